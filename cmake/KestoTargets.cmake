@@ -1,0 +1,73 @@
+# Helpers every folder uses, so warnings, tests and fuzzers are declared one way.
+
+set(KESTO_WARNINGS -Wall -Wextra -Werror)
+
+# kesto_library(name SOURCES ... [LIBS ...]): a static library of our own code.
+function(kesto_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# kesto_executable(name SOURCES ... [LIBS ...] [GUI])
+function(kesto_executable name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_GUI AND WIN32)
+    add_executable(${name} WIN32 ${ARG_SOURCES})
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+  endif()
+  target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# kesto_test(name SOURCES ... [LIBS ...]): a GoogleTest program whose cases ctest runs one by one.
+# Windows tests are discovered when ctest runs, through the Wine emulator.
+function(kesto_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+      KESTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      KESTO_DATA_DIR="${KESTO_DATA_OUTPUT_DIR}")
+  gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+      PROPERTIES TIMEOUT 300)
+endfunction()
+
+# kesto_fuzzer(name SOURCES ... [LIBS ...] [CORPUS dir]): a libFuzzer target; ctest runs it for a bounded time.
+set(KESTO_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs under ctest")
+function(kesto_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${KESTO_WARNINGS} -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set(corpus ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME fuzz.${name}
+           COMMAND ${name} -max_total_time=${KESTO_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 ${corpus}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+# kesto_benchmark(name SOURCES ... [LIBS ...])
+function(kesto_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+      KESTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      KESTO_DATA_DIR="${KESTO_DATA_OUTPUT_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

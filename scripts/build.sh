@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# build.sh native|win64|fuzz|bench: configures and builds one of the trees under $KESTO_BUILD_ROOT
+# (default: build/). The win64 tree takes its compiled data from the native tree, so build that first.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_root=${KESTO_BUILD_ROOT:-$root/build}
+jobs=${KESTO_JOBS:-$(nproc)}
+kind=$1
+
+case "$kind" in
+  native)
+    cmake -S "$root" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKESTO_SANITIZE=ON ;;
+  win64)
+    cmake -S "$root" -B "$build_root/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+      -DKESTO_HOST_DATA_DIR="$build_root/native/bin" ;;
+  fuzz)
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build_root/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKESTO_FUZZ=ON ;;
+  bench)
+    cmake -S "$root" -B "$build_root/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTO_BENCH=ON ;;
+  *)
+    echo "usage: build.sh native|win64|fuzz|bench" >&2; exit 2 ;;
+esac
+cmake --build "$build_root/$kind" -j "$jobs"
