@@ -71,3 +71,51 @@ function(kesto_benchmark name)
       KESTO_DATA_DIR="${KESTO_DATA_OUTPUT_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()
+
+# kesto_folder_library(name [LIBS ...]): the library made of every source in the calling folder.
+function(kesto_folder_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  kesto_library(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+endfunction()
+
+# kesto_folder_tests(name [LIBS ...]): one test program made of every test source in the calling folder.
+function(kesto_folder_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    kesto_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+  endif()
+endfunction()
+
+# kesto_subfolders(): adds every direct subfolder of the calling folder that has a CMakeLists.txt.
+macro(kesto_subfolders)
+  file(GLOB _kesto_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(_kesto_list IN LISTS _kesto_lists)
+    get_filename_component(_kesto_dir ${_kesto_list} DIRECTORY)
+    add_subdirectory(${_kesto_dir})
+  endforeach()
+endmacro()
+
+# kesto_data_file(FILE name TOOL target ARGS ... [DEPENDS ...]): compiles one shipped data file
+# into the bin folder with one of our tools. A cross build copies the file the native build made.
+function(kesto_data_file)
+  cmake_parse_arguments(ARG "" "FILE;TOOL" "ARGS;DEPENDS" ${ARGN})
+  set(output ${KESTO_DATA_OUTPUT_DIR}/${ARG_FILE})
+  if(CMAKE_CROSSCOMPILING)
+    if(NOT KESTO_HOST_DATA_DIR)
+      message(FATAL_ERROR "Cross builds need KESTO_HOST_DATA_DIR (the native build's bin folder)")
+    endif()
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E copy ${KESTO_HOST_DATA_DIR}/${ARG_FILE} ${output}
+        DEPENDS ${KESTO_HOST_DATA_DIR}/${ARG_FILE}
+        COMMENT "Copying ${ARG_FILE} from the native build")
+  else()
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${ARG_TOOL} ${ARG_ARGS} ${output}
+        DEPENDS ${ARG_TOOL} ${ARG_DEPENDS}
+        COMMENT "Compiling ${ARG_FILE}")
+  endif()
+  string(MAKE_C_IDENTIFIER "data_${ARG_FILE}" target)
+  add_custom_target(${target} ALL DEPENDS ${output})
+endfunction()
