@@ -76,7 +76,9 @@ endfunction()
 function(kesto_folder_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  kesto_library(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+  if(sources)
+    kesto_library(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+  endif()
 endfunction()
 
 # kesto_folder_tests(name [LIBS ...]): one test program made of every test source in the calling folder.
