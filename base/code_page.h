@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A single-byte Windows code page: the suite's strings hold bytes of one of these. Each carries its
+// map to UTF-16 (used only at COM and dictionary-title boundaries) and its case tables, which follow
+// what Windows does for that code page's letters.
+class TCodePage {
+ public:
+  static constexpr int cpWestern = 1252;
+  static constexpr int cpCyrillic = 1251;
+
+  // The code page with this number; any number other than 1251 gives 1252, the suite's default.
+  static const TCodePage& Get(int codePage);
+
+  int Id() const { return Id_; }
+
+  char Upper(char c) const { return static_cast<char>(Upper_[static_cast<std::uint8_t>(c)]); }
+  char Lower(char c) const { return static_cast<char>(Lower_[static_cast<std::uint8_t>(c)]); }
+  bool IsUpper(char c) const { return Lower(c) != c; }
+  bool IsLower(char c) const { return Upper(c) != c; }
+  // Letters with case, plus the caseless letters of the code page (such as German sharp s).
+  bool IsAlpha(char c) const { return Alpha_[static_cast<std::uint8_t>(c)]; }
+
+  std::string UpperCase(std::string_view s) const;
+  std::string LowerCase(std::string_view s) const;
+
+  // Bytes the code page leaves undefined map to the control character of the same number, as Windows
+  // does, so every string survives a round trip.
+  char16_t ToUnicode(char c) const { return Unicode_[static_cast<std::uint8_t>(c)]; }
+  // False when the character has no byte in this code page.
+  bool FromUnicode(char16_t u, char& out) const;
+
+  std::u16string ToUtf16(std::string_view s) const;
+  // Characters without a byte here (and each surrogate pair) become the replacement byte.
+  std::string FromUtf16(std::u16string_view s, char replacement = '?') const;
+
+ private:
+  explicit TCodePage(int id);
+
+  int Id_;
+  std::array<char16_t, 256> Unicode_{};
+  std::array<std::uint8_t, 256> Upper_{};
+  std::array<std::uint8_t, 256> Lower_{};
+  std::array<bool, 256> Alpha_{};
+};
+
+// The code page of the running program, which "ANSI" case rules follow. Windows programs set it
+// from the system at start-up; it is 1252 until then.
+const TCodePage& ActiveCodePage();
+void SetActiveCodePage(int codePage);
+
+// Selects a code page for a scope and restores the previous one when the scope ends.
+class TCodePageScope {
+ public:
+  explicit TCodePageScope(int codePage);
+  ~TCodePageScope();
+  TCodePageScope(const TCodePageScope&) = delete;
+  TCodePageScope& operator=(const TCodePageScope&) = delete;
+
+ private:
+  int Saved_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The file operations the portable code needs beyond streams. File names are strings in the active
+// code page; each platform implements these with its own calls (on Windows the "A" functions).
+
+bool FileExists(const std::string& fileName);
+bool DirectoryExists(const std::string& dirName);
+// True when the file is gone afterwards (also when it never existed).
+bool RemoveFile(const std::string& fileName);
+// Moves `source` over `target`, replacing it in one step where the platform allows; raises
+// EInOutError on failure, leaving `target` as it was.
+void ReplaceFile(const std::string& source, const std::string& target);
+// Size in bytes, or nothing when the file cannot be examined.
+std::optional<std::int64_t> FileSizeOf(const std::string& fileName);
+// The last-write time as a platform-neutral count (nanoseconds since an epoch of the platform's
+// choosing), good for telling whether a file changed; nothing when the file cannot be examined.
+std::optional<std::int64_t> FileWriteTime(const std::string& fileName);
+// Names (without folder) of the files in `dirName` whose extension equals `extension` (without the
+// dot; case-insensitive; empty for every file), sorted.
+std::vector<std::string> ListFiles(const std::string& dirName, const std::string& extension);

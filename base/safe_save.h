@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/stream.h"
+
+// Writes a file without ever destroying the old one first: the new content goes to a temporary file
+// in the same folder, which replaces the original only when it is complete. A failure at any step
+// raises and leaves the original untouched; the temporary file is removed.
+class TSafeSaveStream : public TStream {
+ public:
+  explicit TSafeSaveStream(std::string fileName);  // throws EFCreateError
+  ~TSafeSaveStream() override;                       // discards the new content unless committed
+  TSafeSaveStream(const TSafeSaveStream&) = delete;
+  TSafeSaveStream& operator=(const TSafeSaveStream&) = delete;
+
+  std::size_t Read(void* buffer, std::size_t count) override;
+  std::size_t Write(const void* buffer, std::size_t count) override;
+  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+  std::int64_t Size() override;
+  void SetSize(std::int64_t size) override;
+
+  // Closes the temporary file and moves it over the target. Raises EWriteError or EInOutError when
+  // that fails; the target then still holds its old content.
+  void Commit();
+
+  const std::string& FileName() const { return FileName_; }
+  const std::string& TempFileName() const { return TempFileName_; }
+
+ private:
+  class TImpl;
+  std::string FileName_;
+  std::string TempFileName_;
+  TImpl* Impl_ = nullptr;
+  bool Committed_ = false;
+};
+
+// Safe-saves the bytes, or whatever `write` puts into the stream it is given.
+void SafeSaveFile(const std::string& fileName, std::string_view content);
+void SafeSaveFile(const std::string& fileName, const std::function<void(TStream&)>& write);
