@@ -139,10 +139,18 @@ std::string TCodePage::FromUtf16(std::u16string_view s, char replacement) const 
   return result;
 }
 
-const TCodePage& ActiveCodePage() { return TCodePage::Get(g_activeCodePage); }
+const TCodePage& ActiveCodePage() {
+  return TCodePage::Get(g_activeCodePage);
+}
 
-void SetActiveCodePage(int codePage) { g_activeCodePage = TCodePage::Get(codePage).Id(); }
+void SetActiveCodePage(int codePage) {
+  g_activeCodePage = TCodePage::Get(codePage).Id();
+}
 
-TCodePageScope::TCodePageScope(int codePage) : Saved_(ActiveCodePage().Id()) { SetActiveCodePage(codePage); }
+TCodePageScope::TCodePageScope(int codePage) : Saved_(ActiveCodePage().Id()) {
+  SetActiveCodePage(codePage);
+}
 
-TCodePageScope::~TCodePageScope() { SetActiveCodePage(Saved_); }
+TCodePageScope::~TCodePageScope() {
+  SetActiveCodePage(Saved_);
+}

@@ -2,8 +2,7 @@
 
 #include <string>
 
-// The root of the class hierarchy. Objects of registered classes answer their registered name;
-// others answer the name of the nearest class the registry knows, or "TObject".
+// The root of the class hierarchy.
 class TObject {
  public:
   TObject() = default;
@@ -11,5 +10,7 @@ class TObject {
   TObject& operator=(const TObject&) = default;
   virtual ~TObject() = default;
 
+  // The name under which the object's class is registered (see TClassRegistry), or "TObject" for a
+  // class that is not registered.
   std::string ClassName() const;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "base/stream.h"
+#include "base/file_stream.h"
 
 // Writes a file without ever destroying the old one first: the new content goes to a temporary file
 // in the same folder, which replaces the original only when it is complete. A failure at any step
@@ -12,7 +13,7 @@
 class TSafeSaveStream : public TStream {
  public:
   explicit TSafeSaveStream(std::string fileName);  // throws EFCreateError
-  ~TSafeSaveStream() override;                       // discards the new content unless committed
+  ~TSafeSaveStream() override;                     // discards the new content unless committed
   TSafeSaveStream(const TSafeSaveStream&) = delete;
   TSafeSaveStream& operator=(const TSafeSaveStream&) = delete;
 
@@ -30,10 +31,9 @@ class TSafeSaveStream : public TStream {
   const std::string& TempFileName() const { return TempFileName_; }
 
  private:
-  class TImpl;
   std::string FileName_;
   std::string TempFileName_;
-  TImpl* Impl_ = nullptr;
+  std::unique_ptr<TFileStream> Temp_;
   bool Committed_ = false;
 };
 

@@ -1,0 +1,78 @@
+#include "base/safe_save.h"
+
+#include <random>
+
+#include "base/ansi_string.h"
+#include "base/exception.h"
+#include "base/file_name.h"
+#include "base/file_system.h"
+
+namespace {
+
+// Tries names beside the target until one is free; a leftover of an earlier crash never blocks a save.
+constexpr int kTempNameAttempts = 100;
+
+std::unique_ptr<TFileStream> CreateTempBeside(const std::string& fileName, std::string& tempName) {
+  std::random_device seed;
+  std::mt19937 random(seed());
+  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+    tempName = fileName + ".~" + IntToHex(random(), 8) + ".tmp";
+    if (!FileExists(tempName)) return std::make_unique<TFileStream>(tempName, TFileMode::fmCreate);
+  }
+  throw EFCreateError("Cannot create a temporary file beside \"" + fileName + "\"");
+}
+
+}  // namespace
+
+TSafeSaveStream::TSafeSaveStream(std::string fileName) : FileName_(std::move(fileName)) {
+  Temp_ = CreateTempBeside(FileName_, TempFileName_);
+}
+
+TSafeSaveStream::~TSafeSaveStream() {
+  if (Committed_) return;
+  try {
+    Temp_->Close();
+  } catch (const Exception&) {
+    // The content is being thrown away; a failed close changes nothing.
+  }
+  RemoveFile(TempFileName_);
+}
+
+std::size_t TSafeSaveStream::Read(void* buffer, std::size_t count) {
+  return Temp_->Read(buffer, count);
+}
+
+std::size_t TSafeSaveStream::Write(const void* buffer, std::size_t count) {
+  return Temp_->Write(buffer, count);
+}
+
+std::int64_t TSafeSaveStream::Seek(std::int64_t offset, TSeekOrigin origin) {
+  return Temp_->Seek(offset, origin);
+}
+
+std::int64_t TSafeSaveStream::Size() {
+  return Temp_->Size();
+}
+
+void TSafeSaveStream::SetSize(std::int64_t size) {
+  Temp_->SetSize(size);
+}
+
+void TSafeSaveStream::Commit() {
+  if (Committed_) return;
+  Temp_->Close();
+  ReplaceFile(TempFileName_, FileName_);
+  Committed_ = true;
+}
+
+void SafeSaveFile(const std::string& fileName, std::string_view content) {
+  TSafeSaveStream stream(fileName);
+  stream.WriteString(content);
+  stream.Commit();
+}
+
+void SafeSaveFile(const std::string& fileName, const std::function<void(TStream&)>& write) {
+  TSafeSaveStream stream(fileName);
+  write(stream);
+  stream.Commit();
+}

@@ -1,0 +1,68 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "base/ansi_string.h"
+#include "base/exception.h"
+#include "base/file_name.h"
+#include "base/file_system.h"
+
+namespace {
+
+bool GetAttributes(const std::string& name, WIN32_FILE_ATTRIBUTE_DATA& data) {
+  return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& fileName) {
+  DWORD attributes = GetFileAttributesA(fileName.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(const std::string& dirName) {
+  DWORD attributes = GetFileAttributesA(dirName.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool RemoveFile(const std::string& fileName) {
+  DeleteFileA(fileName.c_str());
+  return GetFileAttributesA(fileName.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+void ReplaceFile(const std::string& source, const std::string& target) {
+  if (!MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    throw EInOutError("Cannot replace file \"" + target + "\"");
+}
+
+std::optional<std::int64_t> FileSizeOf(const std::string& fileName) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetAttributes(fileName, data)) return std::nullopt;
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) |
+                                   data.nFileSizeLow);
+}
+
+std::optional<std::int64_t> FileWriteTime(const std::string& fileName) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetAttributes(fileName, data)) return std::nullopt;
+  auto ticks = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+               data.ftLastWriteTime.dwLowDateTime;
+  // File times count 100-nanosecond ticks.
+  return static_cast<std::int64_t>(ticks) * 100;
+}
+
+std::vector<std::string> ListFiles(const std::string& dirName, const std::string& extension) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(CombinePath(dirName, "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    std::string name = found.cFileName;
+    std::string ext = ExtractFileExt(name);
+    if (extension.empty() || (ext.size() > 1 && SameText(ext.substr(1), extension))) names.push_back(name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
