@@ -1,0 +1,76 @@
+#include "base/safe_save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/exception.h"
+#include "base/memory_stream.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::string ReadFile(const std::string& name) {
+  TMemoryStream stream;
+  stream.LoadFromFile(name);
+  return std::string(stream.View());
+}
+
+TEST(SafeSave, CreatesAndReplacesFiles) {
+  TTempFolder folder;
+  std::string name = folder.File("doc.txt");
+  SafeSaveFile(name, "first");
+  EXPECT_EQ(ReadFile(name), "first");
+  SafeSaveFile(name, [](TStream& stream) { stream.WriteString("second, longer"); });
+  EXPECT_EQ(ReadFile(name), "second, longer");
+  SafeSaveFile(name, "3");
+  EXPECT_EQ(ReadFile(name), "3");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"doc.txt"});
+}
+
+TEST(SafeSave, AFailingWriterLeavesTheOriginalAndNoTemporaryFile) {
+  TTempFolder folder;
+  std::string name = folder.File("doc.txt");
+  SafeSaveFile(name, "original");
+  EXPECT_THROW(SafeSaveFile(name,
+                            [](TStream& stream) {
+                              stream.WriteString("half of the new");
+                              throw EWriteError("disk full");
+                            }),
+               EWriteError);
+  EXPECT_EQ(ReadFile(name), "original");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"doc.txt"});
+}
+
+TEST(SafeSave, UncommittedStreamDiscardsItsContent) {
+  TTempFolder folder;
+  std::string name = folder.File("doc.txt");
+  SafeSaveFile(name, "original");
+  {
+    TSafeSaveStream stream(name);
+    stream.WriteString("abandoned");
+    EXPECT_EQ(ExtractFilePath(stream.TempFileName()), ExtractFilePath(name))
+        << "same folder, so the move is a rename";
+  }
+  EXPECT_EQ(ReadFile(name), "original");
+  EXPECT_EQ(folder.Entries().size(), 1u);
+}
+
+TEST(SafeSave, AFailedReplaceIsReportedAndCleanedUp) {
+  TTempFolder folder;
+  // A folder where the file should be: the new content cannot take its place.
+  std::string name = folder.File("taken");
+  std::filesystem::create_directory(name);
+  std::filesystem::path inside = std::filesystem::path(name) / "keep.txt";
+  SafeSaveFile(inside.string(), "kept");
+  EXPECT_THROW(SafeSaveFile(name, "new"), EInOutError);
+  EXPECT_EQ(ReadFile(inside.string()), "kept");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"taken"});
+}
+
+TEST(SafeSave, MissingFolderIsACreateError) {
+  TTempFolder folder;
+  EXPECT_THROW(SafeSaveFile(folder.File("no/such/folder/x.txt"), "x"), EFCreateError);
+}
+
+}  // namespace
