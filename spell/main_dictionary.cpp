@@ -1,0 +1,188 @@
+#include "spell/main_dictionary.h"
+
+#include <algorithm>
+
+#include "base/byte_reader.h"
+#include "base/code_page.h"
+#include "base/exception.h"
+
+namespace {
+
+std::uint32_t LoadU32(const std::uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+}  // namespace
+
+TMainDictionary::~TMainDictionary() {
+  SetActive(false);
+}
+
+bool TMainDictionary::ReadLayout(std::span<const std::uint8_t> file, TLayout& layout) {
+  if (file.size() <= adm::kHeaderSize || !std::equal(adm::kBanner.begin(), adm::kBanner.end(), file.begin()))
+    return false;
+  try {
+    TByteReader in(file);
+    in.Seek(adm::kTitleLengthOffset);
+    const std::size_t titleLength = in.U8();
+    std::u16string title;
+    for (std::size_t i = 0; i < titleLength; ++i) title.push_back(in.U16());
+    in.U16();
+    layout.Title = ActiveCodePage().FromUtf16(title);
+    layout.Language = in.U32();
+    layout.WordCount = in.U32();
+    layout.NodeCount = in.U32();
+    std::uint64_t offset = adm::NodeArraysOffset(titleLength);
+    std::uint64_t number = 0;
+    for (int k = 0; k < adm::kClassCount; ++k) {
+      layout.ClassCounts[k] = in.U32();
+      layout.ClassOffsets[k] = offset;
+      layout.FirstNumbers[k] = number;
+      offset += std::uint64_t{layout.ClassCounts[k]} * adm::NodeSize(k);
+      number += layout.ClassCounts[k];
+    }
+    // The node count chooses how child entries are read, so it must describe the arrays.
+    if (number != layout.NodeCount || offset + 4 > file.size()) return false;
+    layout.NodeArraysEnd = offset;
+    layout.LinkageSize = in.U32At(offset);
+    return offset + 4 + layout.LinkageSize + adm::kTrailerSize <= file.size();
+  } catch (const EReadError&) {
+    return false;
+  }
+}
+
+void TMainDictionary::Open(const std::string& fileName) {
+  TMappedFile file;
+  if (!file.Open(fileName)) return;
+  HitCount = 0;
+  const bool wasActive = Active_;
+  SetActive(false);
+  TLayout layout;
+  if (!ReadLayout(file.Data(), layout)) return;
+  Layout_ = std::move(layout);
+  FileName_ = fileName;
+  file.Close();
+  SetActive(wasActive);
+}
+
+void TMainDictionary::SetActive(bool value) {
+  if (value == Active_ || FileName_.empty()) return;
+  if (!value) {
+    File_.Close();
+    Linkage_ = {};
+    Active_ = false;
+    return;
+  }
+  // The file may have changed since it was opened, so the mapped bytes are checked again and the
+  // layout is taken from them.
+  TMappedFile file;
+  TLayout layout;
+  if (!file.Open(FileName_) || !ReadLayout(file.Data(), layout)) return;
+  Layout_ = std::move(layout);
+  File_ = std::move(file);
+  const std::span<const std::uint8_t> data = File_.Data();
+  Linkage_ = data.subspan(Layout_.NodeArraysEnd + 4, Layout_.LinkageSize);
+  std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(Layout_.NodeArraysEnd + 4 + Layout_.LinkageSize),
+              FirstChars_.size(), FirstChars_.begin());
+  Active_ = true;
+}
+
+bool TMainDictionary::EnsureActive() {
+  if (!Active_) SetActive(true);
+  return Active_;
+}
+
+bool TMainDictionary::ReadNode(std::uint32_t number, TNode& node) const {
+  if (!Active_) return false;
+  for (int k = 0; k < adm::kClassCount; ++k) {
+    if (number < Layout_.FirstNumbers[k]) break;
+    const std::uint64_t index = number - Layout_.FirstNumbers[k];
+    if (index < Layout_.ClassCounts[k]) {
+      const std::uint8_t* p = File_.Data().data() + Layout_.ClassOffsets[k] + index * adm::NodeSize(k);
+      node.Word = adm::UnpackNodeWord(LoadU32(p));
+      node.Extra = {reinterpret_cast<const char*>(p + 4), static_cast<std::size_t>(k)};
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TMainDictionary::ReadChildList(std::uint32_t& offset, std::uint32_t& node) const {
+  const auto fits = [&](std::size_t count) {
+    return offset <= Linkage_.size() && count <= Linkage_.size() - offset;
+  };
+  if (!fits(1)) return false;
+  const std::uint8_t b0 = Linkage_[offset];
+  if (Layout_.NodeCount <= adm::kMaxNodeCountForShortEntries) {
+    if (!fits(2)) return false;
+    node = b0 | (Linkage_[offset + 1] << 8);
+    offset += 2;
+  } else if (b0 & 0x80) {
+    if (!fits(2)) return false;
+    node = ((b0 & 0x7Fu) << 8) | Linkage_[offset + 1];
+    offset += 2;
+  } else {
+    if (!fits(3)) return false;
+    node = (std::uint32_t{b0} << 16) | (Linkage_[offset + 1] << 8) | Linkage_[offset + 2];
+    offset += 3;
+  }
+  return true;
+}
+
+TMainDictionary::TChildren TMainDictionary::ChildrenOf(const adm::TNodeWord& word) const {
+  if (word.ChildCount == 1) return {1, word.Reference, false};
+  if (word.ChildCount > 1) return {word.ChildCount, word.Reference, true};
+  // A count byte outside the linkage area is damage: the node is treated as a leaf.
+  if (word.Reference == adm::kNoChildren || word.Reference >= Linkage_.size()) return {};
+  return {Linkage_[word.Reference], word.Reference + 1, true};
+}
+
+TMainDictionary::TChildren TMainDictionary::FirstCharChildren(std::uint8_t c) const {
+  const std::uint8_t* entry = &FirstChars_[c * adm::kFirstCharEntrySize];
+  const std::uint32_t count = entry[adm::kFirstCharCountOffset];
+  return {count, LoadU32(entry + adm::kFirstCharReferenceOffset), count != 1};
+}
+
+template <class Visit>
+void TMainDictionary::VisitChildren(const TChildren& children, Visit&& visit) const {
+  TNode child;
+  if (!children.Listed) {
+    if (children.Count == 1 && ReadNode(children.Reference, child)) visit(child);
+    return;
+  }
+  std::uint32_t offset = children.Reference;
+  for (std::uint32_t i = 0; i < children.Count; ++i) {
+    std::uint32_t number = 0;
+    if (!ReadChildList(offset, number) || !ReadNode(number, child) || !visit(child)) return;
+  }
+}
+
+bool TMainDictionary::FindChild(const TChildren& children, std::uint8_t c, TNode& child) const {
+  bool found = false;
+  VisitChildren(children, [&](const TNode& node) {
+    found = node.Word.Char == c;
+    if (found) child = node;
+    return !found;
+  });
+  return found;
+}
+
+bool TMainDictionary::FindWord(std::string_view word) {
+  if (!EnsureActive() || word.empty()) return false;
+  const auto at = [&](std::size_t p) { return static_cast<std::uint8_t>(word[p]); };
+  if (word.size() == 1) return FirstChars_[at(0) * adm::kFirstCharEntrySize] != 0;
+  TChildren children = FirstCharChildren(at(0));
+  // Each round consumes at least one character, so even a damaged file cannot make this loop.
+  for (std::size_t p = 1; children.Count != 0 && p < word.size();) {
+    TNode child;
+    if (!FindChild(children, at(p), child)) return false;
+    if (p == word.size() - 1) return child.Word.EndOfWord;
+    ++p;
+    for (char extra : child.Extra) {
+      if (p == word.size() || word[p] != extra) return false;
+      ++p;
+    }
+    children = ChildrenOf(child.Word);
+  }
+  return false;
+}

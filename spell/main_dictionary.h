@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/mapped_file.h"
+#include "spell/adm_format.h"
+
+// A compiled, read-only main dictionary (.adm, see adm_format.h). The file is checked when it is
+// opened and mapped read-only while the dictionary is active; look-ups read only the nodes on the
+// word's path. Every node number, child reference and linkage offset read from the file is checked
+// before use, so a damaged file answers "not found" instead of reading outside the mapping.
+class TMainDictionary {
+ public:
+  // A node as stored: its word (own character, child reference and count, end of word) and the
+  // extra characters that follow the own character in every word through it.
+  struct TNode {
+    adm::TNodeWord Word;
+    std::string_view Extra;
+  };
+
+  TMainDictionary() = default;
+  ~TMainDictionary();
+  TMainDictionary(const TMainDictionary&) = delete;
+  TMainDictionary& operator=(const TMainDictionary&) = delete;
+
+  // Makes the file the dictionary's file when it can be read and passes every size and structure
+  // test. A file that cannot be opened changes nothing; a refused one leaves the dictionary
+  // inactive with its previous file name, which a later look-up maps again.
+  void Open(const std::string& fileName);
+  // Maps or unmaps the file. Activation checks the mapped file again and stays inactive when it
+  // fails; with an empty file name nothing happens.
+  void SetActive(bool value);
+
+  // Activates the dictionary when needed; false when it cannot be activated.
+  bool FindWord(std::string_view word);
+  bool Contains(const std::string& word) { return FindWord(word); }
+  void CountHit() { ++HitCount; }
+
+  // False when the dictionary is inactive or the number lies outside the node arrays.
+  bool ReadNode(std::uint32_t number, TNode& node) const;
+  // The child entry at `offset` of the linkage area; advances `offset` past it. False when the entry
+  // does not lie inside the linkage area.
+  bool ReadChildList(std::uint32_t& offset, std::uint32_t& node) const;
+
+  const std::string& FileName() const { return FileName_; }
+  bool Active() const { return Active_; }
+  const std::string& Title() const { return Layout_.Title; }
+  std::uint32_t Language() const { return Layout_.Language; }
+  std::uint32_t WordCount() const { return Layout_.WordCount; }
+  std::uint32_t NodeCount() const { return Layout_.NodeCount; }
+
+  // Words found since the file was opened; the spelling component counts them with CountHit.
+  std::uint32_t HitCount = 0;
+
+ private:
+  // What the header says, with the positions computed from it (in 64 bits).
+  struct TLayout {
+    std::string Title;
+    std::uint32_t Language = 0;
+    std::uint32_t WordCount = 0;
+    std::uint32_t NodeCount = 0;
+    std::array<std::uint32_t, adm::kClassCount> ClassCounts{};
+    std::array<std::uint64_t, adm::kClassCount> ClassOffsets{};
+    std::array<std::uint64_t, adm::kClassCount> FirstNumbers{};
+    std::uint64_t NodeArraysEnd = 0;
+    std::uint32_t LinkageSize = 0;
+  };
+
+  // Where the children of a node (or of a first character) are: one node, or a list of entries.
+  struct TChildren {
+    std::uint32_t Count = 0;
+    std::uint32_t Reference = 0;
+    bool Listed = false;
+  };
+
+  static bool ReadLayout(std::span<const std::uint8_t> file, TLayout& layout);
+  bool EnsureActive();
+  TChildren ChildrenOf(const adm::TNodeWord& word) const;
+  TChildren FirstCharChildren(std::uint8_t c) const;
+  // Calls visit(node) for each child in list order while it answers true; a damaged entry ends the
+  // list.
+  template <class Visit>
+  void VisitChildren(const TChildren& children, Visit&& visit) const;
+  bool FindChild(const TChildren& children, std::uint8_t c, TNode& child) const;
+
+  std::string FileName_;
+  bool Active_ = false;
+  TLayout Layout_;
+
+  // While active.
+  TMappedFile File_;
+  std::span<const std::uint8_t> Linkage_;
+  std::array<std::uint8_t, adm::kFirstCharTableSize> FirstChars_{};
+};
