@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the path macros need from the system. The portable fallback answers from the standard
+// library alone; a Windows program installs the system's answers at start-up with
+// SetMacroEnvironment (see spell/win/win_macro_environment.h).
+class TMacroEnvironment {
+ public:
+  virtual ~TMacroEnvironment() = default;
+
+  // The full path of the running program's executable; empty when unknown.
+  virtual std::string ProgramFileName() const = 0;
+  // False when the user name cannot be had.
+  virtual bool UserName(std::string& Name) const = 0;
+  // The path of a shell folder without trailing path delimiter; empty when it cannot be had.
+  virtual std::string SpecialFolder(int Folder) const = 0;
+  // Replaces "%NAME%" references by the variables' values, leaving unknown names as they are.
+  // False when the expansion fails; Result is then not to be used.
+  virtual bool ExpandEnvironment(std::string_view Text, std::string& Result) const = 0;
+};
+
+// Shell folder identifiers the macros use.
+constexpr int sfMyDocuments = 5;
+constexpr int sfAppData = 26;
+
+// The environment ExpandMacros and GetSpecialFolder use. nullptr restores the portable fallback;
+// the environment must outlive its use.
+void SetMacroEnvironment(const TMacroEnvironment* Environment);
+const TMacroEnvironment& MacroEnvironment();
+
+// Source with the first occurrence of Pattern replaced; Source itself when Pattern does not occur.
+std::string ReplaceFirst(std::string_view Pattern, std::string_view Replacement, std::string_view Source);
+
+// Expands "%AppDir%", "%AppName%", "%UserName%", "%AppData%" and "%MyDocuments%" (each once) and
+// then the environment variables. "%ConfigID%" belongs to the configuration store.
+std::string ExpandMacros(std::string_view Text, const TMacroEnvironment& Environment);
+std::string ExpandMacros(std::string_view Text);
+
+std::string GetSpecialFolder(int Folder);
+
+// True when a file of that name can be opened for writing, creating it when missing. With
+// DeleteAfter a file the test created is removed again; an existing file is never changed.
+bool CanCreateFile(const std::string& Name, bool DeleteAfter);
