@@ -1,0 +1,182 @@
+#include "tools/adt_compiler/thesaurus_selection.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_set>
+
+#include "base/code_page.h"
+#include "reference/thesaurus_image.h"
+
+namespace TF = ThesaurusFormat;
+
+namespace {
+
+struct TCandidate {
+  std::size_t Entry;
+  std::size_t Meaning;
+  std::uint64_t Weight;  // of the entry
+  std::uint64_t Rank;    // 1 for the entry's first meaning of this part of speech, 2 for the second...
+};
+
+// Weight / Rank descending, then the first senses of all entries before the second ones, then source order.
+bool Before(const TCandidate& a, const TCandidate& b) {
+  const std::uint64_t left = a.Weight * b.Rank;
+  const std::uint64_t right = b.Weight * a.Rank;
+  if (left != right) return left > right;
+  return std::tie(a.Rank, a.Entry, a.Meaning) < std::tie(b.Rank, b.Entry, b.Meaning);
+}
+
+// The list a meaning's words go into: the one its kind shows (kind 0 shows the list that holds its
+// head word, so list 1 serves).
+std::size_t ListNumber(int kind) {
+  return kind == TThesaurusSource::kindOther ? 1 : static_cast<std::size_t>(kind);
+}
+
+struct TListLess {
+  bool operator()(const std::pair<std::size_t, const std::vector<std::string>*>& a,
+                  const std::pair<std::size_t, const std::vector<std::string>*>& b) const {
+    return std::tie(a.first, *a.second) < std::tie(b.first, *b.second);
+  }
+};
+
+std::string Lower(std::string_view word) {
+  return TCodePage::Get(TCodePage::cpWestern).LowerCase(word);
+}
+
+// The plain-trie size of a word set, grown one word at a time. It is never below what the compiled
+// layout needs, so a selection within it always fits.
+class TPrefixCount {
+ public:
+  std::size_t Nodes() const { return Prefixes_.size() + 1; }
+  std::size_t Cost(const std::vector<std::string>& words) {
+    std::unordered_set<std::string_view> added;
+    for (const auto& word : words)
+      for (std::size_t n = 1; n <= word.size(); ++n) {
+        Probe_.assign(word, 0, n);
+        if (!Prefixes_.count(Probe_)) added.insert(std::string_view(word).substr(0, n));
+      }
+    return added.size();
+  }
+  void Add(const std::string& word) {
+    for (std::size_t n = 1; n <= word.size(); ++n) Prefixes_.insert(word.substr(0, n));
+  }
+
+ private:
+  std::unordered_set<std::string> Prefixes_;
+  std::string Probe_;
+};
+
+std::vector<std::string> SortedWords(const std::set<std::string>& words,
+                                     const std::vector<std::string>& extra, std::size_t extraCount) {
+  std::vector<std::string> sorted(words.begin(), words.end());
+  sorted.insert(sorted.end(), extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(extraCount));
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+}  // namespace
+
+TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const TWordFrequency& ranking,
+                                         TLimits limits) {
+  const auto& entries = source.Entries;
+  std::map<std::string, std::uint64_t> entryWeights;
+  std::vector<TCandidate> candidates;
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    const std::uint64_t weight =
+        ranking.Empty() ? entries[e].Meanings.size() : ranking.Count(entries[e].Word);
+    entryWeights[Lower(entries[e].Word)] = weight;
+    std::map<int, std::uint64_t> ranks;
+    for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m)
+      candidates.push_back(TCandidate{e, m, weight, ++ranks[entries[e].Meanings[m].Kind]});
+    SourceMeanings_ += entries[e].Meanings.size();
+  }
+  std::sort(candidates.begin(), candidates.end(), Before);
+  const auto preferred = [&](const std::string& word) {
+    const auto found = entryWeights.find(Lower(word));
+    return found != entryWeights.end() && found->second > 0;
+  };
+
+  // First the meanings in order of use, each with its entry and its preferred words, while the
+  // plain-trie estimate and the master records allow.
+  std::set<std::string> words;
+  TPrefixCount prefixes;
+  std::vector<TCandidate> accepted;
+  std::vector<std::size_t> meaningsPerEntry(entries.size());
+  // Meanings with equal word lists share a master record, so they are counted once.
+  std::set<std::pair<std::size_t, const std::vector<std::string>*>, TListLess> masterLists;
+  for (const TCandidate& candidate : candidates) {
+    const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
+    if (meaningsPerEntry[candidate.Entry] >= TF::MaxCountByte) continue;
+    const auto listKey = std::make_pair(ListNumber(meaning.Kind), &meaning.Words);
+    const bool newMaster = !masterLists.count(listKey);
+    if (newMaster && masterLists.size() >= limits.MaxMasters) continue;
+    std::vector<std::string> needed{entries[candidate.Entry].Word};
+    for (const auto& word : meaning.Words)
+      if (preferred(word)) needed.push_back(word);
+    if (needed.size() == 1) continue;
+    if (prefixes.Nodes() + prefixes.Cost(needed) > limits.MaxNodes) continue;
+    masterLists.insert(listKey);
+    for (const auto& word : needed) {
+      prefixes.Add(word);
+      words.insert(word);
+    }
+    accepted.push_back(candidate);
+    ++meaningsPerEntry[candidate.Entry];
+  }
+
+  // Then the other words of the kept meanings, as many as the compiled layout has room for.
+  std::vector<std::string> extra;
+  std::set<std::string> seen;
+  for (const TCandidate& candidate : accepted)
+    for (const auto& word : entries[candidate.Entry].Meanings[candidate.Meaning].Words)
+      if (!words.count(word) && seen.insert(word).second) extra.push_back(word);
+  std::size_t low = 0;
+  std::size_t high = extra.size();
+  while (low < high) {
+    const std::size_t middle = (low + high + 1) / 2;
+    if (TThesaurusImage::CountNodes(SortedWords(words, extra, middle)) <= limits.MaxNodes)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  words.insert(extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(low));
+
+  // The model: one master record per kept meaning (equal ones shared), its words in source order.
+  std::sort(accepted.begin(), accepted.end(), [](const TCandidate& a, const TCandidate& b) {
+    return std::tie(a.Entry, a.Meaning) < std::tie(b.Entry, b.Meaning);
+  });
+  for (std::size_t k = 0; k < Model_.KindNames.size(); ++k)
+    Model_.KindNames[k] = std::string(TThesaurusSource::KindNames[k]);
+  std::map<std::pair<std::size_t, std::vector<std::string>>, std::size_t> masterNumbers;
+  std::size_t lastEntry = entries.size();
+  for (const TCandidate& candidate : accepted) {
+    const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
+    std::vector<std::string> list;
+    for (const auto& word : meaning.Words)
+      if (words.count(word)) list.push_back(word);
+    const std::size_t listNumber = ListNumber(meaning.Kind);
+    auto [found, added] = masterNumbers.emplace(std::make_pair(listNumber, list), Model_.Masters.size());
+    if (added) {
+      TThesaurusModel::TMaster master;
+      master.HeadWord = list.front();
+      master.Lists[listNumber - 1] = std::move(list);
+      Model_.Masters.push_back(std::move(master));
+    }
+    Model_.Words[entries[candidate.Entry].Word].push_back(
+        static_cast<std::uint16_t>(found->second * TF::KindCount + meaning.Kind));
+    if (candidate.Entry != lastEntry) ++EntriesKept_;
+    lastEntry = candidate.Entry;
+  }
+  MeaningsKept_ = accepted.size();
+
+  // The source's entries are case-folded: a capitalised word of the file ("May") shares the meanings
+  // of its lower-case entry, rather than being found without any.
+  for (const auto& word : words) {
+    auto& references = Model_.Words[word];
+    if (!references.empty()) continue;
+    const auto folded = Model_.Words.find(Lower(word));
+    if (folded != Model_.Words.end()) references = folded->second;
+  }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "reference/thesaurus_model.h"
+#include "tools/adt_compiler/thesaurus_source.h"
+#include "tools/adt_compiler/word_frequency.h"
+
+// Chooses what of a thesaurus source goes into the compiled file when the format's limits (16-bit
+// node references, 13,107 master records) cannot hold all of it, and builds the model of the file.
+//
+// Meanings are taken in order of use: an entry's weight is how often its word occurs in the ranking
+// text (or, without one, its number of meanings, which grows with how common a word is), and its
+// n-th meaning of one part of speech counts 1/n of that weight, so common words come first and their
+// first senses before their rare ones. A meaning brings its entry word and those of its words that
+// are themselves ranked entries; the words left over are added afterwards, in the same order, as
+// long as nodes remain. A source that fits is kept whole.
+class TThesaurusSelection {
+ public:
+  struct TLimits {
+    std::size_t MaxNodes = ThesaurusFormat::MaxNodeCount;
+    std::size_t MaxMasters = (ThesaurusFormat::MaxMeaningReference + 1) / ThesaurusFormat::KindCount;
+  };
+
+  TThesaurusSelection(const TThesaurusSource& source, const TWordFrequency& ranking, TLimits limits);
+  TThesaurusSelection(const TThesaurusSource& source, const TWordFrequency& ranking)
+      : TThesaurusSelection(source, ranking, TLimits{}) {}
+
+  const TThesaurusModel& Model() const { return Model_; }
+  std::size_t EntriesKept() const { return EntriesKept_; }
+  std::size_t MeaningsKept() const { return MeaningsKept_; }
+  std::size_t SourceMeanings() const { return SourceMeanings_; }
+
+ private:
+  TThesaurusModel Model_;
+  std::size_t EntriesKept_ = 0;
+  std::size_t MeaningsKept_ = 0;
+  std::size_t SourceMeanings_ = 0;
+};
