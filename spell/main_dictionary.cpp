@@ -5,8 +5,16 @@
 #include "base/byte_reader.h"
 #include "base/code_page.h"
 #include "base/exception.h"
+#include "base/strings.h"
+#include "spell/phonetics_map.h"
 
 namespace {
+
+// The walk stops adding once the list holds more than this many strings.
+constexpr int kMaxPhoneticListCount = 500;
+// Nodes one phonetic walk may visit: several times the whole shipped dictionary, and a bound on
+// the time a damaged file whose children loop back can take.
+constexpr std::uint64_t kWalkStepBudget = std::uint64_t{1} << 20;
 
 std::uint32_t LoadU32(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -185,4 +193,73 @@ bool TMainDictionary::FindWord(std::string_view word) {
     children = ChildrenOf(child.Word);
   }
   return false;
+}
+
+struct TMainDictionary::TWalk {
+  TWalk(const TPhoneticsMap& map, TStrings& list, std::string code)
+      : Map(map), List(list), Code(std::move(code)) {}
+
+  // Tests the word of `length` characters in the buffer; false when the walk must leave this subtree.
+  bool Test(std::size_t length) {
+    const std::string_view word(Buffer.data(), length);
+    Map.Encode(word, Candidate);
+    if (Candidate != Code) return Candidate.size() <= Code.size();
+    if (List.Count() > kMaxPhoneticListCount) return false;
+    if (List.IndexOf(word) < 0) List.Add(std::string(word));
+    return true;
+  }
+
+  const TPhoneticsMap& Map;
+  TStrings& List;
+  const std::string Code;
+  std::string Candidate;
+  std::array<char, adm::kMaxWordLength> Buffer{};
+  std::uint64_t StepsLeft = kWalkStepBudget;
+};
+
+void TMainDictionary::Collect(TWalk& walk, const TNode& node, std::size_t position) const {
+  // Words longer than the buffer cannot be spelled out; what lies below them is left alone.
+  if (walk.StepsLeft == 0 || position + 1 + node.Extra.size() > walk.Buffer.size()) return;
+  --walk.StepsLeft;
+  walk.Buffer[position] = static_cast<char>(node.Word.Char);
+  if (node.Word.EndOfWord && !walk.Test(position + 1)) return;
+  std::copy(node.Extra.begin(), node.Extra.end(),
+            walk.Buffer.begin() + static_cast<std::ptrdiff_t>(position + 1));
+  const std::size_t next = position + 1 + node.Extra.size();
+  VisitChildren(ChildrenOf(node.Word), [&](const TNode& child) {
+    Collect(walk, child, next);
+    return walk.StepsLeft > 0;
+  });
+}
+
+void TMainDictionary::AddPhoneticSuggestions(std::string_view word, const TPhoneticsMap& map,
+                                             TStrings& list) {
+  std::string code;
+  map.Encode(word, code);
+  if (code.size() <= 1 || !EnsureActive()) return;
+  TWalk walk(map, list, std::move(code));
+  const std::string_view prefix = word.substr(
+      0, std::min<std::size_t>(word.size(), static_cast<std::size_t>(std::max(map.StartDepth, 0))));
+  TNode node;
+  if (!ReadNode(0, node)) return;
+  if (prefix.empty()) {
+    VisitChildren(ChildrenOf(node.Word), [&](const TNode& child) {
+      Collect(walk, child, 0);
+      return walk.StepsLeft > 0;
+    });
+    return;
+  }
+  // Descend along the prefix. When it ends inside a node's extra characters, the node is collected
+  // from its own character on, which spells the prefix again and then the words behind it.
+  std::size_t ownPosition = 0;
+  for (std::size_t p = 0; p < prefix.size();) {
+    if (p >= walk.Buffer.size() ||
+        !FindChild(ChildrenOf(node.Word), static_cast<std::uint8_t>(prefix[p]), node))
+      return;
+    ownPosition = p++;
+    for (std::size_t e = 0; e < node.Extra.size() && p < prefix.size(); ++e, ++p)
+      if (node.Extra[e] != prefix[p]) return;
+  }
+  std::copy(prefix.begin(), prefix.begin() + static_cast<std::ptrdiff_t>(ownPosition), walk.Buffer.begin());
+  Collect(walk, node, ownPosition);
 }

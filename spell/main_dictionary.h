@@ -9,6 +9,9 @@
 #include "base/mapped_file.h"
 #include "spell/adm_format.h"
 
+class TPhoneticsMap;
+class TStrings;
+
 // A compiled, read-only main dictionary (.adm, see adm_format.h). The file is checked when it is
 // opened and mapped read-only while the dictionary is active; look-ups read only the nodes on the
 // word's path. Every node number, child reference and linkage offset read from the file is checked
@@ -39,6 +42,12 @@ class TMainDictionary {
   bool FindWord(std::string_view word);
   bool Contains(const std::string& word) { return FindWord(word); }
   void CountHit() { ++HitCount; }
+
+  // Adds to List the words of this dictionary whose phonetic code equals the word's, walking the
+  // words that share the word's first Map.StartDepth characters. A subtree is left as soon as one
+  // of its words has a longer code; the walk stops once List holds more than 500 strings, and after
+  // a fixed number of nodes, so a damaged file cannot make it run on.
+  void AddPhoneticSuggestions(std::string_view word, const TPhoneticsMap& map, TStrings& list);
 
   // False when the dictionary is inactive or the number lies outside the node arrays.
   bool ReadNode(std::uint32_t number, TNode& node) const;
@@ -86,6 +95,9 @@ class TMainDictionary {
   template <class Visit>
   void VisitChildren(const TChildren& children, Visit&& visit) const;
   bool FindChild(const TChildren& children, std::uint8_t c, TNode& child) const;
+
+  struct TWalk;
+  void Collect(TWalk& walk, const TNode& node, std::size_t position) const;
 
   std::string FileName_;
   bool Active_ = false;

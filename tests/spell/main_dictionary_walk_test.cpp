@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "base/string_list.h"
+#include "base/temp_folder.h"
+#include "spell/adm_fixture.h"
+#include "spell/main_dictionary.h"
+#include "spell/phonetics_map.h"
+
+namespace {
+
+class PhoneticWalkTest : public ::testing::Test {
+ protected:
+  PhoneticWalkTest() { Map.BuildRules(TPhoneticsMap::LanguageEnglish); }
+
+  void Open(const std::vector<std::uint8_t>& bytes) {
+    const std::string name = Folder.File("walk.adm");
+    SaveBytes(name, bytes);
+    Dictionary.Open(name);
+  }
+
+  std::vector<std::string> Suggest(const std::string& word) {
+    TStringList list;
+    Dictionary.AddPhoneticSuggestions(word, Map, list);
+    std::vector<std::string> words;
+    for (int i = 0; i < list.Count(); ++i) words.push_back(list[i]);
+    return words;
+  }
+
+  TTempFolder Folder;
+  TPhoneticsMap Map;
+  TMainDictionary Dictionary;
+};
+
+using Words = std::vector<std::string>;
+
+TEST_F(PhoneticWalkTest, FindsWordsOfTheSameCodeUnderTheSamePrefix) {
+  Open(CompileWords({"Letter", "lather", "leader", "leaders", "ledger", "let", "letter", "lettering",
+                     "letters", "litter"}));
+  EXPECT_EQ(Suggest("leter"), (Words{"leader", "letter"}));
+}
+
+// "xatc" (code "xatk") lies on the way to "xatch" (code "xax", the same as "xash"): a word whose
+// code is longer than the one asked about closes its subtree.
+TEST_F(PhoneticWalkTest, LongerCodeLeavesTheSubtree) {
+  Open(CompileWords({"xatch"}));
+  EXPECT_EQ(Suggest("xash"), (Words{"xatch"}));
+  Open(CompileWords({"xatc", "xatch"}));
+  EXPECT_EQ(Suggest("xash"), Words{});
+}
+
+TEST_F(PhoneticWalkTest, OneCharacterCodeGivesNothing) {
+  Open(CompileWords({"a", "ai", "ao", "au"}));
+  EXPECT_EQ(Suggest("a"), Words{});
+  Map.SetStartDepth(1);
+  EXPECT_EQ(Suggest("ae"), Words{});
+}
+
+// The compiler packs "lophon" behind the 'y' of "xylophone", so longer prefixes end inside or
+// exactly at the end of those extra characters.
+TEST_F(PhoneticWalkTest, PrefixEndingInsideExtraCharactersStillWalks) {
+  Open(CompileWords({"xylophone", "xylophones", "xylyl"}));
+  const struct {
+    std::int32_t Depth;
+    const char* Word;
+  } cases[] = {{2, "xylofone"}, {3, "xylofone"}, {5, "xylophne"}, {8, "xylophonne"}};
+  for (const auto& c : cases) {
+    Map.SetStartDepth(c.Depth);
+    EXPECT_EQ(Suggest(c.Word), (Words{"xylophone"})) << c.Depth;
+  }
+  Map.SetStartDepth(9);
+  EXPECT_EQ(Suggest("xylophonz"), Words{});
+}
+
+TEST_F(PhoneticWalkTest, ListComparisonDecidesWhatIsAlreadyThere) {
+  Open(CompileWords({"leader", "letter"}));
+  for (bool caseSensitive : {false, true}) {
+    TStringList list;
+    list.SetCaseSensitive(caseSensitive);
+    list.Add("LETTER");
+    Dictionary.AddPhoneticSuggestions("leter", Map, list);
+    EXPECT_EQ(list.Count(), caseSensitive ? 3 : 2);
+    EXPECT_EQ(list[1], "leader");
+  }
+}
+
+// 780 words "ab" + vowels all have the code "ab".
+TEST_F(PhoneticWalkTest, StopsOnceTheListHoldsMoreThan500) {
+  std::vector<std::string> words;
+  const std::string vowels = "aeiou";
+  std::vector<std::string> tails = {""};
+  for (int length = 1; length <= 4; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& tail : tails)
+      for (char v : vowels) longer.push_back(tail + v);
+    for (const std::string& tail : longer) words.push_back("ab" + tail);
+    tails = longer;
+  }
+  ASSERT_EQ(words.size(), 780u);
+  Open(CompileWords(words));
+  EXPECT_EQ(Suggest("abo").size(), 501u);
+
+  TStringList full;
+  for (int i = 0; i < 499; ++i) full.Add("w" + std::to_string(i));
+  Dictionary.AddPhoneticSuggestions("abo", Map, full);
+  EXPECT_EQ(full.Count(), 501);
+  Dictionary.AddPhoneticSuggestions("abo", Map, full);
+  EXPECT_EQ(full.Count(), 501);
+}
+
+TEST_F(PhoneticWalkTest, DictionaryThatCannotBeActivatedAddsNothing) {
+  EXPECT_EQ(Suggest("leter"), Words{});
+  Open(std::vector<std::uint8_t>(1024, 0));
+  EXPECT_EQ(Suggest("leter"), Words{});
+}
+
+// Nodes that lead back to themselves: 'b' as its own only child (a word on every level, stopped by
+// the list limit, or by the word buffer when no code matches) and 'o' twice in its own list (2^n
+// paths, stopped by the step budget).
+TEST_F(PhoneticWalkTest, LoopingNodesEndTheWalk) {
+  TRawAdm raw;
+  raw.Nodes = {{0, 0, 2, false, ""}, {'b', 1, 1, true, ""}, {'a', 1, 1, false, ""}, {'o', 4, 2, false, ""}};
+  raw.Linkage = {2, 0, 3, 0, 3, 0, 3, 0};
+  raw.SetFirstChar('a', false, 1, 1);
+  Open(raw.Bytes());
+  EXPECT_EQ(Suggest("abb").size(), 501u);
+  EXPECT_EQ(Suggest("abx"), Words{});
+  EXPECT_EQ(Suggest("oooox"), Words{});
+}
+
+}  // namespace
