@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-// The file operations the portable code needs beyond streams. File names are strings in the active
+// The file operations the portable code needs beyond streams. (Names steer clear of the Windows
+// API macros, which would otherwise rename them in sources that include the Windows headers.)
+// File names are strings in the active
 // code page; each platform implements these with its own calls (on Windows the "A" functions).
 
 bool FileExists(const std::string& fileName);
@@ -14,7 +16,7 @@ bool DirectoryExists(const std::string& dirName);
 bool RemoveFile(const std::string& fileName);
 // Moves `source` over `target`, replacing it in one step where the platform allows; raises
 // EInOutError on failure, leaving `target` as it was.
-void ReplaceFile(const std::string& source, const std::string& target);
+void MoveFileOver(const std::string& source, const std::string& target);
 // Size in bytes, or nothing when the file cannot be examined.
 std::optional<std::int64_t> FileSizeOf(const std::string& fileName);
 // The last-write time as a platform-neutral count (nanoseconds since an epoch of the platform's

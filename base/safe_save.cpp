@@ -61,7 +61,7 @@ void TSafeSaveStream::SetSize(std::int64_t size) {
 void TSafeSaveStream::Commit() {
   if (Committed_) return;
   Temp_->Close();
-  ReplaceFile(TempFileName_, FileName_);
+  MoveFileOver(TempFileName_, FileName_);
   Committed_ = true;
 }
 

@@ -24,7 +24,7 @@ bool RemoveFile(const std::string& fileName) {
   return !fs::exists(fs::symlink_status(fileName, error));
 }
 
-void ReplaceFile(const std::string& source, const std::string& target) {
+void MoveFileOver(const std::string& source, const std::string& target) {
   // rename replaces the target in one step, so a reader sees either the old or the new file.
   if (std::rename(source.c_str(), target.c_str()) != 0)
     throw EInOutError("Cannot replace file \"" + target + "\"");

@@ -30,7 +30,7 @@ bool RemoveFile(const std::string& fileName) {
   return GetFileAttributesA(fileName.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
-void ReplaceFile(const std::string& source, const std::string& target) {
+void MoveFileOver(const std::string& source, const std::string& target) {
   if (!MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     throw EInOutError("Cannot replace file \"" + target + "\"");
 }

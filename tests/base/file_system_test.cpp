@@ -26,14 +26,14 @@ TEST(FileSystem, ExistenceAndRemoval) {
   EXPECT_FALSE(FileWriteTime(name).has_value());
 }
 
-TEST(FileSystem, ReplaceFileMovesOverTheTarget) {
+TEST(FileSystem, MoveFileOverReplacesTheTarget) {
   TTempFolder folder;
   SafeSaveFile(folder.File("new"), "new");
   SafeSaveFile(folder.File("old"), "old content");
-  ReplaceFile(folder.File("new"), folder.File("old"));
+  MoveFileOver(folder.File("new"), folder.File("old"));
   EXPECT_FALSE(FileExists(folder.File("new")));
   EXPECT_EQ(FileSizeOf(folder.File("old")), 3);
-  EXPECT_THROW(ReplaceFile(folder.File("new"), folder.File("old")), EInOutError);
+  EXPECT_THROW(MoveFileOver(folder.File("new"), folder.File("old")), EInOutError);
 }
 
 TEST(FileSystem, ListFilesFiltersByExtensionWithoutCase) {
