@@ -33,7 +33,9 @@ void ToLookupForm(std::string& Word) {
 }
 
 TMainParsingEngine::TMainParsingEngine()
-    : NoStartChars("'\""), TrailChars(std::string("'\".") + TypographicApostrophe), NoBodyChars("&") {
+    : NoStartChars(std::string("'\"") + TypographicApostrophe),
+      TrailChars(std::string("'\".") + TypographicApostrophe),
+      NoBodyChars("&") {
   SetCharSet(DefaultCharSet);
 }
 
@@ -77,11 +79,14 @@ void TMainParsingEngine::RestartAt(std::int32_t X, std::int32_t Y) {
   }
 }
 
-bool TMainParsingEngine::AnswerMovedForward(bool skipped, std::int32_t x, std::int32_t y) {
-  if (!skipped) return false;
+// A handler counts as having skipped only when it answered so and moved the parser forward;
+// otherwise the parser goes back to where it was, so no handler can stall or rewind the walk.
+bool TMainParsingEngine::SettleSkip(bool skipped, std::int32_t x, std::int32_t y) {
   std::int32_t nowX = 0, nowY = 0;
   Parser->ReadXY(nowX, nowY);
-  return IsAfter(nowX, nowY, x, y);
+  if (skipped && IsAfter(nowX, nowY, x, y)) return true;
+  if (nowX != x || nowY != y) Parser->MoveTo(x, y, TControlParser::mkPosition);
+  return false;
 }
 
 bool TMainParsingEngine::SkippedAtChar(char c) {
@@ -90,7 +95,7 @@ bool TMainParsingEngine::SkippedAtChar(char c) {
   Parser->ReadXY(x, y);
   bool skipped = false;
   OnSkipAtChar(c, *Parser, skipped);
-  return AnswerMovedForward(skipped, x, y);
+  return SettleSkip(skipped, x, y);
 }
 
 bool TMainParsingEngine::SkippedAfterWord(const std::string& word) {
@@ -99,7 +104,7 @@ bool TMainParsingEngine::SkippedAfterWord(const std::string& word) {
   Parser->ReadXY(x, y);
   bool skipped = false;
   OnSkipAfterWord(word, *Parser, skipped);
-  return AnswerMovedForward(skipped, x, y);
+  return SettleSkip(skipped, x, y);
 }
 
 // After a rule moved the parser, whether it went past the end of the text or the end mark: one
@@ -124,27 +129,29 @@ bool TMainParsingEngine::FindStart(std::string& word) {
   }
 }
 
-// Step 3: the body of the word; the parser ends on the character that stopped it.
-void TMainParsingEngine::Collect(std::string& word, bool& dotted) {
+// Step 3: the body of the word; the parser ends on the character that stopped it. False when the
+// word was dropped because the text or its marked part ended inside it.
+bool TMainParsingEngine::Collect(std::string& word, bool& dotted) {
   bool hasPeriod = false;
   for (;;) {
     if (!Parser->MoveNext()) {
       // CurrentChar is 0 only past the end of the text; a character there means the end mark
       // cut the word, whose real end is unknown.
-      if (!KeepUnendedWord || Parser->CurrentChar() != 0) word.clear();
-      return;
+      if (KeepUnendedWord && Parser->CurrentChar() == 0) return true;
+      word.clear();
+      return false;
     }
     const char c = Parser->CurrentChar();
     if (In(BodyTable, c)) {
       word += c;
       continue;
     }
-    if (!MidWordPeriods || c != kPeriod) return;
+    if (!MidWordPeriods || c != kPeriod) return true;
     Parser->MoveNext();
     const char next = Parser->CurrentChar();
     Parser->MovePrior();
     if (hasPeriod) dotted = true;
-    if (!In(BodyTable, next) && !hasPeriod) return;
+    if (!In(BodyTable, next) && !hasPeriod) return true;
     word += c;
     hasPeriod = true;
   }
@@ -167,9 +174,13 @@ void TMainParsingEngine::NextWord(std::string& Word) {
       return;
     }
     bool dotted = false;
-    Collect(Word, dotted);
+    if (!Collect(Word, dotted)) break;
     StripTrail(Word, dotted);
-    if (Word.empty()) break;
+    if (Word.empty()) {
+      // Nothing but trailing characters (possible with a changed character set): step over them.
+      if (!Parser->MoveNext()) break;
+      continue;
+    }
     if (!SkippedAfterWord(Word)) break;
     Word.clear();
     if (Exhausted()) return;

@@ -13,7 +13,8 @@
 class TParsingEngine : public TObject {
  public:
   // Asked at every character where a word could begin. A handler that answers Skipped must have
-  // moved the parser forward past what it skips; one that did not counts as not skipped.
+  // moved the parser forward past what it skips; one that did not counts as not skipped, and a
+  // handler that does not skip finds the parser put back where it was.
   using TSkipAtCharEvent = std::function<void(char Ch, TControlParser& Parser, bool& Skipped)>;
   // Asked for every word collected, with the parser on the character that follows the word.
   using TSkipAfterWordEvent =
@@ -33,8 +34,9 @@ class TParsingEngine : public TObject {
   TSkipAfterWordEvent OnSkipAfterWord;
 };
 
-// The typographic apostrophe (right single quotation mark of the Windows code pages). It ends
-// words like the apostrophe and is looked up as one; the user's text keeps its own character.
+// The typographic apostrophe (right single quotation mark of the Windows code pages). Like the
+// apostrophe it cannot begin a word and is stripped from a word's end, and it is looked up as an
+// apostrophe; the user's text keeps its own character.
 constexpr char TypographicApostrophe = '\x92';
 
 // Word in the form the dictionaries hold: typographic apostrophes become apostrophes.
@@ -73,9 +75,9 @@ class TMainParsingEngine : public TParsingEngine {
   static bool In(const std::array<bool, 256>& table, char c) { return table[static_cast<std::uint8_t>(c)]; }
   bool SkippedAtChar(char c);
   bool SkippedAfterWord(const std::string& word);
-  bool AnswerMovedForward(bool skipped, std::int32_t x, std::int32_t y);
+  bool SettleSkip(bool skipped, std::int32_t x, std::int32_t y);
   bool Exhausted();
   bool FindStart(std::string& word);
-  void Collect(std::string& word, bool& dotted);
+  bool Collect(std::string& word, bool& dotted);
   void StripTrail(std::string& word, bool dotted);
 };
