@@ -257,7 +257,9 @@ void TStrings::Assign(const TPersistent& source) {
 }
 
 void TStrings::BeginUpdate() {
-  if (UpdateCount_++ == 0) SetUpdateState(true);
+  // The state changes while the count is still zero, so the list announces the coming change.
+  if (UpdateCount_ == 0) SetUpdateState(true);
+  ++UpdateCount_;
 }
 
 void TStrings::EndUpdate() {
