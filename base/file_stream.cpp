@@ -1,6 +1,7 @@
 #include "base/file_stream.h"
 
 #include "base/exception.h"
+#include "base/file_system.h"
 #include "base/platform_file.h"
 
 namespace {
@@ -21,7 +22,8 @@ const char* FopenMode(TFileMode mode) {
 }  // namespace
 
 TFileStream::TFileStream(const std::string& fileName, TFileMode mode) : FileName_(fileName) {
-  File_ = std::fopen(fileName.c_str(), FopenMode(mode));
+  // Some C libraries open a folder for reading; it has no bytes to offer and a meaningless size.
+  if (!DirectoryExists(fileName)) File_ = std::fopen(fileName.c_str(), FopenMode(mode));
   if (File_ == nullptr) {
     if (mode == TFileMode::fmCreate) throw EFCreateError("Cannot create file \"" + fileName + "\"");
     throw EFOpenError("Cannot open file \"" + fileName + "\"");

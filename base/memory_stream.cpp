@@ -52,10 +52,16 @@ std::string_view TMemoryStream::View() const {
 }
 
 void TMemoryStream::LoadFromStream(TStream& source) {
+  // Read to the end in chunks rather than trusting the size a source reports.
+  constexpr std::size_t kChunk = 65536;
   source.SetPosition(0);
-  std::int64_t size = source.Size();
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-  source.ReadBuffer(data.data(), data.size());
+  std::vector<std::uint8_t> data;
+  std::size_t got = 0;
+  do {
+    data.resize(data.size() + kChunk);
+    got = source.Read(data.data() + data.size() - kChunk, kChunk);
+    data.resize(data.size() - kChunk + got);
+  } while (got == kChunk);
   Data_ = std::move(data);
   Position_ = 0;
 }

@@ -91,6 +91,7 @@ TEST(FileStream, OpeningFailuresRaiseTheirClass) {
   EXPECT_THROW(TFileStream(folder.File("missing.txt"), TFileMode::fmOpenRead), EFOpenError);
   EXPECT_THROW(TFileStream(folder.File("missing.txt"), TFileMode::fmOpenReadWrite), EFOpenError);
   EXPECT_THROW(TFileStream(folder.File("no/such/dir/x.txt"), TFileMode::fmCreate), EFCreateError);
+  EXPECT_THROW(TFileStream(folder.Path(), TFileMode::fmOpenRead), EFOpenError) << "a folder is not a file";
 }
 
 TEST(MemoryStream, LoadsAndSavesFiles) {
