@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/object.h"
 #include "base/string_list.h"
@@ -17,3 +19,6 @@ class TThesaurusEntry : public TObject {
   std::string KindName;
   std::array<TStringList, ThesaurusFormat::WordListCount> WordLists;
 };
+
+// The contexts of one look-up, owned by the list.
+using TThesaurusContextList = std::vector<std::unique_ptr<TThesaurusEntry>>;

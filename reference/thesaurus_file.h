@@ -91,7 +91,7 @@ class TThesaurusFile : public TObject {
 
   std::string ThesaurusName;
   TStringList KindNameList;
-  std::vector<std::unique_ptr<TThesaurusEntry>> ContextList;
+  TThesaurusContextList ContextList;
   std::string QueryWord;
   // Retry a word that is not found in its lower-case form, and match the results to its case.
   bool CaseFolding = true;

@@ -176,43 +176,13 @@ TEST_F(ThesaurusFileTest, MissingFileLeavesLookupsFalse) {
   EXPECT_FALSE(File.IsLoaded());
 }
 
-// Where the areas of a compiled image start, so a test can damage one precisely.
-struct TImageAreas {
-  explicit TImageAreas(std::string_view image) {
-    TByteReader reader(image);
-    reader.Seek(ThesaurusFormat::HeaderSize);
-    for (int text = 0; text < 1 + ThesaurusFormat::KindCount; ++text) reader.Skip(reader.U8());
-    Nodes = reader.Position() + 4;
-    reader.Skip(ThesaurusFormat::NodeSize * reader.U32());
-    Link = reader.Position() + 4;
-    reader.Skip(reader.U32());
-    Masters = reader.Position() + 2;
-    reader.Skip(ThesaurusFormat::MasterRecordSize * reader.U16());
-    Index = reader.Position() + 4;
-  }
-  std::size_t Nodes = 0;
-  std::size_t Link = 0;
-  std::size_t Masters = 0;
-  std::size_t Index = 0;
-};
-
-void Poke16(std::string& image, std::size_t offset, std::uint16_t value) {
-  image[offset] = static_cast<char>(value & 0xFF);
-  image[offset + 1] = static_cast<char>(value >> 8);
-}
-
-void Poke32(std::string& image, std::size_t offset, std::uint32_t value) {
-  Poke16(image, offset, static_cast<std::uint16_t>(value & 0xFFFF));
-  Poke16(image, offset + 2, static_cast<std::uint16_t>(value >> 16));
-}
-
 TEST_F(ThesaurusFileTest, DamagedFilesRaiseTheStreamReadErrorInsteadOfReadingAstray) {
   // Sorted words ab, ac, xyz give: 0 root, 1 'a', 2 'x' (tail), 3 'b', 4 'c', then the chain y-z.
   TThesaurusModel model = TThesaurusFixture::Model();
   model.Masters.push_back(TThesaurusFixture::Master({"ab", "ac", "xyz"}, 1));
   model.Words["ab"] = {TThesaurusFixture::Ref(0, 1)};
   const std::string good(TThesaurusImage(model).View());
-  const TImageAreas areas(good);
+  const TThesaurusFixture::TImageAreas areas(good);
   const auto node = [&](const std::string& image, std::size_t index) {
     return TByteReader(image).U32At(areas.Nodes + 4 * index);
   };
@@ -227,15 +197,22 @@ TEST_F(ThesaurusFileTest, DamagedFilesRaiseTheStreamReadErrorInsteadOfReadingAst
   };
   const Damage damages[] = {
       {"root entry beyond the link area",
-       [&](std::string& s) { Poke32(s, areas.Nodes, node(s, 0) | ThesaurusFormat::LinkOffsetMask); }},
-      {"child beyond the nodes", [&](std::string& s) { Poke16(s, entry(s, 0) + 1, 0xFFFF); }},
-      {"parent link to itself", [&](std::string& s) { Poke16(s, entry(s, 3) + 1, 3); }},
+       [&](std::string& s) {
+         TThesaurusFixture::Poke32(s, areas.Nodes, node(s, 0) | ThesaurusFormat::LinkOffsetMask);
+       }},
+      {"child beyond the nodes",
+       [&](std::string& s) { TThesaurusFixture::Poke16(s, entry(s, 0) + 1, 0xFFFF); }},
+      {"parent link to itself", [&](std::string& s) { TThesaurusFixture::Poke16(s, entry(s, 3) + 1, 3); }},
       {"tail chain back to itself",
-       [&](std::string& s) { Poke16(s, entry(s, yNode), static_cast<std::uint16_t>(yNode)); }},
+       [&](std::string& s) {
+         TThesaurusFixture::Poke16(s, entry(s, yNode), static_cast<std::uint16_t>(yNode));
+       }},
       {"meaning beyond the masters",
-       [&](std::string& s) { Poke16(s, entry(s, 3) + 4, TThesaurusFixture::Ref(9, 1)); }},
-      {"lists beyond the index area", [&](std::string& s) { Poke32(s, areas.Masters + 10, 0xFFFFFFF0u); }},
-      {"list longer than the index area", [&](std::string& s) { Poke16(s, areas.Masters + 2, 0xFFFF); }},
+       [&](std::string& s) { TThesaurusFixture::Poke16(s, entry(s, 3) + 4, TThesaurusFixture::Ref(9, 1)); }},
+      {"lists beyond the index area",
+       [&](std::string& s) { TThesaurusFixture::Poke32(s, areas.Masters + 10, 0xFFFFFFF0u); }},
+      {"list longer than the index area",
+       [&](std::string& s) { TThesaurusFixture::Poke16(s, areas.Masters + 2, 0xFFFF); }},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.What);
@@ -254,11 +231,11 @@ TEST_F(ThesaurusFileTest, DamagedFilesRaiseTheStreamReadErrorInsteadOfReadingAst
 
 TEST_F(ThesaurusFileTest, NegativeOrHugeAreaSizesLeaveTheFileUnloaded) {
   const std::string good(TThesaurusImage(MoodsModel()).View());
-  const TImageAreas areas(good);
+  const TThesaurusFixture::TImageAreas areas(good);
   for (std::uint32_t size : {0xFFFFFFFFu, 0x7FFFFFFFu}) {
     for (std::size_t sizeField : {areas.Nodes - 4, areas.Link - 4, areas.Index - 4}) {
       std::string image = good;
-      Poke32(image, sizeField, size);
+      TThesaurusFixture::Poke32(image, sizeField, size);
       TThesaurusFile file;
       file.SetFileName(Fixture.Write("sizes.adt", image));
       EXPECT_FALSE(file.Lookup("happy")) << sizeField << " " << size;

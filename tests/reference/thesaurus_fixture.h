@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_reader.h"
 #include "base/file_stream.h"
 #include "base/temp_folder.h"
 #include "reference/thesaurus_image.h"
@@ -44,4 +45,34 @@ class TThesaurusFixture {
   }
 
   TTempFolder Folder;
+
+  // Where the areas of a compiled image start, so a test can damage one precisely.
+  struct TImageAreas {
+    explicit TImageAreas(std::string_view image) {
+      TByteReader reader(image);
+      reader.Seek(ThesaurusFormat::HeaderSize);
+      for (int text = 0; text < 1 + ThesaurusFormat::KindCount; ++text) reader.Skip(reader.U8());
+      Nodes = reader.Position() + 4;
+      reader.Skip(ThesaurusFormat::NodeSize * reader.U32());
+      Link = reader.Position() + 4;
+      reader.Skip(reader.U32());
+      Masters = reader.Position() + 2;
+      reader.Skip(ThesaurusFormat::MasterRecordSize * reader.U16());
+      Index = reader.Position() + 4;
+    }
+    std::size_t Nodes = 0;
+    std::size_t Link = 0;
+    std::size_t Masters = 0;
+    std::size_t Index = 0;
+  };
+
+  static void Poke16(std::string& image, std::size_t offset, std::uint16_t value) {
+    image[offset] = static_cast<char>(value & 0xFF);
+    image[offset + 1] = static_cast<char>(value >> 8);
+  }
+
+  static void Poke32(std::string& image, std::size_t offset, std::uint32_t value) {
+    Poke16(image, offset, static_cast<std::uint16_t>(value & 0xFFFF));
+    Poke16(image, offset + 2, static_cast<std::uint16_t>(value >> 16));
+  }
 };

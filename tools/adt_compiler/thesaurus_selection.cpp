@@ -20,10 +20,11 @@ struct TCandidate {
   std::uint64_t Rank;    // 1 for the entry's first meaning of this part of speech, 2 for the second...
 };
 
-// Weight / Rank descending, then the first senses of all entries before the second ones, then source order.
+// Weight / Rank^2 descending (the master records run out long before the common words do, so a
+// word's rarer senses give way quickly), then first senses before second ones, then source order.
 bool Before(const TCandidate& a, const TCandidate& b) {
-  const std::uint64_t left = a.Weight * b.Rank;
-  const std::uint64_t right = b.Weight * a.Rank;
+  const std::uint64_t left = a.Weight * b.Rank * b.Rank;
+  const std::uint64_t right = b.Weight * a.Rank * a.Rank;
   if (left != right) return left > right;
   return std::tie(a.Rank, a.Entry, a.Meaning) < std::tie(b.Rank, b.Entry, b.Meaning);
 }
@@ -115,7 +116,8 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
     std::vector<std::string> needed{entries[candidate.Entry].Word};
     for (const auto& word : meaning.Words)
       if (preferred(word)) needed.push_back(word);
-    if (needed.size() == 1) continue;
+    // A meaning none of whose words is ranked still comes with its head word.
+    if (needed.size() == 1) needed.push_back(meaning.Words.front());
     if (prefixes.Nodes() + prefixes.Cost(needed) > limits.MaxNodes) continue;
     masterLists.insert(listKey);
     for (const auto& word : needed) {
