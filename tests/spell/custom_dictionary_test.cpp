@@ -1,0 +1,406 @@
+#include "spell/custom_dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/byte_reader.h"
+#include "base/safe_save.h"
+#include "base/temp_folder.h"
+#include "spell/dictionary_save_lock.h"
+
+namespace {
+
+constexpr std::size_t kSlotCountOffset = 137;
+constexpr std::size_t kSlotsOffset = 141;
+
+std::string ReadAll(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t U32At(const std::string& bytes, std::size_t offset) {
+  return TByteReader(bytes).U32At(offset);
+}
+
+void PutU32(std::string& bytes, std::size_t offset, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(value >> (8 * i));
+}
+
+std::vector<std::int32_t> SlotsOf(const std::string& bytes) {
+  std::vector<std::int32_t> slots(U32At(bytes, kSlotCountOffset));
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    slots[i] = static_cast<std::int32_t>(U32At(bytes, kSlotsOffset + 4 * i));
+  return slots;
+}
+
+std::vector<std::string> Words(TCustomDictionary& dictionary) {
+  std::vector<std::string> words;
+  for (int i = 0; i < dictionary.IgnoreCount(); ++i) words.push_back("I:" + dictionary.IgnoreWord(i));
+  for (int i = 0; i < dictionary.ExcludeCount(); ++i) words.push_back("E:" + dictionary.ExcludeWord(i));
+  for (int i = 0; i < dictionary.AutoCorrectCount(); ++i) {
+    std::string word;
+    std::string replacement;
+    dictionary.AutoCorrectPair(i, replacement, word);
+    words.push_back("A:" + word + "=" + replacement);
+  }
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+using TWords = std::vector<std::string>;
+
+class CustomDictionaryTest : public ::testing::Test {
+ protected:
+  // A file holding the added word "alpha", the excluded word "beta" and the pair "teh" -> "the".
+  std::string MakeFile(const std::string& name) {
+    TCustomDictionary dictionary;
+    dictionary.AddIgnore("alpha");
+    dictionary.AddExclude("beta");
+    dictionary.AddAutoCorrect("teh", "the");
+    const std::string fileName = Folder.File(name);
+    EXPECT_TRUE(dictionary.SaveToFile(fileName));
+    return fileName;
+  }
+
+  TWords Content(const std::string& fileName) {
+    TCustomDictionary dictionary;
+    EXPECT_TRUE(dictionary.SetFilename(fileName));
+    return Words(dictionary);
+  }
+
+  TTempFolder Folder;
+};
+
+TEST_F(CustomDictionaryTest, MissingFileLoadsEmptyAndUnloadingCreatesIt) {
+  const std::string name = Folder.File("new.adu");
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(name));
+  EXPECT_TRUE(dictionary.RecordChanges());
+  EXPECT_TRUE(dictionary.SetLoaded(true));
+  EXPECT_TRUE(dictionary.Dirty);
+  EXPECT_FALSE(std::filesystem::exists(name));
+  EXPECT_TRUE(dictionary.SetLoaded(false));
+  const std::string bytes = ReadAll(name);
+  ASSERT_EQ(bytes.size(), 145u);
+  EXPECT_EQ(bytes[119], '\0');
+  EXPECT_EQ(bytes[120], '\x1A');
+  EXPECT_EQ(bytes.substr(121), std::string(24, '\0'));
+  EXPECT_FALSE(dictionary.Dirty);
+}
+
+TEST_F(CustomDictionaryTest, EntriesAreFoundByKindAndExactSpelling) {
+  TCustomDictionary dictionary;
+  EXPECT_TRUE(dictionary.AddIgnore("colour"));
+  EXPECT_TRUE(dictionary.AddIgnore("Word"));
+  EXPECT_TRUE(dictionary.AddIgnore("word"));
+  EXPECT_TRUE(dictionary.AddExclude("teh"));
+  EXPECT_TRUE(dictionary.AddAutoCorrect("adn", "and"));
+  EXPECT_FALSE(dictionary.RecordChanges());
+
+  EXPECT_TRUE(dictionary.HasIgnore("colour"));
+  EXPECT_FALSE(dictionary.HasIgnore("Colour"));
+  EXPECT_TRUE(dictionary.HasIgnore("Word"));
+  EXPECT_FALSE(dictionary.AddIgnore("teh"));
+  EXPECT_FALSE(dictionary.HasIgnore("teh"));
+  EXPECT_TRUE(dictionary.HasExclude("teh"));
+  EXPECT_FALSE(dictionary.HasExclude("adn"));
+  std::string replacement = "unchanged";
+  EXPECT_FALSE(dictionary.FindAutoCorrect("colour", replacement));
+  EXPECT_EQ(replacement, "unchanged");
+  EXPECT_TRUE(dictionary.FindAutoCorrect("adn", replacement));
+  EXPECT_EQ(replacement, "and");
+
+  EXPECT_FALSE(dictionary.RemoveIgnore("teh"));
+  EXPECT_TRUE(dictionary.RemoveExclude("teh"));
+  EXPECT_TRUE(dictionary.AddIgnore("teh"));
+  EXPECT_TRUE(dictionary.RemoveAutoCorrect("adn"));
+  EXPECT_FALSE(dictionary.FindAutoCorrect("adn", replacement));
+  EXPECT_EQ(Words(dictionary), (TWords{"I:Word", "I:colour", "I:teh", "I:word"}));
+}
+
+TEST_F(CustomDictionaryTest, EntriesItCannotHoldAreRefused) {
+  TCustomDictionary dictionary;
+  const std::string longest(TCustomDictionary::kMaxEntryLength, 'x');
+  EXPECT_FALSE(dictionary.AddIgnore(""));
+  EXPECT_FALSE(dictionary.AddIgnore(longest + "x"));
+  EXPECT_TRUE(dictionary.AddIgnore(longest));
+  EXPECT_FALSE(dictionary.AddAutoCorrect("abc", std::string(TCustomDictionary::kMaxEntryLength - 2, 'y')));
+  EXPECT_TRUE(dictionary.AddAutoCorrect("abc", std::string(TCustomDictionary::kMaxEntryLength - 3, 'y')));
+  EXPECT_FALSE(dictionary.AddIgnore(std::string_view("nul\0word", 8)));
+  EXPECT_FALSE(dictionary.AddAutoCorrect("nul", std::string_view("in\0it", 5)));
+  EXPECT_FALSE(dictionary.HasIgnore("nul"));
+  EXPECT_EQ(dictionary.IgnoreCount(), 1);
+  EXPECT_EQ(dictionary.AutoCorrectCount(), 1);
+}
+
+TEST_F(CustomDictionaryTest, KindListsAnswerEmptyOutsideTheirRange) {
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(MakeFile("kinds.adu")));
+  EXPECT_EQ(dictionary.IgnoreCount(), 1);
+  EXPECT_EQ(dictionary.ExcludeCount(), 1);
+  EXPECT_EQ(dictionary.AutoCorrectCount(), 1);
+  EXPECT_EQ(dictionary.IgnoreWord(0), "alpha");
+  EXPECT_EQ(dictionary.IgnoreWord(1), "");
+  EXPECT_EQ(dictionary.IgnoreWord(-1), "");
+  EXPECT_EQ(dictionary.ExcludeWord(0), "beta");
+  std::string word = "w";
+  std::string replacement = "r";
+  dictionary.AutoCorrectPair(1, replacement, word);
+  EXPECT_EQ(word, "");
+  EXPECT_EQ(replacement, "");
+  dictionary.AutoCorrectPair(0, replacement, word);
+  EXPECT_EQ(word, "teh");
+  EXPECT_EQ(replacement, "the");
+  EXPECT_TRUE(dictionary.AddIgnore("gamma"));
+  EXPECT_EQ(dictionary.IgnoreCount(), 2);
+  EXPECT_EQ(dictionary.IgnoreWord(1), "gamma");
+}
+
+// The first word makes 251 slots; the 63rd live entry (63 x 4 >= 251) makes 509 and leaves the
+// removed slots behind.
+TEST_F(CustomDictionaryTest, TableGrowsWhenAQuarterFull) {
+  TCustomDictionary dictionary;
+  const std::string name = Folder.File("grow.adu");
+  const auto saved = [&] {
+    EXPECT_TRUE(dictionary.SaveToFile(name));
+    return SlotsOf(ReadAll(name));
+  };
+  const auto count = [](const std::vector<std::int32_t>& slots, bool removed) {
+    return std::count_if(slots.begin(), slots.end(),
+                         [&](std::int32_t v) { return removed ? v == -1 : v > 0; });
+  };
+  EXPECT_EQ(saved().size(), 0u);
+  dictionary.AddIgnore("w0");
+  EXPECT_EQ(saved().size(), 251u);
+  for (int i = 1; i < 62; ++i) dictionary.AddIgnore("w" + std::to_string(i));
+  dictionary.RemoveIgnore("w0");
+  dictionary.RemoveIgnore("w1");
+  dictionary.AddIgnore("w62");
+  dictionary.AddIgnore("w63");
+  std::vector<std::int32_t> slots = saved();
+  EXPECT_EQ(slots.size(), 251u);
+  EXPECT_EQ(count(slots, true), 2);
+  EXPECT_EQ(count(slots, false), 62);
+  dictionary.AddIgnore("w64");
+  slots = saved();
+  EXPECT_EQ(slots.size(), 509u);
+  EXPECT_EQ(count(slots, true), 0);
+  EXPECT_EQ(count(slots, false), 63);
+  for (int i = 2; i <= 64; ++i) EXPECT_TRUE(dictionary.HasIgnore("w" + std::to_string(i))) << i;
+  EXPECT_FALSE(dictionary.HasIgnore("w0"));
+  EXPECT_EQ(U32At(ReadAll(name), 121), 63u);
+  EXPECT_EQ(U32At(ReadAll(name), 133), 63u);
+}
+
+TEST_F(CustomDictionaryTest, ClearedDictionaryLeavesTheFileUnlessDirty) {
+  const std::string name = MakeFile("clear.adu");
+  const std::string before = ReadAll(name);
+  {
+    TCustomDictionary dictionary;
+    ASSERT_TRUE(dictionary.SetFilename(name));
+    dictionary.Clear();
+    EXPECT_EQ(dictionary.IgnoreCount(), 0);
+    EXPECT_FALSE(dictionary.HasIgnore("alpha"));
+    const std::string copy = Folder.File("copy.adu");
+    EXPECT_TRUE(dictionary.SaveToFile(copy));
+    EXPECT_EQ(ReadAll(copy).size(), 145u);
+  }
+  EXPECT_EQ(ReadAll(name), before);
+
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(name));
+  dictionary.AddIgnore("delta");
+  dictionary.Clear();
+  EXPECT_TRUE(dictionary.Dirty);
+  EXPECT_TRUE(dictionary.SetLoaded(false));
+  EXPECT_EQ(Content(name), TWords{});
+}
+
+TEST_F(CustomDictionaryTest, MemoryOnlyDictionaryNeverTouchesTheDisk) {
+  TCustomDictionary dictionary;
+  EXPECT_TRUE(dictionary.AddIgnore("alpha"));
+  EXPECT_TRUE(dictionary.Loaded());
+  EXPECT_TRUE(dictionary.Dirty);
+  EXPECT_TRUE(dictionary.Save());
+  EXPECT_FALSE(dictionary.Dirty);
+  EXPECT_TRUE(dictionary.HasIgnore("alpha"));
+  EXPECT_TRUE(Folder.Entries().empty());
+}
+
+TEST_F(CustomDictionaryTest, NewFileNameSavesTheOldFileFirst) {
+  const std::string first = MakeFile("first.adu");
+  const std::string foreign = Folder.File("foreign.adu");
+  SafeSaveFile(foreign, std::string(200, 'F'));
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(first));
+  dictionary.AddIgnore("gamma");
+  EXPECT_FALSE(dictionary.SetFilename(foreign));
+  EXPECT_EQ(dictionary.FileName(), first);
+  EXPECT_TRUE(dictionary.HasIgnore("gamma"));
+
+  const std::string second = Folder.File("second.adu");
+  ASSERT_TRUE(dictionary.SetFilename(second));
+  EXPECT_TRUE(dictionary.Loaded());
+  EXPECT_FALSE(dictionary.HasIgnore("gamma"));
+  EXPECT_EQ(Content(first), (TWords{"A:teh=the", "E:beta", "I:alpha", "I:gamma"}));
+}
+
+// Each damage leaves the banner intact, so the name is taken but the file never loads: look-ups
+// find nothing, changes stay in memory and a save writes nothing.
+TEST_F(CustomDictionaryTest, DamagedFilesAreRefused) {
+  const std::string good = ReadAll(MakeFile("good.adu"));
+  const std::uint32_t h = U32At(good, kSlotCountOffset);
+  const std::size_t poolSizeOffset = kSlotsOffset + 4 * h;
+  const std::vector<std::int32_t> slots = SlotsOf(good);
+  std::size_t firstLive = 0;
+  while (slots[firstLive] <= 0) ++firstLive;
+  const std::size_t liveSlot = kSlotsOffset + 4 * firstLive;
+
+  struct TCase {
+    const char* What;
+    std::string Bytes;
+  };
+  std::vector<TCase> cases;
+  const auto damage = [&](const char* what, auto change) {
+    std::string bytes = good;
+    change(bytes);
+    cases.push_back({what, bytes});
+  };
+  damage("ends inside the counts", [](std::string& b) { b.resize(130); });
+  damage("slot count not a table size", [&](std::string& b) { PutU32(b, kSlotCountOffset, 250); });
+  damage("slot count of one", [&](std::string& b) { PutU32(b, kSlotCountOffset, 1); });
+  damage("slots beyond the file", [&](std::string& b) { PutU32(b, kSlotCountOffset, 2147483647); });
+  damage("pool beyond the file", [&](std::string& b) { PutU32(b, poolSizeOffset, 100000); });
+  damage("slot beyond the pool", [&](std::string& b) { PutU32(b, liveSlot, 100000); });
+  damage("slot below -1", [&](std::string& b) { PutU32(b, liveSlot, static_cast<std::uint32_t>(-5)); });
+  damage("unknown kind", [&](std::string& b) { b[poolSizeOffset + 4 + slots[firstLive] - 1] = 'X'; });
+  damage("word without its 0", [&](std::string& b) {
+    b.resize(b.size() - 1);
+    PutU32(b, poolSizeOffset, U32At(b, poolSizeOffset) - 1);
+  });
+  damage("pair without its second 0", [&](std::string& b) {
+    const std::size_t pool = poolSizeOffset + 4;
+    const std::size_t pair = b.find("teh", pool);
+    b.resize(pair + 4);
+    PutU32(b, poolSizeOffset, static_cast<std::uint32_t>(b.size() - pool));
+  });
+
+  const std::string name = Folder.File("damaged.adu");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    SafeSaveFile(name, c.Bytes);
+    TCustomDictionary dictionary;
+    ASSERT_TRUE(dictionary.SetFilename(name));
+    EXPECT_FALSE(dictionary.SetLoaded(true));
+    EXPECT_FALSE(dictionary.HasIgnore("alpha"));
+    EXPECT_TRUE(dictionary.AddIgnore("gamma"));
+    EXPECT_TRUE(dictionary.HasIgnore("gamma"));
+    EXPECT_FALSE(dictionary.Save());
+    EXPECT_TRUE(dictionary.Dirty);
+    EXPECT_EQ(ReadAll(name), c.Bytes);
+  }
+}
+
+// A refused file is not read again until its date changes; what was changed meanwhile is then
+// replayed on it.
+TEST_F(CustomDictionaryTest, RefusalHoldsUntilTheFileDateChanges) {
+  const std::string name = MakeFile("late.adu");
+  const std::string good = ReadAll(name);
+  std::string damaged = good;
+  PutU32(damaged, kSlotCountOffset, 250);
+  SafeSaveFile(name, damaged);
+  const auto date = std::filesystem::last_write_time(name);
+
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(name));
+  EXPECT_FALSE(dictionary.HasIgnore("alpha"));
+  EXPECT_TRUE(dictionary.AddIgnore("gamma"));
+  SafeSaveFile(name, good);
+  std::filesystem::last_write_time(name, date);
+  EXPECT_FALSE(dictionary.HasIgnore("alpha"));
+  EXPECT_FALSE(dictionary.Loaded());
+
+  std::filesystem::last_write_time(name, date - std::chrono::hours(1));
+  EXPECT_TRUE(dictionary.HasIgnore("alpha"));
+  EXPECT_TRUE(dictionary.Loaded());
+  EXPECT_TRUE(dictionary.HasIgnore("gamma"));
+  EXPECT_TRUE(dictionary.Dirty);
+  EXPECT_TRUE(dictionary.SetLoaded(false));
+  EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha", "I:gamma"}));
+}
+
+// 251 slots all removed, or all live with words that are not where their hash puts them: probes
+// end after one round, and the next added word rebuilds the table so that every word is found.
+TEST_F(CustomDictionaryTest, TablesWithoutEmptySlotsEndEveryProbe) {
+  const std::string header = ReadAll(MakeFile("header.adu")).substr(0, kSlotCountOffset);
+  for (const bool live : {false, true}) {
+    SCOPED_TRACE(live);
+    std::string bytes = header;
+    bytes.resize(kSlotsOffset + 4 * 251 + 4);
+    PutU32(bytes, kSlotCountOffset, 251);
+    std::string pool;
+    for (int i = 0; i < 251; ++i) {
+      std::int32_t value = -1;
+      if (live) {
+        value = static_cast<std::int32_t>(pool.size() + 1);
+        pool += "Ix" + std::to_string(i) + '\0';
+      }
+      PutU32(bytes, kSlotsOffset + 4 * i, static_cast<std::uint32_t>(value));
+    }
+    PutU32(bytes, kSlotsOffset + 4 * 251, static_cast<std::uint32_t>(pool.size()));
+    bytes += pool;
+    const std::string name = Folder.File("full.adu");
+    SafeSaveFile(name, bytes);
+
+    TCustomDictionary dictionary;
+    ASSERT_TRUE(dictionary.SetFilename(name));
+    EXPECT_FALSE(dictionary.HasIgnore("missing"));
+    EXPECT_TRUE(dictionary.AddIgnore("added"));
+    EXPECT_TRUE(dictionary.HasIgnore("added"));
+    for (int i = 0; i < 251; ++i) EXPECT_EQ(dictionary.HasIgnore("x" + std::to_string(i)), live) << i;
+  }
+}
+
+TEST_F(CustomDictionaryTest, FailedSaveKeepsTheChangesForTheNextSave) {
+  const std::string name = MakeFile("keep.adu");
+  const std::string good = ReadAll(name);
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(name));
+  EXPECT_TRUE(dictionary.AddIgnore("gamma"));
+  SafeSaveFile(name, "another program's file");
+  EXPECT_FALSE(dictionary.Save());
+  EXPECT_TRUE(dictionary.Dirty);
+  EXPECT_FALSE(dictionary.SetLoaded(false));
+  EXPECT_TRUE(dictionary.Loaded());
+  EXPECT_TRUE(dictionary.HasIgnore("gamma"));
+
+  SafeSaveFile(name, good);
+  EXPECT_TRUE(dictionary.RemoveIgnore("alpha"));
+  EXPECT_TRUE(dictionary.SetLoaded(false));
+  EXPECT_FALSE(dictionary.Dirty);
+  EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:gamma"}));
+}
+
+TEST_F(CustomDictionaryTest, SaveWaitsForAnotherProgramsLock) {
+  const std::string name = MakeFile("locked.adu");
+  const std::filesystem::path lock = TDictionarySaveLock::LockName(name);
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(name));
+  dictionary.AddIgnore("gamma");
+  std::filesystem::create_directory(lock);
+  EXPECT_FALSE(dictionary.Save());
+  EXPECT_TRUE(dictionary.Dirty);
+  EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha"}));
+
+  // A lock left by a program that ended while saving is old and does not block.
+  std::filesystem::last_write_time(lock,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_TRUE(dictionary.Save());
+  EXPECT_FALSE(std::filesystem::exists(lock));
+  EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha", "I:gamma"}));
+}
+
+}  // namespace
