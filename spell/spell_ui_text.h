@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The interface languages of the engine's texts, in the order of the text table's columns.
+enum TSpellLanguageType : std::uint8_t {
+  ltRussian,
+  ltEnglish,
+  ltGerman,
+  ltDanish,
+  ltDutch,
+  ltFrench,
+  ltItalian,
+  ltBrPortuguese,
+  ltStdPortuguese,
+  ltSpanish,
+  ltSwedish,
+};
+constexpr int SpellLanguageCount = 11;
+
+// The id of one text of the table: 0 to 65.
+using TSpellLanguageString = std::uint8_t;
+constexpr int SpellTextCount = 66;
+
+// Ids the engine asks for by number. Ids 0 to 9 are the captions of the checking options in option
+// order; ids 59 to 65 are the entries of the suggestion menu shown while typing.
+constexpr TSpellLanguageString stSpelling = 13;
+constexpr TSpellLanguageString stChooseDictionaryFolder = 39;
+constexpr TSpellLanguageString stCheckComplete = 56;
+constexpr TSpellLanguageString stWordsChecked = 57;
+constexpr TSpellLanguageString stCheckRemainder = 58;
+
+// Every caption and message of the spelling engine and its dialogs, byte for byte in the code page
+// of its language (1251 for Russian, 1252 for the others). An id above 65 or a language above 10
+// gives the empty text.
+const std::string& SpellUIText(TSpellLanguageString Id, std::uint8_t Language);

@@ -1,0 +1,145 @@
+#include "spell/spell_ui_text.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/code_page.h"
+
+namespace {
+
+const std::string& English(int id) {
+  return SpellUIText(static_cast<TSpellLanguageString>(id), ltEnglish);
+}
+
+struct TRowCase {
+  TSpellLanguageString Id;
+  std::array<const char*, SpellLanguageCount> Texts;  // code-page bytes, in column order
+};
+
+// The rows whose every cell is fixed, byte for byte (Russian in code page 1251, the rest in 1252).
+const TRowCase kFixedRows[] = {
+    {13,
+     {"\xCE\xF0\xF4\xEE\xE3\xF0\xE0\xF4\xE8\xFF", "Spelling",
+      "Rechtschreibpr\xFC"
+      "fung",
+      "Stavning", "Spellingscontrole", "Orthographe", "Ortografia", "Ortografia", "Ortografia",
+      "Ortograf\xED"
+      "a",
+      "Stavning"}},
+    {56,
+     {"\xCF\xF0\xEE\xE2\xE5\xF0\xEA\xE0 \xEE\xF0\xF4\xEE\xE3\xF0\xE0\xF4\xE8\xE8 "
+      "\xE7\xE0\xE2\xE5\xF0\xF8\xE5\xED\xE0.",
+      "The spelling check is complete.",
+      "Die Rechtschreibpr\xFC"
+      "fung ist abgeschlossen.",
+      "Stavekontrollen er f\xE6rdig.", "Spellingscontrol is voltooid.",
+      "La v\xE9rification orthographique est termin\xE9"
+      "e.",
+      "Controllo ortografico completato.",
+      "A corre\xE7\xE3o ortogr\xE1"
+      "fica foi conclu\xED"
+      "da.",
+      "Terminou a verifica\xE7\xE3o ortogr\xE1"
+      "fica.",
+      "Revisi\xF3n de Ortograf\xED"
+      "a Completada.",
+      "Stavningskontrollen har avslutats."}},
+    {0,
+     {"\xCF\xF0\xEE\xE2\xE5\xF0\xFF\xF2\xFC \xEE\xF0&\xF4\xEE\xE3\xF0\xE0\xF4\xE8\xFE \xEF\xF0\xE8 "
+      "\xE2\xE2\xEE\xE4\xE5",
+      "Check spelling as you type",
+      "Automatische Rechtschreibpr\xFC"
+      "fung",
+      "L\xF8"
+      "bende sta&vekontrol",
+      "Spelling controleren onder het typen", "V\xE9rifie l'orthographe lors de la frappe",
+      "Controllo ortografico durante la digitazione", "Check spelling as you type",
+      "Check spelling as you type",
+      "Verificar la ortograf\xED"
+      "a mientras escribe",
+      "Check spelling as you type"}},
+    {44, {"\xCE\xCA", "&OK", "&OK", "&OK", "&OK", "&OK", "&OK", "&OK", "&OK", "Aceptar", "&OK"}},
+};
+
+TEST(SpellUIText, FixedRowsInEveryLanguage) {
+  for (const TRowCase& row : kFixedRows)
+    for (int language = 0; language < SpellLanguageCount; ++language)
+      EXPECT_EQ(SpellUIText(row.Id, static_cast<std::uint8_t>(language)), row.Texts[language])
+          << "id " << int(row.Id) << ", language " << language;
+}
+
+TEST(SpellUIText, EnglishTextsKeepTheirBlanksAndAccelerators) {
+  EXPECT_EQ(English(32), " O&ptions: ");
+  EXPECT_EQ(English(40), " Custom Dictionaries: ");
+  EXPECT_EQ(English(58),
+            "The selection has been checked.  Would you like to check the remainder of the document?");
+  EXPECT_EQ(English(64), "A&uto Correct");
+}
+
+TEST(SpellUIText, EveryTextExistsAndOutOfRangeIsEmpty) {
+  for (int language = 0; language < SpellLanguageCount; ++language) {
+    for (int id = 0; id < SpellTextCount; ++id)
+      EXPECT_FALSE(
+          SpellUIText(static_cast<TSpellLanguageString>(id), static_cast<std::uint8_t>(language)).empty())
+          << "id " << id << ", language " << language;
+    EXPECT_EQ(SpellUIText(66, static_cast<std::uint8_t>(language)), "");
+    EXPECT_EQ(SpellUIText(255, static_cast<std::uint8_t>(language)), "");
+  }
+  EXPECT_EQ(SpellUIText(0, 11), "");
+}
+
+struct TEnglishCells {
+  TSpellLanguageType Language;
+  std::set<int> Ids;  // the cells that read exactly as the English text
+};
+
+TEST(SpellUIText, UntranslatedCellsAreExactlyTheEnglishOnes) {
+  const std::set<int> common = {7, 16, 38, 39, 44, 47, 50, 54, 58};
+  const std::set<int> portuguese = {0, 1, 7, 16, 38, 39, 44, 47, 50, 54, 58};
+  const TEnglishCells cases[] = {
+      {ltRussian, {58}},
+      {ltSpanish, {58}},
+      {ltGerman, {34, 44, 58}},
+      {ltDutch, {30, 44, 58, 65}},
+      {ltDanish, common},
+      {ltItalian, common},
+      {ltFrench, {7, 16, 23, 32, 38, 39, 44, 47, 50, 54, 58}},
+      {ltBrPortuguese, portuguese},
+      {ltStdPortuguese, portuguese},
+      {ltSwedish, portuguese},
+  };
+  for (const TEnglishCells& c : cases) {
+    std::set<int> same;
+    for (int id = 0; id < SpellTextCount; ++id)
+      if (SpellUIText(static_cast<TSpellLanguageString>(id), c.Language) == English(id)) same.insert(id);
+    EXPECT_EQ(same, c.Ids) << "language " << int(c.Language);
+  }
+}
+
+TEST(SpellUIText, PortugueseColumnsDifferOnlyWhereTheUsageDoes) {
+  std::set<int> differing;
+  for (int id = 0; id < SpellTextCount; ++id) {
+    const auto textId = static_cast<TSpellLanguageString>(id);
+    if (SpellUIText(textId, ltBrPortuguese) != SpellUIText(textId, ltStdPortuguese)) differing.insert(id);
+  }
+  EXPECT_EQ(differing, (std::set<int>{3, 5, 8, 11, 14, 15, 22, 29, 30, 35, 42, 46, 48, 49, 55, 56, 64}));
+}
+
+TEST(SpellUIText, RussianColumnIsCyrillicCodePageText) {
+  const TCodePage& cyrillic = TCodePage::Get(TCodePage::cpCyrillic);
+  for (int id = 0; id < SpellTextCount; ++id) {
+    if (id == stCheckRemainder) continue;  // left in English
+    const std::u16string text =
+        cyrillic.ToUtf16(SpellUIText(static_cast<TSpellLanguageString>(id), ltRussian));
+    bool hasCyrillic = false;
+    for (char16_t c : text) {
+      const bool cyrillicLetter = c >= u'\u0401' && c <= u'\u0451';
+      EXPECT_TRUE(c < 0x80 || cyrillicLetter) << "id " << id;
+      hasCyrillic = hasCyrillic || cyrillicLetter;
+    }
+    EXPECT_TRUE(hasCyrillic) << "id " << id;
+  }
+}
+
+}  // namespace
