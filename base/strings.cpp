@@ -181,7 +181,7 @@ void TStrings::SplitDelimited(std::string_view text, char delimiter, char quoteC
   std::size_t i = 0;
   auto skipBlanks = [&] {
     if (!strict)
-      while (i < text.size() && IsBlankOrControl(text[i])) ++i;
+      while (i < text.size() && text[i] != delimiter && IsBlankOrControl(text[i])) ++i;
   };
   skipBlanks();
   while (i < text.size()) {
