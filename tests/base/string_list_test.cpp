@@ -151,9 +151,15 @@ TEST(StringList, DelimitedTextParsing) {
     TItems Expected;
   };
   const TRow rows[] = {
-      {"a b,c", ',', false, {"a", "b", "c"}},   {"a b,c", ',', true, {"a b", "c"}},
-      {" a , b ", ',', false, {"a", "b"}},      {"a;b;", ';', true, {"a", "b", ""}},
-      {"\"x;y\"z;w", ';', true, {"x;yz", "w"}}, {"\"open", ',', false, {"open"}},
+      {"a b,c", ',', false, {"a", "b", "c"}},
+      {"a b,c", ',', true, {"a b", "c"}},
+      {" a , b ", ',', false, {"a", "b"}},
+      {"a;b;", ';', true, {"a", "b", ""}},
+      {"\"x;y\"z;w", ';', true, {"x;yz", "w"}},
+      {"\"open", ',', false, {"open"}},
+      // A control character as delimiter is still a delimiter, not a blank to skip.
+      {"a\x01", '\x01', false, {"a", ""}},
+      {"a\x01\x01b", '\x01', false, {"a", "", "b"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Text);
