@@ -159,7 +159,11 @@ TEST(StringList, DelimitedTextParsing) {
       {"\"open", ',', false, {"open"}},
       // A control character as delimiter is still a delimiter, not a blank to skip.
       {"a\x01", '\x01', false, {"a", ""}},
-      {"a\x01\x01b", '\x01', false, {"a", "", "b"}},
+      {"a\x01\x01"
+       "b",
+       '\x01',
+       false,
+       {"a", "", "b"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Text);
