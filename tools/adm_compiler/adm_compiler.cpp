@@ -15,54 +15,14 @@
 #include "base/exception.h"
 #include "base/safe_save.h"
 #include "spell/adm_builder.h"
+#include "spell/unicode_text.h"
 
 namespace {
-
-// Code points of one line; nothing for malformed UTF-8 (overlong forms and surrogates included).
-// Characters beyond the Basic Multilingual Plane have no single-byte form anyway, so they are
-// refused here too.
-std::optional<std::u16string> DecodeUtf8(std::string_view text) {
-  std::u16string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = lead & 0x0F;
-    } else {
-      return std::nullopt;
-    }
-    if (text.size() - i <= static_cast<std::size_t>(extra)) return std::nullopt;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    const bool overlong = (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800);
-    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    out.push_back(static_cast<char16_t>(cp));
-    i += 1 + extra;
-  }
-  return out;
-}
 
 std::optional<std::string> ToWestern(std::string_view utf8) {
   const std::optional<std::u16string> text = DecodeUtf8(utf8);
   if (!text) return std::nullopt;
-  const TCodePage& western = TCodePage::Get(TCodePage::cpWestern);
-  std::string out;
-  for (char16_t c : *text) {
-    char byte = 0;
-    if (!western.FromUnicode(c, byte)) return std::nullopt;
-    out.push_back(byte);
-  }
-  return out;
+  return UnicodeToAnsi(*text, TCodePage::Get(TCodePage::cpWestern));
 }
 
 int Usage() {
