@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "richtext/model/attr.h"
+#include "richtext/model/text_header.h"
+#include "richtext/model/wp_types.h"
+
+// The records of a document's text: a doubly linked chain of paragraphs, each with a doubly linked
+// chain of lines. Lines are storage units; a paragraph's text is the concatenation of its lines.
+
+// A line holds at most this many characters; longer text continues in further lines of the same
+// paragraph, so a 16-bit length and capacity never overflow.
+constexpr int kMaxLineLength = 32000;
+// Room for the longest line plus the slack that joining and inserting add.
+constexpr int kMaxLineCapacity = kMaxLineLength + 64;
+
+// Line flags.
+constexpr std::uint8_t lfCharInserted = 0x1;
+constexpr std::uint8_t lfPageStart = 0x2;
+
+struct TLine {
+  TLine* Next = nullptr;
+  TLine* Prev = nullptr;
+  // Zero-terminated text in the Windows code page; Capacity slots.
+  std::unique_ptr<char[]> Text;
+  // One attribute per character slot; absent in the plain-text memory format.
+  std::unique_ptr<TAttr[]> Attrs;
+  std::int32_t Width = 0;    // layout layer
+  std::uint16_t Length = 0;  // characters, the terminator not counted; always below Capacity
+  std::int16_t Height = 0;   // device units, layout layer
+  std::int16_t Base = 0;
+  std::uint16_t Capacity = 0;
+  std::uint16_t Number = 0;  // layout layer
+  std::uint8_t Flags = 0;
+};
+using PTLine = TLine*;
+
+// Paragraph flags.
+enum TParFlag : std::uint32_t {
+  parPageBreak = 0x1,
+  parProtected = 0x2,
+  parNeedsReformat = 0x4,
+  parSpacingMultiple = 0x8,
+  parKeep = 0x40,
+  parNoWordWrap = 0x100,
+  parCellHasPrev = 0x200,
+  parCellHasNext = 0x400,
+  parInTable = 0x800,
+  parOutline = 0x1000,
+  parNoParLines = 0x2000,
+  parMergeStart = 0x10000,
+  parMergeEnd = 0x20000,
+  parHidden = 0x40000,
+  parNoCharAttrChange = 0x400000,
+};
+
+// Border flag word values.
+constexpr std::uint16_t kBorderSet = 1;    // the paragraph has borders
+constexpr std::uint16_t kBorderClose = 2;  // the paragraph closes a bordered group
+
+struct TParBorder {
+  std::uint16_t Flag = 0;
+  std::uint8_t Data[6] = {};  // line style, width, side colours, distance: read by layout and writers
+
+  friend bool operator==(const TParBorder&, const TParBorder&) = default;
+};
+static_assert(sizeof(TParBorder) == 8);
+
+// An object a paragraph owns (table cell data, band text, ...); the paragraph frees its chain.
+class TParObject {
+ public:
+  virtual ~TParObject() = default;
+  TParObject* Next = nullptr;
+};
+
+struct TParagraph {
+  std::int16_t FirstIndent = 0;  // twips
+  std::int16_t LeftIndent = 0;
+  std::int16_t RightIndent = 0;
+  std::int16_t SpaceBefore = 0;
+  std::int16_t SpaceAfter = 0;
+  std::int16_t LineSpacing = 0;
+  std::uint8_t NumberStyle = 0;  // key into the numbering styles, 0 = none
+  std::uint8_t NumberLevel = 0;
+  std::uint8_t Shading = 0;
+  std::uint8_t ShadingColor = 0;
+  TParAlign Align = paralLeft;
+  std::uint32_t Style = 0;  // key into the style sheet
+  std::uint32_t ParId = 0;
+  TTabSet Tabs = 0;  // entries of the header's tab pool
+  TParBorder Border;
+  std::uint32_t Flags = 0;
+  TLine* FirstLine = nullptr;
+  TParagraph* Next = nullptr;
+  TParagraph* Prev = nullptr;
+  std::uint16_t NumberCounter = 0;
+  TParObject* ParObjects = nullptr;
+  TAttr EndAttr;  // the paragraph end
+  // Index in its chain. Read it through TWPRTFText::ParagraphNumber, which brings stale numbers up
+  // to date; the field alone may lag behind structural changes.
+  std::int32_t Number = 0;
+};
+using PTParagraph = TParagraph*;
+
+// The last line of a paragraph; null for null.
+TLine* LastLine(const TParagraph* par);
+// Sum of the line lengths; 0 for null.
+int ParagraphLength(const TParagraph* par);
+// True when every line is empty.
+bool ParagraphIsEmpty(const TParagraph* par);

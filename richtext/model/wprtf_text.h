@@ -1,0 +1,378 @@
+#pragma once
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/component.h"
+#include "base/persistent.h"
+#include "base/string_list.h"
+#include "richtext/model/attr.h"
+#include "richtext/model/character_attr.h"
+#include "richtext/model/paragraph.h"
+#include "richtext/model/special_text_property.h"
+#include "richtext/model/text_header.h"
+#include "richtext/model/text_obj.h"
+#include "richtext/model/text_position.h"
+#include "richtext/model/wp_events.h"
+#include "richtext/model/wp_list.h"
+#include "richtext/model/wp_types.h"
+
+class TWPObjectBase;
+
+// Widths of the 256 characters and one more, then the line height and base line of one font.
+struct TCharWidthTable {
+  std::array<std::int32_t, 257> Widths{};
+  std::int16_t Height = 0;
+  std::int16_t Base = 0;
+};
+
+// Text layers a document edits: its body or one header or footer text.
+constexpr std::uint8_t kBodyLayer = 0;
+constexpr std::uint8_t kHeaderLayer = 1;
+constexpr std::uint8_t kFooterLayer = 2;
+
+constexpr int kOutlineLevels = 9;
+constexpr int kLayoutResolution = 1440;
+// Codes the notice hook receives.
+constexpr int kNoticeNoFreeTab = 2;
+
+// The in-memory document: a doubly linked chain of paragraphs, each a doubly linked chain of lines,
+// with the cursor and selection, the typing attribute, the page settings, the style and numbering
+// lists, header and footer texts and in-text object records. Layers above (input and output,
+// painting, editing) derive from it and give the virtual operations their meaning.
+//
+// Positions the document keeps (cursor, selection ends, the saved body cursor, the first paragraph)
+// never point at freed records: an operation that frees a line or a paragraph moves them off it, and
+// text that is removed or moved into another line takes the positions on it along. Insertions leave
+// positions where they are, so a caller inserting at the cursor advances the cursor itself.
+class TWPRTFText : public TPersistent {
+ public:
+  TWPRTFText();
+  ~TWPRTFText() override;
+  TWPRTFText(const TWPRTFText&) = delete;
+  TWPRTFText& operator=(const TWPRTFText&) = delete;
+
+  // ---- Virtual operations the layers above give meaning to ----
+  virtual void SetCharAttr(TLine* line, int position, const TAttr& attr);
+  // Tells the protected-change hook which protected text an edit hit; `position` ends on its end.
+  virtual void DoProtectedChange(TParagraph* par, TLine* line, bool wholeParagraph, int& position);
+  virtual std::string GetNumberText(TParagraph* par);
+  virtual void SetCurrentAttr(const TAttr& attr);
+  virtual void Reformat(int flag);
+  virtual void Remeasure();
+  virtual void Invalidate();
+  // Empties the document to one empty paragraph. Refused (false) while a guarded whole-document
+  // operation runs.
+  virtual bool Clear();
+  virtual bool DeleteSelection();
+  virtual void CalcPageOffset();
+  virtual void SetParagraphText(int index, std::string_view text, const TAttr* attr);
+  virtual int ReplaceLineText(TParagraph* par, TLine* line, std::string_view text, int oldCount, int index);
+  virtual void UpdateObjects(TWPObjectBase* object);
+  virtual void SelectObject(TTextObj* record);
+  virtual void SelectObjectChar(int id);
+  virtual bool GetObjectScreenRect(TWPObjectBase* object);
+  virtual bool PaintObject(TWPObjectBase* object);
+
+  // ---- Records ----
+  // Zero-filled records and buffers; a buffer that cannot be had leaves capacity 0.
+  TParagraph* NewParagraph();
+  TLine* NewLine();
+  bool AllocLineChars(TLine* line, int n);
+  bool AllocLineAttrs(TLine* line, int n);
+  // Frees both buffers of a line; the record stays.
+  void FreeLine(TLine* line);
+  void FreeParObjects(TParagraph* par);
+  // Frees a paragraph record and its objects, not its lines.
+  void FreeParagraph(TParagraph*& par);
+  // Frees every line and paragraph of a chain.
+  void FreeParagraphChain(TParagraph* first);
+
+  // ---- Memory format ----
+  TWPMemoryFormat MemoryFormat() const { return PlainText ? fmPlainText : fmRichText; }
+  void SetMemoryFormat(TWPMemoryFormat format);
+  void ToRichText();
+  void ToPlainText();
+
+  // ---- Font metrics cache ----
+  void SetFontCacheSize(int n);
+  void ResetFontCache();
+  int FontCacheSize() const { return static_cast<int>(FontCache_.size()); }
+  int FontCacheUsed() const { return FontCacheUsed_; }
+  TCharWidthTable& CurrentFontEntry() { return FontCache_[static_cast<std::size_t>(FontCacheCurrent_)]; }
+
+  int ScreenToLayout(int value) const;
+  int LayoutToScreen(int value) const;
+
+  // ---- Queries ----
+  bool IsEmpty() const;
+  // 0 for an empty document (no paragraph, or one whose lines are all empty).
+  int CountParagraphs() const;
+  int ParagraphLengthByIndex(int n) const;
+  // Paragraph n (0-based) of the edited layer; null past the end or for a negative n.
+  TParagraph* ParagraphByIndex(int n) const;
+  // The 1-based rank of `par` counted from `first`; -1 when it is not in that chain.
+  static int ParagraphIndexOf(const TParagraph* first, const TParagraph* par);
+  // Index of the paragraph in its chain, brought up to date when structural changes made it stale.
+  int ParagraphNumber(TParagraph* par);
+  // For code that links paragraphs itself: the numbers after `lastUnchanged` (null: all) are stale.
+  void NoteStructureChange(const TParagraph* lastUnchanged);
+  int ValidNumberCount() const { return ValidNumbers_; }
+  const TParagraph* LastNumberedParagraph() const { return LastValidPar_; }
+
+  // Absolute positions count each paragraph end as one position.
+  int GetCursorPosition() const;
+  void SetCursorPosition(int position);
+  // The text of paragraph n, cut to fit the buffer with its terminator and one spare byte; the
+  // answer is the length kept, 0 past the last paragraph.
+  int GetParagraphText(int n, std::span<char> buffer) const;
+
+  // ---- Paragraph and line operations ----
+  // A paragraph whose first line has room for n characters, linked after `after` (left unlinked
+  // when `after` is null); `after` then refers to it.
+  void InsertParagraph(TParagraph*& after, int n);
+  // A line with room for n characters, linked after `line` when it is not null; `line` then refers
+  // to it.
+  void InsertLine(TLine*& line, int n);
+  // Capacity becomes n rounded up to even (at most the line limit); false for null or when the
+  // buffers cannot be had, which leaves the line as it was.
+  bool ResizeLine(TLine* line, int n);
+  void DeleteLine(TParagraph* par, TLine* line);
+  // Frees a paragraph with its lines, links its neighbours and sets `par` to its successor.
+  void DeleteParagraph(TParagraph*& par);
+  void InsertTextLine(std::string_view text, const TAttr& attr);
+  bool InsertChar(TParagraph* par, TLine* line, char c, int position);
+  bool DeleteChar(TParagraph* par, TLine* line, int position);
+  // Replaces oldCount characters at index by the text; the answer is the change in length.
+  int ReplaceInLine(TParagraph* par, TLine* line, const TAttr* attr, std::string_view text, int oldCount,
+                    int index);
+  void InsertTextInParagraph(TParagraph* par, int index, const TAttr* attr, std::string_view text);
+  void DeleteTextInParagraph(TParagraph* par, int start, int count);
+  // Null start: the start of the document; null end: the end of its last line.
+  void DeleteRange(TParagraph* startPar, TLine* startLine, int startPos, TParagraph* endPar, TLine* endLine,
+                   int endPos);
+  void InsertParagraphText(int n, std::string_view text, const TAttr* attr);
+  void DeleteParagraphByIndex(int n);
+  bool SplitParagraph(TParagraph* par, TLine* line, int position);
+  // Pastes a chain at the position; true when it went in as paragraphs, false when it was merged into
+  // a table cell or was null.
+  bool InsertParagraphs(TParagraph*& par, TLine*& line, int& position, TParagraph* chain);
+  bool IsProtectedAt(TParagraph* par, TLine* line, int position);
+  // True when exactly one entry of the paragraph's tabs is a decimal tab with a device position;
+  // only the first line of a paragraph asks.
+  bool HasSingleDecimalTab(const TParagraph* par, const TLine* line) const;
+  // The header's pool-full callback: frees pool entries no paragraph of any layer uses.
+  void CollectUnusedTabs();
+  // Calls `visit` with the first paragraph of every chain that shares the tab pool, the font table
+  // and the object records: the edited layer, the body while a header or footer is edited, every
+  // header and footer text.
+  void ForEachChain(const std::function<void(TParagraph* first)>& visit) const;
+
+  // ---- Header and footer texts ----
+  TWPSpecialTextProperty* NewSpecialText();
+  TWPSpecialTextProperty* GetSpecialText(std::uint8_t range, std::uint8_t kind);
+  TWPSpecialTextProperty* FindSpecialText(std::uint8_t range, std::uint8_t kind) const;
+  TWPSpecialTextProperty* GetSpecialTextByIndex(int n) const;
+  int SpecialTextCount() const { return static_cast<int>(SpecialTexts_.size()); }
+  void ClearSpecialTexts();
+  TWPSpecialTextProperty* SpecialTextForPage(int page, std::uint8_t kind, bool isLastPage) const;
+  void SelectTextLayer(std::uint8_t layer);
+  TWPSpecialTextProperty* LockedText() const { return LockedText_; }
+  TWPSpecialTextProperty* EditedText() const { return EditedText_; }
+
+  // ---- Outline levels ----
+  void InitOutlineLevels();
+
+  // ---- Object records ----
+  // A new record for the object at the end of the chain, in the edited layer, with an id no other
+  // record has (the largest + 1, or the smallest free one once 65535 is taken); null when every id
+  // is taken.
+  TTextObj* AddObject(TWPObjectBase* object);
+  TTextObj* FindObject(int id) const;
+  TTextObj* FindObjectByName(std::string_view name) const;
+  TWPObjectBase* FindObjectComponentByName(std::string_view name) const;
+  bool DeleteObject(int id);
+  // Frees an object no record refers to any more (its own and the document's destroying hooks may
+  // keep it); true when it was freed.
+  bool FreeObject(TWPObjectBase* object);
+  void ClearObjects();
+  void ResetObjectMarks();
+  void CollectUnusedObjects();
+  void DeleteAnchoredObjects(int n);
+  void ShiftObjectAnchors(int n, bool inserted);
+  void CalcObjectSize(TTextObj* record) const;
+  void CheckObjectProperties();
+  // Called by an object as it is destroyed: records holding it let go.
+  void ObjectDestroyed(TWPObjectBase* object);
+  TTextObj* FirstObject() const { return FirstObject_; }
+
+  // ---- State ----
+  bool SnapshotForced = false;
+  bool RestoringFromUndo = false;
+  bool NoBorderInherit = false;  // one-shot: the next new paragraph does not take borders
+  bool PlainText = false;
+  bool LayerSwitch = true;
+  std::vector<std::unique_ptr<TObject>> OwnedObjects;
+  int LastPageIndex = 0;
+  bool LastPageIndexValid = false;
+  std::uint8_t CurrentLayer = kBodyLayer;
+  int ScreenResolution;
+  bool BulkDeletion = false;
+  bool Busy = false;
+  bool ExtendedColorMode = false;
+  int SnapshotLimit = 1000000;
+  bool KeepSpecialTexts = false;  // header and footer texts and the font table survive Clear
+  std::uint8_t EditedPageRange = srAllPages;
+
+  // A protection hook decides alone whether a position is protected.
+  std::function<bool(TParagraph* par, TLine* line, int position)> ProtectionHook;
+  TProtectedChangeEvent OnProtectedChange;
+  TWPSetStatusStringEvent OnSetStatusString;
+  TWPSetGaugeValueEvent OnSetGaugeValue;
+  TWPNotifyUndoChange OnUNDOKindChanged;
+  // Called with the object as Sender.
+  TTextObjectCheckPropertiesEvent OnTextObjectCheckProperties;
+  TWPTextObjectDestroyEvent OnTextObjectDestroying;
+  std::function<void(int code)> OnNotice;
+
+  std::string FileName;
+  int CurrentPage = 0;
+  int PageCount = 0;
+  int VertPosition = 0;
+  // The editor control: the Sender of every event the document fires.
+  TComponent* EditorControl = nullptr;
+  TComponent* SecondControl = nullptr;
+  TWPEditOptions EditOptions = wpObjectDeletion;
+  int BandLineHeight = 283;  // twips, merge start and end paragraphs
+
+  // The body's first paragraph and cursor while a header or footer layer is edited.
+  TParagraph* BodyFirstPar = nullptr;
+  TTextPosition BodyCursor;
+
+  TParagraph* FirstPar = nullptr;  // of the edited layer
+  TTextHeader Header;
+  TWPList TableDefs{12};
+  TWPList TagNames{0};  // names of insert points and automatic text
+
+  TTextPosition SelAnchor;
+  TTextPosition SelEnd;
+  bool SelReversed = false;  // the end lies before the anchor
+  TTextPosition Cursor;
+
+  TWPStyleList StyleList;
+  TWPNumberStyleList NumberStyles;
+
+  TCharacterAttr InsertPointAttr;
+  TCharacterAttr HiddenTextAttr;
+  TCharacterAttr AutomaticTextAttr;
+  TCharacterAttr HyperlinkTextAttr;
+  TCharacterAttr ProtectedTextAttr;
+  TCharacterAttr BookmarkTextAttr;
+  TCharacterAttr FieldObjectTextAttr;
+
+  TStringList BookmarkNames;
+
+  TAttr CurrentAttr;   // typing attribute
+  TAttr DefaultAttr;   // default font and size
+  TAttr FallbackAttr;  // text inserted without an attribute
+
+  std::int16_t DefaultLineHeight = 16;
+  bool InsertMode = true;
+  TProtectProp ProtectedProp = 0;
+  bool ProtectionOverride = false;        // every position counts as unprotected
+  bool ProtectionSuspended = false;       // character and paragraph protection are not checked
+  bool ProtectedChangeSuspended = false;  // the protected-change hook is not called
+  bool AllowHiddenParagraphs = false;     // editing may enter hidden paragraphs
+
+  int LayoutResolution = kLayoutResolution;
+  TWPScreenResMode ScreenResMode = rmNormal;
+
+  std::array<TNumberLevel, kOutlineLevels> OutlineLevels{};
+  std::array<int, kOutlineLevels> OutlineIndents{};
+
+  bool HasSelection() const { return SelAnchor.Par != nullptr && SelEnd.Par != nullptr; }
+  void ClearSelection();
+
+ private:
+  friend class TWPSpecialTextProperty;
+
+  // Position bookkeeping.
+  template <class F>
+  void ForEachTrackedPosition(F&& visit) {
+    visit(Cursor);
+    visit(SelAnchor);
+    visit(SelEnd);
+    visit(BodyCursor);
+    if (LockedText_ != nullptr) {
+      visit(LockedText_->SavedCursor_);
+      visit(LockedText_->SavedSelAnchor_);
+      visit(LockedText_->SavedSelEnd_);
+    }
+  }
+  void ReplaceChainHead(TParagraph* oldHead, TParagraph* newHead);
+  void PositionsOnParagraphTo(const TParagraph* par, const TTextPosition& target);
+  void PositionsOnLineTo(const TLine* line, const TTextPosition& target);
+  void PositionsOfLineToParagraph(const TLine* line, TParagraph* par);
+  void PositionsAfterSplit(TLine* line, int at, TParagraph* tailPar, TLine* tail);
+  void PositionsAfterRemoval(const TLine* line, int at, int count);
+  void ForgetFreedParagraph(const TParagraph* par);
+  void ForgetFreedLine(const TLine* line);
+  void ResetNumbering();
+
+  // Text helpers shared by the edits.
+  TAttr FallbackAttrFor(const TLine* line, int index) const;
+  bool EnsureCapacity(TLine* line, int needed);
+  TLine* SplitLine(TParagraph* par, TLine* line, int at, int extra);
+  TLine* AddTextLines(TParagraph* par, TLine* after, std::string_view text, const TAttr* attr);
+  void StoreText(TLine* line, int at, std::string_view text, const TAttr& attr);
+  void RemoveChars(TLine* line, int at, int count);
+  void DetachObjectChars(const TLine* line, int from, int count);
+  void DetachObjectsInParagraph(const TParagraph* par);
+  int FirstProtectedIn(TParagraph* par, TLine* line, int from, int to);
+  void InheritParagraph(TParagraph* par, const TParagraph* from);
+  void TakeProperties(TParagraph* par, const TParagraph* from, bool withIndents);
+  void JoinNextParagraph(TParagraph* par);
+  void JoinNextLine(TParagraph* par, TLine* line);
+  void AppendLines(TParagraph* to, TParagraph* from);
+  TParagraph* NewLinkedParagraph(TParagraph* after, int n);
+  void UnlinkParagraph(TParagraph* par);
+  void FillFirstLine(TParagraph* par, std::string_view text, const TAttr* attr);
+  TLine* LineAtIndex(TParagraph* par, int& index) const;
+  bool ProtectedChar(const TAttr& attr) const;
+  void RemoveUnprotected(TParagraph* par, TLine* line, int at, int count);
+  void EmptyLine(TLine* line);
+  TLine* InsertChainIntoCell(TParagraph* par, TLine* line, int position, TParagraph* chain);
+  bool PutInOrder(TTextPosition& a, TTextPosition& b) const;
+
+  // Object helpers.
+  int ReferenceCount(const TWPObjectBase* object) const;
+  void UnlinkRecord(TTextObj* record);
+  bool RunDestroyingHooks(TWPObjectBase* object);
+  std::uint16_t NextObjectId() const;
+
+  // Layers.
+  void LeaveLayer();
+  void UnlockAndLeaveLayers();
+
+  std::vector<TWPSpecialTextProperty*> SpecialTexts_;
+  TWPSpecialTextProperty* LockedText_ = nullptr;
+  TWPSpecialTextProperty* EditedText_ = nullptr;
+  std::vector<TCharWidthTable> FontCache_;
+  int FontCacheUsed_ = 1;
+  int FontCacheCurrent_ = 0;
+  TTextObj* FirstObject_ = nullptr;
+  // Paragraph numbers below ValidNumbers_ are right; the rest are at least ValidNumbers_.
+  int ValidNumbers_ = 0;
+  TParagraph* LastValidPar_ = nullptr;
+};
+
+// Copies up to `count` characters from character index `start` of the paragraph into the buffer,
+// zero-terminated; never more than the buffer holds. The answer is the number copied.
+int CopyParagraphText(const TParagraph* par, int start, std::span<char> buffer, int count);

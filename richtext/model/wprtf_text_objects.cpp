@@ -1,0 +1,226 @@
+// The document's chain of in-text object records and the freeing of the objects they hold.
+#include <vector>
+
+#include "base/ansi_string.h"
+#include "richtext/model/mul_div.h"
+#include "richtext/model/scoped_value.h"
+#include "richtext/model/wp_object_base.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+constexpr int kMaxObjectId = 65535;
+constexpr int kSizeWithoutObject = 32;
+
+}  // namespace
+
+std::uint16_t TWPRTFText::NextObjectId() const {
+  int largest = 0;
+  for (const TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    largest = std::max<int>(largest, record->Id);
+  if (largest < kMaxObjectId) return static_cast<std::uint16_t>(largest + 1);
+  // Ids have reached the top: take the first one no record has, never 0.
+  std::vector<bool> taken(kMaxObjectId + 1, false);
+  for (const TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    taken[record->Id] = true;
+  for (int id = 1; id <= kMaxObjectId; ++id)
+    if (!taken[id]) return static_cast<std::uint16_t>(id);
+  return 0;
+}
+
+TTextObj* TWPRTFText::AddObject(TWPObjectBase* object) {
+  const std::uint16_t id = NextObjectId();
+  if (id == 0) return nullptr;
+  auto* record = new TTextObj;
+  record->Object = object;
+  record->Id = id;
+  record->Layer = CurrentLayer;
+  if (object != nullptr && object->Document == nullptr) object->Document = this;
+  TTextObj** link = &FirstObject_;
+  TTextObj* last = nullptr;
+  while (*link != nullptr) {
+    last = *link;
+    link = &last->Next;
+  }
+  record->Prev = last;
+  *link = record;
+  return record;
+}
+
+TTextObj* TWPRTFText::FindObject(int id) const {
+  if (id == 0) return nullptr;
+  for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    if (record->Id == id) return record;
+  return nullptr;
+}
+
+TTextObj* TWPRTFText::FindObjectByName(std::string_view name) const {
+  for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    if (record->Object != nullptr && AnsiSameText(record->Object->ObjName, name)) return record;
+  return nullptr;
+}
+
+TWPObjectBase* TWPRTFText::FindObjectComponentByName(std::string_view name) const {
+  TTextObj* record = FindObjectByName(name);
+  return record != nullptr ? record->Object : nullptr;
+}
+
+void TWPRTFText::UnlinkRecord(TTextObj* record) {
+  if (record->Prev != nullptr)
+    record->Prev->Next = record->Next;
+  else
+    FirstObject_ = record->Next;
+  if (record->Next != nullptr) record->Next->Prev = record->Prev;
+  record->Prev = record->Next = nullptr;
+}
+
+int TWPRTFText::ReferenceCount(const TWPObjectBase* object) const {
+  int count = 0;
+  for (const TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    if (record->Object == object) ++count;
+  return count;
+}
+
+bool TWPRTFText::RunDestroyingHooks(TWPObjectBase* object) {
+  bool free = true;
+  if (object->OnDestroying) object->OnDestroying(object, free);
+  if (free && OnTextObjectDestroying && EditorControl != nullptr &&
+      (EditorControl->ComponentState & csDestroying) == 0)
+    OnTextObjectDestroying(EditorControl, object);
+  return free;
+}
+
+void TWPRTFText::ObjectDestroyed(TWPObjectBase* object) {
+  for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    if (record->Object == object) record->Object = nullptr;
+}
+
+bool TWPRTFText::FreeObject(TWPObjectBase* object) {
+  // A record that still holds the object keeps it.
+  if (object == nullptr || ReferenceCount(object) > 0) return false;
+  if (!RunDestroyingHooks(object)) {
+    object->Record = nullptr;
+    return false;
+  }
+  delete object;
+  return true;
+}
+
+bool TWPRTFText::DeleteObject(int id) {
+  TTextObj* record = FindObject(id);
+  if (record == nullptr) return false;
+  TWPObjectBase* object = record->Object;
+  UnlinkRecord(record);
+  delete record;
+  FreeObject(object);
+  return true;
+}
+
+void TWPRTFText::ClearObjects() {
+  // The chain is taken out first, so every record goes even when a hook raises.
+  TTextObj* chain = FirstObject_;
+  FirstObject_ = nullptr;
+  struct TRecordsGuard {
+    TTextObj*& Head;
+    ~TRecordsGuard() {
+      while (Head != nullptr) {
+        TTextObj* next = Head->Next;
+        delete Head;
+        Head = next;
+      }
+    }
+  } guard{chain};
+  for (TTextObj* record = chain; record != nullptr; record = record->Next) {
+    TWPObjectBase* object = record->Object;
+    if (object == nullptr) continue;
+    for (TTextObj* other = record; other != nullptr; other = other->Next)
+      if (other->Object == object) other->Object = nullptr;
+    if (RunDestroyingHooks(object)) {
+      object->Document = nullptr;
+      delete object;
+    }
+  }
+}
+
+void TWPRTFText::ResetObjectMarks() {
+  for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    if (record->Layer == CurrentLayer && record->AnchorKind == kAnchorInText) record->InTextMark = false;
+}
+
+void TWPRTFText::CollectUnusedObjects() {
+  const int paragraphs = IsEmpty() ? -1 : CountParagraphs();
+  for (TTextObj* record = FirstObject_; record != nullptr;) {
+    TTextObj* next = record->Next;
+    const bool unused = record->Layer == CurrentLayer &&
+                        ((record->AnchorKind == kAnchorInText && !record->InTextMark) ||
+                         (record->AnchorKind == kAnchorParagraph && record->AnchorPar > paragraphs));
+    if (unused) {
+      TWPObjectBase* object = record->Object;
+      UnlinkRecord(record);
+      delete record;
+      FreeObject(object);
+    }
+    record = next;
+  }
+}
+
+void TWPRTFText::DeleteAnchoredObjects(int n) {
+  for (TTextObj* record = FirstObject_; record != nullptr;) {
+    TTextObj* next = record->Next;
+    if (record->Layer == CurrentLayer && record->AnchorKind == kAnchorParagraph && record->AnchorPar == n) {
+      TWPObjectBase* object = record->Object;
+      UnlinkRecord(record);
+      delete record;
+      FreeObject(object);
+    }
+    record = next;
+  }
+}
+
+void TWPRTFText::ShiftObjectAnchors(int n, bool inserted) {
+  for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    if (record->Layer == CurrentLayer && record->AnchorKind == kAnchorParagraph && record->AnchorPar >= n)
+      record->AnchorPar += inserted ? 1 : -1;
+}
+
+void TWPRTFText::CalcObjectSize(TTextObj* record) const {
+  if (record == nullptr) return;
+  const TWPObjectBase* object = record->Object;
+  if (record->WidthTW == 0) record->WidthTW = object != nullptr ? object->WidthTW : kSizeWithoutObject;
+  if (record->HeightTW == 0) record->HeightTW = object != nullptr ? object->HeightTW : kSizeWithoutObject;
+  record->DevWidth = MulDiv(record->WidthTW, Header.XPixelsPerInch, kTwipsPerInch);
+  record->DevHeight = MulDiv(record->HeightTW, Header.YPixelsPerInch, kTwipsPerInch);
+}
+
+void TWPRTFText::CheckObjectProperties() {
+  for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next) {
+    TWPObjectBase* object = record->Object;
+    if (object == nullptr || object->Checked) continue;
+    TScopedValue current(object->Record, record);
+    bool callAgain = false;
+    if (OnTextObjectCheckProperties) OnTextObjectCheckProperties(object, callAgain);
+    if (!callAgain) object->Checked = true;
+  }
+}
+
+void TWPRTFText::InitOutlineLevels() {
+  struct TLevelLook {
+    TWPNumberStyle Style;
+    const char* Before;
+    const char* After;
+  };
+  static constexpr TLevelLook kLooks[kOutlineLevels] = {
+      {wp_lg_i, "", "."}, {wp_lg_a, "", "."}, {wp_1, "", "."},  {wp_a, "", ")"},  {wp_1, "(", ")"},
+      {wp_a, "(", ")"},   {wp_i, "(", ")"},   {wp_a, "(", ")"}, {wp_1, "(", ")"},
+  };
+  constexpr int kLevelIndent = 720;
+  for (int i = 0; i < kOutlineLevels; ++i) {
+    TNumberLevel& level = OutlineLevels[static_cast<std::size_t>(i)];
+    level = TNumberLevel{};
+    level.Style = kLooks[i].Style;
+    level.SetBefore(kLooks[i].Before);
+    level.SetAfter(kLooks[i].After);
+    level.Indent = kLevelIndent;
+    OutlineIndents[static_cast<std::size_t>(i)] = (i + 1) * kLevelIndent;
+  }
+}

@@ -1,0 +1,108 @@
+// Deleting the text between two positions of the document.
+#include <algorithm>
+#include <utility>
+
+#include "richtext/model/scoped_value.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+bool LineOf(const TParagraph* par, const TLine* line) {
+  for (const TLine* l = par->FirstLine; l != nullptr; l = l->Next)
+    if (l == line) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TWPRTFText::PutInOrder(TTextPosition& a, TTextPosition& b) const {
+  if (a.Par == b.Par) {
+    if (a.Line == b.Line) {
+      if (b.Pos < a.Pos) std::swap(a, b);
+      return true;
+    }
+    for (const TLine* l = a.Line; l != nullptr; l = l->Next)
+      if (l == b.Line) return true;
+    std::swap(a, b);
+    return true;
+  }
+  // Walk on from both ends at once, so the cost follows the distance between them.
+  for (const TParagraph *pa = a.Par, *pb = b.Par; pa != nullptr || pb != nullptr;) {
+    if (pa != nullptr && (pa = pa->Next) == b.Par) return true;
+    if (pb != nullptr && (pb = pb->Next) == a.Par) {
+      std::swap(a, b);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TWPRTFText::EmptyLine(TLine* line) {
+  DetachObjectChars(line, 0, line->Length);
+  PositionsAfterRemoval(line, 0, line->Length);
+  line->Length = 0;
+  line->Text[0] = 0;
+}
+
+void TWPRTFText::RemoveUnprotected(TParagraph* par, TLine* line, int at, int count) {
+  // Insert points count as protected while deleting.
+  TScopedValue overwrite(InsertMode, false);
+  if (!ProtectionHook) {
+    // Without a hook, what protects one position of a line protects them all while the character
+    // check is suspended, so one look decides for the whole run.
+    if (!IsProtectedAt(par, line, at)) RemoveChars(line, at, count);
+    return;
+  }
+  while (count-- > 0 && at < line->Length && !IsProtectedAt(par, line, at)) RemoveChars(line, at, 1);
+}
+
+void TWPRTFText::DeleteRange(TParagraph* startPar, TLine* startLine, int startPos, TParagraph* endPar,
+                             TLine* endLine, int endPos) {
+  if (FirstPar == nullptr) return;
+  if (startPar == nullptr) {
+    startPar = FirstPar;
+    startLine = nullptr;
+    startPos = 0;
+  }
+  if (startLine == nullptr) startLine = startPar->FirstLine;
+  if (endPar == nullptr) {
+    endPar = FirstPar;
+    while (endPar->Next != nullptr) endPar = endPar->Next;
+    endLine = nullptr;
+  }
+  if (endLine == nullptr) {
+    endLine = LastLine(endPar);
+    endPos = endLine != nullptr ? endLine->Length : 0;
+  }
+  if (startLine == nullptr || endLine == nullptr || !LineOf(startPar, startLine) || !LineOf(endPar, endLine))
+    return;
+  TTextPosition a{startPar, startLine, std::clamp<int>(startPos, 0, startLine->Length)};
+  TTextPosition b{endPar, endLine, std::clamp<int>(endPos, 0, endLine->Length)};
+  if (!PutInOrder(a, b)) return;
+
+  TScopedValue busy(Busy, true);
+  TScopedValue suspended(ProtectionSuspended, true);
+  TScopedValue bulk(BulkDeletion, true);
+  TParagraph* par = a.Par;
+  if (a.Line == b.Line) {
+    RemoveUnprotected(par, a.Line, a.Pos, b.Pos - a.Pos);
+  } else {
+    if (a.Par != b.Par) {
+      for (TParagraph* between = a.Par->Next; between != nullptr && between != b.Par;)
+        DeleteParagraph(between);
+      NoteStructureChange(par);
+      AppendLines(par, b.Par);
+      par->Next = b.Par->Next;
+      if (b.Par->Next != nullptr) b.Par->Next->Prev = par;
+      FreeParagraph(b.Par);
+    }
+    RemoveChars(a.Line, a.Pos, a.Line->Length - a.Pos);
+    for (TLine* line = a.Line->Next; line != nullptr && line != b.Line; line = line->Next) {
+      EmptyLine(line);
+      PositionsOnLineTo(line, {par, a.Line, a.Pos});
+    }
+    RemoveUnprotected(par, b.Line, 0, b.Pos);
+  }
+  par->Flags |= parNeedsReformat;
+  if (Cursor.Par != nullptr) Cursor.Par->Flags |= parNeedsReformat;
+}

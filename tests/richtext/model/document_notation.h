@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TWPRTFText;
+struct TParagraph;
+
+// A compact text notation for documents, so tests read as tables of (start, operation, expected).
+//
+//   /        ends a paragraph              |   ends a line of the same paragraph
+//   ^        the cursor                    [ ] the selection's anchor and end (] before [ = reversed)
+//   <...>    paragraph properties at the start of a paragraph, comma-separated:
+//            prot hid cell pb keep brd (borders) brdx (closes a bordered group), and name=number for
+//            fi li ri sb sa ls num lvl ctr style id tabs shade align flags
+//   {XY:ab}  characters with style letters: B bold, P protected, H hidden, I insert point,
+//            A automatic text, D first byte of a double-byte character, E second byte, W checked;
+//            a number after the letters is the tag: {I7:name}
+//   {O5}     an object placeholder with object id 5 (records up to that id are added when missing)
+//   \c       the character c itself
+//
+// Characters take the document's typing attribute with the given style bits and tag. The dump
+// shows the same notation; it leaves out the needs-reformat flag and attribute parts other than
+// those letters.
+
+// Replaces the chain of the edited layer; the cursor goes to the start unless the text places it.
+void BuildDocument(TWPRTFText& doc, std::string_view notation);
+// The edited layer, with cursor and selection.
+std::string DumpDocument(const TWPRTFText& doc);
+// Any chain (a header or footer text, the saved body), without markers.
+std::string DumpChain(const TParagraph* first);

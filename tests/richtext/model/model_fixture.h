@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "richtext/model/document_notation.h"
+#include "richtext/model/model_invariants.h"
+#include "richtext/model/wprtf_text.h"
+
+// One operation on a document, written in the notation of document_notation.h: the document it
+// starts from, what is done, and the document that must result.
+struct TModelCase {
+  const char* Start;
+  std::function<void(TWPRTFText& doc)> Operation;
+  const char* Expected;
+};
+
+// Runs each case on a fresh document and checks the result and the model's invariants.
+inline void RunModelCases(std::initializer_list<TModelCase> cases,
+                          const std::function<void(TWPRTFText& doc)>& setUp = nullptr) {
+  for (const TModelCase& c : cases) {
+    TWPRTFText doc;
+    if (setUp) setUp(doc);
+    BuildDocument(doc, c.Start);
+    c.Operation(doc);
+    EXPECT_EQ(DumpDocument(doc), c.Expected) << "from " << c.Start;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
+  }
+}
+
+class ModelTest : public ::testing::Test {
+ protected:
+  void Build(std::string_view notation) {
+    BuildDocument(doc, notation);
+    ASSERT_EQ(CheckModelInvariants(doc), "");
+  }
+  std::string Dump() const { return DumpDocument(doc); }
+  std::string Check() { return CheckModelInvariants(doc); }
+  TParagraph* Par(int n) const { return doc.ParagraphByIndex(n); }
+  TLine* Line(int par, int line) const {
+    TLine* l = Par(par)->FirstLine;
+    while (line-- > 0) l = l->Next;
+    return l;
+  }
+
+  TWPRTFText doc;
+};
+
+// A paragraph chain built in a document of its own and handed over, as readers hand chains over.
+inline TParagraph* TakeChain(TWPRTFText& owner, std::string_view notation) {
+  TWPRTFText source;
+  source.PlainText = owner.PlainText;
+  BuildDocument(source, notation);
+  TParagraph* chain = source.FirstPar;
+  source.FirstPar = nullptr;
+  source.Cursor.Clear();
+  source.ClearSelection();
+  return chain;
+}

@@ -1,0 +1,137 @@
+#include "richtext/model/model_invariants.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+// A chain with more records than this is taken to be a cycle.
+constexpr int kStepBudget = 5'000'000;
+
+class TChecker {
+ public:
+  explicit TChecker(TWPRTFText& doc) : Doc_(doc) {}
+
+  std::string Run() {
+    Doc_.ForEachChain([&](TParagraph* first) { CheckChain(first); });
+    if (!Fault_.empty()) return Fault_;
+    CheckPositions();
+    CheckObjects();
+    CheckNumbers();
+    return Fault_;
+  }
+
+ private:
+  bool Fail(const std::string& why) {
+    if (Fault_.empty()) Fault_ = why;
+    return false;
+  }
+
+  void CheckChain(TParagraph* first) {
+    if (first->Prev != nullptr) Fail("chain head has a predecessor");
+    int steps = 0;
+    int index = 0;
+    for (TParagraph* par = first; par != nullptr; par = par->Next, ++index) {
+      if (++steps > kStepBudget) return void(Fail("paragraph chain does not end"));
+      const std::string where = "paragraph " + std::to_string(index);
+      if (par->Next != nullptr && par->Next->Prev != par) Fail(where + ": next does not link back");
+      if (par->FirstLine == nullptr)
+        Fail(where + ": no line");
+      else if (par->FirstLine->Prev != nullptr)
+        Fail(where + ": first line has a predecessor");
+      int lineIndex = 0;
+      for (TLine* line = par->FirstLine; line != nullptr; line = line->Next, ++lineIndex) {
+        if (++steps > kStepBudget) return void(Fail("line chain does not end"));
+        CheckLine(where + " line " + std::to_string(lineIndex), line, first == Doc_.FirstPar);
+      }
+    }
+  }
+
+  void CheckLine(const std::string& where, const TLine* line, bool liveChain) {
+    if (line->Next != nullptr && line->Next->Prev != line) Fail(where + ": next does not link back");
+    if (!line->Text) return void(Fail(where + ": no text buffer"));
+    if (line->Length >= line->Capacity) Fail(where + ": length not below capacity");
+    if (line->Length > kMaxLineLength) Fail(where + ": longer than a line may be");
+    if (line->Length < line->Capacity && line->Text[line->Length] != 0) Fail(where + ": text not terminated");
+    if (Doc_.PlainText == static_cast<bool>(line->Attrs))
+      Fail(where + ": attribute buffer does not match the format");
+    if (!line->Attrs || !liveChain) return;
+    for (int i = 0; i < line->Length; ++i) {
+      const TAttr& attr = line->Attrs[i];
+      if ((attr.Style & afsIsObject) == 0) continue;
+      const TTextObj* record = Doc_.FindObject(attr.Tag);
+      if (record == nullptr)
+        Fail(where + ": object " + std::to_string(attr.Tag) + " has no record");
+      else if (record->Layer != Doc_.CurrentLayer)
+        Fail(where + ": object record of another layer");
+    }
+  }
+
+  static bool LineOf(const TParagraph* par, const TLine* line) {
+    for (const TLine* l = par->FirstLine; l != nullptr; l = l->Next)
+      if (l == line) return true;
+    return false;
+  }
+
+  void CheckPosition(const char* name, const TTextPosition& pos, const TParagraph* first) {
+    if (pos.Par == nullptr) return;
+    bool found = false;
+    for (const TParagraph* par = first; par != nullptr && !found; par = par->Next) found = par == pos.Par;
+    if (!found) return void(Fail(std::string(name) + " is not in its chain"));
+    if (!LineOf(pos.Par, pos.Line)) return void(Fail(std::string(name) + " line is not in its paragraph"));
+    if (pos.Pos < 0 || pos.Pos > pos.Line->Length) Fail(std::string(name) + " position outside its line");
+  }
+
+  void CheckPositions() {
+    if (Doc_.FirstPar != nullptr && Doc_.Cursor.Par == nullptr) Fail("cursor missing");
+    CheckPosition("cursor", Doc_.Cursor, Doc_.FirstPar);
+    if ((Doc_.SelAnchor.Par == nullptr) != (Doc_.SelEnd.Par == nullptr)) Fail("selection has one end only");
+    CheckPosition("selection anchor", Doc_.SelAnchor, Doc_.FirstPar);
+    CheckPosition("selection end", Doc_.SelEnd, Doc_.FirstPar);
+    if (Doc_.CurrentLayer == kBodyLayer) {
+      if (Doc_.BodyFirstPar != nullptr) Fail("saved body outside a header or footer");
+    } else {
+      CheckPosition("saved body cursor", Doc_.BodyCursor, Doc_.BodyFirstPar);
+    }
+  }
+
+  void CheckObjects() {
+    std::set<int> ids;
+    int steps = 0;
+    for (const TTextObj* record = Doc_.FirstObject(); record != nullptr; record = record->Next) {
+      if (++steps > kStepBudget) return void(Fail("object chain does not end"));
+      if (record->Id == 0) Fail("object record with id 0");
+      if (!ids.insert(record->Id).second) Fail("object id used twice");
+      if (record->Next != nullptr && record->Next->Prev != record) Fail("object record does not link back");
+    }
+  }
+
+  void CheckNumbers() {
+    const int valid = Doc_.ValidNumberCount();
+    std::vector<TParagraph*> chain;
+    for (TParagraph* par = Doc_.FirstPar; par != nullptr; par = par->Next) chain.push_back(par);
+    if (valid > static_cast<int>(chain.size())) return void(Fail("more numbers valid than paragraphs"));
+    if (Doc_.LastNumberedParagraph() != (valid > 0 ? chain[static_cast<std::size_t>(valid - 1)] : nullptr))
+      Fail("last numbered paragraph is not the one before the stale ones");
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+      const int number = chain[k]->Number;
+      if (static_cast<int>(k) < valid ? number != static_cast<int>(k) : number < valid)
+        return void(Fail("paragraph " + std::to_string(k) + " has number " + std::to_string(number)));
+    }
+    for (std::size_t k = 0; k < chain.size(); ++k)
+      if (Doc_.ParagraphNumber(chain[k]) != static_cast<int>(k))
+        return void(Fail("paragraph " + std::to_string(k) + " is numbered wrongly"));
+  }
+
+  TWPRTFText& Doc_;
+  std::string Fault_;
+};
+
+}  // namespace
+
+std::string CheckModelInvariants(TWPRTFText& doc) {
+  return TChecker(doc).Run();
+}
