@@ -21,7 +21,8 @@ TComponent::~TComponent() {
   DestroyComponents();
   if (Owner_ != nullptr) {
     TComponent* owner = Owner_;
-    owner->Detach(this).release();  // the memory is already being freed by whoever deletes us
+    // Whoever deletes us is freeing this memory already; the owner only forgets it.
+    static_cast<void>(owner->Detach(this).release());
     if (!(owner->ComponentState & csDestroying)) owner->Notification(this, TOperation::opRemove);
   }
 }
@@ -67,7 +68,7 @@ void TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
   if (component == nullptr) return;
   if (component->Owner_ != nullptr) throw EComponentError("Component already has an owner");
   Insert(component.get());
-  component.release();
+  static_cast<void>(component.release());  // the owner's list holds it now
 }
 
 std::unique_ptr<TComponent> TComponent::Detach(TComponent* component) {

@@ -47,7 +47,7 @@ TEST(MappedFile, MovingHandsTheMappingOver) {
   TMappedFile first;
   ASSERT_TRUE(first.Open(name));
   TMappedFile second(std::move(first));
-  EXPECT_FALSE(first.Active());
+  EXPECT_FALSE(first.Active());  // NOLINT(bugprone-use-after-move): a moved-from file is closed
   EXPECT_TRUE(second.Active());
   EXPECT_EQ(second.Data()[2], 'c');
   TMappedFile third;

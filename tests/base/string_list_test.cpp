@@ -11,6 +11,7 @@ namespace {
 
 std::vector<std::string> Items(const TStrings& list) {
   std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(list.Count()));
   for (int i = 0; i < list.Count(); ++i) items.push_back(list[i]);
   return items;
 }
