@@ -1,0 +1,20 @@
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "spell/dialog_placement.h"
+
+// Placement of the engines' top-level dialogs on the screen. A null or destroyed window is left
+// alone.
+
+// The work area (the monitor without the task bar) of the monitor that holds Window.
+TScreenRect MonitorWorkArea(HWND Window);
+
+// Moves Form to (Left, Top), kept inside its monitor's work area.
+void ClampFormToMonitor(HWND Form, int Left, int Top);
+
+// Places Form beside the screen rectangle R of a word (see PlaceNearRect).
+void PlaceFormNearRect(HWND Form, const TScreenRect& R, bool AlignLeft, bool Below);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "spell/control_parser.h"
+
+// Walks a multi-line edit or rich-edit control of the program's own windows by edit-control
+// messages, one line at a time. Positions are (X, Y): X the 0-based column, Y the 0-based line.
+// Each line reads as its characters followed by CR LF, so words never run across lines.
+class TWinAPIControlParser : public TControlParser {
+ public:
+  // The most characters one line read copies, and the buffer that receives them with CR LF.
+  static constexpr std::int32_t MaxLineRead = 16374;
+  static constexpr std::size_t LineBufferSize = 16384;
+
+  static constexpr std::int32_t ckEdit = 0;
+  static constexpr std::int32_t ckRichEdit = 1;  // first generation, or a compatible memo
+  static constexpr std::int32_t ckRichEdit2 = 2;
+
+  // Target is the control's window handle (HWND).
+  void AttachTo(void* Target) override;
+  // The character at the position; past the end mark the text is still read, past the last line
+  // there is none (0).
+  char CurrentChar() override;
+  std::string CurrentLine() override;
+  bool MoveNext() override;
+  bool MovePrior() override;
+  void MoveTo(std::int32_t NewX, std::int32_t NewY, std::uint8_t Kind) override;
+  void ReadXY(std::int32_t& OutX, std::int32_t& OutY) override;
+  void SelectBack(std::int32_t Count) override;
+  void ReplaceSelection(std::string_view Text, std::int32_t Action) override;
+  void SkipSelection(std::int32_t Action) override;
+  void ScrollToCurrent() override;
+  void CaretXY(std::int32_t& OutX, std::int32_t& OutY) override;
+  void SelectionXY(std::int32_t& StartX, std::int32_t& StartY, std::int32_t& EndX,
+                   std::int32_t& EndY) override;
+  void ControlScreenRect(TScreenRect& R) override;
+  void SelectionScreenRect(TScreenRect& R) override;
+  bool UndoNotify(std::int32_t, std::uint8_t, std::int32_t&) override { return false; }
+
+  // Loads the line of the position, carrying it across line ends; false past the last line or
+  // past the end mark.
+  virtual bool LoadLine();
+  // Client coordinates of the character at Index.
+  virtual void CharToPoint(std::int32_t Index, POINT& P);
+
+  HWND Control = nullptr;
+  std::int32_t ControlKind = ckEdit;
+  bool HasEndMark = false;
+  std::int32_t EndMarkX = 0;
+  std::int32_t EndMarkY = 0;
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  std::array<char, LineBufferSize> LineBuffer{};
+  std::int32_t LoadedLine = -1;
+  std::int32_t LineLength = 0;
+  std::int32_t LineCount = 0;
+  bool NeedReload = true;
+
+ private:
+  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+  bool LoadPositionLine();
+  bool StepToPriorLine();
+  void ReadFreshLine();
+  void ReadLine();
+  bool PastEndMark() const;
+  void Selection(DWORD& start, DWORD& end) const;
+  void PositionOf(DWORD index, std::int32_t& column, std::int32_t& line) const;
+  std::int32_t LineHeight() const;
+  void EndPoint(DWORD start, DWORD end, POINT& P);
+};
+
+// The control kind a window class name stands for: "richedit2" in any letter case is a rich edit
+// of the second generation; "richedit", "syntaxmemo" and "lmdmemo" are of the first.
+std::int32_t ControlKindOfClass(std::string_view ClassName);

@@ -1,0 +1,283 @@
+#include "spell/win/win_api_control_parser.h"
+
+#include "spell/win/edit_control_fixture.h"
+
+namespace {
+
+using TWords = std::vector<std::string>;
+
+TEST(ControlKind, ComesFromTheClassNameInAnyLetterCase) {
+  struct TCase {
+    const char* ClassName;
+    std::int32_t Kind;
+  };
+  for (const TCase& c : {TCase{"Edit", 0}, TCase{"EDIT", 0}, TCase{"RichEdit20A", 2}, TCase{"RICHEDIT20W", 2},
+                         TCase{"xRichEdit2Clone", 2}, TCase{"RichEdit", 1}, TCase{"RICHEDIT50W", 1},
+                         TCase{"TSyntaxMemo", 1}, TCase{"TLMDMemo", 1}, TCase{"TMemo", 0}, TCase{"", 0}}) {
+    EXPECT_EQ(ControlKindOfClass(c.ClassName), c.Kind) << c.ClassName;
+  }
+}
+
+class WinParserKinds : public EditControlTest {};
+
+TEST_F(WinParserKinds, AttachReadsTheKindOfTheRealWindow) {
+  Create("EDIT", "x");
+  EXPECT_EQ(Parser.ControlKind, TWinAPIControlParser::ckEdit);
+  EXPECT_EQ(Parser.LineCount, 1);
+  DestroyWindow(Control);
+  Control =
+      CreateWindowExA(0, "RichEdit20A", "", kEditStyle, 0, 0, 100, 50, Window, nullptr, nullptr, nullptr);
+  ASSERT_NE(Control, nullptr);
+  Parser.AttachTo(Control);
+  EXPECT_EQ(Parser.ControlKind, TWinAPIControlParser::ckRichEdit2);
+}
+
+class WinParser : public EditControlTest {};
+
+TEST_F(WinParser, LinesReadWithCrLfAndTheWalkStopsAfterTheLastLine) {
+  Create("EDIT", "ab\r\ncd\r\nef");
+  std::string read;
+  do {
+    read += Parser.CurrentChar();
+  } while (Parser.MoveNext());
+  EXPECT_EQ(read, "ab\r\ncd\r\nef\r\n");
+  EXPECT_EQ(Parser.CurrentChar(), 0);
+  std::int32_t x, y;
+  Parser.ReadXY(x, y);
+  EXPECT_EQ(y, 3);
+  // One step back from past the end returns to the last LF.
+  EXPECT_TRUE(Parser.MovePrior());
+  EXPECT_EQ(Parser.CurrentChar(), '\n');
+  Parser.ReadXY(x, y);
+  EXPECT_EQ(x, 3);
+  EXPECT_EQ(y, 2);
+  EXPECT_EQ(Parser.CurrentLine(), "ef\r\n");
+}
+
+TEST_F(WinParser, SteppingBackBeforeTheTextFindsOnlyAnEmptyLine) {
+  Create("EDIT", "ab");
+  EXPECT_TRUE(Parser.MovePrior());
+  EXPECT_EQ(Parser.CurrentChar(), '\n');
+  EXPECT_TRUE(Parser.MovePrior());
+  EXPECT_EQ(Parser.CurrentChar(), '\r');
+  EXPECT_FALSE(Parser.MovePrior());
+  EXPECT_TRUE(Parser.MoveNext());
+  EXPECT_TRUE(Parser.MoveNext());
+  EXPECT_EQ(Parser.CurrentChar(), 'a');
+  std::int32_t x, y;
+  Parser.ReadXY(x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+}
+
+TEST_F(WinParser, EngineFindsTheWordsOfEveryLine) {
+  Create("EDIT", "one two\r\n\r\nthree's end.\r\nU.S.A. and");
+  EXPECT_EQ(Walk(), (TWords{"one", "two", "three's", "end", "U.S.A.", "and"}));
+}
+
+TEST_F(WinParser, SelectionModeWalksTheSelectionOnly) {
+  Create("EDIT", "alpha beta gamma delta");
+  SendMessageA(Control, EM_SETSEL, 8, 13);  // "ta gam"
+  // "beta" is walked whole; "gamma" is cut by the selection's end and not checked.
+  EXPECT_EQ(Walk(TParsingEngine::pmSelection), TWords{"beta"});
+  Parser.AttachTo(Control);
+  SendMessageA(Control, EM_SETSEL, 8, 8);
+  EXPECT_EQ(Walk(TParsingEngine::pmFromSelection), (TWords{"beta", "gamma", "delta"}));
+}
+
+TEST_F(WinParser, ReplaceAndSkipWordsInPlace) {
+  Create("EDIT", "teh cat sat\r\nsecnd line teh");
+  std::vector<std::string> skipped;
+  const TWords words = Walk(TParsingEngine::pmWholeText, [&](const std::string& word) {
+    Parser.SelectBack(static_cast<std::int32_t>(word.size()));
+    if (word == "teh") {
+      Parser.ReplaceSelection("the", TControlParser::raChange);
+    } else if (word == "secnd") {
+      Parser.ReplaceSelection("second", TControlParser::raChangeAll);
+    } else {
+      Parser.SkipSelection(TControlParser::saIgnore);
+      skipped.push_back(word);
+    }
+  });
+  EXPECT_EQ(words, (TWords{"teh", "cat", "sat", "secnd", "line", "teh"}));
+  EXPECT_EQ(skipped, (TWords{"cat", "sat", "line"}));
+  EXPECT_EQ(Lines(), (TWords{"the cat sat", "second line the"}));
+}
+
+TEST_F(WinParser, LongerReplacementKeepsTheRestOfTheLine) {
+  Create("EDIT", "ab cd\r\nef");
+  const TWords words = Walk(TParsingEngine::pmWholeText, [&](const std::string& word) {
+    Parser.SelectBack(static_cast<std::int32_t>(word.size()));
+    if (word == "ab")
+      Parser.ReplaceSelection("abcdefghijkl", TControlParser::raChange);
+    else
+      Parser.SkipSelection(TControlParser::saIgnore);
+  });
+  EXPECT_EQ(words, (TWords{"ab", "cd", "ef"}));
+  EXPECT_EQ(Lines(), (TWords{"abcdefghijkl cd", "ef"}));
+}
+
+TEST_F(WinParser, ReplacementMovesAnEndMarkOnItsLineOnly) {
+  struct TCase {
+    const char* Name;
+    std::int32_t MarkY;
+    std::int32_t ExpectedMarkX;
+  };
+  for (const TCase& c : {TCase{"SameLine", 0, 22}, TCase{"OtherLine", 1, 20}}) {
+    SCOPED_TRACE(c.Name);
+    Create("EDIT", "a teh b\r\nsecond line");
+    Parser.MoveTo(20, c.MarkY, TControlParser::mkEndMark);
+    Parser.MoveTo(5, 0, TControlParser::mkPosition);
+    Parser.SelectBack(3);
+    Parser.ReplaceSelection("there", TControlParser::raChange);
+    EXPECT_EQ(Parser.EndMarkX, c.ExpectedMarkX);
+    EXPECT_EQ(Parser.CurrentChar(), ' ');
+    EXPECT_EQ(Lines()[0], "a there b");
+    DestroyWindow(Window);
+    Window = nullptr;
+  }
+}
+
+TEST_F(WinParser, CaretAndSelectionInParserCoordinates) {
+  Create("EDIT", "first\r\nsecond line");
+  SendMessageA(Control, EM_SETSEL, 9, 15);  // "cond l"
+  std::int32_t cx, cy, sx, sy, ex, ey;
+  Parser.CaretXY(cx, cy);
+  Parser.SelectionXY(sx, sy, ex, ey);
+  EXPECT_EQ(cx, 2);
+  EXPECT_EQ(cy, 1);
+  EXPECT_EQ(sx, 2);
+  EXPECT_EQ(sy, 1);
+  EXPECT_EQ(ex, 8);
+  EXPECT_EQ(ey, 1);
+  Parser.MoveTo(4, 1, TControlParser::mkPosition);
+  Parser.SelectBack(3);
+  DWORD start = 0, end = 0;
+  SendMessageA(Control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 8u);
+  EXPECT_EQ(end, 11u);
+  std::int32_t data = 0;
+  EXPECT_FALSE(Parser.UndoNotify(TControlParser::unRecorded, TControlParser::uaChange, data));
+}
+
+TEST_F(WinParser, ScrollBringsTheWordToTheMiddle) {
+  std::string text;
+  for (int i = 0; i < 120; ++i) text += "line " + std::to_string(i) + "\r\n";
+  Create("EDIT", text, 300, 120);
+  Parser.MoveTo(7, 80, TControlParser::mkPosition);
+  Parser.SelectBack(2);
+  Parser.ScrollToCurrent();
+  const auto first = SendMessageA(Control, EM_GETFIRSTVISIBLELINE, 0, 0);
+  EXPECT_GT(first, 70);
+  EXPECT_LE(first, 80);
+  DWORD start = 0, end = 0;
+  SendMessageA(Control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(end - start, 2u);  // the word's selection is kept
+}
+
+TEST_F(WinParser, ScreenRectanglesOfControlAndWord) {
+  Create("EDIT", "one two\r\nthree");
+  TScreenRect control;
+  Parser.ControlScreenRect(control);
+  RECT window;
+  GetWindowRect(Control, &window);
+  POINT origin{0, 0};
+  ClientToScreen(Control, &origin);
+  EXPECT_EQ(control, (TScreenRect{origin.x, origin.y, origin.x + window.right - window.left,
+                                  origin.y + window.bottom - window.top}));
+
+  Parser.MoveTo(7, 0, TControlParser::mkPosition);
+  Parser.SelectBack(3);  // "two"
+  TScreenRect word;
+  Parser.SelectionScreenRect(word);
+  const auto packed = SendMessageA(Control, EM_POSFROMCHAR, 4, 0);
+  EXPECT_EQ(word.Left, origin.x + LOWORD(packed));
+  EXPECT_EQ(word.Top, origin.y + HIWORD(packed));
+  EXPECT_GT(word.Right, word.Left);
+  EXPECT_GT(word.Bottom, word.Top);
+  EXPECT_LE(word.Right, control.Right);
+  // The next line's top bounds the word from below.
+  const auto below = SendMessageA(Control, EM_POSFROMCHAR, 9, 0);
+  EXPECT_GE(word.Bottom, origin.y + HIWORD(below));
+
+  // "three" ends the text, where the control itself knows no position.
+  Parser.MoveTo(5, 1, TControlParser::mkPosition);
+  Parser.SelectBack(5);
+  TScreenRect last;
+  Parser.SelectionScreenRect(last);
+  const auto lastE = SendMessageA(Control, EM_POSFROMCHAR, 13, 0);
+  EXPECT_EQ(last.Left, origin.x + LOWORD(SendMessageA(Control, EM_POSFROMCHAR, 9, 0)));
+  EXPECT_GT(last.Right, origin.x + LOWORD(lastE));
+  EXPECT_LT(last.Right, origin.x + LOWORD(lastE) + 30);
+}
+
+TEST_F(WinParser, WordScrolledOutToTheLeftHasNegativeCoordinates) {
+  std::string line = "first";
+  while (line.size() < 400) line += " filler";
+  Create("EDIT", line, 150, 60);
+  Parser.MoveTo(5, 0, TControlParser::mkPosition);
+  Parser.SelectBack(5);
+  SendMessageA(Control, EM_LINESCROLL, 200, 0);  // the word is now far out to the left
+  TScreenRect control, word;
+  Parser.ControlScreenRect(control);
+  Parser.SelectionScreenRect(word);
+  EXPECT_LT(word.Left, control.Left);
+  EXPECT_GT(word.Left, control.Left - 32768);
+  EXPECT_LT(word.Right, control.Left);
+}
+
+TEST_F(WinParser, LineLongerThanOneReadNeverYieldsAFragment) {
+  std::string line;
+  while (line.size() < 16800) line += "abc ";
+  Create("EDIT", line + "\r\nnext line");
+  std::size_t whole = 0;
+  const TWords words = Walk(TParsingEngine::pmWholeText, [&](const std::string& word) {
+    if (word == "abc") ++whole;
+  });
+  ASSERT_GE(words.size(), 2u);
+  EXPECT_EQ(whole + 2, words.size()) << "a cut word reached the check";
+  EXPECT_EQ(whole, TWinAPIControlParser::MaxLineRead / 4);
+  EXPECT_EQ(TWords(words.end() - 2, words.end()), (TWords{"next", "line"}));
+}
+
+class RichEditParser : public EditControlTest {};
+
+TEST_F(RichEditParser, WalksAndReplacesInARichEdit) {
+  Create("RichEdit20A", "Teh quick\r\nbrwn fox");
+  ASSERT_EQ(Parser.ControlKind, TWinAPIControlParser::ckRichEdit2);
+  const TWords words = Walk(TParsingEngine::pmWholeText, [&](const std::string& word) {
+    Parser.SelectBack(static_cast<std::int32_t>(word.size()));
+    if (word == "Teh")
+      Parser.ReplaceSelection("The", TControlParser::raChange);
+    else if (word == "brwn")
+      Parser.ReplaceSelection("brown", TControlParser::raChange);
+    else
+      Parser.SkipSelection(TControlParser::saIgnore);
+  });
+  EXPECT_EQ(words, (TWords{"Teh", "quick", "brwn", "fox"}));
+  EXPECT_EQ(Lines(), (TWords{"The quick", "brown fox"}));
+  TScreenRect word{};
+  Parser.MoveTo(4, 1, TControlParser::mkPosition);
+  Parser.SelectBack(4);
+  Parser.SelectionScreenRect(word);
+  TScreenRect control;
+  Parser.ControlScreenRect(control);
+  EXPECT_GE(word.Left, control.Left);
+  EXPECT_GT(word.Right, word.Left);
+  EXPECT_GT(word.Top, control.Top);
+  EXPECT_GT(word.Bottom, word.Top);
+}
+
+TEST_F(WinParser, DestroyedControlReadsAsNoText) {
+  Create("EDIT", "abc");
+  DestroyWindow(Control);
+  Parser.AttachTo(Control);
+  EXPECT_EQ(Parser.CurrentChar(), 0);
+  EXPECT_FALSE(Parser.MoveNext());
+  EXPECT_EQ(Walk(), TWords{});
+  TScreenRect r;
+  Parser.ControlScreenRect(r);
+  EXPECT_EQ(r, NoScreenRect);
+}
+
+}  // namespace
