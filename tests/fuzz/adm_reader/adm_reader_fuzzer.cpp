@@ -1,0 +1,93 @@
+// Main dictionaries arrive as files: whatever they hold, opening, look-ups and the phonetic walk
+// must stay inside the mapping and end. Odd first bytes compile the input's lines into a genuine
+// dictionary and then overwrite some of its bytes, so the fuzzer reaches deep into valid tries;
+// even first bytes follow the header with raw bytes from the title on.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/string_list.h"
+#include "spell/adm_builder.h"
+#include "spell/adm_format.h"
+#include "spell/main_dictionary.h"
+#include "spell/phonetics_map.h"
+
+namespace {
+
+const std::string& FileName() {
+  static const std::string name = [] {
+    std::random_device seed;
+    return (std::filesystem::temp_directory_path() / ("kesto-fuzz-" + std::to_string(seed()) + ".adm"))
+        .string();
+  }();
+  return name;
+}
+
+const TPhoneticsMap& Map() {
+  static const TPhoneticsMap* const map = [] {
+    static TPhoneticsMap m;
+    m.BuildRules(TPhoneticsMap::LanguageEnglish);
+    return &m;
+  }();
+  return *map;
+}
+
+std::vector<std::uint8_t> CompiledAndPatched(std::string_view input, std::vector<std::string>& words) {
+  const std::size_t end = std::min(input.find('\0'), input.size());
+  std::string_view list = input.substr(0, end);
+  TAdmBuilder builder;
+  while (!list.empty() && words.size() < 64) {
+    const std::size_t cut = std::min(list.find('\n'), list.size());
+    if (builder.AddWord(list.substr(0, cut))) words.emplace_back(list.substr(0, cut));
+    list.remove_prefix(std::min(cut + 1, list.size()));
+  }
+  std::vector<std::uint8_t> file = builder.Build();
+  // The rest is patches of three bytes: an offset from the end of the header and a new byte.
+  std::string_view patches = input.substr(std::min(end + 1, input.size()));
+  for (; patches.size() >= 3; patches.remove_prefix(3)) {
+    const std::size_t at = adm::kHeaderSize + (static_cast<std::uint8_t>(patches[0]) |
+                                               static_cast<std::uint8_t>(patches[1]) << 8);
+    if (at < file.size()) file[at] = static_cast<std::uint8_t>(patches[2]);
+  }
+  return file;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::vector<std::string> words = {"a", "an", "the", "cat", "xylophone", "letter"};
+  std::vector<std::uint8_t> file;
+  if (data[0] & 1) {
+    file = CompiledAndPatched(input, words);
+  } else {
+    file.assign(adm::kBanner.begin(), adm::kBanner.end());
+    file.resize(adm::kHeaderSize);
+    file.insert(file.end(), input.begin(), input.end());
+  }
+  {
+    std::ofstream out(FileName(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  }
+
+  TMainDictionary dictionary;
+  dictionary.Open(FileName());
+  for (const std::string& word : words) {
+    dictionary.FindWord(word);
+    dictionary.FindWord(word + "s");
+  }
+  TStringList list;
+  for (const std::string& word : words) dictionary.AddPhoneticSuggestions(word + "e", Map(), list);
+  TMainDictionary::TNode node;
+  for (std::uint32_t number = 0; number < 64; ++number) dictionary.ReadNode(number, node);
+  std::uint32_t offset = 0;
+  std::uint32_t child = 0;
+  while (offset < 256 && dictionary.ReadChildList(offset, child)) {
+  }
+  return 0;
+}
