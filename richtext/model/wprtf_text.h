@@ -322,6 +322,7 @@ class TWPRTFText : public TPersistent {
   void PositionsOfLineToParagraph(const TLine* line, TParagraph* par);
   void PositionsAfterSplit(TLine* line, int at, TParagraph* tailPar, TLine* tail);
   void PositionsAfterRemoval(const TLine* line, int at, int count);
+  void PositionsInRangeTo(const TTextPosition& a, const TTextPosition& b);
   void ForgetFreedParagraph(const TParagraph* par);
   void ForgetFreedLine(const TLine* line);
   void ResetNumbering();

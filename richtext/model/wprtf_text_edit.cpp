@@ -239,7 +239,7 @@ int TWPRTFText::ReplaceInLine(TParagraph* par, TLine* line, const TAttr* attr, s
     // new text fills this line and as many lines as it needs before the tail.
     if (par == nullptr) return 0;
     RemoveChars(line, i, k);
-    SplitLine(par, line, i, 0);
+    if (i < line->Length) SplitLine(par, line, i, 0);
     const int room = kMaxLineLength - line->Length;
     if (!ResizeLine(line, kMaxLineLength + 1)) return 0;
     StoreText(line, i, text.substr(0, room), fill);

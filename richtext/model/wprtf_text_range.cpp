@@ -1,6 +1,7 @@
 // Deleting the text between two positions of the document.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "richtext/model/scoped_value.h"
 #include "richtext/model/wprtf_text.h"
@@ -35,6 +36,31 @@ bool TWPRTFText::PutInOrder(TTextPosition& a, TTextPosition& b) const {
     }
   }
   return false;
+}
+
+// Positions on the text between a and b go to a, where that text is about to disappear.
+void TWPRTFText::PositionsInRangeTo(const TTextPosition& a, const TTextPosition& b) {
+  std::vector<const TParagraph*> between;
+  for (const TParagraph* par = a.Par->Next; par != nullptr && par != b.Par; par = par->Next)
+    between.push_back(par);
+  auto lineIndex = [](const TParagraph* par, const TLine* line) {
+    int index = 0;
+    for (const TLine* l = par->FirstLine; l != nullptr && l != line; l = l->Next) ++index;
+    return index;
+  };
+  const int aLine = lineIndex(a.Par, a.Line);
+  const int bLine = lineIndex(b.Par, b.Line);
+  ForEachTrackedPosition([&](TTextPosition& pos) {
+    if (pos.Par == nullptr) return;
+    bool inside = std::find(between.begin(), between.end(), pos.Par) != between.end();
+    if (!inside && (pos.Par == a.Par || pos.Par == b.Par)) {
+      const int line = lineIndex(pos.Par, pos.Line);
+      const bool afterA = pos.Par != a.Par || line > aLine || (line == aLine && pos.Pos > a.Pos);
+      const bool beforeB = pos.Par != b.Par || line < bLine || (line == bLine && pos.Pos < b.Pos);
+      inside = afterA && beforeB;
+    }
+    if (inside) pos = a;
+  });
 }
 
 void TWPRTFText::EmptyLine(TLine* line) {
@@ -80,6 +106,7 @@ void TWPRTFText::DeleteRange(TParagraph* startPar, TLine* startLine, int startPo
   TTextPosition b{endPar, endLine, std::clamp<int>(endPos, 0, endLine->Length)};
   if (!PutInOrder(a, b)) return;
 
+  PositionsInRangeTo(a, b);
   TScopedValue busy(Busy, true);
   TScopedValue suspended(ProtectionSuspended, true);
   TScopedValue bulk(BulkDeletion, true);
@@ -97,10 +124,7 @@ void TWPRTFText::DeleteRange(TParagraph* startPar, TLine* startLine, int startPo
       FreeParagraph(b.Par);
     }
     RemoveChars(a.Line, a.Pos, a.Line->Length - a.Pos);
-    for (TLine* line = a.Line->Next; line != nullptr && line != b.Line; line = line->Next) {
-      EmptyLine(line);
-      PositionsOnLineTo(line, {par, a.Line, a.Pos});
-    }
+    for (TLine* line = a.Line->Next; line != nullptr && line != b.Line; line = line->Next) EmptyLine(line);
     RemoveUnprotected(par, b.Line, 0, b.Pos);
   }
   par->Flags |= parNeedsReformat;

@@ -298,19 +298,19 @@ std::string Dump(const TParagraph* first, const TWPRTFText* doc) {
       WrtStyle runStyle = 0;
       std::uint16_t runTag = 0;
       for (int i = 0; i < line->Length; ++i) {
-        markers(i);
         const TAttr* attr = line->Attrs ? &line->Attrs[i] : nullptr;
+        const bool object = attr != nullptr && (attr->Style & afsIsObject);
         const WrtStyle style = attr != nullptr ? attr->Style & kShownBits : 0;
         const std::uint16_t tag = attr != nullptr && (attr->Style & kTaggedBits) ? attr->Tag : 0;
-        if (attr != nullptr && (attr->Style & afsIsObject)) {
-          if (open) out += '}';
-          open = false;
-          out += "{O" + std::to_string(attr->Tag) + "}";
-          continue;
-        }
-        if (open && (style != runStyle || tag != runTag)) {
+        // A run closes before a marker that stands where the run ends.
+        if (open && (object || style != runStyle || tag != runTag)) {
           out += '}';
           open = false;
+        }
+        markers(i);
+        if (object) {
+          out += "{O" + std::to_string(attr->Tag) + "}";
+          continue;
         }
         if (!open && style != 0) {
           out += "{" + StyleSpec(style, tag) + ":";

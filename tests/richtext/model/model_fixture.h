@@ -49,6 +49,18 @@ class ModelTest : public ::testing::Test {
   TWPRTFText doc;
 };
 
+// A dump with runs of eight or more equal characters written as "c*N", for documents with long lines.
+inline std::string Squeezed(const std::string& dump) {
+  std::string out;
+  for (std::size_t i = 0; i < dump.size();) {
+    std::size_t j = i;
+    while (j < dump.size() && dump[j] == dump[i]) ++j;
+    out += j - i >= 8 ? std::string(1, dump[i]) + "*" + std::to_string(j - i) : dump.substr(i, j - i);
+    i = j;
+  }
+  return out;
+}
+
 // A paragraph chain built in a document of its own and handed over, as readers hand chains over.
 inline TParagraph* TakeChain(TWPRTFText& owner, std::string_view notation) {
   TWPRTFText source;
