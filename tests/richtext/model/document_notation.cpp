@@ -368,6 +368,9 @@ void BuildDocument(TWPRTFText& doc, std::string_view notation) {
           }
   doc.FreeParagraphChain(doc.FirstPar);
   doc.FirstPar = pars.front();
+  // A header or footer being edited owns the chain it shows.
+  if (doc.EditedText() != nullptr) doc.EditedText()->First = doc.FirstPar;
+  if (doc.LockedText() != nullptr) doc.LockedText()->First = doc.FirstPar;
   doc.NoteStructureChange(nullptr);
   doc.ClearSelection();
   doc.Cursor = parser.Cursor.Set() ? Resolve(parser.Cursor, pars)
