@@ -73,17 +73,13 @@ void TStringList::Insert(int index, std::string s) {
   InsertItem(index, std::move(s), nullptr);
 }
 
-int TStringList::Add(std::string s) {
-  if (!Sorted_) {
-    InsertItem(Count(), std::move(s), nullptr);
-    return Count() - 1;
-  }
-  int index = 0;
-  if (Find(s, index)) {
+int TStringList::AddObject(std::string s, TObject* object) {
+  int index = Count();
+  if (Sorted_ && Find(s, index)) {
     if (Duplicates == TDuplicates::dupIgnore) return index;
     if (Duplicates == TDuplicates::dupError) throw EStringListError("String list does not allow duplicates");
   }
-  InsertItem(index, std::move(s), nullptr);
+  InsertItem(index, std::move(s), object);
   return index;
 }
 

@@ -32,7 +32,10 @@ class TStringList : public TStrings {
   void Insert(int index, std::string s) override;  // raises EStringListError on a sorted list
   void Delete(int index) override;
   void Clear() override;
-  int Add(std::string s) override;
+  int Add(std::string s) override { return AddObject(std::move(s), nullptr); }
+  // On a sorted list that ignores duplicates, adding an existing item answers its index and leaves
+  // it as it is: the object passed is not stored (nor taken over by a list that owns its objects).
+  int AddObject(std::string s, TObject* object) override;
   void Exchange(int a, int b) override;
   int IndexOf(std::string_view s) const override;
 

@@ -26,7 +26,7 @@ class TStrings : public TPersistent {
 
   // Answers the index of the new item.
   virtual int Add(std::string s);
-  int AddObject(std::string s, TObject* object);
+  virtual int AddObject(std::string s, TObject* object);
   void InsertObject(int index, std::string s, TObject* object);
   void AddStrings(const TStrings& strings);
   void Move(int from, int to);

@@ -235,6 +235,18 @@ TEST(StringList, OwnedObjectsAreFreedWithTheirItems) {
     EXPECT_EQ(alive, 2);
   }
   EXPECT_EQ(alive, 0);
+  {
+    // An ignored duplicate does not replace the item's object, and the list does not take the new one.
+    TStringList sorted(true);
+    sorted.SetSorted(true);
+    TCounted* first = new TCounted;
+    sorted.AddObject("x", first);
+    TCounted second;
+    EXPECT_EQ(sorted.AddObject("X", &second), 0);
+    EXPECT_EQ(sorted.GetObject(0), first);
+    EXPECT_EQ(sorted.Count(), 1);
+  }
+  EXPECT_EQ(alive, 0);
   TStringList borrowing;
   TCounted kept;
   borrowing.AddObject("k", &kept);
