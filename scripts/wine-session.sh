@@ -31,5 +31,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 wineserver -p
+# Start Wine's background services now: started by the first test program instead, they would inherit
+# and hold open the pipe through which ctest reads that program's list of tests.
+wineboot >/dev/null 2>&1 </dev/null || true
 export KESTO_WINE_SESSION=1
 "$@"
