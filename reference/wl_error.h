@@ -11,3 +11,5 @@ class EWLError : public Exception {
 
 // Raised for sizes, offsets or codes of the database file that cannot be right.
 inline constexpr const char* kDamagedDatabaseMessage = "Damaged database file";
+// Raised for a synset offset outside the synset area.
+inline constexpr const char* kInvalidPointerMessage = "Invalid database pointer";

@@ -148,6 +148,13 @@ std::string NormaliseWord(std::string_view word) {
   return key;
 }
 
+std::string RegularComparison(std::string_view word, bool superlative) {
+  const std::string key = NormaliseWord(word);
+  if (Last(key) == 'E') return Concat(word, superlative ? "st" : "r");
+  if (EndsInConsonantY(key)) return Concat(WithoutLast(word, 1), superlative ? "iest" : "ier");
+  return Concat(word, superlative ? "est" : "er");
+}
+
 TWordMorpher::TWordMorpher(TByteReader& reader)
     : NounExceptions(ReadList(reader)),
       VerbExceptions(ReadList(reader)),
@@ -409,14 +416,7 @@ std::string TWordMorpher::InflectAdjective(std::string_view word, std::uint8_t c
     return AnsiLowerCase(Field(line, code == fcComparative ? 1 : 2));
   }
   const bool superlative = code == fcSuperlative;
-  std::string result;
-  if (Last(key) == 'E') {
-    result = Concat(word, superlative ? "st" : "r");
-  } else if (EndsInConsonantY(key)) {
-    result = Concat(WithoutLast(word, 1), superlative ? "iest" : "ier");
-  } else {
-    result = Concat(word, superlative ? "est" : "er");
-  }
+  const std::string result = RegularComparison(word, superlative);
   const std::string stem = AnsiUpperCase(WithoutLast(result, superlative ? 3 : 2));
   std::string_view stemLine;
   if (FindLine(ComparableStems, stem, stemLine) && stemLine == stem) return result;

@@ -31,6 +31,10 @@ constexpr std::size_t kMaxKeyLength = 259;
 // The index key of a word: a-z become capitals, digits and A-Z stay, everything else is dropped.
 std::string NormaliseWord(std::string_view word);
 
+// The comparative (or superlative) an adjective takes by rule: a final E takes r (st), a final Y
+// after a consonant becomes ier (iest), everything else takes er (est).
+std::string RegularComparison(std::string_view word, bool superlative);
+
 // Bridges inflected and base forms of English nouns, verbs and adjectives with suffix rules and five
 // word lists. Each list is one text of lines ended by carriage returns, starting with one, so that a
 // line is found by searching for carriage return, key and comma (or carriage return):
