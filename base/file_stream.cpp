@@ -34,9 +34,9 @@ TFileStream::~TFileStream() {
   if (File_ != nullptr) std::fclose(File_);
 }
 
-void TFileStream::Close() {
+void TFileStream::Close(bool syncToDisk) {
   if (File_ == nullptr) return;
-  bool flushed = std::fflush(File_) == 0;
+  bool flushed = syncToDisk ? PlatformSync(File_) : std::fflush(File_) == 0;
   bool closed = std::fclose(File_) == 0;
   File_ = nullptr;
   if (!flushed || !closed) throw EWriteError("Cannot write file \"" + FileName_ + "\"");

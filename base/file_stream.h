@@ -29,8 +29,9 @@ class TFileStream : public TStream {
 
   const std::string& FileName() const { return FileName_; }
   // Writes buffered bytes out and closes the file; raises EWriteError when that fails, so a
-  // caller that must know the file is complete can learn it.
-  void Close();
+  // caller that must know the file is complete can learn it. With `syncToDisk` it also waits until
+  // the system has the data on the disk.
+  void Close(bool syncToDisk = false);
 
  private:
   std::string FileName_;

@@ -12,3 +12,5 @@ bool PlatformSeek(std::FILE* file, std::int64_t offset, int whence);
 std::int64_t PlatformTell(std::FILE* file);
 // Sets the length of an open file (after flushing it); false on failure.
 bool PlatformTruncate(std::FILE* file, std::int64_t size);
+// Writes buffered data and asks the system to put it on the disk; false on failure.
+bool PlatformSync(std::FILE* file);

@@ -60,7 +60,8 @@ void TSafeSaveStream::SetSize(std::int64_t size) {
 
 void TSafeSaveStream::Commit() {
   if (Committed_) return;
-  Temp_->Close();
+  // The new content must be on the disk before it replaces the old, or a crash could leave neither.
+  Temp_->Close(true);
   MoveFileOver(TempFileName_, FileName_);
   Committed_ = true;
 }

@@ -14,3 +14,7 @@ std::int64_t PlatformTell(std::FILE* file) {
 bool PlatformTruncate(std::FILE* file, std::int64_t size) {
   return std::fflush(file) == 0 && ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
 }
+
+bool PlatformSync(std::FILE* file) {
+  return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}

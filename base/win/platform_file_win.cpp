@@ -13,3 +13,7 @@ std::int64_t PlatformTell(std::FILE* file) {
 bool PlatformTruncate(std::FILE* file, std::int64_t size) {
   return std::fflush(file) == 0 && _chsize_s(_fileno(file), size) == 0;
 }
+
+bool PlatformSync(std::FILE* file) {
+  return std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
+}
