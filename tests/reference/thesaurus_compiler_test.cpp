@@ -30,7 +30,11 @@ class ThesaurusCompilerTest : public ::testing::Test {
     const std::string command =
         Tool + " --name Tiny " + sourcePath + " " + output + " >" + Fixture.Folder.File("log.txt") + " 2>&1";
     const int status = std::system(command.c_str());
+#ifdef _WIN32
+    return status;
+#else
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
   }
 
   const std::string Tool = KESTO_DATA_DIR "/adt_compiler";
