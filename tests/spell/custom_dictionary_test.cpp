@@ -173,24 +173,24 @@ TEST_F(CustomDictionaryTest, TableGrowsWhenAQuarterFull) {
                          [&](std::int32_t v) { return removed ? v == -1 : v > 0; });
   };
   EXPECT_EQ(saved().size(), 0u);
-  dictionary.AddIgnore("w0");
+  dictionary.AddIgnore("0w");
   EXPECT_EQ(saved().size(), 251u);
-  for (int i = 1; i < 62; ++i) dictionary.AddIgnore("w" + std::to_string(i));
-  dictionary.RemoveIgnore("w0");
-  dictionary.RemoveIgnore("w1");
-  dictionary.AddIgnore("w62");
-  dictionary.AddIgnore("w63");
+  for (int i = 1; i < 62; ++i) dictionary.AddIgnore(std::to_string(i) + "w");
+  dictionary.RemoveIgnore("0w");
+  dictionary.RemoveIgnore("1w");
+  dictionary.AddIgnore("62w");
+  dictionary.AddIgnore("63w");
   std::vector<std::int32_t> slots = saved();
   EXPECT_EQ(slots.size(), 251u);
   EXPECT_EQ(count(slots, true), 2);
   EXPECT_EQ(count(slots, false), 62);
-  dictionary.AddIgnore("w64");
+  dictionary.AddIgnore("64w");
   slots = saved();
   EXPECT_EQ(slots.size(), 509u);
   EXPECT_EQ(count(slots, true), 0);
   EXPECT_EQ(count(slots, false), 63);
-  for (int i = 2; i <= 64; ++i) EXPECT_TRUE(dictionary.HasIgnore("w" + std::to_string(i))) << i;
-  EXPECT_FALSE(dictionary.HasIgnore("w0"));
+  for (int i = 2; i <= 64; ++i) EXPECT_TRUE(dictionary.HasIgnore(std::to_string(i) + "w")) << i;
+  EXPECT_FALSE(dictionary.HasIgnore("0w"));
   EXPECT_EQ(U32At(ReadAll(name), 121), 63u);
   EXPECT_EQ(U32At(ReadAll(name), 133), 63u);
 }
@@ -346,7 +346,7 @@ TEST_F(CustomDictionaryTest, TablesWithoutEmptySlotsEndEveryProbe) {
       std::int32_t value = -1;
       if (live) {
         value = static_cast<std::int32_t>(pool.size() + 1);
-        pool += "Ix" + std::to_string(i) + '\0';
+        pool += 'I' + std::to_string(i) + "x" + '\0';
       }
       PutU32(bytes, kSlotsOffset + 4 * i, static_cast<std::uint32_t>(value));
     }
@@ -360,7 +360,7 @@ TEST_F(CustomDictionaryTest, TablesWithoutEmptySlotsEndEveryProbe) {
     EXPECT_FALSE(dictionary.HasIgnore("missing"));
     EXPECT_TRUE(dictionary.AddIgnore("added"));
     EXPECT_TRUE(dictionary.HasIgnore("added"));
-    for (int i = 0; i < 251; ++i) EXPECT_EQ(dictionary.HasIgnore("x" + std::to_string(i)), live) << i;
+    for (int i = 0; i < 251; ++i) EXPECT_EQ(dictionary.HasIgnore(std::to_string(i) + "x"), live) << i;
   }
 }
 

@@ -100,7 +100,7 @@ TEST_F(PhoneticWalkTest, StopsOnceTheListHoldsMoreThan500) {
   EXPECT_EQ(Suggest("abo").size(), 501u);
 
   TStringList full;
-  for (int i = 0; i < 499; ++i) full.Add("w" + std::to_string(i));
+  for (int i = 0; i < 499; ++i) full.Add(std::to_string(i) + "w");
   Dictionary.AddPhoneticSuggestions("abo", Map, full);
   EXPECT_EQ(full.Count(), 501);
   Dictionary.AddPhoneticSuggestions("abo", Map, full);
