@@ -312,7 +312,11 @@ TEST_F(CustomDictionaryTest, RefusalHoldsUntilTheFileDateChanges) {
   std::string damaged = good;
   PutU32(damaged, kSlotCountOffset, 250);
   SafeSaveFile(name, damaged);
-  const auto date = std::filesystem::last_write_time(name);
+  // Whole seconds: some platforms set file times only to the second.
+  const std::filesystem::file_time_type date =
+      std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(name)) -
+      std::chrono::hours(2);
+  std::filesystem::last_write_time(name, date);
 
   TCustomDictionary dictionary;
   ASSERT_TRUE(dictionary.SetFilename(name));
@@ -395,7 +399,10 @@ TEST_F(CustomDictionaryTest, SaveWaitsForAnotherProgramsLock) {
   EXPECT_TRUE(dictionary.Dirty);
   EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha"}));
 
-  // A lock left by a program that ended while saving is old and does not block.
+  // A lock left by a program that ended while saving is old and does not block. (It is made as a
+  // file here, whose time every platform can set.)
+  std::filesystem::remove(lock);
+  SafeSaveFile(lock.string(), "");
   std::filesystem::last_write_time(lock,
                                    std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   EXPECT_TRUE(dictionary.Save());

@@ -12,8 +12,9 @@ class PhoneticWalkTest : public ::testing::Test {
  protected:
   PhoneticWalkTest() { Map.BuildRules(TPhoneticsMap::LanguageEnglish); }
 
+  // A new file each time: a mapped file cannot be replaced on every platform.
   void Open(const std::vector<std::uint8_t>& bytes) {
-    const std::string name = Folder.File("walk.adm");
+    const std::string name = Folder.File("walk" + std::to_string(++Files) + ".adm");
     SaveBytes(name, bytes);
     Dictionary.Open(name);
   }
@@ -27,6 +28,7 @@ class PhoneticWalkTest : public ::testing::Test {
   }
 
   TTempFolder Folder;
+  int Files = 0;
   TPhoneticsMap Map;
   TMainDictionary Dictionary;
 };
