@@ -4,24 +4,9 @@
 
 #include "base/temp_folder.h"
 #include "spell/custom_dictionary.h"
+#include "spell/custom_dictionary_words.h"
 
 namespace {
-
-using TWords = std::vector<std::string>;
-
-TWords Words(TCustomDictionary& dictionary) {
-  TWords words;
-  for (int i = 0; i < dictionary.IgnoreCount(); ++i) words.push_back("I:" + dictionary.IgnoreWord(i));
-  for (int i = 0; i < dictionary.ExcludeCount(); ++i) words.push_back("E:" + dictionary.ExcludeWord(i));
-  for (int i = 0; i < dictionary.AutoCorrectCount(); ++i) {
-    std::string word;
-    std::string replacement;
-    dictionary.AutoCorrectPair(i, replacement, word);
-    words.push_back("A:" + word + "=" + replacement);
-  }
-  std::sort(words.begin(), words.end());
-  return words;
-}
 
 class CustomDictionaryMergeTest : public ::testing::Test {
  protected:

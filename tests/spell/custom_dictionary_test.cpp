@@ -9,6 +9,7 @@
 #include "base/byte_reader.h"
 #include "base/safe_save.h"
 #include "base/temp_folder.h"
+#include "spell/custom_dictionary_words.h"
 #include "spell/dictionary_save_lock.h"
 
 namespace {
@@ -35,22 +36,6 @@ std::vector<std::int32_t> SlotsOf(const std::string& bytes) {
     slots[i] = static_cast<std::int32_t>(U32At(bytes, kSlotsOffset + 4 * i));
   return slots;
 }
-
-std::vector<std::string> Words(TCustomDictionary& dictionary) {
-  std::vector<std::string> words;
-  for (int i = 0; i < dictionary.IgnoreCount(); ++i) words.push_back("I:" + dictionary.IgnoreWord(i));
-  for (int i = 0; i < dictionary.ExcludeCount(); ++i) words.push_back("E:" + dictionary.ExcludeWord(i));
-  for (int i = 0; i < dictionary.AutoCorrectCount(); ++i) {
-    std::string word;
-    std::string replacement;
-    dictionary.AutoCorrectPair(i, replacement, word);
-    words.push_back("A:" + word + "=" + replacement);
-  }
-  std::sort(words.begin(), words.end());
-  return words;
-}
-
-using TWords = std::vector<std::string>;
 
 class CustomDictionaryTest : public ::testing::Test {
  protected:
