@@ -1,6 +1,10 @@
 # Helpers every folder uses, so warnings, tests and fuzzers are declared one way.
 
 set(KESTO_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 reports a false -Wrestrict inside std::string's operator+ when optimising (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND KESTO_WARNINGS -Wno-restrict)
+endif()
 
 # kesto_library(name SOURCES ... [LIBS ...]): a static library of our own code.
 function(kesto_library name)
