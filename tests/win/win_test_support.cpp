@@ -1,0 +1,99 @@
+#include "win_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "win/key_state.h"
+
+namespace wintest {
+
+namespace {
+
+// The modifier keys a test holds down, seen both by our code and by TranslateMessage.
+class THeldKeys {
+ public:
+  THeldKeys(bool shift, bool alt)
+      : Override_([shift, alt](int vk) {
+          if (vk == VK_SHIFT || vk == VK_LSHIFT) return shift;
+          if (vk == VK_MENU || vk == VK_LMENU) return alt;
+          return false;
+        }) {
+    GetKeyboardState(Saved_);
+    BYTE state[256];
+    GetKeyboardState(state);
+    state[VK_SHIFT] = state[VK_LSHIFT] = shift ? 0x80 : 0;
+    state[VK_MENU] = state[VK_LMENU] = alt ? 0x80 : 0;
+    state[VK_CONTROL] = state[VK_LCONTROL] = 0;
+    SetKeyboardState(state);
+  }
+  ~THeldKeys() { SetKeyboardState(Saved_); }
+
+ private:
+  TKeyStateOverride Override_;
+  BYTE Saved_[256];
+};
+
+}  // namespace
+
+void Pump() {
+  for (int round = 0; round < 4; ++round) Application.ProcessMessages();
+}
+
+void PressKey(TKey key, HWND target) {
+  THeldKeys held(key.Shift, key.Alt);
+  if (target == nullptr) target = GetFocus();
+  const UINT down = key.Alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  const UINT up = key.Alt ? WM_SYSKEYUP : WM_KEYUP;
+  const UINT scan = MapVirtualKeyA(key.VirtualKey, 0);
+  const LPARAM flags = 1 | (static_cast<LPARAM>(scan) << 16) | (key.Alt ? (1 << 29) : 0);
+  PostMessageA(target, down, key.VirtualKey, flags);
+  PostMessageA(target, up, key.VirtualKey, flags | (1u << 30) | (1u << 31));
+  Pump();
+}
+
+void PressKeys(std::initializer_list<TKey> keys) {
+  for (const TKey& key : keys) PressKey(key);
+}
+
+void TypeText(const std::string& text) {
+  for (char c : text) {
+    const SHORT code = VkKeyScanA(c);
+    PressKey({static_cast<WORD>(code & 0xFF), (code & 0x100) != 0});
+  }
+}
+
+void WhenIdle(std::function<void()> action) {
+  auto pending = std::make_shared<std::function<void()>>(std::move(action));
+  Application.OnIdle = [pending](TObject*, bool&) {
+    if (!*pending) return;
+    auto run = std::move(*pending);
+    *pending = nullptr;
+    Application.OnIdle = nullptr;
+    run();
+    // The loop re-checks its condition before it waits again.
+    PostMessageA(Application.Handle(), WM_NULL, 0, 0);
+  };
+  // Makes sure the loop wakes up to run the idle handler.
+  PostMessageA(Application.Handle(), WM_NULL, 0, 0);
+}
+
+TWatchdog::TWatchdog(unsigned milliseconds)
+    : Timer_(SetTimer(nullptr, 0, milliseconds, [](HWND, UINT, UINT_PTR, DWORD) {
+        ADD_FAILURE() << "the test did not finish in time";
+        PostQuitMessage(1);
+      })) {}
+
+TWatchdog::~TWatchdog() {
+  KillTimer(nullptr, Timer_);
+}
+
+void ClickAt(HWND window, int x, int y) {
+  const LPARAM point = MAKELPARAM(x, y);
+  PostMessageA(window, WM_MOUSEMOVE, 0, point);
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  PostMessageA(window, WM_LBUTTONUP, 0, point);
+  Pump();
+}
+
+}  // namespace wintest

@@ -1,0 +1,145 @@
+#include "win/application.h"
+
+#include "win/form.h"
+#include "win/message_box.h"
+#include "win/screen.h"
+#include "win/win_control.h"
+
+// Both live here so the screen, which forms use while they go, outlives the application.
+TScreen Screen;
+TApplication Application;
+
+namespace {
+
+constexpr char ApplicationClass[] = "TApplication";
+constexpr char ParkingClass[] = "TKestoParkingWindow";
+
+HWND MakeHiddenWindow(const char* className, const char* title, DWORD style) {
+  WNDCLASSA wc{};
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  if (!GetClassInfoA(instance, className, &wc)) {
+    wc = WNDCLASSA{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = instance;
+    wc.lpszClassName = className;
+    RegisterClassA(&wc);
+  }
+  return CreateWindowExA(0, className, title, style, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+}
+
+bool IsKeyMessage(UINT message) {
+  return message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR || message == WM_SYSCHAR;
+}
+
+}  // namespace
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+  // Forms and other components go first; they may still use the windows below.
+  DestroyComponents();
+  if (Parking_) DestroyWindow(Parking_);
+  if (Handle_) DestroyWindow(Handle_);
+}
+
+HWND TApplication::Handle() {
+  if (!Handle_) Handle_ = MakeHiddenWindow(ApplicationClass, Title.c_str(), WS_POPUP);
+  return Handle_;
+}
+
+HWND TApplication::ParkingWindow() {
+  if (!Parking_) Parking_ = MakeHiddenWindow(ParkingClass, "", WS_POPUP);
+  return Parking_;
+}
+
+void TApplication::Run() {
+  if (MainForm_ != nullptr) MainForm_->Show();
+  while (!Terminated_) HandleMessage();
+}
+
+void TApplication::Terminate() {
+  PostQuitMessage(0);
+}
+
+void TApplication::ResetTerminated() {
+  Terminated_ = false;
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+}
+
+void TApplication::ProcessMessages() {
+  while (ProcessMessage()) {
+  }
+}
+
+void TApplication::HandleMessage() {
+  if (!ProcessMessage() && !Terminated_) Idle();
+}
+
+bool TApplication::ProcessMessage() {
+  MSG msg;
+  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (msg.message == WM_QUIT) {
+    Terminated_ = true;
+    ExitCode_ = static_cast<int>(msg.wParam);
+    // An inner loop hands the quit on, so every loop around it ends too.
+    if (ModalLevel_ > 0) PostQuitMessage(ExitCode_);
+    return false;
+  }
+  if (!PreTranslateMessage(msg)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return true;
+}
+
+// Dialog keys (Tab, Enter, Escape) and accelerators are the form's before the control sees them.
+bool TApplication::PreTranslateMessage(MSG& msg) {
+  if (!IsKeyMessage(msg.message)) return false;
+  TWinControl* control = TWinControl::FindControl(msg.hwnd);
+  if (control == nullptr) return false;
+  TCustomForm* form = control->ParentForm();
+  if (form == nullptr) return false;
+  bool handled = false;
+  Guard([&] { handled = form->IsKeyMessage(control, msg); });
+  return handled;
+}
+
+void TApplication::Idle() {
+  bool done = true;
+  if (OnIdle) {
+    // The handler may replace itself while it runs.
+    auto handler = OnIdle;
+    Guard([&] { handler(this, done); });
+  }
+  if (done) WaitMessage();
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  try {
+    if (OnException) {
+      OnException(this, error);
+      return;
+    }
+    MessageBox(error.what(), Title, MB_OK | MB_ICONERROR);
+  } catch (...) {
+    // A failing handler must not take the message loop down.
+  }
+}
+
+void TApplication::Guard(const std::function<void()>& action) noexcept {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    HandleException(error);
+  } catch (...) {
+    HandleException(Exception("Unknown exception"));
+  }
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  HWND owner = GetActiveWindow();
+  if (owner == nullptr) owner = Handle();
+  return ShowMessageBox(owner, text, caption, flags);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "base/component.h"
+#include "win/windows_api.h"
+
+class TCustomForm;
+class TWinControl;
+
+// The program's message loop and its hidden application window. Exceptions that escape an event
+// handler end here (OnException, or a message box), so the loop keeps running.
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  // The hidden window that owns the programs' top-level forms; made on first use.
+  HWND Handle();
+  // A hidden window that keeps child windows whose parent has no window yet.
+  HWND ParkingWindow();
+
+  TCustomForm* MainForm() const { return MainForm_; }
+  void SetMainForm(TCustomForm* form) { MainForm_ = form; }
+
+  // Shows the main form and handles messages until the loop is told to end.
+  void Run();
+  // Asks the loop to end (posts the quit message).
+  void Terminate();
+  bool Terminated() const { return Terminated_; }
+  int ExitCode() const { return ExitCode_; }
+
+  // Handles every message already waiting, then returns; safe to call from inside handlers.
+  void ProcessMessages();
+  // Handles one message; when none waits, runs the idle event and waits for the next message.
+  void HandleMessage();
+
+  // Depth of message loops nested inside the main one (modal forms, waits).
+  int ModalLevel() const { return ModalLevel_; }
+
+  void HandleException(const std::exception& error);
+  // Runs `action`; an exception it raises goes to HandleException instead of the caller.
+  void Guard(const std::function<void()>& action) noexcept;
+
+  int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+
+  std::string Title = "KestoEditor";
+  bool ShowHint = true;
+
+  // Done starts true; a handler that has more idle work sets it false and is called again before
+  // the loop waits.
+  std::function<void(TObject* sender, bool& done)> OnIdle;
+  std::function<void(TObject* sender, const std::exception& error)> OnException;
+
+  // A message loop other than Run counts itself here so a quit message reaches every level.
+  class TLoopScope {
+   public:
+    explicit TLoopScope(TApplication& application) : App_(application) { ++App_.ModalLevel_; }
+    ~TLoopScope() { --App_.ModalLevel_; }
+    TLoopScope(const TLoopScope&) = delete;
+    TLoopScope& operator=(const TLoopScope&) = delete;
+
+   private:
+    TApplication& App_;
+  };
+
+  // Clears the terminated state after a quit (tests reuse one process for several loops).
+  void ResetTerminated();
+
+ private:
+  bool ProcessMessage();
+  bool PreTranslateMessage(MSG& msg);
+  void Idle();
+
+  HWND Handle_ = nullptr;
+  HWND Parking_ = nullptr;
+  TCustomForm* MainForm_ = nullptr;
+  bool Terminated_ = false;
+  int ExitCode_ = 0;
+  int ModalLevel_ = 0;
+};
+
+extern TApplication Application;

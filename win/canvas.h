@@ -1,0 +1,66 @@
+#pragma once
+
+#include "win/windows_api.h"
+
+#include "win/custom_canvas.h"
+
+// The colour the platform draws for a colour value: system colours are looked up now.
+COLORREF ColorToRGB(TColor color);
+
+// A new font object for a description; the caller frees it.
+HFONT CreateFontHandle(const TFont& font);
+
+// A font object made from a description; freed with the holder.
+class TFontHandle {
+ public:
+  explicit TFontHandle(const TFont& font) : Handle_(CreateFontHandle(font)) {}
+  ~TFontHandle();
+  TFontHandle(const TFontHandle&) = delete;
+  TFontHandle& operator=(const TFontHandle&) = delete;
+  HFONT Handle() const { return Handle_; }
+
+ private:
+  HFONT Handle_;
+};
+
+// A canvas over a device context. The canvas selects its own font, pen and brush into the context
+// as they are needed and puts the context's original objects back when it lets go of it.
+class TCanvas : public TCustomCanvas {
+ public:
+  TCanvas() = default;
+  explicit TCanvas(HDC dc) { SetHandle(dc); }
+  ~TCanvas() override;
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  HDC Handle() const { return DC_; }
+  // Takes a context the caller keeps owning; zero lets go of the current one.
+  void SetHandle(HDC dc);
+
+  void FillRect(const TRect& rect) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  TSize TextExtent(std::string_view text) override;
+  int DrawText(std::string_view text, TRect& rect, unsigned format) override;
+
+  void FrameRect(const TRect& rect);
+
+ private:
+  void Release();
+  void RequireFont();
+  void RequirePen();
+  void RequireTextColors();
+
+  HDC DC_ = nullptr;
+  HGDIOBJ OriginalFont_ = nullptr;
+  HGDIOBJ OriginalPen_ = nullptr;
+  TFont RealizedFont_;
+  HFONT FontHandle_ = nullptr;
+  TColor RealizedPenColor_ = clNone;
+  int RealizedPenWidth_ = 0;
+  HPEN PenHandle_ = nullptr;
+};
+
+RECT ToRECT(const TRect& rect);
+TRect FromRECT(const RECT& rect);

@@ -1,0 +1,139 @@
+#include "win/combo_box.h"
+
+#include "win/form.h"
+
+namespace {
+constexpr int ListItemHeight = 16;
+}
+
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), Items_(*this, ComboBoxMessages) {
+  FallbackClassName_ = "COMBOBOX";
+  SetColor(clWindow);
+  SetTabStop(true);
+  SetBounds(0, 0, 145, 21);
+}
+
+void TComboBox::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.WinClassName = "COMBOBOX";
+  params.SystemClass = true;
+  params.Style |= WS_VSCROLL | CBS_AUTOHSCROLL | CBS_HASSTRINGS;
+  params.Style |= Style_ == csDropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
+  if (Sorted_) params.Style |= CBS_SORT;
+}
+
+void TComboBox::CreateWnd() {
+  TWinControl::CreateWnd();
+  if (MaxLength_ > 0) SendMessageA(Handle_, CB_LIMITTEXT, static_cast<WPARAM>(MaxLength_), 0);
+  if (Saved_) {
+    for (int i = 0; i < Saved_->Count(); ++i) Items_.AddObject(Saved_->Get(i), Saved_->GetObject(i));
+    Saved_.reset();
+    SetItemIndex(SavedIndex_);
+  }
+}
+
+void TComboBox::DestroyWnd() {
+  Saved_ = std::make_unique<TStringList>();
+  Saved_->Assign(Items_);
+  SavedIndex_ = ItemIndex();
+}
+
+int TComboBox::WindowHeight() const {
+  return Height_ + DropDownCount_ * ListItemHeight + 2;
+}
+
+void TComboBox::SetStyle(TComboBoxStyle value) {
+  if (value == Style_) return;
+  Style_ = value;
+  RecreateWnd();
+}
+
+void TComboBox::SetDropDownCount(int value) {
+  if (value < 1) value = 1;
+  if (value == DropDownCount_) return;
+  DropDownCount_ = value;
+  if (HandleAllocated())
+    SetWindowPos(Handle_, nullptr, 0, 0, Width_, WindowHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TComboBox::SetSorted(bool value) {
+  if (value == Sorted_) return;
+  Sorted_ = value;
+  RecreateWnd();
+}
+
+void TComboBox::SetMaxLength(int value) {
+  MaxLength_ = value < 0 ? 0 : value;
+  if (HandleAllocated()) SendMessageA(Handle_, CB_LIMITTEXT, static_cast<WPARAM>(MaxLength_), 0);
+}
+
+int TComboBox::ItemIndex() {
+  return static_cast<int>(Perform(CB_GETCURSEL, 0, 0));
+}
+
+void TComboBox::SetItemIndex(int value) {
+  Perform(CB_SETCURSEL, static_cast<WPARAM>(value), 0);
+}
+
+bool TComboBox::DroppedDown() {
+  return Perform(CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+void TComboBox::SetDroppedDown(bool value) {
+  Perform(CB_SHOWDROPDOWN, value, 0);
+}
+
+int TComboBox::AddItem(const std::string& text, std::intptr_t data) {
+  const int index = Items_.Add(text);
+  if (index >= 0) Items_.SetData(index, data);
+  return index;
+}
+
+void TComboBox::SetText(const std::string& value) {
+  if (Style_ == csDropDownList) {
+    // Only an item's text can show; anything else clears the selection.
+    const LRESULT index =
+        Perform(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.c_str()));
+    SetItemIndex(index == CB_ERR ? -1 : static_cast<int>(index));
+    return;
+  }
+  TWinControl::SetText(value);
+}
+
+unsigned TComboBox::DialogCode(MSG& msg) {
+  unsigned code = TWinControl::DialogCode(msg);
+  // An open list takes Enter and Escape to close itself.
+  if (HandleAllocated() && DroppedDown()) code |= DLGC_WANTALLKEYS;
+  return code;
+}
+
+void TComboBox::CommandNotify(WORD code) {
+  switch (code) {
+    case CBN_EDITCHANGE:
+      Change();
+      break;
+    case CBN_SELCHANGE:
+      Click();
+      if (OnSelect) {
+        OnSelect(this);
+      } else {
+        Change();
+      }
+      break;
+    case CBN_DROPDOWN:
+      if (OnDropDown) OnDropDown(this);
+      break;
+    case CBN_CLOSEUP:
+      if (OnCloseUp) OnCloseUp(this);
+      break;
+    case CBN_SETFOCUS:
+      if (TCustomForm* form = ParentForm()) form->FocusChanged(this);
+      break;
+    default:
+      break;
+  }
+}
+
+void TComboBox::Change() {
+  if (OnChange) OnChange(this);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/string_list.h"
+#include "win/list_control_strings.h"
+#include "win/win_control.h"
+
+enum TComboBoxStyle { csDropDown, csDropDownList };
+
+// A drop-down list, with an edit field for csDropDown. OnChange fires only for the user's changes
+// (typing, or picking an item); setting ItemIndex or Text from the program fires nothing.
+class TComboBox : public TWinControl {
+ public:
+  explicit TComboBox(TComponent* owner);
+
+  TListControlStrings& Items() { return Items_; }
+  int ItemIndex();
+  void SetItemIndex(int value);
+  TComboBoxStyle Style() const { return Style_; }
+  void SetStyle(TComboBoxStyle value);
+  int DropDownCount() const { return DropDownCount_; }
+  void SetDropDownCount(int value);
+  bool Sorted() const { return Sorted_; }
+  void SetSorted(bool value);
+  int MaxLength() const { return MaxLength_; }
+  void SetMaxLength(int value);
+  bool DroppedDown();
+  void SetDroppedDown(bool value);
+
+  // An item with integer data.
+  int AddItem(const std::string& text, std::intptr_t data);
+  std::intptr_t ItemData(int index) const { return Items_.Data(index); }
+  void Clear() { Items_.Clear(); }
+
+  void SetText(const std::string& value) override;
+  unsigned DialogCode(MSG& msg) override;
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnSelect;
+  TNotifyEvent OnDropDown;
+  TNotifyEvent OnCloseUp;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  void DestroyWnd() override;
+  void CommandNotify(WORD code) override;
+  int WindowHeight() const override;
+  virtual void Change();
+
+ private:
+  TListControlStrings Items_;
+  TComboBoxStyle Style_ = csDropDown;
+  int DropDownCount_ = 8;
+  bool Sorted_ = false;
+  int MaxLength_ = 0;
+  std::unique_ptr<TStringList> Saved_;
+  int SavedIndex_ = -1;
+};

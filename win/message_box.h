@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "win/windows_api.h"
+
+// Every message box of the programs goes through here, so tests can answer boxes without showing
+// them. The answer is the platform's button id (IDOK, IDYES, ...).
+using TMessageBoxHandler =
+    std::function<int(HWND owner, const std::string& text, const std::string& caption, unsigned flags)>;
+
+int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, unsigned flags);
+
+// An information box with the application's title and an OK button.
+void ShowMessage(const std::string& text);
+
+// Answers message boxes through `handler` for the scope of the guard.
+class TMessageBoxOverride {
+ public:
+  explicit TMessageBoxOverride(TMessageBoxHandler handler);
+  ~TMessageBoxOverride();
+  TMessageBoxOverride(const TMessageBoxOverride&) = delete;
+  TMessageBoxOverride& operator=(const TMessageBoxOverride&) = delete;
+
+ private:
+  TMessageBoxHandler Saved_;
+};

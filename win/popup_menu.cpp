@@ -1,0 +1,166 @@
+#include "win/popup_menu.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/ansi_string.h"
+#include "win/application.h"
+#include "win/windows_api.h"
+
+namespace {
+
+bool HasAccel(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (caption[i + 1] != '&') return true;
+      ++i;
+    }
+  }
+  return false;
+}
+
+char AccelOf(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (caption[i + 1] != '&') return AnsiUpperChar(caption[i + 1]);
+      ++i;
+    }
+  }
+  return 0;
+}
+
+bool IsHotkeyCandidate(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// Keeps each menu handle and the item behind each command id while a menu shows.
+class TMenuBuilder {
+ public:
+  explicit TMenuBuilder(const TPopupMenu& menu) : Menu_(menu) {}
+  ~TMenuBuilder() {
+    if (Root_) DestroyMenu(Root_);
+  }
+  TMenuBuilder(const TMenuBuilder&) = delete;
+  TMenuBuilder& operator=(const TMenuBuilder&) = delete;
+
+  HMENU Build(TMenuItem& root) {
+    Root_ = Fill(root);
+    return Root_;
+  }
+  TMenuItem* ItemOf(UINT id) const {
+    auto it = Commands_.find(id);
+    return it == Commands_.end() ? nullptr : it->second;
+  }
+
+ private:
+  HMENU Fill(TMenuItem& parent) {
+    HMENU menu = CreatePopupMenu();
+    for (int i = 0; i < parent.Count(); ++i) {
+      TMenuItem& item = *parent.Items(i);
+      if (!item.Visible) continue;
+      if (item.IsLine()) {
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        continue;
+      }
+      UINT flags = MF_STRING;
+      if (item.Checked) flags |= MF_CHECKED;
+      if (!item.Enabled) flags |= MF_GRAYED;
+      const std::string text = Menu_.DisplayCaption(item);
+      if (item.Count() > 0) {
+        AppendMenuA(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(Fill(item)), text.c_str());
+      } else {
+        const UINT id = NextId_++;
+        Commands_[id] = &item;
+        AppendMenuA(menu, flags, id, text.c_str());
+        if (item.Default) SetMenuDefaultItem(menu, id, FALSE);
+      }
+    }
+    return menu;
+  }
+
+  const TPopupMenu& Menu_;
+  HMENU Root_ = nullptr;
+  UINT NextId_ = 1;
+  std::map<UINT, TMenuItem*> Commands_;
+};
+
+}  // namespace
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
+
+TMenuItem::~TMenuItem() {
+  if (Parent_ != nullptr) Parent_->Remove(this);
+  for (TMenuItem* item : Items_) item->Parent_ = nullptr;
+}
+
+void TMenuItem::Add(TMenuItem* item) {
+  Insert(Count(), item);
+}
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
+  if (item == nullptr || item->Parent_ != nullptr) return;
+  if (item->Owner() == nullptr) InsertComponent(std::unique_ptr<TComponent>(item));
+  index = std::clamp(index, 0, Count());
+  Items_.insert(Items_.begin() + index, item);
+  item->Parent_ = this;
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+  auto it = std::find(Items_.begin(), Items_.end(), item);
+  if (it == Items_.end()) return;
+  Items_.erase(it);
+  item->Parent_ = nullptr;
+}
+
+void TMenuItem::Clear() {
+  // Items this one owns go with it; others only leave the list.
+  while (!Items_.empty()) {
+    TMenuItem* item = Items_.back();
+    Remove(item);
+    if (item->Owner() == this) delete item;
+  }
+}
+
+void TMenuItem::Click() {
+  if (OnClick) OnClick(this);
+}
+
+TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), Items_(new TMenuItem(this)) {}
+
+std::string TPopupMenu::DisplayCaption(const TMenuItem& item) const {
+  if (AutoHotkeys == maManual || HasAccel(item.Caption) || item.ParentItem() == nullptr) return item.Caption;
+  // Letters taken by siblings, those with their own mark first, then the earlier automatic ones.
+  std::string used;
+  const TMenuItem& parent = *item.ParentItem();
+  for (int i = 0; i < parent.Count(); ++i) {
+    if (char c = AccelOf(parent.Items(i)->Caption)) used += c;
+  }
+  for (int i = 0; i < parent.Count(); ++i) {
+    const TMenuItem& sibling = *parent.Items(i);
+    if (sibling.IsLine() || HasAccel(sibling.Caption)) continue;
+    for (std::size_t k = 0; k < sibling.Caption.size(); ++k) {
+      const char c = sibling.Caption[k];
+      if (!IsHotkeyCandidate(c) || used.find(AnsiUpperChar(c)) != std::string::npos) continue;
+      if (&sibling == &item) {
+        std::string text = item.Caption;
+        text.insert(k, 1, '&');
+        return text;
+      }
+      used += AnsiUpperChar(c);
+      break;
+    }
+    if (&sibling == &item) break;
+  }
+  return item.Caption;
+}
+
+void TPopupMenu::Popup(int x, int y) {
+  if (OnPopup) OnPopup(this);
+  TMenuBuilder builder(*this);
+  HMENU menu = builder.Build(*Items_);
+  HWND owner = GetActiveWindow();
+  if (owner == nullptr) owner = Application.Handle();
+  const UINT id =
+      TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x, y, owner, nullptr);
+  if (TMenuItem* item = builder.ItemOf(id)) item->Click();
+}

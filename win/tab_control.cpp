@@ -1,0 +1,138 @@
+#include "win/tab_control.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int MaxTabText = 256;
+}
+
+LRESULT TTabStrings::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return const_cast<TWinControl&>(Control_).Perform(message, wParam, lParam);
+}
+
+int TTabStrings::Count() const {
+  return static_cast<int>(Send(TCM_GETITEMCOUNT, 0, 0));
+}
+
+std::string TTabStrings::Get(int index) const {
+  if (index < 0 || index >= Count()) Error(index);
+  char buffer[MaxTabText] = {};
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = buffer;
+  item.cchTextMax = MaxTabText;
+  Send(TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  return std::string(item.pszText ? item.pszText : "");
+}
+
+void TTabStrings::Put(int index, std::string s) {
+  if (index < 0 || index >= Count()) Error(index);
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = s.data();
+  Send(TCM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+
+TObject* TTabStrings::GetObject(int index) const {
+  if (index < 0 || index >= Count()) Error(index);
+  TCITEMA item{};
+  item.mask = TCIF_PARAM;
+  Send(TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  return reinterpret_cast<TObject*>(item.lParam);
+}
+
+void TTabStrings::PutObject(int index, TObject* object) {
+  if (index < 0 || index >= Count()) Error(index);
+  TCITEMA item{};
+  item.mask = TCIF_PARAM;
+  item.lParam = reinterpret_cast<LPARAM>(object);
+  Send(TCM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+
+void TTabStrings::Insert(int index, std::string s) {
+  if (index < 0 || index > Count()) Error(index);
+  TCITEMA item{};
+  item.mask = TCIF_TEXT | TCIF_PARAM;
+  item.pszText = s.data();
+  Send(TCM_INSERTITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+
+void TTabStrings::Delete(int index) {
+  if (index < 0 || index >= Count()) Error(index);
+  Send(TCM_DELETEITEM, static_cast<WPARAM>(index), 0);
+}
+
+void TTabStrings::Clear() {
+  Send(TCM_DELETEALLITEMS, 0, 0);
+}
+
+TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner) {
+  FallbackClassName_ = "SysTabControl32";
+  SetTabStop(true);
+  SetBounds(0, 0, 289, 193);
+}
+
+void TCustomTabControl::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.WinClassName = WC_TABCONTROLA;
+  params.SystemClass = true;
+  params.Style |= WS_CLIPCHILDREN;
+  if (MultiLine_) params.Style |= TCS_MULTILINE;
+}
+
+void TCustomTabControl::SetMultiLine(bool value) {
+  if (value == MultiLine_) return;
+  MultiLine_ = value;
+  if (HandleAllocated()) {
+    LONG_PTR style = GetWindowLongPtrA(Handle_, GWL_STYLE);
+    style = value ? (style | TCS_MULTILINE) : (style & ~static_cast<LONG_PTR>(TCS_MULTILINE));
+    SetWindowLongPtrA(Handle_, GWL_STYLE, style);
+    Realign();
+  }
+}
+
+TRect TCustomTabControl::DisplayRect() {
+  const TRect client = ClientRect();
+  RECT r{client.Left, client.Top, client.Right, client.Bottom};
+  if (HandleAllocated()) SendMessageA(Handle_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
+  return TRect{static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
+               static_cast<int>(r.bottom)};
+}
+
+TRect TCustomTabControl::AlignArea() const {
+  return const_cast<TCustomTabControl*>(this)->DisplayRect();
+}
+
+int TCustomTabControl::CurrentTab() {
+  return static_cast<int>(Perform(TCM_GETCURSEL, 0, 0));
+}
+
+void TCustomTabControl::SelectTab(int index) {
+  Perform(TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+bool TCustomTabControl::NotifyReflect(NMHDR& header, LRESULT& result) {
+  if (header.code == TCN_SELCHANGING) {
+    result = CanChange() ? FALSE : TRUE;
+    return true;
+  }
+  if (header.code == TCN_SELCHANGE) {
+    Change();
+    result = 0;
+    return true;
+  }
+  return false;
+}
+
+bool TCustomTabControl::CanChange() {
+  bool allow = true;
+  if (OnChanging) OnChanging(this, allow);
+  return allow;
+}
+
+void TCustomTabControl::Change() {
+  if (OnChange) OnChange(this);
+}
+
+TTabControl::TTabControl(TComponent* owner)
+    : TCustomTabControl(owner), Tabs_(std::make_unique<TTabStrings>(*this)) {}

@@ -1,0 +1,55 @@
+#include "win/timer_service.h"
+
+#include <map>
+
+#include "win/application.h"
+#include "win/windows_api.h"
+
+namespace {
+
+// Thread timers without a window: the message loop dispatches WM_TIMER to the procedure.
+class TSystemTimerService : public TTimerService {
+ public:
+  TTimerId Start(std::uint32_t intervalMs, std::function<void()> callback) override {
+    const UINT_PTR id = SetTimer(nullptr, 0, intervalMs, &TSystemTimerService::TimerProc);
+    if (id != 0) Callbacks()[id] = std::move(callback);
+    return id;
+  }
+
+  void Stop(TTimerId id) override {
+    if (id == 0) return;
+    KillTimer(nullptr, id);
+    Callbacks().erase(id);
+  }
+
+ private:
+  static std::map<UINT_PTR, std::function<void()>>& Callbacks() {
+    static std::map<UINT_PTR, std::function<void()>> callbacks;
+    return callbacks;
+  }
+
+  static void CALLBACK TimerProc(HWND, UINT, UINT_PTR id, DWORD) {
+    auto it = Callbacks().find(id);
+    if (it == Callbacks().end()) return;
+    // The callback may stop or restart its own timer.
+    std::function<void()> callback = it->second;
+    Application.Guard([&] { callback(); });
+  }
+};
+
+TSystemTimerService SystemTimers;
+TTimerService* CurrentService = &SystemTimers;
+
+}  // namespace
+
+TTimerService& TTimerService::Current() {
+  return *CurrentService;
+}
+
+TTimerServiceOverride::TTimerServiceOverride(TTimerService& service) : Saved_(CurrentService) {
+  CurrentService = &service;
+}
+
+TTimerServiceOverride::~TTimerServiceOverride() {
+  CurrentService = Saved_;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The one way the class library includes the platform headers. The platform maps several function
+// names to their "A" or "W" forms with macros; our classes use some of those names for members
+// (DrawText, TextOut, GetObject, MessageBox), so the macros are removed here and the "A" functions
+// are called by their full names.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <commctrl.h>
+#include <windows.h>
+
+#undef DrawText
+#undef TextOut
+#undef GetObject
+#undef MessageBox
