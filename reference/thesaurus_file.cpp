@@ -197,7 +197,8 @@ bool TThesaurusFile::FindWord(std::string_view word, std::size_t& node) {
   TForwardNode current;
   ReadNode(0, current);
   std::size_t currentIndex = 0;
-  if (word.empty()) return false;
+  // No word of a sound file is longer, and the bound keeps the walk short whatever the links say.
+  if (word.empty() || word.size() > TF::MaxWordLength) return false;
   TReverseNode child;
   while (!word.empty()) {
     const auto letter = static_cast<std::uint8_t>(word.front());
