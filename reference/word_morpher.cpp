@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "base/ansi_string.h"
 #include "base/byte_reader.h"
@@ -50,11 +51,35 @@ std::string Concat(std::string_view a, std::string_view b) {
   return s;
 }
 
+// Every occurrence of a needle in a list, in order. The lists run to tens of kilobytes and their
+// needles start with a separator found on every line, so a skipping search pays off.
+class TOccurrences {
+ public:
+  TOccurrences(std::string_view list, std::string_view needle)
+      : List_(list), Needle_(needle), Searcher_(needle.begin(), needle.end()) {}
+
+  std::size_t Next() {
+    if (From_ > List_.size()) return std::string_view::npos;
+    const auto it = std::search(List_.begin() + static_cast<std::ptrdiff_t>(From_), List_.end(), Searcher_);
+    if (it == List_.end()) return std::string_view::npos;
+    const auto at = static_cast<std::size_t>(it - List_.begin());
+    From_ = at + 1;
+    return at;
+  }
+
+ private:
+  std::string_view List_;
+  std::string_view Needle_;
+  std::boyer_moore_horspool_searcher<std::string_view::const_iterator> Searcher_;
+  std::size_t From_ = 0;
+};
+
 // The line (without its carriage returns) whose key is `key`, or nothing.
 bool FindLine(std::string_view list, std::string_view key, std::string_view& line) {
   if (key.empty()) return false;
   const std::string needle = Concat(std::string_view(&kLineEnd, 1), key);
-  for (std::size_t at = list.find(needle); at != std::string_view::npos; at = list.find(needle, at + 1)) {
+  TOccurrences occurrences(list, needle);
+  for (std::size_t at = occurrences.Next(); at != std::string_view::npos; at = occurrences.Next()) {
     const std::size_t end = at + needle.size();
     if (end < list.size() && (list[end] == kFieldSeparator || list[end] == kLineEnd)) {
       const std::size_t lineEnd = list.find(kLineEnd, end);
@@ -83,7 +108,8 @@ int ExceptionBases(std::string_view word, std::string_view list, TStrings& bases
   if (word.size() < 2) return 0;
   const std::string needle = Concat(std::string_view(&kFieldSeparator, 1), word);
   int field = 0;
-  for (std::size_t at = list.find(needle); at != std::string_view::npos; at = list.find(needle, at + 1)) {
+  TOccurrences occurrences(list, needle);
+  for (std::size_t at = occurrences.Next(); at != std::string_view::npos; at = occurrences.Next()) {
     const std::size_t end = at + needle.size();
     if (end >= list.size() || (list[end] != kFieldSeparator && list[end] != kLineEnd)) continue;
     const std::size_t lineBreak = list.rfind(kLineEnd, at);

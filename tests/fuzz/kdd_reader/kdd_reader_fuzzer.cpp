@@ -1,0 +1,71 @@
+// Definitions databases arrive as files: whatever they hold, opening, look-ups, related words and
+// nearby words must raise the engine's errors or succeed, stay inside their buffers and end. Odd
+// first bytes overwrite bytes of a genuine small database (so the fuzzer reaches deep into valid
+// blocks and records); even first bytes are the whole file.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/exception.h"
+#include "base/string_list.h"
+#include "reference/definitions_fixture.h"
+#include "reference/wl_database.h"
+
+namespace {
+
+const std::string& FileName() {
+  static const std::string name = [] {
+    std::random_device seed;
+    return (std::filesystem::temp_directory_path() / ("kesto-fuzz-" + std::to_string(seed()) + ".kdd"))
+        .string();
+  }();
+  return name;
+}
+
+const std::vector<std::uint8_t>& Genuine() {
+  static const std::vector<std::uint8_t> bytes = definitions_fixture::Small();
+  return bytes;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::uint8_t* data, std::size_t size) {
+  if (size == 0 || (data[0] & 1) == 0) return std::vector<std::uint8_t>(data, data + size);
+  std::vector<std::uint8_t> bytes = Genuine();
+  // Each group of four bytes: a 24-bit position in the file and the byte to put there.
+  for (std::size_t i = 1; i + 4 <= size; i += 4) {
+    const std::size_t at = (data[i] | (data[i + 1] << 8) | (data[i + 2] << 16)) % bytes.size();
+    bytes[at] = data[i + 3];
+  }
+  return bytes;
+}
+
+void Exercise(TWLDatabase& database, const char* word) {
+  try {
+    database.Lookup(word);
+    TWordLookup& result = *database.Result;
+    if (result.Senses.Count() > 0) result.SelectSense(0);
+    result.RelatedWords(0x0FFF);
+    result.SelectSense(-1);
+    for (int relation = 0; relation < 13; ++relation) result.RelatedWordsOf(relation);
+    TStringList nearby;
+    database.Index->NearbyWords(nearby, 5);
+  } catch (const Exception&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::uint8_t> bytes = FileBytes(data, size);
+  {
+    std::ofstream out(FileName(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  TWLDatabase database;
+  database.SetFileName(FileName());
+  for (const char* word : {"dog", "dogs", "died", "better", "geese", "tall", "a", "zzz"})
+    Exercise(database, word);
+  return 0;
+}
