@@ -62,10 +62,9 @@ void TThesaurus3Base::LookupAndPrompt(const std::string& Word, std::string& Repl
 
   ResultWord.clear();
   if (DialogForm) {
-    DialogForm->HelpFile = HelpFile;
-    DialogForm->HelpContext = HelpCtxThesaurusDialog;
-    SavedShowHandler_ = DialogForm->OnShow;
-    DialogForm->OnShow = [this](TObject* Sender) { DialogShown(Sender); };
+    DialogForm->SetHelp(HelpFile, HelpCtxThesaurusDialog);
+    SavedShowHandler_ = DialogForm->ShowHandler();
+    DialogForm->ShowHandler() = [this](TObject* Sender) { DialogShown(Sender); };
     DialogCtrl_ = BindDialogCtrl(*DialogForm);
     PositionDialog();
     DialogForm->ShowModal();
@@ -79,7 +78,7 @@ void TThesaurus3Base::DisposeDialog() {
   DialogCtrl_ = nullptr;
   TThesaurusDialogForm* form = std::exchange(DialogForm, nullptr);
   if (!form) return;
-  form->OnShow = std::move(SavedShowHandler_);
+  form->ShowHandler() = std::move(SavedShowHandler_);
   SavedShowHandler_ = nullptr;
   if (OnCreateThesaurusDialog)
     OnCreateThesaurusDialog(this, form, false);
@@ -88,8 +87,9 @@ void TThesaurus3Base::DisposeDialog() {
 }
 
 TThesaurusDialogBinding* TThesaurus3Base::BindDialogCtrl(TThesaurusDialogForm& Form) {
-  for (int i = 0; i < Form.ComponentCount(); ++i) {
-    if (auto* ctrl = dynamic_cast<TThesaurusDialogBinding*>(Form.Components(i))) {
+  const TComponent& form = Form.FormComponent();
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    if (auto* ctrl = dynamic_cast<TThesaurusDialogBinding*>(form.Components(i))) {
       ctrl->Bind(*this);
       return ctrl;
     }

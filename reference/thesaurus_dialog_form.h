@@ -13,16 +13,17 @@ class TThesaurus3Base;
 
 // The thesaurus dialog as the thesaurus component drives it: a modal form that the component
 // creates (or is handed) for one look-up, shows, closes with OK or Cancel and releases. The Windows
-// dialog implements it on its form.
-class TThesaurusDialogForm : public TComponent {
+// dialog's form implements it beside its own class.
+class TThesaurusDialogForm {
  public:
-  using TComponent::TComponent;
+  virtual ~TThesaurusDialogForm() = default;
 
-  std::string HelpFile;
-  std::int32_t HelpContext = 0;
-  // Called when the form is first on screen.
-  std::function<void(TObject* Sender)> OnShow;
-
+  // The form as a component: its dialog controller is among the components it owns.
+  virtual TComponent& FormComponent() = 0;
+  virtual void SetHelp(const std::string& HelpFile, std::int32_t HelpContext) = 0;
+  // The handler the form calls when it is first on screen. The component puts its own in for the
+  // time of a look-up and then gives the form its own back.
+  virtual std::function<void(TObject* Sender)>& ShowHandler() = 0;
   virtual void CenterOnOwner() = 0;
   // Beside the screen rectangle of the word: left-aligned with it, below it, or above it when there
   // is no room below, and kept on the monitor.

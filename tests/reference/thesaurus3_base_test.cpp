@@ -59,9 +59,15 @@ class TRecordingCtrl : public TComponent, public TThesaurusDialogBinding {
 };
 
 // A dialog whose "user" acts by a script while it is open.
-class TScriptedForm : public TThesaurusDialogForm {
+class TScriptedForm : public TComponent, public TThesaurusDialogForm {
  public:
-  TScriptedForm(TComponent* owner, TLog& log) : TThesaurusDialogForm(owner), Log(log) {}
+  TScriptedForm(TComponent* owner, TLog& log) : TComponent(owner), Log(log) {}
+  TComponent& FormComponent() override { return *this; }
+  void SetHelp(const std::string& File, std::int32_t Context) override {
+    HelpFile = File;
+    HelpContext = Context;
+  }
+  std::function<void(TObject*)>& ShowHandler() override { return OnShow; }
   void CenterOnOwner() override { Log.push_back("center"); }
   void PlaceNearRect(const TScreenRect& R) override {
     Log.push_back("place " + std::to_string(R.Left) + "," + std::to_string(R.Bottom));
@@ -76,6 +82,9 @@ class TScriptedForm : public TThesaurusDialogForm {
 
   TLog& Log;
   std::function<void()> Script;
+  std::string HelpFile;
+  std::int32_t HelpContext = 0;
+  std::function<void(TObject*)> OnShow;
 };
 
 class TTestThesaurus : public TThesaurus3Base {
@@ -128,7 +137,8 @@ TEST_F(Thesaurus3BaseTest, LookupWordRunsOneModalCycleAndReturnsTheChosenWord) {
   Thesaurus.HelpFile = "thes.hlp";
   Thesaurus.HelpCtxThesaurusDialog = 17;
   Thesaurus.Script = [](TTestThesaurus& t) {
-    t.Log.push_back("help " + t.OpenDialog()->HelpFile + " " + std::to_string(t.OpenDialog()->HelpContext));
+    const auto& form = dynamic_cast<TScriptedForm&>(*t.OpenDialog());
+    t.Log.push_back("help " + form.HelpFile + " " + std::to_string(form.HelpContext));
     t.SelectContext(0);
     t.ReplaceWith("glad");
   };
@@ -315,6 +325,7 @@ TEST_F(Thesaurus3BaseTest, ADialogHandedOverByTheEventIsGivenBackToIt) {
   TLog formLog;
   TScriptedForm form(nullptr, formLog);
   form.Script = [&] { Thesaurus.ReplaceWith("glad"); };
+  form.OnShow = [&](TObject*) { formLog.push_back("own show"); };
   std::vector<std::pair<TThesaurusDialogForm*, bool>> calls;
   Thesaurus.OnCreateThesaurusDialog = [&](TObject*, TThesaurusDialogForm*& Form, bool Create) {
     calls.emplace_back(Form, Create);
@@ -328,8 +339,11 @@ TEST_F(Thesaurus3BaseTest, ADialogHandedOverByTheEventIsGivenBackToIt) {
   EXPECT_EQ(calls[1], std::make_pair(static_cast<TThesaurusDialogForm*>(&form), false));
   EXPECT_EQ(std::count(Thesaurus.Log.begin(), Thesaurus.Log.end(), "create"), 0);
   EXPECT_EQ(std::count(formLog.begin(), formLog.end(), "release"), 0);
-  // The form's own show handler is put back.
-  EXPECT_FALSE(form.OnShow);
+  // The form's own show handler runs after the look-up is prompted, and is put back afterwards.
+  EXPECT_EQ(formLog, (TLog{"center", "show", "own show", "close ok"}));
+  formLog.clear();
+  form.OnShow(&form);
+  EXPECT_EQ(formLog, TLog{"own show"});
 }
 
 TEST_F(Thesaurus3BaseTest, MissingFileMeansNoDialogAndAnUnchangedReplacement) {
