@@ -68,8 +68,9 @@ class TControlParser : public TObject {
   virtual void AttachTo(void* Target) = 0;
   // The character at the position; 0 where there is none.
   virtual char CurrentChar() = 0;
-  // The text of the current line (with its line end where the holder has lines).
-  virtual std::string CurrentLine() = 0;
+  // The text of the current line (with its line end where the holder has lines). Line is the
+  // caller's, so a caller that asks often reuses one buffer.
+  virtual void CurrentLine(std::string& Line) = 0;
   // One character on; false when the text is exhausted or the new position lies past the end mark.
   virtual bool MoveNext() = 0;
   // One character back; false when there is nothing before.

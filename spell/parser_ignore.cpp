@@ -79,8 +79,8 @@ bool TURLIgnore::IgnoresWord(std::string_view Word, TControlParser&) {
 
 bool TQuotedLineIgnore::IgnoresWord(std::string_view Word, TControlParser& Parser) {
   if (Word.empty()) return false;
-  const std::string line = Parser.CurrentLine();
-  return !line.empty() && QuoteChars.find(line.front()) != std::string::npos;
+  Parser.CurrentLine(Line_);
+  return !Line_.empty() && QuoteChars.find(Line_.front()) != std::string::npos;
 }
 
 bool TUppercaseWordIgnore::IgnoresWord(std::string_view Word, TControlParser&) {

@@ -53,6 +53,9 @@ class TQuotedLineIgnore : public TWordIgnore {
   bool IgnoresWord(std::string_view Word, TControlParser& Parser) override;
 
   std::string QuoteChars;
+
+ private:
+  std::string Line_;  // reused, so judging a word allocates nothing
 };
 
 // Words that equal their upper-case form (this includes words without letters).

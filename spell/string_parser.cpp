@@ -35,15 +35,16 @@ char TStringParser::CurrentChar() {
   return (*Target)[PosX - 1];
 }
 
-std::string TStringParser::CurrentLine() {
-  if (!Target) return {};
+void TStringParser::CurrentLine(std::string& Line) {
+  Line.clear();
+  if (!Target) return;
   const std::string_view text(*Target);
   // A position on a line break belongs to the line the break ends.
   const std::size_t at = static_cast<std::size_t>(std::clamp<std::int32_t>(PosX - 1, 0, Length()));
   const std::size_t before = at == 0 ? std::string_view::npos : text.find_last_of(kLineBreaks, at - 1);
   const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
   const std::size_t end = std::min(text.find_first_of(kLineBreaks, at), text.size());
-  return std::string(text.substr(start, end - start));
+  Line.assign(text.substr(start, end - start));
 }
 
 bool TStringParser::MoveNext() {

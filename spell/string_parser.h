@@ -14,7 +14,7 @@ class TStringParser : public TControlParser {
   void AttachTo(void* Target) override;
   char CurrentChar() override;
   // The line that holds the position (the whole string when it has no line breaks).
-  std::string CurrentLine() override;
+  void CurrentLine(std::string& Line) override;
   bool MoveNext() override;
   bool MovePrior() override;
   void MoveTo(std::int32_t X, std::int32_t Y, std::uint8_t Kind) override;

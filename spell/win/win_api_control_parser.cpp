@@ -147,9 +147,9 @@ char TWinAPIControlParser::CurrentChar() {
   return LineBuffer[static_cast<std::size_t>(X)];
 }
 
-std::string TWinAPIControlParser::CurrentLine() {
-  if (!LoadLine()) return {};
-  return std::string(LineBuffer.data(), static_cast<std::size_t>(LineLength));
+void TWinAPIControlParser::CurrentLine(std::string& Line) {
+  Line.clear();
+  if (LoadLine()) Line.assign(LineBuffer.data(), static_cast<std::size_t>(LineLength));
 }
 
 bool TWinAPIControlParser::MoveNext() {

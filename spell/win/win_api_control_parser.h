@@ -29,7 +29,7 @@ class TWinAPIControlParser : public TControlParser {
   // The character at the position; past the end mark the text is still read, past the last line
   // there is none (0).
   char CurrentChar() override;
-  std::string CurrentLine() override;
+  void CurrentLine(std::string& Line) override;
   bool MoveNext() override;
   bool MovePrior() override;
   void MoveTo(std::int32_t NewX, std::int32_t NewY, std::uint8_t Kind) override;

@@ -5,6 +5,11 @@
 namespace {
 
 struct StringParser : testing::Test {
+  std::string Line() {
+    std::string line = "stale";
+    Parser.CurrentLine(line);
+    return line;
+  }
   void Attach(std::string text) {
     Text = std::move(text);
     Parser.AttachTo(&Text);
@@ -47,7 +52,9 @@ TEST_F(StringParser, EmptyOrUnattachedTextHasNoCharacters) {
   TStringParser unattached;
   EXPECT_EQ(unattached.CurrentChar(), 0);
   EXPECT_FALSE(unattached.MoveNext());
-  EXPECT_EQ(unattached.CurrentLine(), "");
+  std::string line = "stale";
+  unattached.CurrentLine(line);
+  EXPECT_EQ(line, "");
   unattached.SelectBack(3);
   unattached.ReplaceSelection("x", TControlParser::raChange);
   Attach("");
@@ -129,11 +136,11 @@ TEST_F(StringParser, CurrentLineIsTheLineHoldingThePosition) {
   for (const TCase& c : {TCase{1, "> first"}, TCase{8, "> first"}, TCase{12, "second"}, TCase{16, "second"},
                          TCase{17, "third"}, TCase{22, "third"}, TCase{23, "third"}}) {
     Parser.MoveTo(c.X, 0, TControlParser::mkPosition);
-    EXPECT_EQ(Parser.CurrentLine(), c.Line) << c.X;
+    EXPECT_EQ(Line(), c.Line) << c.X;
   }
   Attach("no breaks at all");
   Parser.MoveTo(6, 0, TControlParser::mkPosition);
-  EXPECT_EQ(Parser.CurrentLine(), "no breaks at all");
+  EXPECT_EQ(Line(), "no breaks at all");
 }
 
 TEST_F(StringParser, HasNoScreenPlaceOrMarks) {

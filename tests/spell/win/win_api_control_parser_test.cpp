@@ -51,7 +51,9 @@ TEST_F(WinParser, LinesReadWithCrLfAndTheWalkStopsAfterTheLastLine) {
   Parser.ReadXY(x, y);
   EXPECT_EQ(x, 3);
   EXPECT_EQ(y, 2);
-  EXPECT_EQ(Parser.CurrentLine(), "ef\r\n");
+  std::string line = "stale";
+  Parser.CurrentLine(line);
+  EXPECT_EQ(line, "ef\r\n");
 }
 
 TEST_F(WinParser, SteppingBackBeforeTheTextFindsOnlyAnEmptyLine) {

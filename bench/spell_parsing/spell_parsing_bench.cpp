@@ -1,0 +1,193 @@
+// Words per second of the parsing engine over 1 MB of English prose through the string parser, and
+// suggestion candidates per second for 10-letter words.
+//
+//   spell_parsing_bench [--corpus=FOLDER] [benchmark flags]
+// FOLDER holds the *.txt prose; by default the shared corpus beside the source tree.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "base/string_list.h"
+#include "spell/parser_ignore.h"
+#include "spell/parsing_engine.h"
+#include "spell/string_parser.h"
+#include "spell/suggestions_generator.h"
+
+namespace {
+
+constexpr std::size_t kTextSize = 1 << 20;
+
+std::string g_corpusFolder = KESTO_SOURCE_DIR "/../shared/corpus";
+
+const std::string& Prose() {
+  static const std::string text = [] {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(g_corpusFolder)) {
+      if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::string all;
+    for (const auto& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      std::ostringstream content;
+      content << in.rdbuf();
+      all += content.str();
+      if (all.size() >= kTextSize) break;
+    }
+    if (all.size() < kTextSize)
+      throw std::runtime_error("the corpus holds less than 1 MB: " + g_corpusFolder);
+    all.resize(kTextSize);
+    return all;
+  }();
+  return text;
+}
+
+// The rules wired the way the spelling component wires them: scanning rules asked by the engine,
+// word rules (then scanning rules) judging each word.
+struct TRuleSet {
+  std::vector<std::unique_ptr<TParserIgnore>> Scanning;
+  std::vector<std::unique_ptr<TParserIgnore>> Words;
+
+  void Add(std::unique_ptr<TParserIgnore> rule) {
+    (rule->IsScanningRule() ? Scanning : Words).push_back(std::move(rule));
+  }
+
+  void Wire(TParsingEngine& engine) {
+    if (Scanning.empty()) return;
+    engine.OnSkipAtChar = [this](char ch, TControlParser& parser, bool& skipped) {
+      for (auto& rule : Scanning) {
+        if ((skipped = rule->SkipAtChar(ch, parser))) return;
+      }
+    };
+    engine.OnSkipAfterWord = [this](const std::string& word, TControlParser& parser, bool& skipped) {
+      for (auto& rule : Scanning) {
+        if ((skipped = rule->SkipAfterWord(word, parser))) return;
+      }
+    };
+  }
+
+  bool Ignored(const std::string& word, TControlParser& parser) {
+    for (auto* list : {&Words, &Scanning}) {
+      for (auto& rule : *list) {
+        if (rule->IgnoresWord(word, parser)) return true;
+      }
+    }
+    return false;
+  }
+};
+
+enum TRuleChoice { rcNone, rcDefault, rcAll };
+
+TRuleSet MakeRules(TRuleChoice choice) {
+  TRuleSet rules;
+  if (choice == rcNone) return rules;
+  rules.Add(std::make_unique<TURLIgnore>());
+  if (choice == rcAll) {
+    rules.Add(std::make_unique<TUppercaseWordIgnore>());
+    rules.Add(std::make_unique<TNumbersIgnore>());
+    rules.Add(std::make_unique<THTMLIgnore>());
+    rules.Add(std::make_unique<TQuotedLineIgnore>(">"));
+  }
+  rules.Add(std::make_unique<TAbbreviationsIgnore>());
+  return rules;
+}
+
+// The component's default options switch on the address and abbreviation rules.
+void BM_WordsPerSecond(benchmark::State& state) {
+  std::string text = Prose();
+  TRuleSet rules = MakeRules(static_cast<TRuleChoice>(state.range(0)));
+  TStringParser parser;
+  TMainParsingEngine engine;
+  rules.Wire(engine);
+  std::string word;
+  std::int64_t words = 0, checked = 0;
+  for (auto _ : state) {
+    parser.AttachTo(&text);
+    engine.StartParsing(&parser, TParsingEngine::pmWholeText);
+    for (engine.NextWord(word); !word.empty(); engine.NextWord(word)) {
+      ++words;
+      if (!rules.Ignored(word, parser)) ++checked;
+    }
+  }
+  state.counters["words/s"] = benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
+  state.counters["words"] = static_cast<double>(words / std::max<std::int64_t>(state.iterations(), 1));
+  state.counters["checked"] = static_cast<double>(checked / std::max<std::int64_t>(state.iterations(), 1));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_WordsPerSecond)
+    ->ArgName("rules")
+    ->Arg(rcNone)
+    ->Arg(rcDefault)
+    ->Arg(rcAll)
+    ->Unit(benchmark::kMillisecond);
+
+const std::vector<std::string>& TenLetterMisspellings() {
+  static const std::vector<std::string> words = {"accomodate", "adresssing", "beleiveing", "comittment",
+                                                 "definitley", "embarassed", "goverment.", "independant",
+                                                 "occurrance", "recieveing"};
+  return words;
+}
+
+// Candidates per second: (0) the callback refuses at once, which measures the generation alone;
+// (1) it looks each candidate up in a hash set of the corpus's words.
+void BM_CandidatesPerSecond(benchmark::State& state) {
+  std::unordered_set<std::string_view> known;
+  if (state.range(0) == 1) {
+    const std::string& text = Prose();
+    std::size_t at = 0;
+    while (at < text.size()) {
+      const std::size_t end = std::min(text.find_first_of(" \r\n\t,.;:!?\"()", at), text.size());
+      if (end > at) known.insert(std::string_view(text).substr(at, end - at));
+      at = end + 1;
+    }
+  }
+  std::int64_t candidates = 0;
+  const TSuggestionsGenerator::TAcceptCallback callback = [&](std::string_view candidate, bool& accepted) {
+    ++candidates;
+    accepted = !known.empty() && known.count(candidate) > 0;
+  };
+  TSuggestionsGenerator generator;
+  TStringList list;
+  const auto& words = TenLetterMisspellings();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    list.Clear();
+    generator.Generate(words[next], -1, callback, &list);
+    next = (next + 1) % words.size();
+  }
+  state.counters["candidates/s"] =
+      benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
+  state.counters["per word"] =
+      static_cast<double>(candidates / std::max<std::int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_CandidatesPerSecond)->ArgName("lookup")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view prefix = "--corpus=";
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.substr(0, prefix.size()) == prefix) {
+      g_corpusFolder = std::string(arg.substr(prefix.size()));
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
