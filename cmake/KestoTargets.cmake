@@ -115,12 +115,14 @@ function(kesto_data_file)
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E copy ${KESTO_HOST_DATA_DIR}/${ARG_FILE} ${output}
         DEPENDS ${KESTO_HOST_DATA_DIR}/${ARG_FILE}
-        COMMENT "Copying ${ARG_FILE} from the native build")
+        COMMENT "Copying ${ARG_FILE} from the native build"
+        VERBATIM)
   else()
     add_custom_command(OUTPUT ${output}
         COMMAND ${ARG_TOOL} ${ARG_ARGS} ${output}
         DEPENDS ${ARG_TOOL} ${ARG_DEPENDS}
-        COMMENT "Compiling ${ARG_FILE}")
+        COMMENT "Compiling ${ARG_FILE}"
+        VERBATIM)
   endif()
   string(MAKE_C_IDENTIFIER "data_${ARG_FILE}" target)
   add_custom_target(${target} ALL DEPENDS ${output})
