@@ -5,6 +5,7 @@
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
 #include "base/stream.h"
+#include "reference/offset24.h"
 #include "reference/static_models.h"
 #include "reference/synset.h"
 #include "reference/wl_database.h"
@@ -20,11 +21,6 @@ constexpr std::uint8_t kSectionOfPass[] = {1u << posNoun, 1u << posVerb, 1u << p
 
 [[noreturn]] void IndexError() {
   throw EWLError(kIndexErrorMessage);
-}
-
-std::uint32_t Read24(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return bytes[at] | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
-         (static_cast<std::uint32_t>(bytes[at + 2]) << 16);
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void TIndexLookup::ReadDirectory(TByteReader& reader) {
     for (int i = 0; i < count; ++i) {
       TDirectoryRecord record;
       record.KeyByte = reader.U8();
-      record.Offset = Read24(reader.Bytes(3), 0);
+      record.Offset = ReadOffset24(reader.Bytes(3), 0);
       // Blocks lie in directory order, so offsets never fall and key bytes rise within a bucket.
       if (record.Offset < previousOffset ||
           record.Offset > static_cast<std::uint32_t>(std::max(IndexSize, 0)) ||
@@ -79,7 +75,7 @@ void TIndexLookup::WriteDirectory(TStream& stream) const {
     if (bucket.size() > 255) throw EWLError("Too many blocks in one directory bucket");
     writer.U8(static_cast<std::uint8_t>(bucket.size()));
     for (const TDirectoryRecord& record : bucket) {
-      if (record.Offset > kMaxOffset) throw EWLError("Index area too large");
+      if (record.Offset > kMaxOffset24) throw EWLError("Index area too large");
       writer.U8(record.KeyByte);
       for (int shift = 0; shift < 24; shift += 8)
         writer.U8(static_cast<std::uint8_t>(record.Offset >> shift));
@@ -156,7 +152,7 @@ void TIndexLookup::ParseBlock(TIndexDiskRec& block, std::uint16_t key, std::span
     if (position > data.size() || data.size() - position < offsetBytes) IndexError();
     auto record = std::make_unique<TIndexRec>();
     record->Count = count;
-    for (std::size_t i = 0; i < count; ++i) record->Offsets.push_back(Read24(data, position + 3 * i));
+    for (std::size_t i = 0; i < count; ++i) record->Offsets.push_back(ReadOffset24(data, position + 3 * i));
     position += offsetBytes;
     int at = 0;
     if (block.Words.Find(word, at)) IndexError();

@@ -58,7 +58,6 @@ class TIndexLookup : public TObject {
   static constexpr std::size_t kBuckets = 256;
   // A block's words are decoded from a window of two key bytes and this many block bytes.
   static constexpr std::size_t kWordWindow = 510;
-  static constexpr std::size_t kMaxOffset = 0xFFFFFF;
 
   explicit TIndexLookup(TWLDatabase& database);
   TIndexLookup(const TIndexLookup&) = delete;

@@ -5,6 +5,7 @@
 
 #include "base/stream.h"
 #include "reference/gloss_packing.h"
+#include "reference/offset24.h"
 #include "reference/static_models.h"
 #include "reference/wl_error.h"
 #include "reference/word_morpher.h"
@@ -20,13 +21,7 @@ constexpr std::array<const char*, kSectionCount> kPartOfSpeechCaptions{
 
 constexpr std::string_view kWordsEnd = " ;";
 constexpr char kBlankInWord = ';';
-constexpr std::uint32_t kMaxOffset = 0xFFFFFF;
 constexpr const char* kRecordTooLongMessage = "Synset record too long";
-
-std::uint32_t Read24(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return bytes[at] | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
-         (static_cast<std::uint32_t>(bytes[at + 2]) << 16);
-}
 
 }  // namespace
 
@@ -57,7 +52,7 @@ std::size_t TSynset::ReadFromBytes(std::span<const std::uint8_t> bytes) {
   for (std::size_t i = 0; i < types.size(); ++i) {
     TSynsetPointer& p = Pointers[i];
     p.Type = types[i];
-    p.Target = Read24(bytes, headerLength + 3 * i);
+    p.Target = ReadOffset24(bytes, headerLength + 3 * i);
     p.SourceWord = numbers[2 * i];
     p.TargetWord = numbers[2 * i + 1];
   }
@@ -108,18 +103,29 @@ std::string TSynset::GlossText() const {
   return text;
 }
 
-std::string TSynset::RecordBytes() const {
-  TSymbols types, numbers;
+void TSynset::HeaderSymbols(std::vector<std::uint8_t>& types, std::vector<std::uint8_t>& wordNumbers) const {
   for (const TSynsetPointer& p : Pointers) {
     types.push_back(p.Type);
-    numbers.push_back(p.SourceWord);
-    numbers.push_back(p.TargetWord);
+    wordNumbers.push_back(p.SourceWord);
+    wordNumbers.push_back(p.TargetWord);
   }
+}
+
+std::size_t TSynset::HeaderLength() const {
+  TSymbols types, numbers;
+  HeaderSymbols(types, numbers);
+  return SynsetHeaderLength(types, numbers);
+}
+
+std::string TSynset::RecordBytes() const {
+  TSymbols types, numbers;
+  HeaderSymbols(types, numbers);
   const TCode header = EncodeSynsetHeader(types, numbers);
   std::string bytes(header.begin(), header.end());
   for (const TSynsetPointer& p : Pointers) {
-    if (p.Target > kMaxOffset) throw EWLError(kInvalidPointerMessage);
-    for (int shift = 0; shift < 24; shift += 8) bytes += static_cast<char>((p.Target >> shift) & 0xFF);
+    if (p.Target > kMaxOffset24) throw EWLError(kInvalidPointerMessage);
+    bytes.resize(bytes.size() + 3);
+    PutOffset24(bytes, bytes.size() - 3, p.Target);
   }
   bytes += PackGloss(GlossText());
   return bytes;

@@ -69,6 +69,8 @@ class TSynset : public TObject {
   std::size_t ReadFromBytes(std::span<const std::uint8_t> bytes);
   // The record's bytes, whatever their length.
   std::string RecordBytes() const;
+  // The length of the record's coded header: its pointer targets follow it.
+  std::size_t HeaderLength() const;
 
   // Makes the word that normalises to `key` the headword: it leaves Words, and only the pointers of
   // the whole synset or of that word stay. Nothing changes when no word matches.
@@ -90,4 +92,5 @@ class TSynset : public TObject {
 
  private:
   void ParseGloss(std::string_view text);
+  void HeaderSymbols(std::vector<std::uint8_t>& types, std::vector<std::uint8_t>& wordNumbers) const;
 };

@@ -3,34 +3,20 @@
 #include <algorithm>
 
 #include "base/stream.h"
+#include "reference/offset24.h"
 #include "reference/static_models.h"
 #include "reference/wl_database.h"
 #include "reference/wl_error.h"
 
 namespace {
 
-constexpr std::int64_t kOffsetLimit = std::int64_t{1} << 24;
+constexpr std::int64_t kOffsetLimit = std::int64_t{kMaxOffset24} + 1;
 
 struct TIndexEntry {
   std::string Word;
   TCode Code;
   std::vector<std::uint32_t> Offsets;
 };
-
-void Put24(std::string& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 3; ++i)
-    bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::size_t HeaderLength(const TSynset& synset) {
-  TSymbols types, numbers;
-  for (const TSynsetPointer& p : synset.Pointers) {
-    types.push_back(p.Type);
-    numbers.push_back(p.SourceWord);
-    numbers.push_back(p.TargetWord);
-  }
-  return SynsetHeaderLength(types, numbers);
-}
 
 }  // namespace
 
@@ -112,9 +98,9 @@ std::vector<std::uint32_t> TWLDatabaseWriter::WriteSynsets(
   }
   for (const std::size_t id : order) {
     const TSynset& synset = *Synsets_[id];
-    const std::size_t header = HeaderLength(synset);
+    const std::size_t header = synset.HeaderLength();
     for (std::size_t i = 0; i < synset.Pointers.size(); ++i) {
-      Put24(records[id], header + 3 * i, offsets[synset.Pointers[i].Target]);
+      PutOffset24(records[id], header + 3 * i, offsets[synset.Pointers[i].Target]);
     }
     stream.WriteString(records[id]);
   }
@@ -151,7 +137,7 @@ void TWLDatabaseWriter::WriteIndex(TStream& stream, const std::vector<std::uint3
       if (e.Code.size() > 2) bytes.append(e.Code.begin() + 2, e.Code.end());
       const std::size_t at = bytes.size();
       bytes.resize(at + 3 * e.Offsets.size());
-      for (std::size_t i = 0; i < e.Offsets.size(); ++i) Put24(bytes, at + 3 * i, e.Offsets[i]);
+      for (std::size_t i = 0; i < e.Offsets.size(); ++i) PutOffset24(bytes, at + 3 * i, e.Offsets[i]);
     }
     const std::int64_t blockOffset = stream.Position() - indexStart;
     if (blockOffset >= kOffsetLimit) throw EWLError("Index area too large");
