@@ -788,7 +788,8 @@ TTable BuildTable() {
   TTable table;
   for (int language = 0; language < SpellLanguageCount; ++language) {
     const TCodePage& codePage =
-        TCodePage::Get(language == ltRussian ? TCodePage::cpCyrillic : TCodePage::cpWestern);
+        TCodePage::Get(language == static_cast<int>(TSpellLanguageType::ltRussian) ? TCodePage::cpCyrillic
+                                                                                   : TCodePage::cpWestern);
     for (int id = 0; id < SpellTextCount; ++id) {
       const char* text = (*kColumns[language])[id];
       if (text == kEnglish) text = kEnglishColumn[id];
@@ -808,9 +809,10 @@ TTable BuildTable() {
 
 }  // namespace
 
-const std::string& SpellUIText(TSpellLanguageString Id, std::uint8_t Language) {
+const std::string& SpellUIText(TSpellLanguageString Id, TSpellLanguageType Language) {
   static const TTable table = BuildTable();
   static const std::string empty;
-  if (Id >= SpellTextCount || Language >= SpellLanguageCount) return empty;
-  return table[Language][Id];
+  const auto column = static_cast<std::uint8_t>(Language);
+  if (Id >= SpellTextCount || column >= SpellLanguageCount) return empty;
+  return table[column][Id];
 }

@@ -3,20 +3,10 @@
 #include <cstdint>
 #include <string>
 
-// The interface languages of the engine's texts, in the order of the text table's columns.
-enum TSpellLanguageType : std::uint8_t {
-  ltRussian,
-  ltEnglish,
-  ltGerman,
-  ltDanish,
-  ltDutch,
-  ltFrench,
-  ltItalian,
-  ltBrPortuguese,
-  ltStdPortuguese,
-  ltSpanish,
-  ltSwedish,
-};
+#include "common/language_type.h"
+
+// The interface languages (TSpellLanguageType) are the suite's, shared with the language holder
+// that sets them; their order is the order of the text table's columns.
 constexpr int SpellLanguageCount = 11;
 
 // The id of one text of the table: 0 to 65.
@@ -34,4 +24,4 @@ constexpr TSpellLanguageString stCheckRemainder = 58;
 // Every caption and message of the spelling engine and its dialogs, byte for byte in the code page
 // of its language (1251 for Russian, 1252 for the others). An id above 65 or a language above 10
 // gives the empty text.
-const std::string& SpellUIText(TSpellLanguageString Id, std::uint8_t Language);
+const std::string& SpellUIText(TSpellLanguageString Id, TSpellLanguageType Language);

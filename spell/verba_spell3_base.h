@@ -136,7 +136,7 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner {
   TSpellDialogCommands CommandsEnabled = AllSpellDialogCommands;
   bool PhoneticSuggestions = true;
   bool MappingAutoReplace = true;
-  TSpellLanguageType UILanguage = ltEnglish;
+  TSpellLanguageType UILanguage = TSpellLanguageType::ltEnglish;
   TSpellUI UIType = TSpellUI::suiSilent;
   bool UseExcludeWords = true;
   bool UseAutoCorrectFirst = false;

@@ -294,7 +294,7 @@ TEST_F(CheckLoop, EndMessageFollowsTheSettingAndCountsWords) {
   Spell.CheckString(text);
   EXPECT_TRUE(Platform.Shown.empty());
 
-  Spell.UILanguage = ltGerman;
+  Spell.UILanguage = TSpellLanguageType::ltGerman;
   Spell.EndMessageWordCount = false;
   Spell.OnGetString = [](TObject*, TSpellLanguageString id, std::string& value) {
     if (id == stSpelling)

@@ -157,7 +157,7 @@ TEST_F(SpellDictionaries, PropertiesThatOnlyPretend) {
   Spell.SetPhoneticDepth(3);
   EXPECT_EQ(Spell.GetPhoneticDepth(), 3);
   EXPECT_EQ(Spell.GetString(66), "");
-  Spell.UILanguage = ltSwedish;
+  Spell.UILanguage = TSpellLanguageType::ltSwedish;
   EXPECT_EQ(Spell.GetString(0), "Check spelling as you type");
 }
 

@@ -8,6 +8,12 @@
 
 namespace {
 
+using enum TSpellLanguageType;
+
+TSpellLanguageType Column(int language) {
+  return static_cast<TSpellLanguageType>(language);
+}
+
 const std::string& English(int id) {
   return SpellUIText(static_cast<TSpellLanguageString>(id), ltEnglish);
 }
@@ -65,7 +71,7 @@ const TRowCase kFixedRows[] = {
 TEST(SpellUIText, FixedRowsInEveryLanguage) {
   for (const TRowCase& row : kFixedRows)
     for (int language = 0; language < SpellLanguageCount; ++language)
-      EXPECT_EQ(SpellUIText(row.Id, static_cast<std::uint8_t>(language)), row.Texts[language])
+      EXPECT_EQ(SpellUIText(row.Id, Column(language)), row.Texts[language])
           << "id " << int(row.Id) << ", language " << language;
 }
 
@@ -80,13 +86,12 @@ TEST(SpellUIText, EnglishTextsKeepTheirBlanksAndAccelerators) {
 TEST(SpellUIText, EveryTextExistsAndOutOfRangeIsEmpty) {
   for (int language = 0; language < SpellLanguageCount; ++language) {
     for (int id = 0; id < SpellTextCount; ++id)
-      EXPECT_FALSE(
-          SpellUIText(static_cast<TSpellLanguageString>(id), static_cast<std::uint8_t>(language)).empty())
+      EXPECT_FALSE(SpellUIText(static_cast<TSpellLanguageString>(id), Column(language)).empty())
           << "id " << id << ", language " << language;
-    EXPECT_EQ(SpellUIText(66, static_cast<std::uint8_t>(language)), "");
-    EXPECT_EQ(SpellUIText(255, static_cast<std::uint8_t>(language)), "");
+    EXPECT_EQ(SpellUIText(66, Column(language)), "");
+    EXPECT_EQ(SpellUIText(255, Column(language)), "");
   }
-  EXPECT_EQ(SpellUIText(0, 11), "");
+  EXPECT_EQ(SpellUIText(0, Column(11)), "");
 }
 
 struct TEnglishCells {
@@ -113,7 +118,7 @@ TEST(SpellUIText, UntranslatedCellsAreExactlyTheEnglishOnes) {
     std::set<int> same;
     for (int id = 0; id < SpellTextCount; ++id)
       if (SpellUIText(static_cast<TSpellLanguageString>(id), c.Language) == English(id)) same.insert(id);
-    EXPECT_EQ(same, c.Ids) << "language " << int(c.Language);
+    EXPECT_EQ(same, c.Ids) << "language " << static_cast<int>(c.Language);
   }
 }
 
