@@ -7,8 +7,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <commctrl.h>
 #include <windows.h>
+// The common controls need the base declarations above.
+#include <commctrl.h>
 
 #undef DrawText
 #undef TextOut

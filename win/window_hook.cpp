@@ -1,0 +1,39 @@
+#include "win/window_hook.h"
+
+#include "win/application.h"
+
+bool TWindowHook::Install(HWND window, THandler before, TAfterHandler after) {
+  Remove();
+  if (window == nullptr || !IsWindow(window)) return false;
+  Before_ = std::move(before);
+  After_ = std::move(after);
+  if (!SetWindowSubclass(window, &TWindowHook::Proc, reinterpret_cast<UINT_PTR>(this),
+                         reinterpret_cast<DWORD_PTR>(this)))
+    return false;
+  Window_ = window;
+  WindowDestroyed_ = false;
+  return true;
+}
+
+void TWindowHook::Remove() {
+  if (Window_ == nullptr) return;
+  if (IsWindow(Window_)) RemoveWindowSubclass(Window_, &TWindowHook::Proc, reinterpret_cast<UINT_PTR>(this));
+  Window_ = nullptr;
+}
+
+LRESULT CALLBACK TWindowHook::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR data) {
+  auto* hook = reinterpret_cast<TWindowHook*>(data);
+  LRESULT result = 0;
+  bool handled = false;
+  if (hook->Before_) Application.Guard([&] { handled = hook->Before_(message, wParam, lParam, result); });
+  if (!handled) result = DefSubclassProc(window, message, wParam, lParam);
+  if (hook->After_) Application.Guard([&] { hook->After_(message, wParam, lParam); });
+  if (message == WM_NCDESTROY) {
+    // The window is gone; the hook comes off with it.
+    RemoveWindowSubclass(window, &TWindowHook::Proc, reinterpret_cast<UINT_PTR>(hook));
+    hook->Window_ = nullptr;
+    hook->WindowDestroyed_ = true;
+  }
+  return result;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "win/windows_api.h"
+
+// Sees the messages of a window that belongs to someone else (another control, the owner form)
+// before its own procedure does. The hook chains through the platform's subclass list, so it can
+// be removed in any order with other hooks; removing it touches only a window that still exists.
+class TWindowHook {
+ public:
+  // Answers true when it handled the message itself (result set); false passes it on.
+  using THandler = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
+  // Runs after the window's own procedure (for notices such as "the window moved").
+  using TAfterHandler = std::function<void(UINT message, WPARAM wParam, LPARAM lParam)>;
+
+  TWindowHook() = default;
+  ~TWindowHook() { Remove(); }
+  TWindowHook(const TWindowHook&) = delete;
+  TWindowHook& operator=(const TWindowHook&) = delete;
+
+  bool Install(HWND window, THandler before, TAfterHandler after = nullptr);
+  void Remove();
+  bool Installed() const { return Window_ != nullptr; }
+  HWND Window() const { return Window_; }
+  // The hooked window was destroyed while the hook was on it.
+  bool WindowDestroyed() const { return WindowDestroyed_; }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+
+  HWND Window_ = nullptr;
+  bool WindowDestroyed_ = false;
+  THandler Before_;
+  TAfterHandler After_;
+};
