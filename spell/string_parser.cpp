@@ -83,10 +83,10 @@ void TStringParser::ReplaceSelection(std::string_view Text, std::int32_t) {
   if (!Target) return;
   const std::int32_t at = std::clamp(PosX, 1, Length() + 1);
   const std::int32_t removed = std::min(SelLength, Length() + 1 - at);
-  const std::int32_t added =
-      static_cast<std::int32_t>(std::min<std::size_t>(Text.size(), MaxParserCoord / 2));
+  // Positions saturate; the text itself is never cut.
+  const std::int32_t added = static_cast<std::int32_t>(std::min<std::size_t>(Text.size(), MaxParserCoord));
   if (HasEndMark) EndMarkX = Step(EndMarkX, added - removed);
-  Target->replace(static_cast<std::size_t>(at - 1), static_cast<std::size_t>(removed), Text.substr(0, added));
+  Target->replace(static_cast<std::size_t>(at - 1), static_cast<std::size_t>(removed), Text);
   PosX = Step(at, added);
 }
 

@@ -16,10 +16,8 @@
 #include <vector>
 
 #include "base/string_list.h"
-#include "spell/parser_ignore.h"
-#include "spell/parsing_engine.h"
-#include "spell/string_parser.h"
 #include "spell/suggestions_generator.h"
+#include "tests/spell/word_walk.h"
 
 namespace {
 
@@ -50,78 +48,40 @@ const std::string& Prose() {
   return text;
 }
 
-// The rules wired the way the spelling component wires them: scanning rules asked by the engine,
-// word rules (then scanning rules) judging each word.
-struct TRuleSet {
-  std::vector<std::unique_ptr<TParserIgnore>> Scanning;
-  std::vector<std::unique_ptr<TParserIgnore>> Words;
-
-  void Add(std::unique_ptr<TParserIgnore> rule) {
-    (rule->IsScanningRule() ? Scanning : Words).push_back(std::move(rule));
-  }
-
-  void Wire(TParsingEngine& engine) {
-    if (Scanning.empty()) return;
-    engine.OnSkipAtChar = [this](char ch, TControlParser& parser, bool& skipped) {
-      for (auto& rule : Scanning) {
-        if ((skipped = rule->SkipAtChar(ch, parser))) return;
-      }
-    };
-    engine.OnSkipAfterWord = [this](const std::string& word, TControlParser& parser, bool& skipped) {
-      for (auto& rule : Scanning) {
-        if ((skipped = rule->SkipAfterWord(word, parser))) return;
-      }
-    };
-  }
-
-  bool Ignored(const std::string& word, TControlParser& parser) {
-    for (auto* list : {&Words, &Scanning}) {
-      for (auto& rule : *list) {
-        if (rule->IgnoresWord(word, parser)) return true;
-      }
-    }
-    return false;
-  }
-};
-
 enum TRuleChoice { rcNone, rcDefault, rcAll };
 
-TRuleSet MakeRules(TRuleChoice choice) {
-  TRuleSet rules;
-  if (choice == rcNone) return rules;
-  rules.Add(std::make_unique<TURLIgnore>());
+void AddRules(TWordWalk& walk, TRuleChoice choice) {
+  if (choice == rcNone) return;
+  walk.Add(std::make_unique<TURLIgnore>());
   if (choice == rcAll) {
-    rules.Add(std::make_unique<TUppercaseWordIgnore>());
-    rules.Add(std::make_unique<TNumbersIgnore>());
-    rules.Add(std::make_unique<THTMLIgnore>());
-    rules.Add(std::make_unique<TQuotedLineIgnore>(">"));
+    walk.Add(std::make_unique<TUppercaseWordIgnore>());
+    walk.Add(std::make_unique<TNumbersIgnore>());
+    walk.Add(std::make_unique<THTMLIgnore>());
+    walk.Add(std::make_unique<TQuotedLineIgnore>(">"));
   }
-  rules.Add(std::make_unique<TAbbreviationsIgnore>());
-  return rules;
+  walk.Add(std::make_unique<TAbbreviationsIgnore>());
 }
 
 // The component's default options switch on the address and abbreviation rules.
 void BM_WordsPerSecond(benchmark::State& state) {
-  std::string text = Prose();
-  TRuleSet rules = MakeRules(static_cast<TRuleChoice>(state.range(0)));
-  TStringParser parser;
-  TMainParsingEngine engine;
-  rules.Wire(engine);
+  TWordWalk walk;
+  AddRules(walk, static_cast<TRuleChoice>(state.range(0)));
+  walk.Text = Prose();
   std::string word;
   std::int64_t words = 0, checked = 0;
   for (auto _ : state) {
-    parser.AttachTo(&text);
-    engine.StartParsing(&parser, TParsingEngine::pmWholeText);
-    for (engine.NextWord(word); !word.empty(); engine.NextWord(word)) {
+    walk.Parser.AttachTo(&walk.Text);
+    walk.Engine.StartParsing(&walk.Parser, TParsingEngine::pmWholeText);
+    for (walk.Engine.NextWord(word); !word.empty(); walk.Engine.NextWord(word)) {
       ++words;
-      if (!rules.Ignored(word, parser)) ++checked;
+      if (!walk.Ignored(word)) ++checked;
     }
   }
   state.counters["words/s"] = benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
   state.counters["words"] = static_cast<double>(words / std::max<std::int64_t>(state.iterations(), 1));
   state.counters["checked"] = static_cast<double>(checked / std::max<std::int64_t>(state.iterations(), 1));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text.size()));
+                          static_cast<std::int64_t>(walk.Text.size()));
 }
 BENCHMARK(BM_WordsPerSecond)
     ->ArgName("rules")

@@ -200,9 +200,12 @@ void TWinAPIControlParser::Selection(DWORD& start, DWORD& end) const {
 void TWinAPIControlParser::ReplaceSelection(std::string_view Text, std::int32_t) {
   DWORD start, end;
   Selection(start, end);
-  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(Text.size(), MaxLineRead));
-  if (HasEndMark && Y == EndMarkY) EndMarkX += length - static_cast<std::int32_t>(end - start);
-  const std::string text(Text.substr(0, static_cast<std::size_t>(length)));
+  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(Text.size(), MaxParserCoord / 2));
+  if (HasEndMark && Y == EndMarkY) {
+    const std::int64_t moved = std::int64_t{EndMarkX} + length - static_cast<std::int64_t>(end - start);
+    EndMarkX = static_cast<std::int32_t>(std::clamp<std::int64_t>(moved, 0, MaxParserCoord));
+  }
+  const std::string text(Text);  // the control needs it zero-terminated
   Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
   X += length;
   NeedReload = true;

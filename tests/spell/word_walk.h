@@ -10,23 +10,24 @@
 
 // Walks a text the way the spelling component does: scanning rules are asked by the engine, word
 // rules (then scanning rules) judge each word, and only words no rule ignores reach the check.
+// Shared by the tests, the fuzz target and the benchmark.
 class TWordWalk {
  public:
   TWordWalk() {
     Engine.OnSkipAtChar = [this](char ch, TControlParser& parser, bool& skipped) {
-      for (auto* rule : Scanning()) {
+      for (auto& rule : ScanningRules) {
         if ((skipped = rule->SkipAtChar(ch, parser))) return;
       }
     };
     Engine.OnSkipAfterWord = [this](const std::string& word, TControlParser& parser, bool& skipped) {
-      for (auto* rule : Scanning()) {
+      for (auto& rule : ScanningRules) {
         if ((skipped = rule->SkipAfterWord(word, parser))) return;
       }
     };
   }
 
   TWordWalk& Add(std::unique_ptr<TParserIgnore> rule) {
-    Rules.push_back(std::move(rule));
+    (rule->IsScanningRule() ? ScanningRules : WordRules).push_back(std::move(rule));
     return *this;
   }
 
@@ -43,24 +44,17 @@ class TWordWalk {
   }
 
   bool Ignored(const std::string& word) {
-    for (bool scanning : {false, true}) {
-      for (auto& rule : Rules) {
-        if (rule->IsScanningRule() == scanning && rule->IgnoresWord(word, Parser)) return true;
+    for (auto* rules : {&WordRules, &ScanningRules}) {
+      for (auto& rule : *rules) {
+        if (rule->IgnoresWord(word, Parser)) return true;
       }
     }
     return false;
   }
 
-  std::vector<TParserIgnore*> Scanning() const {
-    std::vector<TParserIgnore*> rules;
-    for (auto& rule : Rules) {
-      if (rule->IsScanningRule()) rules.push_back(rule.get());
-    }
-    return rules;
-  }
-
   std::string Text;
   TStringParser Parser;
   TMainParsingEngine Engine;
-  std::vector<std::unique_ptr<TParserIgnore>> Rules;
+  std::vector<std::unique_ptr<TParserIgnore>> ScanningRules;
+  std::vector<std::unique_ptr<TParserIgnore>> WordRules;
 };
