@@ -42,7 +42,7 @@ struct TVerbaUndo {
 // owns the configuration store, opens the dictionaries the configuration names, keeps the ignore
 // rules, the parsing engine, the suggestions generator and the phonetic map, and checks any text a
 // control parser walks. Its dialog operations only fire events; the Windows side supplies forms.
-class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner {
+class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSpellLanguageTarget {
  public:
   using TNotifyEvent = std::function<void(TObject* Sender)>;
   using TReadStringEvent =
@@ -100,6 +100,8 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner {
   bool KeepDictionariesActive() const { return KeepDictionariesActive_; }
   const std::string& MappingDictionaryName() const { return MappingDictionaryName_; }
   std::string Version() const { return VersionText; }
+  // The suite's language holder sets the language of the engine's texts through this.
+  void SetUILanguage(TSpellLanguageType Language) override { UILanguage = Language; }
   void SetVersion(const std::string&) {}
 
   TSpellOptions ConfigAvailableOptions{TSpellOption::soUpcase, TSpellOption::soNumbers,

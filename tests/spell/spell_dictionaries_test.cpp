@@ -149,7 +149,7 @@ TEST_F(SpellDictionaries, ChangingTheConfigurationNameSavesAndLoadsTheOther) {
   EXPECT_EQ(Items(Spell.ConfigData().NewPaths()), std::vector<std::string>{Folder.File("extraA")});
 }
 
-TEST_F(SpellDictionaries, PropertiesThatOnlyPretend) {
+TEST_F(SpellDictionaries, PropertiesAndTexts) {
   Spell.SetVersion("9.9");
   EXPECT_EQ(Spell.Version(), "3.00.00");
   Spell.SetPhoneticDepth(0);
@@ -159,6 +159,11 @@ TEST_F(SpellDictionaries, PropertiesThatOnlyPretend) {
   EXPECT_EQ(Spell.GetString(66), "");
   Spell.UILanguage = TSpellLanguageType::ltSwedish;
   EXPECT_EQ(Spell.GetString(0), "Check spelling as you type");
+  dynamic_cast<TSpellLanguageTarget&>(static_cast<TComponent&>(Spell))
+      .SetUILanguage(TSpellLanguageType::ltGerman);
+  EXPECT_EQ(Spell.GetString(0),
+            "Automatische Rechtschreibpr\xFC"
+            "fung");
 }
 
 TEST_F(SpellDictionaries, OptionsRebuildTheIgnoreRules) {
