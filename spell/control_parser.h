@@ -26,9 +26,12 @@ constexpr TScreenRect NoScreenRect{-1, -1, -1, -1};
 // pairs the same parser gave them, with two fixed exceptions: (0, 0) is the start of the text, and
 // (MaxParserCoord, MaxParserCoord) given as end mark means "no end".
 //
-// Every implementation keeps one promise the word iteration relies on: MoveNext always advances,
-// even when it answers false, and CurrentChar is 0 past the end. Look-ahead code (one step on, one
-// step back) therefore can never loop on the same character.
+// Every implementation keeps two promises the word iteration relies on:
+// - MoveNext always advances, even when it answers false, and MovePrior undoes it; look-ahead code
+//   (one step on, one step back) therefore can never loop on the same character.
+// - CurrentChar is 0 only past the end of the text. Past the end mark the text is still read, so a
+//   word cut off by the end mark (a character follows) is told apart from a word that runs to the
+//   very end of the text (nothing follows).
 class TControlParser : public TObject {
  public:
   static constexpr std::int32_t MaxParserCoord = 2147483647;
@@ -66,7 +69,7 @@ class TControlParser : public TObject {
   // Binds to the text holder; what Target points at belongs to the implementation (the address of
   // a string variable, a control, a window handle). Positions at the start; no end mark.
   virtual void AttachTo(void* Target) = 0;
-  // The character at the position; 0 where there is none.
+  // The character at the position, also past the end mark; 0 where there is none.
   virtual char CurrentChar() = 0;
   // The text of the current line (with its line end where the holder has lines). Line is the
   // caller's, so a caller that asks often reuses one buffer.
