@@ -1,0 +1,28 @@
+#pragma once
+
+#include "spell/spell_platform.h"
+
+// The spelling component on Windows: waits on the application's message loop, asks and tells
+// through message boxes, shows the hourglass through the screen cursor, reads the user's number
+// format and the registry. A Windows program installs it at start-up:
+//   SetSpellPlatform(&WinSpellPlatform());
+class TWinSpellPlatform : public TSpellPlatform {
+ public:
+  // Where Microsoft Word lists its custom dictionaries, below HKEY_CURRENT_USER.
+  static constexpr const char* MSWordCustomDictionariesKey =
+      "Software\\Microsoft\\Shared Tools\\Proofing Tools\\Custom Dictionaries";
+
+  bool WaitForMessages() override;
+  bool AskYesNo(const std::string& Text, const std::string& Caption) override;
+  void ShowMessage(const std::string& Text, const std::string& Caption) override;
+  void SetBusyCursor(bool Busy) override;
+  char DecimalSeparator() override;
+  void ReadMSWordCustomDictionaryList(TStrings& List) override;
+  std::unique_ptr<TVerbaConfigBackend> OpenRegistryConfig(const std::string& Key,
+                                                          const std::string& Section) override;
+
+ private:
+  int SavedCursor_ = 0;
+};
+
+TWinSpellPlatform& WinSpellPlatform();
