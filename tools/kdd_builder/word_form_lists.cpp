@@ -104,11 +104,18 @@ std::ifstream OpenText(const std::string& path) {
 
 // The past and the past participle among a verb's irregular past forms; the rest are alternatives.
 // A vowel change from a to u marks the participle (sang, sung); otherwise a final n does (went, gone).
+// The past stays empty when only a participle is listed.
 void SortPastForms(std::vector<std::string> forms, std::string& past, std::string& participle,
                    std::vector<std::string>& alternatives) {
   std::sort(forms.begin(), forms.end());
   past.clear();
   participle.clear();
+  // A lone -wn, -en or -rn form (sewn, swollen, shorn) is a participle beside a regular past.
+  if (forms.size() == 1 &&
+      (EndsWith(forms[0], "wn") || EndsWith(forms[0], "en") || EndsWith(forms[0], "rn"))) {
+    participle = forms[0];
+    return;
+  }
   for (const std::string& x : forms) {
     for (const std::string& y : forms) {
       if (x.size() != y.size() || !past.empty()) continue;
