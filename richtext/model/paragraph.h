@@ -101,6 +101,7 @@ struct TParagraph {
   // Index in its chain. Read it through TWPRTFText::ParagraphNumber, which brings stale numbers up
   // to date; the field alone may lag behind structural changes.
   std::int32_t Number = 0;
+  std::uint64_t NumberStamp = 0;  // when Number was set, for TParagraphNumbering
 };
 using PTParagraph = TParagraph*;
 

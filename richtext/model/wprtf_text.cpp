@@ -20,8 +20,6 @@ constexpr int kClearedParagraphRoom = 100;
 constexpr std::int16_t kCacheCharWidth = 16;
 constexpr int kCacheLineHeight = 16;
 constexpr int kCacheBaseLine = 14;
-// New paragraphs carry this number until the numbering reaches them.
-constexpr std::int32_t kStaleNumber = INT32_MAX;
 
 }  // namespace
 
@@ -136,7 +134,7 @@ bool TWPRTFText::Clear() {
 
 TParagraph* TWPRTFText::NewParagraph() {
   auto* par = new TParagraph{};
-  par->Number = kStaleNumber;
+  TParagraphNumbering::MarkUnknown(par);
   return par;
 }
 
@@ -404,43 +402,6 @@ int CopyParagraphText(const TParagraph* par, int start, std::span<char> buffer, 
   return static_cast<int>(copied);
 }
 
-// ---- Paragraph numbers ----
-
-void TWPRTFText::ResetNumbering() {
-  ValidNumbers_ = 0;
-  LastValidPar_ = nullptr;
-}
-
-void TWPRTFText::NoteStructureChange(const TParagraph* lastUnchanged) {
-  if (lastUnchanged == nullptr) {
-    ResetNumbering();
-    return;
-  }
-  const int number = lastUnchanged->Number;
-  if (number < 0 || number >= ValidNumbers_ - 1) return;
-  // Only a paragraph of the numbered chain moves the mark: its predecessor carries the number
-  // before it, or it is the chain's head.
-  const bool inChain =
-      lastUnchanged->Prev != nullptr ? lastUnchanged->Prev->Number == number - 1 : lastUnchanged == FirstPar;
-  if (!inChain) return;
-  ValidNumbers_ = number + 1;
-  LastValidPar_ = const_cast<TParagraph*>(lastUnchanged);
-}
-
-int TWPRTFText::ParagraphNumber(TParagraph* par) {
-  if (par == nullptr) return -1;
-  if (par->Number >= 0 && par->Number < ValidNumbers_) return par->Number;
-  for (TParagraph* p = LastValidPar_ != nullptr ? LastValidPar_->Next : FirstPar; p != nullptr; p = p->Next) {
-    p->Number = ValidNumbers_++;
-    LastValidPar_ = p;
-    if (p == par) return p->Number;
-  }
-  // Not in the edited chain: count its predecessors.
-  int number = 0;
-  for (const TParagraph* p = par->Prev; p != nullptr; p = p->Prev) ++number;
-  return number;
-}
-
 // ---- Position bookkeeping ----
 
 void TWPRTFText::ClearSelection() {
@@ -498,7 +459,7 @@ void TWPRTFText::ForgetFreedParagraph(const TParagraph* par) {
     if (pos.Par == par) pos.Clear();
   });
   if (SelAnchor.Par == nullptr || SelEnd.Par == nullptr) ClearSelection();
-  if (LastValidPar_ == par) ResetNumbering();
+  Numbering_.Forget(par);
   if (FirstPar == par) FirstPar = nullptr;
   if (BodyFirstPar == par) BodyFirstPar = nullptr;
   if (LockedText_ != nullptr && LockedText_->SavedFirst_ == par) LockedText_->SavedFirst_ = nullptr;

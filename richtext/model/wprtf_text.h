@@ -16,6 +16,7 @@
 #include "richtext/model/attr.h"
 #include "richtext/model/character_attr.h"
 #include "richtext/model/paragraph.h"
+#include "richtext/model/paragraph_numbering.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/text_header.h"
 #include "richtext/model/text_obj.h"
@@ -121,11 +122,10 @@ class TWPRTFText : public TPersistent {
   // The 1-based rank of `par` counted from `first`; -1 when it is not in that chain.
   static int ParagraphIndexOf(const TParagraph* first, const TParagraph* par);
   // Index of the paragraph in its chain, brought up to date when structural changes made it stale.
-  int ParagraphNumber(TParagraph* par);
+  int ParagraphNumber(TParagraph* par) { return Numbering_.Number(par, FirstPar); }
   // For code that links paragraphs itself: the numbers after `lastUnchanged` (null: all) are stale.
-  void NoteStructureChange(const TParagraph* lastUnchanged);
-  int ValidNumberCount() const { return ValidNumbers_; }
-  const TParagraph* LastNumberedParagraph() const { return LastValidPar_; }
+  void NoteStructureChange(const TParagraph* lastUnchanged) { Numbering_.Changed(lastUnchanged, FirstPar); }
+  const TParagraphNumbering& Numbering() const { return Numbering_; }
 
   // Absolute positions count each paragraph end as one position.
   int GetCursorPosition() const;
@@ -212,6 +212,9 @@ class TWPRTFText : public TPersistent {
   // Called by an object as it is destroyed: records holding it let go.
   void ObjectDestroyed(TWPObjectBase* object);
   TTextObj* FirstObject() const { return FirstObject_; }
+  // The layer whose text the document shows: the edited layer, or while a text is locked the layer
+  // of that text. New object records belong to it, and collection works on it.
+  std::uint8_t ShownLayer() const;
 
   // ---- State ----
   bool SnapshotForced = false;
@@ -325,10 +328,10 @@ class TWPRTFText : public TPersistent {
   void PositionsInRangeTo(const TTextPosition& a, const TTextPosition& b);
   void ForgetFreedParagraph(const TParagraph* par);
   void ForgetFreedLine(const TLine* line);
-  void ResetNumbering();
+  void ResetNumbering() { Numbering_.Reset(); }
 
   // Text helpers shared by the edits.
-  TAttr FallbackAttrFor(const TLine* line, int index) const;
+  TAttr NeighbourAttr(const TLine* line, int index) const;
   bool EnsureCapacity(TLine* line, int needed);
   TLine* SplitLine(TParagraph* par, TLine* line, int at, int extra);
   TLine* AddTextLines(TParagraph* par, TLine* after, std::string_view text, const TAttr* attr);
@@ -357,6 +360,7 @@ class TWPRTFText : public TPersistent {
   void UnlinkRecord(TTextObj* record);
   bool RunDestroyingHooks(TWPObjectBase* object);
   std::uint16_t NextObjectId() const;
+  std::vector<bool> PlacedInOtherTexts(std::uint8_t layer) const;
 
   // Layers.
   void LeaveLayer();
@@ -369,9 +373,7 @@ class TWPRTFText : public TPersistent {
   int FontCacheUsed_ = 1;
   int FontCacheCurrent_ = 0;
   TTextObj* FirstObject_ = nullptr;
-  // Paragraph numbers below ValidNumbers_ are right; the rest are at least ValidNumbers_.
-  int ValidNumbers_ = 0;
-  TParagraph* LastValidPar_ = nullptr;
+  TParagraphNumbering Numbering_;
 };
 
 // Copies up to `count` characters from character index `start` of the paragraph into the buffer,

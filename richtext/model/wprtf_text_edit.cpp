@@ -233,19 +233,19 @@ int TWPRTFText::ReplaceInLine(TParagraph* par, TLine* line, const TAttr* attr, s
   if (m <= 0 && oldCount <= 0) return 0;
   const int i = std::clamp<int>(index, 0, line->Length);
   const int k = std::clamp(oldCount, 0, line->Length - i);
-  const TAttr fill = attr != nullptr ? *attr : FallbackAttrFor(line, i);
+  const TAttr fill = attr != nullptr ? *attr : NeighbourAttr(line, i);
   if (line->Length + m - k > kMaxLineLength) {
     // More than a line holds: the old characters go, the tail moves to a line of its own and the
     // new text fills this line and as many lines as it needs before the tail.
     if (par == nullptr) return 0;
     RemoveChars(line, i, k);
     if (i < line->Length) SplitLine(par, line, i, 0);
-    const int room = kMaxLineLength - line->Length;
+    const int room = std::min(m, kMaxLineLength - line->Length);
     if (!ResizeLine(line, kMaxLineLength + 1)) return 0;
-    StoreText(line, i, text.substr(0, room), fill);
+    StoreText(line, i, text.substr(0, static_cast<std::size_t>(room)), fill);
     line->Length = static_cast<std::uint16_t>(i + room);
     line->Text[line->Length] = 0;
-    AddTextLines(par, line, text.substr(room), &fill);
+    if (room < m) AddTextLines(par, line, text.substr(static_cast<std::size_t>(room)), &fill);
     return m - k;
   }
   DetachObjectChars(line, i, k);
@@ -321,7 +321,7 @@ void TWPRTFText::DeleteTextInParagraph(TParagraph* par, int start, int count) {
 void TWPRTFText::FillFirstLine(TParagraph* par, std::string_view text, const TAttr* attr) {
   TLine* line = par->FirstLine;
   if (line->Attrs) line->Attrs[0] = CurrentAttr;
-  const TAttr fill = attr != nullptr ? *attr : FallbackAttrFor(line, 0);
+  const TAttr fill = attr != nullptr ? *attr : NeighbourAttr(line, 0);
   ReplaceInLine(par, line, &fill, text, line->Length, 0);
 }
 
@@ -448,7 +448,7 @@ TLine* TWPRTFText::InsertChainIntoCell(TParagraph* par, TLine* line, int positio
     chain->FirstLine = nullptr;
     // One cell holds one paragraph: the pasted paragraphs are separated by forced line breaks.
     if (next != nullptr && !ParagraphIsEmpty(next) && last->Length > 0) {
-      const TAttr attr = FallbackAttrFor(last, last->Length - 1);
+      const TAttr attr = NeighbourAttr(last, last->Length - 1);
       if (last->Length < kMaxLineLength && EnsureCapacity(last, last->Length + 1)) {
         last->Text[last->Length] = kLineBreak;
         if (last->Attrs) last->Attrs[last->Length] = attr;
@@ -468,7 +468,7 @@ TLine* TWPRTFText::InsertChainIntoCell(TParagraph* par, TLine* line, int positio
 
 bool TWPRTFText::InsertParagraphs(TParagraph*& par, TLine*& line, int& position, TParagraph* chain) {
   if (chain == nullptr) return false;
-  for (TParagraph* p = chain; p != nullptr; p = p->Next) p->Number = INT32_MAX;
+  for (TParagraph* p = chain; p != nullptr; p = p->Next) TParagraphNumbering::MarkUnknown(p);
   if (par == nullptr) {
     if (FirstPar == nullptr) {
       FirstPar = chain;
@@ -493,8 +493,9 @@ bool TWPRTFText::InsertParagraphs(TParagraph*& par, TLine*& line, int& position,
     position = 0;
     return false;
   }
-  if ((chain->Flags & parInTable) && (par->Next != nullptr || par->FirstLine->Length > 0)) {
-    SplitParagraph(par, line, position);
+  // A table goes into a paragraph of its own, unless protection keeps the paragraph whole.
+  if ((chain->Flags & parInTable) && (par->Next != nullptr || par->FirstLine->Length > 0) &&
+      SplitParagraph(par, line, position)) {
     par = par->Next;
     line = par->FirstLine;
     position = 0;
@@ -503,17 +504,15 @@ bool TWPRTFText::InsertParagraphs(TParagraph*& par, TLine*& line, int& position,
   const bool atStart = position == 0 && line == par->FirstLine;
   TParagraph saved = *par;
   if (atStart) {
-    TParagraph* keepNext = par->Next;
-    TParagraph* keepPrev = par->Prev;
-    TLine* keepFirst = par->FirstLine;
-    TParObject* keepObjects = par->ParObjects;
-    const std::int32_t keepNumber = par->Number;
+    // Every property of the pasted paragraph; the record's place, lines, objects and number stay.
+    const TParagraph own = *par;
     *par = *chain;
-    par->Next = keepNext;
-    par->Prev = keepPrev;
-    par->FirstLine = keepFirst;
-    par->ParObjects = keepObjects;
-    par->Number = keepNumber;
+    par->Next = own.Next;
+    par->Prev = own.Prev;
+    par->FirstLine = own.FirstLine;
+    par->ParObjects = own.ParObjects;
+    par->Number = own.Number;
+    par->NumberStamp = own.NumberStamp;
   }
   // The first pasted paragraph's lines go between the head and the tail of the split line.
   TLine* first = chain->FirstLine;

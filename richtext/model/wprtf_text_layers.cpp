@@ -59,6 +59,9 @@ TWPSpecialTextProperty* TWPRTFText::SpecialTextForPage(int page, std::uint8_t ki
 
 void TWPRTFText::LeaveLayer() {
   if (CurrentLayer == kBodyLayer) return;
+  // A lock taken inside the layer points the document elsewhere; the layer's own chain comes back
+  // first.
+  if (LockedText_ != nullptr) LockedText_->SetLocked(false);
   // The chain goes back to the text that was being edited, whatever page range the editor has
   // chosen since.
   if (EditedText_ != nullptr) EditedText_->First = FirstPar;
@@ -78,7 +81,8 @@ void TWPRTFText::UnlockAndLeaveLayers() {
 }
 
 void TWPRTFText::SelectTextLayer(std::uint8_t layer) {
-  if (!LayerSwitch || layer == CurrentLayer || layer > kFooterLayer) return;
+  // While a text is locked the document shows that text; layers switch only once it is given back.
+  if (!LayerSwitch || layer == CurrentLayer || layer > kFooterLayer || LockedText_ != nullptr) return;
   for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
     record->CachedPos = kPositionUnknown;
   LeaveLayer();

@@ -56,9 +56,15 @@ bool TWPRTFText::ResizeLine(TLine* line, int n) {
   return true;
 }
 
-TAttr TWPRTFText::FallbackAttrFor(const TLine* line, int index) const {
+TAttr TWPRTFText::NeighbourAttr(const TLine* line, int index) const {
   if (line == nullptr || !line->Attrs) return CurrentAttr;
-  return line->Attrs[std::clamp(index, 0, line->Capacity - 1)];
+  TAttr attr = line->Attrs[std::clamp(index, 0, line->Capacity - 1)];
+  // New text takes the looks of its neighbour, never its standing as an object's placeholder.
+  if (attr.Style & afsIsObject) {
+    attr.Style &= ~afsIsObject;
+    attr.Tag = 0;
+  }
+  return attr;
 }
 
 bool TWPRTFText::EnsureCapacity(TLine* line, int needed) {

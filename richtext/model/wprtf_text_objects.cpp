@@ -4,6 +4,7 @@
 #include "base/ansi_string.h"
 #include "richtext/model/mul_div.h"
 #include "richtext/model/scoped_value.h"
+#include "richtext/model/special_text_property.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -34,7 +35,7 @@ TTextObj* TWPRTFText::AddObject(TWPObjectBase* object) {
   auto* record = new TTextObj;
   record->Object = object;
   record->Id = id;
-  record->Layer = CurrentLayer;
+  record->Layer = ShownLayer();
   if (object != nullptr && object->Document == nullptr) object->Document = this;
   TTextObj** link = &FirstObject_;
   TTextObj* last = nullptr;
@@ -144,16 +145,40 @@ void TWPRTFText::ClearObjects() {
 
 void TWPRTFText::ResetObjectMarks() {
   for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
-    if (record->Layer == CurrentLayer && record->AnchorKind == kAnchorInText) record->InTextMark = false;
+    if (record->Layer == ShownLayer() && record->AnchorKind == kAnchorInText) record->InTextMark = false;
+}
+
+std::uint8_t TWPRTFText::ShownLayer() const {
+  if (LockedText_ == nullptr) return CurrentLayer;
+  return LockedText_->Kind == kHeaderText ? kHeaderLayer : kFooterLayer;
+}
+
+// Placeholders in the other texts of a layer: several headers (or footers) share one layer, and the
+// layout marks only the text it shows.
+std::vector<bool> TWPRTFText::PlacedInOtherTexts(std::uint8_t layer) const {
+  std::vector<bool> placed(kMaxObjectId + 1, false);
+  if (layer == kBodyLayer) return placed;
+  const std::uint8_t kind = layer == kHeaderLayer ? kHeaderText : kFooterText;
+  for (const TWPSpecialTextProperty* text : SpecialTexts_) {
+    if (text->Kind != kind || text->First == FirstPar) continue;
+    for (const TParagraph* par = text->First; par != nullptr; par = par->Next)
+      for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+        for (int i = 0; line->Attrs && i < line->Length; ++i)
+          if (line->Attrs[i].Style & afsIsObject) placed[line->Attrs[i].Tag] = true;
+  }
+  return placed;
 }
 
 void TWPRTFText::CollectUnusedObjects() {
   const int paragraphs = IsEmpty() ? -1 : CountParagraphs();
+  const std::uint8_t layer = ShownLayer();
+  const std::vector<bool> placedElsewhere = PlacedInOtherTexts(layer);
   for (TTextObj* record = FirstObject_; record != nullptr;) {
     TTextObj* next = record->Next;
-    const bool unused = record->Layer == CurrentLayer &&
-                        ((record->AnchorKind == kAnchorInText && !record->InTextMark) ||
-                         (record->AnchorKind == kAnchorParagraph && record->AnchorPar > paragraphs));
+    const bool unused =
+        record->Layer == layer &&
+        ((record->AnchorKind == kAnchorInText && !record->InTextMark && !placedElsewhere[record->Id]) ||
+         (record->AnchorKind == kAnchorParagraph && record->AnchorPar > paragraphs));
     if (unused) {
       TWPObjectBase* object = record->Object;
       UnlinkRecord(record);
@@ -167,7 +192,7 @@ void TWPRTFText::CollectUnusedObjects() {
 void TWPRTFText::DeleteAnchoredObjects(int n) {
   for (TTextObj* record = FirstObject_; record != nullptr;) {
     TTextObj* next = record->Next;
-    if (record->Layer == CurrentLayer && record->AnchorKind == kAnchorParagraph && record->AnchorPar == n) {
+    if (record->Layer == ShownLayer() && record->AnchorKind == kAnchorParagraph && record->AnchorPar == n) {
       TWPObjectBase* object = record->Object;
       UnlinkRecord(record);
       delete record;
@@ -179,7 +204,7 @@ void TWPRTFText::DeleteAnchoredObjects(int n) {
 
 void TWPRTFText::ShiftObjectAnchors(int n, bool inserted) {
   for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
-    if (record->Layer == CurrentLayer && record->AnchorKind == kAnchorParagraph && record->AnchorPar >= n)
+    if (record->Layer == ShownLayer() && record->AnchorKind == kAnchorParagraph && record->AnchorPar >= n)
       record->AnchorPar += inserted ? 1 : -1;
 }
 

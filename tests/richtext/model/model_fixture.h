@@ -25,6 +25,8 @@ inline void RunModelCases(std::initializer_list<TModelCase> cases,
     TWPRTFText doc;
     if (setUp) setUp(doc);
     BuildDocument(doc, c.Start);
+    // Checking first also numbers the paragraphs, so the operation has numbers to keep right.
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "start " << c.Start;
     c.Operation(doc);
     EXPECT_EQ(DumpDocument(doc), c.Expected) << "from " << c.Start;
     EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;

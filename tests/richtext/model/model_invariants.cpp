@@ -65,7 +65,7 @@ class TChecker {
       const TTextObj* record = Doc_.FindObject(attr.Tag);
       if (record == nullptr)
         Fail(where + ": object " + std::to_string(attr.Tag) + " has no record");
-      else if (record->Layer != Doc_.CurrentLayer)
+      else if (record->Layer != Doc_.ShownLayer())
         Fail(where + ": object record of another layer");
     }
   }
@@ -110,17 +110,17 @@ class TChecker {
   }
 
   void CheckNumbers() {
-    const int valid = Doc_.ValidNumberCount();
+    const TParagraphNumbering& numbering = Doc_.Numbering();
+    const int known = numbering.KnownCount();
     std::vector<TParagraph*> chain;
     for (TParagraph* par = Doc_.FirstPar; par != nullptr; par = par->Next) chain.push_back(par);
-    if (valid > static_cast<int>(chain.size())) return void(Fail("more numbers valid than paragraphs"));
-    if (Doc_.LastNumberedParagraph() != (valid > 0 ? chain[static_cast<std::size_t>(valid - 1)] : nullptr))
-      Fail("last numbered paragraph is not the one before the stale ones");
-    for (std::size_t k = 0; k < chain.size(); ++k) {
-      const int number = chain[k]->Number;
-      if (static_cast<int>(k) < valid ? number != static_cast<int>(k) : number < valid)
-        return void(Fail("paragraph " + std::to_string(k) + " has number " + std::to_string(number)));
-    }
+    if (known > static_cast<int>(chain.size())) return void(Fail("more numbers known than paragraphs"));
+    if (numbering.LastKnown() != (known > 0 ? chain[static_cast<std::size_t>(known - 1)] : nullptr))
+      Fail("last numbered paragraph is not the one before the unknown ones");
+    for (std::size_t k = 0; k < chain.size(); ++k)
+      if (numbering.Known(chain[k]) && chain[k]->Number != static_cast<int>(k))
+        return void(Fail("paragraph " + std::to_string(k) + " counts as numbered but has number " +
+                         std::to_string(chain[k]->Number)));
     for (std::size_t k = 0; k < chain.size(); ++k)
       if (Doc_.ParagraphNumber(chain[k]) != static_cast<int>(k))
         return void(Fail("paragraph " + std::to_string(k) + " is numbered wrongly"));

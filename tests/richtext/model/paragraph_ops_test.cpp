@@ -173,6 +173,9 @@ TEST(InsertParagraphsTest, PastesAChainAtThePosition) {
       {"<cell>^", PasteAtCursor("<li=30>X"), "<cell,li=30>|X|^"},
   });
   EXPECT_TRUE(asParagraphs);
+  RunModelCases(
+      {{"{P:a^b}", PasteAtCursor("<cell>X"), "{P:a}|X|^{P:b}"}},  // no split: the text joins the paragraph
+      [](TWPRTFText& d) { d.ProtectedProp = ppProtected; });
   TWPRTFText doc;
   BuildDocument(doc, "<cell>ab^");
   TTextPosition at = doc.Cursor;
@@ -294,6 +297,11 @@ TEST(ReplaceInLineTest, TextBeyondTheLineLimitGoesIntoNewLines) {
   const std::string text = Repeat('z', kMaxLineLength);
   EXPECT_EQ(doc.ReplaceLineText(doc.FirstPar, doc.FirstPar->FirstLine, text, 1, 1), kMaxLineLength - 1);
   EXPECT_EQ(Squeezed(DumpDocument(doc)), "a^z*31999|z|cd");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+  // Text that fits a line of its own once the old text has moved aside.
+  BuildDocument(doc, std::string(100, 'x'));
+  EXPECT_EQ(doc.ReplaceLineText(doc.FirstPar, doc.FirstPar->FirstLine, Repeat('z', 31950), 0, 0), 31950);
+  EXPECT_EQ(Squeezed(DumpDocument(doc)), "^z*31950|x*100");
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 

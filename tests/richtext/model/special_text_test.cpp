@@ -202,6 +202,23 @@ TEST_F(SpecialTextTest, ClearAndDestructionLeaveLockedAndEditedTextsFirst) {
   other.SelectTextLayer(kHeaderLayer);
 }
 
+TEST_F(SpecialTextTest, ALockInsideALayerIsGivenBackBeforeTheLayerIsLeft) {
+  Build("bo^dy");
+  doc.SelectTextLayer(kHeaderLayer);
+  BuildDocument(doc, "head^");
+  TWPSpecialTextProperty* header = doc.EditedText();
+  doc.GetSpecialText(srAllPages, kFooterText)->SetLocked(true);
+  doc.SelectTextLayer(kBodyLayer);  // refused while the footer holds the document
+  EXPECT_EQ(doc.CurrentLayer, kHeaderLayer);
+  EXPECT_EQ(Check(), "");
+  delete header;  // leaving the header layer unlocks first
+  EXPECT_EQ(doc.LockedText(), nullptr);
+  EXPECT_EQ(doc.CurrentLayer, kBodyLayer);
+  EXPECT_EQ(Dump(), "bo^dy");
+  EXPECT_EQ(DumpChain(doc.FindSpecialText(srAllPages, kFooterText)->First), "");
+  EXPECT_EQ(Check(), "");
+}
+
 TEST_F(SpecialTextTest, HeightCountsATableRowByItsFirstCell) {
   TWPSpecialTextProperty* text = doc.GetSpecialText(srAllPages, kHeaderText);
   text->UpdateHeight();

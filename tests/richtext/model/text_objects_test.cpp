@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "richtext/model/model_fixture.h"
+#include "richtext/model/special_text_property.h"
 #include "richtext/model/wp_object_base.h"
 
 namespace {
@@ -128,6 +129,30 @@ TEST_F(TextObjectsTest, CollectingFreesUnmarkedAndStrayAnchoredRecordsOfTheLayer
   doc.CollectUnusedObjects();
   EXPECT_EQ(log, (std::vector<std::string>{"destroyed removed", "destroyed anchored beyond"}));
   EXPECT_NE(doc.FindObject(header->Id), nullptr);
+  EXPECT_EQ(Check(), "");
+}
+
+TEST_F(TextObjectsTest, CollectingSparesPlaceholdersOfTextsNotShown) {
+  Build("body{O1}");
+  TWPSpecialTextProperty* allPages = doc.GetSpecialText(srAllPages, kHeaderText);
+  allPages->SetLocked(true);  // placeholders made now belong to the headers
+  TTextObj* inAllPages = doc.AddObject(nullptr);
+  EXPECT_EQ(inAllPages->Layer, kHeaderLayer);
+  doc.CurrentAttr.Style = afsIsObject;
+  doc.CurrentAttr.Tag = inAllPages->Id;
+  doc.InsertChar(doc.Cursor.Par, doc.Cursor.Line, kObjectChar, 0);
+  doc.CurrentAttr = TAttr{};
+  doc.ResetObjectMarks();
+  doc.FindObject(inAllPages->Id)->InTextMark = true;
+  doc.CollectUnusedObjects();  // the body is not shown: its object stays
+  EXPECT_NE(doc.FindObject(1), nullptr);
+  allPages->SetLocked(false);
+  doc.EditedPageRange = srFirstPage;
+  doc.SelectTextLayer(kHeaderLayer);  // another header: nothing of it is marked
+  doc.ResetObjectMarks();
+  doc.CollectUnusedObjects();
+  EXPECT_NE(doc.FindObject(inAllPages->Id), nullptr);
+  EXPECT_NE(doc.FindObject(1), nullptr);
   EXPECT_EQ(Check(), "");
 }
 
