@@ -16,7 +16,6 @@ constexpr int SpellTextCount = 66;
 // Ids the engine asks for by number. Ids 0 to 9 are the captions of the checking options in option
 // order; ids 59 to 65 are the entries of the suggestion menu shown while typing.
 constexpr TSpellLanguageString stSpelling = 13;
-constexpr TSpellLanguageString stChooseDictionaryFolder = 39;
 constexpr TSpellLanguageString stCheckComplete = 56;
 constexpr TSpellLanguageString stWordsChecked = 57;
 constexpr TSpellLanguageString stCheckRemainder = 58;

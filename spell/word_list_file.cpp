@@ -59,21 +59,24 @@ std::optional<std::string> ReadWhole(const std::string& fileName) {
 
 }  // namespace
 
-bool ReadWordListFile(const std::string& FileName, const TCodePage& CodePage, TStrings& Lines) {
-  const std::optional<std::string> content = ReadWhole(FileName);
-  if (!content) return false;
-  const std::string_view bytes = *content;
+void ReadWordList(std::string_view Bytes, const TCodePage& CodePage, TStrings& Lines) {
   TStringsUpdate update(Lines);
-  if (bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom)) {
-    const std::u16string text = DecodeUtf16(bytes.substr(2), bytes.starts_with(kUtf16BeBom));
+  if (Bytes.starts_with(kUtf16LeBom) || Bytes.starts_with(kUtf16BeBom)) {
+    const std::u16string text = DecodeUtf16(Bytes.substr(2), Bytes.starts_with(kUtf16BeBom));
     SplitLines(std::u16string_view(text),
                [&](std::u16string_view line) { AddUnicodeLine(line, CodePage, Lines); });
-  } else if (bytes.starts_with(kUtf8Bom)) {
-    SplitLines(bytes.substr(kUtf8Bom.size()), [&](std::string_view line) {
+  } else if (Bytes.starts_with(kUtf8Bom)) {
+    SplitLines(Bytes.substr(kUtf8Bom.size()), [&](std::string_view line) {
       if (std::optional<std::u16string> text = DecodeUtf8(line)) AddUnicodeLine(*text, CodePage, Lines);
     });
   } else {
-    SplitLines(bytes, [&](std::string_view line) { Lines.Add(std::string(line)); });
+    SplitLines(Bytes, [&](std::string_view line) { Lines.Add(std::string(line)); });
   }
+}
+
+bool ReadWordListFile(const std::string& FileName, const TCodePage& CodePage, TStrings& Lines) {
+  const std::optional<std::string> content = ReadWhole(FileName);
+  if (!content) return false;
+  ReadWordList(*content, CodePage, Lines);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TCodePage;
 class TStrings;
@@ -12,6 +13,10 @@ class TStrings;
 
 // Files above this size are not word lists a user keeps; they are refused.
 constexpr std::int64_t MaxWordListFileBytes = 16 * 1024 * 1024;
+
+// Appends the non-empty lines of Bytes (a whole file) to Lines, converted to CodePage; a line with a
+// character that has no form there (or that is malformed) is dropped.
+void ReadWordList(std::string_view Bytes, const TCodePage& CodePage, TStrings& Lines);
 
 // Appends the non-empty lines of the file to Lines, converted to CodePage; a line with a character
 // that has no form there (or that is malformed) is dropped. False, adding nothing, when the file
