@@ -86,6 +86,12 @@ void TLatchLabel::Unlatch() {
   if (!(ComponentState & csDestroying)) Latched_ = false;
 }
 
+void TLatchLabel::Notification(TComponent* component, TOperation operation) {
+  // A focus control that goes away takes the attachment with it.
+  if (operation == TOperation::opRemove && component == FocusControl()) Unlatch();
+  TCustomLabel::Notification(component, operation);
+}
+
 void TLatchLabel::Invalidate() {
   UpdatePosition(true);
   TCustomLabel::Invalidate();

@@ -43,6 +43,9 @@ class TLatchLabel : public TCustomLabel {
   void Invalidate() override;
   void Loaded() override;
 
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
   bool Attached() const { return Hook_.Installed(); }
 

@@ -96,4 +96,89 @@ void ClickAt(HWND window, int x, int y) {
   Pump();
 }
 
+TFakeTimers::TFakeTimers() : Override_(*this) {}
+
+TFakeTimers::~TFakeTimers() = default;
+
+TTimerService::TTimerId TFakeTimers::Start(std::uint32_t intervalMs, std::function<void()> callback) {
+  const TTimerId id = NextId_++;
+  Timers_[id] = {intervalMs, Now_ + intervalMs, std::move(callback)};
+  return id;
+}
+
+void TFakeTimers::Stop(TTimerId id) {
+  Timers_.erase(id);
+}
+
+void TFakeTimers::Advance(std::uint64_t ms) {
+  const std::uint64_t end = Now_ + ms;
+  for (;;) {
+    auto next = Timers_.end();
+    for (auto it = Timers_.begin(); it != Timers_.end(); ++it) {
+      if (it->second.Due <= end && (next == Timers_.end() || it->second.Due < next->second.Due)) next = it;
+    }
+    if (next == Timers_.end()) break;
+    Now_ = next->second.Due;
+    next->second.Due += next->second.Interval;
+    // The callback may stop or restart its own timer.
+    std::function<void()> callback = next->second.Callback;
+    callback();
+  }
+  Now_ = end;
+}
+
+TRegistrySandbox::TRegistrySandbox()
+    : Path_("Software\\KestoTests\\" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(GetTickCount())) {
+  RegCreateKeyExA(HKEY_CURRENT_USER, Path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key_, nullptr);
+  RegOverridePredefKey(HKEY_CURRENT_USER, Key_);
+}
+
+TRegistrySandbox::~TRegistrySandbox() {
+  RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+  RegCloseKey(Key_);
+  RegDeleteTreeA(HKEY_CURRENT_USER, Path_.c_str());
+}
+
+void TRecordingCanvas::FillRect(const TRect& rect) {
+  if (Brush.Style != bsClear) Fills.push_back(rect);
+}
+
+void TRecordingCanvas::MoveTo(int x, int y) {
+  Pen_ = {x, y};
+}
+
+void TRecordingCanvas::LineTo(int x, int y) {
+  Lines.push_back({Pen_.X, Pen_.Y, x, Pen.Color});
+  Pen_ = {x, y};
+}
+
+void TRecordingCanvas::TextOut(int x, int y, std::string_view text) {
+  Texts.push_back({std::string(text), Bounds(x, y, TextWidth(text), LineHeight), Font.Color(), 0,
+                   (Font.Style() & fsUnderline) != 0});
+}
+
+TSize TRecordingCanvas::TextExtent(std::string_view text) {
+  return {static_cast<int>(text.size()) * CharWidth, LineHeight};
+}
+
+int TRecordingCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
+  std::string shown(text);
+  if (!(format & TextFormat::NoPrefix)) {
+    std::string stripped;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i] == '&' && i + 1 < shown.size()) ++i;
+      stripped += shown[i];
+    }
+    shown = stripped;
+  }
+  if (format & TextFormat::CalcRect) {
+    rect.Right = rect.Left + TextWidth(shown);
+    rect.Bottom = rect.Top + LineHeight;
+    return LineHeight;
+  }
+  Texts.push_back({shown, rect, Font.Color(), format, (Font.Style() & fsUnderline) != 0});
+  return LineHeight;
+}
+
 }  // namespace wintest

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "win/application.h"
+#include "win/custom_canvas.h"
+#include "win/timer_service.h"
 #include "win/windows_api.h"
 
 // Drives windows the way a user's keyboard does: key-down and key-up messages posted to the
@@ -45,5 +50,77 @@ class TWatchdog {
 
 // Sends a left click to a client point of a window.
 void ClickAt(HWND window, int x, int y);
+
+// Window timers on a clock the test moves: Advance fires every timer that falls due, in order.
+class TFakeTimers : public TTimerService {
+ public:
+  TFakeTimers();
+  ~TFakeTimers() override;
+  TTimerId Start(std::uint32_t intervalMs, std::function<void()> callback) override;
+  void Stop(TTimerId id) override;
+
+  void Advance(std::uint64_t ms);
+  std::uint64_t Now() const { return Now_; }
+  std::size_t Running() const { return Timers_.size(); }
+
+ private:
+  struct TEntry {
+    std::uint32_t Interval;
+    std::uint64_t Due;
+    std::function<void()> Callback;
+  };
+  TTimerServiceOverride Override_;
+  std::map<TTimerId, TEntry> Timers_;
+  TTimerId NextId_ = 1;
+  std::uint64_t Now_ = 0;
+};
+
+// The current user's registry redirected to a fresh key of this test, removed afterwards, so
+// tests running side by side never see each other's settings.
+class TRegistrySandbox {
+ public:
+  TRegistrySandbox();
+  ~TRegistrySandbox();
+  TRegistrySandbox(const TRegistrySandbox&) = delete;
+  TRegistrySandbox& operator=(const TRegistrySandbox&) = delete;
+
+ private:
+  std::string Path_;
+  HKEY Key_ = nullptr;
+};
+
+// A canvas that records what is drawn, with fixed metrics: every character is CharWidth pixels
+// wide and a line is LineHeight high.
+class TRecordingCanvas : public TCustomCanvas {
+ public:
+  static constexpr int CharWidth = 6;
+  static constexpr int LineHeight = 13;
+
+  struct TLine {
+    int X1, Y, X2;
+    TColor Color;
+  };
+  struct TText {
+    std::string Text;
+    TRect Rect;
+    TColor Color;
+    unsigned Format;
+    bool Underline;
+  };
+
+  void FillRect(const TRect& rect) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  TSize TextExtent(std::string_view text) override;
+  int DrawText(std::string_view text, TRect& rect, unsigned format) override;
+
+  std::vector<TLine> Lines;
+  std::vector<TText> Texts;
+  std::vector<TRect> Fills;
+
+ private:
+  TPoint Pen_;
+};
 
 }  // namespace wintest

@@ -1,0 +1,72 @@
+#include "common/win/file_drag.h"
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <cstring>
+
+#include "win/form.h"
+#include "win/win_test_support.h"
+
+namespace {
+
+// A drop as the shell hands it over: a DROPFILES header and the paths, each ended by a zero,
+// with one more zero at the end.
+HDROP MakeDrop(const std::vector<std::string>& paths, POINT point) {
+  std::size_t size = sizeof(DROPFILES) + 1;
+  for (const std::string& path : paths) size += path.size() + 1;
+  HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->pt = point;
+  header->fWide = FALSE;
+  char* text = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
+  for (const std::string& path : paths) {
+    std::memcpy(text, path.c_str(), path.size() + 1);
+    text += path.size() + 1;
+  }
+  *text = '\0';
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+TEST(FileDragTest, ReportsEveryDroppedPathInOrderOnce) {
+  TForm form(nullptr);
+  auto* drag = new TFileDrag(&form);
+  int drops = 0;
+  drag->OnDrop = [&](TObject*) { ++drops; };
+  const std::string longPath = "C:\\" + std::string(150, 'x') + "\\document.rtf";
+  const std::vector<std::string> paths = {"C:\\a.txt", longPath, "D:\\folder\\b.rtf"};
+  SendMessageA(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths, {12, 34})), 0);
+  EXPECT_EQ(drops, 1);
+  ASSERT_EQ(drag->FileCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(drag->Files()[i], paths[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(drag->DropPoint(), (TPoint{12, 34}));
+}
+
+TEST(FileDragTest, EnableDropSwitchesWhetherTheWindowAcceptsFiles) {
+  TForm form(nullptr);
+  auto accepts = [&] { return (GetWindowLongPtrA(form.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0; };
+  auto* drag = new TFileDrag(&form);
+  EXPECT_TRUE(drag->EnableDrop());
+  EXPECT_TRUE(accepts());
+  drag->SetEnableDrop(false);
+  EXPECT_FALSE(accepts());
+  drag->SetEnableDrop(true);
+  EXPECT_TRUE(accepts());
+  delete drag;
+  EXPECT_FALSE(accepts());
+  // The form's own procedure works on after the hook is gone.
+  EXPECT_EQ(SendMessageA(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\x"}, {})), 0),
+            0);
+}
+
+TEST(FileDragTest, OwnerWithoutWindowMakesItInert) {
+  TComponent owner(nullptr);
+  TFileDrag drag(&owner);
+  drag.SetEnableDrop(false);
+  EXPECT_EQ(drag.FileCount(), 0);
+}
+
+}  // namespace
