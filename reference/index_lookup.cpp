@@ -205,7 +205,7 @@ bool TIndexLookup::NextBlockKey(std::uint16_t& logicalKey, bool up) const {
 }
 
 std::string TIndexLookup::DisplayWord(const TIndexDiskRec& block, int position) {
-  const std::string word = block.Words.Get(position);
+  std::string word = block.Words.Get(position);
   const auto* record = static_cast<const TIndexRec*>(block.Words.GetObject(position));
   if (record->Offsets.empty()) return word;
   const std::unique_ptr<TSynset> synset = Database.ReadSynset(record->Offsets.front());

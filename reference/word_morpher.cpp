@@ -442,7 +442,7 @@ std::string TWordMorpher::InflectAdjective(std::string_view word, std::uint8_t c
     return AnsiLowerCase(Field(line, code == fcComparative ? 1 : 2));
   }
   const bool superlative = code == fcSuperlative;
-  const std::string result = RegularComparison(word, superlative);
+  std::string result = RegularComparison(word, superlative);
   const std::string stem = AnsiUpperCase(WithoutLast(result, superlative ? 3 : 2));
   std::string_view stemLine;
   if (FindLine(ComparableStems, stem, stemLine) && stemLine == stem) return result;

@@ -36,6 +36,9 @@ std::string LetteredWord(int i);
 // many index blocks.
 std::vector<std::uint8_t> Lettered(int n);
 
+// The items of a string list, for comparing.
+std::vector<std::string> Items(const TStrings& list);
+
 // Writes the bytes to a file in the temporary folder and removes it again at the end of the scope.
 class TTempFile {
  public:

@@ -23,7 +23,8 @@ using TDefinitions = std::map<int, std::vector<std::string>>;  // by section, so
 void AddSourceSenses(int section, const std::string& lemma,
                      std::map<int, std::map<long, std::string>>& senses) {
   const std::string file = kSourceFiles[section];
-  std::ifstream index(kSource + "/index." + file, std::ios::binary);
+  const std::string folder = kSource + "/";
+  std::ifstream index(folder + "index." + file, std::ios::binary);
   std::string line;
   while (std::getline(index, line)) {
     if (line.compare(0, lemma.size() + 1, lemma + " ") != 0) continue;
@@ -35,7 +36,7 @@ void AddSourceSenses(int section, const std::string& lemma,
       at = end;
     }
     const std::size_t count = std::stoul(fields[2]);
-    std::ifstream data(kSource + "/data." + file, std::ios::binary);
+    std::ifstream data(folder + "data." + file, std::ios::binary);
     for (std::size_t f = fields.size() - count; f < fields.size(); ++f) {
       const long offset = std::stol(fields[f]);
       data.seekg(offset);

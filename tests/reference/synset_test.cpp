@@ -6,19 +6,16 @@
 #include <vector>
 
 #include "base/memory_stream.h"
+#include "reference/definitions_fixture.h"
 #include "reference/gloss_packing.h"
 #include "reference/static_models.h"
 #include "reference/wl_error.h"
 
 namespace {
 
-std::vector<std::string> Items(const TStrings& list) {
-  std::vector<std::string> items;
-  for (int i = 0; i < list.Count(); ++i) items.push_back(list.Get(i));
-  return items;
-}
+using definitions_fixture::Items;
 
-void Fill(TSynset& s, std::vector<std::string> words, std::string definition) {
+void Fill(TSynset& s, const std::vector<std::string>& words, std::string definition) {
   for (const std::string& w : words) {
     s.Words.Add(w);
     s.OriginalWords.Add(w);

@@ -14,14 +14,9 @@
 
 namespace {
 
+using definitions_fixture::Items;
 using definitions_fixture::TTempFile;
 using TWords = std::vector<std::string>;
-
-TWords Items(const TStrings& list) {
-  TWords items;
-  for (int i = 0; i < list.Count(); ++i) items.push_back(list.Get(i));
-  return items;
-}
 
 struct TSense {
   int Section;

@@ -9,8 +9,11 @@
 #include "base/exception.h"
 #include "base/memory_stream.h"
 #include "base/string_list.h"
+#include "reference/definitions_fixture.h"
 
 namespace {
+
+using definitions_fixture::Items;
 
 TWordMorpher Fixture() {
   TWordMorpher m;
@@ -22,12 +25,6 @@ TWordMorpher Fixture() {
   m.ComparableStems = "\rTALL\rNIC\rHAPPI\r";
   m.DoublingVerbs = "\rSTOP\rQUIZ\r";
   return m;
-}
-
-std::vector<std::string> Items(const TStrings& list) {
-  std::vector<std::string> items;
-  for (int i = 0; i < list.Count(); ++i) items.push_back(list.Get(i));
-  return items;
 }
 
 using TWords = std::vector<std::string>;

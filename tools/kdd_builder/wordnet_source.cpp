@@ -122,7 +122,7 @@ void TWordNetSource::ReadData(const std::string& path, int file, TWLDatabaseWrit
     }
     std::vector<TRawPointer> pointers;
     for (unsigned p = 0; p < pointerCount; ++p) {
-      const std::size_t f = at + 1 + 4 * p;
+      const std::size_t f = at + 1 + 4 * std::size_t{p};
       const int relation = RelationOf(fields[f]);
       std::uint32_t target = 0;
       unsigned words = 0;

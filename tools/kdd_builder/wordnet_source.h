@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+class TSynset;
 class TWLDatabaseWriter;
 
 // Reads Debian's lexical database files (data.noun ... index.adv, text of the Princeton lexical
@@ -22,7 +25,7 @@ class TWordNetSource {
   int LeftOutPointers = 0;  // pointer types with no relation in the database (domain pointers)
 
   // Index lemmas of each part of speech (blanks for underscores), for the word-form lists.
-  std::vector<std::string> Lemmas[4];
+  std::array<std::vector<std::string>, 4> Lemmas;
 
  private:
   struct TRawPointer {
@@ -38,5 +41,5 @@ class TWordNetSource {
   void ResolvePointers();
 
   std::unordered_map<std::uint64_t, std::size_t> Ids_;  // (file, offset) -> synset id
-  std::vector<std::pair<class TSynset*, std::vector<TRawPointer>>> Pending_;
+  std::vector<std::pair<TSynset*, std::vector<TRawPointer>>> Pending_;
 };
