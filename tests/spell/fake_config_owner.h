@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -114,3 +117,23 @@ inline void FillAwkwardConfiguration(TVerbaConfig& config) {
 }
 
 inline const std::vector<std::string> kAwkwardUserNames = {"Colour", "Empty", "Equals"};
+
+// What a first run with the owner's defaults stores, value by value, whatever the storage; Stored
+// reads one value back from it.
+inline void ExpectFirstRunStored(const std::function<std::string(const std::string&)>& Stored) {
+  const std::pair<const char*, const char*> values[] = {
+      {"_FirstRun", "+"},
+      {"_Main_count", "1"},
+      {"_Main_0", "American.adm"},
+      {"_Custom_0", "Default.adu"},
+      {"_ActiveCustom", "Default.adu"},
+      {"_soRepeated", "+"},
+      {"_soLiveSpelling", "+"},
+      {"_soUpcase", "-"},
+      {"_DialogX", "-1"},
+      {"_DialogY", "-1"},
+      {"_NewPaths_count", "0"},
+      {"_UserData_count", "0"},
+  };
+  for (const auto& [key, value] : values) EXPECT_EQ(Stored(key), value) << key;
+}

@@ -43,17 +43,7 @@ TEST_F(VerbaConfig, FirstRunTakesTheDefaultsAndTheNextSaveStoresThem) {
   Config.Save();
   EXPECT_FALSE(Config.Modified);
   EXPECT_EQ(Owner.SavedCount, 1);
-  EXPECT_EQ(Stored("_FirstRun"), "+");
-  EXPECT_EQ(Stored("_Main_count"), "1");
-  EXPECT_EQ(Stored("_Main_0"), "American.adm");
-  EXPECT_EQ(Stored("_Custom_0"), "Default.adu");
-  EXPECT_EQ(Stored("_ActiveCustom"), "Default.adu");
-  EXPECT_EQ(Stored("_soRepeated"), "+");
-  EXPECT_EQ(Stored("_soLiveSpelling"), "+");
-  EXPECT_EQ(Stored("_soUpcase"), "-");
-  EXPECT_EQ(Stored("_DialogX"), "-1");
-  EXPECT_EQ(Stored("_NewPaths_count"), "0");
-  EXPECT_EQ(Stored("_UserData_count"), "0");
+  ExpectFirstRunStored([this](const std::string& key) { return Stored(key); });
 }
 
 TEST_F(VerbaConfig, LoadingAStoredConfigurationDoesNotOverwriteWhatAnotherProgramSavesLater) {

@@ -67,12 +67,7 @@ TEST_F(RegistryConfig, FirstRunIsStoredAsStringValuesOfTheSection) {
   EXPECT_EQ(Items(config.MainDictionaries()), std::vector<std::string>{"American.adm"});
   EXPECT_TRUE(config.Modified);
   config.Save();
-  EXPECT_EQ(Stored("_FirstRun"), "+");
-  EXPECT_EQ(Stored("_Main_count"), "1");
-  EXPECT_EQ(Stored("_Main_0"), "American.adm");
-  EXPECT_EQ(Stored("_ActiveCustom"), "Default.adu");
-  EXPECT_EQ(Stored("_soRepeated"), "+");
-  EXPECT_EQ(Stored("_DialogY"), "-1");
+  ExpectFirstRunStored([this](const std::string& key) { return Stored(key); });
 }
 
 TEST_F(RegistryConfig, RegistryAndIniFileReadBackTheSameConfiguration) {
