@@ -43,6 +43,17 @@ std::size_t CodeCapacity(std::size_t symbols) {
 // The first context and the longest sequence the reader decodes.
 using TDecodeBuffer = std::array<std::uint8_t, kMaxDecodedSymbols + 1>;
 
+// Decodes from a fresh state into output[1..]; answers the index of the last stored symbol.
+std::size_t DecodeFresh(std::span<const std::uint8_t> data, std::uint8_t stopSymbol,
+                        std::uint8_t firstContext, TModelRoutine model, TDecodeBuffer& output,
+                        TDecoderState& state) {
+  output[0] = firstContext;
+  state = TDecoderState();
+  state.StopSymbol = stopSymbol;
+  state.Model = model;
+  return DecodeSymbols(data, output, state);
+}
+
 TSymbols IndexWordSymbols(std::string_view word) {
   TSymbols symbols;
   symbols.reserve(word.size() + 2);
@@ -129,11 +140,8 @@ std::size_t EncodedLength(std::span<const std::uint8_t> text, TModelRoutine mode
 bool DecodeString(std::span<const std::uint8_t> data, std::uint8_t stopSymbol, std::uint8_t firstContext,
                   TModelRoutine model, TSymbols& symbols) {
   TDecodeBuffer output;
-  output[0] = firstContext;
   TDecoderState state;
-  state.StopSymbol = stopSymbol;
-  state.Model = model;
-  const std::size_t last = DecodeSymbols(data, output, state);
+  const std::size_t last = DecodeFresh(data, stopSymbol, firstContext, model, output, state);
   symbols.assign(output.begin() + 1, output.begin() + 1 + static_cast<std::ptrdiff_t>(last));
   return state.Stopped;
 }
@@ -153,11 +161,9 @@ bool DecodeSynsetHeader(std::span<const std::uint8_t> data, TSymbols& types, TSy
   types.clear();
   wordNumbers.clear();
   TDecodeBuffer output;
-  output[0] = kPointerTypeEnd;
   TDecoderState state;
-  state.StopSymbol = kPointerTypeEnd;
-  state.Model = PointerTypeModel;
-  const std::size_t last = DecodeSymbols(data, output, state);
+  const std::size_t last =
+      DecodeFresh(data, kPointerTypeEnd, kPointerTypeEnd, PointerTypeModel, output, state);
   if (!state.Stopped) return false;
   types.assign(output.begin() + 1, output.begin() + 1 + static_cast<std::ptrdiff_t>(last));
   if (types.empty()) return true;
