@@ -98,6 +98,7 @@ void TComboBox::SetText(const std::string& value) {
     return;
   }
   TWinControl::SetText(value);
+  LastText_ = Text();
 }
 
 unsigned TComboBox::DialogCode(MSG& msg) {
@@ -109,10 +110,20 @@ unsigned TComboBox::DialogCode(MSG& msg) {
 
 void TComboBox::CommandNotify(WORD code) {
   switch (code) {
-    case CBN_EDITCHANGE:
+    case CBN_EDITCHANGE: {
+      // The field may report a keystroke it refused (beyond MaxLength); only real changes count.
+      const std::string text = Text();
+      if (text == LastText_) break;
+      LastText_ = text;
       Change();
       break;
+    }
     case CBN_SELCHANGE:
+      // The field shows the picked item only after this notice; handlers read it now.
+      if (const int index = ItemIndex(); index >= 0 && Style_ == csDropDown) {
+        LastText_ = Items_.Get(index);
+        SetWindowTextA(Handle_, LastText_.c_str());
+      }
       Click();
       if (OnSelect) {
         OnSelect(this);

@@ -58,4 +58,5 @@ class TComboBox : public TWinControl {
   int MaxLength_ = 0;
   std::unique_ptr<TStringList> Saved_;
   int SavedIndex_ = -1;
+  std::string LastText_;
 };
