@@ -271,6 +271,9 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSp
   virtual void CheckString(std::string& S);
   // Starts a check; the component frees P when the check ends (unless a check in parts runs).
   virtual void CheckParser(TControlParser* P, std::int32_t Mode);
+  // Checks with a parser made for this one check: the check takes it over, or (during a check in
+  // parts) it is freed when the call returns.
+  void CheckNewParser(std::unique_ptr<TControlParser> P, std::int32_t Mode);
   virtual void BeginMultiCheck();
   virtual void EndMultiCheck();
   virtual void StopCheck(bool Cancelled);

@@ -57,13 +57,16 @@ void TVerbaSpell3Base::CheckString(std::string& S) {
   TScopedValue<bool> synchronous(SynchronousCheck, true);
   auto parser = std::make_unique<TStringParser>();
   parser->AttachTo(&S);
-  TControlParser* raw = parser.get();
-  const bool handedOver = OwnsParser;
-  if (handedOver) parser.release();
   const std::uint64_t before = CheckSerial_;
-  CheckParser(raw, cmWholeText);
+  CheckNewParser(std::move(parser), cmWholeText);
   // Defensive: whatever a handler did, no check may go on walking S after this call.
   if (Checking_ && CheckSerial_ == before + 1) StopCheck(true);
+}
+
+void TVerbaSpell3Base::CheckNewParser(std::unique_ptr<TControlParser> P, std::int32_t Mode) {
+  TControlParser* parser = P.get();
+  if (OwnsParser) P.release();
+  CheckParser(parser, Mode);
 }
 
 void TVerbaSpell3Base::CheckParser(TControlParser* P, std::int32_t Mode) {

@@ -1,0 +1,12 @@
+#include "spell/win/check_win_control.h"
+
+#include <memory>
+
+#include "spell/verba_spell3_base.h"
+#include "spell/win/win_api_control_parser.h"
+
+void CheckWinControl(TVerbaSpell3Base& Spell, HWND Control, std::int32_t Mode) {
+  auto parser = std::make_unique<TWinAPIControlParser>();
+  parser->AttachTo(Control);
+  Spell.CheckNewParser(std::move(parser), Mode);
+}

@@ -1,0 +1,57 @@
+#include "spell/win/check_win_control.h"
+
+#include "base/temp_folder.h"
+#include "spell/adm_fixture.h"
+#include "spell/fake_spell_platform.h"
+#include "spell/verba_spell3_base.h"
+#include "spell/win/edit_control_fixture.h"
+
+namespace {
+
+class CheckWinControlTest : public EditControlTest {
+ protected:
+  CheckWinControlTest() {
+    SaveBytes(Folder.File("American.adm"), CompileWords({"the", "cat", "sat", "on", "mat"}));
+    Spell.Platform = &Platform;
+    Spell.SetConfigStorage(TConfigStorage::csNone);
+    TStringList folders;
+    folders.Add(Folder.Path());
+    Spell.SetConfigDictionaryDir(folders);
+    Spell.OnPromptWord = [this](TObject*, const std::string& word, bool) {
+      Prompts.push_back(word);
+      Spell.Change(word == "teh" ? Teh : "sat");
+    };
+  }
+
+  TTempFolder Folder;
+  TFakeSpellPlatform Platform;
+  TVerbaSpell3Base Spell;
+  std::string Teh = "the";
+  std::vector<std::string> Prompts;
+};
+
+TEST_F(CheckWinControlTest, CorrectsTheWordsOfAnEditControlLineByLine) {
+  for (const char* className : {"EDIT", "RichEdit20A"}) {
+    Create(className, "teh cat\r\nsatt on teh mat");
+    Prompts.clear();
+    CheckWinControl(Spell, Control, TVerbaSpell3Base::cmWholeText);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"the cat", "sat on the mat"})) << className;
+    EXPECT_EQ(Prompts, (std::vector<std::string>{"teh", "satt", "teh"})) << className;
+    EXPECT_FALSE(Spell.Checking());
+    DestroyWindow(Window);
+    Window = nullptr;
+  }
+}
+
+TEST_F(CheckWinControlTest, SelectionThenTheRestAfterTheCorrectedSelection) {
+  Create("EDIT", "teh cat satt\r\non teh mat");
+  SendMessageA(Control, EM_SETSEL, 0, 7);  // "teh cat"
+  Teh = "these";                           // longer than the word: the end of the selection moves
+  CheckWinControl(Spell, Control, TVerbaSpell3Base::cmSelectionThenRest);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"these cat sat", "on these mat"}));
+  EXPECT_EQ(Prompts, (std::vector<std::string>{"teh", "satt", "teh"}));
+  EXPECT_EQ(Platform.Questions.size(), 1u);
+  EXPECT_FALSE(Spell.CheckCancelled);
+}
+
+}  // namespace
