@@ -16,6 +16,9 @@ constexpr int kMaxLineLength = 32000;
 // Room for the longest line plus the slack that joining and inserting add.
 constexpr int kMaxLineCapacity = kMaxLineLength + 64;
 
+// Room a new paragraph's first line gets when nothing says otherwise.
+constexpr int kNewParagraphRoom = 40;
+
 // Line flags.
 constexpr std::uint8_t lfCharInserted = 0x1;
 constexpr std::uint8_t lfPageStart = 0x2;

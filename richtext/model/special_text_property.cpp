@@ -5,12 +5,6 @@
 #include "base/exception.h"
 #include "richtext/model/wprtf_text.h"
 
-namespace {
-
-constexpr int kLockParagraphRoom = 40;
-
-}  // namespace
-
 TWPSpecialTextProperty::TWPSpecialTextProperty(TWPRTFText* owner) : Owner_(owner) {
   Owner_->SpecialTexts_.push_back(this);
 }
@@ -61,7 +55,7 @@ void TWPSpecialTextProperty::SetLocked(bool value) {
     SavedSelReversed_ = doc.SelReversed;
     SavedCursor_ = doc.Cursor;
     SavedFirst_ = doc.FirstPar;
-    if (First == nullptr) doc.InsertParagraph(First, kLockParagraphRoom);
+    if (First == nullptr) doc.InsertParagraph(First, kNewParagraphRoom);
     doc.FirstPar = First;
     doc.ClearSelection();
     doc.Cursor = {First, First->FirstLine, 0};

@@ -15,7 +15,6 @@ namespace {
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kGreen = 0x008000;
 constexpr TColor kBlue = 0xFF0000;
-constexpr int kFirstParagraphRoom = 40;
 constexpr int kClearedParagraphRoom = 100;
 constexpr std::int16_t kCacheCharWidth = 16;
 constexpr int kCacheLineHeight = 16;
@@ -44,7 +43,7 @@ TWPRTFText::TWPRTFText() : ScreenResolution(ScreenPixelsPerInch) {
   SetFontCacheSize(::FontCacheSize);
 
   TParagraph* first = nullptr;
-  InsertParagraph(first, kFirstParagraphRoom);
+  InsertParagraph(first, kNewParagraphRoom);
   FirstPar = first;
   Cursor = {first, first->FirstLine, 0};
   InitOutlineLevels();
@@ -187,6 +186,7 @@ void TWPRTFText::FreeParagraphChain(TParagraph* first) {
     TLine* line = first->FirstLine;
     while (line != nullptr) {
       TLine* following = line->Next;
+      DetachObjectChars(line, 0, line->Length);
       ForgetFreedLine(line);
       delete line;
       line = following;

@@ -13,8 +13,19 @@ namespace {
 constexpr int kInsertGrowth = 10;
 constexpr int kJoinGrowth = 30;
 constexpr int kSplitRoom = 30;
-constexpr int kParagraphRoom = 40;
 constexpr char kLineBreak = 10;
+
+void CopyIndentsTabsAndShading(TParagraph* to, const TParagraph& from) {
+  to->FirstIndent = from.FirstIndent;
+  to->LeftIndent = from.LeftIndent;
+  to->RightIndent = from.RightIndent;
+  to->SpaceBefore = from.SpaceBefore;
+  to->SpaceAfter = from.SpaceAfter;
+  to->LineSpacing = from.LineSpacing;
+  to->Tabs = from.Tabs;
+  to->Shading = from.Shading;
+  to->ShadingColor = from.ShadingColor;
+}
 
 bool IsEmptyParagraph(const TParagraph* par) {
   const TLine* line = par->FirstLine;
@@ -345,7 +356,7 @@ void TWPRTFText::InsertParagraphText(int n, std::string_view text, const TAttr* 
   const bool blank = FirstPar != nullptr && FirstPar->Next == nullptr && IsEmptyParagraph(FirstPar);
   if (n == 0 && !blank) {
     TParagraph* par = nullptr;
-    InsertParagraph(par, kParagraphRoom);
+    InsertParagraph(par, kNewParagraphRoom);
     par->Next = FirstPar;
     if (FirstPar != nullptr) FirstPar->Prev = par;
     ReplaceChainHead(FirstPar, par);
@@ -360,7 +371,7 @@ void TWPRTFText::InsertParagraphText(int n, std::string_view text, const TAttr* 
     par = FirstPar;
     while (par->Next != nullptr) par = par->Next;
   }
-  if (!(par == FirstPar && par->FirstLine->Length == 0)) InsertParagraph(par, kParagraphRoom);
+  if (!(par == FirstPar && par->FirstLine->Length == 0)) InsertParagraph(par, kNewParagraphRoom);
   FillFirstLine(par, text, attr);
   par->Flags |= parNeedsReformat;
   Reformat(1);
@@ -421,17 +432,7 @@ bool TWPRTFText::SplitParagraph(TParagraph* par, TLine* line, int position) {
 }
 
 TLine* TWPRTFText::InsertChainIntoCell(TParagraph* par, TLine* line, int position, TParagraph* chain) {
-  if (ParagraphIsEmpty(par)) {
-    par->FirstIndent = chain->FirstIndent;
-    par->LeftIndent = chain->LeftIndent;
-    par->RightIndent = chain->RightIndent;
-    par->SpaceBefore = chain->SpaceBefore;
-    par->SpaceAfter = chain->SpaceAfter;
-    par->LineSpacing = chain->LineSpacing;
-    par->Tabs = chain->Tabs;
-    par->Shading = chain->Shading;
-    par->ShadingColor = chain->ShadingColor;
-  }
+  if (ParagraphIsEmpty(par)) CopyIndentsTabsAndShading(par, *chain);
   TLine* tail = SplitLine(par, line, position, kSplitRoom);
   TLine* last = line;
   while (chain != nullptr) {
@@ -502,17 +503,16 @@ bool TWPRTFText::InsertParagraphs(TParagraph*& par, TLine*& line, int& position,
   }
   TLine* tail = SplitLine(par, line, position, kSplitRoom);
   const bool atStart = position == 0 && line == par->FirstLine;
-  TParagraph saved = *par;
+  const TParagraph saved = *par;
   if (atStart) {
     // Every property of the pasted paragraph; the record's place, lines, objects and number stay.
-    const TParagraph own = *par;
     *par = *chain;
-    par->Next = own.Next;
-    par->Prev = own.Prev;
-    par->FirstLine = own.FirstLine;
-    par->ParObjects = own.ParObjects;
-    par->Number = own.Number;
-    par->NumberStamp = own.NumberStamp;
+    par->Next = saved.Next;
+    par->Prev = saved.Prev;
+    par->FirstLine = saved.FirstLine;
+    par->ParObjects = saved.ParObjects;
+    par->Number = saved.Number;
+    par->NumberStamp = saved.NumberStamp;
   }
   // The first pasted paragraph's lines go between the head and the tail of the split line.
   TLine* first = chain->FirstLine;
@@ -546,17 +546,7 @@ bool TWPRTFText::InsertParagraphs(TParagraph*& par, TLine*& line, int& position,
     if (par->Next != nullptr) par->Next->Prev = lastPar;
     par->Next = rest;
     rest->Prev = par;
-    if (atStart) {
-      lastPar->FirstIndent = saved.FirstIndent;
-      lastPar->LeftIndent = saved.LeftIndent;
-      lastPar->RightIndent = saved.RightIndent;
-      lastPar->SpaceBefore = saved.SpaceBefore;
-      lastPar->SpaceAfter = saved.SpaceAfter;
-      lastPar->LineSpacing = saved.LineSpacing;
-      lastPar->Tabs = saved.Tabs;
-      lastPar->Shading = saved.Shading;
-      lastPar->ShadingColor = saved.ShadingColor;
-    }
+    if (atStart) CopyIndentsTabsAndShading(lastPar, saved);
     par->Flags |= parNeedsReformat;
     par = lastPar;
   }

@@ -4,12 +4,6 @@
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/wprtf_text.h"
 
-namespace {
-
-constexpr int kLayerParagraphRoom = 40;
-
-}  // namespace
-
 TWPSpecialTextProperty* TWPRTFText::NewSpecialText() {
   return new TWPSpecialTextProperty(this);
 }
@@ -92,7 +86,7 @@ void TWPRTFText::SelectTextLayer(std::uint8_t layer) {
   ClearSelection();
   TWPSpecialTextProperty* text =
       GetSpecialText(EditedPageRange, layer == kHeaderLayer ? kHeaderText : kFooterText);
-  if (text->First == nullptr) InsertParagraph(text->First, kLayerParagraphRoom);
+  if (text->First == nullptr) InsertParagraph(text->First, kNewParagraphRoom);
   EditedText_ = text;
   FirstPar = text->First;
   Cursor = {FirstPar, FirstPar->FirstLine, 0};
