@@ -14,6 +14,13 @@ int ParagraphLength(const TParagraph* par) {
   return length;
 }
 
+bool LineInParagraph(const TParagraph* par, const TLine* line) {
+  if (par != nullptr)
+    for (const TLine* l = par->FirstLine; l != nullptr; l = l->Next)
+      if (l == line) return true;
+  return false;
+}
+
 bool ParagraphIsEmpty(const TParagraph* par) {
   if (par != nullptr)
     for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)

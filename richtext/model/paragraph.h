@@ -114,3 +114,5 @@ TLine* LastLine(const TParagraph* par);
 int ParagraphLength(const TParagraph* par);
 // True when every line is empty.
 bool ParagraphIsEmpty(const TParagraph* par);
+// True when `line` is one of the paragraph's lines.
+bool LineInParagraph(const TParagraph* par, const TLine* line);

@@ -339,7 +339,6 @@ class TWPRTFText : public TPersistent {
   void RemoveChars(TLine* line, int at, int count);
   void DetachObjectChars(const TLine* line, int from, int count);
   void DetachObjectsInParagraph(const TParagraph* par);
-  int FirstProtectedIn(TParagraph* par, TLine* line, int from, int to);
   void InheritParagraph(TParagraph* par, const TParagraph* from);
   void TakeProperties(TParagraph* par, const TParagraph* from, bool withIndents);
   void JoinNextParagraph(TParagraph* par);

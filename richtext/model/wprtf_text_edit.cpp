@@ -32,12 +32,6 @@ bool IsEmptyParagraph(const TParagraph* par) {
   return line != nullptr && line->Next == nullptr && line->Length == 0;
 }
 
-bool LineBelongsTo(const TParagraph* par, const TLine* line) {
-  for (const TLine* l = par->FirstLine; l != nullptr; l = l->Next)
-    if (l == line) return true;
-  return false;
-}
-
 }  // namespace
 
 // ---- Paragraph creation ----
@@ -487,7 +481,7 @@ bool TWPRTFText::InsertParagraphs(TParagraph*& par, TLine*& line, int& position,
     line = LastLine(par);
     position = line->Length;
   }
-  if (line == nullptr || !LineBelongsTo(par, line)) line = LastLine(par);
+  if (line == nullptr || !LineInParagraph(par, line)) line = LastLine(par);
   position = std::clamp<int>(position, 0, line->Length);
   if (par->Flags & parInTable) {
     line = InsertChainIntoCell(par, line, position, chain);

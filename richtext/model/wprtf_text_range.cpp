@@ -6,16 +6,6 @@
 #include "richtext/model/scoped_value.h"
 #include "richtext/model/wprtf_text.h"
 
-namespace {
-
-bool LineOf(const TParagraph* par, const TLine* line) {
-  for (const TLine* l = par->FirstLine; l != nullptr; l = l->Next)
-    if (l == line) return true;
-  return false;
-}
-
-}  // namespace
-
 bool TWPRTFText::PutInOrder(TTextPosition& a, TTextPosition& b) const {
   if (a.Par == b.Par) {
     if (a.Line == b.Line) {
@@ -100,7 +90,8 @@ void TWPRTFText::DeleteRange(TParagraph* startPar, TLine* startLine, int startPo
     endLine = LastLine(endPar);
     endPos = endLine != nullptr ? endLine->Length : 0;
   }
-  if (startLine == nullptr || endLine == nullptr || !LineOf(startPar, startLine) || !LineOf(endPar, endLine))
+  if (startLine == nullptr || endLine == nullptr || !LineInParagraph(startPar, startLine) ||
+      !LineInParagraph(endPar, endLine))
     return;
   TTextPosition a{startPar, startLine, std::clamp<int>(startPos, 0, startLine->Length)};
   TTextPosition b{endPar, endLine, std::clamp<int>(endPos, 0, endLine->Length)};

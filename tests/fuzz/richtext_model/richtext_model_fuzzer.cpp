@@ -86,17 +86,6 @@ bool TextHasObject(const TWPRTFText& doc, int id) {
   return found;
 }
 
-TParagraph* TakeChain(FuzzedDataProvider& data, const TWPRTFText& target) {
-  TWPRTFText source;
-  source.PlainText = target.PlainText;
-  BuildDocument(source, RandomNotation(data, 4, false));
-  TParagraph* chain = source.FirstPar;
-  source.FirstPar = nullptr;
-  source.Cursor.Clear();
-  source.ClearSelection();
-  return chain;
-}
-
 void Step(FuzzedDataProvider& data, TWPRTFText& doc) {
   TParagraph* par = RandomParagraph(data, doc);
   if (par == nullptr) {
@@ -129,7 +118,7 @@ void Step(FuzzedDataProvider& data, TWPRTFText& doc) {
     }
     case 4: {
       int at = pos;
-      doc.InsertParagraphs(par, line, at, TakeChain(data, doc));
+      doc.InsertParagraphs(par, line, at, BuildChain(RandomNotation(data, 4, false), doc.PlainText));
       break;
     }
     case 5:

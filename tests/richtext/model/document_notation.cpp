@@ -389,3 +389,14 @@ std::string DumpDocument(const TWPRTFText& doc) {
 std::string DumpChain(const TParagraph* first) {
   return Dump(first, nullptr);
 }
+
+TParagraph* BuildChain(std::string_view notation, bool plainText) {
+  TWPRTFText source;
+  source.PlainText = plainText;
+  BuildDocument(source, notation);
+  TParagraph* chain = source.FirstPar;
+  source.FirstPar = nullptr;
+  source.Cursor.Clear();
+  source.ClearSelection();
+  return chain;
+}

@@ -29,3 +29,6 @@ void BuildDocument(TWPRTFText& doc, std::string_view notation);
 std::string DumpDocument(const TWPRTFText& doc);
 // Any chain (a header or footer text, the saved body), without markers.
 std::string DumpChain(const TParagraph* first);
+// A free-standing chain, as readers build one and hand it to a document (without placeholders,
+// whose records would stay behind).
+TParagraph* BuildChain(std::string_view notation, bool plainText);

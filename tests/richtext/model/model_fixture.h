@@ -63,14 +63,7 @@ inline std::string Squeezed(const std::string& dump) {
   return out;
 }
 
-// A paragraph chain built in a document of its own and handed over, as readers hand chains over.
-inline TParagraph* TakeChain(TWPRTFText& owner, std::string_view notation) {
-  TWPRTFText source;
-  source.PlainText = owner.PlainText;
-  BuildDocument(source, notation);
-  TParagraph* chain = source.FirstPar;
-  source.FirstPar = nullptr;
-  source.Cursor.Clear();
-  source.ClearSelection();
-  return chain;
+// A paragraph chain in the memory format of `owner`, to hand over to it.
+inline TParagraph* TakeChain(const TWPRTFText& owner, std::string_view notation) {
+  return BuildChain(notation, owner.PlainText);
 }

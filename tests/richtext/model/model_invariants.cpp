@@ -70,18 +70,13 @@ class TChecker {
     }
   }
 
-  static bool LineOf(const TParagraph* par, const TLine* line) {
-    for (const TLine* l = par->FirstLine; l != nullptr; l = l->Next)
-      if (l == line) return true;
-    return false;
-  }
-
   void CheckPosition(const char* name, const TTextPosition& pos, const TParagraph* first) {
     if (pos.Par == nullptr) return;
     bool found = false;
     for (const TParagraph* par = first; par != nullptr && !found; par = par->Next) found = par == pos.Par;
     if (!found) return void(Fail(std::string(name) + " is not in its chain"));
-    if (!LineOf(pos.Par, pos.Line)) return void(Fail(std::string(name) + " line is not in its paragraph"));
+    if (!LineInParagraph(pos.Par, pos.Line))
+      return void(Fail(std::string(name) + " line is not in its paragraph"));
     if (pos.Pos < 0 || pos.Pos > pos.Line->Length) Fail(std::string(name) + " position outside its line");
   }
 
