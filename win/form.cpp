@@ -113,6 +113,11 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
+  if (PendingClientSize_.cx > 0 || PendingClientSize_.cy > 0) {
+    const TSize size = PendingClientSize_;
+    PendingClientSize_ = {};
+    SetClientSize(size.cx, size.cy);
+  }
   if (Position == poDefaultPosOnly || Position == poDefault) {
     // The system's choice of a place for a new window.
     RECT work;
@@ -166,8 +171,15 @@ TSize TCustomForm::FrameSize() const {
 }
 
 void TCustomForm::SetClientSize(int width, int height) {
+  if (!HandleAllocated()) PendingClientSize_ = {width, height};
   const TSize frame = FrameSize();
   SetBounds(Left(), Top(), width + frame.cx, height + frame.cy);
+}
+
+TRect TCustomForm::ClientRect() const {
+  if (HandleAllocated()) return TWinControl::ClientRect();
+  const TSize frame = FrameSize();
+  return {0, 0, Width() - frame.cx, Height() - frame.cy};
 }
 
 void TCustomForm::SetClientWidth(int value) {

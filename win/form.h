@@ -106,6 +106,8 @@ class TCustomForm : public TWinControl {
   void ControlRemoved(TControl* control);
 
   bool CanFocus() const override;
+  // Before the window exists, the window size less the frame its styles give.
+  TRect ClientRect() const override;
   void SetFocus() override;
 
  protected:
@@ -131,6 +133,8 @@ class TCustomForm : public TWinControl {
   TWinControl* FocusedControl_ = nullptr;
   TModalResult ModalResult_ = mrNone;
   bool Modal_ = false;
+  // A client size asked for before the window existed, applied again to the real frame.
+  TSize PendingClientSize_;
 };
 
 class TForm : public TCustomForm {

@@ -23,9 +23,11 @@ class TSystemTimerService : public TTimerService {
   }
 
  private:
+  // Kept for the whole run: timers of objects that live until the program ends stop after
+  // ordinary statics are gone.
   static std::map<UINT_PTR, std::function<void()>>& Callbacks() {
-    static std::map<UINT_PTR, std::function<void()>> callbacks;
-    return callbacks;
+    static auto* callbacks = new std::map<UINT_PTR, std::function<void()>>();
+    return *callbacks;
   }
 
   static void CALLBACK TimerProc(HWND, UINT, UINT_PTR id, DWORD) {

@@ -7,6 +7,7 @@
 #include "win/application.h"
 #include "win/canvas.h"
 #include "win/form.h"
+#include "win/hint_window.h"
 #include "win/popup_menu.h"
 #include "win/screen.h"
 
@@ -39,6 +40,7 @@ void RegisterOwnClass(const TCreateParams& params) {
 // The mouse is over `control` now; tell the old and the new one.
 void SetMouseControl(TControl* control) {
   if (control == MouseControl) return;
+  THintWindow::Instance().MouseOver(control);
   TControl* old = MouseControl;
   MouseControl = control;
   if (old != nullptr) old->MouseLeave();
@@ -132,7 +134,6 @@ void TWinControl::CreateWnd() {
   Attach(window);
   ApplyFont();
   UpdateBoundsFromWindow();
-  AlignedClientSize_ = {ClientRect().Width(), ClientRect().Height()};
   for (TWinControl* control : TabList_) {
     if (!control->HandleAllocated()) {
       control->CreateWnd();
@@ -237,6 +238,7 @@ TWinControl* TWinControl::FindControl(HWND window) {
 
 void TWinControl::ControlDestroyed(TControl* control) {
   if (MouseControl == control) MouseControl = nullptr;
+  THintWindow::Instance().Forget(control);
 }
 
 LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -374,6 +376,7 @@ bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+      THintWindow::Instance().Cancel();
       if (graphic || !SystemClass_) {
         CaptureControl_ = target;
         SetCapture(Handle_);

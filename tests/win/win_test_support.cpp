@@ -78,6 +78,16 @@ void WhenIdle(std::function<void()> action) {
   PostMessageA(Application.Handle(), WM_NULL, 0, 0);
 }
 
+TDisplayLock::TDisplayLock() : Mutex_(CreateMutexA(nullptr, FALSE, "KestoTestDisplay")) {
+  // A test that died holding the lock leaves it abandoned, which counts as acquired.
+  WaitForSingleObject(Mutex_, 10 * 60 * 1000);
+}
+
+TDisplayLock::~TDisplayLock() {
+  ReleaseMutex(Mutex_);
+  CloseHandle(Mutex_);
+}
+
 TWatchdog::TWatchdog(unsigned milliseconds)
     : Timer_(SetTimer(nullptr, 0, milliseconds, [](HWND, UINT, UINT_PTR, DWORD) {
         ADD_FAILURE() << "the test did not finish in time";

@@ -35,8 +35,23 @@ void WhenIdle(std::function<void()> action);
 // Handles every waiting message, a few rounds so that posted follow-ups are handled too.
 void Pump();
 
-// Ends every message loop (with the quit message) when a test has not finished in time, so a
-// modal form that nothing closes fails its test instead of hanging it.
+// Keyboard focus and window activation belong to the whole display, which the test programs that
+// ctest runs side by side share: a test that shows windows holds this lock (a mutex of the Wine
+// session) so no other test activates its windows meanwhile.
+class TDisplayLock {
+ public:
+  TDisplayLock();
+  ~TDisplayLock();
+  TDisplayLock(const TDisplayLock&) = delete;
+  TDisplayLock& operator=(const TDisplayLock&) = delete;
+
+ private:
+  HANDLE Mutex_;
+};
+
+// Holds the display for the test and ends every message loop (with the quit message) when the
+// test has not finished in time, so a modal form that nothing closes fails its test instead of
+// hanging it.
 class TWatchdog {
  public:
   explicit TWatchdog(unsigned milliseconds = 15000);
@@ -45,6 +60,7 @@ class TWatchdog {
   TWatchdog& operator=(const TWatchdog&) = delete;
 
  private:
+  TDisplayLock Display_;
   UINT_PTR Timer_;
 };
 

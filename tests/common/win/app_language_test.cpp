@@ -126,6 +126,7 @@ TEST_F(AppLanguageTest, ForgetsComponentsThatAreFreed) {
 }
 
 TEST_F(AppLanguageTest, ComboListsTheLanguagesAndChoosingOneSwitchesEverything) {
+  wintest::TWatchdog watchdog;
   TForm form(nullptr);
   auto* combo = new TComboBox(&form);
   combo->SetParent(&form);

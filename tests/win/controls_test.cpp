@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "win/button.h"
+#include "win/edit.h"
+#include "win/form.h"
+#include "win/group_box.h"
+#include "win/hint_window.h"
+#include "win/label.h"
+#include "win/list_box.h"
+#include "win/memo.h"
+#include "win/page_control.h"
+#include "win/panel.h"
+#include "win/popup_menu.h"
+#include "win/scroll_box.h"
+#include "win/speed_button.h"
+#include "win/timer.h"
+#include "win_test_support.h"
+
+namespace {
+
+using wintest::PressKey;
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  template <class T>
+  T* Make(TWinControl* parent, int left, int top, int width, int height) {
+    auto* control = new T(&Form);
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+  }
+
+  wintest::TWatchdog Watchdog;
+  TForm Form{nullptr};
+};
+
+TEST_F(ControlsTest, EditReportsEveryChangeAndKeepsItsSelection) {
+  auto* edit = Make<TEdit>(&Form, 8, 8, 120, 21);
+  int changes = 0;
+  edit->OnChange = [&](TObject*) { ++changes; };
+  Form.Show();
+  edit->SetFocus();
+  wintest::TypeText("Kesto");
+  EXPECT_EQ(edit->Text(), "Kesto");
+  EXPECT_EQ(changes, 5);
+  edit->SetText("Kesto Editor");
+  EXPECT_EQ(changes, 6);
+  edit->SetSelStart(6);
+  edit->SetSelLength(6);
+  EXPECT_EQ(edit->SelText(), "Editor");
+  edit->SetSelText("Suite");
+  EXPECT_EQ(edit->Text(), "Kesto Suite");
+  edit->SetReadOnly(true);
+  wintest::TypeText("x");
+  EXPECT_EQ(edit->Text(), "Kesto Suite");
+}
+
+TEST_F(ControlsTest, MemoLinesFollowTheText) {
+  auto* memo = Make<TMemo>(&Form, 8, 8, 200, 80);
+  memo->Lines().Add("first");
+  memo->Lines().Add("second");
+  memo->Lines().Insert(1, "middle");
+  EXPECT_EQ(memo->Text(), "first\r\nmiddle\r\nsecond");
+  memo->Lines().Delete(0);
+  EXPECT_EQ(memo->Lines().Count(), 2);
+  EXPECT_EQ(memo->Lines()[1], "second");
+  EXPECT_THROW(memo->Lines().Get(2), EStringListError);
+}
+
+TEST_F(ControlsTest, CheckBoxAndListBoxReportClicks) {
+  auto* check = Make<TCheckBox>(&Form, 8, 8, 120, 17);
+  check->SetCaption("&Wrap");
+  auto* list = Make<TListBox>(&Form, 8, 40, 120, 80);
+  for (const char* word : {"one", "two", "three"}) list->Items().Add(word);
+  std::vector<std::string> clicks;
+  check->OnClick = [&](TObject*) { clicks.push_back(check->Checked() ? "checked" : "unchecked"); };
+  list->OnClick = [&](TObject*) { clicks.push_back("item " + std::to_string(list->ItemIndex())); };
+  Form.Show();
+  check->SetFocus();
+  PressKey({VK_SPACE});
+  PressKey({'W', false, true});
+  check->SetChecked(true);  // the program's change clicks as well
+  list->SetItemIndex(0);    // a list box reports only the user's choices
+  list->SetFocus();
+  PressKey({VK_DOWN});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"checked", "unchecked", "checked", "item 1"}));
+}
+
+TEST_F(ControlsTest, PageControlShowsOnlyTheActivePageAndFollowsAccelerators) {
+  auto* pages = Make<TPageControl>(&Form, 0, 0, 300, 200);
+  auto makePage = [&](const char* caption) {
+    auto* page = new TTabSheet(&Form);
+    page->SetPageControl(pages);
+    page->SetCaption(caption);
+    return page;
+  };
+  TTabSheet* words = makePage("&Words");
+  TTabSheet* pairs = makePage("&Pairs");
+  TTabSheet* excluded = makePage("E&xcluded");
+  auto* edit = Make<TEdit>(pairs, 8, 8, 100, 21);
+  int changes = 0;
+  pages->OnChange = [&](TObject*) { ++changes; };
+  EXPECT_EQ(pages->ActivePage(), words);
+  EXPECT_FALSE(edit->CanFocus()) << "controls of a hidden page cannot take the focus";
+  Form.Show();
+  words->SetFocus();
+  PressKey({'P', false, true});
+  EXPECT_EQ(pages->ActivePage(), pairs);
+  EXPECT_TRUE(edit->CanFocus());
+  EXPECT_EQ(changes, 1);
+  excluded->SetTabVisible(false);
+  EXPECT_EQ(TabCtrl_GetItemCount(pages->Handle()), 2);
+  pages->SetActivePage(excluded);
+  EXPECT_EQ(pages->ActivePage(), pairs) << "a page without a tab cannot be shown";
+  pages->SetActivePageIndex(0);
+  EXPECT_EQ(pages->ActivePage(), words);
+  EXPECT_EQ(changes, 1) << "the program's page changes fire nothing";
+  const TRect display = pages->DisplayRect();
+  EXPECT_EQ(words->BoundsRect(), display);
+}
+
+TEST_F(ControlsTest, SpeedButtonsOfAGroupStayDownOneAtATime) {
+  Form.Show();
+  auto* noun = Make<TSpeedButton>(&Form, 0, 0, 90, 21);
+  auto* verb = Make<TSpeedButton>(&Form, 0, 21, 90, 21);
+  for (TSpeedButton* b : {noun, verb}) {
+    b->SetGroupIndex(1);
+    b->AllowAllUp = true;
+  }
+  int clicks = 0;
+  verb->OnClick = [&](TObject*) { ++clicks; };
+  wintest::ClickAt(Form.Handle(), 10, 5);
+  EXPECT_TRUE(noun->Down());
+  wintest::ClickAt(Form.Handle(), 10, 25);
+  EXPECT_TRUE(verb->Down());
+  EXPECT_FALSE(noun->Down());
+  wintest::ClickAt(Form.Handle(), 10, 25);
+  EXPECT_FALSE(verb->Down());
+  EXPECT_EQ(clicks, 2);
+  // A handler that acts on the press itself ends it without a click.
+  verb->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { verb->EndPress(); };
+  wintest::ClickAt(Form.Handle(), 10, 25);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, AlignAndAnchorsFollowTheParentsSize) {
+  Form.SetClientSize(400, 300);
+  auto* right = Make<TPanel>(&Form, 0, 0, 105, 10);
+  right->SetAlign(alRight);
+  auto* top = Make<TPanel>(&Form, 0, 0, 10, 40);
+  top->SetAlign(alTop);
+  auto* client = Make<TPanel>(&Form, 0, 0, 10, 10);
+  client->SetAlign(alClient);
+  auto* stretch = Make<TButton>(top, 10, 5, 100, 25);
+  stretch->SetAnchors(akLeft | akTop | akRight);
+  auto* corner = Make<TButton>(client, 10, 100, 50, 25);
+  corner->SetAnchors(akRight | akBottom);
+  // Top and bottom first, across the whole width; then the sides; the client takes the rest.
+  EXPECT_EQ(top->BoundsRect(), (TRect{0, 0, 400, 40}));
+  EXPECT_EQ(right->BoundsRect(), (TRect{295, 40, 400, 300}));
+  EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 295, 300}));
+  Form.Show();
+  Form.SetClientSize(500, 360);
+  wintest::Pump();
+  EXPECT_EQ(right->BoundsRect(), (TRect{395, 40, 500, 360}));
+  EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 395, 360}));
+  EXPECT_EQ(stretch->Width(), 200);
+  EXPECT_EQ(corner->BoundsRect(), (TRect{110, 160, 160, 185}));
+}
+
+TEST_F(ControlsTest, ScrollBoxScrollsItsChildren) {
+  auto* box = Make<TScrollBox>(&Form, 0, 0, 200, 100);
+  box->HorzScrollBar().SetVisible(false);
+  auto* low = Make<TLabel>(box, 0, 250, 50, 20);
+  Form.Show();
+  box->UpdateScrollBars();
+  EXPECT_TRUE(box->VertScrollBar().IsScrollBarVisible());
+  EXPECT_EQ(box->VertScrollBar().Range(), 270);
+  box->VertScrollBar().SetPosition(150);
+  EXPECT_EQ(low->Top(), 100);
+  box->VertScrollBar().SetPosition(10000);
+  EXPECT_EQ(box->VertScrollBar().Position(), 270 - box->ClientHeight());
+  SendMessageA(box->Handle(), WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(low->Top(), 250);
+}
+
+TEST_F(ControlsTest, GroupBoxAcceleratorFocusesItsFirstControl) {
+  auto* group = Make<TGroupBox>(&Form, 8, 8, 200, 100);
+  group->SetCaption("&Options");
+  auto* inner = Make<TEdit>(group, 8, 20, 100, 21);
+  auto* outer = Make<TEdit>(&Form, 8, 120, 100, 21);
+  Form.Show();
+  outer->SetFocus();
+  PressKey({'O', false, true});
+  EXPECT_TRUE(inner->Focused());
+}
+
+TEST(PopupMenuTest, AutomaticAcceleratorsAreShownButNeverChangeCaptions) {
+  TPopupMenu menu(nullptr);
+  std::vector<TMenuItem*> items;
+  for (const char* caption : {"apple", "&banana", "avocado", "-", "2nd"}) {
+    auto* item = new TMenuItem(nullptr);
+    item->Caption = caption;
+    menu.Items()->Add(item);
+    items.push_back(item);
+  }
+  EXPECT_EQ(menu.DisplayCaption(*items[0]), "&apple");
+  EXPECT_EQ(menu.DisplayCaption(*items[1]), "&banana");
+  EXPECT_EQ(menu.DisplayCaption(*items[2]), "a&vocado");
+  EXPECT_EQ(menu.DisplayCaption(*items[4]), "&2nd");
+  EXPECT_EQ(items[0]->Caption, "apple");
+  menu.AutoHotkeys = maManual;
+  EXPECT_EQ(menu.DisplayCaption(*items[0]), "apple");
+  menu.Items()->Clear();
+  EXPECT_EQ(menu.Items()->Count(), 0);
+}
+
+TEST(TimerTest, RunsOnlyWhileEnabledWithAnIntervalAndAHandler) {
+  wintest::TFakeTimers clock;
+  TTimer timer(nullptr);
+  int ticks = 0;
+  timer.SetInterval(100);
+  EXPECT_FALSE(timer.Running()) << "no handler yet";
+  timer.SetOnTimer([&](TObject*) { ++ticks; });
+  clock.Advance(250);
+  EXPECT_EQ(ticks, 2);
+  timer.SetEnabled(true);  // already running: the count goes on
+  clock.Advance(50);
+  EXPECT_EQ(ticks, 3);
+  timer.SetInterval(0);
+  clock.Advance(1000);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(ControlsTest, HintShowsAfterThePauseAndGoesWithTheMouse) {
+  wintest::TFakeTimers clock;
+  auto* button = Make<TButton>(&Form, 8, 8, 75, 25);
+  button->Hint = "Open Help file|Open Help file on the topic";
+  button->ShowHint = true;
+  Form.Show();
+  PostMessageA(button->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  wintest::Pump();
+  clock.Advance(THintWindow::PauseMs - 1);
+  EXPECT_EQ(THintWindow::Instance().Showing(), nullptr);
+  clock.Advance(1);
+  EXPECT_EQ(THintWindow::Instance().Showing(), button);
+  EXPECT_EQ(THintWindow::Instance().Text(), "Open Help file");
+  PostMessageA(Form.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(200, 150));
+  wintest::Pump();
+  EXPECT_EQ(THintWindow::Instance().Showing(), nullptr);
+  EXPECT_EQ(GetLongHint(button->Hint), "Open Help file on the topic");
+}
+
+}  // namespace
