@@ -1,0 +1,217 @@
+#include "spell/win/custom_dictionaries_dialog.h"
+
+#include "base/ansi_string.h"
+#include "base/file_name.h"
+#include "base/string_list.h"
+#include "spell/custom_dictionary.h"
+#include "spell/scoped_value.h"
+#include "spell/verba_config.h"
+#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/win/new_custom_dictionary.h"
+#include "spell/win/spell_form_layout.h"
+#include "win/message_box.h"
+#include "win/shell.h"
+
+namespace {
+
+using Cmd = TSpellDialogCommand;
+
+constexpr TSpellLanguageString kConfirmation = 10;
+constexpr TSpellLanguageString kDeleteQuestion = 11;
+constexpr TSpellLanguageString kSessionCaption = 12;
+constexpr TSpellLanguageString kCaption = 15;
+constexpr TSpellLanguageString kGroup = 40;
+constexpr TSpellLanguageString kEdit = 41;
+constexpr TSpellLanguageString kDelete = 42;
+constexpr TSpellLanguageString kNew = 43;
+constexpr TSpellLanguageString kHelp = 30;
+constexpr TSpellLanguageString kOK = 44;
+constexpr const char* kDictionaryExtension = ".adu";
+
+}  // namespace
+
+TCustomDictionariesDialog::TCustomDictionariesDialog(TComponent* AOwner) : TForm(AOwner) {
+  SetUpSpellForm(*this, "CustomDictionariesDialog", 312, 206);
+  Position = poOwnerFormCenter;
+  CustomGroup = PlaceCaptioned<TGroupBox>(this, this, "CustomGroup", 8, 8, 297, 161);
+  CustomDictionaries = PlaceControl<TListView>(this, CustomGroup, "CustomDictionaries", 8, 16, 201, 137);
+  CustomDictionaries->SetViewStyle(vsReport);
+  CustomDictionaries->SetCheckboxes(true);
+  CustomDictionaries->SetShowColumnHeaders(false);
+  CustomDictionaries->SetHideSelection(false);
+  CustomDictionaries->AddColumn().AutoSize = true;
+  EditButton = PlaceCaptioned<TButton>(this, CustomGroup, "EditButton", 214, 16, 75, 23);
+  DeleteButton = PlaceCaptioned<TButton>(this, CustomGroup, "DeleteButton", 214, 43, 75, 23);
+  NewButton = PlaceCaptioned<TButton>(this, CustomGroup, "NewButton", 214, 70, 75, 23);
+  HelpButton = PlaceCaptioned<TButton>(this, this, "HelpButton", 149, 176, 75, 23);
+  OK = PlaceCaptioned<TButton>(this, this, "OK", 230, 176, 75, 23);
+  OK->SetDefault(true);
+  OK->ModalResult = mrOk;
+  DialogControl = new TConfigurationDialogCtrl(this);
+  DialogControl->SetName("DialogControl");
+
+  DialogControl->OnConfigurationAvailable = [this](TObject*) { FillList(); };
+  CustomDictionaries->OnSelectItem = [this](TObject*, TListItem* item, bool) {
+    const TListEntry* entry = EntryOf(item);
+    const bool focused = item != nullptr && item->Focused();
+    DeleteButton->SetEnabled(focused && entry != nullptr && !entry->IsSession && !entry->IsMSWord);
+    EditButton->SetEnabled(focused);
+  };
+  CustomDictionaries->OnChange = [this](TObject*, TListItem* item, TItemChange change) {
+    if (change == ctState && item != nullptr) ItemChanged(*item);
+  };
+  CustomDictionaries->OnEditing = [this](TObject*, TListItem* item, bool& allow) {
+    const TListEntry* entry = EntryOf(item);
+    allow = entry != nullptr && entry->Renamable;
+    // Enter ends the edit instead of closing the dialog.
+    if (allow) OK->SetDefault(false);
+  };
+  CustomDictionaries->OnEdited = [this](TObject*, TListItem* item, std::string& text) {
+    OK->SetDefault(true);
+    if (item != nullptr) Edited(*item, text);
+  };
+  DeleteButton->OnClick = [this](TObject*) { DeleteFocused(); };
+  NewButton->OnClick = [this](TObject*) { NewDictionary(); };
+  EditButton->OnClick = [this](TObject*) { EditFocused(); };
+  HelpButton->OnClick = [this](TObject*) { DialogControl->HelpDictionariesDialog(); };
+}
+
+TListEntry* TCustomDictionariesDialog::EntryOf(const TListItem* Item) {
+  return Item ? static_cast<TListEntry*>(Item->Data) : nullptr;
+}
+
+TListEntry& TCustomDictionariesDialog::AddEntry(const std::string& Caption, bool Checked, TListEntry Entry) {
+  Entry.Checked = Checked;
+  TListEntry& entry = *Entries_.emplace_back(std::make_unique<TListEntry>(std::move(Entry)));
+  TListItem* item = CustomDictionaries->AddItem();
+  item->Data = &entry;
+  item->SetCaption(Caption);
+  item->SetChecked(Checked);
+  return entry;
+}
+
+void TCustomDictionariesDialog::FillList() {
+  TConfigurationDialogCtrl& ctrl = *DialogControl;
+  SetCaption(ctrl.GetString(kCaption));
+  CustomGroup->SetCaption(ctrl.GetString(kGroup));
+  EditButton->SetCaption(ctrl.GetString(kEdit));
+  DeleteButton->SetCaption(ctrl.GetString(kDelete));
+  NewButton->SetCaption(ctrl.GetString(kNew));
+  HelpButton->SetCaption(ctrl.GetString(kHelp));
+  OK->SetCaption(ctrl.GetString(kOK));
+  HelpButton->SetVisible(ctrl.CommandsVisible().Has(Cmd::sdcHelp));
+  HelpButton->SetEnabled(ctrl.CommandsEnabled().Has(Cmd::sdcHelp));
+  EditButton->SetEnabled(false);
+  DeleteButton->SetEnabled(false);
+  TVerbaConfig* config = ctrl.Configuration;
+  if (config == nullptr) return;
+  // Copies: including or opening a dictionary may refresh the component's listings.
+  TStringList custom, msWord;
+  custom.Assign(ctrl.CustomDictionaryFiles());
+  msWord.Assign(ctrl.MSWordCustomDictionaries());
+
+  TScopedValue<bool> filling(Filling_, true);
+  CustomDictionaries->BeginUpdate();
+  CustomDictionaries->ClearItems();
+  Entries_.clear();
+  TCustomDictionary* session = ctrl.SessionDictionary();
+  if (session != nullptr && ctrl.CommandsVisible().Has(Cmd::sdcInternalEdit) &&
+      session->IgnoreCount() + session->AutoCorrectCount() > 0)
+    AddEntry(ctrl.GetString(kSessionCaption), true, {.IsSession = true, .Name = {}});
+  for (int i = 0; i < custom.Count(); ++i) {
+    const std::string name = custom.Get(i);
+    const std::string caption = ExtractFileName(name);
+    AddEntry(caption, config->CustomDictionaries().IndexOf(name) >= 0,
+             {.Renamable = caption == name, .Name = name});
+  }
+  for (int i = 0; i < msWord.Count(); ++i) {
+    const std::string path = msWord.Get(i);
+    AddEntry(ExtractFileName(path), config->MSWordCustomDictionaries().IndexOf(path) >= 0,
+             {.IsMSWord = true, .Name = path});
+  }
+  CustomDictionaries->EndUpdate();
+}
+
+void TCustomDictionariesDialog::ItemChanged(TListItem& Item) {
+  TListEntry* entry = EntryOf(&Item);
+  if (Filling_ || entry == nullptr) return;
+  const bool checked = Item.Checked();
+  if (entry->IsSession) {
+    // The session dictionary is always part of the check.
+    if (!checked) Item.SetChecked(true);
+    return;
+  }
+  if (checked == entry->Checked) return;
+  entry->Checked = checked;
+  Focus(Item);
+  if (entry->IsMSWord) {
+    DialogControl->IncludeMSWordCustom(entry->Name, checked);
+  } else {
+    DialogControl->IncludeCustomDictionary(entry->Name, checked);
+  }
+}
+
+void TCustomDictionariesDialog::Focus(TListItem& Item) {
+  Item.SetSelected(true);
+  Item.SetFocused(true);
+}
+
+void TCustomDictionariesDialog::Edited(TListItem& Item, std::string& Text) {
+  TListEntry* entry = EntryOf(&Item);
+  if (entry == nullptr || Text == Item.Caption()) return;
+  if (DialogControl->RenameCustomDictionary(Item.Caption(), Text)) {
+    entry->Name = Text;
+  } else {
+    Text = Item.Caption();
+  }
+}
+
+void TCustomDictionariesDialog::DeleteFocused() {
+  TListItem* item = CustomDictionaries->ItemFocused();
+  const TListEntry* entry = EntryOf(item);
+  if (entry == nullptr || entry->IsSession || entry->IsMSWord) return;
+  const int answer = ShowMessageBox(Handle(), DialogControl->GetString(kDeleteQuestion),
+                                    DialogControl->GetString(kConfirmation), MB_YESNO | MB_ICONWARNING);
+  if (answer != IDYES) return;
+  DialogControl->DeleteCustomDictionary(entry->Name);
+  FillList();
+}
+
+void TCustomDictionariesDialog::NewDictionary() {
+  // Freed on every way out.
+  std::unique_ptr<TNewCustomDictionary> dialog(new TNewCustomDictionary(this));
+  dialog->SetOwnerWindow(Handle());
+  dialog->DialogControl->Bind(DialogControl->SpellComponent);
+  if (dialog->ShowModal() != mrOk) return;
+  const std::string name = ChangeFileExt(ExtractFileName(dialog->NameEdit->Text()), kDictionaryExtension);
+  dialog.reset();
+  for (int i = 0; i < CustomDictionaries->ItemCount(); ++i) {
+    TListItem* item = CustomDictionaries->Item(i);
+    if (AnsiSameText(item->Caption(), name)) {
+      Focus(*item);
+      return;
+    }
+  }
+  DialogControl->NewCustomDictionary(name);
+  FillList();
+  for (int i = 0; i < CustomDictionaries->ItemCount(); ++i) {
+    TListItem* item = CustomDictionaries->Item(i);
+    if (AnsiSameText(item->Caption(), name)) Focus(*item);
+  }
+  CustomDictionaries->SetFocus();
+}
+
+void TCustomDictionariesDialog::EditFocused() {
+  TListItem* item = CustomDictionaries->ItemFocused();
+  const TListEntry* entry = EntryOf(item);
+  if (entry == nullptr) return;
+  if (entry->IsSession) {
+    DialogControl->ShowEditCustomDictionaryDialog(DialogControl->SessionDictionary());
+  } else if (entry->IsMSWord) {
+    // A plain word list: the system's editor for text files opens it.
+    ShellOpen("open", entry->Name, "", ExtractFilePath(entry->Name), SW_SHOWNORMAL);
+  } else if (auto dictionary = DialogControl->OpenCustomDictionary(entry->Name)) {
+    // Freeing the dictionary saves what the edit dialog changed.
+    DialogControl->ShowEditCustomDictionaryDialog(dictionary.get());
+  }
+}

@@ -1,0 +1,234 @@
+#include "spell/win/spell_dialog.h"
+
+#include "base/string_list.h"
+#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/win/spell_form_layout.h"
+
+namespace {
+
+using Cmd = TSpellDialogCommand;
+
+// Text ids of the dialog.
+constexpr int kCaption = 13;
+constexpr int kNotFound = 18;
+constexpr int kRepeatedWord = 19;
+constexpr int kReplaceWith = 20;
+constexpr int kSuggestions = 21;
+constexpr int kUndo = 22;
+constexpr int kOptions = 23;
+constexpr int kIgnoreAll = 24;
+constexpr int kIgnore = 25;
+constexpr int kChangeAll = 26;
+constexpr int kChange = 27;
+constexpr int kAdd = 28;
+constexpr int kAutoCorrect = 29;
+constexpr int kHelp = 30;
+constexpr int kCancel = 31;
+constexpr int kNoSuggestions = 59;
+
+}  // namespace
+
+TSpellDialog::TSpellDialog(TComponent* AOwner) : TForm(AOwner) {
+  SetUpSpellForm(*this, "SpellDialog", FormWidth, FormHeight);
+  NotFoundText = PlaceCaptioned<TLabel>(this, this, "NotFoundText", 8, 8, 63, 13);
+  ReplaceWithText = PlaceCaptioned<TLabel>(this, this, "ReplaceWithText", 8, 36, 78, 13);
+  SuggestionsText = PlaceCaptioned<TLabel>(this, this, "SuggestionsText", 8, 64, 71, 13);
+  NotFoundEdit = PlaceControl<TEdit>(this, this, "NotFoundEdit", 104, 8, 140, 21);
+  ReplaceWithEdit = PlaceControl<TEdit>(this, this, "ReplaceWithEdit", 104, 35, 140, 21);
+  SuggestionsListbox = PlaceControl<TListBox>(this, this, "SuggestionsListbox", 104, 62, 140, 99);
+  IgnoreButton = PlaceCaptioned<TButton>(this, this, "IgnoreButton", 252, 8, 85, 23);
+  IgnoreAllButton = PlaceCaptioned<TButton>(this, this, "IgnoreAllButton", 340, 8, 85, 23);
+  ChangeButton = PlaceCaptioned<TButton>(this, this, "ChangeButton", 252, 35, 85, 23);
+  ChangeAllButton = PlaceCaptioned<TButton>(this, this, "ChangeAllButton", 340, 35, 85, 23);
+  AddButton = PlaceCaptioned<TButton>(this, this, "AddButton", 252, 62, 85, 23);
+  AutoCorrectButton = PlaceCaptioned<TButton>(this, this, "AutoCorrectButton", 340, 62, 85, 23);
+  HelpButton = PlaceCaptioned<TButton>(this, this, "HelpButton", 252, 138, 85, 23);
+  UndoButton = PlaceCaptioned<TButton>(this, this, "UndoButton", 8, 111, 85, 23);
+  CancelButton = PlaceCaptioned<TButton>(this, this, "CancelButton", 340, 138, 85, 23);
+  OptionsButton = PlaceCaptioned<TButton>(this, this, "OptionsButton", 8, 138, 85, 23);
+  DialogControl = new TConfigurationDialogCtrl(this);
+  DialogControl->SetName("DialogControl");
+
+  NotFoundText->SetFocusControl(NotFoundEdit);
+  ReplaceWithText->SetFocusControl(ReplaceWithEdit);
+  SuggestionsText->SetFocusControl(SuggestionsListbox);
+  NotFoundEdit->SetReadOnly(true);
+  NotFoundEdit->SetTabStop(false);
+  SuggestionsListbox->SetItemHeight(13);
+  CancelButton->Cancel = true;
+  SetActiveControl(ReplaceWithEdit);
+
+  DialogControl->OnConfigurationAvailable = [this](TObject*) { ConfigurationAvailable(); };
+  DialogControl->OnPromptWord = [this](TObject*, const std::string& word, bool repeated) {
+    PromptWord(word, repeated);
+  };
+  ReplaceWithEdit->OnChange = [this](TObject*) { ReplacementChanged(); };
+  SuggestionsListbox->OnClick = [this](TObject*) {
+    const int index = SuggestionsListbox->ItemIndex();
+    if (index >= 0) ReplaceWithEdit->SetText(SuggestionsListbox->Items().Get(index));
+  };
+  SuggestionsListbox->OnDblClick = [this](TObject*) {
+    const int index = SuggestionsListbox->ItemIndex();
+    if (index < 0 || ShowingRepeated || !SuggestionsListbox->Enabled()) return;
+    ReplaceWithEdit->SetText(SuggestionsListbox->Items().Get(index));
+    Command(Cmd::sdcChange);
+  };
+  const std::pair<TButton*, Cmd> commands[] = {
+      {IgnoreButton, Cmd::sdcIgnore}, {IgnoreAllButton, Cmd::sdcIgnoreAll},
+      {ChangeButton, Cmd::sdcChange}, {ChangeAllButton, Cmd::sdcChangeAll},
+      {AddButton, Cmd::sdcAdd},       {AutoCorrectButton, Cmd::sdcAutoCorrect},
+      {HelpButton, Cmd::sdcHelp},     {UndoButton, Cmd::sdcUndo},
+      {CancelButton, Cmd::sdcCancel}, {OptionsButton, Cmd::sdcOptions}};
+  for (const auto& [button, command] : commands) {
+    button->Tag = static_cast<std::intptr_t>(command);
+    button->OnClick = [this, command = command](TObject*) { Command(command); };
+  }
+  // Closing the window by its system menu or title bar cancels the check.
+  OnCloseQuery = [this](TObject*, bool&) { DialogControl->Cancel(); };
+  OnDeactivate = [this](TObject*) {
+    Deactivated = true;
+    SetCommandsEnabled(false);
+  };
+  OnActivate = [this](TObject*) {
+    if (!Deactivated) return;
+    Deactivated = false;
+    SetCommandsEnabled(true);
+  };
+}
+
+void TSpellDialog::Caption(TControl& Control, int TextId) {
+  Control.SetCaption(DialogControl->GetString(static_cast<TSpellLanguageString>(TextId)));
+}
+
+bool TSpellDialog::Usable(TSpellDialogCommand Command) const {
+  return DialogControl->CommandsEnabled().Has(Command);
+}
+
+bool TSpellDialog::CustomUsable(TSpellDialogCommand Command) const {
+  return DialogControl->ActiveCustomDictionary() != nullptr && Usable(Command);
+}
+
+void TSpellDialog::ConfigurationAvailable() {
+  ShowingRepeated = false;
+  Deactivated = false;
+  Caption(*this, kCaption);
+  const std::pair<TControl*, int> captions[] = {{NotFoundText, kNotFound},
+                                                {ReplaceWithText, kReplaceWith},
+                                                {SuggestionsText, kSuggestions},
+                                                {IgnoreButton, kIgnore},
+                                                {IgnoreAllButton, kIgnoreAll},
+                                                {ChangeButton, kChange},
+                                                {ChangeAllButton, kChangeAll},
+                                                {AddButton, kAdd},
+                                                {AutoCorrectButton, kAutoCorrect},
+                                                {HelpButton, kHelp},
+                                                {UndoButton, kUndo},
+                                                {CancelButton, kCancel},
+                                                {OptionsButton, kOptions}};
+  for (const auto& [control, id] : captions) Caption(*control, id);
+  const TSpellDialogCommands visible = DialogControl->CommandsVisible();
+  for (TButton* button : {IgnoreButton, IgnoreAllButton, ChangeButton, ChangeAllButton, AddButton,
+                          AutoCorrectButton, HelpButton, UndoButton, CancelButton, OptionsButton})
+    button->SetVisible(visible.Has(static_cast<Cmd>(button->Tag)));
+  // A command the program switched off is never usable, not even before the first word.
+  SetCommandsEnabled(true);
+  HelpButton->SetEnabled(Usable(Cmd::sdcHelp));
+  CancelButton->SetEnabled(Usable(Cmd::sdcCancel));
+  if (!OptionsButton->Visible()) UndoButton->SetTop(OptionsButton->Top());
+}
+
+void TSpellDialog::SetCommandsEnabled(bool Active) {
+  UndoButton->SetEnabled(Active && DialogControl->CanUndo() && Usable(Cmd::sdcUndo));
+  OptionsButton->SetEnabled(Active && Usable(Cmd::sdcOptions));
+  ReplaceWithEdit->SetEnabled(Active);
+  SuggestionsListbox->SetEnabled(Active);
+  for (auto [button, command] :
+       {std::pair{IgnoreAllButton, Cmd::sdcIgnoreAll}, std::pair{IgnoreButton, Cmd::sdcIgnore},
+        std::pair{ChangeAllButton, Cmd::sdcChangeAll}, std::pair{ChangeButton, Cmd::sdcChange}})
+    button->SetEnabled(Active && Usable(command));
+  AddButton->SetEnabled(Active && CustomUsable(Cmd::sdcAdd));
+  AutoCorrectButton->SetEnabled(Active && CustomUsable(Cmd::sdcAutoCorrect));
+}
+
+void TSpellDialog::PromptWord(const std::string& Word, bool Repeated) {
+  NotFoundEdit->SetText(Word);
+  SuggestionsListbox->Clear();
+  if (Repeated != ShowingRepeated) {
+    ShowingRepeated = Repeated;
+    SetCommandsEnabled(!Repeated);
+    if (Repeated) {
+      OptionsButton->SetEnabled(Usable(Cmd::sdcOptions));
+      IgnoreButton->SetEnabled(Usable(Cmd::sdcIgnore));
+      ChangeButton->SetEnabled(Usable(Cmd::sdcChange));
+    }
+    Caption(*NotFoundText, Repeated ? kRepeatedWord : kNotFound);
+  }
+  UndoButton->SetEnabled(DialogControl->CanUndo() && Usable(Cmd::sdcUndo));
+  if (Repeated) {
+    // The prompt shows the word twice with a blank between; the replacement is the word once.
+    ReplaceWithEdit->SetText(Word.substr(0, Word.size() / 2));
+    return;
+  }
+  AddButton->SetEnabled(CustomUsable(Cmd::sdcAdd));
+  AutoCorrectButton->SetEnabled(CustomUsable(Cmd::sdcAutoCorrect));
+  TStringList suggestions;
+  DialogControl->GetSuggestions(Word, suggestions);
+  SuggestionsListbox->Items().AddStrings(suggestions);
+  SuggestionsListbox->SetEnabled(suggestions.Count() > 0);
+  if (suggestions.Count() > 0) {
+    ReplaceWithEdit->SetText(suggestions.Get(0));
+    SuggestionsListbox->SetItemIndex(0);
+  } else {
+    ReplaceWithEdit->SetText("");
+    ReplacementChanged();
+    SuggestionsListbox->Items().Add(DialogControl->GetString(kNoSuggestions));
+  }
+}
+
+void TSpellDialog::ReplacementChanged() {
+  if (ShowingRepeated) return;
+  const bool filled = !ReplaceWithEdit->Text().empty();
+  ChangeAllButton->SetEnabled(filled && Usable(Cmd::sdcChangeAll));
+  ChangeButton->SetEnabled(filled && Usable(Cmd::sdcChange));
+  AutoCorrectButton->SetEnabled(filled && CustomUsable(Cmd::sdcAutoCorrect));
+}
+
+void TSpellDialog::Command(TSpellDialogCommand Command) {
+  const std::string replacement = ReplaceWithEdit->Text();
+  switch (Command) {
+    case Cmd::sdcIgnore:
+      ShowingRepeated ? DialogControl->IgnoreRepeated() : DialogControl->Ignore();
+      break;
+    case Cmd::sdcIgnoreAll:
+      DialogControl->IgnoreAll();
+      break;
+    case Cmd::sdcChange:
+      ShowingRepeated ? DialogControl->DeleteRepeated() : DialogControl->Change(replacement);
+      break;
+    case Cmd::sdcChangeAll:
+      DialogControl->ChangeAll(replacement);
+      break;
+    case Cmd::sdcAdd:
+      DialogControl->Add();
+      break;
+    case Cmd::sdcAutoCorrect:
+      DialogControl->AutoCorrect(replacement);
+      break;
+    case Cmd::sdcUndo:
+      DialogControl->Undo();
+      break;
+    case Cmd::sdcCancel:
+      DialogControl->Cancel();
+      break;
+    case Cmd::sdcHelp:
+      DialogControl->HelpSpellDialog();
+      break;
+    case Cmd::sdcOptions:
+      DialogControl->ShowConfigDialog();
+      // The suggestions follow the options just chosen.
+      PromptWord(NotFoundEdit->Text(), ShowingRepeated);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "spell/spell_types.h"
+#include "win/button.h"
+#include "win/edit.h"
+#include "win/form.h"
+#include "win/label.h"
+#include "win/list_box.h"
+
+class TConfigurationDialogCtrl;
+
+// The spelling dialog: the doubtful word, the suggestions and a replacement field, and one button
+// per command of the check. It talks only to its controller, which the spelling component binds
+// when it shows the form; the component prompts it at every stop of the check.
+class TSpellDialog : public TForm {
+ public:
+  static constexpr int FormWidth = 432;
+  static constexpr int FormHeight = 165;
+
+  explicit TSpellDialog(TComponent* AOwner);
+
+  TLabel* NotFoundText;
+  TLabel* ReplaceWithText;
+  TLabel* SuggestionsText;
+  TEdit* NotFoundEdit;
+  TEdit* ReplaceWithEdit;
+  TListBox* SuggestionsListbox;
+  TButton* IgnoreButton;
+  TButton* IgnoreAllButton;
+  TButton* ChangeButton;
+  TButton* ChangeAllButton;
+  TButton* AddButton;
+  TButton* AutoCorrectButton;
+  TButton* HelpButton;
+  TButton* UndoButton;
+  TButton* CancelButton;
+  TButton* OptionsButton;
+  TConfigurationDialogCtrl* DialogControl;
+
+  // The word shown is a repeated word.
+  bool ShowingRepeated = false;
+  // The form lost activation: its commands wait until it is active again.
+  bool Deactivated = false;
+
+  void SetCommandsEnabled(bool Active);
+
+ private:
+  void ConfigurationAvailable();
+  void PromptWord(const std::string& Word, bool Repeated);
+  void ReplacementChanged();
+  bool Usable(TSpellDialogCommand Command) const;
+  bool CustomUsable(TSpellDialogCommand Command) const;
+  void Command(TSpellDialogCommand Command);
+  void Caption(TControl& Control, int TextId);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "win/form.h"
+#include "win/win_control.h"
+
+// The spelling forms are built in code: each control gets its name, parent and place at 96 pixels
+// per inch, and its caption later, from the text table, once the form's controller is bound.
+
+template <class TControlClass>
+TControlClass* PlaceControl(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top,
+                            int Width, int Height) {
+  auto* control = new TControlClass(Owner);
+  control->SetName(Name);
+  control->SetParent(Parent);
+  control->SetBounds(Left, Top, Width, Height);
+  return control;
+}
+
+// A control with a caption: until the controller supplies the text, the caption names the control.
+template <class TControlClass>
+TControlClass* PlaceCaptioned(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top,
+                              int Width, int Height) {
+  auto* control = PlaceControl<TControlClass>(Owner, Parent, Name, Left, Top, Width, Height);
+  control->SetCaption(Name);
+  return control;
+}
+
+// A dialog border with only the system menu box, the given client area and the class library's
+// default font.
+void SetUpSpellForm(TCustomForm& Form, const char* Name, int ClientWidth, int ClientHeight);
