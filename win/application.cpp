@@ -1,5 +1,6 @@
 #include "win/application.h"
 
+#include "base/file_name.h"
 #include "win/form.h"
 #include "win/message_box.h"
 #include "win/screen.h"
@@ -33,7 +34,11 @@ bool IsKeyMessage(UINT message) {
 
 }  // namespace
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) {
+  char path[MAX_PATH + 1] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  Title = ChangeFileExt(ExtractFileName(std::string(path, length)), "");
+}
 
 TApplication::~TApplication() {
   // Forms and other components go first; they may still use the windows below.

@@ -46,7 +46,8 @@ class TApplication : public TComponent {
 
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
-  std::string Title = "KestoEditor";
+  // The name message boxes show; the program file's name until the program sets one.
+  std::string Title;
   bool ShowHint = true;
 
   // Done starts true; a handler that has more idle work sets it false and is called again before

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "win/application.h"
+#include "win/flag_scope.h"
 #include "win/screen.h"
 
 namespace {
@@ -34,18 +35,6 @@ class TTaskWindowsDisabler {
 
   HWND Modal_;
   std::vector<HWND> Windows_;
-};
-
-// Sets a flag for the scope of the guard.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : Flag_(flag) { Flag_ = true; }
-  ~TFlagScope() { Flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& Flag_;
 };
 
 void CollectControls(const TWinControl& parent, std::vector<TControl*>& list) {

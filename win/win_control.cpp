@@ -157,11 +157,10 @@ void TWinControl::Attach(HWND window) {
 void TWinControl::Detach() {
   if (!Handle_) return;
   RemovePropA(Handle_, ControlProperty);
-  if (SystemClass_) {
+  // Our own classes need no restoring: without the property their procedure passes everything
+  // to the default one, and a procedure someone installed over it stays untouched.
+  if (SystemClass_ && IsWindow(Handle_))
     RemoveWindowSubclass(Handle_, &TWinControl::SubclassProc, SubclassId);
-  } else if (IsWindow(Handle_)) {
-    SetWindowLongPtrA(Handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
-  }
   Handle_ = nullptr;
 }
 

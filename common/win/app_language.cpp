@@ -6,6 +6,7 @@
 #include "common/language_table.h"
 #include "common/language_type.h"
 #include "win/combo_box.h"
+#include "win/flag_scope.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/registry.h"
 
@@ -20,15 +21,6 @@ namespace {
 constexpr int MaxDropDownCount = 12;
 constexpr std::int32_t NoLanguage = -1;
 std::int32_t PrivateStringOffset = 0;
-
-// Holds the combo box's own events off while the language code fills and selects in it.
-class TComboEventsPause {
- public:
-  TComboEventsPause() { ComboEventsEnabled = false; }
-  ~TComboEventsPause() { ComboEventsEnabled = true; }
-  TComboEventsPause(const TComboEventsPause&) = delete;
-  TComboEventsPause& operator=(const TComboEventsPause&) = delete;
-};
 
 // The stored identifier: a decimal string as the programs write it, or a number value.
 std::int32_t ReadLanguageCode() {
@@ -126,7 +118,8 @@ void ApplyLanguage(std::int32_t langID, TComboBox* combo) {
     thesaurus->SetUILanguage(row.ThesaurusLanguage);
   WriteLanguageCode(langID);
   if (combo != nullptr && AppLanguage.Dispatcher != nullptr) {
-    TComboEventsPause pause;
+    // The combo box's own events stay off while this code fills and selects in it.
+    TFlagScope pause(ComboEventsEnabled, false);
     FillLanguageCombo(combo);
     combo->SetItemIndex(AppLanguage.Dispatcher->ActiveLanguage() - 1);
   }

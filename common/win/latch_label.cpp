@@ -1,19 +1,7 @@
 #include "common/win/latch_label.h"
 
+#include "win/flag_scope.h"
 #include "win/win_control.h"
-
-namespace {
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : Flag_(flag) { Flag_ = true; }
-  ~TFlagScope() { Flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& Flag_;
-};
-}  // namespace
 
 TLatchLabel::TLatchLabel(TComponent* owner) : TCustomLabel(owner) {}
 
