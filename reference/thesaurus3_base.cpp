@@ -144,6 +144,12 @@ void TThesaurus3Base::LookupWord(const std::string& Word, std::string& Replaceme
   LookupAndPrompt(Word, Replacement);
 }
 
+void TThesaurus3Base::GetString(TThesaurusLanguageString Id, std::string& Text) {
+  Text = ThesaurusUIText(Id, UILanguage);
+  if (OnGetString) OnGetString(this, Id, Text);
+  if (Id == tsCaption) Text = ReplaceFirst(ThesaurusNamePlaceholder, File_.ThesaurusName, Text);
+}
+
 void TThesaurus3Base::SelectContext(int Index) {
   auto& contexts = File_.ContextList;
   if (Index < 0 || static_cast<std::size_t>(Index) >= contexts.size()) return;

@@ -11,6 +11,7 @@
 #include "common/language_type.h"
 #include "reference/thesaurus_dialog_form.h"
 #include "reference/thesaurus_file.h"
+#include "reference/thesaurus_ui_text.h"
 #include "spell/control_parser.h"
 #include "spell/parsing_engine.h"
 #include "spell/spell_types.h"
@@ -47,6 +48,8 @@ class TThesaurus3Base : public TComponent, public TThesaurusLanguageTarget {
   using TPromptContextEvent = std::function<void(TObject* Sender, const TStrings& Words)>;
   using TCustomThesaurusDialogEvent =
       std::function<void(TObject* Sender, TThesaurusDialogForm*& ThesaurusForm, bool Create)>;
+  using TThesaurusGetStringEvent =
+      std::function<void(TObject* Sender, TThesaurusLanguageString LanguageString, std::string& Text)>;
 
   explicit TThesaurus3Base(TComponent* owner = nullptr);
   ~TThesaurus3Base() override;
@@ -68,6 +71,9 @@ class TThesaurus3Base : public TComponent, public TThesaurusLanguageTarget {
   virtual void LookupWord(const std::string& Word, std::string& Replacement);
 
   // Used by the dialog while it is open.
+  // A text of the dialog in the UILanguage column, as OnGetString leaves it; the caption's first
+  // "%name%" becomes the thesaurus file's name.
+  virtual void GetString(TThesaurusLanguageString Id, std::string& Text);
   virtual void SelectContext(int Index);
   virtual void LookupInDialog(const std::string& Word);
   virtual void ReplaceWith(const std::string& Word);
@@ -86,6 +92,7 @@ class TThesaurus3Base : public TComponent, public TThesaurusLanguageTarget {
   TPromptLookupEvent OnPromptLookup;
   TPromptContextEvent OnPromptContext;
   std::function<void(TObject* Sender)> OnBeforeChange;
+  TThesaurusGetStringEvent OnGetString;
 
   // The word chosen in the last dialog; empty when it was closed without a replacement.
   std::string ResultWord;
