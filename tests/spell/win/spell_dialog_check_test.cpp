@@ -1,0 +1,132 @@
+#include "spell_dialog_fixture.h"
+
+namespace {
+
+using spelltest::PostClick;
+using spelltest::PostKey;
+using spelltest::PostText;
+
+// A whole check of an edit control answered through the dialog's buttons and keys, modal and not.
+class WholeCheckTest : public SpellDialogTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WholeCheckTest, ButtonsAndKeysAnswerEveryPromptAndTheTextEndsAsAnswered) {
+  Spell.DialogShowModal = GetParam();
+  MakeEdit("the qick brown fox jumpd over the lazzy dog and the qick cat");
+  Steps = {
+      {"qick", [](TSpellDialog& d) { PostClick(d.ChangeButton->Handle()); }},
+      {"jumpd", [](TSpellDialog& d) { PostClick(d.IgnoreAllButton->Handle()); }},
+      {"lazzy", [](TSpellDialog& d) { PostClick(d.AddButton->Handle()); }},
+      // Undo takes the word back out of the custom dictionary and asks about it again.
+      {"qick",
+       [](TSpellDialog& d) {
+         EXPECT_TRUE(d.UndoButton->Enabled());
+         PostClick(d.UndoButton->Handle());
+       }},
+      {"lazzy",
+       [](TSpellDialog& d) {
+         // A replacement typed over the suggestion, then Alt+H, the accelerator of "C&hange".
+         HWND field = d.ReplaceWithEdit->Handle();
+         SendMessageA(field, EM_SETSEL, 0, -1);
+         PostText(field, "lazy");
+         PostKey(field, 'H', true);
+       }},
+      {"qick", [](TSpellDialog& d) { PostKey(d.ReplaceWithEdit->Handle(), VK_ESCAPE); }},
+  };
+  Check();
+  EXPECT_EQ(EditText(), "the quick brown fox jumpd over the lazy dog and the qick cat");
+  EXPECT_TRUE(Spell.CheckCancelled);
+  EXPECT_EQ(EndMessages, 0) << "no end message after Cancel";
+  EXPECT_TRUE(Spell.SessionDictionary().HasIgnore("jumpd"));
+  EXPECT_EQ(Spell.SpellDialogForm, nullptr);
+  EXPECT_FALSE(Spell.Checking());
+}
+
+INSTANTIATE_TEST_SUITE_P(ModalAndNot, WholeCheckTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Modal" : "NonModal";
+                         });
+
+TEST_F(SpellDialogTest, AddedWordStaysInTheCustomDictionaryAndChangeAllReachesLaterWords) {
+  MakeEdit("teh mta and teh zork");
+  Steps = {
+      {"teh",
+       [](TSpellDialog& d) {
+         d.ReplaceWithEdit->SetText("the");
+         PostClick(d.ChangeAllButton->Handle());
+       }},
+      {"mta", [](TSpellDialog& d) { PostClick(d.ChangeButton->Handle()); }},
+      {"zork", [](TSpellDialog& d) { PostClick(d.AddButton->Handle()); }},
+  };
+  Check();
+  EXPECT_EQ(EditText(), "the mat and the zork");
+  EXPECT_FALSE(Spell.CheckCancelled);
+  EXPECT_EQ(EndMessages, 1);
+  auto custom = Spell.OpenCustomDictionary("Test.adu");
+  ASSERT_NE(custom, nullptr);
+  EXPECT_TRUE(custom->HasIgnore("zork"));
+}
+
+TEST_F(SpellDialogTest, RepeatedWordIsShownOnceForReplacementAndChangeDeletesTheSecond) {
+  MakeEdit("the cat sat sat on the mat");
+  Steps = {{"sat sat", [](TSpellDialog& d) {
+              EXPECT_EQ(d.NotFoundText->Caption(), "Repeated Word:");
+              EXPECT_EQ(d.ReplaceWithEdit->Text(), "sat");
+              EXPECT_FALSE(d.IgnoreAllButton->Enabled());
+              EXPECT_FALSE(d.AddButton->Enabled());
+              EXPECT_TRUE(d.IgnoreButton->Enabled());
+              EXPECT_TRUE(d.ChangeButton->Enabled());
+              PostClick(d.ChangeButton->Handle());
+            }}};
+  Check();
+  EXPECT_EQ(EditText(), "the cat sat on the mat");
+}
+
+TEST_F(SpellDialogTest, WordWithoutSuggestionsLeavesChangeUnusableUntilAReplacementIsTyped) {
+  MakeEdit("zzqxw");
+  Steps = {{"zzqxw", [](TSpellDialog& d) {
+              EXPECT_FALSE(d.SuggestionsListbox->Enabled());
+              EXPECT_EQ(d.SuggestionsListbox->Items().Get(0), "(no suggestions)");
+              EXPECT_FALSE(d.ChangeButton->Enabled());
+              EXPECT_FALSE(d.ChangeAllButton->Enabled());
+              d.ReplaceWithEdit->SetText("word");
+              EXPECT_TRUE(d.ChangeButton->Enabled());
+              PostClick(d.ChangeButton->Handle());
+            }}};
+  Check();
+  EXPECT_EQ(EditText(), "word");
+}
+
+TEST_F(SpellDialogTest, CommandsTheProgramHidesOrDisablesStayOffTheDialog) {
+  TSpellDialogCommands visible = AllSpellDialogCommands, enabled = AllSpellDialogCommands;
+  visible.Exclude(TSpellDialogCommand::sdcOptions);
+  visible.Exclude(TSpellDialogCommand::sdcChangeAll);
+  enabled.Exclude(TSpellDialogCommand::sdcIgnoreAll);
+  Spell.CommandsVisible = visible;
+  Spell.CommandsEnabled = enabled;
+  MakeEdit("mta");
+  Steps = {{"mta", [](TSpellDialog& d) {
+              EXPECT_FALSE(d.OptionsButton->Visible());
+              EXPECT_FALSE(d.ChangeAllButton->Visible());
+              EXPECT_TRUE(d.ChangeButton->Visible());
+              EXPECT_EQ(d.UndoButton->Top(), d.OptionsButton->Top())
+                  << "Undo takes the Options button's place";
+              EXPECT_FALSE(d.IgnoreAllButton->Enabled());
+              PostClick(d.CancelButton->Handle());
+            }}};
+  Check();
+  EXPECT_TRUE(Spell.CheckCancelled);
+}
+
+TEST_F(SpellDialogTest, WithoutAnActiveCustomDictionaryAddAndAutoCorrectAreUnusable) {
+  Spell.ConfigDefaultActiveCustom = "";
+  MakeEdit("mta");
+  Steps = {{"mta", [](TSpellDialog& d) {
+              EXPECT_FALSE(d.AddButton->Enabled());
+              EXPECT_FALSE(d.AutoCorrectButton->Enabled());
+              PostClick(d.IgnoreButton->Handle());
+            }}};
+  Check();
+  EXPECT_EQ(EditText(), "mta");
+}
+
+}  // namespace
