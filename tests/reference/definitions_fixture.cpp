@@ -12,15 +12,15 @@ namespace definitions_fixture {
 std::vector<std::uint8_t> Build(const std::vector<TSynsetSpec>& synsets, const std::vector<TIndexSpec>& index,
                                 const TWordMorpher& lists) {
   TWLDatabaseWriter writer;
-  for (const TSynsetSpec& spec : synsets) {
+  for (const TSynsetSpec& entry : synsets) {
     auto synset = std::make_unique<TSynset>();
-    synset->Section = spec.Section;
-    for (const std::string& word : spec.Words) {
+    synset->Section = entry.Section;
+    for (const std::string& word : entry.Words) {
       synset->Words.Add(word);
       synset->OriginalWords.Add(word);
     }
-    synset->Definition = spec.Definition;
-    synset->Pointers = spec.Pointers;
+    synset->Definition = entry.Definition;
+    synset->Pointers = entry.Pointers;
     writer.AddSynset(std::move(synset));
   }
   for (const TIndexSpec& entry : index) writer.AddIndexWord(entry.Word, entry.Synsets);
