@@ -254,11 +254,11 @@ std::string Escaped(char c) {
 }
 
 std::string StyleSpec(WrtStyle style, std::uint16_t tag) {
-  std::string spec;
+  std::string letters;
   for (const TStyleLetter& l : kLetters)
-    if (style & l.Bit) spec += l.Letter;
-  if ((style & kTaggedBits) && tag != 0) spec += std::to_string(tag);
-  return spec;
+    if (style & l.Bit) letters += l.Letter;
+  if ((style & kTaggedBits) && tag != 0) letters += std::to_string(tag);
+  return letters;
 }
 
 std::string PropertiesSpec(const TParagraph& par) {
@@ -334,13 +334,13 @@ void BuildDocument(TWPRTFText& doc, std::string_view notation) {
   parser.Run();
   std::vector<TParagraph*> pars;
   TParagraph* prev = nullptr;
-  for (const TParSpec& spec : parser.Pars_) {
+  for (const TParSpec& described : parser.Pars_) {
     TParagraph* par = doc.NewParagraph();
     const std::int32_t number = par->Number;
-    *par = spec.Props;
+    *par = described.Props;
     par->Number = number;
     TLine* line = nullptr;
-    for (const std::vector<TChar>& chars : spec.Lines) {
+    for (const std::vector<TChar>& chars : described.Lines) {
       doc.InsertLine(line, static_cast<int>(chars.size()));
       if (par->FirstLine == nullptr) par->FirstLine = line;
       for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -360,8 +360,8 @@ void BuildDocument(TWPRTFText& doc, std::string_view notation) {
     pars.push_back(par);
   }
   // Placeholders need records: ids are handed out in order, so records are added up to each id.
-  for (const TParSpec& spec : parser.Pars_)
-    for (const std::vector<TChar>& chars : spec.Lines)
+  for (const TParSpec& described : parser.Pars_)
+    for (const std::vector<TChar>& chars : described.Lines)
       for (const TChar& c : chars)
         if (c.Style & afsIsObject)
           while (doc.FindObject(c.Tag) == nullptr && doc.AddObject(nullptr) != nullptr && c.Tag != 0) {
