@@ -88,10 +88,11 @@ class SpellDialogTest : public testing::Test {
     Application.ResetTerminated();
   }
 
-  // An edit control on a top-level window of its own at (Left, Top) of the screen.
+  // An edit control on a top-level window of its own at (Left, Top) of the screen. The window stays
+  // hidden: the control answers all the same, and a hidden window goes without waiting on the display.
   HWND MakeEdit(const std::string& text, int left = 40, int top = 40, int width = 420, int height = 120) {
-    Window = CreateWindowExA(0, "STATIC", "checked text", WS_POPUP | WS_VISIBLE, left, top, width, height,
-                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Window = CreateWindowExA(0, "STATIC", "checked text", WS_POPUP, left, top, width, height, nullptr,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
     Edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, width,
                            height, Window, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowTextA(Edit, text.c_str());
