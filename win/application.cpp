@@ -143,6 +143,12 @@ void TApplication::Guard(const std::function<void()>& action) noexcept {
   }
 }
 
+bool TApplication::HelpContext(int context) {
+  if (OnHelp) return OnHelp(context);
+  if (HelpFile.empty()) return false;
+  return WinHelpA(Handle(), HelpFile.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context)) != FALSE;
+}
+
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   HWND owner = GetActiveWindow();
   if (owner == nullptr) owner = Handle();

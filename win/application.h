@@ -46,6 +46,12 @@ class TApplication : public TComponent {
 
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
+  // The program's help file, opened at a topic number; false when there is no help to show.
+  std::string HelpFile;
+  bool HelpContext(int context);
+  // Takes over help requests (tests, or a program with its own help viewer).
+  std::function<bool(int context)> OnHelp;
+
   // The name message boxes show; the program file's name until the program sets one.
   std::string Title;
   bool ShowHint = true;

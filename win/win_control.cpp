@@ -332,6 +332,12 @@ LRESULT TWinControl::MainWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (reinterpret_cast<HWND>(wParam) == Handle_ && LOWORD(lParam) == HTCLIENT && HandleSetCursor(lParam))
         return TRUE;
       break;
+    case WM_MOUSEWHEEL: {
+      const TPoint mouse{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (DoMouseWheel(MouseShift(GET_KEYSTATE_WPARAM(wParam)), GET_WHEEL_DELTA_WPARAM(wParam), mouse))
+        return 0;
+      break;
+    }
     case WM_CONTEXTMENU:
       if (HandleContextMenu(lParam)) return 0;
       break;
@@ -834,6 +840,15 @@ bool TWinControl::DoKeyUp(unsigned short& key, TShiftState shift) {
   }
   if (OnKeyUp) OnKeyUp(this, key, shift);
   return key == 0;
+}
+
+bool TWinControl::DoMouseWheel(TShiftState shift, int delta, TPoint mouse) {
+  for (TWinControl* control = this; control != nullptr; control = control->Parent()) {
+    bool handled = false;
+    if (control->OnMouseWheel) control->OnMouseWheel(control, shift, delta, mouse, handled);
+    if (handled) return true;
+  }
+  return false;
 }
 
 bool TWinControl::DoKeyPress(char& key) {

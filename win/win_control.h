@@ -60,6 +60,10 @@ class TWinControl : public TControl {
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;
   TKeyPressEvent OnKeyPress;
+  // The wheel turned over the control (delta in the platform's units, positive away from the
+  // user); a handler that sets `handled` keeps it from the parents.
+  std::function<void(TObject* sender, TShiftState shift, int delta, TPoint mouse, bool& handled)>
+      OnMouseWheel;
 
   // Sends a message to the control's window.
   LRESULT Perform(UINT message, WPARAM wParam, LPARAM lParam);
@@ -127,6 +131,8 @@ class TWinControl : public TControl {
   virtual bool DoKeyDown(unsigned short& key, TShiftState shift);
   virtual bool DoKeyUp(unsigned short& key, TShiftState shift);
   virtual bool DoKeyPress(char& key);
+  // Offers the wheel to this control and then to each parent; true when one took it.
+  bool DoMouseWheel(TShiftState shift, int delta, TPoint mouse);
 
   void TextChanged() override;
   void FontChanged() override;

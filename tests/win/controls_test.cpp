@@ -195,6 +195,22 @@ TEST_F(ControlsTest, GroupBoxAcceleratorFocusesItsFirstControl) {
   EXPECT_TRUE(inner->Focused());
 }
 
+TEST_F(ControlsTest, MouseWheelGoesToTheFirstControlThatTakesIt) {
+  auto* panel = Make<TPanel>(&Form, 0, 0, 200, 100);
+  auto* edit = Make<TEdit>(panel, 8, 8, 100, 21);
+  std::vector<std::string> offered;
+  edit->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool&) {
+    offered.push_back("edit " + std::to_string(delta));
+  };
+  panel->OnMouseWheel = [&](TObject*, TShiftState, int, TPoint, bool& handled) {
+    offered.push_back("panel");
+    handled = true;
+  };
+  Form.OnMouseWheel = [&](TObject*, TShiftState, int, TPoint, bool&) { offered.push_back("form"); };
+  SendMessageA(edit->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(10, 10));
+  EXPECT_EQ(offered, (std::vector<std::string>{"edit -120", "panel"}));
+}
+
 TEST(PopupMenuTest, AutomaticAcceleratorsAreShownButNeverChangeCaptions) {
   TPopupMenu menu(nullptr);
   std::vector<TMenuItem*> items;

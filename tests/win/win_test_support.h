@@ -54,7 +54,7 @@ class TDisplayLock {
 // hanging it.
 class TWatchdog {
  public:
-  explicit TWatchdog(unsigned milliseconds = 15000);
+  explicit TWatchdog(unsigned milliseconds = 60000);
   ~TWatchdog();
   TWatchdog(const TWatchdog&) = delete;
   TWatchdog& operator=(const TWatchdog&) = delete;
