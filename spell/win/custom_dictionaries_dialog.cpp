@@ -152,8 +152,9 @@ void TCustomDictionariesDialog::ItemChanged(TListItem& Item) {
 }
 
 void TCustomDictionariesDialog::Focus(TListItem& Item) {
-  Item.SetSelected(true);
+  // Focused first: the selection handler decides what the buttons offer for the focused item.
   Item.SetFocused(true);
+  Item.SetSelected(true);
 }
 
 void TCustomDictionariesDialog::Edited(TListItem& Item, std::string& Text) {

@@ -1,0 +1,426 @@
+#include <memory>
+
+#include "spell/spell_ui_text.h"
+#include "spell/win/custom_dictionaries_dialog.h"
+#include "spell/win/custom_dictionary_edit_dialog.h"
+#include "spell/win/lexivet_config_dialog.h"
+#include "spell/win/new_custom_dictionary.h"
+#include "spell_dialog_fixture.h"
+
+namespace {
+
+using Lang = TSpellLanguageType;
+using Cmd = TSpellDialogCommand;
+using Option = TSpellOption;
+
+std::string Text(int id, Lang language) {
+  return SpellUIText(static_cast<TSpellLanguageString>(id), language);
+}
+
+// Each form of the engine takes its texts from the component's interface language when its
+// controller is bound; unbound, it shows only placeholders.
+TEST_F(SpellDialogTest, EveryDialogShowsItsTextsInTheComponentsLanguage) {
+  struct Case {
+    const char* form;
+    std::function<std::unique_ptr<TCustomForm>()> make;
+    // A control of the form whose caption shows a text id.
+    std::function<std::string(TCustomForm&)> control;
+    int captionId, controlId;
+  };
+  const std::vector<Case> cases = {
+      {"spelling dialog", [] { return std::make_unique<TSpellDialog>(nullptr); },
+       [](TCustomForm& f) { return static_cast<TSpellDialog&>(f).IgnoreAllButton->Caption(); }, 13, 24},
+      {"options dialog", [] { return std::make_unique<TLexivetConfigDialog>(nullptr); },
+       [](TCustomForm& f) { return static_cast<TLexivetConfigDialog&>(f).DictionariesButton->Caption(); }, 14,
+       37},
+      {"dictionaries dialog", [] { return std::make_unique<TCustomDictionariesDialog>(nullptr); },
+       [](TCustomForm& f) { return static_cast<TCustomDictionariesDialog&>(f).NewButton->Caption(); }, 15,
+       43},
+      {"new dictionary dialog", [] { return std::make_unique<TNewCustomDictionary>(nullptr); },
+       [](TCustomForm& f) { return static_cast<TNewCustomDictionary&>(f).EditLabel->Caption(); }, 17, 45},
+      {"dictionary edit dialog", [] { return std::make_unique<TCustomDictionaryEditDialog>(nullptr); },
+       [](TCustomForm& f) {
+         return static_cast<TCustomDictionaryEditDialog&>(f).ReplaceEditLabel->Caption();
+       },
+       -1, 51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    auto unbound = c.make();
+    EXPECT_EQ(c.control(*unbound).find('&'), std::string::npos) << "a placeholder, not a text of the table";
+    for (Lang language : {Lang::ltEnglish, Lang::ltGerman, Lang::ltRussian}) {
+      SCOPED_TRACE(static_cast<int>(language));
+      Spell.UILanguage = language;
+      auto form = c.make();
+      Spell.BindDialogCtrl(form.get(), nullptr);
+      if (c.captionId >= 0) {
+        EXPECT_EQ(form->Caption(), Text(c.captionId, language));
+      }
+      EXPECT_EQ(c.control(*form), Text(c.controlId, language));
+    }
+    EXPECT_NE(Text(c.controlId, Lang::ltEnglish), Text(c.controlId, Lang::ltGerman));
+  }
+}
+
+TEST_F(SpellDialogTest, UnboundSpellingDialogIgnoresItsButtons) {
+  TSpellDialog dialog(nullptr);
+  dialog.CancelButton->Click();
+  dialog.ChangeButton->Click();
+  EXPECT_EQ(dialog.NotFoundText->Caption(), "NotFoundText");
+  EXPECT_FALSE(Spell.Checking());
+}
+
+// ---- Options dialog ------------------------------------------------------------------------------
+
+class OptionsDialogTest : public SpellDialogTest {
+ protected:
+  void Bind() {
+    Spell.ConfigData().EnsureLoaded();
+    Spell.BindDialogCtrl(&Form, nullptr);
+  }
+  int VisibleBoxes() const {
+    int count = 0;
+    for (TCheckBox* box : Form.Options) count += box->Visible() ? 1 : 0;
+    return count;
+  }
+  TListItem* ItemNamed(const std::string& file) {
+    for (int i = 0; i < Form.MainDictionaries->ItemCount(); ++i) {
+      TListItem* item = Form.MainDictionaries->Item(i);
+      if (item->SubItems().Count() > 0 && item->SubItems().Get(0) == file) return item;
+    }
+    return nullptr;
+  }
+
+  TLexivetConfigDialog Form{nullptr};
+};
+
+TEST_F(OptionsDialogTest, OnlyTheAvailableOptionsGetBoxesAndTheFormShrinksForTheRest) {
+  struct Case {
+    TSpellOptions available;
+    int boxes;
+  };
+  const int designedHeight = TLexivetConfigDialog(nullptr).ClientHeight();
+  for (const Case& c :
+       {Case{{Option::soUpcase, Option::soNumbers, Option::soPrimaryOnly, Option::soRepeated}, 4},
+        Case{{}, 0}}) {
+    SCOPED_TRACE(c.boxes);
+    TLexivetConfigDialog form(nullptr);
+    Spell.ConfigAvailableOptions = c.available;
+    Spell.BindDialogCtrl(&form, nullptr);
+    int visible = 0;
+    for (TCheckBox* box : form.Options) visible += box->Visible() ? 1 : 0;
+    EXPECT_EQ(visible, c.boxes);
+    const int lost = (TLexivetConfigDialog::OptionBoxes - c.boxes) * TLexivetConfigDialog::OptionPitch;
+    EXPECT_EQ(form.ClientHeight(), designedHeight - lost);
+    EXPECT_EQ(form.DictionariesGroup->Top(), 200 - lost) << "the dictionaries follow the options directly";
+  }
+}
+
+TEST_F(OptionsDialogTest, OptionBoxesCarryTheirTextsAndStoreTheirBitAtOnce) {
+  Spell.ConfigAvailableOptions = {Option::soUpcase, Option::soRepeated, Option::soUser2};
+  Spell.ConfigUserOption2 = "Our own rule";
+  Bind();
+  EXPECT_EQ(Form.Options[0]->Caption(), "Ignore words in &UPPERCASE");
+  EXPECT_EQ(Form.Options[1]->Caption(), "Prompt on repeated word");
+  EXPECT_EQ(Form.Options[2]->Caption(), "Our own rule");
+  const bool repeated = Spell.ConfigData().GetOptions().Has(Option::soRepeated);
+  EXPECT_EQ(Form.Options[1]->Checked(), repeated);
+  Form.Options[1]->SetChecked(!repeated);
+  EXPECT_EQ(Spell.ConfigData().GetOptions().Has(Option::soRepeated), !repeated);
+  Form.Options[0]->SetChecked(true);
+  EXPECT_TRUE(Spell.ConfigData().GetOptions().Has(Option::soUpcase));
+}
+
+TEST_F(OptionsDialogTest, MainDictionariesAreListedByTitleAndCheckingOneStoresIt) {
+  SaveBytes(Folder.File("Broken.adm"), {1, 2, 3});
+  Bind();
+  TListItem* little = ItemNamed("Little.adm");
+  TListItem* broken = ItemNamed("Broken.adm");
+  ASSERT_NE(little, nullptr);
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(little->Caption(), "Little English");
+  EXPECT_TRUE(little->Checked());
+  EXPECT_EQ(broken->Caption(), "???");
+  broken->SetChecked(true);
+  EXPECT_GE(Spell.ConfigData().MainDictionaries().IndexOf("Broken.adm"), 0) << "it can still be checked";
+  little->SetChecked(false);
+  EXPECT_LT(Spell.ConfigData().MainDictionaries().IndexOf("Little.adm"), 0);
+}
+
+TEST_F(OptionsDialogTest, LocateDictionariesNeverStaysCheckedAndAsksForAFolder) {
+  int asked = 0;
+  Spell.OnShowAddDictionaryDir = [&](TObject*, TComponent*) { ++asked; };
+  Bind();
+  const int count = Form.MainDictionaries->ItemCount();
+  TListItem* locate = Form.MainDictionaries->Item(count - 1);
+  EXPECT_EQ(locate->Caption(), "Locate Dictionaries...");
+  locate->SetChecked(true);
+  Application.ProcessMessages();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(Form.MainDictionaries->Item(Form.MainDictionaries->ItemCount() - 1)->Checked());
+
+  TSpellDialogCommands visible = AllSpellDialogCommands;
+  visible.Exclude(Cmd::sdcMainDictFolderBrowse);
+  Spell.CommandsVisible = visible;
+  TLexivetConfigDialog without(nullptr);
+  Spell.BindDialogCtrl(&without, nullptr);
+  EXPECT_EQ(without.MainDictionaries->ItemCount(), count - 1);
+}
+
+TEST_F(OptionsDialogTest, CustomComboSelectsAndSetsTheActiveCustomDictionary) {
+  Spell.ConfigData().EnsureLoaded();
+  Spell.NewCustomDictionary("Other.adu");
+  Bind();
+  const int active = Form.CustomCombo->ItemIndex();
+  ASSERT_GE(active, 0);
+  EXPECT_EQ(Form.CustomCombo->Items().Get(active), "Test.adu");
+  EXPECT_GE(Form.CustomCombo->Items().IndexOf("Other.adu"), 0);
+}
+
+// ---- Custom dictionaries dialog ------------------------------------------------------------------
+
+class DictionariesDialogTest : public SpellDialogTest {
+ protected:
+  DictionariesDialogTest() {
+    Spell.ConfigData().EnsureLoaded();
+    for (const char* name : {"Alpha.adu", "Beta.adu"}) Spell.NewCustomDictionary(name);
+  }
+  void Bind() { Spell.BindDialogCtrl(&Form, nullptr); }
+  TListItem* Item(const std::string& caption) {
+    for (int i = 0; i < Form.CustomDictionaries->ItemCount(); ++i)
+      if (Form.CustomDictionaries->Item(i)->Caption() == caption) return Form.CustomDictionaries->Item(i);
+    return nullptr;
+  }
+  std::vector<std::string> Captions() {
+    std::vector<std::string> captions;
+    for (int i = 0; i < Form.CustomDictionaries->ItemCount(); ++i)
+      captions.push_back(Form.CustomDictionaries->Item(i)->Caption());
+    return captions;
+  }
+
+  TCustomDictionariesDialog Form{nullptr};
+};
+
+TEST_F(DictionariesDialogTest, SessionDictionaryIsListedFirstOnlyWhenItHoldsWordsAndStaysChecked) {
+  Bind();
+  EXPECT_EQ(Item("(Ignore All / Change All)"), nullptr);
+  Spell.SessionDictionary().AddIgnore("zork");
+  Form.FillList();
+  ASSERT_FALSE(Captions().empty());
+  EXPECT_EQ(Captions().front(), "(Ignore All / Change All)");
+  TListItem* session = Form.CustomDictionaries->Item(0);
+  session->SetChecked(false);
+  EXPECT_TRUE(session->Checked());
+  session->SetFocused(true);
+  session->SetSelected(true);
+  EXPECT_FALSE(Form.DeleteButton->Enabled()) << "the session dictionary cannot be deleted";
+  EXPECT_TRUE(Form.EditButton->Enabled());
+}
+
+TEST_F(DictionariesDialogTest, UncheckingTheActiveDictionaryMakesAnotherOneActive) {
+  Bind();
+  ASSERT_EQ(Spell.ConfigData().GetActiveCustom(), "Test.adu");
+  TListItem* active = Item("Test.adu");
+  ASSERT_NE(active, nullptr);
+  active->SetChecked(false);
+  EXPECT_LT(Spell.ConfigData().CustomDictionaries().IndexOf("Test.adu"), 0);
+  EXPECT_EQ(Spell.ConfigData().GetActiveCustom(), Spell.ConfigData().CustomDictionaries().Get(0));
+}
+
+TEST_F(DictionariesDialogTest, NewDictionaryTakesTheBareNameOrSelectsTheOneListed) {
+  Bind();
+  struct Case {
+    std::string typed, caption;
+  };
+  for (const Case& c : {Case{"C:\\elsewhere\\Gamma.txt", "Gamma.adu"}, Case{"alpha", "Alpha.adu"}}) {
+    SCOPED_TRACE(c.typed);
+    const std::size_t before = Captions().size();
+    Application.OnIdle = [&](TObject*, bool&) {
+      auto* dialog = dynamic_cast<TNewCustomDictionary*>(Form.FindComponent("NewCustomDictionary"));
+      if (dialog == nullptr || !dialog->Visible()) return;
+      Application.OnIdle = nullptr;
+      dialog->NameEdit->SetText(c.typed);
+      spelltest::PostClick(dialog->OKButton->Handle());
+    };
+    Form.NewButton->Click();
+    Application.OnIdle = nullptr;
+    TListItem* focused = Form.CustomDictionaries->ItemFocused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->Caption(), c.caption);
+    const bool created = c.caption == "Gamma.adu";
+    EXPECT_EQ(Captions().size(), before + (created ? 1 : 0));
+    EXPECT_EQ(GetFileAttributesA(Folder.File(c.caption).c_str()) != INVALID_FILE_ATTRIBUTES, true);
+  }
+}
+
+TEST_F(DictionariesDialogTest, RenamingToAnExistingNameFailsAndTheCaptionReturns) {
+  Bind();
+  TListItem* alpha = Item("Alpha.adu");
+  ASSERT_NE(alpha, nullptr);
+  std::string text = "Beta.adu";
+  Form.CustomDictionaries->OnEdited(Form.CustomDictionaries, alpha, text);
+  EXPECT_EQ(text, "Alpha.adu");
+  text = "Delta.adu";
+  Form.CustomDictionaries->OnEdited(Form.CustomDictionaries, alpha, text);
+  EXPECT_EQ(text, "Delta.adu");
+  EXPECT_EQ(TCustomDictionariesDialog::EntryOf(alpha)->Name, "Delta.adu");
+  EXPECT_NE(GetFileAttributesA(Folder.File("Delta.adu").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(DictionariesDialogTest, DeleteAsksAndRemovesOnlyOnYes) {
+  Bind();
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    TListItem* beta = Item("Beta.adu");
+    ASSERT_NE(beta, nullptr);
+    beta->SetFocused(true);
+    beta->SetSelected(true);
+    EXPECT_TRUE(Form.DeleteButton->Enabled());
+    std::vector<std::string> asked;
+    TMessageBoxOverride box([&](HWND, const std::string& text, const std::string& caption, unsigned) {
+      asked.push_back(caption + " " + text);
+      return answer;
+    });
+    Form.DeleteButton->Click();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Confirmation: Delete this custom dictionary?"}));
+    const bool exists = GetFileAttributesA(Folder.File("Beta.adu").c_str()) != INVALID_FILE_ATTRIBUTES;
+    EXPECT_EQ(exists, answer == IDNO);
+    EXPECT_EQ(Item("Beta.adu") != nullptr, answer == IDNO);
+  }
+}
+
+// ---- Custom dictionary edit dialog ---------------------------------------------------------------
+
+class EditDialogTest : public SpellDialogTest {
+ protected:
+  // Bound and filled as showing it would fill it; the form stays hidden, so closing it does not
+  // wait on the display.
+  void Open(TCustomDictionary& dictionary) {
+    Spell.BindDialogCtrl(&Form, &dictionary);
+    Form.OnShow(&Form);
+  }
+  void ShowPairs() {
+    Form.PageControl->SetActivePage(Form.AutoCorrectWordsSheet);
+    Form.PageControl->OnChange(Form.PageControl);
+  }
+
+  TCustomDictionary Words;
+  TCustomDictionaryEditDialog Form{nullptr};
+};
+
+TEST_F(EditDialogTest, TypingAListedWordSelectsItAndOnlyDeleteIsUsable) {
+  for (const char* word : {"alpha", "beta", "gamma"}) Words.AddIgnore(word);
+  Open(Words);
+  EXPECT_EQ(Form.IgnoreList->Items().Count(), 3);
+  Form.IgnoreEdit->SetText("beta");
+  EXPECT_EQ(Form.IgnoreList->ItemIndex(), Form.IgnoreList->Items().IndexOf("beta"));
+  EXPECT_FALSE(Form.AddIgnoreButton->Enabled());
+  EXPECT_TRUE(Form.DeleteIgnoreButton->Enabled());
+  Form.IgnoreEdit->SetText("delta");
+  EXPECT_EQ(Form.IgnoreList->ItemIndex(), -1);
+  EXPECT_TRUE(Form.AddIgnoreButton->Enabled());
+  EXPECT_FALSE(Form.DeleteIgnoreButton->Enabled());
+  Form.AddIgnoreButton->Click();
+  EXPECT_TRUE(Words.HasIgnore("delta"));
+  EXPECT_EQ(Form.IgnoreList->Items().Count(), 4);
+}
+
+TEST_F(EditDialogTest, AWordHeldAsAnotherKindOfEntryCannotBeAdded) {
+  Words.AddIgnore("kept");
+  Words.AddExclude("banned");
+  Words.AddAutoCorrect("teh", "the");
+  Open(Words);
+  struct Case {
+    const char* word;
+    bool addedUsable, excludedUsable;
+  };
+  for (const Case& c : {Case{"banned", false, false}, Case{"kept", false, false}, Case{"teh", false, false},
+                        Case{"fresh", true, true}}) {
+    SCOPED_TRACE(c.word);
+    Form.IgnoreEdit->SetText(c.word);
+    Form.ExcludeEdit->SetText(c.word);
+    EXPECT_EQ(Form.AddIgnoreButton->Enabled(), c.addedUsable);
+    EXPECT_EQ(Form.AddExcludeButton->Enabled(), c.excludedUsable);
+  }
+}
+
+TEST_F(EditDialogTest, DeletingTheLastWordSelectsTheNewLastWord) {
+  for (const char* word : {"alpha", "beta", "gamma"}) Words.AddIgnore(word);
+  Open(Words);
+  Form.IgnoreEdit->SetText("gamma");
+  Form.DeleteIgnoreButton->Click();
+  EXPECT_FALSE(Words.HasIgnore("gamma"));
+  EXPECT_EQ(Form.IgnoreList->Items().Count(), 2);
+  EXPECT_EQ(Form.IgnoreEdit->Text(), "beta");
+  EXPECT_EQ(Form.IgnoreList->ItemIndex(), 1);
+}
+
+TEST_F(EditDialogTest, SessionDictionaryShowsTheCommandNamesAndNoExcludedWords) {
+  Open(Spell.SessionDictionary());
+  EXPECT_EQ(Form.Caption(), "Words added with Ignore All / Change All");
+  EXPECT_EQ(Form.AddedWordsSheet->Caption(), "&Ignore All");
+  EXPECT_EQ(Form.AutoCorrectWordsSheet->Caption(), "&Change All");
+  EXPECT_FALSE(Form.ExcludedWordsSheet->TabVisible());
+}
+
+TEST_F(EditDialogTest, WithoutADictionaryTheDialogClosesAtOnce) {
+  Spell.EditCustomDictionaryDialog(nullptr);
+  SUCCEED() << "the modal dialog did not wait for the user";
+}
+
+TEST_F(EditDialogTest, NewReplacementOfAFocusedPairChangesItInPlace) {
+  Words.AddAutoCorrect("teh", "the");
+  Words.AddAutoCorrect("adn", "and");
+  Open(Words);
+  ShowPairs();
+  ASSERT_EQ(Form.AutoCorrectList->ItemCount(), 2);
+  Form.ReplaceEdit->SetText("teh");
+  ASSERT_NE(Form.AutoCorrectList->ItemFocused(), nullptr);
+  EXPECT_EQ(Form.AutoCorrectList->ItemFocused()->Caption(), "teh");
+  EXPECT_TRUE(Form.DeleteAutoCorrectButton->Enabled());
+  EXPECT_FALSE(Form.AddAutoCorrectButton->Enabled());
+  Form.WithEdit->SetText("then");
+  std::string replacement;
+  EXPECT_TRUE(Words.FindAutoCorrect("teh", replacement));
+  EXPECT_EQ(replacement, "then");
+  EXPECT_EQ(Form.AutoCorrectList->ItemCount(), 2);
+  EXPECT_EQ(Form.AutoCorrectList->ItemFocused()->SubItems().Get(0), "then");
+}
+
+TEST_F(EditDialogTest, ClearingTheReplacementOfAPairKeepsThePair) {
+  Words.AddAutoCorrect("teh", "the");
+  Open(Words);
+  ShowPairs();
+  Form.ReplaceEdit->SetText("teh");
+  Form.WithEdit->SetText("");
+  std::string replacement;
+  EXPECT_TRUE(Words.FindAutoCorrect("teh", replacement)) << "the pair is not lost";
+  EXPECT_EQ(replacement, "the") << "and no empty replacement is stored";
+  EXPECT_EQ(Form.AutoCorrectList->ItemCount(), 1);
+  EXPECT_FALSE(Form.AddAutoCorrectButton->Enabled());
+}
+
+TEST_F(EditDialogTest, PairsAreAddedAndDeletedThroughTheButtons) {
+  Words.AddAutoCorrect("adn", "and");
+  Words.AddIgnore("kept");
+  Open(Words);
+  ShowPairs();
+  Form.ReplaceEdit->SetText("kept");
+  Form.WithEdit->SetText("keep");
+  EXPECT_FALSE(Form.AddAutoCorrectButton->Enabled()) << "an added word gets no pair";
+  Form.ReplaceEdit->SetText("recieve");
+  EXPECT_TRUE(Form.AddAutoCorrectButton->Enabled());
+  Form.WithEdit->SetText("receive");
+  Form.AddAutoCorrectButton->Click();
+  std::string replacement;
+  EXPECT_TRUE(Words.FindAutoCorrect("recieve", replacement));
+  EXPECT_EQ(Form.AutoCorrectList->ItemCount(), 2);
+  Form.ReplaceEdit->SetText("adn");
+  Form.DeleteAutoCorrectButton->Click();
+  EXPECT_FALSE(Words.FindAutoCorrect("adn", replacement));
+  EXPECT_EQ(Form.AutoCorrectList->ItemCount(), 1);
+  ASSERT_NE(Form.AutoCorrectList->ItemFocused(), nullptr);
+  EXPECT_EQ(Form.AutoCorrectList->ItemFocused()->Caption(), "recieve");
+}
+
+}  // namespace
