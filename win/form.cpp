@@ -391,6 +391,16 @@ LRESULT TCustomForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case CM_RELEASE:
       delete this;
       return 0;
+    case WM_HELP: {
+      // F1 opens the topic of the control it was pressed on, or of the nearest parent with one.
+      const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+      TControl* control = info->iContextType == HELPINFO_WINDOW
+                              ? TWinControl::FindControl(static_cast<HWND>(info->hItemHandle))
+                              : nullptr;
+      while (control != nullptr && control->HelpContext == 0) control = control->Parent();
+      if (control != nullptr) Application.HelpContext(control->HelpContext);
+      return TRUE;
+    }
     default:
       return TWinControl::WndProc(message, wParam, lParam);
   }

@@ -76,6 +76,30 @@ TEST(ApplicationTest, ScreenKnowsMonitorsCursorsAndForms) {
   EXPECT_EQ(Screen.FormCount(), forms);
 }
 
+TEST(ApplicationTest, HelpOpensTheTopicOfTheControlOrItsParent) {
+  TForm form(nullptr);
+  form.HelpContext = 6000;
+  auto* tabs = new TTabControl(&form);
+  tabs->SetParent(&form);
+  tabs->HelpContext = 109;
+  auto* inner = new TTabControl(&form);
+  inner->SetParent(tabs);
+  std::vector<int> topics;
+  Application.OnHelp = [&](int context) {
+    topics.push_back(context);
+    return true;
+  };
+  for (TWinControl* control : std::initializer_list<TWinControl*>{inner, &form}) {
+    HELPINFO info{};
+    info.cbSize = sizeof(info);
+    info.iContextType = HELPINFO_WINDOW;
+    info.hItemHandle = control->Handle();
+    SendMessageA(form.Handle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  }
+  Application.OnHelp = nullptr;
+  EXPECT_EQ(topics, (std::vector<int>{109, 6000}));
+}
+
 TEST(ApplicationTest, ClipboardKeepsText) {
   Clipboard().SetAsText("Kesto clipboard");
   EXPECT_TRUE(Clipboard().HasText());
