@@ -14,8 +14,9 @@ std::string GetLongHint(const std::string& hint) {
 }
 
 THintWindow& THintWindow::Instance() {
-  static THintWindow window;
-  return window;
+  // Kept for the whole run: forms freed while the program ends still tell it they go.
+  static auto* window = new THintWindow();
+  return *window;
 }
 
 THintWindow::THintWindow() : Pause_(std::make_unique<TTimer>(nullptr)) {
