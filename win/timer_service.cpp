@@ -39,16 +39,21 @@ class TSystemTimerService : public TTimerService {
   }
 };
 
-TSystemTimerService SystemTimers;
-TTimerService* CurrentService = &SystemTimers;
+// Kept for the whole run, like the callbacks: timers of forms freed at the very end stop here.
+TTimerService* SystemTimers() {
+  static auto* service = new TSystemTimerService();
+  return service;
+}
+
+TTimerService* CurrentService = nullptr;
 
 }  // namespace
 
 TTimerService& TTimerService::Current() {
-  return *CurrentService;
+  return CurrentService != nullptr ? *CurrentService : *SystemTimers();
 }
 
-TTimerServiceOverride::TTimerServiceOverride(TTimerService& service) : Saved_(CurrentService) {
+TTimerServiceOverride::TTimerServiceOverride(TTimerService& service) : Saved_(&TTimerService::Current()) {
   CurrentService = &service;
 }
 
