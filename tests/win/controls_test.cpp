@@ -248,6 +248,23 @@ TEST(TimerTest, RunsOnlyWhileEnabledWithAnIntervalAndAHandler) {
   EXPECT_EQ(ticks, 3);
 }
 
+TEST(TimerTest, PlatformTimersFireThroughTheMessageLoop) {
+  wintest::TWatchdog watchdog;
+  TTimer timer(nullptr);
+  int ticks = 0;
+  timer.SetInterval(10);
+  timer.SetOnTimer([&](TObject*) {
+    if (++ticks == 2) {
+      timer.SetEnabled(false);
+      Application.Terminate();
+    }
+  });
+  Application.Run();
+  Application.ResetTerminated();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(timer.Running());
+}
+
 TEST_F(ControlsTest, HintShowsAfterThePauseAndGoesWithTheMouse) {
   wintest::TFakeTimers clock;
   auto* button = Make<TButton>(&Form, 8, 8, 75, 25);
