@@ -424,3 +424,28 @@ TEST_F(EditDialogTest, PairsAreAddedAndDeletedThroughTheButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpellDialogTest, ProgramFontsGoToCaptionsAndToListsAndFieldsAsAsked) {
+  Spell.UILanguageFontControls.SetName("Arial");
+  Spell.UILanguageFontText.SetName("Courier New");
+  struct Case {
+    bool useFonts, useTextFont;
+    std::string captions, lists;
+  };
+  const std::string standard = TFont::DefaultName;
+  for (const Case& c : {Case{true, true, "Arial", "Courier New"}, Case{true, false, "Arial", "Arial"},
+                        Case{false, true, standard, standard}}) {
+    SCOPED_TRACE(c.lists);
+    Spell.UILanguageUseFonts = c.useFonts;
+    TSpellDialog dialog(nullptr);
+    Spell.ApplyUIFonts(&dialog, c.useTextFont);
+    EXPECT_EQ(dialog.IgnoreButton->Font().Name(), c.captions);
+    EXPECT_EQ(dialog.NotFoundText->Font().Name(), c.captions);
+    EXPECT_EQ(dialog.SuggestionsListbox->Font().Name(), c.lists);
+    EXPECT_EQ(dialog.ReplaceWithEdit->Font().Name(), c.lists);
+  }
+}
+
+}  // namespace
