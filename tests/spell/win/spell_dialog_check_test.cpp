@@ -130,3 +130,38 @@ TEST_F(SpellDialogTest, WithoutAnActiveCustomDictionaryAddAndAutoCorrectAreUnusa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpellDialogTest, ProgramsOwnFormIsPromptedAndHandedBackOrMayBeFreedWhileTheCheckWaits) {
+  std::vector<std::string> calls;
+  TSpellDialog* supplied = nullptr;
+  Spell.OnCreateSpellDialog = [&](TObject*, TComponent*& form, bool create) {
+    calls.push_back(create ? "create" : "dispose");
+    if (create) {
+      supplied = new TSpellDialog(nullptr);
+      form = supplied;
+    } else {
+      delete form;
+      form = nullptr;
+    }
+  };
+  MakeEdit("the mta");
+  Steps = {{"mta", [](TSpellDialog& d) { PostClick(d.ChangeButton->Handle()); }}};
+  Check();
+  EXPECT_EQ(EditText(), "the mat");
+  EXPECT_EQ(calls, (std::vector<std::string>{"create", "dispose"}));
+
+  calls.clear();
+  SetWindowTextA(Edit, "the mta and zork");
+  Steps = {{"mta", [](TSpellDialog& d) { PostClick(d.ChangeButton->Handle()); }},
+           // The program frees its form in the middle of the check.
+           {"zork", [&](TSpellDialog&) { delete supplied; }}};
+  Check();
+  EXPECT_EQ(EditText(), "the mat and zork");
+  EXPECT_TRUE(Spell.CheckCancelled) << "a check that lost its dialog ends as cancelled";
+  EXPECT_EQ(Spell.SpellDialogForm, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"create"}));
+}
+
+}  // namespace
