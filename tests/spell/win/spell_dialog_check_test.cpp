@@ -165,3 +165,29 @@ TEST_F(SpellDialogTest, ProgramsOwnFormIsPromptedAndHandedBackOrMayBeFreedWhileT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpellDialogTest, NonModalDialogStaysOpenBetweenTheSelectionAndTheRest) {
+  MakeEdit("zork the mta");
+  SendMessageA(Edit, EM_SETSEL, 9, 12);
+  TSpellDialog* first = nullptr;
+  Steps = {{"mta",
+            [&](TSpellDialog& d) {
+              first = &d;
+              PostClick(d.IgnoreButton->Handle());
+            }},
+           {"zork", [&](TSpellDialog& d) {
+              EXPECT_EQ(&d, first) << "the same dialog, still open";
+              PostClick(d.IgnoreButton->Handle());
+            }}};
+  Check(TVerbaSpell3Base::cmSelectionThenRest);
+  EXPECT_EQ(Boxes,
+            (std::vector<std::string>{
+                "The selection has been checked.  Would you like to check the remainder of the document?"}));
+  EXPECT_EQ(EndMessages, 1) << "one end message for the whole check";
+  EXPECT_EQ(Spell.SpellDialogForm, nullptr);
+  EXPECT_FALSE(Spell.CheckCancelled);
+}
+
+}  // namespace

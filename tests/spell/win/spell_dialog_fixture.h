@@ -114,9 +114,9 @@ class SpellDialogTest : public testing::Test {
       ADD_FAILURE() << "the check did not end in time";
       PostQuitMessage(1);
     });
-    TMessageBoxOverride boxes([this](HWND, const std::string& text, const std::string&, unsigned) {
+    TMessageBoxOverride boxes([this](HWND, const std::string& text, const std::string&, unsigned flags) {
       Boxes.push_back(text);
-      return IDOK;
+      return (flags & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
     });
     Application.OnIdle = [this](TObject*, bool&) { RunStep(); };
     PostMessageA(Application.Handle(), WM_NULL, 0, 0);
