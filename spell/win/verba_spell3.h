@@ -6,7 +6,6 @@
 #include "spell/live_popup_menu.h"
 #include "spell/verba_spell3_base.h"
 #include "spell/win/live_menu_popup.h"
-#include "win/font.h"
 #include "win/form.h"
 #include "win/window_hook.h"
 
