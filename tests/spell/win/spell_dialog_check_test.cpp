@@ -191,3 +191,22 @@ TEST_F(SpellDialogTest, NonModalDialogStaysOpenBetweenTheSelectionAndTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpellDialogTest, OptionsOpenedFromTheDialogLeaveTheCheckAtTheSameWord) {
+  MakeEdit("the mta");
+  Steps = {{"mta", [](TSpellDialog& d) { PostClick(d.OptionsButton->Handle()); }},
+           {"mta",
+            [](TSpellDialog& d) {
+              auto* options = dynamic_cast<TForm*>(d.DialogControl->FindComponent("LexivetConfigDialog"));
+              ASSERT_NE(options, nullptr) << "the options dialog is open over the spelling dialog";
+              options->SetModalResult(mrOk);
+            }},
+           {"mta", [](TSpellDialog& d) { PostClick(d.ChangeButton->Handle()); }}};
+  Check();
+  EXPECT_EQ(EditText(), "the mat");
+  EXPECT_FALSE(Spell.CheckCancelled);
+}
+
+}  // namespace
