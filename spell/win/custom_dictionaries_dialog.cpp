@@ -160,11 +160,14 @@ void TCustomDictionariesDialog::Focus(TListItem& Item) {
 void TCustomDictionariesDialog::Edited(TListItem& Item, std::string& Text) {
   TListEntry* entry = EntryOf(&Item);
   if (entry == nullptr || Text == Item.Caption()) return;
-  if (DialogControl->RenameCustomDictionary(Item.Caption(), Text)) {
-    entry->Name = Text;
-  } else {
+  if (!DialogControl->RenameCustomDictionary(Item.Caption(), Text)) {
     Text = Item.Caption();
+    return;
   }
+  // The component stores the new name as a bare file name with the dictionaries' extension; the
+  // item shows and keeps that name, so later changes of the item reach the stored entry.
+  Text = ChangeFileExt(ExtractFileName(Text), kDictionaryExtension);
+  entry->Name = Text;
 }
 
 void TCustomDictionariesDialog::DeleteFocused() {

@@ -257,14 +257,20 @@ TEST_F(DictionariesDialogTest, RenamingToAnExistingNameFailsAndTheCaptionReturns
   Bind();
   TListItem* alpha = Item("Alpha.adu");
   ASSERT_NE(alpha, nullptr);
-  std::string text = "Beta.adu";
-  Form.CustomDictionaries->OnEdited(Form.CustomDictionaries, alpha, text);
-  EXPECT_EQ(text, "Alpha.adu");
-  text = "Delta.adu";
-  Form.CustomDictionaries->OnEdited(Form.CustomDictionaries, alpha, text);
-  EXPECT_EQ(text, "Delta.adu");
+  // Ends an edit of the caption the way the list does: its handler may change the text, which then
+  // becomes the caption.
+  auto rename = [&](std::string text) {
+    Form.CustomDictionaries->OnEdited(Form.CustomDictionaries, alpha, text);
+    alpha->SetCaption(text);
+    return text;
+  };
+  EXPECT_EQ(rename("Beta.adu"), "Alpha.adu");
+  EXPECT_EQ(rename("Delta.adu"), "Delta.adu");
   EXPECT_EQ(TCustomDictionariesDialog::EntryOf(alpha)->Name, "Delta.adu");
   EXPECT_NE(GetFileAttributesA(Folder.File("Delta.adu").c_str()), INVALID_FILE_ATTRIBUTES);
+  // A name typed without the extension is kept the way the component stores it.
+  EXPECT_EQ(rename("Epsilon"), "Epsilon.adu");
+  EXPECT_EQ(TCustomDictionariesDialog::EntryOf(alpha)->Name, "Epsilon.adu");
 }
 
 TEST_F(DictionariesDialogTest, DeleteAsksAndRemovesOnlyOnYes) {
