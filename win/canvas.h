@@ -2,7 +2,7 @@
 
 #include "win/windows_api.h"
 
-#include "win/custom_canvas.h"
+#include "base/custom_canvas.h"
 
 // The colour the platform draws for a colour value: system colours are looked up now.
 COLORREF ColorToRGB(TColor color);

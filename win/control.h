@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/component.h"
-#include "win/color.h"
-#include "win/custom_canvas.h"
-#include "win/font.h"
-#include "win/geometry.h"
+#include "base/color.h"
+#include "base/custom_canvas.h"
+#include "base/font.h"
+#include "base/geometry.h"
 #include "win/key_state.h"
 
 class TWinControl;

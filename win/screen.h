@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "win/control.h"
-#include "win/geometry.h"
+#include "base/geometry.h"
 #include "win/windows_api.h"
 
 class TCustomForm;

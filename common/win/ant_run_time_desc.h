@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "base/persistent.h"
-#include "win/color.h"
+#include "base/color.h"
 #include "win/control.h"
 
 // The mouse states of a 3-D label.

@@ -5,7 +5,7 @@
 #include "base/component.h"
 #include "base/string_list.h"
 #include "win/control.h"
-#include "win/geometry.h"
+#include "base/geometry.h"
 #include "win/window_hook.h"
 
 // Lets its owner window accept files dropped from the shell and reports each drop through

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/color.h"
+
 // Declarations every layer of the rich-text engine and the editor control share: the style bits of a
 // character attribute, the enumerations of the engine's settings and the flag sets built from them.
 
@@ -314,5 +316,3 @@ enum TWpTbListbox : std::uint32_t {
 };
 using TwpTbListboxen = std::uint32_t;
 
-// A Windows colour value (0x00BBGGRR); the engine stores colours as such.
-using TColor = std::uint32_t;

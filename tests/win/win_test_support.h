@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "win/application.h"
-#include "win/custom_canvas.h"
+#include "base/custom_canvas.h"
 #include "win/timer_service.h"
 #include "win/windows_api.h"
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "win/color.h"
-#include "win/font.h"
-#include "win/geometry.h"
+#include "base/color.h"
+#include "base/font.h"
+#include "base/geometry.h"
 
 enum TBrushStyle { bsSolid, bsClear };
 

@@ -1,4 +1,4 @@
-#include "win/custom_canvas.h"
+#include "base/custom_canvas.h"
 
 void Frame3D(TCustomCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width) {
   for (int i = 0; i < width; ++i) {

@@ -1,4 +1,4 @@
-#include "win/font.h"
+#include "base/font.h"
 
 namespace {
 int ScreenPixelsPerInch = 96;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "win/color.h"
+#include "base/color.h"
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
