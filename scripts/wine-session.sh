@@ -34,5 +34,10 @@ wineserver -p
 # Start Wine's background services now: started by the first test program instead, they would inherit
 # and hold open the pipe through which ctest reads that program's list of tests.
 wineboot >/dev/null 2>&1 </dev/null || true
+# There is no window manager on the virtual display: unmanaged windows hide at once instead of
+# waiting two seconds for one to answer.
+if ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+fi
 export KESTO_WINE_SESSION=1
 "$@"
