@@ -3,7 +3,7 @@
 #include <utility>
 
 // Gives a variable a value for a scope and puts the old value back when the scope ends, also when
-// an exception passes: the engine's busy flags and saved settings are held this way.
+// an exception passes: busy flags, re-entry guards, paused events and saved settings are held this way.
 template <class T>
 class TScopedValue {
  public:

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/ansi_string.h"
+#include "base/scoped_value.h"
 #include "spell/path_macros.h"
-#include "spell/scoped_value.h"
 
 namespace {
 

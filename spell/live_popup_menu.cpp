@@ -1,8 +1,8 @@
 #include "spell/live_popup_menu.h"
 
+#include "base/scoped_value.h"
 #include "base/string_list.h"
 #include "spell/parsing_engine.h"
-#include "spell/scoped_value.h"
 #include "spell/verba_spell3_base.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "base/component.h"
+#include "base/scoped_value.h"
 #include "spell/control_parser.h"
 #include "spell/live_popup_menu.h"
-#include "spell/scoped_value.h"
 #include "spell/spell_types.h"
 
 // Checking and correcting while the user types, laid over a spelling component class: live

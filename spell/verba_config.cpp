@@ -5,8 +5,8 @@
 #include <charconv>
 
 #include "base/ansi_string.h"
+#include "base/scoped_value.h"
 #include "spell/ini_config_backend.h"
-#include "spell/scoped_value.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <chrono>
 
 #include "base/ansi_string.h"
+#include "base/scoped_value.h"
 #include "spell/edit_distance.h"
 #include "spell/number_word.h"
-#include "spell/scoped_value.h"
 #include "spell/verba_spell3_base.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/scoped_value.h"
 #include "win/application.h"
-#include "win/flag_scope.h"
 #include "win/screen.h"
 
 namespace {
@@ -272,7 +272,7 @@ void TCustomForm::SetModalResult(TModalResult value) {
 TModalResult TCustomForm::ShowModal() {
   if (Visible() || Modal_) throw Exception("Cannot make a visible window modal");
   ReleaseCapture();
-  TFlagScope modal(Modal_);
+  TScopedValue<bool> modal(Modal_, true);
   HWND previous = GetActiveWindow();
   TModalResult result = mrNone;
   {

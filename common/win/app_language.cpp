@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/ansi_string.h"
+#include "base/scoped_value.h"
 #include "common/language_table.h"
 #include "common/language_type.h"
 #include "win/combo_box.h"
-#include "win/flag_scope.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/registry.h"
 
@@ -119,7 +119,7 @@ void ApplyLanguage(std::int32_t langID, TComboBox* combo) {
   WriteLanguageCode(langID);
   if (combo != nullptr && AppLanguage.Dispatcher != nullptr) {
     // The combo box's own events stay off while this code fills and selects in it.
-    TFlagScope pause(ComboEventsEnabled, false);
+    TScopedValue<bool> pause(ComboEventsEnabled, false);
     FillLanguageCombo(combo);
     combo->SetItemIndex(AppLanguage.Dispatcher->ActiveLanguage() - 1);
   }

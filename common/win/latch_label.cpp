@@ -1,6 +1,6 @@
 #include "common/win/latch_label.h"
 
-#include "win/flag_scope.h"
+#include "base/scoped_value.h"
 #include "win/win_control.h"
 
 TLatchLabel::TLatchLabel(TComponent* owner) : TCustomLabel(owner) {}
@@ -88,7 +88,7 @@ void TLatchLabel::Invalidate() {
 void TLatchLabel::UpdatePosition(bool fromInvalidate) {
   TWinControl* control = FocusControl();
   if (!Attached() || control == nullptr || (ComponentState & csLoading) || Positioning_) return;
-  TFlagScope guard(Positioning_);
+  TScopedValue<bool> guard(Positioning_, true);
   SetVisible(control->Visible());
   const int L = control->Left(), T = control->Top(), W = control->Width(), H = control->Height();
   const int w = Width(), h = Height(), m = LatchMargin_;

@@ -1,6 +1,6 @@
 #include "richtext/model/wp_object_base.h"
 
-#include "richtext/model/scoped_value.h"
+#include "base/scoped_value.h"
 #include "richtext/model/wprtf_text.h"
 
 TWPObjectBase::TWPObjectBase(TComponent* owner) : TComponent(owner) {}

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "base/scoped_value.h"
 #include "richtext/model/mul_div.h"
-#include "richtext/model/scoped_value.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wp_object_base.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "richtext/model/scoped_value.h"
+#include "base/scoped_value.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "base/ansi_string.h"
+#include "base/scoped_value.h"
 #include "richtext/model/mul_div.h"
-#include "richtext/model/scoped_value.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "richtext/model/scoped_value.h"
+#include "base/scoped_value.h"
 #include "richtext/model/wprtf_text.h"
 
 bool TWPRTFText::PutInOrder(TTextPosition& a, TTextPosition& b) const {

@@ -2,9 +2,9 @@
 
 #include "base/ansi_string.h"
 #include "base/file_name.h"
+#include "base/scoped_value.h"
 #include "base/string_list.h"
 #include "spell/custom_dictionary.h"
-#include "spell/scoped_value.h"
 #include "spell/verba_config.h"
 #include "spell/win/configuration_dialog_ctrl.h"
 #include "spell/win/new_custom_dictionary.h"

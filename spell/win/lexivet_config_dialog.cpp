@@ -1,8 +1,8 @@
 #include "spell/win/lexivet_config_dialog.h"
 
+#include "base/scoped_value.h"
 #include "base/string_list.h"
 #include "spell/main_dictionary.h"
-#include "spell/scoped_value.h"
 #include "spell/verba_config.h"
 #include "spell/win/configuration_dialog_ctrl.h"
 #include "spell/win/spell_form_layout.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "spell/scoped_value.h"
+#include "base/scoped_value.h"
 #include "spell/win/configuration_dialog_ctrl.h"
 #include "spell/win/form_placement.h"
 #include "spell/win/verba_spell3.h"
