@@ -16,6 +16,12 @@
 #include "spell/parsing_engine.h"
 #include "spell/spell_types.h"
 
+// The Windows headers turn CreateDialog into a macro; the component's operation of that name keeps
+// its name wherever this header is read after them.
+#ifdef CreateDialog
+#undef CreateDialog
+#endif
+
 enum class TDialogDoubleClickAction : std::uint8_t { dcaNone, dcaReplace, dcaLookup };
 
 enum class TThesaurusDialogCommand : std::uint8_t {

@@ -1,0 +1,28 @@
+#include "reference/win/thesaurus3.h"
+
+#include "reference/win/thes_dialog.h"
+#include "spell/win/win_api_control_parser.h"
+#include "win/screen.h"
+
+TThesaurus3::TThesaurus3(TComponent* owner) : TThesaurus3Base(owner) {}
+
+bool TThesaurus3::LookupWinControl(HWND Control) {
+  if (Control == nullptr || !IsWindow(Control)) return false;
+  TWinAPIControlParser parser;
+  parser.AttachTo(Control);
+  return LookupParser(&parser);
+}
+
+void TThesaurus3::CreateDialog() {
+  DialogForm = new TThesDialog(this);
+}
+
+std::int32_t TThesaurus3::BeginHourglass() {
+  const TCursor saved = Screen.Cursor();
+  Screen.SetCursor(crHourGlass);
+  return saved;
+}
+
+void TThesaurus3::RestoreCursor(std::int32_t Saved) {
+  Screen.SetCursor(Saved);
+}

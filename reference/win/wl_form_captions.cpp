@@ -1,0 +1,47 @@
+// The captions of the look-up window in the suite's languages, in the order of the dispatcher's
+// language list: English (United States), Danish, Dutch, French, German, Italian, Portuguese
+// (Brazil), Portuguese (Portugal), Spanish, Swedish. The texts are in code page 1252.
+#include "reference/win/wl_form.h"
+
+void TWLForm::CreateTranslations() {
+  siLangDispatcher1 = new TLangDispatcher(this);
+  siLangDispatcher1->LangNames = SuiteLanguageNames;
+  siLangWLForm = new TLangTranslator(this);
+
+  siLangWLForm->AddCaption(
+      LookupLab, {"L&ookup:", "S&l\xE5 op:", "V&erwijz:", "R&echercher:", "N&achschlagen:", "&Cerca:",
+                  "C&onsultar:", "C&onsultar:", "R&eferencia:", "S&l\xE5 upp:"});
+  siLangWLForm->AddCaption(NounButton,
+                           {"&Nouns", "&Navneord", "&Zelfst. nw.", "&Noms", "&Gegenstandswort", "&Nome",
+                            "&Substantivo", "&Substantivo", "&Nombres", "&Substantivet"});
+  siLangWLForm->AddCaption(VerbButton, {"&Verbs", "&Verbum", "&Verkw.", "&Verbe", "&Verb", "&Verbi", "&Verbo",
+                                        "&Verbo", "&Verbo", "&Verb"});
+  siLangWLForm->AddCaption(AdjButton, {"&Adjectives", "&Adjektiv", "Adjektiv", "&Adjectif", "&Adjektiv",
+                                       "&Aggettivo", "&Adjetivo", "&Adjetivo", "&Adjetivo", "&Adjektiv"});
+  siLangWLForm->AddCaption(AdvButton, {"Adve&rbs", "A&dverbium", "Adve&rb", "A&dverbe", "&Adverb",
+                                       "Av&verbio", "A&dv\xE9rbio", "A&dv\xE9rbio", "Adver&bio", "Ad&verb"});
+  // A caption the program gave the Replace button stays whatever the language.
+  siLangWLForm->AddText(CopyButton,
+                        {"&Replace", "&Erstat", "&Vervangen", "&Remplacer", "E&rsetzen", "&Sostituisci",
+                         "&Substituir", "&Substituir", "&Reemplazar", "&Ers\xE4tt"},
+                        [this](const std::string& text) {
+                          CopyButton->SetCaption(CopyButtonCaption_.empty() ? text : CopyButtonCaption_);
+                        });
+  siLangWLForm->AddCaption(PreviousBut, {"&Previous", "&Forrige", "&Vorige",
+                                         "Pr\xE9"
+                                         "c\xE9"
+                                         "&dent",
+                                         "&Vorherige", "&Precedente", "&Anterior", "&Anterior", "&Anterior",
+                                         "&F\xF6reg\xE5"
+                                         "ende"});
+  siLangWLForm->AddCaption(CloseButton, {"&Close", "&Luk", "&Sluiten", "&Fermer",
+                                         "Schlie\xDF"
+                                         "en",
+                                         "&Chiudi", "&Fechar", "&Fechar", "C&errar", "&St\xE4ng"});
+  siLangWLForm->AddCaption(HelpButton, {"&Help", "&Hj\xE6lp", "&Help", "&Aide", "&Hilfe", "&Guida", "Aj&uda",
+                                        "&Ajuda", "Ay&uda", "&Hj\xE4lp"});
+  siLangWLForm->AddCaption(SearchButton,
+                           {"&Lookup", "&Sl\xE5 op", "&Verwijz", "&Rechercher", "&Nachschlagen", "&Cerca",
+                            "&Consultar", "&Consultar", "&Referencia", "&Sl\xE5 upp"});
+  siLangWLForm->SetDispatcher(siLangDispatcher1);
+}

@@ -1,0 +1,329 @@
+// The thesaurus component's own dialog over the shipped thesaurus, driven by clicks and keys.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/ansi_string.h"
+#include "mouse.h"
+#include "reference/thesaurus_file.h"
+#include "reference/win/thes_dialog.h"
+#include "reference/win/thesaurus3.h"
+#include "win/memo.h"
+#include "win/win_test_support.h"
+#include "window_shot.h"
+
+namespace {
+
+using wintest::PressKey;
+using Words = std::vector<std::string>;
+using enum TThesaurusDialogCommand;
+
+const std::string kShipped = KESTO_DATA_DIR "/Thesaurus.adt";
+
+class TTestThesaurus : public TThesaurus3 {
+ public:
+  using TThesaurus3::TThesaurus3;
+  TThesDialog& Dialog() const { return *dynamic_cast<TThesDialog*>(DialogForm); }
+};
+
+Words Rows(TListView& list, int column = 0) {
+  Words rows;
+  for (int i = 0; i < list.ItemCount(); ++i) {
+    TListItem* item = list.Item(i);
+    rows.push_back(column == 0 ? item->Caption() : item->SubItems().Get(column - 1));
+  }
+  return rows;
+}
+
+Words Items(TStrings& strings) {
+  Words items;
+  for (int i = 0; i < strings.Count(); ++i) items.push_back(strings.Get(i));
+  return items;
+}
+
+int SelectedRow(TListView& list) {
+  TListItem* item = list.Selected();
+  return item != nullptr ? item->Index() : -1;
+}
+
+// The shipped file as the component reads it: the contexts of a word and the list each shows.
+struct TExpected {
+  Words HeadWords, KindNames;
+  std::vector<Words> Shown;
+};
+
+TExpected Expected(const std::string& word) {
+  TThesaurus3Base thesaurus;
+  thesaurus.SetFilename(kShipped);
+  TExpected expected;
+  thesaurus.OnPromptLookup = [&](TObject*, const std::string&, const TThesaurusContextList& contexts) {
+    for (std::size_t i = 0; i < contexts.size(); ++i) {
+      expected.HeadWords.push_back(contexts[i]->HeadWord);
+      expected.KindNames.push_back(contexts[i]->KindName);
+      thesaurus.SelectContext(static_cast<int>(i));
+    }
+  };
+  thesaurus.OnPromptContext = [&](TObject*, const TStrings& words) {
+    Words shown;
+    for (int i = 0; i < words.Count(); ++i) shown.push_back(words.Get(i));
+    expected.Shown.push_back(shown);
+  };
+  std::string replacement;
+  thesaurus.LookupWord(word, replacement);
+  return expected;
+}
+
+// A key press as the system delivers it: to the focused window, or to the dialog itself when a
+// button that had the focus was disabled by what it did.
+void Press(TThesDialog& dialog, wintest::TKey key) {
+  PressKey(key, GetFocus() != nullptr ? GetFocus() : dialog.Handle());
+}
+
+class ThesaurusDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(GetFileAttributesA(kShipped.c_str()), INVALID_FILE_ATTRIBUTES) << kShipped << " was not built";
+    Thesaurus.SetFilename(kShipped);
+  }
+  void TearDown() override {
+    Application.OnIdle = nullptr;
+    Application.ResetTerminated();
+    wintest::Pump();
+  }
+
+  // Looks a word up; `user` acts in the dialog once it waits for input and must close it.
+  std::string Lookup(const std::string& word, std::function<void(TThesDialog&)> user) {
+    bool shown = false;
+    wintest::WhenIdle([&] {
+      shown = true;
+      user(Thesaurus.Dialog());
+    });
+    std::string replacement = "unchanged";
+    Thesaurus.LookupWord(word, replacement);
+    EXPECT_TRUE(shown) << "no dialog for \"" << word << "\"";
+    return replacement;
+  }
+
+  wintest::TWatchdog Watchdog;
+  TTestThesaurus Thesaurus;
+};
+
+TEST_F(ThesaurusDialogTest, ClicksPickAMeaningAndAWordThatReplaceReturns) {
+  const TExpected happy = Expected("happy");
+  ASSERT_EQ(happy.HeadWords.size(), 4u);
+  ASSERT_EQ(happy.Shown[2], (Words{"glad", "willing"}));
+  const std::string result = Lookup("happy", [&](TThesDialog& d) {
+    EXPECT_EQ(d.Caption(), "Thesaurus: American English");
+    EXPECT_EQ(d.LookedUpLabel->Caption(), "Looked &Up:");
+    EXPECT_EQ(Items(d.LookupCombo->Items()), Words{"happy"});
+    EXPECT_EQ(Rows(*d.ContextLV), happy.HeadWords);
+    EXPECT_EQ(Rows(*d.ContextLV, 1), happy.KindNames);
+    EXPECT_EQ(SelectedRow(*d.ContextLV), 0);
+    EXPECT_EQ(Rows(*d.WordList), happy.Shown[0]);
+    EXPECT_TRUE(d.WordList->Focused()) << "the word list has the focus first";
+    EXPECT_FALSE(d.PreviousButton->Enabled());
+
+    mouse::ClickRow(*d.ContextLV, 2);
+    EXPECT_EQ(SelectedRow(*d.ContextLV), 2);
+    EXPECT_EQ(Rows(*d.WordList), happy.Shown[2]);
+    EXPECT_EQ(d.ReplaceEdit->Text(), "");
+    EXPECT_FALSE(d.ReplaceButton->Enabled());
+
+    mouse::ClickRow(*d.WordList, 1);
+    EXPECT_EQ(d.ReplaceEdit->Text(), "willing");
+    EXPECT_TRUE(d.LookupButton->Enabled());
+    EXPECT_TRUE(d.ReplaceButton->Enabled());
+    EXPECT_FALSE(SaveWindowShot(d.Handle(), "thesaurus_dialog").empty());
+    mouse::Click(*d.ReplaceButton);
+  });
+  EXPECT_EQ(result, "willing");
+  EXPECT_EQ(Thesaurus.ResultWord, "willing");
+  EXPECT_FALSE(Thesaurus.ThesaurusFile().IsLoaded());
+}
+
+TEST_F(ThesaurusDialogTest, KeysLookUpWordsAndStepBackThroughTheHistory) {
+  const std::string result = Lookup("happy", [&](TThesDialog& d) {
+    mouse::ClickRow(*d.ContextLV, 2);
+    mouse::ClickRow(*d.WordList, 0);
+    ASSERT_EQ(d.ReplaceEdit->Text(), "glad");
+    PressKey({'L', false, true});  // Alt+L: Lookup
+    EXPECT_EQ(Items(d.LookupCombo->Items()), (Words{"glad", "happy"}));
+    EXPECT_EQ(Rows(*d.ContextLV), Expected("glad").HeadWords);
+    EXPECT_TRUE(d.PreviousButton->Enabled());
+
+    // "happy" is in the list of glad's second meaning; picking the word being looked up offers nothing.
+    mouse::ClickRow(*d.ContextLV, 1);
+    ASSERT_EQ(Rows(*d.WordList), (Words{"happy", "willing"}));
+    mouse::ClickRow(*d.WordList, 1);
+    EXPECT_EQ(d.ReplaceEdit->Text(), "willing");
+    mouse::ClickRow(*d.WordList, 0);
+    EXPECT_EQ(d.ReplaceEdit->Text(), "happy");
+    mouse::ClickRow(*d.WordList, 1);
+    mouse::Click(*d.LookupButton);
+    EXPECT_EQ(Items(d.LookupCombo->Items()), (Words{"willing", "glad", "happy"}));
+
+    Press(d, {'P', false, true});  // Alt+P: Previous
+    EXPECT_EQ(Items(d.LookupCombo->Items()), (Words{"glad", "happy"}));
+    EXPECT_TRUE(d.PreviousButton->Enabled());
+    Press(d, {'P', false, true});
+    EXPECT_EQ(Items(d.LookupCombo->Items()), Words{"happy"});
+    EXPECT_EQ(d.LookupCombo->Text(), "happy");
+    EXPECT_FALSE(d.PreviousButton->Enabled());
+    Press(d, {VK_ESCAPE});
+  });
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(Thesaurus.ResultWord, "");
+}
+
+TEST_F(ThesaurusDialogTest, WordsAlreadyLookedUpMoveToTheTopAndTheCurrentWordIsSelected) {
+  Lookup("good", [&](TThesDialog& d) {
+    // The current word stands in the list of the first meaning: it is selected, nothing offered.
+    TListItem* current = d.WordList->Selected();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Caption(), "good");
+    EXPECT_TRUE(current->Focused());
+    EXPECT_EQ(d.ReplaceEdit->Text(), "");
+    EXPECT_FALSE(d.LookupButton->Enabled());
+
+    d.ReplaceEdit->SetFocus();
+    wintest::TypeText("happy");
+    EXPECT_TRUE(d.LookupButton->Enabled());
+    mouse::Click(*d.LookupButton);
+    ASSERT_EQ(Items(d.LookupCombo->Items()), (Words{"happy", "good"}));
+    // Picking the older word in the history looks it up again and brings it to the top.
+    Press(d, {'U', false, true});  // Alt+U: the history
+    EXPECT_TRUE(d.LookupCombo->Focused());
+    PressKey({VK_DOWN});
+    EXPECT_EQ(Items(d.LookupCombo->Items()), (Words{"good", "happy"}));
+    EXPECT_EQ(Rows(*d.ContextLV), Expected("good").HeadWords);
+    mouse::Click(*d.CloseButton);
+  });
+}
+
+TEST_F(ThesaurusDialogTest, NothingFoundShowsTheNotFoundRowAndATypedWordCanBeLookedUp) {
+  for (const char* word : {"xyzzyq", ""}) {
+    SCOPED_TRACE(word);
+    const std::string result = Lookup(word, [&](TThesDialog& d) {
+      EXPECT_EQ(Rows(*d.ContextLV), Words{"(not found)"});
+      EXPECT_FALSE(d.ContextLV->Enabled());
+      EXPECT_EQ(d.WordList->ItemCount(), 0);
+      EXPECT_EQ(Items(d.LookupCombo->Items()), *word ? Words{word} : Words{});
+      EXPECT_FALSE(d.LookupButton->Enabled());
+
+      mouse::Click(*d.ReplaceEdit);
+      wintest::TypeText("glad");
+      mouse::Click(*d.LookupButton);
+      EXPECT_TRUE(d.ContextLV->Enabled());
+      EXPECT_EQ(Rows(*d.ContextLV), Expected("glad").HeadWords);
+      EXPECT_EQ(d.LookupCombo->Text(), "glad");
+      mouse::Click(*d.CloseButton);
+    });
+    EXPECT_EQ(result, "");
+  }
+}
+
+TEST_F(ThesaurusDialogTest, CommandSetsHideAndDisableTheirParts) {
+  Thesaurus.CommandsVisible = {tdcPrevious, tdcLookup, tdcReplace, tdcClose};
+  Thesaurus.CommandsEnabled = {tdcLookedUp, tdcPrevious, tdcLookup, tdcClose};
+  Lookup("happy", [&](TThesDialog& d) {
+    EXPECT_FALSE(d.LookupCombo->Visible());
+    EXPECT_FALSE(d.LookedUpLabel->Visible());
+    // The contexts take the history's place and grow by its height.
+    EXPECT_EQ(d.ContextsLabel->Top(), 8);
+    EXPECT_EQ(d.ContextLV->Top(), 24);
+    EXPECT_EQ(d.ContextLV->Height(), 105 + 48);
+    mouse::ClickRow(*d.WordList, 0);
+    EXPECT_FALSE(d.ReplaceEdit->Text().empty());
+    EXPECT_TRUE(d.LookupButton->Enabled());
+    EXPECT_FALSE(d.ReplaceButton->Enabled());
+    PressKey({VK_ESCAPE});
+  });
+
+  Thesaurus.CommandsVisible = {tdcLookedUp, tdcReplace};
+  Thesaurus.CommandsEnabled = AllThesaurusDialogCommands;
+  Lookup("happy", [&](TThesDialog& d) {
+    EXPECT_TRUE(d.LookupCombo->Visible());
+    EXPECT_EQ(d.ContextLV->Top(), 72);
+    EXPECT_FALSE(d.PreviousButton->Visible());
+    EXPECT_FALSE(d.LookupButton->Visible());
+    EXPECT_TRUE(d.ReplaceButton->Visible());
+    EXPECT_FALSE(d.CloseButton->Visible());
+    d.Close();
+  });
+}
+
+TEST_F(ThesaurusDialogTest, TextsFollowTheInterfaceLanguageAndTheGetStringEvent) {
+  struct Case {
+    TThesaurusLanguageType Language;
+    const char* Caption;
+    const char* Close;
+    const char* Previous;
+  };
+  const Case cases[] = {
+      {TThesaurusLanguageType::ltDanish, "Synonymordbogen: American English", "&Luk", "&Forrige"},
+      {TThesaurusLanguageType::ltGerman, "Thesaurus: American English",
+       "&Schlie\xDF"
+       "en",
+       "&Vorherige"},
+  };
+  for (const Case& c : cases) {
+    Thesaurus.UILanguage = c.Language;
+    Lookup("xyzzyq", [&](TThesDialog& d) {
+      EXPECT_EQ(d.Caption(), c.Caption);
+      EXPECT_EQ(d.CloseButton->Caption(), c.Close);
+      EXPECT_EQ(d.PreviousButton->Caption(), c.Previous);
+      EXPECT_EQ(Rows(*d.ContextLV), Words{ThesaurusUIText(tsNotFound, c.Language)});
+      d.Close();
+    });
+  }
+  Thesaurus.UILanguage = TThesaurusLanguageType::ltEnglish;
+  Thesaurus.OnGetString = [](TObject*, TThesaurusLanguageString Id, std::string& Text) {
+    if (Id == tsReplace) Text = "&Take";
+  };
+  Lookup("happy", [&](TThesDialog& d) {
+    EXPECT_EQ(d.ReplaceButton->Caption(), "&Take");
+    mouse::ClickRow(*d.WordList, 1);
+    const std::string chosen = d.ReplaceEdit->Text();
+    PressKey({'T', false, true});
+    EXPECT_EQ(Thesaurus.ResultWord, chosen);
+  });
+}
+
+TEST_F(ThesaurusDialogTest, WordAtTheCaretOfAnEditControlIsLookedUpAndReplaced) {
+  TForm form(nullptr);
+  form.SetBounds(100, 100, 400, 200);
+  auto* memo = new TMemo(&form);
+  memo->SetParent(&form);
+  memo->SetBounds(8, 8, 300, 100);
+  memo->SetText("I am so happy today");
+  form.Show();
+  memo->SetFocus();
+  memo->SetSelStart(10);  // inside "happy"
+  wintest::WhenIdle([&] {
+    TThesDialog& d = Thesaurus.Dialog();
+    EXPECT_EQ(Items(d.LookupCombo->Items()), Words{"happy"});
+    // The dialog stands below the word, left-aligned with it.
+    POINT word{0, 0};
+    ClientToScreen(memo->Handle(), &word);
+    EXPECT_GT(d.Top(), word.y);
+    mouse::ClickRow(*d.ContextLV, 2);
+    mouse::ClickRow(*d.WordList, 0);
+    mouse::Click(*d.ReplaceButton);
+  });
+  EXPECT_TRUE(Thesaurus.LookupWinControl(memo->Handle()));
+  EXPECT_EQ(memo->Text(), "I am so glad today");
+
+  EXPECT_FALSE(Thesaurus.LookupWinControl(nullptr));
+  EXPECT_FALSE(Thesaurus.LookupWinControl(reinterpret_cast<HWND>(static_cast<std::intptr_t>(0x7FFF0))));
+  form.Hide();
+}
+
+TEST_F(ThesaurusDialogTest, MissingFileShowsNoDialog) {
+  TTestThesaurus missing;
+  missing.SetFilename(KESTO_DATA_DIR "/NoSuchThesaurus.adt");
+  std::string replacement = "unchanged";
+  missing.LookupWord("happy", replacement);
+  EXPECT_EQ(replacement, "unchanged");
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "window_shot.h"
+
+#include <fstream>
+
+#include "win/win_test_support.h"
+
+namespace {
+
+// Device contexts and bitmaps given back however the shot ends.
+struct TWindowDC {
+  HWND Window;
+  HDC Handle;
+  explicit TWindowDC(HWND window) : Window(window), Handle(GetDC(window)) {}
+  ~TWindowDC() { ReleaseDC(Window, Handle); }
+};
+struct TMemoryDC {
+  HDC Handle;
+  explicit TMemoryDC(HDC like) : Handle(CreateCompatibleDC(like)) {}
+  ~TMemoryDC() { DeleteDC(Handle); }
+};
+struct TBitmap {
+  HBITMAP Handle;
+  ~TBitmap() { DeleteObject(Handle); }
+};
+
+}  // namespace
+
+std::string SaveWindowShot(HWND window, const std::string& name) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  wintest::Pump();
+  RECT client;
+  if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0) return {};
+  const int width = client.right;
+  const int height = client.bottom;
+
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof(header);
+  header.biWidth = width;
+  header.biHeight = height;  // bottom-up rows, as the file stores them
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  header.biSizeImage = static_cast<DWORD>(((width * 3 + 3) & ~3) * height);
+
+  const TWindowDC source(window);
+  const TMemoryDC memory(source.Handle);
+  void* bits = nullptr;
+  const TBitmap bitmap{CreateDIBSection(memory.Handle, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                                        &bits, nullptr, 0)};
+  if (bitmap.Handle == nullptr || bits == nullptr) return {};
+  const HGDIOBJ old = SelectObject(memory.Handle, bitmap.Handle);
+  const bool copied = BitBlt(memory.Handle, 0, 0, width, height, source.Handle, 0, 0, SRCCOPY);
+  SelectObject(memory.Handle, old);
+  if (!copied) return {};
+
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof(file) + sizeof(header);
+  file.bfSize = file.bfOffBits + header.biSizeImage;
+  const std::string path = std::string(KESTO_SCREENSHOT_DIR) + "/" + name + ".bmp";
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+  out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+  out.write(static_cast<const char*>(bits), header.biSizeImage);
+  return out ? path : std::string();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+#include "win/windows_api.h"
+
+// Writes what the client area of a window shows, its child windows included, to a 24-bit .bmp file
+// in the build tree's screenshot folder; answers the file's path, or an empty string when it could
+// not be made. (Under a virtual display without a window manager no frame or caption is drawn.)
+std::string SaveWindowShot(HWND window, const std::string& name);
