@@ -193,11 +193,14 @@ void TWLForm::Layout() {
   CloseButton->SetTop(ViewTabs->Top() + ViewTabs->Height() - CloseButton->Height());
   CopyButton->SetTop(CloseButton->Top() - kMargin - CopyButton->Height());
   LayoutDone = true;
+  LaidOutFor_ = {cw, ch};
 }
 
 void TWLForm::FormResize(TObject*) {
   if (ComponentState & csDestroying) return;
-  if (!LayoutDone) Layout();
+  // A layout made for this very size is not repeated; one made for another size (before the window
+  // was shown, or for a new share of the definitions) does not stand for this one.
+  if (!LayoutDone || LaidOutFor_ != TSize{ClientWidth(), ClientHeight()}) Layout();
   LayoutDone = false;
   if (Database != nullptr && Result().Senses.Count() > 0 && Defs->Width() != DefsWidth) {
     const int highlighted = SenseLabelPosition();

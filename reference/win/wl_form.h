@@ -147,5 +147,6 @@ class TWLForm : public TForm {
   int SenseLabelPosition() const;
 
   int DefinitionsHeightPercent_ = InitialDefinitionsPercent;
+  TSize LaidOutFor_;
   std::string CopyButtonCaption_;
 };

@@ -69,6 +69,8 @@ void TWordLens::PlaceForm(bool isNew) {
     Form->Position = poDesigned;
     Form->SetBounds(WinLeft_, WinTop_, WinWidth, WinHeight);
   }
+  // Its resize handler ran before the window took the new size.
+  Form->Layout();
 }
 
 bool TWordLens::Execute() {

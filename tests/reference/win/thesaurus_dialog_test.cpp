@@ -9,6 +9,7 @@
 #include "reference/win/thes_dialog.h"
 #include "reference/win/thesaurus3.h"
 #include "win/memo.h"
+#include "win/screen.h"
 #include "win/win_test_support.h"
 #include "window_shot.h"
 
@@ -112,7 +113,12 @@ TEST_F(ThesaurusDialogTest, ClicksPickAMeaningAndAWordThatReplaceReturns) {
   const TExpected happy = Expected("happy");
   ASSERT_EQ(happy.HeadWords.size(), 4u);
   ASSERT_EQ(happy.Shown[2], (Words{"glad", "willing"}));
+  Thesaurus.HelpFile = "Suite.hlp";
+  Thesaurus.HelpCtxThesaurusDialog = 42;
   const std::string result = Lookup("happy", [&](TThesDialog& d) {
+    EXPECT_EQ(Screen.Cursor(), crDefault) << "the hourglass lasts until the dialog is on screen";
+    EXPECT_EQ(d.HelpFile, "Suite.hlp");
+    EXPECT_EQ(d.HelpContext, 42);
     EXPECT_EQ(d.Caption(), "Thesaurus: American English");
     EXPECT_EQ(d.LookedUpLabel->Caption(), "Looked &Up:");
     EXPECT_EQ(Items(d.LookupCombo->Items()), Words{"happy"});
@@ -184,6 +190,14 @@ TEST_F(ThesaurusDialogTest, WordsAlreadyLookedUpMoveToTheTopAndTheCurrentWordIsS
     EXPECT_TRUE(current->Focused());
     EXPECT_EQ(d.ReplaceEdit->Text(), "");
     EXPECT_FALSE(d.LookupButton->Enabled());
+    // Soon after, the list scrolls the word to its middle.
+    const DWORD start = GetTickCount();
+    while (d.Timer->Running() && GetTickCount() - start < 2000) Application.HandleMessage();
+    EXPECT_FALSE(d.Timer->Running());
+    const TRect row = current->DisplayRect(drBounds);
+    EXPECT_GT(d.WordList->TopItem()->Index(), 0);
+    // The list scrolls by whole rows.
+    EXPECT_NEAR(row.Top, d.WordList->ClientHeight() / 2, 2 * row.Height());
 
     d.ReplaceEdit->SetFocus();
     wintest::TypeText("happy");

@@ -213,6 +213,11 @@ TEST_F(WordLensTest, KeysLookUpAWordFilterItsPartsOfSpeechAndSelectASense) {
     // Down on the last line of a definition goes on to the next one.
     PressKey({VK_DOWN});
     EXPECT_EQ(f.FocusedMemo, f.LastMemo);
+    PressKey({VK_UP});
+    EXPECT_EQ(f.FocusedMemo, f.FirstMemo);
+    PressKey({VK_TAB});
+    EXPECT_TRUE(f.ViewTabs->Focused());
+    mouse::Click(*f.FirstMemo);
     PressKey({VK_TAB, true});
     EXPECT_TRUE(f.KeyWord->Focused());
     PressKey({VK_ESCAPE});
@@ -262,7 +267,49 @@ TEST_F(WordLensTest, WordWithoutSynonymsOpensOnItsTypeOfTab) {
     ClickTab(f, "Types");
     EXPECT_EQ(f.CurrentRelation, rlTypes);
     EXPECT_EQ(Items(f.Synonyms->Items()), Items(Look("zebra").RelatedWordsOf(rlTypes)));
-    PressKey({VK_ESCAPE});
+    // Enter on a word of the list looks it up.
+    const int mountain = f.Synonyms->Items().IndexOf("mountain zebra");
+    ASSERT_GE(mountain, 0);
+    mouse::ClickItem(*f.Synonyms, mountain);
+    PressKey({VK_RETURN});
+    EXPECT_EQ(f.KeyWord->Text(), "mountain zebra");
+    EXPECT_EQ(Headings(f), Words{"Noun: mountain zebra"});
+    PressKey({VK_ESCAPE}, f.Handle());
+  });
+
+  // Or, as the program may ask, a double-click returns the word.
+  Lens.ListDblClickAction = ldcReturnWord;
+  Lens.LookupWord = "zebra";
+  const bool ok = Run([&](TWLForm& f) { mouse::DoubleClickItem(*f.Synonyms, 1); });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Lens.GetResult(), "equine");
+}
+
+TEST_F(WordLensTest, WiderDefinitionsAreBuiltAgainWithTheSelectedSenseStillHighlighted) {
+  Lens.LookupWord = "dog";
+  Run([&](TWLForm& f) {
+    MINMAXINFO limits{};
+    SendMessageA(f.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, 5 * f.SearchButton->Width());
+    EXPECT_EQ(limits.ptMinTrackSize.y, f.MinTrackLines * f.SearchButton->Height());
+
+    mouse::Click(Number(f, 3));
+    mouse::ClickItem(*f.Synonyms, 0);
+    const int lines = f.FirstMemo->LineCount();
+    const int defsWidth = f.Defs->Width();
+    // As the user drags the frame.
+    SetWindowPos(f.Handle(), nullptr, 0, 0, f.Width() + 200, f.Height() + 50, SWP_NOMOVE | SWP_NOZORDER);
+    wintest::Pump();
+    EXPECT_EQ(f.Defs->Width(), defsWidth + 200);
+    EXPECT_EQ(f.DefsWidth, f.Defs->Width());
+    EXPECT_LT(f.FirstMemo->LineCount(), lines) << "the first definition wraps less";
+    ASSERT_NE(f.HighlightedLabel, nullptr);
+    EXPECT_EQ(f.HighlightedLabel->Tag, 3);
+    EXPECT_EQ(f.HighlightedLabel->Font().Color(), f.HighlightColor);
+    EXPECT_TRUE(f.CopyButton->Enabled()) << "a word of the list is still selected";
+    // The buttons stay at the bottom of the tabs.
+    EXPECT_EQ(f.CloseButton->Top() + f.CloseButton->Height(), f.ViewTabs->Top() + f.ViewTabs->Height());
+    PressKey({VK_ESCAPE}, f.Handle());
   });
 }
 
@@ -418,6 +465,8 @@ TEST_F(WordLensTest, WindowPlacementIsRememberedBetweenCalls) {
   Run([&](TWLForm& f) {
     const TRect work = Screen.MonitorFromWindow(f.Handle()).WorkareaRect;
     EXPECT_EQ(f.Width(), 600);
+    EXPECT_EQ(f.ViewTabs->Left() + f.ViewTabs->Width(), f.ClientWidth() - f.RightPanel->Width())
+        << "laid out for the remembered size";
     EXPECT_EQ(f.Left(), work.Left + (work.Width() - 600) / 2) << "centred";
     PressKey({VK_ESCAPE}, f.Handle());
   });
