@@ -1,7 +1,5 @@
 #include "reference/win/def_edit.h"
 
-#include <windowsx.h>
-
 #include "reference/win/wl_form.h"
 
 namespace {
@@ -39,12 +37,8 @@ LRESULT TDefEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return result;
     }
     case WM_MOUSEWHEEL:
-      if (Form != nullptr) {
-        bool handled = false;
-        Form->FormMouseWheel(Form, CurrentShiftState(), GET_WHEEL_DELTA_WPARAM(wParam),
-                             {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, handled);
-        if (handled) return 0;
-      }
+      // The wheel scrolls all the definitions, not the one under the focus.
+      if (Form != nullptr) return Form->Perform(message, wParam, lParam);
       break;
     default:
       break;

@@ -396,14 +396,6 @@ void TWLForm::CloseButtonClick(TObject*) {
 }
 
 void TWLForm::HelpButtonClick(TObject*) {
-  std::string file = HelpFile;
-  if (file.empty()) {
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    file.assign(path, length);
-    if (const std::size_t dot = file.find_last_of('.'); dot != std::string::npos) file.resize(dot);
-    file += ".hlp";
-  }
   // Help that cannot be opened is not worth a message.
-  WinHelpA(Handle(), file.c_str(), HELP_CONTEXT, HelpContextWindow);
+  Application.HelpContext(HelpContextWindow);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/scoped_value.h"
 #include "common/win/app_language.h"
 #include "mouse.h"
 #include "reference/win/def_edit.h"
@@ -429,6 +430,26 @@ TEST_F(WordLensTest, LanguageOfTheSuiteTranslatesTheCaptionsAndSwitchesThemLive)
               "Open Help file|Open Help file on the Definitions Dictionary topic (Alt+H)");
     PressKey({VK_ESCAPE}, f.Handle());
   });
+}
+
+TEST_F(WordLensTest, HelpOpensAtTheWindowsTopicAndTheRelationsTopic) {
+  std::vector<int> topics;
+  const TScopedValue<std::function<bool(int)>> help(Application.OnHelp, [&](int context) {
+    topics.push_back(context);
+    return false;  // as when there is no help file: nothing is said
+  });
+  Lens.LookupWord = "dog";
+  Run([&](TWLForm& f) {
+    mouse::Click(*f.HelpButton);
+    // What the system sends when F1 is pressed on the tabs' word list.
+    HELPINFO info{};
+    info.cbSize = sizeof(info);
+    info.iContextType = HELPINFO_WINDOW;
+    info.hItemHandle = f.Synonyms->Handle();
+    SendMessageA(f.Handle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    PressKey({VK_ESCAPE}, f.Handle());
+  });
+  EXPECT_EQ(topics, (std::vector<int>{TWLForm::HelpContextWindow, TWLForm::HelpContextRelations}));
 }
 
 TEST_F(WordLensTest, DefinitionsShareOfTheHeightDecidesWhatIsBuilt) {
