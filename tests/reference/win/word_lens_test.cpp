@@ -432,6 +432,31 @@ TEST_F(WordLensTest, LanguageOfTheSuiteTranslatesTheCaptionsAndSwitchesThemLive)
   });
 }
 
+TEST_F(WordLensTest, ComponentSettingsReachTheWindowBeforeItIsShown) {
+  Lens.LookupWord = "dog";
+  Lens.FontSize = 12;
+  Lens.MatchPartOfSpeech = false;
+  Lens.TryDerivedForms = false;
+  bool executed = false;
+  Lens.OnExecute = [&](TObject* Sender) {
+    executed = true;
+    EXPECT_EQ(Sender, &Lens);
+    EXPECT_FALSE(Lens.Form->Visible());
+    EXPECT_EQ(Headings(*Lens.Form)[0], "Noun: dog") << "the word is looked up before";
+  };
+  Run([&](TWLForm& f) {
+    EXPECT_TRUE(executed);
+    EXPECT_EQ(f.Defs->Font().Size(), 12);
+    EXPECT_EQ(f.Synonyms->Font().Size(), 12);
+    EXPECT_EQ(f.FirstMemo->Font().Size(), 12);
+    EXPECT_EQ(GetWindowLongPtrA(f.Handle(), GWL_STYLE) & WS_MINIMIZEBOX, 0);
+    EXPECT_TRUE(f.Database->HoldOptions);
+    EXPECT_FALSE(f.Database->MatchPartOfSpeech());
+    EXPECT_FALSE(f.Database->TryDerivedForms());
+    PressKey({VK_ESCAPE}, f.Handle());
+  });
+}
+
 TEST_F(WordLensTest, HelpOpensAtTheWindowsTopicAndTheRelationsTopic) {
   std::vector<int> topics;
   const TScopedValue<std::function<bool(int)>> help(Application.OnHelp, [&](int context) {
