@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -565,6 +566,35 @@ TEST_F(WordLensTest, DatabaseErrorsReachTheCallerAndTheWindowGoes) {
     } catch (const EWLError& error) {
       EXPECT_STREQ(error.what(), "Cannot change open database file");
     }
+  }
+}
+
+TEST(WLForm, CaptionsInEveryLanguageOfTheDispatcher) {
+  TWLForm form(nullptr);
+  struct Row {
+    TControl* Control;
+    std::array<const char*, 10>
+        Texts;  // English, Danish, Dutch, French, German, Italian, pt-BR, pt-PT, es, sv
+  };
+  const Row rows[] = {
+      {form.LookupLab,
+       {"L&ookup:", "S&l\xE5 op:", "V&erwijz:", "R&echercher:", "N&achschlagen:", "&Cerca:", "C&onsultar:",
+        "C&onsultar:", "R&eferencia:", "S&l\xE5 upp:"}},
+      {form.AdvButton,
+       {"Adve&rbs", "A&dverbium", "Adve&rb", "A&dverbe", "&Adverb", "Av&verbio", "A&dv\xE9rbio",
+        "A&dv\xE9rbio", "Adver&bio", "Ad&verb"}},
+      {form.CloseButton,
+       {"&Close", "&Luk", "&Sluiten", "&Fermer",
+        "Schlie\xDF"
+        "en",
+        "&Chiudi", "&Fechar", "&Fechar", "C&errar", "&St\xE4ng"}},
+  };
+  ASSERT_EQ(form.siLangDispatcher1->NumOfLanguages(), 10);
+  for (int language = 1; language <= 10; ++language) {
+    form.siLangDispatcher1->SetActiveLanguage(language);
+    for (const Row& row : rows)
+      EXPECT_EQ(row.Control->Caption(), row.Texts[static_cast<std::size_t>(language - 1)]) << language;
+    EXPECT_EQ(form.Caption(), "WordLens thesaurus/dictionary") << "the window's own caption stays";
   }
 }
 
