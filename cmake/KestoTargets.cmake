@@ -28,10 +28,15 @@ function(kesto_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
 
-# kesto_test(name SOURCES ... [LIBS ...]): a GoogleTest program whose cases ctest runs one by one.
-# Windows tests are discovered when ctest runs, through the Wine emulator.
+# kesto_test(name SOURCES ... [LIBS ...] [DISPLAY]): a GoogleTest program whose cases ctest runs one
+# by one. Windows tests are discovered when ctest runs, through the Wine emulator. DISPLAY marks tests
+# that show windows: focus and activation belong to the whole display, so ctest runs them one at a time.
 function(kesto_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
+  set(display_lock)
+  if(ARG_DISPLAY)
+    set(display_lock RESOURCE_LOCK display)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
@@ -43,7 +48,7 @@ function(kesto_test name)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-      PROPERTIES TIMEOUT 300)
+      PROPERTIES TIMEOUT 300 ${display_lock})
 endfunction()
 
 # kesto_fuzzer(name SOURCES ... [LIBS ...] [CORPUS dir]): a libFuzzer target; ctest runs it for a bounded time.
@@ -86,11 +91,17 @@ function(kesto_folder_library name)
 endfunction()
 
 # kesto_folder_tests(name [LIBS ...]): one test program made of every test source in the calling folder.
+# The tests of a win/ folder show windows.
 function(kesto_folder_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(display)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(folder STREQUAL "win")
+    set(display DISPLAY)
+  endif()
   if(sources)
-    kesto_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+    kesto_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS} ${display})
   endif()
 endfunction()
 
