@@ -81,6 +81,9 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
 
 TWinControl::~TWinControl() {
   ComponentState |= csDestroying;
+  // Leave the parent while this is still a windowed control: once only the base part is left, the
+  // parent could no longer tell it was in its tab order and would keep a dangling entry there.
+  if (Parent() != nullptr) Parent()->RemoveControl(this);
   DestroyHandle();
   // Children whose owner is someone else outlive this control's window; they lose their parent.
   for (TControl* child : Controls_) child->Parent_ = nullptr;

@@ -55,6 +55,19 @@ TEST_F(ControlsTest, EditReportsEveryChangeAndKeepsItsSelection) {
   EXPECT_EQ(edit->Text(), "Kesto Suite");
 }
 
+TEST_F(ControlsTest, DeletedWindowedChildLeavesItsParentsTabOrder) {
+  auto* panel = Make<TPanel>(&Form, 0, 0, 200, 100);
+  auto* first = Make<TEdit>(panel, 8, 8, 80, 21);
+  auto* second = Make<TEdit>(panel, 8, 40, 80, 21);
+  Form.Show();
+  delete first;
+  std::vector<TWinControl*> order;
+  panel->GetTabOrderList(order);
+  EXPECT_EQ(order, std::vector<TWinControl*>{second});
+  EXPECT_EQ(panel->ControlCount(), 1);
+  delete panel;  // destroys the panel's window over the tab order that is left
+}
+
 TEST_F(ControlsTest, MemoLinesFollowTheText) {
   auto* memo = Make<TMemo>(&Form, 8, 8, 200, 80);
   memo->Lines().Add("first");
