@@ -1,10 +1,7 @@
 #include "reference/thesaurus_ui_text.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
-#include "base/code_page.h"
 #include "spell/unicode_text.h"
 
 namespace {
@@ -45,18 +42,8 @@ TTable BuildTable() {
   TTable table;
   for (int language = 0; language < ThesaurusLanguageCount; ++language) {
     const bool russian = language == static_cast<int>(TThesaurusLanguageType::ltRussian);
-    const TCodePage& codePage = TCodePage::Get(russian ? TCodePage::cpCyrillic : TCodePage::cpWestern);
-    for (int id = 0; id < ThesaurusTextCount; ++id) {
-      std::optional<std::string> ansi;
-      if (const std::optional<std::u16string> unicode = DecodeUtf8(kRows[language][id]))
-        ansi = UnicodeToAnsi(*unicode, codePage);
-      if (!ansi) {
-        // The table is constant; a text its code page cannot hold is a mistake in this file.
-        std::fprintf(stderr, "thesaurus text %d of language %d has no form in its code page\n", id, language);
-        std::abort();
-      }
-      table[language][id] = std::move(*ansi);
-    }
+    for (int id = 0; id < ThesaurusTextCount; ++id)
+      table[language][id] = InterfaceTextToAnsi(kRows[language][id], russian, "thesaurus", id);
   }
   return table;
 }

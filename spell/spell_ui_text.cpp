@@ -1,10 +1,7 @@
 #include "spell/spell_ui_text.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
-#include "base/code_page.h"
 #include "spell/unicode_text.h"
 
 namespace {
@@ -787,21 +784,11 @@ using TTable = std::array<std::array<std::string, SpellTextCount>, SpellLanguage
 TTable BuildTable() {
   TTable table;
   for (int language = 0; language < SpellLanguageCount; ++language) {
-    const TCodePage& codePage =
-        TCodePage::Get(language == static_cast<int>(TSpellLanguageType::ltRussian) ? TCodePage::cpCyrillic
-                                                                                   : TCodePage::cpWestern);
+    const bool russian = language == static_cast<int>(TSpellLanguageType::ltRussian);
     for (int id = 0; id < SpellTextCount; ++id) {
       const char* text = (*kColumns[language])[id];
       if (text == kEnglish) text = kEnglishColumn[id];
-      std::optional<std::string> ansi;
-      if (const std::optional<std::u16string> unicode = DecodeUtf8(text))
-        ansi = UnicodeToAnsi(*unicode, codePage);
-      if (!ansi) {
-        // The table is constant; a text its code page cannot hold is a mistake in this file.
-        std::fprintf(stderr, "spelling text %d of language %d has no form in its code page\n", id, language);
-        std::abort();
-      }
-      table[language][id] = std::move(*ansi);
+      table[language][id] = InterfaceTextToAnsi(text, russian, "spelling", id);
     }
   }
   return table;

@@ -1,5 +1,8 @@
 #include "spell/unicode_text.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "base/code_page.h"
 
 std::optional<std::u16string> DecodeUtf8(std::string_view Text) {
@@ -43,4 +46,16 @@ std::optional<std::string> UnicodeToAnsi(std::u16string_view Text, const TCodePa
     out.push_back(byte);
   }
   return out;
+}
+
+std::string InterfaceTextToAnsi(std::string_view Utf8, bool Russian, const char* TableName, int Id) {
+  const TCodePage& codePage = TCodePage::Get(Russian ? TCodePage::cpCyrillic : TCodePage::cpWestern);
+  std::optional<std::string> ansi;
+  if (const std::optional<std::u16string> unicode = DecodeUtf8(Utf8))
+    ansi = UnicodeToAnsi(*unicode, codePage);
+  if (!ansi) {
+    std::fprintf(stderr, "%s text %d has no form in the code page of its language\n", TableName, Id);
+    std::abort();
+  }
+  return std::move(*ansi);
 }
