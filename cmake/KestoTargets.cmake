@@ -40,7 +40,7 @@ function(kesto_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kesto_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       KESTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       KESTO_DATA_DIR="${KESTO_DATA_OUTPUT_DIR}")
