@@ -1,0 +1,11 @@
+#include "richtext/formats/format_classes.h"
+
+#include "base/class_registry.h"
+#include "richtext/formats/text_reader.h"
+#include "richtext/formats/text_writer.h"
+
+void RegisterFormatClasses() {
+  TClassRegistry& registry = TClassRegistry::Global();
+  registry.RegisterOnce<TWPTextReader>("TWPTextReader");
+  registry.RegisterOnce<TWPTextWriter>("TWPTextWriter");
+}

@@ -1,0 +1,215 @@
+#include "richtext/formats/text_reader.h"
+
+#include <algorithm>
+
+#include "base/code_page.h"
+#include "base/exception.h"
+#include "base/stream.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+constexpr std::uint8_t kCR = 13;
+constexpr std::uint8_t kLF = 10;
+constexpr char kUnknownChar = '?';
+
+// Flags a paragraph built from the template must not take over from the paragraph it copies.
+constexpr std::uint32_t kNotInherited = parNoParLines | parProtected | parMergeStart | parMergeEnd;
+
+}  // namespace
+
+TWPTextReader::TWPTextReader() {
+  EscapeChar = '\\';
+  InitialLineRoom = kCreatedLineRoom;
+}
+
+void TWPTextReader::HandleEscapeChar(std::uint8_t c) {
+  AddChar(c);
+}
+
+bool TWPTextReader::HandleChar(std::uint8_t c) {
+  if (c == kCR) {
+    NewParagraph();
+  } else if (c == EscapeChar && c != 0) {
+    HandleEscapeChar(c);
+  } else if (c != kLF) {
+    AddChar(c);
+  }
+  return false;
+}
+
+void TWPTextReader::AddChar(std::uint8_t c) {
+  if (c == kCR || c == kLF || c == 0) return;
+  AddRawChar(c);
+}
+
+void TWPTextReader::AddRawChar(std::uint8_t c) {
+  if (c == 0) return;
+  StoreChar(c, CurrentAttr);
+}
+
+void TWPTextReader::StoreChar(std::uint8_t c, const TAttr& attr) {
+  try {
+    if (LinePos > CurLine->Capacity - 4 || LinePos >= kMaxLineLength) ContinueInNewLine(kFollowLineRoom);
+    CurLine->Text[static_cast<std::size_t>(LinePos)] = static_cast<char>(c);
+    CurLine->Text[static_cast<std::size_t>(LinePos) + 1] = 0;
+    if (CurLine->Attrs) CurLine->Attrs[static_cast<std::size_t>(LinePos)] = attr;
+    ++LinePos;
+    ++ParCharCount;
+    CurLine->Length = static_cast<std::uint16_t>(LinePos);
+  } catch (...) {
+    Result = kReadFailed;
+    throw;
+  }
+}
+
+void TWPTextReader::ContinueInNewLine(int room) {
+  TLine* line = CurLine;
+  RtfText->InsertLine(line, room);
+  CurPar->Flags |= parNeedsReformat;
+  CurLine = line;
+  LinePos = 0;
+}
+
+void TWPTextReader::SetStream(TStream* stream) {
+  Stream = stream;
+  ColorMap.fill(0);
+}
+
+void TWPTextReader::TrimLines() {
+  if (CurPar == nullptr) return;
+  for (TLine* line = CurPar->FirstLine; line != nullptr; line = line->Next)
+    if (line->Capacity > line->Length + 2) RtfText->ResizeLine(line, line->Length + 2);
+}
+
+void TWPTextReader::NewParagraph() {
+  try {
+    TrimLines();
+    TParagraph* par = CurPar;
+    RtfText->InsertParagraph(par, FirstLineRoom());
+    ++ParNumber;
+    par->Number = ParNumber;
+    par->Flags |= parNeedsReformat;
+    CurPar = par;
+    CurLine = par->FirstLine;
+    LinePos = 0;
+    ParCharCount = 0;
+  } catch (...) {
+    Result = kReadPartly;
+    throw;
+  }
+}
+
+void TWPTextReader::StartInOwnParagraph(int room) {
+  if (CurPar == nullptr) {
+    TParagraph* par = nullptr;
+    RtfText->InsertParagraph(par, room);
+    TLine* first = par->FirstLine;
+    TAttr endAttr = par->EndAttr;
+    *par = ParTemplate;
+    par->FirstLine = first;
+    par->EndAttr = endAttr;
+    par->Next = nullptr;
+    par->Prev = nullptr;
+    par->ParObjects = nullptr;
+    par->Flags &= ~kNotInherited;
+    par->Number = ParNumber;
+    CurPar = par;
+  }
+  CurLine = CurPar->FirstLine;
+  LinePos = CurLine->Length;
+  ParCharCount = 0;
+}
+
+int TWPTextReader::ReadByte() {
+  if (BufferFill == 0 || BufferPos >= BufferFill) {
+    BufferStart = Stream->Position();
+    BufferFill = static_cast<std::int32_t>(Stream->Read(InputBuffer.data(), InputBuffer.size()));
+    BufferPos = 0;
+    if (BufferFill <= 0) {
+      BufferFill = 0;
+      return -1;
+    }
+  }
+  return InputBuffer[static_cast<std::size_t>(BufferPos++)];
+}
+
+void TWPTextReader::UnreadByte() {
+  if (BufferPos > 0) {
+    --BufferPos;
+  } else if (Stream->Position() > 0) {
+    Stream->Seek(-1, TSeekOrigin::soCurrent);
+    BufferFill = 0;
+  }
+}
+
+void TWPTextReader::SyncStream() {
+  if (Stream != nullptr && BufferFill > 0) Stream->SetPosition(BufferStart + BufferPos);
+  BufferFill = 0;
+  BufferPos = 0;
+  BufferStart = 0;
+}
+
+int TWPTextReader::HexDigit(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::uint8_t TWPTextReader::HexToByte(const char* pair) {
+  const int high = std::max(0, HexDigit(static_cast<std::uint8_t>(pair[0])));
+  const int low = HexDigit(static_cast<std::uint8_t>(pair[1]));
+  return static_cast<std::uint8_t>(low < 0 ? high : high * 16 + low);
+}
+
+bool TWPTextReader::HandlePlainByte(std::uint8_t c) {
+  // A LF ends a paragraph unless it completes a CR LF pair.
+  const bool pairedLF = c == kLF && AfterCR_;
+  AfterCR_ = c == kCR;
+  if (c == 0 || pairedLF) return false;
+  return HandleChar(c == kLF ? kCR : c);
+}
+
+bool TWPTextReader::ReadUtf16(bool bigEndian) {
+  const TCodePage& codePage = ActiveCodePage();
+  for (;;) {
+    const int a = ReadByte();
+    const int b = a < 0 ? -1 : ReadByte();
+    if (b < 0) return false;
+    const auto unit = static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a);
+    char c = kUnknownChar;
+    if (!codePage.FromUnicode(unit, c)) c = kUnknownChar;
+    if (HandlePlainByte(static_cast<std::uint8_t>(c))) return true;
+  }
+}
+
+int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
+  Result = kReadDone;
+  try {
+    if (Header == nullptr || RtfText == nullptr) throw Exception("Wrong Arguments");
+    if (Stream == nullptr) SetStream(&stream);
+    StartInOwnParagraph(FirstLineRoom());
+    first = CurPar;
+    CurPar->Flags |= parNeedsReformat;
+    AfterCR_ = false;
+    const int b0 = ReadByte();
+    const int b1 = b0 < 0 ? -1 : ReadByte();
+    if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
+      ReadUtf16(b0 == 0xFE);
+    } else {
+      bool stop = false;
+      if (b0 >= 0) stop = HandlePlainByte(static_cast<std::uint8_t>(b0));
+      if (!stop && b1 >= 0) stop = HandlePlainByte(static_cast<std::uint8_t>(b1));
+      for (int c = stop ? -1 : ReadByte(); c >= 0; c = ReadByte())
+        if (HandlePlainByte(static_cast<std::uint8_t>(c))) break;
+    }
+    TrimLines();
+    SyncStream();
+  } catch (...) {
+    Result = kReadPartly;
+    SyncStream();
+    throw;
+  }
+  return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "richtext/model/custom_text_reader.h"
+
+// The base of every reader of this folder and the reader of plain ANSI text.
+//
+// Trust rule: the stream is outside input. Every byte is read through one 1024-byte buffer whose
+// fill and position are checked on each step; text only ever goes into line records through
+// AddChar/AddRawChar, which start a new line record before one is full, so no input makes a line
+// longer than its capacity or the line limit. A paragraph of any length is a chain of line records.
+//
+// The plain reader: CR, LF and CR LF each end a paragraph (a LF right after a CR belongs to it);
+// NUL bytes are skipped, since callers cut zero-terminated data themselves; a text that starts with a
+// UTF-16 byte-order mark is decoded into the active code page (characters it lacks become "?").
+// Tabs and other control bytes stay in the text.
+class TWPTextReader : public TWPCustomTextReader {
+ public:
+  // Room a new paragraph's first line gets in readers made by this constructor.
+  static constexpr int kCreatedLineRoom = 60;
+  // Room of the further line records a long paragraph continues in.
+  static constexpr int kFollowLineRoom = 200;
+  static constexpr std::size_t kColorMapSize = 255;
+
+  TWPTextReader();
+
+  void HandleEscapeChar(std::uint8_t c) override;
+  bool HandleChar(std::uint8_t c) override;
+  void AddChar(std::uint8_t c) override;
+  void AddRawChar(std::uint8_t c) override;
+  void SetStream(TStream* stream) override;
+  int Parse(TStream& stream, TParagraph*& first) override;
+
+  TWPRTFText* GetRtfText() const { return RtfText; }
+
+  // Characters reserved for the first line of each new paragraph; 0 means 6.
+  std::int32_t InitialLineRoom = 0;
+  // RTF colour index to document colour index; cleared by SetStream.
+  std::array<std::int32_t, kColorMapSize> ColorMap{};
+
+ protected:
+  // The next byte, or -1 at the end of the stream.
+  int ReadByte();
+  // Steps back over the byte read last.
+  void UnreadByte();
+  // The stream position of the next byte ReadByte hands out.
+  std::int64_t GetStreamPos() const { return BufferStart + BufferPos; }
+  // Leaves the stream right behind the last byte handed out and empties the buffer.
+  void SyncStream();
+  // Ends the current paragraph and makes the next one current.
+  void NewParagraph();
+  // Shrinks the lines of the current paragraph to their text.
+  void TrimLines();
+  // Value of two hexadecimal digits; a second character that is no digit gives the first alone.
+  static std::uint8_t HexToByte(const char* pair);
+  // Value of one hexadecimal digit, -1 for any other byte.
+  static int HexDigit(int c);
+
+  // Makes a free-standing first paragraph from the template (insert mode) and points CurLine at the
+  // start of CurPar.
+  void StartInOwnParagraph(int room);
+  // Appends one character with the current attribute; starts a further line record first when the
+  // current one is nearly full.
+  void StoreChar(std::uint8_t c, const TAttr& attr);
+  void ContinueInNewLine(int room);
+  int FirstLineRoom() const { return InitialLineRoom > 0 ? InitialLineRoom : 6; }
+
+ private:
+  // Hands the decoded bytes of a UTF-16 text to HandleChar; true when the read stopped.
+  bool ReadUtf16(bool bigEndian);
+  bool HandlePlainByte(std::uint8_t c);
+
+  bool AfterCR_ = false;
+};

@@ -1,0 +1,222 @@
+#include "richtext/formats/text_writer.h"
+
+#include <array>
+
+#include "base/stream.h"
+#include "richtext/model/wp_object_base.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr char kHexDigits[] = "0123456789abcdef";
+// Marks the spell checker sets; a run goes on across them.
+constexpr WrtStyle kSpellMarks = afsMisSpelled | afsWasChecked;
+
+bool SameRun(const TAttr& a, const TAttr& b) {
+  if (a.Font != b.Font || a.Size != b.Size || a.Color != b.Color || a.BGColor != b.BGColor) return false;
+  if (((a.Style ^ b.Style) & ~kSpellMarks) != 0) return false;
+  return (a.Style & afsBookmark) == 0 || a.Tag == b.Tag;
+}
+
+}  // namespace
+
+TWPTextWriter::TWPTextWriter() = default;
+
+void TWPTextWriter::WriteNumber(std::string& out, std::int32_t value) {
+  out += std::to_string(value);
+}
+
+void TWPTextWriter::WriteHexByte(std::string& out, std::uint8_t value) {
+  out += kHexDigits[value >> 4];
+  out += kHexDigits[value & 15];
+}
+
+std::uint8_t TWPTextWriter::WriteHexData(std::span<const std::uint8_t> data) {
+  if (data.empty()) return kWriteDone;
+  std::string out;
+  out.reserve(data.size() * 2);
+  for (std::uint8_t b : data) WriteHexByte(out, b);
+  return WriteOut(out);
+}
+
+std::string TWPTextWriter::WriteEscaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b <= ' ') {
+      out += "\\'";
+      WriteHexByte(out, b);
+    } else {
+      if (c == '\\' || c == '{' || c == '}') out += '\\';
+      out += c;
+    }
+  }
+  return out;
+}
+
+void TWPTextWriter::Init() {
+  Status = 0;
+}
+
+std::uint8_t TWPTextWriter::WriteHead(TStream& stream) {
+  Stream = &stream;
+  return kWriteDone;
+}
+
+std::uint8_t TWPTextWriter::WriteTail(TStream& stream) {
+  Stream = &stream;
+  return NoNullChar ? kWriteDone : WriteOut(std::string_view("\0", 1));
+}
+
+std::uint8_t TWPTextWriter::WriteOut(std::string_view bytes) {
+  if (bytes.empty()) return kWriteDone;
+  return Stream->Write(bytes.data(), bytes.size()) == bytes.size() ? kWriteDone : kWriteFailed;
+}
+
+std::uint8_t TWPTextWriter::WriteChars(int count) {
+  if (count <= 0) return kWriteDone;
+  if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return kWriteDone;
+  return WriteOut(std::string_view(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count)));
+}
+
+std::uint8_t TWPTextWriter::WriteStoreOptionEnd(bool wanted) {
+  return wanted ? WriteOut(kLineBreak) : kWriteDone;
+}
+
+std::uint8_t TWPTextWriter::WriteLineEnd() {
+  return WriteStoreOptionEnd((RtfText->Header.StoreOptions & soHardLineBreaks) != 0);
+}
+
+std::uint8_t TWPTextWriter::WriteParEnd() {
+  return WriteStoreOptionEnd((RtfText->Header.StoreOptions & soHardLineBreaks) == 0 && MoreParagraphs);
+}
+
+std::uint8_t TWPTextWriter::WriteObject(std::uint16_t number, TWPObjectBase* object) {
+  (void)number;
+  (void)object;
+  return kWriteDone;
+}
+
+std::uint8_t TWPTextWriter::WriteFootnote(std::uint16_t number) {
+  (void)number;
+  return kWriteDone;
+}
+
+std::uint8_t TWPTextWriter::WriteAnchoredObjects(int paragraphNumber) {
+  for (TTextObj* record = RtfText->FirstObject(); record != nullptr; record = record->Next) {
+    if (record->AnchorKind != kAnchorParagraph || record->AnchorPar != paragraphNumber) continue;
+    if (record->Object == nullptr || record->Layer != TextPart) continue;
+    if (const std::uint8_t result = WriteObject(record->Id, record->Object); result != kWriteDone)
+      return result;
+  }
+  return kWriteDone;
+}
+
+bool TWPTextWriter::Skipped(const TAttr& attr) const {
+  return (SkipInsertPoints && (attr.Style & afsIsInsertpoint)) ||
+         (SkipAutomaticText && (attr.Style & afsAutomatic));
+}
+
+int TWPTextWriter::RunLength(int limit) const {
+  if (CurAttr->Style & (afsIsObject | afsIsInsertpoint)) return 1;
+  int n = 1;
+  while (n < limit && SameRun(CurAttr[0], CurAttr[n])) ++n;
+  return n;
+}
+
+std::uint8_t TWPTextWriter::WriteLinePart(int from, int to) {
+  CurChar = std::max(0, from);
+  CurAttr = CurLine->Attrs ? CurLine->Attrs.get() + CurChar : nullptr;
+  if (from <= 0)
+    if (const std::uint8_t result = WriteLineStart(); result != kWriteDone) return result;
+  to = std::min<int>(to, CurLine->Length);
+  if (CurAttr == nullptr || RtfText->MemoryFormat() == fmPlainText) return WriteChars(to - CurChar);
+  if (to <= CurChar && CurLine == CurPar->FirstLine && CurLine->Length == 0 && CurPar->EndAttr.Font < 100 &&
+      CurPar->EndAttr.Size > 0) {
+    const TAttr* saved = CurAttr;
+    CurAttr = &CurPar->EndAttr;
+    const std::uint8_t result = WriteAttributes();
+    CurAttr = saved;
+    if (result != kWriteDone) return result;
+  }
+  while (CurChar < to) {
+    const std::int32_t before = CharsDone;
+    if (const std::uint8_t result = WriteAttributes(); result != kWriteDone) return result;
+    if (CharsDone > before) {
+      const int consumed = std::min(CharsDone - before, to - CurChar);
+      CurChar += consumed;
+      CurAttr += consumed;
+      if (CurChar >= to) break;
+    }
+    const TAttr& attr = *CurAttr;
+    if ((attr.Style & afsIsObject) && CurLine->Text[static_cast<std::size_t>(CurChar)] == kObjectChar) {
+      if (const std::uint8_t result = WriteObject(attr.Tag, nullptr); result != kWriteDone) return result;
+    } else if (attr.Style & afsIsFootnote) {
+      if (const std::uint8_t result = WriteFootnote(attr.Tag); result != kWriteDone) return result;
+      ++CurChar;
+      ++CurAttr;
+      continue;
+    }
+    RunAttr = CurAttr;
+    const int run = RunLength(to - CurChar);
+    if (!Skipped(attr))
+      if (const std::uint8_t result = WriteChars(run); result != kWriteDone) return result;
+    CurChar += run;
+    CurAttr += run;
+  }
+  return kWriteDone;
+}
+
+std::uint8_t TWPTextWriter::WriteBody(TStream& stream) {
+  if (FromPar == nullptr) return kWriteNothing;
+  Stream = &stream;
+  PrevPar = nullptr;
+  PrevLine = nullptr;
+  RunAttr = nullptr;
+  CurLine = FromLine;
+  if (CurLine == nullptr) {
+    CurLine = FromPar->FirstLine;
+    FromPos = 0;
+  }
+  if (ToPar == nullptr) ToLine = nullptr;
+  CharsTotal = 0;
+  for (const TParagraph* p = FromPar; p != nullptr && p != ToPar; p = p->Next)
+    for (const TLine* l = p->FirstLine; l != nullptr; l = l->Next) CharsTotal += l->Length;
+  CurPar = FromPar;
+  bool firstLine = true;
+  std::uint8_t result = kWriteDone;
+  // Every event's answer is checked at once: the first failure is the walk's result.
+  auto failed = [&](std::uint8_t r) {
+    result = r;
+    return r != kWriteDone;
+  };
+  while (CurPar != nullptr) {
+    CurChar = 0;
+    if (failed(WriteParStart())) return result;
+    for (; CurLine != nullptr; CurLine = CurLine->Next) {
+      const int start = firstLine ? FromPos : 0;
+      if (CurPar == ToPar && CurLine == ToLine) {
+        if (failed(WriteLinePart(start, ToPos))) return result;
+        break;
+      }
+      if (failed(WriteLinePart(start, CurLine->Length))) return result;
+      firstLine = false;
+      CharsDone += CurLine->Length;
+      PrevLine = CurLine;
+      if (failed(WriteLineEnd())) return result;
+    }
+    if (CurPar == ToPar) {
+      MoreParagraphs = false;
+      if (CurPar->Flags & parInTable) failed(WriteParEnd());
+      return result;
+    }
+    MoreParagraphs = CurPar->Next != nullptr;
+    if (failed(WriteParEnd())) return result;
+    PrevPar = CurPar;
+    CurPar = CurPar->Next;
+    if (CurPar != nullptr) CurLine = CurPar->FirstLine;
+  }
+  return result;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "richtext/model/custom_text_writer.h"
+
+class TWPObjectBase;
+
+// The base of every writer of this folder and the writer of plain ANSI text.
+//
+// WriteBody walks the range paragraph by paragraph and line by line, cuts each line into runs of
+// equal attributes and calls one virtual operation per event; the plain writer copies characters
+// and writes CR LF between paragraphs. Runs that differ only in the spelling marks are one run; a
+// change of bookmark splits a run. The first operation that answers non-zero ends the walk with
+// that answer, so a short write is never covered by later successful ones.
+class TWPTextWriter : public TWPCustomTextWriter {
+ public:
+  TWPTextWriter();
+
+  void WriteNumber(std::string& out, std::int32_t value) override;
+  void WriteHexByte(std::string& out, std::uint8_t value) override;
+  std::uint8_t WriteHexData(std::span<const std::uint8_t> data) override;
+  void Init() override;
+  std::uint8_t WriteHead(TStream& stream) override;
+  std::uint8_t WriteBody(TStream& stream) override;
+  std::uint8_t WriteTail(TStream& stream) override;
+  // Characters up to the space as \'hh, and backslash and braces behind a backslash; the result
+  // is as long as it needs to be.
+  std::string WriteEscaped(std::string_view text) override;
+
+  // Events of the walk; each answers 0 or the status that ends the walk.
+  virtual std::uint8_t WriteAttributes() { return kWriteDone; }
+  virtual std::uint8_t WriteChars(int count);
+  virtual std::uint8_t WriteLinePart(int from, int to);
+  virtual std::uint8_t WriteLineEnd();
+  virtual std::uint8_t WriteParEnd();
+  virtual std::uint8_t WriteLineStart() { return kWriteDone; }
+  virtual std::uint8_t WriteParStart() { return kWriteDone; }
+  virtual std::uint8_t WriteObject(std::uint16_t number, TWPObjectBase* object);
+  // Writes the objects anchored to paragraph n in the text part being written.
+  virtual std::uint8_t WriteAnchoredObjects(int paragraphNumber);
+  virtual std::uint8_t WriteFootnote(std::uint16_t number);
+
+  TWPRTFText* GetRtfText() const { return RtfText; }
+
+  bool MoreParagraphs = false;
+  bool SkipHidden = false;
+  std::uint8_t TextPart = 0;
+
+ protected:
+  // Writes the bytes; 5 when the stream took fewer.
+  std::uint8_t WriteOut(std::string_view bytes);
+  std::uint8_t WriteStoreOptionEnd(bool wanted);
+  // Characters from CurAttr on that belong to the same run, at most `limit`.
+  int RunLength(int limit) const;
+  bool Skipped(const TAttr& attr) const;
+};

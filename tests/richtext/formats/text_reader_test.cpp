@@ -1,0 +1,113 @@
+#include "richtext/formats/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/class_registry.h"
+#include "base/code_page.h"
+#include "richtext/formats/format_classes.h"
+#include "richtext/formats/reader_fixture.h"
+
+namespace {
+
+struct TPlainCase {
+  std::string Input;
+  const char* Expected;
+};
+
+std::string ReadPlain(const std::string& input, bool created = true) {
+  TWPRTFText doc;
+  TWPTextReader reader;
+  if (!created) {
+    reader.EscapeChar = 0;
+    reader.InitialLineRoom = 0;
+  }
+  EXPECT_EQ(ReadDocument(doc, reader, input), kReadDone) << input;
+  EXPECT_EQ(CheckModelInvariants(doc), "") << input;
+  return DumpDocument(doc);
+}
+
+TEST(TextReader, ParagraphsLineEndsAndBytes) {
+  using namespace std::string_literals;
+  const TPlainCase cases[] = {
+      {"", "^"},
+      {"A\r\nB", "^A/B"},
+      {"A\rB", "^A/B"},
+      // A LF of its own ends a paragraph as well; only the LF of a CR LF pair is dropped.
+      {"A\nB\n\nC", "^A/B//C"},
+      {"A\r\rB", "^A//B"},
+      {"A\r\n", "^A/"},
+      {"A\n\r", "^A//"},
+      // NUL bytes are skipped: callers cut zero-terminated data themselves.
+      {"A\0B\r\nC"s, "^AB/C"},
+      {"a\\b", "^a\\\\b"},
+      {"x\ty", "^x\ty"},
+  };
+  for (const TPlainCase& c : cases) {
+    EXPECT_EQ(ReadPlain(c.Input), c.Expected) << c.Input;
+    EXPECT_EQ(ReadPlain(c.Input, false), c.Expected) << "without the constructor: " << c.Input;
+  }
+}
+
+TEST(TextReader, Utf16TextIsDecodedIntoTheCodePage) {
+  using namespace std::string_literals;
+  TCodePageScope western(TCodePage::cpWestern);
+  // "é\r\nЖ" little-endian and big-endian: the Cyrillic letter has no byte in 1252.
+  EXPECT_EQ(ReadPlain("\xFF\xFE\xE9\x00\r\x00\n\x00\x16\x04"s), "^\xE9/?");
+  EXPECT_EQ(ReadPlain("\xFE\xFF\x00\xE9\x00\r\x00\n\x04\x16"s), "^\xE9/?");
+  // A dangling odd byte at the end is not a character.
+  EXPECT_EQ(ReadPlain("\xFF\xFE"
+                      "A\x00"
+                      "B"s),
+            "^A");
+}
+
+TEST(TextReader, LongParagraphContinuesInFurtherLines) {
+  TWPRTFText doc;
+  TWPTextReader reader;
+  const std::string text(1000, 'x');
+  ASSERT_EQ(ReadDocument(doc, reader, text + "\r\nend"), kReadDone);
+  ASSERT_EQ(CheckModelInvariants(doc), "");
+  std::string joined;
+  int lines = 0;
+  for (const TLine* line = doc.FirstPar->FirstLine; line != nullptr; line = line->Next, ++lines)
+    joined.append(line->Text.get(), line->Length);
+  EXPECT_EQ(joined, text);
+  EXPECT_GT(lines, 1);
+  EXPECT_EQ(ParagraphLength(doc.FirstPar->Next), 3);
+}
+
+TEST(TextReader, InsertBuildsItsOwnChainNumberedFromTheCursorParagraph) {
+  TWPRTFText doc;
+  BuildDocument(doc, "one/two");
+  TWPTextReader reader;
+  TMemoryStream stream{std::string_view("a\r\nb\r\nc")};
+  reader.RtfText = &doc;
+  reader.Header = &doc.Header;
+  reader.ParNumber = 7;
+  TParagraph* first = nullptr;
+  reader.Parse(stream, first);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(DumpChain(first), "a/b/c");
+  EXPECT_EQ(first->Number, 7);
+  EXPECT_EQ(first->Next->Next->Number, 9);
+  EXPECT_EQ(DumpDocument(doc), "^one/two");
+  doc.FreeParagraphChain(first);
+}
+
+TEST(TextReader, MissingDocumentIsRefused) {
+  TWPTextReader reader;
+  TMemoryStream stream{std::string_view("x")};
+  TParagraph* first = nullptr;
+  EXPECT_THROW(reader.Parse(stream, first), Exception);
+  EXPECT_EQ(reader.Result, kReadPartly);
+}
+
+TEST(TextReader, RegisteredForCreationByName) {
+  RegisterFormatClasses();
+  auto reader = TClassRegistry::Global().Create<TWPCustomTextReader>("TWPTextReader");
+  ASSERT_NE(reader, nullptr);
+}
+
+}  // namespace

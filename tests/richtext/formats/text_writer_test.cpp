@@ -1,0 +1,156 @@
+#include "richtext/formats/text_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/memory_stream.h"
+#include "richtext/formats/reader_fixture.h"
+#include "richtext/formats/text_reader.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// Writes the whole document as the document's save does.
+std::string WritePlain(TWPRTFText& doc, bool noNull = true) {
+  TWPTextWriter writer;
+  writer.RtfText = &doc;
+  writer.FromPar = doc.FirstPar;
+  writer.NoNullChar = noNull;
+  TMemoryStream stream;
+  writer.Init();
+  EXPECT_EQ(writer.WriteHead(stream), kWriteDone);
+  EXPECT_EQ(writer.WriteBody(stream), kWriteDone);
+  EXPECT_EQ(writer.WriteTail(stream), kWriteDone);
+  return std::string(stream.View());
+}
+
+TEST(TextWriter, ParagraphsLinesAndTheClosingNul) {
+  struct TCase {
+    const char* Document;
+    TStoreOptions Options;
+    bool NoNull;
+    std::string Expected;
+  };
+  const TCase cases[] = {
+      {"a//b", 0, false, "a\r\n\r\nb\0"s},
+      {"a//b", 0, true, "a\r\n\r\nb"},
+      // Hard line breaks end every line, soft ones too, and paragraph ends add nothing.
+      {"ab|c/d", soHardLineBreaks, true, "ab\r\nc\r\nd\r\n"},
+      {"<cell>x/<cell>y/z", 0, true, "x\r\ny\r\nz"},
+      {"{H:hid}den", 0, true, "hidden"},
+  };
+  for (const TCase& c : cases) {
+    TWPRTFText doc;
+    BuildDocument(doc, c.Document);
+    doc.Header.StoreOptions = c.Options;
+    EXPECT_EQ(WritePlain(doc, c.NoNull), c.Expected) << c.Document;
+  }
+}
+
+TEST(TextWriter, ObjectsAsByteOneFootnotesAsNothing) {
+  TWPRTFText doc;
+  BuildDocument(doc, "a{O1}b");
+  doc.FirstPar->FirstLine->Attrs[2].Style |= afsIsFootnote;
+  EXPECT_EQ(WritePlain(doc), "a\x01");
+}
+
+// Counts the runs the walk cuts.
+class TRunCounter : public TWPTextWriter {
+ public:
+  std::uint8_t WriteChars(int count) override {
+    Runs.push_back(std::string(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count)));
+    return kWriteDone;
+  }
+  std::vector<std::string> Runs;
+};
+
+TEST(TextWriter, RunsIgnoreSpellMarksAndSplitAtBookmarks) {
+  TWPRTFText doc;
+  BuildDocument(doc, "ab{W:cd}{B:ef}gh");
+  TLine* line = doc.FirstPar->FirstLine;
+  line->Attrs[7].Style |= afsBookmark;
+  line->Attrs[7].Tag = 1;
+  line->Attrs[6].Style |= afsBookmark;
+  line->Attrs[6].Tag = 2;
+  TRunCounter writer;
+  writer.RtfText = &doc;
+  writer.FromPar = doc.FirstPar;
+  TMemoryStream stream;
+  EXPECT_EQ(writer.WriteBody(stream), kWriteDone);
+  EXPECT_EQ(writer.Runs, (std::vector<std::string>{"abcd", "ef", "g", "h"}));
+}
+
+TEST(TextWriter, SelectionEndingInsideAParagraphHasNoLineEnd) {
+  TWPRTFText doc;
+  BuildDocument(doc, "abc/def/ghi");
+  TWPTextWriter writer;
+  writer.RtfText = &doc;
+  writer.FromPar = doc.FirstPar;
+  writer.FromLine = doc.FirstPar->FirstLine;
+  writer.FromPos = 1;
+  writer.ToPar = doc.FirstPar->Next;
+  writer.ToLine = writer.ToPar->FirstLine;
+  writer.ToPos = 2;
+  TMemoryStream stream;
+  EXPECT_EQ(writer.WriteBody(stream), kWriteDone);
+  EXPECT_EQ(stream.View(), "bc\r\nde");
+}
+
+// A stream that takes only `room` bytes.
+class TShortStream : public TMemoryStream {
+ public:
+  std::size_t Write(const void* buffer, std::size_t count) override {
+    const std::size_t n = std::min(count, room);
+    room -= n;
+    return TMemoryStream::Write(buffer, n);
+  }
+  std::size_t room = 3;
+};
+
+TEST(TextWriter, FirstShortWriteEndsTheWalk) {
+  TWPRTFText doc;
+  BuildDocument(doc, "abcdef/gh/ij");
+  TWPTextWriter writer;
+  writer.RtfText = &doc;
+  writer.FromPar = doc.FirstPar;
+  TShortStream stream;
+  EXPECT_EQ(writer.WriteBody(stream), kWriteFailed);
+  EXPECT_EQ(stream.View(), "abc");
+  TWPTextWriter nothing;
+  EXPECT_EQ(nothing.WriteBody(stream), kWriteNothing);
+}
+
+TEST(TextWriter, OutputHelpers) {
+  TWPTextWriter writer;
+  std::string out;
+  writer.WriteNumber(out, -360);
+  writer.WriteNumber(out, 2147483647);
+  writer.WriteHexByte(out, 0x0A);
+  EXPECT_EQ(out,
+            "-3602147483647"
+            "0a");
+  EXPECT_EQ(writer.WriteEscaped("a b{c}"), "a\\'20b\\{c\\}");
+  EXPECT_EQ(writer.WriteEscaped("\\\xE9"), "\\\\\xE9");
+  // No length cuts an escaped text short.
+  EXPECT_EQ(writer.WriteEscaped(std::string(3000, '\t')).size(), 12000u);
+  TMemoryStream stream;
+  writer.Stream = &stream;
+  const std::uint8_t bytes[] = {0x0A, 0xFF};
+  EXPECT_EQ(writer.WriteHexData(bytes), kWriteDone);
+  EXPECT_EQ(stream.View(), "0aff");
+}
+
+TEST(TextRoundTrip, CrLfTextIsWrittenBackByteForByte) {
+  const std::string texts[] = {"", "one", "one\r\ntwo\r\n\r\nthree\r\n",
+                               "tab\there\r\n\x01\xE9" + std::string(70000, 'z')};
+  for (const std::string& text : texts) {
+    TWPRTFText doc;
+    TWPTextReader reader;
+    ASSERT_EQ(ReadDocument(doc, reader, text), kReadDone);
+    EXPECT_EQ(WritePlain(doc), text) << text.substr(0, 40);
+  }
+}
+
+}  // namespace
