@@ -13,11 +13,10 @@ constexpr int kClassNameBuffer = 1024;
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 
-// Holds a window's device context with the window's font selected for a scope.
+// Holds a window's device context with the control's own font selected for a scope.
 class TWindowDC {
  public:
-  explicit TWindowDC(HWND window) : Window_(window), DC_(GetDC(window)) {
-    HFONT font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+  TWindowDC(HWND window, HFONT font) : Window_(window), DC_(GetDC(window)) {
     if (DC_ && font) OldFont_ = SelectObject(DC_, font);
   }
   ~TWindowDC() {
@@ -134,8 +133,10 @@ bool TWinAPIControlParser::LoadPositionLine() {
   return true;
 }
 
+// Past the end line the walk is over whatever the column: a selection that ends mid-line never
+// reaches into the line after it.
 bool TWinAPIControlParser::PastEndMark() const {
-  return HasEndMark && X > EndMarkX && Y >= EndMarkY;
+  return HasEndMark && (Y > EndMarkY || (Y == EndMarkY && X > EndMarkX));
 }
 
 bool TWinAPIControlParser::LoadLine() {
@@ -218,7 +219,7 @@ void TWinAPIControlParser::SkipSelection(std::int32_t) {
 }
 
 std::int32_t TWinAPIControlParser::LineHeight() const {
-  TWindowDC dc(Control);
+  TWindowDC dc(Control, reinterpret_cast<HFONT>(Send(WM_GETFONT)));
   TEXTMETRICA metrics{};
   if (!dc.Handle() || !GetTextMetricsA(dc.Handle(), &metrics)) return 1;
   return std::max<std::int32_t>(metrics.tmHeight + metrics.tmExternalLeading, 1);
@@ -295,7 +296,7 @@ void TWinAPIControlParser::EndPoint(DWORD start, DWORD end, POINT& P) {
   std::int32_t column, line;
   PositionOf(end - 1, column, line);
   const bool loaded = line == LoadedLine && column >= 0 && column < LineLength;
-  TWindowDC dc(Control);
+  TWindowDC dc(Control, reinterpret_cast<HFONT>(Send(WM_GETFONT)));
   SIZE extent{0, 0};
   TEXTMETRICA metrics{};
   if (loaded && dc.Handle() &&

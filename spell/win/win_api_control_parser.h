@@ -50,6 +50,9 @@ class TWinAPIControlParser : public TControlParser {
   virtual bool LoadLine();
   // Client coordinates of the character at Index.
   virtual void CharToPoint(std::int32_t Index, POINT& P);
+  // Every message the walk sends to the control goes through here, so a parser over a window of
+  // another program can guard the window and bound the wait; 0 when there is no control.
+  virtual LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
   HWND Control = nullptr;
   std::int32_t ControlKind = ckEdit;
@@ -65,7 +68,6 @@ class TWinAPIControlParser : public TControlParser {
   bool NeedReload = true;
 
  private:
-  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   bool LoadPositionLine();
   bool StepToPriorLine();
   void ReadFreshLine();
