@@ -1,0 +1,71 @@
+#include "apps/spelllib/foreign_window.h"
+
+#include <array>
+
+#include "base/code_page.h"
+#include "spell/win/win_api_control_parser.h"
+
+namespace {
+
+constexpr int kClassNameCapacity = 1024;
+
+}  // namespace
+
+std::string WindowClassName(HWND window) {
+  std::array<char, kClassNameCapacity> name{};
+  const int length = window ? GetClassNameA(window, name.data(), kClassNameCapacity) : 0;
+  return std::string(name.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+bool IsEditClassName(std::string_view className) {
+  const std::string name = TCodePage::Get(TCodePage::cpWestern).LowerCase(className);
+  return name.find("edit") != std::string::npos || name.find("memo") != std::string::npos;
+}
+
+std::int32_t ForeignControlKind(std::string_view className) {
+  const std::int32_t kind = ControlKindOfClass(className);
+  if (kind != TWinAPIControlParser::ckRichEdit) return kind;
+  const std::string name = TCodePage::Get(TCodePage::cpWestern).LowerCase(className);
+  constexpr std::string_view kRichEdit = "richedit";
+  const std::size_t at = name.find(kRichEdit);
+  const std::size_t version = at == std::string::npos ? name.size() : at + kRichEdit.size();
+  const bool laterGeneration = version < name.size() && name[version] >= '2' && name[version] <= '9';
+  return laterGeneration ? TWinAPIControlParser::ckRichEdit2 : kind;
+}
+
+// An edit control has at least one line, even when empty; any other window answers the line count
+// with 0, so the class name alone does not let a look-alike through.
+bool TForeignWindow::Attach(HWND window) {
+  Detach();
+  if (!window || !IsWindow(window)) return false;
+  std::string name = WindowClassName(window);
+  if (!IsEditClassName(name)) return false;
+  Window_ = window;
+  ClassName_ = std::move(name);
+  if (Send(EM_GETLINECOUNT) < 1) Detach();
+  return Window_ != nullptr;
+}
+
+void TForeignWindow::Detach() {
+  Window_ = nullptr;
+  ClassName_.clear();
+}
+
+bool TForeignWindow::StillTheSameWindow() const {
+  return IsWindow(Window_) && WindowClassName(Window_) == ClassName_;
+}
+
+LRESULT TForeignWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+  if (!Window_) return 0;
+  if (!StillTheSameWindow()) {
+    Window_ = nullptr;
+    return 0;
+  }
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(Window_, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG, TimeoutMs,
+                           &result)) {
+    Window_ = nullptr;
+    return 0;
+  }
+  return static_cast<LRESULT>(result);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "win/windows_api.h"
+
+// A window of another program, reached only by messages. Such a window is outside input: it may
+// close at any moment, its handle may come to name another window, and its program may stop
+// answering. So the handle is checked (still a window, still of the class it had when attached)
+// before every message, every message is sent with a bounded wait, and a window that failed
+// once is dropped for good, which ends any walk over it cleanly.
+class TForeignWindow {
+ public:
+  // How long one message may wait for the other program.
+  static constexpr UINT DefaultTimeoutMs = 5000;
+
+  // Takes the window when it is an edit or rich-edit control that answers; otherwise none.
+  bool Attach(HWND window);
+  void Detach();
+
+  // The window while it is usable; nullptr once refused, closed or unresponsive.
+  HWND Handle() const { return Window_; }
+  explicit operator bool() const { return Window_ != nullptr; }
+  const std::string& ClassName() const { return ClassName_; }
+
+  // Sends a message; 0 when the window is gone, changed class or did not answer in time (the
+  // window is then dropped).
+  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
+  UINT TimeoutMs = DefaultTimeoutMs;
+
+ private:
+  bool StillTheSameWindow() const;
+
+  mutable HWND Window_ = nullptr;
+  std::string ClassName_;
+};
+
+// The class name of a window (empty for no window).
+std::string WindowClassName(HWND window);
+
+// Whether a class name stands for an edit control or one built on it (edits, rich edits, memos).
+bool IsEditClassName(std::string_view className);
+
+// The control kind of a class name when the control lives in another program. Every rich edit
+// from the second generation on counts as the second kind, whatever its number ("RichEdit20A",
+// "RichEdit50W"): only the first generation wants a pointer for a character's position, and no
+// pointer of ours means anything in another program.
+std::int32_t ForeignControlKind(std::string_view className);
