@@ -1,0 +1,61 @@
+#include "apps/tray/pg_timer_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "win/win_test_support.h"
+
+namespace {
+
+TEST(PGTimerManager, TheWindowTimerRunsAtTheShortestIntervalButAtLeastEvery150Ms) {
+  struct TCase {
+    std::vector<std::uint32_t> Enabled;
+    std::vector<std::uint32_t> Disabled;
+    bool ManagerEnabled;
+    std::uint32_t Expected;
+  };
+  const TCase cases[] = {
+      {{400, 70}, {}, true, 70}, {{400}, {}, true, 150},    {{400}, {20}, true, 150},
+      {{}, {400}, true, 0},      {{400, 70}, {}, false, 0}, {{1000, 120}, {}, true, 120},
+  };
+  for (const TCase& c : cases) {
+    wintest::TFakeTimers timers;
+    TPGTimerManager manager(nullptr);
+    manager.Clock = [&] { return timers.Now(); };
+    manager.SetEnabled(c.ManagerEnabled);
+    for (std::uint32_t interval : c.Enabled)
+      manager.AddItem(
+          true, interval, [](TObject*) {}, nullptr);
+    for (std::uint32_t interval : c.Disabled)
+      manager.AddItem(
+          false, interval, [](TObject*) {}, nullptr);
+    EXPECT_EQ(manager.TimerInterval(), c.Expected) << c.Enabled.size() << " enabled";
+    EXPECT_EQ(timers.Running(), c.Expected ? 1u : 0u);
+  }
+}
+
+TEST(PGTimerManager, ItemsFireWhenTheirIntervalHasPassedAndFollowChanges) {
+  wintest::TFakeTimers timers;
+  TPGTimerManager manager(nullptr);
+  manager.Clock = [&] { return timers.Now(); };
+  std::vector<std::uint64_t> slow, fast;
+  TPGTimerItem* slowItem = manager.AddItem(
+      true, 400, [&](TObject*) { slow.push_back(timers.Now()); }, nullptr);
+  timers.Advance(1000);
+  EXPECT_EQ(slow, (std::vector<std::uint64_t>{450, 900}));
+
+  TPGTimerItem* fastItem = manager.AddItem(
+      true, 70, [&](TObject*) { fast.push_back(timers.Now()); }, nullptr);
+  EXPECT_EQ(manager.TimerInterval(), 70u);
+  timers.Advance(210);
+  EXPECT_EQ(fast, (std::vector<std::uint64_t>{1070, 1140, 1210}));
+
+  fastItem->SetEnabled(false);
+  EXPECT_EQ(manager.TimerInterval(), 150u);
+  slowItem->SetEnabled(false);
+  EXPECT_EQ(manager.TimerInterval(), 0u);
+  EXPECT_EQ(timers.Running(), 0u);
+}
+
+}  // namespace
