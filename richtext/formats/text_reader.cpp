@@ -5,6 +5,7 @@
 #include "base/code_page.h"
 #include "base/exception.h"
 #include "base/stream.h"
+#include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
@@ -17,6 +18,18 @@ constexpr char kUnknownChar = '?';
 constexpr std::uint32_t kNotInherited = parNoParLines | parProtected | parMergeStart | parMergeEnd;
 
 }  // namespace
+
+void CopyParagraphImage(TParagraph& to, const TParagraph& from) {
+  TLine* first = to.FirstLine;
+  TParagraph* next = to.Next;
+  TParagraph* prev = to.Prev;
+  TParObject* objects = to.ParObjects;
+  to = from;
+  to.FirstLine = first;
+  to.Next = next;
+  to.Prev = prev;
+  to.ParObjects = objects;
+}
 
 TWPTextReader::TWPTextReader() {
   EscapeChar = '\\';
@@ -50,7 +63,7 @@ void TWPTextReader::AddRawChar(std::uint8_t c) {
 
 void TWPTextReader::StoreChar(std::uint8_t c, const TAttr& attr) {
   try {
-    if (LinePos > CurLine->Capacity - 4 || LinePos >= kMaxLineLength) ContinueInNewLine(kFollowLineRoom);
+    if (LinePos > CurLine->Capacity - 4 || LinePos >= kMaxLineLength) ContinueInNewLine(FollowLineRoom);
     CurLine->Text[static_cast<std::size_t>(LinePos)] = static_cast<char>(c);
     CurLine->Text[static_cast<std::size_t>(LinePos) + 1] = 0;
     if (CurLine->Attrs) CurLine->Attrs[static_cast<std::size_t>(LinePos)] = attr;
@@ -104,14 +117,9 @@ void TWPTextReader::StartInOwnParagraph(int room) {
   if (CurPar == nullptr) {
     TParagraph* par = nullptr;
     RtfText->InsertParagraph(par, room);
-    TLine* first = par->FirstLine;
-    TAttr endAttr = par->EndAttr;
-    *par = ParTemplate;
-    par->FirstLine = first;
+    const TAttr endAttr = par->EndAttr;
+    CopyParagraphImage(*par, ParTemplate);
     par->EndAttr = endAttr;
-    par->Next = nullptr;
-    par->Prev = nullptr;
-    par->ParObjects = nullptr;
     par->Flags &= ~kNotInherited;
     par->Number = ParNumber;
     CurPar = par;
@@ -151,10 +159,9 @@ void TWPTextReader::SyncStream() {
 }
 
 int TWPTextReader::HexDigit(int c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+  if (c < 0 || c > 255) return -1;
+  const auto b = static_cast<std::size_t>(c);
+  return HexDigitFlag[b] ? HexDigitValue[b] : -1;
 }
 
 std::uint8_t TWPTextReader::HexToByte(const char* pair) {

@@ -16,6 +16,9 @@
 // NUL bytes are skipped, since callers cut zero-terminated data themselves; a text that starts with a
 // UTF-16 byte-order mark is decoded into the active code page (characters it lacks become "?").
 // Tabs and other control bytes stay in the text.
+// Copies the properties of `from` into `to`; the records and links `to` owns stay its own.
+void CopyParagraphImage(TParagraph& to, const TParagraph& from);
+
 class TWPTextReader : public TWPCustomTextReader {
  public:
   // Room a new paragraph's first line gets in readers made by this constructor.
@@ -37,6 +40,8 @@ class TWPTextReader : public TWPCustomTextReader {
 
   // Characters reserved for the first line of each new paragraph; 0 means 6.
   std::int32_t InitialLineRoom = 0;
+  // Room of the further line records a long paragraph continues in.
+  std::int32_t FollowLineRoom = kFollowLineRoom;
   // RTF colour index to document colour index; cleared by SetStream.
   std::array<std::int32_t, kColorMapSize> ColorMap{};
 

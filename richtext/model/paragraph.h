@@ -22,6 +22,7 @@ constexpr int kNewParagraphRoom = 40;
 // Line flags.
 constexpr std::uint8_t lfCharInserted = 0x1;
 constexpr std::uint8_t lfPageStart = 0x2;
+constexpr std::uint8_t lfStoredBreak = 0x20;  // the line ends where the file said it did
 
 struct TLine {
   TLine* Next = nullptr;

@@ -147,7 +147,7 @@ void TTextHeader::ClearFonts() {
   Fonts_.fill(TFontEntry{});
 }
 
-bool TTextHeader::FindOrAddColor(TColor color, bool mode256, int& index) {
+bool TTextHeader::FindOrAddColor(TColor color, bool mode256, int& index, bool add) {
   index = -1;
   if (color == 0 || color == AutomaticColor) {
     index = 0;
@@ -170,10 +170,11 @@ bool TTextHeader::FindOrAddColor(TColor color, bool mode256, int& index) {
       if (distance == 0) break;
     }
   }
-  if (index >= 0 && (unused == 0 || best <= kColorCloseEnough)) {
+  if (index >= 0 && (!add || unused == 0 || best <= kColorCloseEnough)) {
     Colors_[index].Used = true;
     return true;
   }
+  if (!add) return false;
   for (int i = mode256 ? kStandardColors + 1 : 1; i < candidates; ++i) {
     if (Colors_[i].Used) continue;
     Colors_[i] = {rgb.Red, rgb.Green, rgb.Blue, true};

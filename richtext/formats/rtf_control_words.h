@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// The RTF vocabulary the reader knows: one entry per control word, in the order the table was always
+// kept. The first entry of a word wins, so later entries of the same word are never used.
+namespace rtf {
+
+enum TWordKind : std::uint8_t { kwChar = 1, kwDestination = 2, kwProperty = 3, kwSpecial = 4 };
+
+// Property actions: words of one family share an action and differ by their default.
+enum TProp : std::uint8_t {
+  pNone,
+  pIgnored,  // read and without effect
+  pPlain,
+  pFont,
+  pFontSize,
+  pColor,
+  pBackColor,
+  pBold,
+  pItalic,
+  pUnderline,
+  pHyperlink,
+  pStrike,
+  pHidden,
+  pProtected,
+  pSuper,
+  pSub,
+  pNoSuperSub,
+  pInsertPoint,
+  pAutomatic,
+  pRtfCode,
+  pNoText,
+  pSpecialChar,
+  pPard,
+  pPar,
+  pPage,
+  pLeftIndent,
+  pRightIndent,
+  pFirstIndent,
+  pSpaceBefore,
+  pSpaceAfter,
+  pLineSpacing,
+  pSlMult,
+  pAlign,
+  pKeep,
+  pKeepNext,
+  pStyle,
+  pParId,
+  pNumberStyleNr,
+  pToc,
+  pParHide,
+  pParNoWrap,
+  pParFlag,
+  pFormatted,
+  pStoredLineBreak,
+  pPrintHeadFoot,
+  pSpecialHF,
+  pTab,
+  pTabKind,
+  pDefTab,
+  pPaperWidth,
+  pPaperHeight,
+  pMarginLeft,
+  pMarginRight,
+  pMarginTop,
+  pMarginBottom,
+  pMarginHeader,
+  pMarginFooter,
+  pFacing,
+  pLandscape,
+  pTrowd,
+  pRowGap,
+  pRowLeft,
+  pCellX,
+  pCellMerge,
+  pInTable,
+  pCell,
+  pRow,
+  pTableLeft,
+  pTableRight,
+  pCellFrame,
+  pBorder,
+  pBorderBetween,
+  pBorderWidth,
+  pBorderSpace,
+  pBorderColor,
+  pShading,
+  pShadingBack,
+  pShadingFore,
+  pRed,
+  pGreen,
+  pBlue,
+  pCharset,
+  pWBitmap,
+  pWMetafile,
+  pBlip,
+  pBmpFile,
+  pPicW,
+  pPicH,
+  pPicWGoal,
+  pPicHGoal,
+  pPicScaleX,
+  pPicScaleY,
+  pBitsPixel,
+  pPlanes,
+  pWidthBytes,
+  pAnchor,
+  pRelX,
+  pRelY,
+  pPicWrap,
+  pFootnoteNumber,
+  pNumLevel,
+  pNumStyle,
+  pNumIndent,
+  pNumFont,
+  pStyleAdditive,
+  pStyleBasedOn,
+  pStyleNext,
+  pStyleAutoUpdate,
+  pStyleHidden,
+  pStyleChar,
+  pStyleSection,
+  pStyleFont,
+};
+
+// Destination actions, as BeginDestination takes them.
+enum TDest : std::uint8_t {
+  dSkip = 2,
+  dPicture = 3,
+  dFontTable = 4,
+  dColorTable = 5,
+  dTitle = 6,
+  dComment = 7,
+  dSubject = 8,
+  dFootnote = 9,
+  dField = 10,
+  dPictureFile = 11,
+  dObjectData = 12,
+  dBookmarkStart = 13,
+  dBookmarkEnd = 14,
+  dHeader = 15,
+  dFooter = 16,
+  dFieldInstruction = 17,
+  dStyleSheet = 18,
+  dNumbering = 19,
+  dNumberTextAfter = 21,
+  dNumberTextBefore = 22,
+  dOutlineNumbering = 23,
+  dTableDefinition = 24,
+  dMergeText = 25,
+  dInitCode = 26,
+  dDatabases = 27,
+  dBackground = 28,
+  dObjData = 29,
+  dObjClass = 30,
+  dObjName = 31,
+  dObjTime = 32,
+  dCellName = 33,
+  dCellComment = 34,
+  dInfo = 35,
+};
+
+// Special actions.
+enum TSpecial : std::uint8_t { sBinary = 1, sHexChar = 2, sIgnorable = 3 };
+
+// Character actions beyond plain codes.
+constexpr int kLineBreakChar = 1010;  // a line break inside the paragraph
+
+struct TControlWord {
+  std::string_view Word;
+  std::int32_t Default;
+  bool UseDefault;
+  TWordKind Kind;
+  std::int32_t Action;
+};
+
+// The whole table in its order.
+std::span<const TControlWord> ControlWords();
+// The first entry of the word (case matters), or null. Found through a sorted index, not by
+// walking the table.
+const TControlWord* FindControlWord(std::string_view word);
+
+}  // namespace rtf

@@ -1,0 +1,470 @@
+#include "richtext/formats/rtf_reader.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "base/exception.h"
+#include "base/stream.h"
+#include "richtext/formats/rtf_control_words.h"
+#include "richtext/model/wp_defs.h"
+#include "richtext/model/wprtf_text.h"
+
+using namespace rtf;
+
+namespace {
+
+// Letters of a control word beyond this many are read and dropped.
+constexpr std::size_t kMaxWordLetters = 29;
+constexpr std::size_t kMaxFontName = 255;
+constexpr std::string_view kRtfCodeEnd = "\\wprtf0";
+// Results that end the byte loop without marking the read as failed.
+constexpr int kStop = 1;
+constexpr int kNoGroup = 2;
+constexpr int kUnknownKind = 3;
+
+bool IsLetter(int c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+TWPRtfReader::TWPRtfReader() = default;
+
+int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
+  Result = kReadDone;
+  if (Header == nullptr || RtfText == nullptr) {
+    Result = kReadFailed;
+    throw Exception("Wrong Arguments in\tTWPRTFReader");
+  }
+  const bool wholeLoad = CurPar != nullptr;
+  const bool pageToHeader = wholeLoad && (Header->LoadOptions & loIgnorePageSize) == 0;
+  Page_ = {Header->GetPageWidth(),      Header->GetPageHeight(),
+           Header->GetLeftMargin(),     Header->GetRightMargin(),
+           Header->GetTopMargin(),      Header->GetBottomMargin(),
+           Header->GetDefaultTabstop(), Header->GetMarginHeader(),
+           Header->GetMarginFooter(),   false,
+           Header->GetLandscape()};
+  if (pageToHeader && Page_.Landscape) {
+    std::swap(Page_.Width, Page_.Height);
+    Page_.Landscape = false;
+  }
+  if (Stream == nullptr) SetStream(&stream);
+  DefaultColors_.reset();
+  DefaultColors_.set(0);
+  CurrentAttr.Size = static_cast<std::uint8_t>(std::clamp(DefaultFontSize, 0, 255));
+  CurrentAttr.Color = 0;
+  CurrentAttr.BGColor = 0;
+  TabReset_ = wholeLoad;
+  StartInOwnParagraph(kFirstLineRoom);
+  InitialLineRoom = kLineRoom;
+  FollowLineRoom = kLineRoom;
+  if (CurLine->Capacity < kFirstLineRoom) RtfText->ResizeLine(CurLine, kFirstLineRoom);
+  first = CurPar;
+  FirstPar_ = CurPar;
+  Groups_.clear();
+  TabKind_ = 0;
+  try {
+    ReadLoop();
+  } catch (...) {
+    Finish(pageToHeader);
+    Result = kReadFailed;
+    throw;
+  }
+  Finish(pageToHeader);
+  return 0;
+}
+
+void TWPRtfReader::Finish(bool pageToHeader) {
+  SyncStream();
+  for (TParagraph* par = FirstPar_; par != nullptr; par = par->Next) {
+    par->Flags |= parNeedsReformat;
+    par->RightIndent = std::max<std::int16_t>(par->RightIndent, 0);
+  }
+  ParseFinished(FirstPar_);
+  Stream = nullptr;
+  if (!pageToHeader) return;
+  Header->BeginUpdate();
+  Header->SetLandscape(false);
+  Header->SetPageWidth(Page_.Width);
+  Header->SetPageHeight(Page_.Height);
+  Header->SetLeftMargin(Page_.Left);
+  Header->SetRightMargin(Page_.Right);
+  Header->SetTopMargin(Page_.Top);
+  Header->SetBottomMargin(Page_.Bottom);
+  Header->SetDefaultTabstop(Page_.DefaultTab);
+  Header->SetMarginHeader(Page_.MarginHeader);
+  Header->SetMarginFooter(Page_.MarginFooter);
+  Header->SetLandscape(Page_.Landscape);
+  Header->EndUpdate();
+}
+
+void TWPRtfReader::ReadLoop() {
+  for (int c = ReadByte(); c >= 0; c = ReadByte()) {
+    int result = 0;
+    if (Destination_ == dsColorTable && c == ';' && InputState_ == isNormal) {
+      ColorTableEntry();
+      continue;
+    }
+    if (InputState_ == isBinary || InputState_ == isQuotedFile) {
+      result = DoSpecialChar(c);
+    } else if (RtfCodeRun_) {
+      result = MatchRtfCodeEnd(static_cast<std::uint8_t>(c));
+    } else {
+      // After \' a byte that is no hexadecimal digit drops the escape and is read as usual.
+      if (InputState_ == isHex) {
+        if (const int digit = HexDigit(c); digit >= 0) {
+          if (HexHigh_ < 0) {
+            HexHigh_ = digit;
+            continue;
+          }
+          InputState_ = isNormal;
+          result = DoSpecialChar(HexHigh_ * 16 + digit);
+          if (result != 0) break;
+          continue;
+        }
+        InputState_ = isNormal;
+      }
+      switch (c) {
+        case 0:  // skipped: callers cut zero-terminated data themselves
+        case '\t':
+        case '\n':
+        case '\r':
+          break;
+        case '\\':
+          result = Destination_ == dsFieldInstruction ? ReadInstructionEscape() : ReadControlWord();
+          break;
+        case '{':
+          GroupOpened_ = true;
+          result = PushGroup();
+          break;
+        case '}':
+          result = PopGroup();
+          break;
+        default:
+          result = DoSpecialChar(c);
+      }
+    }
+    if (result != 0) break;
+    if (GroupOpened_ && Groups_.empty()) break;
+  }
+}
+
+int TWPRtfReader::ReadInstructionEscape() {
+  const int c = ReadByte();
+  if (c < 0) return kStop;
+  if (c != '\'') {
+    UnreadByte();
+    ReadControlWord();
+    return 0;
+  }
+  // Field instructions carry \' with digits of either case.
+  int value = 0;
+  for (int i = 0; i < 2; ++i) {
+    const int d = ReadByte();
+    const int digit = HexDigit(d);
+    if (digit < 0) {
+      if (d >= 0) UnreadByte();
+      break;
+    }
+    value = value * 16 + digit;
+  }
+  return DoSpecialChar(value);
+}
+
+int TWPRtfReader::ReadControlWord() {
+  int c = ReadByte();
+  if (c < 0) return kStop;
+  if (!IsLetter(c)) {
+    const char symbol = static_cast<char>(c);
+    LastParameterGiven_ = false;
+    return DoControlWord(std::string_view(&symbol, 1), 0, false);
+  }
+  std::array<char, kMaxWordLetters> letters{};
+  std::size_t length = 0;
+  for (; IsLetter(c); c = ReadByte())
+    if (length < letters.size()) letters[length++] = static_cast<char>(c);
+  bool negative = false;
+  if (c == '-') {
+    negative = true;
+    c = ReadByte();
+    if (c < 0) return kStop;
+  }
+  // Parameters saturate at 32 bits, however many digits follow.
+  std::int64_t value = 0;
+  bool given = false;
+  for (; c >= '0' && c <= '9'; c = ReadByte()) {
+    given = true;
+    value = std::min<std::int64_t>(value * 10 + (c - '0'), std::int64_t{INT_MAX} + 1);
+  }
+  if (negative) value = -value;
+  value = std::clamp<std::int64_t>(value, INT_MIN, INT_MAX);
+  if (c >= 0 && c != ' ') UnreadByte();
+  LastParameter_ = static_cast<std::int32_t>(value);
+  LastParameterGiven_ = given;
+  return DoControlWord(std::string_view(letters.data(), length), LastParameter_, given);
+}
+
+int TWPRtfReader::DoControlWord(std::string_view word, int value, bool given) {
+  if (word == "'") {
+    InputState_ = isHex;
+    HexHigh_ = -1;
+    return 0;
+  }
+  // Escaped braces and the hard space go where the destination sends characters.
+  if (word == "{" || word == "}") return DoSpecialChar(word[0]);
+  if (word == "~") return DoSpecialChar(' ');
+  const TControlWord* entry = FindControlWord(word);
+  if (entry == nullptr) {
+    if (Ignorable_) Destination_ = dsSkip;
+    Ignorable_ = false;
+    return 0;
+  }
+  Ignorable_ = false;
+  switch (entry->Kind) {
+    case kwChar:
+      return DoSpecialChar(entry->Action);
+    case kwDestination:
+      return BeginDestination(entry->Action, entry->UseDefault ? entry->Default : value);
+    case kwProperty:
+      return DoProperty(word, entry->Action, entry->UseDefault || !given ? entry->Default : value);
+    case kwSpecial:
+      return DoSpecial(entry->Action);
+  }
+  return kUnknownKind;
+}
+
+int TWPRtfReader::DoSpecial(int action) {
+  if (action == sBinary) {
+    // A count that is missing or negative skips nothing; bytes that are not there are not waited for.
+    BinaryCount_ = LastParameterGiven_ ? std::max(0, LastParameter_) : 0;
+    if (BinaryCount_ > 0) InputState_ = isBinary;
+    return 0;
+  }
+  if (Destination_ == dsSkip) return 0;
+  switch (action) {
+    case sHexChar:
+      InputState_ = isHex;
+      HexHigh_ = -1;
+      return 0;
+    case sIgnorable:
+      Ignorable_ = true;
+      return 0;
+    default:
+      return kUnknownKind;
+  }
+}
+
+int TWPRtfReader::PushGroup() {
+  if (static_cast<int>(Groups_.size()) >= kMaxGroupDepth) {
+    Result = kReadPartly;
+    return kStop;
+  }
+  TGroup& group = Groups_.emplace_back();
+  group.Attr = CurrentAttr;
+  CopyParagraphImage(group.Template, ParTemplate);
+  group.Destination = Destination_;
+  group.InputState = InputState_;
+  group.InTable = InTable_;
+  group.TabReset = TabReset_;
+  InputState_ = isNormal;
+  return 0;
+}
+
+int TWPRtfReader::PopGroup() {
+  if (Groups_.empty()) return kNoGroup;
+  TGroup& group = Groups_.back();
+  if (Destination_ != group.Destination)
+    if (const int result = EndDestination(Destination_); result != 0) return result;
+  CurrentAttr = group.Attr;
+  CopyParagraphImage(ParTemplate, group.Template);
+  if (NumberGroup_ && static_cast<int>(Groups_.size()) == NumberGroupDepth_ && group.Destination == dsBody)
+    EndNumberingGroup();
+  Destination_ = group.Destination;
+  InputState_ = group.InputState;
+  TabReset_ = group.TabReset;
+  if (group.RowStarted && RowOpen_) UpdateTableDef();
+  InTable_ = group.InTable;
+  if (CellBordersTouched_) CurPar->Border = {};
+  Groups_.pop_back();
+  if (CurLine == CurPar->FirstLine && LinePos == 0) {
+    CurPar->Shading = ParTemplate.Shading;
+    CurPar->ShadingColor = ParTemplate.ShadingColor;
+  }
+  return 0;
+}
+
+int TWPRtfReader::BeginDestination(int action, int value) {
+  if (Destination_ == dsSkip) return 0;
+  const bool rich = CurLine->Attrs != nullptr;
+  auto firstOnly = [&](const std::string& text, TDestination d) { Destination_ = text.empty() ? d : dsSkip; };
+  switch (action) {
+    case dFontTable:
+      Destination_ = dsFontTable;
+      FontEntry_ = 0;
+      FontCharset_ = 0;
+      FontName_.clear();
+      break;
+    case dColorTable:
+      Destination_ = dsColorTable;
+      ColorCount_ = 0;
+      break;
+    case dTitle:
+      firstOnly(Header->Title, dsTitle);
+      break;
+    case dComment:
+      firstOnly(Header->Comment, dsComment);
+      break;
+    case dSubject:
+      firstOnly(Header->Subject, dsSubject);
+      break;
+    case dField:
+      if (rich) Destination_ = dsFieldResult;
+      break;
+    case dNumbering:
+    case dOutlineNumbering:
+      Number_ = {};
+      NumberLevel_ = action == dNumbering ? 0 : value;
+      NumberGroup_ = true;
+      OutlineGroup_ = action == dOutlineNumbering;
+      NumberGroupDepth_ = static_cast<int>(Groups_.size());
+      break;
+    case dNumberTextAfter:
+      Destination_ = dsNumberTextAfter;
+      break;
+    case dNumberTextBefore:
+      Destination_ = dsNumberTextBefore;
+      break;
+    case dTableDefinition:
+      Destination_ = dsTableName;
+      TableName_.clear();
+      TableDefLeft_ = 0;
+      TableDefRight_ = 0;
+      break;
+    case dMergeText:
+      Destination_ = dsMergeText;
+      break;
+    case dInfo:
+      Destination_ = dsInfo;
+      break;
+    case dPicture:
+    case dObjectData:
+    case dBackground:
+      Destination_ = dsPictureData;
+      break;
+    default:
+      // Footnotes, field instructions, bookmarks, header and footer texts, picture files, the style
+      // sheet, cell names and document strings the document has no place for are skipped whole.
+      Destination_ = dsSkip;
+  }
+  return 0;
+}
+
+int TWPRtfReader::EndDestination(std::uint8_t destination) {
+  if (destination == dsTableName) AddTableDefinition();
+  return 0;
+}
+
+int TWPRtfReader::DoSpecialChar(int c) {
+  if (InputState_ == isBinary) {
+    if (--BinaryCount_ < 1) InputState_ = isNormal;
+    return 0;
+  }
+  switch (Destination_) {
+    case dsBody:
+    case dsFieldResult:
+    case dsTitle:
+    case dsComment:
+    case dsSubject:
+      PutChar(c);
+      break;
+    case dsFontTable:
+      FontTableChar(c);
+      break;
+    case dsNumberTextBefore:
+    case dsNumberTextAfter:
+      NumberTextChar(c);
+      break;
+    case dsTableName:
+      if (TableName_.size() < kMaxFontName) TableName_ += static_cast<char>(c);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void TWPRtfReader::PutChar(int c) {
+  if (NoText_) return;
+  switch (Destination_) {
+    case dsTitle:
+      Header->Title += static_cast<char>(c);
+      return;
+    case dsComment:
+      Header->Comment += static_cast<char>(c);
+      return;
+    case dsSubject:
+      Header->Subject += static_cast<char>(c);
+      return;
+    default:
+      break;
+  }
+  if (c == kLineBreakChar) c = '\n';
+  // A placeholder byte without an object behind it would name an object record that does not exist.
+  else if (c == 13 || c == 10 || c < 1 || c == kObjectChar)
+    return;
+  TAttr attr = CurrentAttr;
+  if (Header->LoadOptions & loIgnoreFonts) attr.Font = static_cast<std::uint8_t>(DefaultFont);
+  if (Header->LoadOptions & loIgnoreFontSize) attr.Size = static_cast<std::uint8_t>(DefaultSize);
+  StoreChar(static_cast<std::uint8_t>(c), attr);
+}
+
+void TWPRtfReader::FontTableChar(int c) {
+  if (c == ';') {
+    if ((Header->LoadOptions & loIgnoreFonts) == 0 && FontEntry_ >= 0 && FontEntry_ < kFontMapSize - 1) {
+      const int slot = Header->AddFontName(FontName_);
+      FontMap_[static_cast<std::size_t>(FontEntry_)] = slot;
+      TFontEntry& font = Header->Font(slot);
+      if (font.Charset < 0 && FontCharset_ > 0) font.Charset = FontCharset_;
+      if (FontEntry_ == 0) CurrentAttr.Font = static_cast<std::uint8_t>(slot);
+    }
+    FontEntry_ = 0;
+    FontCharset_ = 0;
+    FontName_.clear();
+    return;
+  }
+  if (FontName_.empty() && c == ' ') return;
+  if (FontName_.size() < kMaxFontName) FontName_ += static_cast<char>(c);
+}
+
+void TWPRtfReader::ColorTableEntry() {
+  int index = -1;
+  const bool add = (Header->LoadOptions & loIgnoreColorTable) == 0;
+  if (Header->FindOrAddColor(RGBColor(Red_, Green_, Blue_), RtfText->ExtendedColorMode, index, add) &&
+      index >= 0 && ColorCount_ < static_cast<int>(kColorMapSize)) {
+    ColorMap[static_cast<std::size_t>(ColorCount_)] = index;
+    if (Red_ == 255 && Green_ == 255 && Blue_ == 255) DefaultColors_.set(static_cast<std::size_t>(index));
+  }
+  ++ColorCount_;
+  Red_ = Green_ = Blue_ = 0;
+  ColorMap[0] = 0;
+}
+
+int TWPRtfReader::MatchRtfCodeEnd(std::uint8_t c) {
+  if (c == static_cast<std::uint8_t>(kRtfCodeEnd[static_cast<std::size_t>(RtfCodeMatched_)])) {
+    if (++RtfCodeMatched_ == static_cast<int>(kRtfCodeEnd.size())) {
+      RtfCodeRun_ = false;
+      RtfCodeMatched_ = 0;
+      CurrentAttr.Style &= ~afsIsRTFCode;
+    }
+    return 0;
+  }
+  const int held = RtfCodeMatched_;
+  RtfCodeMatched_ = 0;
+  for (int i = 0; i < held; ++i)
+    DoSpecialChar(static_cast<std::uint8_t>(kRtfCodeEnd[static_cast<std::size_t>(i)]));
+  if (c == static_cast<std::uint8_t>(kRtfCodeEnd[0])) {
+    RtfCodeMatched_ = 1;
+    return 0;
+  }
+  return DoSpecialChar(c);
+}

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "richtext/formats/text_reader.h"
+#include "richtext/model/wp_list.h"
+
+// Reads RTF into the document: the byte loop, control words (rtf_control_words.h), groups and their
+// saved state, destinations, and the character, paragraph, tab, border, shading, page and table
+// properties.
+//
+// Trust rule: the file is outside input. Group depth is capped, so a file of nested braces cannot
+// exhaust memory; numeric parameters saturate at 32 bits and every value is clamped to the field it
+// lands in; every index the file names (colour, font, cell) is checked against its table before
+// use; \bin counts are only trusted to skip bytes that are there. Bad bytes are dropped and reading
+// goes on; what has been read always stays in the document.
+class TWPRtfReader : public TWPTextReader {
+ public:
+  // Deeper nesting than any real file has; reading stops there with "read only in part".
+  static constexpr int kMaxGroupDepth = 3000;
+  static constexpr int kFontMapSize = 100;  // RTF font numbers 0..98 are mapped
+  static constexpr int kMaxCells = 50;
+  static constexpr int kFirstLineRoom = 400;
+  static constexpr int kLineRoom = 60;
+
+  // What the current group's text is for.
+  enum TDestination : std::uint8_t {
+    dsBody = 0,
+    dsSkip = 1,
+    dsFontTable = 2,
+    dsColorTable = 3,
+    dsPictureData = 4,
+    dsPictureFile = 5,
+    dsTitle = 6,
+    dsComment = 7,
+    dsSubject = 8,
+    dsFootnote = 9,
+    dsFieldResult = 11,
+    dsFieldInstruction = 12,
+    dsBookmarkName = 13,
+    dsHeader = 15,
+    dsFooter = 16,
+    dsStyleSheet = 17,
+    dsNumberTextAfter = 18,
+    dsNumberTextBefore = 19,
+    dsTableName = 20,
+    dsMergeText = 21,
+    dsInitCode = 22,
+    dsDatabases = 23,
+    dsCellName = 28,
+    dsCellComment = 29,
+    dsInfo = 30,  // characters dropped, the title, subject and comment inside read
+  };
+
+  TWPRtfReader();
+
+  int Parse(TStream& stream, TParagraph*& first) override;
+
+  // Acts on a property word; 0 to go on.
+  virtual int DoProperty(std::string_view word, int action, int value);
+  // Called once at the end of every read, also after a failure.
+  virtual void ParseFinished(TParagraph* first) { (void)first; }
+
+ protected:
+  enum TInputState : std::uint8_t { isNormal, isBinary, isHex, isQuotedFile };
+
+  // The border record: flag word, then width, four side colours and the spacing in 20ths of a point.
+  static constexpr std::uint16_t kBorderCell = 0x2;
+  static constexpr std::size_t kBorderWidthByte = 0;
+  static constexpr std::size_t kBorderColorByte = 1;
+  static constexpr std::size_t kBorderSpaceByte = 5;
+
+  struct TGroup {
+    TAttr Attr;
+    TParagraph Template;
+    std::uint8_t Destination = dsBody;
+    std::uint8_t InputState = isNormal;
+    bool InTable = false;
+    bool TabReset = false;
+    bool RowStarted = false;  // a row began inside this group
+  };
+
+  // The page settings a whole load writes back to the header at its end.
+  struct TPageBlock {
+    int Width = 0, Height = 0, Left = 0, Right = 0, Top = 0, Bottom = 0;
+    int DefaultTab = 0, MarginHeader = 0, MarginFooter = 0;
+    bool Facing = false, Landscape = false;
+  };
+
+  struct TCellDef {
+    TParBorder Border;
+    std::uint8_t ShadingColor = 0;
+    std::uint8_t Shading = 0;
+    int Merge = 0;
+    int Right = 0;
+  };
+
+  void ReadLoop();
+  // Finishes the paragraphs read and hands the page settings to the header.
+  void Finish(bool pageToHeader);
+  int ReadInstructionEscape();
+  int PushGroup();
+  int PopGroup();
+  int ReadControlWord();
+  int DoControlWord(std::string_view word, int value, bool given);
+  int DoSpecialChar(int c);
+  int DoSpecial(int action);
+  int BeginDestination(int action, int value);
+  int EndDestination(std::uint8_t destination);
+  void PutChar(int c);
+
+  // Property families (rtf_reader_properties.cpp, rtf_reader_tables.cpp).
+  bool DoCharacterProperty(int action, int value);
+  bool DoParagraphProperty(int action, int value);
+  bool DoPageProperty(int action, int value);
+  bool DoBorderProperty(int action, int value);
+  bool DoTableProperty(int action, int value);
+  bool DoNumberingProperty(int action, int value);
+  void DoShadingProperty(int action, int value);
+  void SetBorderColor(TParBorder& border, std::uint8_t color);
+  void StoredLineBreak(int value);
+  void EndParagraph(bool cellEnd);
+  void PageBreak();
+  void AddTab(int position);
+  void CloseKeepChain();
+  void EndCell();
+  const TCellDef& CurrentCell() const;
+  // The cell's width in 255ths of the row, from the left position reached so far.
+  int CellWidth(const TCellDef& def) const;
+  void EndRow();
+  void StartRow();
+  void EndNumberingGroup();
+  void FontTableChar(int c);
+  void NumberTextChar(int c);
+  void AddTableDefinition();
+  void UpdateTableDef();
+  void ColorTableEntry();
+  TParBorder& WorkBorder();
+  std::uint8_t MappedColor(int value) const;
+  int MatchRtfCodeEnd(std::uint8_t c);
+
+  // Reader state.
+  std::uint8_t Destination_ = dsBody;
+  std::uint8_t InputState_ = isNormal;
+  std::int64_t BinaryCount_ = 0;
+  std::int32_t LastParameter_ = 0;
+  bool LastParameterGiven_ = false;
+  bool Ignorable_ = false;
+  std::vector<TGroup> Groups_;
+  bool GroupOpened_ = false;
+  bool StopRead_ = false;
+  int HexHigh_ = -1;
+
+  std::array<std::int32_t, kFontMapSize> FontMap_{};
+  int FontEntry_ = 0;
+  int FontCharset_ = 0;
+  std::string FontName_;
+
+  int ColorCount_ = 0;
+  int Red_ = 0, Green_ = 0, Blue_ = 0;
+  std::bitset<256> DefaultColors_;
+
+  TPageBlock Page_;
+  bool RtfCodeRun_ = false;
+  int RtfCodeMatched_ = 0;
+  bool NoText_ = false;
+  bool InTable_ = false;
+  bool TabReset_ = false;
+  int TabKind_ = 0;
+  bool NewBorder_ = false;  // the next border word starts from no borders
+  bool BorderBetween_ = false;
+  int BorderSide_ = 0;
+  bool SpecialHF_ = false;
+  bool Formatted_ = false;  // the file carries its line breaks
+
+  // Keep-with-next chain.
+  TParagraph* KeepFirst_ = nullptr;
+  int KeepDepth_ = -1;
+
+  // Table row.
+  bool RowOpen_ = false;
+  bool CellBordersTouched_ = false;
+  int CellCount_ = 0;
+  std::array<TCellDef, kMaxCells> Cells_{};
+  TCellDef SpareCell_;  // takes the words of cells past the last one
+  int CellIndex_ = 0;
+  int CellLeft_ = 0;  // 255ths of the row reached so far
+  int RowLeft_ = 0;
+  int RowGap_ = 0;
+  int RowRight_ = 0;
+  std::int32_t TableKey_ = 0;
+  std::string TableName_;
+  bool TableDefined_ = false;  // a table definition was read for the next row
+  int TableDefLeft_ = 0, TableDefRight_ = 0;
+
+  // Numbering group.
+  TNumberLevel Number_{};
+  int NumberLevel_ = 0;
+  bool NumberGroup_ = false;
+  bool OutlineGroup_ = false;
+  int NumberGroupDepth_ = 0;
+
+  TParagraph* FirstPar_ = nullptr;
+};

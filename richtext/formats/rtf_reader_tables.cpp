@@ -1,0 +1,205 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "richtext/formats/rtf_control_words.h"
+#include "richtext/formats/rtf_reader.h"
+#include "richtext/model/wprtf_text.h"
+
+using namespace rtf;
+
+namespace {
+
+constexpr int kRowUnits = 255;         // cell widths are 255ths of the row
+constexpr int kUnknownCellWidth = 10;  // a cell whose width cannot be worked out
+constexpr int kShadingFull = 100;
+
+// A table definition as the document's list keeps it: three numbers behind the name.
+struct TTableDefData {
+  std::int32_t Values[3];
+};
+
+}  // namespace
+
+void TWPRtfReader::UpdateTableDef() {
+  const TTableDefData data{{Page_.Width - Page_.Left - Page_.Right - RowRight_, RowLeft_, RowGap_}};
+  RtfText->TableDefs.UpdateItem(&TableName_, AsBytes(data), TableKey_);
+}
+
+void TWPRtfReader::AddTableDefinition() {
+  const TTableDefData data{{TableDefLeft_, 0, TableDefRight_}};
+  TableKey_ = RtfText->TableDefs.AddNamed(TableName_, AsBytes(data));
+  TableDefined_ = true;
+}
+
+void TWPRtfReader::StartRow() {
+  if (RowOpen_) UpdateTableDef();
+  CellBordersTouched_ = false;
+  CellCount_ = 0;
+  Cells_.fill({});
+  CellIndex_ = 0;
+  CellLeft_ = 0;
+  RowLeft_ = RowGap_ = RowRight_ = 0;
+  if (!TableDefined_) {
+    TableName_.clear();
+    const TTableDefData data{};
+    TableKey_ = RtfText->TableDefs.AddNamed(TableName_, AsBytes(data));
+  }
+  TableDefined_ = false;
+  RowOpen_ = true;
+  InTable_ = true;
+  if (!Groups_.empty()) Groups_.back().RowStarted = true;
+}
+
+bool TWPRtfReader::DoTableProperty(int action, int value) {
+  switch (action) {
+    case pTrowd:
+      StartRow();
+      break;
+    case pRowGap:
+      RowGap_ = std::max(0, value);
+      if (RowOpen_) UpdateTableDef();
+      break;
+    case pRowLeft:
+      RowLeft_ = std::max(0, value);
+      break;
+    case pCellX:
+      if (RowOpen_ && CellCount_ < kMaxCells) {
+        Cells_[static_cast<std::size_t>(CellCount_)].Right = std::max(0, value);
+        RowRight_ = std::max(RowRight_, std::max(0, value));
+        ++CellCount_;
+      }
+      break;
+    case pCellMerge:
+      if (RowOpen_ && CellCount_ >= 1 && CellCount_ < kMaxCells) {
+        ++Cells_[static_cast<std::size_t>(CellCount_ - 1)].Merge;
+        --CellCount_;
+      }
+      break;
+    case pInTable: {
+      const TCellDef& def = CurrentCell();
+      ParTemplate.Border = def.Border;
+      ParTemplate.Shading = def.ShadingColor != 0 && def.Shading == 0 ? kShadingFull : def.Shading;
+      ParTemplate.ShadingColor = def.ShadingColor;
+      InTable_ = true;
+      CurPar->Border = ParTemplate.Border;
+      CurPar->Shading = ParTemplate.Shading;
+      CurPar->ShadingColor = ParTemplate.ShadingColor;
+      break;
+    }
+    case pCell:
+      EndCell();
+      break;
+    case pRow:
+      EndRow();
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+const TWPRtfReader::TCellDef& TWPRtfReader::CurrentCell() const {
+  return CellIndex_ < CellCount_ ? Cells_[static_cast<std::size_t>(CellIndex_)] : SpareCell_;
+}
+
+int TWPRtfReader::CellWidth(const TCellDef& def) const {
+  if (def.Right <= 0) return kUnknownCellWidth;
+  const std::int64_t divisor = std::int64_t{RowRight_} - RowLeft_;
+  if (divisor <= 0) return kUnknownCellWidth;
+  const std::int64_t right = (std::int64_t{kRowUnits} * (def.Right - RowLeft_) + divisor / 2) / divisor;
+  return static_cast<int>(std::clamp<std::int64_t>(right - CellLeft_, 1, kRowUnits));
+}
+
+void TWPRtfReader::EndCell() {
+  if (CellIndex_ < CellCount_) {
+    TCellDef& merged = Cells_[static_cast<std::size_t>(CellIndex_)];
+    if (merged.Merge > 0) {
+      --merged.Merge;
+      return;
+    }
+  }
+  const TCellDef& def = CurrentCell();
+  const int width = CellWidth(def);
+  TParagraph& par = *CurPar;
+  par.Border = def.Border;
+  if (par.Border.Flag != 0) par.Border.Flag |= kBorderCell;
+  par.ShadingColor = def.ShadingColor;
+  par.Shading = def.ShadingColor != 0 && def.Shading == 0 ? kShadingFull : def.Shading;
+  ParTemplate.Border = par.Border;
+  ParTemplate.Shading = par.Shading;
+  ParTemplate.ShadingColor = par.ShadingColor;
+  CellLeft_ = std::min(kRowUnits, CellLeft_ + width);
+  par.RightIndent = std::max<std::int16_t>(par.RightIndent, 0);
+  par.Flags |= parInTable | parCellHasNext;
+  if (CellIndex_ > 0) par.Flags |= parCellHasPrev;
+  if (CellIndex_ < CellCount_ - 1) ++CellIndex_;
+  EndParagraph(true);
+}
+
+void TWPRtfReader::EndRow() {
+  if (!RowOpen_) return;
+  CellIndex_ = 0;
+  CellLeft_ = 0;
+  // The row's last cell is the paragraph before the current one, unless the row began this read.
+  if (CurPar != FirstPar_ && CurPar->Prev != nullptr) CurPar->Prev->Flags &= ~parCellHasNext;
+  CurPar->Border.Flag = 0;
+  ParTemplate.Border.Flag = 0;
+  CurPar->SpaceBefore = 0;
+  CurPar->Shading = 0;
+  UpdateTableDef();
+}
+
+void TWPRtfReader::EndParagraph(bool cellEnd) {
+  TParagraph* par = CurPar;
+  par->Align = ParTemplate.Align;
+  par->LeftIndent = ParTemplate.LeftIndent;
+  par->FirstIndent = ParTemplate.FirstIndent;
+  par->SpaceBefore = ParTemplate.SpaceBefore;
+  par->SpaceAfter = ParTemplate.SpaceAfter;
+  par->LineSpacing = ParTemplate.LineSpacing;
+  par->Shading = ParTemplate.Shading;
+  par->ShadingColor = ParTemplate.ShadingColor;
+  par->NumberStyle = ParTemplate.NumberStyle;
+  par->NumberLevel = ParTemplate.NumberLevel;
+  par->Tabs = ParTemplate.Tabs;
+  par->Border = ParTemplate.Border;
+  if (!InTable_ && !cellEnd) par->RightIndent = ParTemplate.RightIndent;
+  TrimLines();
+  par->EndAttr = CurrentAttr;
+  RtfText->InsertParagraph(par, FirstLineRoom());
+  ++ParNumber;
+  par->Number = ParNumber;
+  par->Flags = parNeedsReformat;
+  par->EndAttr = CurrentAttr;
+  CurPar = par;
+  CurLine = par->FirstLine;
+  LinePos = 0;
+  ParCharCount = 0;
+  par->FirstIndent = ParTemplate.FirstIndent;
+  par->LeftIndent = ParTemplate.LeftIndent;
+  par->RightIndent = ParTemplate.RightIndent;
+  par->SpaceBefore = ParTemplate.SpaceBefore;
+  par->SpaceAfter = ParTemplate.SpaceAfter;
+  par->LineSpacing = ParTemplate.LineSpacing;
+  par->Shading = ParTemplate.Shading;
+  par->ShadingColor = ParTemplate.ShadingColor;
+  par->Align = ParTemplate.Align;
+  par->Tabs = ParTemplate.Tabs;
+  par->Border = InTable_ && CellCount_ > 0 ? CurrentCell().Border : ParTemplate.Border;
+  TabReset_ = false;
+  NewBorder_ = true;
+}
+
+void TWPRtfReader::PageBreak() {
+  if (CurLine != CurPar->FirstLine || LinePos != 0) {
+    EndParagraph(false);
+    CurPar->Flags |= parPageBreak;
+    return;
+  }
+  // Inside a row the break belongs to the row's first cell, never to a paragraph before this read.
+  TParagraph* target = CurPar;
+  for (int i = InTable_ ? CellIndex_ : 0; i > 0 && target != FirstPar_ && target->Prev != nullptr; --i)
+    target = target->Prev;
+  target->Flags |= parPageBreak;
+}

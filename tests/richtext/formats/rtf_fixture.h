@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "richtext/formats/reader_fixture.h"
+#include "richtext/formats/rtf_reader.h"
+
+// A document read from RTF, with the reader's result and the model's invariants checked.
+struct TRtfRead {
+  std::unique_ptr<TWPRTFText> Doc = std::make_unique<TWPRTFText>();
+  std::uint8_t Result = 0;
+  std::string Text() const { return DumpChain(Doc->FirstPar); }
+};
+
+inline TRtfRead ReadRtf(std::string_view rtf, TLoadOptions options = 0, bool extendedColors = false) {
+  TRtfRead read;
+  read.Doc->Header.LoadOptions = options;
+  read.Doc->ExtendedColorMode = extendedColors;
+  TWPRtfReader reader;
+  read.Result = ReadDocument(*read.Doc, reader, rtf);
+  EXPECT_EQ(CheckModelInvariants(*read.Doc), "") << rtf.substr(0, 200);
+  return read;
+}
+
+// The text of each paragraph with its runs of equal attributes: a run that differs from the plain
+// attribute is written [spec:text], spec holding b i u k (hyperlink) s (strike) h (hidden)
+// p (protected) ^ (super) _ (sub) r (RTF code) and fN zN cN gN (font, size other than the default, colour,
+// background).
+inline std::string AttrSpec(const TAttr& a) {
+  std::string spec;
+  struct TBit {
+    WrtStyle Bit;
+    char Letter;
+  };
+  static constexpr TBit kBits[] = {
+      {afsBold, 'b'},   {afsItalic, 'i'},    {afsUnderline, 'u'}, {afsHyperLink, 'k'}, {afsStrikeOut, 's'},
+      {afsHidden, 'h'}, {afsProtected, 'p'}, {afsSuper, '^'},     {afsSub, '_'},       {afsIsRTFCode, 'r'}};
+  for (const TBit& b : kBits)
+    if (a.Style & b.Bit) spec += b.Letter;
+  if (a.Font != 0) spec += "f" + std::to_string(a.Font);
+  if (a.Size != 0 && a.Size != 10) spec += "z" + std::to_string(a.Size);
+  if (a.Color != 0) spec += "c" + std::to_string(a.Color);
+  if (a.BGColor != 0) spec += "g" + std::to_string(a.BGColor);
+  return spec;
+}
+
+inline std::string Runs(const TWPRTFText& doc) {
+  std::string out;
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    if (par != doc.FirstPar) out += '/';
+    std::string open;
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; i < line->Length; ++i) {
+        const std::string spec = line->Attrs ? AttrSpec(line->Attrs[i]) : std::string();
+        if (spec != open) {
+          if (!open.empty()) out += ']';
+          if (!spec.empty()) out += "[" + spec + ":";
+          open = spec;
+        }
+        out += line->Text[static_cast<std::size_t>(i)];
+      }
+    if (!open.empty()) out += ']';
+  }
+  return out;
+}

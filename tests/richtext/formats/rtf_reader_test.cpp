@@ -1,0 +1,152 @@
+#include "richtext/formats/rtf_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/memory_stream.h"
+#include "richtext/formats/rtf_fixture.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct TTextCase {
+  std::string Rtf;
+  const char* Text;
+};
+
+TEST(RtfReader, GroupsTextAndEscapes) {
+  const TTextCase cases[] = {
+      {"{\\rtf1 Hello\\par World}", "Hello/World"},
+      {"{\\rtf1 a\\'e9b}",
+       "a\xE9"
+       "b"},
+      {"{\\rtf1 \\~x\\{\\}\\\\}", " x\\{\\}\\\\"},
+      {"{\\rtf1 a\\line b}", "a\nb"},
+      {"{\\rtf1 a\\tab b}", "a\tb"},
+      // A backslash before a line end is a paragraph break.
+      {"{\\rtf1 a\\\r\nb\\\nc}", "a/b/c"},
+      {"{\\rtf1 \\ldblquote x\\rdblquote \\lquote\\rquote}", "\"x\"''"},
+      {"{\\rtf1 \\endash\\emdash\\_\\enspace\\emspace}", "\x96\x96\x96  "},
+      // Unknown words are ignored; after \* their whole group goes.
+      {"{\\rtf1 a{\\*\\unknown b}c{\\unknown d}e}", "acde"},
+      {"{\\rtf1 a{\\*\\footnote b}c}", "ac"},
+      {"{\\rtf1 \\B x\\plainx y}", "xy"},
+      // \bin skips its bytes, braces and backslashes among them.
+      {"{\\rtf1 a\\bin4 }{\\ b}", "ab"},
+      // The word's space belongs to it; a second one is text.
+      {"{\\rtf1 \\b  x}", "{B: x}"},
+      {"{\\rtf1 {\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}text}", "text"},
+      {"{\\rtf1 {\\info{\\author me}{\\title T}}text}", "text"},
+      {"{\\rtf1 \\u233?x}", "?x"},
+  };
+  for (const TTextCase& c : cases) {
+    TRtfRead read = ReadRtf(c.Rtf);
+    EXPECT_EQ(read.Text(), c.Text) << c.Rtf;
+    EXPECT_EQ(read.Result, kReadDone) << c.Rtf;
+  }
+}
+
+TEST(RtfReader, StopsBehindTheOuterGroup) {
+  TWPRTFText doc;
+  TWPRtfReader reader;
+  TMemoryStream stream{std::string_view("{\\rtf1 one}tail")};
+  reader.RtfText = &doc;
+  reader.Header = &doc.Header;
+  reader.CurPar = doc.FirstPar;
+  TParagraph* first = nullptr;
+  reader.Parse(stream, first);
+  EXPECT_EQ(stream.Position(), 11);
+  EXPECT_EQ(DumpChain(doc.FirstPar), "one");
+}
+
+TEST(RtfReader, CharacterProperties) {
+  const TTextCase cases[] = {
+      {"{\\rtf1 \\b bold\\b0  \\i it\\i0  \\ul u\\ulnone  n}", "[b:bold] [i:it] [u:u] n"},
+      {"{\\rtf1 {\\strike s}{\\v h}{\\shad p}{\\uldb k}x}", "[s:s][h:h][p:p][k:k]x"},
+      {"{\\rtf1 {\\super 2}{\\sub 3}{\\super\\nosupersub 4}}", "[^:2][_:3]4"},
+      // Sizes are half points, rounded down; 0 and 1 give the default size.
+      {"{\\rtf1 {\\fs31 a}{\\fs1 b}{\\fs c}{\\fs600 d}}", "[z15:a]b[z50:c][z255:d]"},
+      {"{\\rtf1 \\b\\i x\\plain y}", "[bi:x]y"},
+      // \wprtf keeps text unread as RTF up to its end marker.
+      {"{\\rtf1 \\wprtf {\\b x}\\wprtf0 y}", "[r:{\\b x}] y"},
+      {"{\\rtf1 a\\wpnr hidden\\plain b}", "ab"},
+  };
+  for (const TTextCase& c : cases) EXPECT_EQ(Runs(*ReadRtf(c.Rtf).Doc), c.Text) << c.Rtf;
+}
+
+TEST(RtfReader, FontsMapThroughTheFontTable) {
+  TRtfRead read = ReadRtf(
+      "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f5\\fcharset204 Courier New;}{\\f99 Lost;}}"
+      "a\\f5 b\\f99 c\\f0 d}");
+  TTextHeader& header = read.Doc->Header;
+  const int arial = header.AddFontName("Arial");
+  const int courier = header.AddFontName("Courier New");
+  EXPECT_EQ(header.Font(courier).Charset, 204);
+  std::vector<int> fonts;
+  for (const TLine* line = read.Doc->FirstPar->FirstLine; line != nullptr; line = line->Next)
+    for (int i = 0; i < line->Length; ++i) fonts.push_back(line->Attrs[i].Font);
+  EXPECT_EQ(fonts, (std::vector<int>{arial, courier, courier, arial}));
+  // Entry 99 and above store no font.
+  for (int slot = 0; slot < kFontSlots; ++slot) EXPECT_NE(header.Font(slot).Name, "Lost");
+}
+
+TEST(RtfReader, ColoursMapThroughTheColourTable) {
+  const std::string table = "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+  TRtfRead extended = ReadRtf("{\\rtf1" + table + "\\cf1 r\\cf2\\cb1 b\\cf255 x\\cf-1 y}", 0, true);
+  int red = -1, blue = -1;
+  extended.Doc->Header.FindOrAddColor(RGBColor(255, 0, 0), true, red);
+  extended.Doc->Header.FindOrAddColor(RGBColor(0, 0, 255), true, blue);
+  const std::string r = std::to_string(red), b = std::to_string(blue);
+  // Numbers beyond the table's 255 entries are ignored.
+  EXPECT_EQ(Runs(*extended.Doc), "[c" + r + ":r][c" + b + "g" + r + ":bxy]");
+  // Without the extended colour mode text and background share one byte as two nibbles.
+  TRtfRead nibbles = ReadRtf("{\\rtf1" + table + "\\cf1 r\\cb2 b}");
+  const TLine* line = nibbles.Doc->FirstPar->FirstLine;
+  int red16 = -1, blue16 = -1;
+  nibbles.Doc->Header.FindOrAddColor(RGBColor(255, 0, 0), false, red16);
+  nibbles.Doc->Header.FindOrAddColor(RGBColor(0, 0, 255), false, blue16);
+  EXPECT_EQ(line->Attrs[0].Color, red16 & 15);
+  EXPECT_EQ(line->Attrs[1].Color, (red16 & 15) | (blue16 & 15) << 4);
+}
+
+TEST(RtfReader, IgnoredColourTableAddsNoColours) {
+  TRtfRead read = ReadRtf("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf1 x}", loIgnoreColorTable, true);
+  for (int i = 0; i < kColorEntries; ++i) {
+    const TColorEntry& entry = read.Doc->Header.ColorEntry(i);
+    EXPECT_FALSE(entry.Red == 1 && entry.Green == 2 && entry.Blue == 3) << i;
+  }
+}
+
+TEST(RtfReader, DocumentInformationKeepsTheFirstValue) {
+  TRtfRead read = ReadRtf("{\\rtf1{\\info{\\title One}{\\subject S}{\\comment C}}{\\title Two}x}");
+  EXPECT_EQ(read.Doc->Header.Title, "One");
+  EXPECT_EQ(read.Doc->Header.Subject, "S");
+  EXPECT_EQ(read.Doc->Header.Comment, "C");
+}
+
+TEST(RtfReader, PageSettingsOfAWholeLoad) {
+  TRtfRead read =
+      ReadRtf("{\\rtf1\\paperw11906\\paperh16838\\margl1000\\margr1100\\margt900\\margb800\\deftab567 x}");
+  const TTextHeader& h = read.Doc->Header;
+  EXPECT_EQ(h.GetPageWidth(), 11906);
+  EXPECT_EQ(h.GetPageHeight(), 16838);
+  EXPECT_EQ(h.GetLeftMargin(), 1000);
+  EXPECT_EQ(h.GetRightMargin(), 1100);
+  EXPECT_EQ(h.GetTopMargin(), 900);
+  EXPECT_EQ(h.GetBottomMargin(), 800);
+  EXPECT_EQ(h.GetDefaultTabstop(), 567);
+  EXPECT_EQ(ReadRtf("{\\rtf1\\paperh x}").Doc->Header.GetPageHeight(), 15480);
+}
+
+TEST(RtfReader, InsertLeavesThePageSettingsAlone) {
+  TWPRTFText doc;
+  const int width = doc.Header.GetPageWidth();
+  TWPRtfReader reader;
+  EXPECT_EQ(ReadDocument(doc, reader, "{\\rtf1\\paperw5000 a\\par b}", true), kReadDone);
+  EXPECT_EQ(doc.Header.GetPageWidth(), width);
+}
+
+}  // namespace
