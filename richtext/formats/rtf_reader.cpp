@@ -76,6 +76,9 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
 
 void TWPRtfReader::Finish(bool pageToHeader) {
   SyncStream();
+  // A file cut short still gives its last paragraph the properties it set.
+  if (!Groups_.empty()) TakeTemplate(CurPar, false);
+  TrimLines();
   for (TParagraph* par = FirstPar_; par != nullptr; par = par->Next) {
     par->Flags |= parNeedsReformat;
     par->RightIndent = std::max<std::int16_t>(par->RightIndent, 0);
@@ -272,6 +275,8 @@ int TWPRtfReader::PushGroup() {
 
 int TWPRtfReader::PopGroup() {
   if (Groups_.empty()) return kNoGroup;
+  // A file that ends without a paragraph mark still gives its last paragraph the properties it set.
+  if (Groups_.size() == 1) TakeTemplate(CurPar, false);
   TGroup& group = Groups_.back();
   if (Destination_ != group.Destination)
     if (const int result = EndDestination(Destination_); result != 0) return result;

@@ -124,6 +124,8 @@ class TWPRtfReader : public TWPTextReader {
   void DoShadingProperty(int action, int value);
   void SetBorderColor(TParBorder& border, std::uint8_t color);
   void StoredLineBreak(int value);
+  // The properties a paragraph takes from the template when it ends.
+  void TakeTemplate(TParagraph* par, bool cellEnd);
   void EndParagraph(bool cellEnd);
   void PageBreak();
   void AddTab(int position);

@@ -454,7 +454,7 @@ bool TWPRtfReader::DoBorderProperty(int action, int value) {
 
 void TWPRtfReader::SetBorderColor(TParBorder& border, std::uint8_t color) {
   // Sides in the order the record keeps them: left, top, right, bottom.
-  static constexpr int kSideSlot[] = {1, 0, 2, 1, 3};  // by BorderSide_: top, left, bottom, right
+  static constexpr int kSideSlot[] = {0, 1, 0, 3, 2};  // by BorderSide_: top, left, bottom, right
   const int side = kSideSlot[std::clamp(BorderSide_, 0, 4)];
   if (RtfText->ExtendedColorMode) {
     border.Data[kBorderColorByte + side] = color;

@@ -33,6 +33,8 @@ void TWPRtfReader::AddTableDefinition() {
 }
 
 void TWPRtfReader::StartRow() {
+  // A row that follows a row belongs to the same table and shares its definition.
+  const bool sameTable = RowOpen_ && !TableDefined_;
   if (RowOpen_) UpdateTableDef();
   CellBordersTouched_ = false;
   CellCount_ = 0;
@@ -40,7 +42,7 @@ void TWPRtfReader::StartRow() {
   CellIndex_ = 0;
   CellLeft_ = 0;
   RowLeft_ = RowGap_ = RowRight_ = 0;
-  if (!TableDefined_) {
+  if (!TableDefined_ && !sameTable) {
     TableName_.clear();
     const TTableDefData data{};
     TableKey_ = RtfText->TableDefs.AddNamed(TableName_, AsBytes(data));
@@ -150,8 +152,7 @@ void TWPRtfReader::EndRow() {
   UpdateTableDef();
 }
 
-void TWPRtfReader::EndParagraph(bool cellEnd) {
-  TParagraph* par = CurPar;
+void TWPRtfReader::TakeTemplate(TParagraph* par, bool cellEnd) {
   par->Align = ParTemplate.Align;
   par->LeftIndent = ParTemplate.LeftIndent;
   par->FirstIndent = ParTemplate.FirstIndent;
@@ -165,7 +166,14 @@ void TWPRtfReader::EndParagraph(bool cellEnd) {
   par->Tabs = ParTemplate.Tabs;
   par->Border = ParTemplate.Border;
   if (!InTable_ && !cellEnd) par->RightIndent = ParTemplate.RightIndent;
+}
+
+void TWPRtfReader::EndParagraph(bool cellEnd) {
+  TParagraph* par = CurPar;
+  TakeTemplate(par, cellEnd);
   TrimLines();
+  // A paragraph outside the rows ends the table.
+  if (!InTable_ && !cellEnd) RowOpen_ = false;
   par->EndAttr = CurrentAttr;
   RtfText->InsertParagraph(par, FirstLineRoom());
   ++ParNumber;

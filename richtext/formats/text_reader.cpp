@@ -13,6 +13,7 @@ namespace {
 constexpr std::uint8_t kCR = 13;
 constexpr std::uint8_t kLF = 10;
 constexpr char kUnknownChar = '?';
+constexpr int kTrimSlack = 8;
 
 // Flags a paragraph built from the template must not take over from the paragraph it copies.
 constexpr std::uint32_t kNotInherited = parNoParLines | parProtected | parMergeStart | parMergeEnd;
@@ -91,8 +92,9 @@ void TWPTextReader::SetStream(TStream* stream) {
 
 void TWPTextReader::TrimLines() {
   if (CurPar == nullptr) return;
+  // Lines filled to the end keep their few spare slots; reallocating them would win nothing.
   for (TLine* line = CurPar->FirstLine; line != nullptr; line = line->Next)
-    if (line->Capacity > line->Length + 2) RtfText->ResizeLine(line, line->Length + 2);
+    if (line->Capacity > line->Length + kTrimSlack) RtfText->ResizeLine(line, line->Length + 2);
 }
 
 void TWPTextReader::NewParagraph() {
