@@ -1,5 +1,7 @@
 #include "base/safe_save.h"
 
+#include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "base/ansi_string.h"
@@ -11,12 +13,29 @@ namespace {
 
 // Tries names beside the target until one is free; a leftover of an earlier crash never blocks a save.
 constexpr int kTempNameAttempts = 100;
+// A temporary file is named after its target: "name.~" + kTempDigits hex digits + ".tmp".
+constexpr std::string_view kTempInfix = ".~";
+constexpr std::string_view kTempExtension = ".tmp";
+constexpr int kTempDigits = 8;
+
+bool IsTempNameOf(std::string_view candidate, std::string_view targetName) {
+  const std::size_t prefix = targetName.size() + kTempInfix.size();
+  if (candidate.size() != prefix + kTempDigits + kTempExtension.size() ||
+      candidate.substr(0, targetName.size()) != targetName ||
+      candidate.substr(targetName.size(), kTempInfix.size()) != kTempInfix ||
+      candidate.substr(prefix + kTempDigits) != kTempExtension)
+    return false;
+  return std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix),
+                     candidate.begin() + static_cast<std::ptrdiff_t>(prefix + kTempDigits),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
 
 std::unique_ptr<TFileStream> CreateTempBeside(const std::string& fileName, std::string& tempName) {
   std::random_device seed;
   std::mt19937 random(seed());
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-    tempName = fileName + ".~" + IntToHex(random(), 8) + ".tmp";
+    tempName =
+        fileName + std::string(kTempInfix) + IntToHex(random(), kTempDigits) + std::string(kTempExtension);
     if (!FileExists(tempName)) return std::make_unique<TFileStream>(tempName, TFileMode::fmCreate);
   }
   throw EFCreateError("Cannot create a temporary file beside \"" + fileName + "\"");
@@ -76,4 +95,12 @@ void SafeSaveFile(const std::string& fileName, const std::function<void(TStream&
   TSafeSaveStream stream(fileName);
   write(stream);
   stream.Commit();
+}
+
+void RemoveLeftoverTempFiles(const std::string& fileName) {
+  const std::string folder = ExtractFilePath(fileName);
+  const std::string targetName = ExtractFileName(fileName);
+  for (const std::string& name :
+       ListFiles(folder.empty() ? "." : folder, std::string(kTempExtension.substr(1))))
+    if (IsTempNameOf(name, targetName)) RemoveFile(folder + name);
 }

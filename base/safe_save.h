@@ -40,3 +40,7 @@ class TSafeSaveStream : public TStream {
 // Safe-saves the bytes, or whatever `write` puts into the stream it is given.
 void SafeSaveFile(const std::string& fileName, std::string_view content);
 void SafeSaveFile(const std::string& fileName, const std::function<void(TStream&)>& write);
+
+// Removes the temporary files that saves of `fileName` left behind when their program ended before
+// finishing. Call it only while no other save of that file can be running (under the caller's lock).
+void RemoveLeftoverTempFiles(const std::string& fileName);

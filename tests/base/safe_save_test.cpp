@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/exception.h"
@@ -66,6 +67,31 @@ TEST(SafeSave, AFailedReplaceIsReportedAndCleanedUp) {
   EXPECT_THROW(SafeSaveFile(name, "new"), EInOutError);
   EXPECT_EQ(ReadFile(inside.string()), "kept");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"taken"});
+}
+
+// Only names a save of that very file makes are taken for leftovers; everything else stays.
+TEST(SafeSave, LeftoverTemporaryFilesOfOneTargetAreRemoved) {
+  TTempFolder folder;
+  const std::string name = folder.File("doc.txt");
+  std::string left;
+  {
+    const TSafeSaveStream stream(name);
+    left = stream.TempFileName();
+  }
+  // A file of the name a save made, as a program that ended mid-save leaves it.
+  SafeSaveFile(left, "half a save");
+  const std::vector<std::string> kept{"doc.txt.~12345678.tmp.bak", "doc.txt.~1234567.tmp",
+                                      "doc.txt.~1234567G.tmp",     "other.txt.~12345678.tmp",
+                                      "adoc.txt.~12345678.tmp",    "doc.txt"};
+  for (const std::string& k : kept) SafeSaveFile(folder.File(k), "keep");
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  SafeSaveFile(folder.File("doc.txt.~abcdef01.tmp"), "left too");
+
+  RemoveLeftoverTempFiles(name);
+  std::vector<std::string> entries = folder.Entries();
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, expected);
 }
 
 TEST(SafeSave, MissingFolderIsACreateError) {
