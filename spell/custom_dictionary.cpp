@@ -48,6 +48,12 @@ bool HasBanner(std::string_view bytes) {
          bytes[kBanner.size()] == '\0';
 }
 
+// A file of no bytes is an empty dictionary: a program that ends between making a file and writing
+// it leaves one, and refusing it would lock every program out of that dictionary for good.
+bool IsDictionaryFile(std::string_view bytes) {
+  return bytes.empty() || HasBanner(bytes);
+}
+
 std::uint64_t Fingerprint(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ull;
   for (char c : bytes) hash = (hash ^ static_cast<std::uint8_t>(c)) * 1099511628211ull;
@@ -99,7 +105,7 @@ bool TCustomDictionary::CheckFile(const std::string& name) const {
   const TFileImage image = ReadImage(name);
   switch (image.State) {
     case TFileImage::TState::Read:
-      return HasBanner(image.Bytes);
+      return IsDictionaryFile(image.Bytes);
     case TFileImage::TState::Missing:
       return CanCreateFile(name, true);
     case TFileImage::TState::Unreadable:
@@ -149,7 +155,11 @@ bool TCustomDictionary::LoadImage(const TFileImage& image) {
   switch (image.State) {
     case TFileImage::TState::Read: {
       const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.Bytes.data());
-      if (!HasBanner(image.Bytes) || !ReadBody({bytes, image.Bytes.size()})) return false;
+      if (!IsDictionaryFile(image.Bytes)) return false;
+      if (image.Bytes.empty())
+        Empty();
+      else if (!ReadBody({bytes, image.Bytes.size()}))
+        return false;
       LoadedStamp_ = image.Stamp;
       break;
     }
@@ -253,7 +263,8 @@ void TCustomDictionary::EnsureLoaded() {
 }
 
 bool TCustomDictionary::SetFilename(const std::string& name) {
-  if (!CheckFile(name) || (Dirty && !Save())) return false;
+  // A dictionary without a file has nowhere to save its changes; a new name starts afresh.
+  if (!CheckFile(name) || (Dirty && !FileName_.empty() && !Save())) return false;
   const bool wasLoaded = Loaded_;
   Loaded_ = false;
   Empty();
@@ -269,25 +280,27 @@ std::unique_ptr<TCustomDictionary> TCustomDictionary::CreateSibling() const {
 
 bool TCustomDictionary::Save() {
   if (!Dirty) return true;
-  if (!FileName_.empty()) {
-    const TDictionarySaveLock lock(FileName_);
-    if (!lock.Acquired()) return false;
-    const TFileImage image = ReadImage(FileName_);
-    if (image.State == TFileImage::TState::Unreadable ||
-        (image.State == TFileImage::TState::Read && !HasBanner(image.Bytes)))
-      return false;
-    const TCustomDictionary* source = this;
-    std::unique_ptr<TCustomDictionary> merged;
-    if (!Loaded_ || image.Stamp != LoadedStamp_) {
-      // Another program saved meanwhile: its file plus our changes, in the order we made them.
-      merged = CreateSibling();
-      if (!merged->LoadImage(image)) return false;
-      for (const TChange& change : Changes_) merged->Apply(change);
-      merged->Dirty = false;
-      source = merged.get();
-    }
-    if (!source->WriteFile(FileName_)) return false;
+  // Changes that no file takes are not saved, and saying so keeps a caller from dropping them.
+  if (FileName_.empty()) return false;
+  const TDictionarySaveLock lock(FileName_);
+  if (!lock.Acquired()) return false;
+  // Under the lock no other save of this file runs, so its temporary files are left by ended ones.
+  RemoveLeftoverTempFiles(FileName_);
+  const TFileImage image = ReadImage(FileName_);
+  if (image.State == TFileImage::TState::Unreadable ||
+      (image.State == TFileImage::TState::Read && !IsDictionaryFile(image.Bytes)))
+    return false;
+  const TCustomDictionary* source = this;
+  std::unique_ptr<TCustomDictionary> merged;
+  if (!Loaded_ || image.Stamp != LoadedStamp_) {
+    // Another program saved meanwhile: its file plus our changes, in the order we made them.
+    merged = CreateSibling();
+    if (!merged->LoadImage(image)) return false;
+    for (const TChange& change : Changes_) merged->Apply(change);
+    merged->Dirty = false;
+    source = merged.get();
   }
+  if (!source->WriteFile(FileName_)) return false;
   Dirty = false;
   Changes_.clear();
   return true;
@@ -295,7 +308,9 @@ bool TCustomDictionary::Save() {
 
 bool TCustomDictionary::SaveToFile(const std::string& name) {
   EnsureLoaded();
-  return WriteFile(name);
+  // Locked like a save of that file, whose saves would take this one's temporary file for a leftover.
+  const TDictionarySaveLock lock(name);
+  return lock.Acquired() && WriteFile(name);
 }
 
 std::vector<std::int32_t>& TCustomDictionary::KindList(char kind) {

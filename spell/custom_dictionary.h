@@ -13,7 +13,7 @@
 // file that several programs may share. Every look-up and change loads the file first when needed.
 // Saving merges: when the file changed on disk since it was loaded, the dictionary reads it again,
 // replays its own changes on it in the order they were made, and writes that. A dictionary without
-// a file name lives in memory only.
+// a file name lives in memory only. A file of no bytes is an empty dictionary.
 //
 // File layout (integers 32-bit little-endian): the 119-character banner and its 0, 0x1A, the counts
 // of added words, excluded words, pairs and all live entries, H, H hash slots (0 empty, -1 removed,
@@ -31,8 +31,9 @@ class TCustomDictionary {
   TCustomDictionary& operator=(const TCustomDictionary&) = delete;
 
   // Takes the name when that file is a user dictionary or can be created; an empty name makes the
-  // dictionary memory-only. Unsaved changes are saved to the old file first; false, with nothing
-  // changed, when the name is refused or those changes cannot be saved.
+  // dictionary memory-only. Unsaved changes are saved to the old file first (a memory-only
+  // dictionary's are dropped); false, with nothing changed, when the name is refused or those changes
+  // cannot be saved.
   virtual bool SetFilename(const std::string& name);
   // Loading a file that is foreign or damaged leaves the dictionary unloaded; the refusal is
   // remembered until the file's date changes, so look-ups do not read it again and again. Changes
@@ -48,8 +49,9 @@ class TCustomDictionary {
   // A new, empty dictionary of the same class; the merge builds the file's new content in one.
   virtual std::unique_ptr<TCustomDictionary> CreateSibling() const;
   // Writes the dictionary when it is dirty, merging with the file when that changed since it was
-  // loaded. While saving, other programs cannot save the file. False when nothing could be written:
-  // the changes then stay (still dirty) and the next save tries again.
+  // loaded. While saving, other programs cannot save the file; temporary files that saves of programs
+  // which ended mid-save left beside it are removed. False when nothing could be written, also when
+  // there are changes but no file: the changes then stay (still dirty) and the next save tries again.
   virtual bool Save();
   // Writes the dictionary as it is to another file; the file name, Dirty and the changes stay.
   virtual bool SaveToFile(const std::string& name);

@@ -1,50 +1,41 @@
 #include "spell/dictionary_save_lock.h"
 
+#include <filesystem>
+#include <system_error>
 #include <thread>
+
+#include "base/file_system.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{10};
-// A save takes milliseconds; a lock this old was left by a program that ended while saving.
-constexpr std::chrono::seconds kStaleAge{30};
+
+// Earlier versions locked with a folder of the lock file's name, which a program killed while saving
+// left behind. Such a folder is empty; removing it lets the lock file take its place.
+void RemoveLeftoverLockFolder(const std::string& lockName) {
+  if (!DirectoryExists(lockName)) return;
+  try {
+    std::error_code error;
+    std::filesystem::remove(lockName, error);
+  } catch (const std::exception&) {
+    // A name the platform cannot convert: the lock then reports itself unavailable.
+  }
+}
 
 }  // namespace
 
 TDictionarySaveLock::TDictionarySaveLock(const std::string& fileName, std::chrono::milliseconds wait) {
-  try {
-    Path_ = LockName(fileName);
-  } catch (const std::exception&) {
-    Acquired_ = true;  // a name the platform cannot convert takes no lock
-    return;
-  }
+  const std::string lockName = LockName(fileName);
+  RemoveLeftoverLockFolder(lockName);
   const auto deadline = std::chrono::steady_clock::now() + wait;
-  int unlockable = 0;
   for (;;) {
-    std::error_code error;
-    if (std::filesystem::create_directory(Path_, error)) {
-      Created_ = Acquired_ = true;
+    Lock_ = std::make_unique<TFileLock>(lockName);
+    if (Lock_->State() != TFileLock::TState::Busy) {
+      Acquired_ = true;
       return;
     }
-    const auto made = std::filesystem::last_write_time(Path_, error);
-    if (error) {
-      // Neither made nor there: once more in case the holder just let go, then the folder takes no
-      // lock (read-only or missing) and the save goes on to fail or succeed by itself.
-      if (++unlockable == 2) {
-        Acquired_ = true;
-        return;
-      }
-      continue;
-    }
-    unlockable = 0;
-    if (std::filesystem::file_time_type::clock::now() - made > kStaleAge)
-      std::filesystem::remove(Path_, error);
+    Lock_.reset();
     if (std::chrono::steady_clock::now() >= deadline) return;
     std::this_thread::sleep_for(kPollInterval);
   }
-}
-
-TDictionarySaveLock::~TDictionarySaveLock() {
-  if (!Created_) return;
-  std::error_code error;
-  std::filesystem::remove(Path_, error);
 }

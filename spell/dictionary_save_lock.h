@@ -1,21 +1,21 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "base/file_lock.h"
+
 // Keeps the programs that share a user dictionary from saving it at the same time, so that no save
-// lands between another program's test of the file and its write. The lock is a folder beside the
-// file (made and removed atomically on every platform); it is released when the object goes. A lock
-// left behind by a program that ended while saving counts as free once it is older than any save
-// takes.
+// lands between another program's test of the file and its write. The lock is a lock file beside the
+// dictionary that the system releases when its holder ends, so a program killed while saving blocks
+// nobody; it is released when the object goes.
 class TDictionarySaveLock {
  public:
   static constexpr std::chrono::milliseconds kDefaultWait{1000};
 
   // Waits up to `wait` while another program holds the lock.
   explicit TDictionarySaveLock(const std::string& fileName, std::chrono::milliseconds wait = kDefaultWait);
-  ~TDictionarySaveLock();
   TDictionarySaveLock(const TDictionarySaveLock&) = delete;
   TDictionarySaveLock& operator=(const TDictionarySaveLock&) = delete;
 
@@ -26,7 +26,6 @@ class TDictionarySaveLock {
   static std::string LockName(const std::string& fileName) { return fileName + ".lock"; }
 
  private:
-  std::filesystem::path Path_;
-  bool Created_ = false;
+  std::unique_ptr<TFileLock> Lock_;
   bool Acquired_ = false;
 };

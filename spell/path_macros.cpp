@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/exception.h"
 #include "base/file_name.h"
 #include "base/file_system.h"
+#include "base/safe_save.h"
 
 namespace {
 
@@ -115,12 +117,20 @@ std::string GetSpecialFolder(int Folder) {
 }
 
 bool CanCreateFile(const std::string& Name, bool DeleteAfter) {
-  if (Name.empty()) return false;
-  const bool existed = FileExists(Name);
-  // Appending creates a missing file and leaves an existing one's bytes alone.
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(Name.c_str(), "ab"), &std::fclose);
-  if (!file) return false;
-  file.reset();
-  if (DeleteAfter && !existed) RemoveFile(Name);
-  return true;
+  if (Name.empty() || DirectoryExists(Name)) return false;
+  using TFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+  if (FileExists(Name)) {
+    // Opening for update neither creates a file nor changes one.
+    return TFile(std::fopen(Name.c_str(), "r+b"), &std::fclose) != nullptr;
+  }
+  if (!DeleteAfter) return TFile(std::fopen(Name.c_str(), "ab"), &std::fclose) != nullptr;
+  // The name itself is left alone: another program may be saving a file of that name just now, and
+  // a test file made and deleted under it would delete that program's file. A temporary file beside
+  // it, made as a save makes one, answers for it.
+  try {
+    const TSafeSaveStream probe(Name);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
 }

@@ -40,6 +40,7 @@ std::string ExpandMacros(std::string_view Text);
 
 std::string GetSpecialFolder(int Folder);
 
-// True when a file of that name can be opened for writing, creating it when missing. With
-// DeleteAfter a file the test created is removed again; an existing file is never changed.
+// True when a file of that name can be opened for writing. An existing file is never changed. A
+// missing one is created, or with DeleteAfter only tested: a temporary file is made beside it and
+// removed, so the name itself is never touched (another program may be creating that file).
 bool CanCreateFile(const std::string& Name, bool DeleteAfter);

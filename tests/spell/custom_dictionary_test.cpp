@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -204,15 +205,57 @@ TEST_F(CustomDictionaryTest, ClearedDictionaryLeavesTheFileUnlessDirty) {
   EXPECT_EQ(Content(name), TWords{});
 }
 
+// Without a file the changes are not saved, and Save says so, whether the dictionary was made
+// memory-only or a file name it was given was refused.
 TEST_F(CustomDictionaryTest, MemoryOnlyDictionaryNeverTouchesTheDisk) {
+  const std::string foreign = Folder.File("foreign.adu");
+  SafeSaveFile(foreign, std::string(200, 'F'));
+  for (const bool refusedName : {false, true}) {
+    SCOPED_TRACE(refusedName);
+    TCustomDictionary dictionary;
+    if (refusedName) {
+      EXPECT_FALSE(dictionary.SetFilename(foreign));
+    }
+    EXPECT_TRUE(dictionary.FileName().empty());
+    EXPECT_TRUE(dictionary.AddIgnore("alpha"));
+    EXPECT_TRUE(dictionary.Loaded());
+    EXPECT_TRUE(dictionary.Dirty);
+    EXPECT_FALSE(dictionary.Save());
+    EXPECT_TRUE(dictionary.Dirty);
+    EXPECT_FALSE(dictionary.SetLoaded(false));
+    EXPECT_TRUE(dictionary.HasIgnore("alpha"));
+  }
+  EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"foreign.adu"});
+  EXPECT_EQ(ReadAll(foreign), std::string(200, 'F'));
+
+  // Given a file afterwards, it starts from that file.
   TCustomDictionary dictionary;
-  EXPECT_TRUE(dictionary.AddIgnore("alpha"));
-  EXPECT_TRUE(dictionary.Loaded());
-  EXPECT_TRUE(dictionary.Dirty);
-  EXPECT_TRUE(dictionary.Save());
+  dictionary.AddIgnore("zeta");
+  const std::string name = MakeFile("later.adu");
+  ASSERT_TRUE(dictionary.SetFilename(name));
   EXPECT_FALSE(dictionary.Dirty);
-  EXPECT_TRUE(dictionary.HasIgnore("alpha"));
-  EXPECT_TRUE(Folder.Entries().empty());
+  EXPECT_EQ(Words(dictionary), (TWords{"A:teh=the", "E:beta", "I:alpha"}));
+}
+
+// A program that ended between making a file and writing it leaves no bytes; that is an empty
+// dictionary, which every program can load, add to and save, also when it appears under a
+// dictionary that was loaded from a full file.
+TEST_F(CustomDictionaryTest, FileOfNoBytesIsAnEmptyDictionary) {
+  const std::string name = Folder.File("empty.adu");
+  SafeSaveFile(name, "");
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(name));
+  EXPECT_TRUE(dictionary.SetLoaded(true));
+  EXPECT_FALSE(dictionary.Dirty);
+  EXPECT_EQ(dictionary.IgnoreCount(), 0);
+  EXPECT_TRUE(dictionary.AddIgnore("gamma"));
+  EXPECT_TRUE(dictionary.Save());
+  EXPECT_EQ(Content(name), TWords{"I:gamma"});
+
+  SafeSaveFile(name, "");
+  EXPECT_TRUE(dictionary.AddExclude("delta"));
+  EXPECT_TRUE(dictionary.Save());
+  EXPECT_EQ(Content(name), TWords{"E:delta"});
 }
 
 TEST_F(CustomDictionaryTest, NewFileNameSavesTheOldFileFirst) {
@@ -375,24 +418,54 @@ TEST_F(CustomDictionaryTest, FailedSaveKeepsTheChangesForTheNextSave) {
 
 TEST_F(CustomDictionaryTest, SaveWaitsForAnotherProgramsLock) {
   const std::string name = MakeFile("locked.adu");
-  const std::filesystem::path lock = TDictionarySaveLock::LockName(name);
+  const std::string lock = TDictionarySaveLock::LockName(name);
   TCustomDictionary dictionary;
   ASSERT_TRUE(dictionary.SetFilename(name));
   dictionary.AddIgnore("gamma");
-  std::filesystem::create_directory(lock);
-  EXPECT_FALSE(dictionary.Save());
-  EXPECT_TRUE(dictionary.Dirty);
-  EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha"}));
-
-  // A lock left by a program that ended while saving is old and does not block. (It is made as a
-  // file here, whose time every platform can set.)
-  std::filesystem::remove(lock);
-  SafeSaveFile(lock.string(), "");
-  std::filesystem::last_write_time(lock,
-                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  {
+    const TDictionarySaveLock other(name);
+    ASSERT_TRUE(other.Acquired());
+    EXPECT_FALSE(dictionary.Save());
+    EXPECT_FALSE(dictionary.SaveToFile(name));
+    EXPECT_TRUE(dictionary.Dirty);
+    EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha"}));
+  }
   EXPECT_TRUE(dictionary.Save());
   EXPECT_FALSE(std::filesystem::exists(lock));
   EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha", "I:gamma"}));
+
+  // Earlier versions locked with a folder, which a program killed while saving left behind.
+  std::filesystem::create_directory(lock);
+  dictionary.AddIgnore("delta");
+  EXPECT_TRUE(dictionary.Save());
+  EXPECT_FALSE(std::filesystem::exists(lock));
+  EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha", "I:delta", "I:gamma"}));
+}
+
+// Saves killed before their temporary file replaced the dictionary leave it behind; the next save
+// removes those of its own file and nothing else.
+TEST_F(CustomDictionaryTest, SaveRemovesTemporaryFilesThatKilledSavesLeft) {
+  const std::string name = MakeFile("words.adu");
+  const std::string other = MakeFile("other.adu");
+  for (const std::string& target : {name, name, other}) {
+    const TSafeSaveStream stream(target);
+    SafeSaveFile(stream.TempFileName() + ".left", "half a save");
+  }
+  for (const std::string& entry : Folder.Entries())
+    if (entry.ends_with(".left"))
+      std::filesystem::rename(Folder.File(entry), Folder.File(entry.substr(0, entry.size() - 5)));
+  ASSERT_EQ(Folder.Entries().size(), 5u);
+
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(name));
+  dictionary.AddIgnore("gamma");
+  EXPECT_TRUE(dictionary.Save());
+  std::vector<std::string> entries = Folder.Entries();
+  std::sort(entries.begin(), entries.end());
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0], "other.adu");
+  EXPECT_TRUE(entries[1].starts_with("other.adu.~")) << entries[1];
+  EXPECT_EQ(entries[2], "words.adu");
 }
 
 }  // namespace
