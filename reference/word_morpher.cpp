@@ -203,7 +203,9 @@ bool TWordMorpher::IsDoublingVerb(std::string_view key) const {
 }
 
 int TWordMorpher::NounBaseForms(std::string_view word, TStrings& list) const {
-  const std::string w = AnsiUpperCase(word);
+  // The lists hold normalised forms: "mothers-in-law" and "courts martial" are found only without
+  // their hyphens and blanks.
+  const std::string w = NormaliseWord(word);
   if (ExceptionBases(w, NounExceptions, list) > 0) return list.Count();
   const std::string_view v = w;
   const std::size_t n = v.size();

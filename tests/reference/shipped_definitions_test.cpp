@@ -110,9 +110,21 @@ TEST_F(ShippedDefinitions, InflectedWordsReachTheirBaseForms) {
     const char* Headword;
   };
   const TCase cases[] = {
-      {"women", 0, "woman"},   {"mice", 0, "mouse"},   {"tied", 1, "tie"},    {"lied", 1, "lie"},
-      {"went", 1, "go"},       {"stopped", 1, "stop"}, {"cutting", 1, "cut"}, {"agreeing", 1, "agree"},
-      {"happier", 2, "happy"}, {"taller", 2, "tall"},  {"best", 2, "good"},   {"looked up", 1, "look up"},
+      {"women", 0, "woman"},
+      {"mice", 0, "mouse"},
+      {"tied", 1, "tie"},
+      {"lied", 1, "lie"},
+      {"went", 1, "go"},
+      {"stopped", 1, "stop"},
+      {"cutting", 1, "cut"},
+      {"agreeing", 1, "agree"},
+      {"happier", 2, "happy"},
+      {"taller", 2, "tall"},
+      {"best", 2, "good"},
+      {"looked up", 1, "look up"},
+      {"mothers-in-law", 0, "mother-in-law"},
+      {"passers-by", 0, "passerby"},
+      {"courts martial", 0, "court-martial"},
   };
   for (const TCase& c : cases) {
     Db.Lookup(c.Word);

@@ -17,7 +17,8 @@ using definitions_fixture::Items;
 
 TWordMorpher Fixture() {
   TWordMorpher m;
-  m.NounExceptions = "\rGOOSE,GEESE\rMOUSE,MICE\r";
+  m.NounExceptions =
+      "\rGOOSE,GEESE\rMOUSE,MICE\rMOTHERINLAW,MOTHERSINLAW\rPASSERBY,PASSERSBY\rCOURTMARTIAL,COURTSMARTIAL\r";
   m.VerbExceptions =
       "\rBE,WAS,BEEN,BEING,IS,WERE,AM,ARE\rGO,WENT,GONE,GOING,GOES\rABIDE,ABODE,,,\r"
       "DREAM,DREAMT,,DREAMING,DREAMS,DREAMED\rSHINE,SHONE,,SHINING,,SHINED\r";
@@ -50,6 +51,10 @@ TEST(WordMorpher, BaseFormsAndTheirFormCodes) {
       {Noun, "churches", {"CHURCH", "CHURCHE"}, 0},
       {Noun, "berries", {"BERRY", "BERRIE"}, 0},
       {Noun, "gas", {"GA"}, 0},
+      // The lists write hyphenated and multi-word forms without their hyphens and blanks.
+      {Noun, "mothers-in-law", {"MOTHERINLAW"}, 0},
+      {Noun, "Passers-by", {"PASSERBY"}, 0},
+      {Noun, "courts martial", {"COURTMARTIAL"}, 0},
       {Verb, "tried", {"TRY", "TRIE"}, fcPast},
       {Verb, "tries", {"TRY", "TRIE"}, fcThirdPerson},
       {Verb, "died", {"DY", "DIE"}, fcPast},
