@@ -7,15 +7,6 @@
 
 namespace {
 
-// Text ids of the menu's entries.
-constexpr TSpellLanguageString kNoSuggestions = 59;
-constexpr TSpellLanguageString kIgnore = 60;
-constexpr TSpellLanguageString kIgnoreAll = 61;
-constexpr TSpellLanguageString kAdd = 62;
-constexpr TSpellLanguageString kChangeAll = 63;
-constexpr TSpellLanguageString kAutoCorrect = 64;
-constexpr TSpellLanguageString kDialog = 65;
-
 TLiveMenuItem Entry(std::string Caption, std::int32_t Tag, bool Enabled = true,
                     std::vector<TLiveMenuItem> Items = {}) {
   return {std::move(Caption), Tag, Enabled, false, std::move(Items)};
@@ -44,22 +35,25 @@ std::vector<TLiveMenuItem> BuildLiveMenu(TVerbaSpell3Base& Spell, TSpellPopupOpt
   std::vector<TLiveMenuItem> menu;
   if (Options.Has(TSpellPopupOption::spReplace)) {
     menu = SuggestionItems(Suggestions, lcReplace);
-    if (Suggestions.empty()) menu.push_back(Entry(Spell.GetString(kNoSuggestions), lcNone, false));
+    if (Suggestions.empty()) menu.push_back(Entry(Spell.GetString(stNoSuggestions), lcNone, false));
     menu.push_back(Line());
   }
-  if (Options.Has(TSpellPopupOption::spIgnore)) menu.push_back(Entry(Spell.GetString(kIgnore), lcIgnore));
+  if (Options.Has(TSpellPopupOption::spIgnore))
+    menu.push_back(Entry(Spell.GetString(stMenuIgnore), lcIgnore));
   if (Options.Has(TSpellPopupOption::spIgnoreAll))
-    menu.push_back(Entry(Spell.GetString(kIgnoreAll), lcIgnoreAll));
-  if (Options.Has(TSpellPopupOption::spAdd)) menu.push_back(Entry(Spell.GetString(kAdd), lcAdd, hasCustom));
+    menu.push_back(Entry(Spell.GetString(stMenuIgnoreAll), lcIgnoreAll));
+  if (Options.Has(TSpellPopupOption::spAdd))
+    menu.push_back(Entry(Spell.GetString(stMenuAdd), lcAdd, hasCustom));
   menu.push_back(Line());
   if (Options.Has(TSpellPopupOption::spChangeAll) && !Suggestions.empty())
     menu.push_back(
-        Entry(Spell.GetString(kChangeAll), lcNone, true, SuggestionItems(Suggestions, lcChangeAll)));
+        Entry(Spell.GetString(stMenuChangeAll), lcNone, true, SuggestionItems(Suggestions, lcChangeAll)));
   if (Options.Has(TSpellPopupOption::spAutoCorrect) && !Suggestions.empty() && hasCustom) {
     menu.push_back(
-        Entry(Spell.GetString(kAutoCorrect), lcNone, true, SuggestionItems(Suggestions, lcAutoCorrect)));
+        Entry(Spell.GetString(stMenuAutoCorrect), lcNone, true, SuggestionItems(Suggestions, lcAutoCorrect)));
   }
-  if (Options.Has(TSpellPopupOption::spDialog)) menu.push_back(Entry(Spell.GetString(kDialog), lcDialog));
+  if (Options.Has(TSpellPopupOption::spDialog))
+    menu.push_back(Entry(Spell.GetString(stMenuSpelling), lcDialog));
   return menu;
 }
 

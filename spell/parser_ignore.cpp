@@ -20,41 +20,78 @@ bool StartsWithText(std::string_view word, std::string_view prefix) {
   return word.size() >= prefix.size() && AnsiSameText(word.substr(0, prefix.size()), prefix);
 }
 
-// Whether the characters from the parser's position on spell Sequence. On success the parser stands
-// on the sequence's last character; otherwise it is back where the match began.
-bool MatchSequence(TControlParser& parser, std::string_view sequence) {
-  std::size_t moved = 0;
-  for (std::size_t i = 0; i < sequence.size(); ++i) {
-    if (parser.CurrentChar() != sequence[i]) {
-      for (; moved > 0; --moved) parser.MovePrior();
-      return false;
-    }
-    if (i + 1 < sequence.size()) {
-      parser.MoveNext();  // advances even at the end, where CurrentChar then fails the match
-      ++moved;
-    }
-  }
-  return true;
+// How far a tag may reach for its closing ">": beyond this a "<" is taken as prose. The bound also
+// keeps a text full of unclosed "<" from being walked over and over.
+constexpr std::size_t kMaxTagSpan = 8192;
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
+
+// What may follow "<" in mark-up: a tag name, an end tag, a comment or declaration, a script block or
+// a processing instruction. Anything else ("a < b") is prose.
+bool OpensTag(char c) {
+  return IsAsciiLetter(c) || c == '/' || c == '!' || c == '%' || c == '?';
+}
+
+// Walks the parser forward and can take every step back, so a "<" that turns out to be prose leaves
+// the parser where it was.
+class TLookahead {
+ public:
+  explicit TLookahead(TControlParser& parser) : Parser_(parser) {}
+
+  char Current() { return Parser_.CurrentChar(); }
+  std::size_t Steps() const { return Steps_; }
+  void Next() {
+    Parser_.MoveNext();  // the answer only says the end mark is passed; the text is still read
+    ++Steps_;
+  }
+  void Rewind() {
+    for (; Steps_ > 0; --Steps_) Parser_.MovePrior();
+  }
+  // Whether the characters from here on spell Sequence. On success the walk stands on the
+  // sequence's last character; otherwise it is back where the match began.
+  bool Match(std::string_view sequence) {
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+      if (Current() != sequence[i]) {
+        for (; i > 0; --i, --Steps_) Parser_.MovePrior();
+        return false;
+      }
+      if (i + 1 < sequence.size()) Next();
+    }
+    return true;
+  }
+
+ private:
+  TControlParser& Parser_;
+  std::size_t Steps_ = 0;
+};
 
 }  // namespace
 
 bool THTMLIgnore::SkipAtChar(char Ch, TControlParser& Parser) {
   if (Ch != '<') return false;
   if (!Parser.MoveNext()) return true;
-  const bool comment = MatchSequence(Parser, kCommentOpener);
+  TLookahead walk(Parser);
+  if (!OpensTag(walk.Current())) {
+    Parser.MovePrior();
+    return false;
+  }
+  const bool comment = walk.Match(kCommentOpener);
   // The character that must stand before the closing ">" of "<% ... %>" and "<? ... ?>".
-  const char opener = Parser.CurrentChar();
+  const char opener = walk.Current();
   const bool script = !comment && (opener == '%' || opener == '?');
   bool afterOpener = false;
-  for (;;) {
-    const bool over = (!comment || MatchSequence(Parser, kCommentCloser)) && Parser.CurrentChar() == '>' &&
-                      (!script || afterOpener);
-    if (over) break;
-    afterOpener = Parser.CurrentChar() == opener;
-    if (!Parser.MoveNext()) break;
+  while (walk.Current() != 0 && walk.Steps() <= kMaxTagSpan) {
+    if ((!comment || walk.Match(kCommentCloser)) && walk.Current() == '>' && (!script || afterOpener))
+      return true;
+    afterOpener = walk.Current() == opener;
+    walk.Next();
   }
-  return true;
+  // Never closed: the "<" and what follows are text.
+  walk.Rewind();
+  Parser.MovePrior();
+  return false;
 }
 
 bool THTMLIgnore::IgnoresWord(std::string_view Word, TControlParser&) {

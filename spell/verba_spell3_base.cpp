@@ -26,6 +26,10 @@ TVerbaSpell3Base::TVerbaSpell3Base(TComponent* AOwner)
 }
 
 TVerbaSpell3Base::~TVerbaSpell3Base() {
+  // A check waiting further up the stack cannot go on without the component: it ends as cancelled,
+  // and the wait returns without touching the component again.
+  if (Checking_) StopCheck(true);
+  Lifetime_.MarkEnded();
   // In this order, while the events and lists the store reports to still exist: the store saves a
   // modified configuration as it goes.
   SessionDictionary_.reset();

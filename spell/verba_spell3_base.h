@@ -12,6 +12,7 @@
 #include "base/string_list.h"
 #include "spell/control_parser.h"
 #include "spell/custom_dictionary.h"
+#include "spell/end_watch.h"
 #include "spell/main_dictionary.h"
 #include "spell/parser_ignore.h"
 #include "spell/parsing_engine.h"
@@ -22,6 +23,13 @@
 #include "spell/string_parser.h"
 #include "spell/suggestions_generator.h"
 #include "spell/verba_config.h"
+
+// Whether Name gives a new custom dictionary a file name: without its folder and extension it
+// holds more than blanks.
+bool IsCustomDictionaryName(std::string_view Name);
+
+// The edit distance to the checked word that GetSuggestions keeps with each suggestion of List.
+std::int32_t SuggestionDistance(const TStrings& List, int Index);
 
 // One answered prompt or silent replacement, so that Undo can put the text and the dictionaries back.
 struct TVerbaUndo {
@@ -416,4 +424,6 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSp
   // Word rules get a parser even outside a check: this one over an empty text.
   std::string IdleText_;
   TStringParser IdleParser_;
+  // Marked when the component is freed, so a check waiting further up the stack unwinds.
+  TEndWatchList Lifetime_;
 };

@@ -2,7 +2,6 @@
 #include <chrono>
 
 #include "base/ansi_string.h"
-#include "base/scoped_value.h"
 #include "spell/edit_distance.h"
 #include "spell/number_word.h"
 #include "spell/verba_spell3_base.h"
@@ -17,6 +16,11 @@ std::string LookupForm(std::string_view word) {
   std::string form(word);
   ToLookupForm(form);
   return form;
+}
+
+// A list entry's object carries its edit distance as a number, never as an object.
+TObject* DistanceAsObject(std::int32_t distance) {
+  return reinterpret_cast<TObject*>(static_cast<std::intptr_t>(distance));
 }
 
 std::int32_t Length(std::string_view text) {
@@ -50,15 +54,20 @@ class TVerbaSpell3Base::THourglass {
   bool Shown_ = false;
 };
 
+std::int32_t SuggestionDistance(const TStrings& List, int Index) {
+  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(List.GetObject(Index)));
+}
+
 // ---- Starting and ending ---------------------------------------------------------------------
 
 void TVerbaSpell3Base::CheckString(std::string& S) {
   // The parser edits S in place, so the check must be over before the caller gets S back.
-  TScopedValue<bool> synchronous(SynchronousCheck, true);
+  TScopedWhileAlive<bool> synchronous(Lifetime_, SynchronousCheck, true);
   auto parser = std::make_unique<TStringParser>();
   parser->AttachTo(&S);
   const std::uint64_t before = CheckSerial_;
   CheckNewParser(std::move(parser), cmWholeText);
+  if (synchronous.Ended()) return;
   // Defensive: whatever a handler did, no check may go on walking S after this call.
   if (Checking_ && CheckSerial_ == before + 1) StopCheck(true);
 }
@@ -81,6 +90,7 @@ void TVerbaSpell3Base::CheckParser(TControlParser* P, std::int32_t Mode) {
   }
   if (OwnsParser) OwnedParser_.reset(P);
   const std::uint64_t check = ++CheckSerial_;
+  TEndWatch alive(Lifetime_);
   try {
     BeforeChangeFired = false;
     Checking_ = true;
@@ -100,16 +110,21 @@ void TVerbaSpell3Base::CheckParser(TControlParser* P, std::int32_t Mode) {
     if (!(DialogShowImmediate && DialogShowModal)) ContinueCheck();
     if (SynchronousCheck) WaitForCheckEnd(check);
   } catch (...) {
-    if (Checking_ && CheckSerial_ == check) AbandonCheck();
+    if (!alive.Ended() && Checking_ && CheckSerial_ == check) AbandonCheck();
     throw;
   }
 }
 
 void TVerbaSpell3Base::WaitForCheckEnd(std::uint64_t Check) {
+  // A handler of the messages may free this component (a program closes the document whose check
+  // waits): the wait then returns at once.
+  TEndWatch alive(Lifetime_);
   while (Checking_ && CheckSerial_ == Check) {
     // Only a spelling form can still answer the prompt: a silent check whose prompt went
     // unanswered, or a wait while the application ends, would otherwise never return.
-    if (SpellDialogForm == nullptr || !Platform->WaitForMessages()) {
+    const bool answerable = SpellDialogForm != nullptr && Platform->WaitForMessages();
+    if (alive.Ended()) return;
+    if (!answerable) {
       if (Checking_ && CheckSerial_ == Check) StopCheck(true);
       return;
     }
@@ -189,16 +204,21 @@ void TVerbaSpell3Base::ShowEndMessage() {
 // ---- Checks in several parts -----------------------------------------------------------------
 
 void TVerbaSpell3Base::CheckSelectionThenRest(TControlParser* P) {
+  bool ownsParser = OwnsParser;
   {
-    TScopedValue<bool> synchronous(SynchronousCheck, true);
-    TScopedValue<bool> owns(OwnsParser, false);
+    TScopedWhileAlive<bool> synchronous(Lifetime_, SynchronousCheck, true);
+    TScopedWhileAlive<bool> owns(Lifetime_, OwnsParser, false);
     BeginMultiCheck();
     try {
       CheckPartsOf(*P);
     } catch (...) {
-      AbandonMultiCheck();
-      if (owns.Saved()) delete P;
+      if (!owns.Ended()) AbandonMultiCheck();
+      if (ownsParser) delete P;
       throw;
+    }
+    if (owns.Ended()) {
+      if (ownsParser) delete P;
+      return;
     }
     EndMultiCheck();
   }
@@ -206,10 +226,12 @@ void TVerbaSpell3Base::CheckSelectionThenRest(TControlParser* P) {
 }
 
 void TVerbaSpell3Base::CheckPartsOf(TControlParser& P) {
+  TEndWatch alive(Lifetime_);
   std::int32_t sx = 0, sy = 0, ex = 0, ey = 0;
   P.SelectionXY(sx, sy, ex, ey);
   if (sx == ex && sy == ey) {
     CheckParser(&P, cmFromCaret);
+    if (alive.Ended()) return;
     P.MoveTo(0, 0, TControlParser::mkPosition);
     P.MoveTo(sx, sy, TControlParser::mkEndMark);
     CheckParser(&P, cmFromPosition);
@@ -217,19 +239,23 @@ void TVerbaSpell3Base::CheckPartsOf(TControlParser& P) {
   }
   {
     // Replacements inside the selection move its end; the rest starts behind the corrected text.
-    TScopedValue<TTrackedEnd> track(TrackedEnd_, TTrackedEnd{true, ex, ey});
+    TScopedWhileAlive<TTrackedEnd> track(Lifetime_, TrackedEnd_, TTrackedEnd{true, ex, ey});
     CheckParser(&P, cmSelection);
+    if (track.Ended()) return;
     ex = TrackedEnd_.X;
     ey = TrackedEnd_.Y;
   }
   if (CheckCancelled) return;
-  if (!Platform->AskYesNo(GetString(stCheckRemainder), GetString(stSpelling))) {
+  const bool rest = Platform->AskYesNo(GetString(stCheckRemainder), GetString(stSpelling));
+  if (alive.Ended()) return;
+  if (!rest) {
     CheckCancelled = true;
     return;
   }
   P.MoveTo(ex, ey, TControlParser::mkPosition);
   P.MoveTo(TControlParser::MaxParserCoord, TControlParser::MaxParserCoord, TControlParser::mkEndMark);
   CheckParser(&P, cmFromPosition);
+  if (alive.Ended()) return;
   P.MoveTo(0, 0, TControlParser::mkPosition);
   P.MoveTo(sx, sy, TControlParser::mkEndMark);
   CheckParser(&P, cmFromPosition);
@@ -289,6 +315,8 @@ TWordCheckType TVerbaSpell3Base::JudgeWord(const std::string& Word, std::string&
 
 void TVerbaSpell3Base::RunWordLoop() {
   using TClock = std::chrono::steady_clock;
+  // The program's handlers run inside the loop; one of them may free this component.
+  TEndWatch alive(Lifetime_);
   THourglass hourglass(*Platform);
   TClock::time_point start = TClock::now();
   std::string replacement;
@@ -304,10 +332,11 @@ void TVerbaSpell3Base::RunWordLoop() {
     if (PromotionCountdown > 0 && --PromotionCountdown == 0) PromoteBestMainDictionary();
     TWordCheckType state = JudgeWord(word, replacement);
     if (OnWordCheck) OnWordCheck(this, word, state, replacement);
-    if (!Checking_) return;
+    if (alive.Ended() || !Checking_) return;
     if (state == wcReplace) {
       SelectBack(Length(word));
-      RecordUndo(TControlParser::uaAutoCorrect, replacement, true);
+      // Recorded as a Change: its undo puts the word back and leaves every dictionary pair alone.
+      RecordUndo(TControlParser::uaChange, replacement, true);
       ReplaceInText(replacement, TControlParser::raAutoCorrect);
     }
     if (UseHourglassCursor && !hourglass.Shown() &&
@@ -321,11 +350,12 @@ void TVerbaSpell3Base::RunWordLoop() {
     SelectBack(Length(CurrentWord_));
     Parser_->ScrollToCurrent();
     ShowSpellDialog();
-    if (!Checking_) return;
+    if (alive.Ended() || !Checking_) return;
     ResumeRequested_ = false;
     {
-      TScopedValue<bool> prompting(InLoopPrompt_, true);
+      TScopedWhileAlive<bool> prompting(Lifetime_, InLoopPrompt_, true);
       PromptCurrentWord();
+      if (prompting.Ended()) return;
     }
     // A command given inside the prompt asked the loop to go on; without one the check waits.
     if (!ResumeRequested_) return;
@@ -491,7 +521,8 @@ void TVerbaSpell3Base::BuildSuggestions(std::string_view Word, std::int32_t Max,
     while (work.Count() > Max) work.Delete(work.Count() - 1);
   TStringsUpdate update(List);
   List.Clear();
-  List.AddStrings(work);
+  for (int i = 0; i < work.Count(); ++i)
+    List.AddObject(work.Get(i), DistanceAsObject(distance[static_cast<std::size_t>(i)]));
 }
 
 // ---- Changes in the text ---------------------------------------------------------------------
@@ -572,12 +603,8 @@ void TVerbaSpell3Base::UndoLastAction() {
         Parser_->MoveTo(record.X, record.Y, TControlParser::mkPosition);
         break;
       case TControlParser::uaAutoCorrect:
-        // A silent replacement used a pair the user already had: undoing it must not delete the pair
-        // from the user's dictionary. Only the Auto-Correct command made the pair it undoes.
-        if (!record.Chained) {
-          if (ActiveCustomDictionary_) ActiveCustomDictionary_->RemoveAutoCorrect(word);
-          SessionDictionary_->RemoveAutoCorrect(word);
-        }
+        if (ActiveCustomDictionary_) ActiveCustomDictionary_->RemoveAutoCorrect(word);
+        SessionDictionary_->RemoveAutoCorrect(word);
         PutBack(record, TControlParser::raUndoAutoCorrect);
         break;
       default:

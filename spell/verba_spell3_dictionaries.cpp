@@ -34,6 +34,10 @@ std::string CustomFileName(std::string_view name) {
 
 }  // namespace
 
+bool IsCustomDictionaryName(std::string_view Name) {
+  return !Trim(ChangeFileExt(ExtractFileName(Name), "")).empty();
+}
+
 void TVerbaSpell3Base::OpenDictionaries() {
   EnglishLoaded = false;
   PromotionCountdown = PromotionWords;
@@ -186,7 +190,9 @@ void TVerbaSpell3Base::IncludeCustomDictionary(const std::string& Name, bool Inc
   if (index >= 0) {
     if (Include) return;
     names.Delete(index);
-    if (ConfigData_->GetActiveCustom() == Name)
+    // The list look-up above ignores letter case; so must this, or the active dictionary would stay
+    // active while no longer listed, and come back into the list at the next load.
+    if (AnsiSameText(ConfigData_->GetActiveCustom(), Name))
       ConfigData_->SetActiveCustom(names.Count() > 0 ? names.Get(0) : "");
     return;
   }
@@ -211,6 +217,8 @@ void TVerbaSpell3Base::DeleteCustomDictionary(const std::string& Name) {
 }
 
 void TVerbaSpell3Base::NewCustomDictionary(const std::string& Name) {
+  // A name that is empty or only a folder has no file name to give the dictionary.
+  if (!IsCustomDictionaryName(Name)) return;
   const std::string name = CustomFileName(Name);
   std::unique_ptr<TCustomDictionary> dictionary = OpenCustomDictionary(name);
   if (!dictionary) return;

@@ -16,16 +16,6 @@ namespace {
 
 using Cmd = TSpellDialogCommand;
 
-constexpr TSpellLanguageString kConfirmation = 10;
-constexpr TSpellLanguageString kDeleteQuestion = 11;
-constexpr TSpellLanguageString kSessionCaption = 12;
-constexpr TSpellLanguageString kCaption = 15;
-constexpr TSpellLanguageString kGroup = 40;
-constexpr TSpellLanguageString kEdit = 41;
-constexpr TSpellLanguageString kDelete = 42;
-constexpr TSpellLanguageString kNew = 43;
-constexpr TSpellLanguageString kHelp = 30;
-constexpr TSpellLanguageString kOK = 44;
 constexpr const char* kDictionaryExtension = ".adu";
 
 }  // namespace
@@ -92,13 +82,13 @@ TListEntry& TCustomDictionariesDialog::AddEntry(const std::string& Caption, bool
 
 void TCustomDictionariesDialog::FillList() {
   TConfigurationDialogCtrl& ctrl = *DialogControl;
-  SetCaption(ctrl.GetString(kCaption));
-  CustomGroup->SetCaption(ctrl.GetString(kGroup));
-  EditButton->SetCaption(ctrl.GetString(kEdit));
-  DeleteButton->SetCaption(ctrl.GetString(kDelete));
-  NewButton->SetCaption(ctrl.GetString(kNew));
-  HelpButton->SetCaption(ctrl.GetString(kHelp));
-  OK->SetCaption(ctrl.GetString(kOK));
+  SetCaption(ctrl.GetString(stDictionariesCaption));
+  CustomGroup->SetCaption(ctrl.GetString(stCustomDictionariesGroup));
+  EditButton->SetCaption(ctrl.GetString(stEdit));
+  DeleteButton->SetCaption(ctrl.GetString(stDelete));
+  NewButton->SetCaption(ctrl.GetString(stNew));
+  HelpButton->SetCaption(ctrl.GetString(stHelp));
+  OK->SetCaption(ctrl.GetString(stOK));
   HelpButton->SetVisible(ctrl.CommandsVisible().Has(Cmd::sdcHelp));
   HelpButton->SetEnabled(ctrl.CommandsEnabled().Has(Cmd::sdcHelp));
   EditButton->SetEnabled(false);
@@ -117,7 +107,7 @@ void TCustomDictionariesDialog::FillList() {
   TCustomDictionary* session = ctrl.SessionDictionary();
   if (session != nullptr && ctrl.CommandsVisible().Has(Cmd::sdcInternalEdit) &&
       session->IgnoreCount() + session->AutoCorrectCount() > 0)
-    AddEntry(ctrl.GetString(kSessionCaption), true, {.IsSession = true, .Name = {}});
+    AddEntry(ctrl.GetString(stSessionDictionaryName), true, {.IsSession = true, .Name = {}});
   for (int i = 0; i < custom.Count(); ++i) {
     const std::string name = custom.Get(i);
     const std::string caption = ExtractFileName(name);
@@ -174,8 +164,8 @@ void TCustomDictionariesDialog::DeleteFocused() {
   TListItem* item = CustomDictionaries->ItemFocused();
   const TListEntry* entry = EntryOf(item);
   if (entry == nullptr || entry->IsSession || entry->IsMSWord) return;
-  const int answer = ShowMessageBox(Handle(), DialogControl->GetString(kDeleteQuestion),
-                                    DialogControl->GetString(kConfirmation), MB_YESNO | MB_ICONWARNING);
+  const int answer = ShowMessageBox(Handle(), DialogControl->GetString(stDeleteDictionaryQuestion),
+                                    DialogControl->GetString(stConfirmation), MB_YESNO | MB_ICONWARNING);
   if (answer != IDYES) return;
   DialogControl->DeleteCustomDictionary(entry->Name);
   FillList();

@@ -11,13 +11,6 @@ namespace {
 
 using Cmd = TSpellDialogCommand;
 
-constexpr TSpellLanguageString kSessionCaption = 16;
-constexpr TSpellLanguageString kSessionAddedSheet = 24;
-constexpr TSpellLanguageString kSessionPairsSheet = 26;
-constexpr TSpellLanguageString kAdd = 28;
-constexpr TSpellLanguageString kHelp = 30;
-constexpr TSpellLanguageString kDelete = 42;
-constexpr TSpellLanguageString kOK = 44;
 // The deselection of a pair is looked at once the list has finished changing its selection.
 constexpr std::uint32_t kSettleMs = 5;
 
@@ -155,26 +148,25 @@ TCustomDictionary* TCustomDictionaryEditDialog::Dictionary() const {
 }
 
 void TCustomDictionaryEditDialog::ConfigurationAvailable() {
-  const std::pair<TControl*, int> captions[] = {{AddedWordsSheet, 46},
-                                                {AddedWordsExplain, 47},
-                                                {IgnoreEditLabel, 48},
-                                                {AutoCorrectWordsSheet, 49},
-                                                {AutoCorrectWordsExplain, 50},
-                                                {ReplaceEditLabel, 51},
-                                                {WithEditLabel, 52},
-                                                {ExcludedWordsSheet, 53},
-                                                {ExcludeWordsExplanation, 54},
-                                                {ExcludeEditLabel, 55},
-                                                {HelpButton, kHelp},
-                                                {OK, kOK},
-                                                {AddIgnoreButton, kAdd},
-                                                {AddAutoCorrectButton, kAdd},
-                                                {AddExcludeButton, kAdd},
-                                                {DeleteIgnoreButton, kDelete},
-                                                {DeleteAutoCorrectButton, kDelete},
-                                                {DeleteExcludeButton, kDelete}};
-  for (const auto& [control, id] : captions)
-    control->SetCaption(DialogControl->GetString(static_cast<TSpellLanguageString>(id)));
+  const std::pair<TControl*, TSpellText> captions[] = {{AddedWordsSheet, stAddedWordsSheet},
+                                                       {AddedWordsExplain, stAddedWordsExplanation},
+                                                       {IgnoreEditLabel, stIgnoreWordLabel},
+                                                       {AutoCorrectWordsSheet, stAutoCorrectSheet},
+                                                       {AutoCorrectWordsExplain, stAutoCorrectExplanation},
+                                                       {ReplaceEditLabel, stReplaceLabel},
+                                                       {WithEditLabel, stWithLabel},
+                                                       {ExcludedWordsSheet, stExcludedWordsSheet},
+                                                       {ExcludeWordsExplanation, stExcludedWordsExplanation},
+                                                       {ExcludeEditLabel, stExcludeWordLabel},
+                                                       {HelpButton, stHelp},
+                                                       {OK, stOK},
+                                                       {AddIgnoreButton, stAdd},
+                                                       {AddAutoCorrectButton, stAdd},
+                                                       {AddExcludeButton, stAdd},
+                                                       {DeleteIgnoreButton, stDelete},
+                                                       {DeleteAutoCorrectButton, stDelete},
+                                                       {DeleteExcludeButton, stDelete}};
+  for (const auto& [control, id] : captions) control->SetCaption(DialogControl->GetString(id));
 }
 
 void TCustomDictionaryEditDialog::DictionaryAvailable() {
@@ -186,9 +178,9 @@ void TCustomDictionaryEditDialog::DictionaryAvailable() {
   ExcludedWordsSheet->SetTabVisible(DialogControl->UseExcludeWords() && !session &&
                                     visible.Has(Cmd::sdcExcludedEdit));
   if (session) {
-    SetCaption(DialogControl->GetString(kSessionCaption));
-    AddedWordsSheet->SetCaption(DialogControl->GetString(kSessionAddedSheet));
-    AutoCorrectWordsSheet->SetCaption(DialogControl->GetString(kSessionPairsSheet));
+    SetCaption(DialogControl->GetString(stSessionDictionaryCaption));
+    AddedWordsSheet->SetCaption(DialogControl->GetString(stIgnoreAll));
+    AutoCorrectWordsSheet->SetCaption(DialogControl->GetString(stChangeAll));
   } else {
     SetCaption(ExtractFileName(d->FileName()));
   }

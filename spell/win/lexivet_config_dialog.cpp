@@ -11,16 +11,6 @@ namespace {
 
 using Cmd = TSpellDialogCommand;
 
-constexpr int kCaption = 14;
-constexpr int kOptionsGroup = 32;
-constexpr int kDictionariesGroup = 33;
-constexpr int kNameColumn = 34;
-constexpr int kFileColumn = 35;
-constexpr int kCustomLabel = 36;
-constexpr int kDictionariesButton = 37;
-constexpr int kLocateDictionaries = 38;
-constexpr int kHelp = 30;
-constexpr int kOK = 44;
 constexpr int kOptionCount = 14;
 constexpr const char* kUnreadableTitle = "???";
 // Beyond this many items the list shows a vertical scroll bar.
@@ -98,15 +88,15 @@ TLexivetConfigDialog::TLexivetConfigDialog(TComponent* AOwner) : TForm(AOwner) {
 
 void TLexivetConfigDialog::ConfigurationAvailable() {
   TConfigurationDialogCtrl& ctrl = *DialogControl;
-  SetCaption(ctrl.GetString(kCaption));
-  OptionsGroup->SetCaption(ctrl.GetString(kOptionsGroup));
-  DictionariesGroup->SetCaption(ctrl.GetString(kDictionariesGroup));
-  MainDictionaries->Column(0).SetCaption(ctrl.GetString(kNameColumn));
-  MainDictionaries->Column(1).SetCaption(ctrl.GetString(kFileColumn));
-  CustomLabel->SetCaption(ctrl.GetString(kCustomLabel));
-  DictionariesButton->SetCaption(ctrl.GetString(kDictionariesButton));
-  HelpButton->SetCaption(ctrl.GetString(kHelp));
-  OK->SetCaption(ctrl.GetString(kOK));
+  SetCaption(ctrl.GetString(stOptionsCaption));
+  OptionsGroup->SetCaption(ctrl.GetString(stOptionsGroup));
+  DictionariesGroup->SetCaption(ctrl.GetString(stDictionariesGroup));
+  MainDictionaries->Column(0).SetCaption(ctrl.GetString(stNameColumn));
+  MainDictionaries->Column(1).SetCaption(ctrl.GetString(stFileNameColumn));
+  CustomLabel->SetCaption(ctrl.GetString(stCustomDictionaryLabel));
+  DictionariesButton->SetCaption(ctrl.GetString(stDictionariesButton));
+  HelpButton->SetCaption(ctrl.GetString(stHelp));
+  OK->SetCaption(ctrl.GetString(stOK));
 
   const TSpellDialogCommands visible = ctrl.CommandsVisible(), enabled = ctrl.CommandsEnabled();
   const std::pair<std::vector<TControl*>, Cmd> switches[] = {
@@ -185,7 +175,7 @@ void TLexivetConfigDialog::FillMainDictionaries() {
   }
   if (DialogControl->CommandsVisible().Has(Cmd::sdcMainDictFolderBrowse)) {
     TListItem* item = MainDictionaries->AddItem();
-    item->SetCaption(DialogControl->GetString(kLocateDictionaries));
+    item->SetCaption(DialogControl->GetString(stLocateDictionaries));
     item->SubItems().Add("");
     Remember(*item, false);
     item->SetChecked(false);

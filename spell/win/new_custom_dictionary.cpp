@@ -4,15 +4,6 @@
 #include "spell/win/spell_form_layout.h"
 #include "spell/win/verba_spell3.h"
 
-namespace {
-
-constexpr TSpellLanguageString kCaption = 17;
-constexpr TSpellLanguageString kEditLabel = 45;
-constexpr TSpellLanguageString kOK = 44;
-constexpr TSpellLanguageString kCancel = 31;
-
-}  // namespace
-
 TNewCustomDictionary::TNewCustomDictionary(TComponent* AOwner) : TForm(AOwner) {
   SetUpSpellForm(*this, "NewCustomDictionary", 231, 102);
   Position = poOwnerFormCenter;
@@ -29,10 +20,10 @@ TNewCustomDictionary::TNewCustomDictionary(TComponent* AOwner) : TForm(AOwner) {
   DialogControl = new TConfigurationDialogCtrl(this);
   DialogControl->SetName("DialogControl");
   DialogControl->OnConfigurationAvailable = [this](TObject*) {
-    SetCaption(DialogControl->GetString(kCaption));
-    EditLabel->SetCaption(DialogControl->GetString(kEditLabel));
-    OKButton->SetCaption(DialogControl->GetString(kOK));
-    CancelButton->SetCaption(DialogControl->GetString(kCancel));
+    SetCaption(DialogControl->GetString(stNewDictionaryCaption));
+    EditLabel->SetCaption(DialogControl->GetString(stNewDictionaryPrompt));
+    OKButton->SetCaption(DialogControl->GetString(stOK));
+    CancelButton->SetCaption(DialogControl->GetString(stCancel));
     if (auto* spell = dynamic_cast<TVerbaSpell3*>(DialogControl->SpellComponent))
       spell->ApplyUIFonts(this, false);
   };

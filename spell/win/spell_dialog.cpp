@@ -8,24 +8,6 @@ namespace {
 
 using Cmd = TSpellDialogCommand;
 
-// Text ids of the dialog.
-constexpr int kCaption = 13;
-constexpr int kNotFound = 18;
-constexpr int kRepeatedWord = 19;
-constexpr int kReplaceWith = 20;
-constexpr int kSuggestions = 21;
-constexpr int kUndo = 22;
-constexpr int kOptions = 23;
-constexpr int kIgnoreAll = 24;
-constexpr int kIgnore = 25;
-constexpr int kChangeAll = 26;
-constexpr int kChange = 27;
-constexpr int kAdd = 28;
-constexpr int kAutoCorrect = 29;
-constexpr int kHelp = 30;
-constexpr int kCancel = 31;
-constexpr int kNoSuggestions = 59;
-
 }  // namespace
 
 TSpellDialog::TSpellDialog(TComponent* AOwner) : TForm(AOwner) {
@@ -96,8 +78,8 @@ TSpellDialog::TSpellDialog(TComponent* AOwner) : TForm(AOwner) {
   };
 }
 
-void TSpellDialog::Caption(TControl& Control, int TextId) {
-  Control.SetCaption(DialogControl->GetString(static_cast<TSpellLanguageString>(TextId)));
+void TSpellDialog::Caption(TControl& Control, TSpellText TextId) {
+  Control.SetCaption(DialogControl->GetString(TextId));
 }
 
 bool TSpellDialog::Usable(TSpellDialogCommand Command) const {
@@ -111,20 +93,20 @@ bool TSpellDialog::CustomUsable(TSpellDialogCommand Command) const {
 void TSpellDialog::ConfigurationAvailable() {
   ShowingRepeated = false;
   Deactivated = false;
-  Caption(*this, kCaption);
-  const std::pair<TControl*, int> captions[] = {{NotFoundText, kNotFound},
-                                                {ReplaceWithText, kReplaceWith},
-                                                {SuggestionsText, kSuggestions},
-                                                {IgnoreButton, kIgnore},
-                                                {IgnoreAllButton, kIgnoreAll},
-                                                {ChangeButton, kChange},
-                                                {ChangeAllButton, kChangeAll},
-                                                {AddButton, kAdd},
-                                                {AutoCorrectButton, kAutoCorrect},
-                                                {HelpButton, kHelp},
-                                                {UndoButton, kUndo},
-                                                {CancelButton, kCancel},
-                                                {OptionsButton, kOptions}};
+  Caption(*this, stSpelling);
+  const std::pair<TControl*, TSpellText> captions[] = {{NotFoundText, stNotFound},
+                                                       {ReplaceWithText, stReplaceWith},
+                                                       {SuggestionsText, stSuggestions},
+                                                       {IgnoreButton, stIgnore},
+                                                       {IgnoreAllButton, stIgnoreAll},
+                                                       {ChangeButton, stChange},
+                                                       {ChangeAllButton, stChangeAll},
+                                                       {AddButton, stAdd},
+                                                       {AutoCorrectButton, stAutoCorrect},
+                                                       {HelpButton, stHelp},
+                                                       {UndoButton, stUndo},
+                                                       {CancelButton, stCancel},
+                                                       {OptionsButton, stOptions}};
   for (const auto& [control, id] : captions) Caption(*control, id);
   const TSpellDialogCommands visible = DialogControl->CommandsVisible();
   for (TButton* button : {IgnoreButton, IgnoreAllButton, ChangeButton, ChangeAllButton, AddButton,
@@ -161,7 +143,7 @@ void TSpellDialog::PromptWord(const std::string& Word, bool Repeated) {
       IgnoreButton->SetEnabled(Usable(Cmd::sdcIgnore));
       ChangeButton->SetEnabled(Usable(Cmd::sdcChange));
     }
-    Caption(*NotFoundText, Repeated ? kRepeatedWord : kNotFound);
+    Caption(*NotFoundText, Repeated ? stRepeatedWord : stNotFound);
   }
   UndoButton->SetEnabled(DialogControl->CanUndo() && Usable(Cmd::sdcUndo));
   if (Repeated) {
@@ -181,7 +163,7 @@ void TSpellDialog::PromptWord(const std::string& Word, bool Repeated) {
   } else {
     ReplaceWithEdit->SetText("");
     ReplacementChanged();
-    SuggestionsListbox->Items().Add(DialogControl->GetString(kNoSuggestions));
+    SuggestionsListbox->Items().Add(DialogControl->GetString(stNoSuggestions));
   }
 }
 

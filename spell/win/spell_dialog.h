@@ -3,6 +3,7 @@
 #include <string>
 
 #include "spell/spell_types.h"
+#include "spell/spell_ui_text.h"
 #include "win/button.h"
 #include "win/edit.h"
 #include "win/form.h"
@@ -53,5 +54,5 @@ class TSpellDialog : public TForm {
   bool Usable(TSpellDialogCommand Command) const;
   bool CustomUsable(TSpellDialogCommand Command) const;
   void Command(TSpellDialogCommand Command);
-  void Caption(TControl& Control, int TextId);
+  void Caption(TControl& Control, TSpellText TextId);
 };

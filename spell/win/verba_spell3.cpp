@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr TSpellLanguageString kChooseFolderTitle = 39;
-
 // The nearest form among Component and its owners.
 TCustomForm* FormOf(TComponent* Component) {
   for (TComponent* c = Component; c != nullptr; c = c->Owner())
@@ -154,6 +152,6 @@ void TVerbaSpell3::ShowAddDictionaryDir(TComponent* AOwner) {
   if (auto* control = dynamic_cast<TWinControl*>(AOwner ? AOwner->Owner() : nullptr))
     parent = control->Handle();
   const auto folder =
-      BrowseForFolder(parent, GetString(kChooseFolderTitle), BIF_RETURNONLYFSDIRS | BIF_EDITBOX);
+      BrowseForFolder(parent, GetString(stChooseFolderTitle), BIF_RETURNONLYFSDIRS | BIF_EDITBOX);
   if (folder) ConfigData().NewPaths().Add(*folder);
 }

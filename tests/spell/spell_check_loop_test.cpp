@@ -58,7 +58,7 @@ TEST_F(CheckLoop, ParagraphsCheckedEndToEndWithEveryKindOfAnswer) {
       "replace:dog/2", "repeated:the the", "replace:the/0",     "prompt:Zorblat", "skip:11",
       "prompt:Qwix",   "skip:12",          "prompt:blorp",      "skip:10",        "prompt:flib",
       "prompt:blorp",  "replace:blob/0",   "prompt:flib",       "replace:flab/2", "replace:flab/2",
-      "prompt:Blarg",  "skip:10",          "replace:receive/2", "prompt:Wugg",    "replace:recieve/5",
+      "prompt:Blarg",  "skip:10",          "replace:receive/2", "prompt:Wugg",    "replace:recieve/3",
       "prompt:Blarg",  "skip:10",          "replace:receive/2", "prompt:Wugg",    "skip:10",
       "complete"};
   EXPECT_EQ(Events, expected);
@@ -93,6 +93,27 @@ TEST_F(CheckLoop, UndoOfCommandsPutsTextAndDictionariesBack) {
   EXPECT_FALSE(Spell.ActiveCustomDictionary()->HasIgnore("three"));
   EXPECT_TRUE(Spell.CheckCancelled);
   EXPECT_EQ(Events.back(), "complete:cancelled");
+}
+
+TEST_F(CheckLoop, SilentReplacementIsUndoneAsAChangeThatKeepsEveryPair) {
+  std::string text = "wrng wrng blorp ";
+  std::vector<std::string> undo;
+  Spell.OnParserUndoLast = [&undo](TObject*, std::int32_t phase, TSpellAction action, std::int32_t) {
+    undo.push_back(std::to_string(phase) + "/" + std::to_string(action));
+  };
+  // The session pair made by Change All replaces the second "wrng" silently.
+  Answer("wrng", [](TVerbaSpell3Base& spell) { spell.ChangeAll("wrong"); });
+  Answer("blorp", [](TVerbaSpell3Base& spell) { spell.Undo(); });
+  Answer("wrng", [](TVerbaSpell3Base& spell) { spell.Cancel(); });
+  Spell.CheckString(text);
+
+  EXPECT_EQ(text, "wrng wrng blorp ");
+  const std::vector<std::string> expected = {"prompt:wrng",     "before change", "replace:wrong/1",
+                                             "replace:wrong/2", "prompt:blorp",  "replace:wrng/3",
+                                             "replace:wrng/4",  "prompt:wrng",   "complete:cancelled"};
+  EXPECT_EQ(Events, expected);
+  // Recorded, then undone newest first: the silent replacement is a Change (2), the answer a Change All (3).
+  EXPECT_EQ(undo, (std::vector<std::string>{"0/3", "0/2", "1/2", "2/2", "1/3", "2/3"}));
 }
 
 TEST_F(CheckLoop, MaxUndoLimitsTheRecordsKept) {
@@ -392,6 +413,9 @@ TEST_F(CheckLoop, SuggestionsAreRankedCutAndMapped) {
   EXPECT_EQ(list.Get(0), "cat");
   for (int i = 1; i < list.Count(); ++i)
     EXPECT_LE(EditDistance(list.Get(i - 1), "caat"), EditDistance(list.Get(i), "caat"));
+  // Each entry carries its distance, so a caller can rank or cut the list further.
+  for (int i = 0; i < list.Count(); ++i)
+    EXPECT_EQ(SuggestionDistance(list, i), EditDistance(list.Get(i), "caat")) << list.Get(i);
 
   // A mapping pair is the one suggestion.
   {

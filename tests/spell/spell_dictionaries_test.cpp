@@ -62,6 +62,16 @@ TEST_F(SpellDictionaries, ExcludingTheActiveCustomDictionaryActivatesTheNextOne)
   EXPECT_EQ(Spell.ActiveCustomDictionary(), nullptr);
 }
 
+TEST_F(SpellDictionaries, ExcludingTheActiveDictionaryIgnoresLetterCaseAndLastsAcrossALoad) {
+  Spell.IncludeCustomDictionary("Other.adu", true);
+  Spell.IncludeCustomDictionary("TEST.ADU", false);
+  EXPECT_EQ(Spell.ConfigData().ActiveCustom(), "Other.adu");
+  Spell.ConfigData().Save();
+  Spell.ConfigData().Reload();
+  EXPECT_EQ(Items(Spell.ConfigData().CustomDictionaries()), (std::vector<std::string>{"Other.adu"}));
+  EXPECT_EQ(Spell.ConfigData().ActiveCustom(), "Other.adu");
+}
+
 TEST_F(SpellDictionaries, NewCustomDictionaryKeepsOnlyTheBareNameWithItsExtension) {
   MakeCustom(Second("Notes.adu"));
   Spell.NewCustomDictionary(Folder.File("elsewhere/Notes.txt"));
@@ -73,6 +83,19 @@ TEST_F(SpellDictionaries, NewCustomDictionaryKeepsOnlyTheBareNameWithItsExtensio
   TCustomDictionary created;
   EXPECT_TRUE(created.SetFilename(First("Fresh.adu")));
   EXPECT_TRUE(created.SetLoaded(true));
+}
+
+TEST_F(SpellDictionaries, NewCustomDictionaryWithoutAFileNameIsRefused) {
+  for (const std::string& name :
+       std::vector<std::string>{"", "   ", ".adu", "folder/", Folder.File("first") + "/"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(IsCustomDictionaryName(name));
+    Spell.NewCustomDictionary(name);
+    EXPECT_FALSE(FileExists(First(".adu")));
+    EXPECT_EQ(Items(Spell.ConfigData().CustomDictionaries()), (std::vector<std::string>{"Test.adu"}));
+  }
+  EXPECT_TRUE(IsCustomDictionaryName("x"));
+  EXPECT_TRUE(IsCustomDictionaryName("folder/Notes.txt"));
 }
 
 TEST_F(SpellDictionaries, RenameMovesTheFileAndTheConfigurationTogether) {

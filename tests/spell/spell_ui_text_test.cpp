@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "base/code_page.h"
 
@@ -129,6 +130,54 @@ TEST(SpellUIText, PortugueseColumnsDifferOnlyWhereTheUsageDoes) {
     if (SpellUIText(textId, ltBrPortuguese) != SpellUIText(textId, ltStdPortuguese)) differing.insert(id);
   }
   EXPECT_EQ(differing, (std::set<int>{3, 5, 8, 11, 14, 15, 22, 29, 30, 35, 42, 46, 48, 49, 55, 56, 64}));
+}
+
+// The access key of a caption: the character after its first single "&" (0 for none), upper-cased
+// in the caption's code page.
+char AccessKey(const std::string& Caption, TSpellLanguageType Language) {
+  const TCodePage& codePage =
+      TCodePage::Get(Language == ltRussian ? TCodePage::cpCyrillic : TCodePage::cpWestern);
+  for (std::size_t i = 0; i + 1 < Caption.size(); ++i) {
+    if (Caption[i] != '&') continue;
+    if (Caption[i + 1] != '&') return codePage.Upper(Caption[i + 1]);
+    ++i;
+  }
+  return 0;
+}
+
+TEST(SpellUIText, ButtonsOfOneDialogHaveTheirOwnAccessKeysInEveryLanguage) {
+  struct TButtons {
+    const char* Dialog;
+    std::vector<TSpellText> Ids;
+  };
+  const TButtons dialogs[] = {
+      {"spelling",
+       {stUndo, stOptions, stIgnoreAll, stIgnore, stChangeAll, stChange, stAdd, stAutoCorrect, stHelp,
+        stCancel}},
+      {"options", {stDictionariesButton, stHelp, stOK}},
+      {"dictionaries", {stEdit, stDelete, stNew, stHelp, stOK}},
+      {"new dictionary", {stOK, stCancel}},
+      {"dictionary edit", {stAdd, stDelete, stHelp, stOK}},
+      {"suggestion menu",
+       {stMenuIgnore, stMenuIgnoreAll, stMenuAdd, stMenuChangeAll, stMenuAutoCorrect, stMenuSpelling}},
+  };
+  const auto key = [](TSpellText id, TSpellLanguageType language) {
+    return AccessKey(SpellUIText(id, language), language);
+  };
+  for (const TButtons& dialog : dialogs) {
+    for (int language = 0; language < SpellLanguageCount; ++language) {
+      for (std::size_t a = 0; a < dialog.Ids.size(); ++a) {
+        for (std::size_t b = a + 1; b < dialog.Ids.size(); ++b) {
+          const char shared = key(dialog.Ids[a], Column(language));
+          if (shared == 0 || shared != key(dialog.Ids[b], Column(language))) continue;
+          // Only a clash the English texts have themselves stays ("C&hange" and "&Help").
+          EXPECT_EQ(key(dialog.Ids[a], ltEnglish), key(dialog.Ids[b], ltEnglish))
+              << dialog.Dialog << " dialog, language " << language << ": ids " << int(dialog.Ids[a])
+              << " and " << int(dialog.Ids[b]) << " share their access key";
+        }
+      }
+    }
+  }
 }
 
 TEST(SpellUIText, RussianColumnIsCyrillicCodePageText) {
