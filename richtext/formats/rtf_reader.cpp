@@ -37,6 +37,7 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
     throw Exception("Wrong Arguments in\tTWPRTFReader");
   }
   const bool wholeLoad = CurPar != nullptr;
+  WholeLoad_ = wholeLoad;
   const bool pageToHeader = wholeLoad && (Header->LoadOptions & loIgnorePageSize) == 0;
   Page_ = {Header->GetPageWidth(),      Header->GetPageHeight(),
            Header->GetLeftMargin(),     Header->GetRightMargin(),
@@ -78,6 +79,7 @@ void TWPRtfReader::Finish(bool pageToHeader) {
   SyncStream();
   // A file cut short still gives its last paragraph the properties it set.
   if (!Groups_.empty()) TakeTemplate(CurPar, false);
+  EndSpecialText();
   TrimLines();
   for (TParagraph* par = FirstPar_; par != nullptr; par = par->Next) {
     par->Flags |= parNeedsReformat;
@@ -280,6 +282,7 @@ int TWPRtfReader::PopGroup() {
   TGroup& group = Groups_.back();
   if (Destination_ != group.Destination)
     if (const int result = EndDestination(Destination_); result != 0) return result;
+  if (Destination_ == dsFieldInstruction) FieldAttr_ = CurrentAttr;
   CurrentAttr = group.Attr;
   CopyParagraphImage(ParTemplate, group.Template);
   if (NumberGroup_ && static_cast<int>(Groups_.size()) == NumberGroupDepth_ && group.Destination == dsBody)
@@ -323,7 +326,23 @@ int TWPRtfReader::BeginDestination(int action, int value) {
       firstOnly(Header->Subject, dsSubject);
       break;
     case dField:
-      if (rich) Destination_ = dsFieldResult;
+      if (rich) {
+        Destination_ = dsFieldResult;
+        Field_ = fkOther;
+      }
+      break;
+    case dFieldInstruction:
+      if (rich) StartFieldInstruction();
+      break;
+    case dBookmarkStart:
+      StartBookmark();
+      break;
+    case dBookmarkEnd:
+      EndBookmark();
+      break;
+    case dHeader:
+    case dFooter:
+      StartSpecialText(action == dHeader, value);
       break;
     case dNumbering:
     case dOutlineNumbering:
@@ -357,15 +376,34 @@ int TWPRtfReader::BeginDestination(int action, int value) {
       Destination_ = dsPictureData;
       break;
     default:
-      // Footnotes, field instructions, bookmarks, header and footer texts, picture files, the style
-      // sheet, cell names and document strings the document has no place for are skipped whole.
+      // Footnotes, picture files, the style sheet, cell names and document strings the document
+      // has no place for are skipped whole.
       Destination_ = dsSkip;
   }
   return 0;
 }
 
 int TWPRtfReader::EndDestination(std::uint8_t destination) {
-  if (destination == dsTableName) AddTableDefinition();
+  switch (destination) {
+    case dsTableName:
+      AddTableDefinition();
+      break;
+    case dsFieldInstruction:
+      EndFieldInstruction();
+      break;
+    case dsFieldResult:
+      Field_ = fkNone;
+      break;
+    case dsBookmarkName:
+      EndBookmarkName();
+      break;
+    case dsHeader:
+    case dsFooter:
+      EndSpecialText();
+      break;
+    default:
+      break;
+  }
   return 0;
 }
 
@@ -375,8 +413,18 @@ int TWPRtfReader::DoSpecialChar(int c) {
     return 0;
   }
   switch (Destination_) {
-    case dsBody:
     case dsFieldResult:
+      FieldResultChar(c);
+      break;
+    case dsFieldInstruction:
+      InstructionChar(c);
+      break;
+    case dsBookmarkName:
+      BookmarkChar(c);
+      break;
+    case dsBody:
+    case dsHeader:
+    case dsFooter:
     case dsTitle:
     case dsComment:
     case dsSubject:

@@ -114,6 +114,26 @@ class TWPRtfReader : public TWPTextReader {
   int EndDestination(std::uint8_t destination);
   void PutChar(int c);
 
+  // Fields and bookmarks (rtf_reader_fields.cpp).
+  enum TFieldKind : std::uint8_t { fkNone, fkMerge, fkDropResult, fkOther };
+  void StartFieldInstruction();
+  void InstructionChar(int c);
+  void EndFieldInstruction();
+  void ReadField();
+  void StartMergeField(std::string_view name);
+  void ReadSymbolField(std::string_view rest);
+  void FieldResultChar(int c);
+  void StartBookmark();
+  void BookmarkChar(int c);
+  void EndBookmarkName();
+  void EndBookmark();
+  void MarkBookmark(TAttr& attr) const;
+
+  // Header and footer texts (rtf_reader_texts.cpp).
+  void StartSpecialText(bool header, int value);
+  void EndSpecialText();
+  void CloseKeepState();
+
   // Property families (rtf_reader_properties.cpp, rtf_reader_tables.cpp).
   bool DoCharacterProperty(int action, int value);
   bool DoParagraphProperty(int action, int value);
@@ -208,4 +228,34 @@ class TWPRtfReader : public TWPTextReader {
   int NumberGroupDepth_ = 0;
 
   TParagraph* FirstPar_ = nullptr;
+  bool WholeLoad_ = false;
+
+  // Field being read.
+  std::string Instruction_;
+  bool InstructionQuoted_ = false;
+  bool InstructionSwitch_ = false;
+  TAttr FieldAttr_;
+  TFieldKind Field_ = fkNone;
+  std::string FieldDisplay_;  // what a reference field shows in place of its result
+  std::size_t FieldDisplayPos_ = 0;
+  std::uint16_t MergeKey_ = 0;
+  bool MergeFirst_ = false;
+
+  // Bookmark.
+  int BookmarkIndex_ = -1;
+  std::string BookmarkName_;
+  bool BookmarkActive_ = false;
+
+  // Header or footer text being read, and the body's place meanwhile.
+  struct TBodyState {
+    TParagraph* Par = nullptr;
+    TLine* Line = nullptr;
+    std::int32_t LinePos = 0;
+    std::int32_t ParCharCount = 0;
+    std::int32_t ParNumber = 0;
+  };
+  TParagraph* SpecialFirst_ = nullptr;
+  std::uint8_t SpecialRange_ = 0;
+  std::uint8_t SpecialKind_ = 0;
+  TBodyState Body_;
 };

@@ -77,8 +77,12 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
       default:
         break;
     }
-    if (DoCharacterProperty(action, value) || DoParagraphProperty(action, value) ||
-        DoPageProperty(action, value) || DoBorderProperty(action, value) || DoTableProperty(action, value))
+    if (DoCharacterProperty(action, value)) return 0;
+    // Paragraph and table words inside a field instruction or a bookmark name would change the
+    // paragraph around it.
+    if (Destination_ == dsFieldInstruction || Destination_ == dsBookmarkName) return 0;
+    if (DoParagraphProperty(action, value) || DoPageProperty(action, value) ||
+        DoBorderProperty(action, value) || DoTableProperty(action, value))
       return 0;
     DoNumberingProperty(action, value);
   } catch (...) {
@@ -101,6 +105,7 @@ bool TWPRtfReader::DoCharacterProperty(int action, int value) {
     case pPlain:
       attr = {};
       attr.Font = ClampByte(FontMap_[0]);
+      if (BookmarkActive_ && Destination_ != dsBookmarkName) MarkBookmark(attr);
       NoText_ = false;
       break;
     case pFont:

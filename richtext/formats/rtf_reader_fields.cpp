@@ -1,0 +1,183 @@
+#include <algorithm>
+#include <string>
+
+#include "base/ansi_string.h"
+#include "richtext/formats/rtf_reader.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+constexpr std::size_t kMaxInstruction = 399;
+constexpr int kBookmarkPending = 32000;  // the index of a bookmark whose name is still being read
+constexpr std::size_t kMaxBookmarkName = 255;
+
+bool StartsWithText(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && CompareText(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  return text;
+}
+
+// The first word of a text: up to the closing quote when it begins with one, else up to a blank.
+std::string_view FirstWord(std::string_view text) {
+  text = SkipBlanks(text);
+  if (!text.empty() && text.front() == '"') {
+    text.remove_prefix(1);
+    return text.substr(0, text.find('"'));
+  }
+  std::size_t end = 0;
+  while (end < text.size() && static_cast<unsigned char>(text[end]) > ' ') ++end;
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+void TWPRtfReader::StartFieldInstruction() {
+  Instruction_.clear();
+  InstructionQuoted_ = false;
+  InstructionSwitch_ = false;
+  FieldAttr_ = CurrentAttr;
+  Destination_ = dsFieldInstruction;
+}
+
+void TWPRtfReader::InstructionChar(int c) {
+  if (Instruction_.size() >= kMaxInstruction) return;
+  if (InstructionQuoted_) {
+    if (c == '"') InstructionQuoted_ = false;
+  } else if (c == '"') {
+    InstructionQuoted_ = true;
+  } else if (c == '\\') {
+    InstructionSwitch_ = true;
+  } else if (c <= ' ') {
+    InstructionSwitch_ = false;
+  }
+  if (InstructionSwitch_ || (Instruction_.empty() && c <= ' ')) return;
+  Instruction_ += static_cast<char>(c);
+}
+
+void TWPRtfReader::ReadField() {
+  std::string_view instruction = SkipBlanks(Instruction_);
+  Field_ = fkOther;
+  FieldDisplay_.clear();
+  FieldDisplayPos_ = 0;
+  if (StartsWithText(instruction, "REF ")) {
+    const std::string_view name = FirstWord(instruction.substr(4));
+    FieldDisplay_ = std::string(name) + ">";
+    StartMergeField(name);
+  } else if (StartsWithText(instruction, "MERGEFIELD ")) {
+    StartMergeField(FirstWord(instruction.substr(11)));
+  } else if (StartsWithText(instruction, "HYPERLINK ")) {
+    Field_ = fkDropResult;
+    const TAttr saved = CurrentAttr;
+    CurrentAttr.Style |= afsHyperLink;
+    for (char c : SkipBlanks(instruction.substr(10))) AddChar(static_cast<std::uint8_t>(c));
+    CurrentAttr = saved;
+  } else if (StartsWithText(instruction, "SYMBOL ")) {
+    Field_ = fkDropResult;
+    ReadSymbolField(SkipBlanks(instruction.substr(7)));
+  }
+}
+
+void TWPRtfReader::StartMergeField(std::string_view name) {
+  std::int32_t key = FindListItemKey(RtfText->TagNames, name);
+  if (key == 0) key = RtfText->TagNames.AddNamed(name, {});
+  MergeKey_ = static_cast<std::uint16_t>(std::clamp<std::int32_t>(key, 0, 0xFFFF));
+  Field_ = fkMerge;
+  MergeFirst_ = true;
+}
+
+void TWPRtfReader::ReadSymbolField(std::string_view rest) {
+  int code = 0;
+  while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
+    code = std::min(code * 10 + (rest.front() - '0'), 0xFFFF);
+    rest.remove_prefix(1);
+  }
+  const std::size_t quote = rest.find('"');
+  const TAttr saved = CurrentAttr;
+  if (quote != std::string_view::npos) {
+    std::string_view font = rest.substr(quote + 1);
+    font = font.substr(0, font.find('"'));
+    if (!font.empty()) CurrentAttr.Font = static_cast<std::uint8_t>(Header->AddFontName(font));
+  }
+  if (code > 0 && code < 256) AddChar(static_cast<std::uint8_t>(code));
+  CurrentAttr = saved;
+}
+
+void TWPRtfReader::FieldResultChar(int c) {
+  switch (Field_) {
+    case fkDropResult:
+      return;
+    case fkMerge: {
+      const TAttr saved = CurrentAttr;
+      CurrentAttr.Tag = MergeKey_;
+      if (MergeFirst_) {
+        CurrentAttr.Style = (CurrentAttr.Style | afsIsInsertpoint) & ~afsAutomatic;
+        if (!FieldDisplay_.empty()) c = '<';
+        MergeFirst_ = false;
+      } else {
+        CurrentAttr.Style = (CurrentAttr.Style | afsAutomatic) & ~afsIsInsertpoint;
+        if (!FieldDisplay_.empty()) {
+          if (FieldDisplayPos_ >= FieldDisplay_.size()) {
+            CurrentAttr = saved;
+            return;
+          }
+          c = static_cast<unsigned char>(FieldDisplay_[FieldDisplayPos_++]);
+        }
+      }
+      PutChar(c);
+      CurrentAttr = saved;
+      return;
+    }
+    default:
+      // Fields the document has no object for keep their result as text, so nothing is lost.
+      PutChar(c);
+  }
+}
+
+void TWPRtfReader::EndFieldInstruction() {
+  const TAttr saved = CurrentAttr;
+  CurrentAttr = FieldAttr_;
+  ReadField();
+  CurrentAttr = saved;
+}
+
+void TWPRtfReader::StartBookmark() {
+  BookmarkIndex_ = kBookmarkPending;
+  BookmarkName_.clear();
+  BookmarkActive_ = true;
+  Destination_ = dsBookmarkName;
+}
+
+void TWPRtfReader::BookmarkChar(int c) {
+  if (BookmarkName_.size() < kMaxBookmarkName) BookmarkName_ += static_cast<char>(c);
+}
+
+void TWPRtfReader::EndBookmarkName() {
+  TStringList& names = RtfText->BookmarkNames;
+  int index = names.IndexOf(BookmarkName_);
+  if (index < 0) index = names.Add(BookmarkName_);
+  BookmarkIndex_ = std::min(index, 0xFFFF);
+  MarkBookmark(CurrentAttr);
+  // The start's group ends here; the text after it carries the mark.
+  if (!Groups_.empty()) MarkBookmark(Groups_.back().Attr);
+}
+
+void TWPRtfReader::MarkBookmark(TAttr& attr) const {
+  attr.Style |= afsBookmark;
+  attr.Tag = static_cast<std::uint16_t>(BookmarkIndex_);
+}
+
+void TWPRtfReader::EndBookmark() {
+  if (BookmarkIndex_ >= 0 && BookmarkIndex_ < RtfText->BookmarkNames.Count())
+    RtfText->BookmarkNames.Put(BookmarkIndex_, BookmarkName_);
+  // The end's group would give the text after it the mark back when it closes; the mark ends here.
+  for (TAttr* attr : {&CurrentAttr, Groups_.empty() ? nullptr : &Groups_.back().Attr}) {
+    if (attr == nullptr || (attr->Style & afsBookmark) == 0) continue;
+    attr->Style &= ~afsBookmark;
+    attr->Tag = 0;
+  }
+  BookmarkActive_ = false;
+  Destination_ = dsSkip;
+}

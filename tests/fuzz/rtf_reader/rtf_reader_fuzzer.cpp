@@ -1,0 +1,49 @@
+// RTF arrives from files, the clipboard and other programs: whatever it holds, the reader must end,
+// leave a document that keeps the model's invariants, and that document's words must survive being
+// written as plain text and read back.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "base/memory_stream.h"
+#include "richtext/formats/plain_round_trip.h"
+#include "richtext/formats/rtf_reader.h"
+#include "richtext/model/model_invariants.h"
+
+namespace {
+
+void Fail(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  // The first byte picks the document's settings, so both colour modes, both memory formats and
+  // inserting are reached.
+  const std::uint8_t switches = data[0];
+  const std::string_view rtf(reinterpret_cast<const char*>(data + 1), size - 1);
+  TWPRTFText doc;
+  doc.ExtendedColorMode = switches & 1;
+  if (switches & 2) doc.SetMemoryFormat(fmPlainText);
+  doc.Header.LoadOptions = (switches >> 3) & 0x1F ? loIgnoreColorTable | loIgnoreFonts : 0;
+  const bool insert = switches & 4;
+  TWPRtfReader reader;
+  reader.RtfText = &doc;
+  reader.Header = &doc.Header;
+  reader.CurrentAttr = doc.CurrentAttr;
+  reader.CurPar = insert ? nullptr : doc.FirstPar;
+  TMemoryStream stream{rtf};
+  TParagraph* first = nullptr;
+  reader.Parse(stream, first);
+  if (insert) {
+    doc.FreeParagraphChain(first);
+  } else {
+    if (const std::string fault = CheckModelInvariants(doc); !fault.empty()) Fail("invariant broken", fault);
+    if (WordsAfterPlainRoundTrip(doc) != DocumentWords(doc)) Fail("words lost", "plain-text round trip");
+  }
+  return 0;
+}

@@ -1,0 +1,33 @@
+// Plain text arrives from files, the clipboard and other programs' windows: whatever bytes it holds,
+// the reader must end, the document must keep the model's invariants, and its words must survive
+// being written and read again.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "base/memory_stream.h"
+#include "richtext/formats/plain_round_trip.h"
+#include "richtext/model/model_invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  TWPRTFText doc;
+  if (size > 0 && (data[0] & 1)) doc.SetMemoryFormat(fmPlainText);
+  TWPTextReader reader;
+  reader.RtfText = &doc;
+  reader.Header = &doc.Header;
+  reader.CurPar = doc.FirstPar;
+  TMemoryStream stream{text};
+  TParagraph* first = nullptr;
+  reader.Parse(stream, first);
+  if (const std::string fault = CheckModelInvariants(doc); !fault.empty()) {
+    std::fprintf(stderr, "invariant broken: %s\n", fault.c_str());
+    std::abort();
+  }
+  if (WordsAfterPlainRoundTrip(doc) != DocumentWords(doc)) {
+    std::fprintf(stderr, "words lost in the plain-text round trip\n");
+    std::abort();
+  }
+  return 0;
+}

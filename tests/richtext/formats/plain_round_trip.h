@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/memory_stream.h"
+#include "richtext/formats/text_reader.h"
+#include "richtext/formats/text_writer.h"
+#include "richtext/model/wprtf_text.h"
+
+// The words of a document (runs of bytes above the space), in order.
+inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
+  std::vector<std::string> words(1);
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; i < line->Length; ++i) {
+        const char c = line->Text[static_cast<std::size_t>(i)];
+        if (static_cast<unsigned char>(c) > ' ')
+          words.back() += c;
+        else if (!words.back().empty())
+          words.emplace_back();
+      }
+    if (!words.back().empty()) words.emplace_back();
+  }
+  words.pop_back();
+  return words;
+}
+
+// Writes the document as plain text and reads that back into a new document; the words of the
+// copy, which must equal the original's. A text that starts with the two bytes of a UTF-16
+// byte-order mark is read back as UTF-16 by design, so such a document answers its own words.
+inline std::vector<std::string> WordsAfterPlainRoundTrip(TWPRTFText& doc) {
+  TWPTextWriter writer;
+  writer.RtfText = &doc;
+  writer.FromPar = doc.FirstPar;
+  writer.NoNullChar = true;
+  TMemoryStream text;
+  writer.Init();
+  writer.WriteHead(text);
+  writer.WriteBody(text);
+  writer.WriteTail(text);
+  const std::string_view bytes = text.View();
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return DocumentWords(doc);
+  TWPRTFText copy;
+  TWPTextReader reader;
+  reader.RtfText = &copy;
+  reader.Header = &copy.Header;
+  reader.CurPar = copy.FirstPar;
+  TParagraph* first = nullptr;
+  text.SetPosition(0);
+  reader.Parse(text, first);
+  return DocumentWords(copy);
+}
