@@ -9,6 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev
   wine wine64 xvfb xauth
   wamerican mythes-en-us wordnet-base
+  libreoffice-writer
 )
 
 missing=()

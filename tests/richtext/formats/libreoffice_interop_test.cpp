@@ -1,0 +1,199 @@
+// LibreOffice as a peer: it turns documents built from the shared corpus into RTF and into text in
+// the Windows code page; the RTF read here must show the text LibreOffice shows, paragraph by
+// paragraph. Known deviations, each applied to both sides:
+//   - list numbers and bullets: LibreOffice writes them as text before the item in its RTF and as
+//     an indented mark in its text; the mark and the blanks around it are left out;
+//   - the paragraph mark that closes the RTF leaves one empty paragraph at the end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/memory_stream.h"
+#include "richtext/formats/rtf_fixture.h"
+#include "richtext/formats/text_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBuildDir = fs::path(KESTO_DATA_DIR).parent_path();
+const fs::path kCorpus = fs::path(KESTO_SOURCE_DIR).parent_path() / "shared" / "corpus";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The corpus text's paragraphs of prose: lines joined, from the start marker on.
+std::vector<std::string> CorpusParagraphs(const std::string& file, std::size_t count) {
+  std::string text = ReadFile(kCorpus / file);
+  const std::size_t start = text.find("*** START OF");
+  text = text.substr(start == std::string::npos ? 0 : text.find('\n', start) + 1);
+  std::vector<std::string> paragraphs;
+  std::istringstream lines(text);
+  std::string line, paragraph;
+  while (paragraphs.size() < count && std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(' ') != std::string::npos) {
+      paragraph += (paragraph.empty() ? "" : " ") + line.substr(line.find_first_not_of(' '));
+      continue;
+    }
+    if (paragraph.size() > 200 && paragraph.find_first_of("[]_*") == std::string::npos)
+      paragraphs.push_back(paragraph);
+    paragraph.clear();
+  }
+  return paragraphs;
+}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Every fifth word bold, every seventh italic, every eleventh underlined.
+std::string Formatted(const std::string& text) {
+  std::istringstream words(Escaped(text));
+  std::string word, out;
+  for (int i = 1; words >> word; ++i) {
+    if (i % 5 == 0) word = "<b>" + word + "</b>";
+    if (i % 7 == 0) word = "<i>" + word + "</i>";
+    if (i % 11 == 0) word = "<u>" + word + "</u>";
+    out += (out.empty() ? "" : " ") + word;
+  }
+  return out;
+}
+
+// A document with headings, lists, a table and character formats.
+std::string BuildDocument(const std::vector<std::string>& paragraphs) {
+  std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    const std::string& p = paragraphs[i];
+    switch (i % 6) {
+      case 0:
+        html +=
+            "<h" + std::to_string(1 + i / 6 % 3) + ">" + Escaped(p.substr(0, p.find(' ', 30))) + "</h1>\n";
+        html += "<p>" + Formatted(p) + "</p>\n";
+        break;
+      case 1:
+        html +=
+            "<ul><li>" + Escaped(p.substr(0, 50)) + "</li><li>" + Formatted(p.substr(50)) + "</li></ul>\n";
+        break;
+      case 2:
+        html += "<ol><li>" + Escaped(p) + "</li><li>second</li></ol>\n";
+        break;
+      case 3: {
+        std::istringstream words(Escaped(p));
+        std::string word;
+        html += "<table border=\"1\">";
+        for (int row = 0; row < 3; ++row) {
+          html += "<tr>";
+          for (int cell = 0; cell < 3 && words >> word; ++cell) html += "<td>" + word + "</td>";
+          html += "</tr>";
+        }
+        html += "</table>\n";
+        break;
+      }
+      case 4:
+        html +=
+            "<p style=\"text-align:center\"><span style=\"color:#c00000;font-size:14pt;font-family:Courier "
+            "New\">" +
+            Escaped(p) + "</span></p>\n";
+        break;
+      default:
+        html += "<p>" + Formatted(p) + "</p>\n";
+    }
+  }
+  return html + "</body></html>\n";
+}
+
+bool Convert(const fs::path& input, const std::string& to, const fs::path& outDir) {
+  const fs::path profile = kBuildDir / "libreoffice-profile";
+  const std::string command = "soffice --headless -env:UserInstallation=file://" + profile.string() +
+                              " --infilter=\"HTML (StarWriter)\" --convert-to \"" + to + "\" --outdir " +
+                              outDir.string() + " " + input.string() + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+// A list's mark and the blanks around it, as both sides write it before an item.
+std::string WithoutListMark(std::string text) {
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return "";
+  std::size_t mark = i;
+  if (text[mark] == '\x95' || text[mark] == '\xB7') {
+    ++mark;
+  } else {
+    while (mark < text.size() && text[mark] >= '0' && text[mark] <= '9') ++mark;
+    if (mark > i && mark < text.size() && text[mark] == '.')
+      ++mark;
+    else
+      mark = i;
+  }
+  if (mark > i) i = text.find_first_not_of(" \t", mark);
+  text = i == std::string::npos ? "" : text.substr(i);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  return text;
+}
+
+// The visible text of each paragraph.
+std::vector<std::string> VisibleParagraphs(const TWPRTFText& doc) {
+  std::vector<std::string> out;
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    std::string text;
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; i < line->Length; ++i)
+        if (!line->Attrs || (line->Attrs[i].Style & afsHidden) == 0)
+          text += line->Text[static_cast<std::size_t>(i)];
+    out.push_back(WithoutListMark(text));
+  }
+  if (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
+
+TEST(LibreOfficeInterop, ItsRtfShowsItsText) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path dir = kBuildDir / "interop" / "libreoffice";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::vector<fs::path> inputs;
+  for (const char* file : {"pride-and-prejudice.txt", "moby-dick.txt"}) {
+    const std::vector<std::string> paragraphs = CorpusParagraphs(file, 24);
+    ASSERT_GE(paragraphs.size(), 12u) << file;
+    inputs.push_back(dir / (fs::path(file).stem().string() + ".html"));
+    std::ofstream(inputs.back(), std::ios::binary) << BuildDocument(paragraphs);
+  }
+  for (const fs::path& input : inputs) {
+    ASSERT_TRUE(Convert(input, "rtf:Rich Text Format", dir)) << input;
+    ASSERT_TRUE(Convert(input, "txt:Text (encoded):MS_1252,CRLF", dir)) << input;
+    fs::path rtf = input, txt = input;
+    rtf.replace_extension(".rtf");
+    txt.replace_extension(".txt");
+    const TRtfRead ours = ReadRtf(ReadFile(rtf));
+    ASSERT_EQ(ours.Result, kReadDone) << rtf;
+    TWPRTFText theirs;
+    TWPTextReader reader;
+    ASSERT_EQ(ReadDocument(theirs, reader, ReadFile(txt)), kReadDone);
+    const std::vector<std::string> expected = VisibleParagraphs(theirs);
+    const std::vector<std::string> actual = VisibleParagraphs(*ours.Doc);
+    ASSERT_GT(expected.size(), 30u);
+    EXPECT_EQ(actual, expected) << rtf;
+  }
+}
+
+}  // namespace
