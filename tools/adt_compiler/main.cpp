@@ -1,11 +1,13 @@
 // adt_compiler: compiles a plain-text thesaurus into the thesaurus file the suite reads.
 //
-//   adt_compiler [--name TEXT] [--rank TEXTFILE]... SOURCE OUTPUT
+//   adt_compiler [--name TEXT] [--senses COUNTFILE]... [--exceptions FILE]... SOURCE OUTPUT
 //
 // SOURCE is a thesaurus in Debian's "word|count" form (UTF-8 or Windows-1252, as its first line
-// says). Each --rank file is running text whose word counts decide which entries are kept first when
-// the file format cannot hold them all. The output is written safely: a failed run leaves an existing
-// OUTPUT as it was.
+// says). Each --senses file lists how often the senses of words were found in a tagged text (the
+// lexical database's sense counts); those counts decide which entries are kept first when the file
+// format cannot hold them all. Each --exceptions file (the lexical database's lists of irregular
+// forms) lets an inflected entry word take the count of its base form. The output is written safely: a failed
+// run leaves an existing OUTPUT as it was.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,26 +17,16 @@
 #include "base/file_stream.h"
 #include "base/safe_save.h"
 #include "reference/thesaurus_image.h"
-#include "tools/adt_compiler/text_decoding.h"
 #include "tools/adt_compiler/thesaurus_selection.h"
 
 namespace {
 
-constexpr const char* Usage = "usage: adt_compiler [--name TEXT] [--rank TEXTFILE]... SOURCE OUTPUT\n";
+constexpr const char* Usage =
+    "usage: adt_compiler [--name TEXT] [--senses COUNTFILE]... [--exceptions FILE]... SOURCE OUTPUT\n";
 
 std::string ReadFile(const std::string& fileName) {
   TFileStream stream(fileName, TFileMode::fmOpenRead);
   return stream.ReadToEnd();
-}
-
-void AddRankingText(TWordFrequency& ranking, const std::string& fileName) {
-  const std::string text = ReadFile(fileName);
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    ranking.AddText(DecodeMixedLine(std::string_view(text).substr(start, end - start)));
-    start = end + 1;
-  }
 }
 
 std::string Percent(std::size_t part, std::size_t whole) {
@@ -45,12 +37,17 @@ std::string Percent(std::size_t part, std::size_t whole) {
 
 int main(int argc, char** argv) {
   std::string name;
-  std::vector<std::string> rankFiles;
+  std::vector<std::string> senseFiles;
+  std::vector<std::string> exceptionFiles;
   std::vector<std::string> paths;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--name" || arg == "--rank") && i + 1 < argc) {
-      (arg == "--name" ? name : rankFiles.emplace_back()) = argv[++i];
+    if (arg == "--name" && i + 1 < argc) {
+      name = argv[++i];
+    } else if (arg == "--senses" && i + 1 < argc) {
+      senseFiles.emplace_back(argv[++i]);
+    } else if (arg == "--exceptions" && i + 1 < argc) {
+      exceptionFiles.emplace_back(argv[++i]);
     } else if (arg.starts_with("--")) {
       std::fputs(Usage, stderr);
       return 2;
@@ -65,7 +62,8 @@ int main(int argc, char** argv) {
   try {
     const TThesaurusSource source(ReadFile(paths[0]));
     TWordFrequency ranking;
-    for (const auto& file : rankFiles) AddRankingText(ranking, file);
+    for (const auto& file : senseFiles) ranking.AddSenseCounts(ReadFile(file));
+    for (const auto& file : exceptionFiles) ranking.AddExceptions(ReadFile(file));
     const TThesaurusSelection selection(source, ranking);
     TThesaurusModel model = selection.Model();
     model.Name = name;

@@ -20,13 +20,22 @@ struct TCandidate {
   std::uint64_t Rank;    // 1 for the entry's first meaning of this part of speech, 2 for the second...
 };
 
-// Weight / Rank^2 descending (the master records run out long before the common words do, so a
-// word's rarer senses give way quickly), then first senses before second ones, then source order.
+// Weight / Rank^4 descending (the master records run out long before the common words do, so a
+// word's rarer senses give way quickly to the first senses of other words), then first senses before
+// second ones, then source order.
 bool Before(const TCandidate& a, const TCandidate& b) {
-  const std::uint64_t left = a.Weight * b.Rank * b.Rank;
-  const std::uint64_t right = b.Weight * a.Rank * a.Rank;
+  const std::uint64_t left = a.Weight * b.Rank * b.Rank * b.Rank * b.Rank;
+  const std::uint64_t right = b.Weight * a.Rank * a.Rank * a.Rank * a.Rank;
   if (left != right) return left > right;
   return std::tie(a.Rank, a.Entry, a.Meaning) < std::tie(b.Rank, b.Entry, b.Meaning);
+}
+
+// Counts decide; among words of equal count (most counted words were seen only a few times) and
+// among the words never counted, those with more meanings come first, as a word's number of meanings
+// grows with how common it is.
+std::uint64_t EntryWeight(std::uint64_t count, std::size_t meanings) {
+  constexpr std::uint64_t kMeaningsScale = 64;
+  return count * kMeaningsScale + std::min<std::uint64_t>(meanings, kMeaningsScale - 1);
 }
 
 // The list a meaning's words go into: the one its kind shows (kind 0 shows the list that holds its
@@ -82,22 +91,20 @@ std::vector<std::string> SortedWords(const std::set<std::string>& words,
 TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const TWordFrequency& ranking,
                                          TLimits limits) {
   const auto& entries = source.Entries;
-  std::map<std::string, std::uint64_t> entryWeights;
+  // Ranked entries: with counts, those counted; without, all.
+  std::set<std::string> ranked;
   std::vector<TCandidate> candidates;
   for (std::size_t e = 0; e < entries.size(); ++e) {
-    const std::uint64_t weight =
-        ranking.Empty() ? entries[e].Meanings.size() : ranking.Count(entries[e].Word);
-    entryWeights[Lower(entries[e].Word)] = weight;
+    const std::uint64_t count = ranking.CountWithBaseForms(entries[e].Word);
+    const std::uint64_t weight = EntryWeight(count, entries[e].Meanings.size());
+    if (count > 0 || ranking.Empty()) ranked.insert(Lower(entries[e].Word));
     std::map<int, std::uint64_t> ranks;
     for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m)
       candidates.push_back(TCandidate{e, m, weight, ++ranks[entries[e].Meanings[m].Kind]});
     SourceMeanings_ += entries[e].Meanings.size();
   }
   std::sort(candidates.begin(), candidates.end(), Before);
-  const auto preferred = [&](const std::string& word) {
-    const auto found = entryWeights.find(Lower(word));
-    return found != entryWeights.end() && found->second > 0;
-  };
+  const auto preferred = [&](const std::string& word) { return ranked.count(Lower(word)) > 0; };
 
   // First the meanings in order of use, each with its entry and its preferred words, while the
   // plain-trie estimate and the master records allow.

@@ -10,12 +10,13 @@
 // Chooses what of a thesaurus source goes into the compiled file when the format's limits (16-bit
 // node references, 13,107 master records) cannot hold all of it, and builds the model of the file.
 //
-// Meanings are taken in order of use: an entry's weight is how often its word occurs in the ranking
-// text (or, without one, its number of meanings, which grows with how common a word is), and its
-// n-th meaning of one part of speech counts 1/n^2 of that weight, so common words come first and their
-// first senses before their rare ones. A meaning brings its entry word and those of its words that
-// are themselves ranked entries (at least its head word); the words left over are added afterwards, in the
-// same order, as long as nodes remain. A source that fits is kept whole.
+// Meanings are taken in order of use: an entry's weight is how often its word (or its base form) was
+// counted, its number of meanings deciding between equal counts (without counts it alone decides, as
+// it grows with how common a word is), and its n-th meaning of one part of speech counts 1/n^4 of that
+// weight, so common words come first and their first senses before their rare ones. A meaning brings
+// its entry word and those of its words that are themselves counted entries (at least its head word);
+// the words left over are added afterwards, in the same order, as long as nodes remain. A source that
+// fits is kept whole.
 class TThesaurusSelection {
  public:
   struct TLimits {

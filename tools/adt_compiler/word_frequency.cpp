@@ -1,11 +1,52 @@
 #include "tools/adt_compiler/word_frequency.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "base/ansi_string.h"
 #include "base/code_page.h"
+#include "base/exception.h"
 
 namespace {
 
 bool IsJoiner(char c) {
   return c == '\'' || c == '-';
+}
+
+// Regular endings and what replaces them, as the lexical database's own look-up takes inflections
+// apart: plurals, verb forms and comparisons.
+struct TEnding {
+  std::string_view Ending;
+  std::string_view Base;
+};
+constexpr TEnding kEndings[] = {
+    {"s", ""},      {"ses", "s"}, {"xes", "x"}, {"zes", "z"}, {"ches", "ch"}, {"shes", "sh"},
+    {"men", "man"}, {"ies", "y"}, {"es", "e"},  {"es", ""},   {"ed", "e"},    {"ed", ""},
+    {"ing", "e"},   {"ing", ""},  {"er", ""},   {"est", ""},  {"er", "e"},    {"est", "e"},
+};
+// Endings after which a doubled consonant is single in the base ("stopped", "bigger").
+constexpr std::string_view kDoublingEndings[] = {"ed", "ing", "er", "est"};
+// A base keeps at least this many letters, so that "is" or "red" are not taken apart.
+constexpr std::size_t kMinBaseLength = 2;
+
+// Splits text into lines without their CR LF or LF; empty lines are skipped.
+template <typename TVisit>
+void ForEachLine(std::string_view text, TVisit visit) {
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) visit(line, lineNumber);
+  }
+}
+
+std::string Phrase(std::string_view joined) {
+  std::string phrase(joined);
+  std::replace(phrase.begin(), phrase.end(), '_', ' ');
+  return TCodePage::Get(TCodePage::cpWestern).LowerCase(phrase);
 }
 
 }  // namespace
@@ -34,7 +75,59 @@ void TWordFrequency::AddText(std::string_view text) {
   }
 }
 
+void TWordFrequency::AddSenseCounts(std::string_view list) {
+  ForEachLine(list, [&](std::string_view line, int lineNumber) {
+    const std::size_t lemmaEnd = line.find('%');
+    const std::size_t countStart = line.rfind(' ');
+    std::uint32_t count = 0;
+    const char* countEnd = line.data() + line.size();
+    const bool fields = lemmaEnd != 0 && lemmaEnd != std::string_view::npos &&
+                        countStart != std::string_view::npos && countStart > lemmaEnd &&
+                        line.find(' ') != countStart;
+    const auto [parsedEnd, error] =
+        fields ? std::from_chars(line.data() + countStart + 1, countEnd, count) : std::from_chars_result{};
+    if (!fields || error != std::errc() || parsedEnd != countEnd)
+      throw Exception("Sense counts, line " + IntToStr(lineNumber) + ": not \"key number count\"");
+    std::uint32_t& total = Counts_[Phrase(line.substr(0, lemmaEnd))];
+    total += std::min(count, UINT32_MAX - total);
+  });
+}
+
+void TWordFrequency::AddExceptions(std::string_view list) {
+  ForEachLine(list, [&](std::string_view line, int) {
+    const std::size_t formEnd = line.find(' ');
+    if (formEnd == std::string_view::npos) return;
+    const std::string form = Phrase(line.substr(0, formEnd));
+    for (std::size_t start = formEnd + 1; start < line.size();) {
+      const std::size_t end = std::min(line.find(' ', start), line.size());
+      if (end > start) BaseForms_.emplace(form, Phrase(line.substr(start, end - start)));
+      start = end + 1;
+    }
+  });
+}
+
 std::uint32_t TWordFrequency::Count(std::string_view phrase) const {
   const auto found = Counts_.find(TCodePage::Get(TCodePage::cpWestern).LowerCase(phrase));
   return found == Counts_.end() ? 0 : found->second;
+}
+
+std::uint32_t TWordFrequency::CountWithBaseForms(std::string_view phrase) const {
+  const std::string word = TCodePage::Get(TCodePage::cpWestern).LowerCase(phrase);
+  std::uint32_t best = Count(word);
+  const auto consider = [&](const std::string& base) {
+    const auto counted = Counts_.find(base);
+    if (counted != Counts_.end()) best = std::max(best, counted->second);
+  };
+  const auto [first, last] = BaseForms_.equal_range(word);
+  for (auto it = first; it != last; ++it) consider(it->second);
+  const std::string_view w = word;
+  for (const TEnding& e : kEndings)
+    if (w.size() >= e.Ending.size() + kMinBaseLength && w.ends_with(e.Ending))
+      consider(std::string(w.substr(0, w.size() - e.Ending.size())) + std::string(e.Base));
+  for (const std::string_view ending : kDoublingEndings) {
+    const std::size_t stem = w.size() - std::min(w.size(), ending.size());
+    if (stem > kMinBaseLength && w.ends_with(ending) && w[stem - 1] == w[stem - 2])
+      consider(std::string(w.substr(0, stem - 1)));
+  }
+  return best;
 }

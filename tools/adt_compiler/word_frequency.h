@@ -5,18 +5,33 @@
 #include <string_view>
 #include <unordered_map>
 
-// How often words and two-word phrases occur in running text, counted without regard to case; the
-// compiler ranks thesaurus entries by it so that the entries of common words are kept first.
+// How often words and phrases occur, counted without regard to case: in running text, or as a
+// list of how often each sense of a word was found in a tagged text. The compiler ranks thesaurus
+// entries by it so that the entries of common words are kept first.
 class TWordFrequency {
  public:
   // Counts the words of one Windows-1252 text. A word is a run of letters, which may hold an
   // apostrophe or a hyphen between two letters ("don't", "well-known").
   void AddText(std::string_view text);
 
+  // Adds the counts of a sense-count list, one sense a line: "lemma%sense-key-rest sense-number
+  // count" (the lemma in lower case, its words joined by underscores). A lemma's senses add up.
+  // Raises Exception, naming the line, for a line without those three fields.
+  void AddSenseCounts(std::string_view list);
+
+  // Reads an exception list of the lexical database: an inflected form and its base forms a line
+  // ("geese goose"), words joined by underscores.
+  void AddExceptions(std::string_view list);
+
   // How often the lower-case form of a word or phrase (words separated by one blank) occurred.
   std::uint32_t Count(std::string_view phrase) const;
+  // The count of the word itself or that of its most frequent base form, whichever is larger: an
+  // inflected form ("said", "days", "going") is as common as its base, whatever its own senses. Base
+  // forms come from the exception lists, or from taking off a regular ending.
+  std::uint32_t CountWithBaseForms(std::string_view phrase) const;
   bool Empty() const { return Counts_.empty(); }
 
  private:
   std::unordered_map<std::string, std::uint32_t> Counts_;
+  std::unordered_multimap<std::string, std::string> BaseForms_;  // inflected form -> base form
 };

@@ -1,0 +1,129 @@
+// How many of the words people look up the shipped thesaurus answers, measured against the sources it
+// was compiled from: the most frequent words of American English in the lexical database's sense
+// counts, and the most frequent words of the prose corpus beside the repository (when it is there).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/code_page.h"
+#include "base/file_stream.h"
+#include "reference/thesaurus_file.h"
+#include "tools/adt_compiler/text_decoding.h"
+#include "tools/adt_compiler/thesaurus_source.h"
+#include "tools/adt_compiler/word_frequency.h"
+
+namespace {
+
+const std::filesystem::path kCorpus = std::filesystem::path(KESTO_SOURCE_DIR) / ".." / "shared" / "corpus";
+
+std::string ReadFile(const std::string& fileName) {
+  TFileStream stream(fileName, TFileMode::fmOpenRead);
+  return stream.ReadToEnd();
+}
+
+struct TCoverage {
+  std::size_t Found = 0;
+  std::size_t Measured = 0;
+  std::uint64_t FoundUses = 0;  // occurrences of the found words
+  std::uint64_t Uses = 0;
+  std::vector<std::string> Missing;
+  double UseShare() const {
+    return Uses == 0 ? 0 : static_cast<double>(FoundUses) / static_cast<double>(Uses);
+  }
+  double Share() const {
+    return Measured == 0 ? 0 : static_cast<double>(Found) / static_cast<double>(Measured);
+  }
+};
+
+class ThesaurusCoverageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* file : {KESTO_THESAURUS_SOURCE, KESTO_THESAURUS_SENSE_COUNTS})
+      if (!std::filesystem::exists(file)) GTEST_SKIP() << "no " << file;
+    ASSERT_TRUE(std::filesystem::exists(KESTO_DATA_DIR "/Thesaurus.adt"));
+    Shipped.SetFileName(KESTO_DATA_DIR "/Thesaurus.adt");
+    const TThesaurusSource source(ReadFile(KESTO_THESAURUS_SOURCE));
+    std::set<std::string> words;
+    // An entry whose only meanings were antonyms has nothing to show and is never in the file.
+    for (const auto& entry : source.Entries)
+      if (!entry.Meanings.empty()) words.insert(TCodePage::Get(TCodePage::cpWestern).LowerCase(entry.Word));
+    Entries.assign(words.begin(), words.end());
+  }
+
+  // Of the `count` entries of the source that are most frequent by `frequency`, those the file finds.
+  TCoverage Coverage(const TWordFrequency& frequency, std::size_t count) {
+    std::vector<std::pair<std::uint32_t, const std::string*>> ranked;
+    for (const std::string& word : Entries)
+      if (const std::uint32_t n = frequency.Count(word)) ranked.emplace_back(n, &word);
+    count = std::min(count, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count), ranked.end(),
+                      [](const auto& a, const auto& b) {
+                        return a.first != b.first ? a.first > b.first : *a.second < *b.second;
+                      });
+    TCoverage coverage;
+    coverage.Measured = count;
+    for (std::size_t i = 0; i < count; ++i) {
+      coverage.Uses += ranked[i].first;
+      if (Shipped.Lookup(*ranked[i].second) && !Shipped.ContextList.empty()) {
+        ++coverage.Found;
+        coverage.FoundUses += ranked[i].first;
+      } else {
+        coverage.Missing.push_back(*ranked[i].second);
+      }
+    }
+    return coverage;
+  }
+
+  static void Report(const char* what, const TCoverage& coverage) {
+    std::string missing;
+    for (std::size_t i = 0; i < std::min<std::size_t>(coverage.Missing.size(), 40); ++i)
+      missing += " " + coverage.Missing[i];
+    std::printf("%s: %zu of %zu (%.1f%%), %.1f%% of their uses; first missing:%s\n", what, coverage.Found,
+                coverage.Measured, 100 * coverage.Share(), 100 * coverage.UseShare(), missing.c_str());
+    ::testing::Test::RecordProperty(what,
+                                    std::to_string(coverage.Found) + "/" + std::to_string(coverage.Measured));
+  }
+
+  TThesaurusFile Shipped;
+  std::vector<std::string> Entries;  // the source's entry words that have meanings, lower case
+};
+
+TEST_F(ThesaurusCoverageTest, MostFrequentAmericanWordsAreIn) {
+  TWordFrequency american;
+  american.AddSenseCounts(ReadFile(KESTO_THESAURUS_SENSE_COUNTS));
+  const TCoverage coverage = Coverage(american, 2000);
+  Report("american", coverage);
+  EXPECT_EQ(coverage.Measured, 2000u);
+  EXPECT_GE(coverage.Share(), 0.97);
+  // Words a ranking by older British prose left out.
+  for (const char* word : {"color", "car", "gas", "behavior", "political", "flower"})
+    EXPECT_TRUE(Shipped.Lookup(word)) << word;
+}
+
+TEST_F(ThesaurusCoverageTest, CommonWordsOfProseAreIn) {
+  if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << "no corpus at " << kCorpus;
+  TWordFrequency prose;
+  for (const auto& item : std::filesystem::directory_iterator(kCorpus)) {
+    if (item.path().extension() != ".txt") continue;
+    const std::string text = ReadFile(item.path().string());
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      prose.AddText(DecodeMixedLine(std::string_view(text).substr(start, end - start)));
+      start = end + 1;
+    }
+  }
+  const TCoverage coverage = Coverage(prose, 10000);
+  Report("prose", coverage);
+  EXPECT_EQ(coverage.Measured, 10000u);
+  // The corpus is nineteenth-century British fiction, and the file is no longer ranked by it: its
+  // names, function words and archaic or British spellings are words an American count does not
+  // rank. This keeps what the ranking reaches (59% of the words, 77% of their uses) from falling.
+  EXPECT_GE(coverage.Share(), 0.58);
+  EXPECT_GE(coverage.UseShare(), 0.76);
+}
+
+}  // namespace
