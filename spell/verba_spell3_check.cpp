@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "base/ansi_string.h"
+#include "base/code_page.h"
 #include "spell/edit_distance.h"
 #include "spell/number_word.h"
 #include "spell/verba_spell3_base.h"
@@ -21,6 +22,29 @@ std::string LookupForm(std::string_view word) {
 // A list entry's object carries its edit distance as a number, never as an object.
 TObject* DistanceAsObject(std::int32_t distance) {
   return reinterpret_cast<TObject*>(static_cast<std::intptr_t>(distance));
+}
+
+// Where the first "'s" or "'S" begins, with either apostrophe, as every other look-up reads them.
+std::size_t PossessiveEnding(std::string_view word) {
+  for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+    if ((word[i] == '\'' || word[i] == TypographicApostrophe) && (word[i + 1] == 's' || word[i + 1] == 'S'))
+      return i;
+  }
+  return std::string_view::npos;
+}
+
+// At least two letters and no lower-case letter.
+bool IsInCapitals(std::string_view word) {
+  const TCodePage& codePage = ActiveCodePage();
+  const auto letters = std::count_if(word.begin(), word.end(), [&](char c) { return codePage.IsUpper(c); });
+  return letters >= 2 && std::none_of(word.begin(), word.end(), [&](char c) { return codePage.IsLower(c); });
+}
+
+// The word with only its first letter in capitals.
+std::string Capitalised(std::string_view word) {
+  std::string form = AnsiLowerCase(word);
+  if (!form.empty()) form.front() = word.front();
+  return form;
 }
 
 std::int32_t Length(std::string_view text) {
@@ -404,8 +428,11 @@ bool TVerbaSpell3Base::IsWordCorrect(std::string_view Word) {
   if (InAnyDictionary(Word)) return true;
   const std::string lower = AnsiLowerCase(Word);
   if (lower != Word && InAnyDictionary(lower)) return true;
+  // Headings write capitalised words in capitals: "LONDON" is right when "London" is.
+  if (IsInCapitals(Word) && InAnyDictionary(Capitalised(Word))) return true;
   if (EnglishLoaded && IsKnownPossessive(Word)) return true;
   if (IsNumberWord(Word, Platform->DecimalSeparator())) return true;
+  if (EnglishLoaded && IsOrdinalWord(Word)) return true;
   if (Word.size() == 1) return true;
   return RulesIgnoreWord(Word, RuleParser());
 }
@@ -446,13 +473,15 @@ bool TVerbaSpell3Base::IsRepeatedWord(std::string_view Word) {
 
 bool TVerbaSpell3Base::IsKnownPossessive(std::string_view Word) {
   ConfigData_->EnsureLoaded();
-  const std::size_t ending = std::min(Word.find("'s"), Word.find("'S"));
+  const std::size_t ending = PossessiveEnding(Word);
   if (ending == std::string_view::npos || ending + 2 != Word.size()) return false;
   const std::string stem = LookupForm(Word.substr(0, ending));
   const std::string lowerStem = AnsiLowerCase(stem);
+  const std::string capitalisedStem = IsInCapitals(stem) ? Capitalised(stem) : std::string();
   for (const auto& dictionary : MainDicts_) {
     if ((dictionary->Language() & 0xFF) != kEnglishLanguage) continue;
     if (dictionary->Contains(lowerStem) || dictionary->Contains(stem)) return true;
+    if (!capitalisedStem.empty() && dictionary->Contains(capitalisedStem)) return true;
   }
   return false;
 }
