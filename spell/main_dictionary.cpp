@@ -12,9 +12,11 @@ namespace {
 
 // The walk stops adding once the list holds more than this many strings.
 constexpr int kMaxPhoneticListCount = 500;
-// Nodes one phonetic walk may visit: several times the whole shipped dictionary, and a bound on
-// the time a damaged file whose children loop back can take.
-constexpr std::uint64_t kWalkStepBudget = std::uint64_t{1} << 20;
+// The work one phonetic walk may do, counted as nodes visited plus characters of the words it
+// encodes: the encoding is what costs, and a damaged file whose children loop back makes every word
+// hundreds of characters long. The largest walk of the shipped dictionary does a few per cent of
+// this, so only a damaged file reaches it, and then within milliseconds.
+constexpr std::uint64_t kWalkWorkBudget = std::uint64_t{1} << 21;
 
 std::uint32_t LoadU32(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -78,6 +80,7 @@ void TMainDictionary::SetActive(bool value) {
   if (!value) {
     File_.Close();
     Linkage_ = {};
+    Answers_.reset();
     Active_ = false;
     return;
   }
@@ -92,6 +95,7 @@ void TMainDictionary::SetActive(bool value) {
   Linkage_ = data.subspan(Layout_.NodeArraysEnd + 4, Layout_.LinkageSize);
   std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(Layout_.NodeArraysEnd + 4 + Layout_.LinkageSize),
               FirstChars_.size(), FirstChars_.begin());
+  Answers_ = std::make_unique<TWordAnswerCache>();
   Active_ = true;
 }
 
@@ -100,19 +104,30 @@ bool TMainDictionary::EnsureActive() {
   return Active_;
 }
 
-bool TMainDictionary::ReadNode(std::uint32_t number, TNode& node) const {
-  if (!Active_) return false;
+const std::uint8_t* TMainDictionary::NodeBytes(std::uint32_t number, int& nodeClass) const {
+  if (!Active_) return nullptr;
   for (int k = 0; k < adm::kClassCount; ++k) {
     if (number < Layout_.FirstNumbers[k]) break;
     const std::uint64_t index = number - Layout_.FirstNumbers[k];
     if (index < Layout_.ClassCounts[k]) {
-      const std::uint8_t* p = File_.Data().data() + Layout_.ClassOffsets[k] + index * adm::NodeSize(k);
-      node.Word = adm::UnpackNodeWord(LoadU32(p));
-      node.Extra = {reinterpret_cast<const char*>(p + 4), static_cast<std::size_t>(k)};
-      return true;
+      nodeClass = k;
+      return File_.Data().data() + Layout_.ClassOffsets[k] + index * adm::NodeSize(k);
     }
   }
-  return false;
+  return nullptr;
+}
+
+void TMainDictionary::Unpack(const std::uint8_t* bytes, int nodeClass, TNode& node) {
+  node.Word = adm::UnpackNodeWord(LoadU32(bytes));
+  node.Extra = {reinterpret_cast<const char*>(bytes + 4), static_cast<std::size_t>(nodeClass)};
+}
+
+bool TMainDictionary::ReadNode(std::uint32_t number, TNode& node) const {
+  int nodeClass = 0;
+  const std::uint8_t* bytes = NodeBytes(number, nodeClass);
+  if (bytes == nullptr) return false;
+  Unpack(bytes, nodeClass, node);
+  return true;
 }
 
 bool TMainDictionary::ReadChildList(std::uint32_t& offset, std::uint32_t& node) const {
@@ -165,18 +180,39 @@ void TMainDictionary::VisitChildren(const TChildren& children, Visit&& visit) co
   }
 }
 
+// The hot loop of every look-up: only the character byte of each child is read until one matches.
+// A damaged entry ends the list, as in VisitChildren.
 bool TMainDictionary::FindChild(const TChildren& children, std::uint8_t c, TNode& child) const {
-  bool found = false;
-  VisitChildren(children, [&](const TNode& node) {
-    found = node.Word.Char == c;
-    if (found) child = node;
-    return !found;
-  });
-  return found;
+  if (!children.Listed) {
+    TNode only;
+    if (children.Count != 1 || !ReadNode(children.Reference, only) || only.Word.Char != c) return false;
+    child = only;
+    return true;
+  }
+  std::uint32_t offset = children.Reference;
+  for (std::uint32_t i = 0; i < children.Count; ++i) {
+    std::uint32_t number = 0;
+    int nodeClass = 0;
+    const std::uint8_t* bytes = ReadChildList(offset, number) ? NodeBytes(number, nodeClass) : nullptr;
+    if (bytes == nullptr) return false;
+    // The node word is little-endian with the character in its low byte.
+    if (bytes[0] != c) continue;
+    Unpack(bytes, nodeClass, child);
+    return true;
+  }
+  return false;
 }
 
 bool TMainDictionary::FindWord(std::string_view word) {
   if (!EnsureActive() || word.empty()) return false;
+  bool found = false;
+  if (Answers_->Find(word, found)) return found;
+  found = WalkWord(word);
+  Answers_->Store(word, found);
+  return found;
+}
+
+bool TMainDictionary::WalkWord(std::string_view word) const {
   const auto at = [&](std::size_t p) { return static_cast<std::uint8_t>(word[p]); };
   if (word.size() == 1) return FirstChars_[at(0) * adm::kFirstCharEntrySize] != 0;
   TChildren children = FirstCharChildren(at(0));
@@ -202,6 +238,7 @@ struct TMainDictionary::TWalk {
   // Tests the word of `length` characters in the buffer; false when the walk must leave this subtree.
   bool Test(std::size_t length) {
     const std::string_view word(Buffer.data(), length);
+    Spend(length);
     Map.Encode(word, Candidate);
     if (Candidate != Code) return Candidate.size() <= Code.size();
     if (List.Count() > kMaxPhoneticListCount) return false;
@@ -209,18 +246,20 @@ struct TMainDictionary::TWalk {
     return true;
   }
 
+  void Spend(std::uint64_t work) { WorkLeft -= std::min(work, WorkLeft); }
+
   const TPhoneticsMap& Map;
   TStrings& List;
   const std::string Code;
   std::string Candidate;
   std::array<char, adm::kMaxWordLength> Buffer{};
-  std::uint64_t StepsLeft = kWalkStepBudget;
+  std::uint64_t WorkLeft = kWalkWorkBudget;
 };
 
 void TMainDictionary::Collect(TWalk& walk, const TNode& node, std::size_t position) const {
   // Words longer than the buffer cannot be spelled out; what lies below them is left alone.
-  if (walk.StepsLeft == 0 || position + 1 + node.Extra.size() > walk.Buffer.size()) return;
-  --walk.StepsLeft;
+  if (walk.WorkLeft == 0 || position + 1 + node.Extra.size() > walk.Buffer.size()) return;
+  walk.Spend(1);
   walk.Buffer[position] = static_cast<char>(node.Word.Char);
   if (node.Word.EndOfWord && !walk.Test(position + 1)) return;
   std::copy(node.Extra.begin(), node.Extra.end(),
@@ -228,7 +267,7 @@ void TMainDictionary::Collect(TWalk& walk, const TNode& node, std::size_t positi
   const std::size_t next = position + 1 + node.Extra.size();
   VisitChildren(ChildrenOf(node.Word), [&](const TNode& child) {
     Collect(walk, child, next);
-    return walk.StepsLeft > 0;
+    return walk.WorkLeft > 0;
   });
 }
 
@@ -245,7 +284,7 @@ void TMainDictionary::AddPhoneticSuggestions(std::string_view word, const TPhone
   if (prefix.empty()) {
     VisitChildren(ChildrenOf(node.Word), [&](const TNode& child) {
       Collect(walk, child, 0);
-      return walk.StepsLeft > 0;
+      return walk.WorkLeft > 0;
     });
     return;
   }

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "base/mapped_file.h"
 #include "spell/adm_format.h"
+#include "spell/word_answer_cache.h"
 
 class TPhoneticsMap;
 class TStrings;
@@ -46,7 +48,8 @@ class TMainDictionary {
   // Adds to List the words of this dictionary whose phonetic code equals the word's, walking the
   // words that share the word's first Map.StartDepth characters. A subtree is left as soon as one
   // of its words has a longer code; the walk stops once List holds more than 500 strings, and after
-  // a fixed number of nodes, so a damaged file cannot make it run on.
+  // a fixed amount of work (nodes visited and characters encoded), so a damaged file cannot make it
+  // run on.
   void AddPhoneticSuggestions(std::string_view word, const TPhoneticsMap& map, TStrings& list);
 
   // False when the dictionary is inactive or the number lies outside the node arrays.
@@ -94,7 +97,11 @@ class TMainDictionary {
   // list.
   template <class Visit>
   void VisitChildren(const TChildren& children, Visit&& visit) const;
+  // The node's bytes and its class (the number of extra characters); null outside the node arrays.
+  const std::uint8_t* NodeBytes(std::uint32_t number, int& nodeClass) const;
+  static void Unpack(const std::uint8_t* bytes, int nodeClass, TNode& node);
   bool FindChild(const TChildren& children, std::uint8_t c, TNode& child) const;
+  bool WalkWord(std::string_view word) const;
 
   struct TWalk;
   void Collect(TWalk& walk, const TNode& node, std::size_t position) const;
@@ -107,4 +114,6 @@ class TMainDictionary {
   TMappedFile File_;
   std::span<const std::uint8_t> Linkage_;
   std::array<std::uint8_t, adm::kFirstCharTableSize> FirstChars_{};
+  // The file cannot change while it is mapped, so answers stay true until it is unmapped.
+  std::unique_ptr<TWordAnswerCache> Answers_;
 };

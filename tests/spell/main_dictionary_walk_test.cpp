@@ -117,7 +117,7 @@ TEST_F(PhoneticWalkTest, DictionaryThatCannotBeActivatedAddsNothing) {
 
 // Nodes that lead back to themselves: 'b' as its own only child (a word on every level, stopped by
 // the list limit, or by the word buffer when no code matches) and 'o' twice in its own list (2^n
-// paths, stopped by the step budget).
+// paths, stopped by the work budget).
 TEST_F(PhoneticWalkTest, LoopingNodesEndTheWalk) {
   TRawAdm raw;
   raw.Nodes = {{0, 0, 2, false, ""}, {'b', 1, 1, true, ""}, {'a', 1, 1, false, ""}, {'o', 4, 2, false, ""}};
@@ -127,6 +127,32 @@ TEST_F(PhoneticWalkTest, LoopingNodesEndTheWalk) {
   EXPECT_EQ(Suggest("abb").size(), 501u);
   EXPECT_EQ(Suggest("abx"), Words{});
   EXPECT_EQ(Suggest("oooox"), Words{});
+}
+
+// Counts the characters the walk asks it to encode: the walk's real cost.
+class TCountingMap : public TPhoneticsMap {
+ public:
+  void Encode(std::string_view Word, std::string& Code) const override {
+    Encoded += Word.size();
+    TPhoneticsMap::Encode(Word, Code);
+  }
+  mutable std::uint64_t Encoded = 0;
+};
+
+// 'o' is a word and twice its own child: 2^n paths whose words grow to the walk's longest, so a
+// budget of nodes alone lets each visit encode hundreds of characters.
+TEST_F(PhoneticWalkTest, LongLoopingWordsEndTheWalkWithinItsWork) {
+  TRawAdm raw;
+  raw.Nodes = {{0, 1, 1, false, ""}, {'o', 0, 2, true, ""}};
+  raw.Linkage = {1, 0, 1, 0};
+  Open(raw.Bytes());
+  TCountingMap map;
+  map.BuildRules(TPhoneticsMap::LanguageEnglish);
+  TStringList list;
+  Dictionary.AddPhoneticSuggestions("oobx", map, list);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_GT(map.Encoded, 0u);
+  EXPECT_LT(map.Encoded, std::uint64_t{1} << 22);
 }
 
 }  // namespace
