@@ -19,6 +19,7 @@ case "$kind" in
     CC=clang CXX=clang++ cmake -S "$root" -B "$build_root/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKESTO_FUZZ=ON ;;
   bench)
+    bash "$root/bench/spell_peers/install_peers.sh"
     cmake -S "$root" -B "$build_root/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTO_BENCH=ON ;;
   *)
     echo "usage: build.sh native|win64|fuzz|bench" >&2; exit 2 ;;

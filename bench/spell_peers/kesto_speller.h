@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "bench_speller.h"
+
+// Our spelling component over the American.adm of `folder`, as a program uses it: the word test of
+// the check loop and the suggestion list of the spelling dialog.
+std::unique_ptr<TBenchSpeller> MakeKestoSpeller(const std::string& folder);
+
+// Seconds that CheckString takes over `text`, every stop answered with Ignore; `words` receives how
+// many words the check counted.
+double KestoCheckLoopSeconds(const std::string& folder, const std::string& text, std::int64_t& words);
