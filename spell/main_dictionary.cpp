@@ -12,11 +12,11 @@ namespace {
 
 // The walk stops adding once the list holds more than this many strings.
 constexpr int kMaxPhoneticListCount = 500;
-// The work one phonetic walk may do, counted as nodes visited plus characters of the words it
-// encodes: the encoding is what costs, and a damaged file whose children loop back makes every word
-// hundreds of characters long. The largest walk of the shipped dictionary does a few per cent of
-// this, so only a damaged file reaches it, and then within milliseconds.
-constexpr std::uint64_t kWalkWorkBudget = std::uint64_t{1} << 21;
+// The work one phonetic walk may do, counted as nodes visited plus characters encoded: the encoding
+// is what costs, and a damaged file whose children loop back makes every word hundreds of characters
+// long. The largest walks of a 350,000-word list encode about 105,000 characters, so only a damaged
+// file reaches this, and then within a millisecond or two.
+constexpr std::uint64_t kWalkWorkBudget = std::uint64_t{1} << 18;
 
 std::uint32_t LoadU32(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);

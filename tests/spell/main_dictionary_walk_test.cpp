@@ -152,7 +152,7 @@ TEST_F(PhoneticWalkTest, LongLoopingWordsEndTheWalkWithinItsWork) {
   Dictionary.AddPhoneticSuggestions("oobx", map, list);
   EXPECT_EQ(list.Count(), 0);
   EXPECT_GT(map.Encoded, 0u);
-  EXPECT_LT(map.Encoded, std::uint64_t{1} << 22);
+  EXPECT_LT(map.Encoded, std::uint64_t{1} << 19);
 }
 
 }  // namespace

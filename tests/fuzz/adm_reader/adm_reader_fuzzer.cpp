@@ -2,6 +2,7 @@
 // must stay inside the mapping and end. Odd first bytes compile the input's lines into a genuine
 // dictionary and then overwrite some of its bytes, so the fuzzer reaches deep into valid tries;
 // even first bytes follow the header with raw bytes from the title on.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "spell/phonetics_map.h"
 
 namespace {
+
+constexpr std::size_t kMaxWalks = 8;
 
 const std::string& FileName() {
   static const std::string name = [] {
@@ -82,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dictionary.FindWord(word + "s");
   }
   TStringList list;
-  for (const std::string& word : words) dictionary.AddPhoneticSuggestions(word + "e", Map(), list);
+  // Each walk may do its full work on a damaged file; a few of them keep one input within the timeout.
+  for (std::size_t i = 0; i < std::min<std::size_t>(words.size(), kMaxWalks); ++i)
+    dictionary.AddPhoneticSuggestions(words[words.size() - 1 - i] + "e", Map(), list);
   TMainDictionary::TNode node;
   for (std::uint32_t number = 0; number < 64; ++number) dictionary.ReadNode(number, node);
   std::uint32_t offset = 0;
