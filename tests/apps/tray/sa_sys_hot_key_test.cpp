@@ -150,3 +150,19 @@ TEST(SaSysHotKey, APressedCombinationReportsItsIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaSysHotKey, LosingItsWindowUnregistersEverything) {
+  TSaSysHotKey hotKeys(nullptr);
+  hotKeys.SetActive(true);
+  hotKeys.Add(KeyNameToIndex("F17"), hkCtrl | hkShift);
+  ASSERT_EQ(hotKeys.GetHotKey(0).Registered, 1);
+  DestroyWindow(hotKeys.Handle());
+  EXPECT_FALSE(hotKeys.Active());
+  EXPECT_EQ(hotKeys.GetHotKey(0).Registered, 0);
+  THeldCombination other(MOD_CONTROL | MOD_SHIFT, VK_F17);
+  EXPECT_TRUE(other.Held());
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/tray/tray_icon_fixture.h"
+#include "win/application.h"
 #include "win/invalid_operation.h"
 
 namespace {
@@ -258,6 +259,49 @@ TEST_F(TrayIconTest, HoverBeginsWithMovementAndEndsWhenTheCursorLeaves) {
   Advance(140);
   EXPECT_EQ(events, (std::vector<std::string>{"enter 100,100", "move", "exit 100,100"}));
   EXPECT_FALSE(Icon->MsgWindow().Hovering());
+}
+
+}  // namespace
+
+namespace {
+
+// The program's main form and one more window, as the program has them when it goes to the tray.
+class TrayHiding : public TrayIconTest {
+ protected:
+  void SetUp() override {
+    TrayIconTest::SetUp();
+    Application.SetMainForm(Form.get());
+    Other = std::make_unique<TForm>(nullptr);
+    Form->Show();
+    Other->Show();
+  }
+  void TearDown() override { Application.SetMainForm(nullptr); }
+
+  std::unique_ptr<TForm> Other;
+};
+
+TEST_F(TrayHiding, MinimisingHidesTheMainFormClosesTheOthersAndRestoringShowsTheMainFormAlone) {
+  Icon->Options = toMinimizeToTray | toCloseFormsOnHideApp | toHideTaskBarIconOnShowApp;
+  Icon->SetActive(true);
+  int minimised = 0, restored = 0;
+  Icon->OnAppMinimize = [&](TObject*) { ++minimised; };
+  Icon->OnAppRestore = [&](TObject*) { ++restored; };
+  Icon->AppMinimized();
+  EXPECT_FALSE(Form->Visible());
+  EXPECT_FALSE(Other->Visible());
+  EXPECT_FALSE(IsWindowVisible(Application.Handle()));
+  EXPECT_EQ(minimised, 1);
+
+  Icon->AppRestored();
+  wintest::Pump();
+  EXPECT_TRUE(Form->Visible());
+  EXPECT_FALSE(Other->Visible());
+  EXPECT_FALSE(IsWindowVisible(Application.Handle())) << "no task-bar button while the main form shows";
+  EXPECT_EQ(restored, 1);
+  // Closing the main form sends the program back into the tray.
+  Form->Close();
+  wintest::Pump();
+  EXPECT_FALSE(Form->Visible());
 }
 
 }  // namespace

@@ -43,10 +43,12 @@ class TrayIconTest : public testing::Test {
     wintest::Pump();
   }
 
+  // Declared before the form, so the icon's last shell call (when the form frees it) still finds
+  // the timers and the record list.
   wintest::TFakeTimers Timers;
+  std::vector<TShellCall> Calls;
   std::unique_ptr<TForm> Form;
   TSysTrayIcon95* Icon = nullptr;
-  std::vector<TShellCall> Calls;
 };
 
 // Writes a 16 x 16 icon file of one colour, so tests can tell which frame the icon shows.
