@@ -8,7 +8,7 @@ packages=(
   googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev
   wine wine64 xvfb xauth
-  wamerican mythes-en-us wordnet-base
+  wamerican wamerican-large mythes-en-us wordnet-base
   libreoffice-writer
 )
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kShownWords = 15;
+
 const TResult* Find(const std::vector<std::pair<std::string, TResult>>& results, const std::string& prefix) {
   for (const auto& [name, result] : results)
     if (name.starts_with(prefix) && !result.Accepted.empty()) return &result;
@@ -107,4 +109,13 @@ void PrintTable(std::size_t tokenCount, const std::vector<std::string>& distinct
   row("right word in the first five", [&](const TResult& r) {
     return judgedShare([&](std::size_t i) { return r.Rank[i] >= 0 && r.Rank[i] < 5; });
   });
+  std::printf("\nCorrect words rejected, the first of each checker:\n");
+  for (const auto& [name, result] : results) {
+    if (result.Accepted.empty()) continue;
+    std::printf("- %s:", name.c_str());
+    int shown = 0;
+    for (std::size_t i : correct)
+      if (!result.Accepted[i] && shown++ < kShownWords) std::printf(" %s", distinct[i].c_str());
+    std::printf("\n");
+  }
 }

@@ -10,7 +10,7 @@
 namespace {
 
 const std::string kDictionary = std::string(KESTO_DATA_DIR) + "/American.adm";
-const char* const kWordList = "/usr/share/dict/american-english";
+const char* const kWordList = "/usr/share/dict/american-english-large";
 
 // The list's letters beyond ASCII are all Latin-1, which Windows-1252 holds at the same values.
 bool Latin1FromUtf8(const std::string& line, std::string& word) {
@@ -40,7 +40,7 @@ class AmericanDictionaryTest : public ::testing::Test {
 TEST_F(AmericanDictionaryTest, HeaderNamesTheList) {
   EXPECT_EQ(Dictionary.Title(), "American English");
   EXPECT_EQ(Dictionary.Language(), 0x0409u);
-  EXPECT_EQ(Dictionary.WordCount(), 104334u);
+  EXPECT_EQ(Dictionary.WordCount(), 170421u);
 }
 
 TEST_F(AmericanDictionaryTest, EveryWordOfTheListIsFound) {
@@ -52,16 +52,23 @@ TEST_F(AmericanDictionaryTest, EveryWordOfTheListIsFound) {
     ASSERT_TRUE(Latin1FromUtf8(line, word)) << line;
     EXPECT_TRUE(Dictionary.FindWord(word)) << line;
   }
-  EXPECT_EQ(count, 104334u);
+  EXPECT_EQ(count, 170421u);
 }
 
 TEST_F(AmericanDictionaryTest, NonWordsAreNotFound) {
   for (const char* word :
        {"",       "teh",    "recieve", "definately", "seperate",   "occured",  "happyness",
-        "qwzx",   "zz",     "Dog",     "DOG",        "monday",     "english",  "dogs'",
+        "qwzx",   "zz",     "Dog",     "DOG",        "monday",     "england",  "dogs'",
         "cats's", "Aaron'", "cat ",    "a'",         "Bogot\xE1s", "d\xFCrer", "na\xEFve\xE9"})
     EXPECT_FALSE(Dictionary.FindWord(word)) << word;
   for (const char* word : {"a", "I", "dog", "Monday", "Bogot\xE1", "D\xFCrer", "Aaron's"})
+    EXPECT_TRUE(Dictionary.FindWord(word)) << word;
+}
+
+// Plain words of nineteenth-century and modern prose that the smaller Debian list lacks.
+TEST_F(AmericanDictionaryTest, WordsOfProseAreFound) {
+  for (const char* word : {"cottagers", "twelvemonth", "unmolested", "wanderings", "allurements",
+                           "straightway", "steersman", "billiard", "hast", "dost"})
     EXPECT_TRUE(Dictionary.FindWord(word)) << word;
 }
 
