@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win/timer_service.h"
 #include "win/windows_api.h"
 
 TPGTimerItem::TPGTimerItem(TPGTimerManager& manager) : TComponent(&manager), Manager_(manager) {}

@@ -5,7 +5,6 @@
 
 #include "base/component.h"
 #include "win/control.h"
-#include "win/timer_service.h"
 
 class TPGTimerManager;
 
@@ -61,6 +60,6 @@ class TPGTimerManager : public TComponent {
   void StopTimer();
 
   bool Enabled_ = true;
-  TTimerService::TTimerId Timer_ = 0;
+  std::uintptr_t Timer_ = 0;  // the timer service's id
   std::uint32_t TimerInterval_ = 0;
 };

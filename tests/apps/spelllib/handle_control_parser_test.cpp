@@ -229,3 +229,31 @@ TEST(HandleControlParser, AHungTargetIsDroppedAfterTheTimeout) {
 }
 
 }  // namespace
+
+namespace {
+
+// A word far down is brought to the middle of the other program's control, its lines measured
+// with the control's own font.
+TEST(HandleControlParser, TheSelectedWordIsScrolledToTheMiddle) {
+  TForeignProgram notepad = TForeignProgram::Notepad();
+  HWND edit = notepad.FindControl("Edit");
+  ASSERT_NE(edit, nullptr);
+  std::string text;
+  for (int line = 0; line < 300; ++line) text += "line " + std::to_string(line) + "\r\n";
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(edit, EM_SETSEL, 0, 0);
+  SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+  THandleControlParser parser;
+  parser.AttachTo(edit);
+  parser.MoveTo(4, 250, TControlParser::mkPosition);
+  parser.SelectBack(4);
+  parser.ScrollToCurrent();
+  const auto first = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+  EXPECT_GT(first, 200);
+  EXPECT_LT(first, 248);
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(ControlText(edit).substr(start, end - start), "line");
+}
+
+}  // namespace
