@@ -6,6 +6,7 @@
 #include "apps/tray/pg_notify_on_form_close.h"
 #include "apps/tray/sys_tray_icon_msg_window.h"
 #include "base/code_page.h"
+#include "base/scoped_value.h"
 #include "win/application.h"
 #include "win/form.h"
 #include "win/invalid_operation.h"
@@ -146,14 +147,8 @@ void TSysTrayIcon95::SetState(TSysTrayIconState value) {
   }
   if (value == State_) return;
   if (OnStateChanging) {
-    InStateChanging_ = true;
-    try {
-      OnStateChanging(this, value);
-    } catch (...) {
-      InStateChanging_ = false;
-      throw;
-    }
-    InStateChanging_ = false;
+    TScopedValue<bool> changing(InStateChanging_, true);
+    OnStateChanging(this, value);
   }
   if (value == State_) return;
   if (State_ == tsAnimated) StopAnimation();
