@@ -6,9 +6,11 @@
 #include "base/string_list.h"
 #include "spell/custom_dictionary.h"
 #include "spell/verba_config.h"
+#include "spell/verba_spell3_base.h"
 #include "spell/win/configuration_dialog_ctrl.h"
 #include "spell/win/new_custom_dictionary.h"
 #include "spell/win/spell_form_layout.h"
+#include "win/control.h"
 #include "win/message_box.h"
 #include "win/shell.h"
 
@@ -177,8 +179,15 @@ void TCustomDictionariesDialog::NewDictionary() {
   dialog->SetOwnerWindow(Handle());
   dialog->DialogControl->Bind(DialogControl->SpellComponent);
   if (dialog->ShowModal() != mrOk) return;
-  const std::string name = ChangeFileExt(ExtractFileName(dialog->NameEdit->Text()), kDictionaryExtension);
+  const std::string typed = dialog->NameEdit->Text();
   dialog.reset();
+  if (!IsCustomDictionaryName(typed)) {
+    // Nothing to name the file after: the prompt is repeated as the message, and nothing is made.
+    ShowMessageBox(Handle(), StripHotkey(DialogControl->GetString(stNewDictionaryPrompt)),
+                   DialogControl->GetString(stNewDictionaryCaption), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  const std::string name = ChangeFileExt(ExtractFileName(typed), kDictionaryExtension);
   for (int i = 0; i < CustomDictionaries->ItemCount(); ++i) {
     TListItem* item = CustomDictionaries->Item(i);
     if (AnsiSameText(item->Caption(), name)) {

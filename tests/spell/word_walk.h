@@ -35,18 +35,25 @@ class TWordWalk {
   std::vector<std::string> Checked(std::string text, std::int32_t mode = TParsingEngine::pmWholeText) {
     Text = std::move(text);
     Parser.AttachTo(&Text);
-    Engine.StartParsing(&Parser, mode);
+    return CheckedIn(Parser, mode);
+  }
+
+  // The same over any parser already attached to its text.
+  std::vector<std::string> CheckedIn(TControlParser& parser,
+                                     std::int32_t mode = TParsingEngine::pmWholeText) {
+    Engine.StartParsing(&parser, mode);
     std::vector<std::string> words;
     for (std::string word; Engine.NextWord(word), !word.empty();) {
-      if (!Ignored(word)) words.push_back(word);
+      if (!Ignored(word, parser)) words.push_back(word);
     }
     return words;
   }
 
-  bool Ignored(const std::string& word) {
+  bool Ignored(const std::string& word) { return Ignored(word, Parser); }
+  bool Ignored(const std::string& word, TControlParser& parser) {
     for (auto* rules : {&WordRules, &ScanningRules}) {
       for (auto& rule : *rules) {
-        if (rule->IgnoresWord(word, Parser)) return true;
+        if (rule->IgnoresWord(word, parser)) return true;
       }
     }
     return false;

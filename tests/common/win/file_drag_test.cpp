@@ -8,6 +8,7 @@
 
 #include "win/form.h"
 #include "win/win_test_support.h"
+#include "win/window_hook.h"
 
 namespace {
 
@@ -48,6 +49,15 @@ TEST(FileDragTest, ReportsEveryDroppedPathInOrderOnce) {
 TEST(FileDragTest, EnableDropSwitchesWhetherTheWindowAcceptsFiles) {
   TForm form(nullptr);
   auto accepts = [&] { return (GetWindowLongPtrA(form.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0; };
+  // Drops that get past the drag component to the form's own procedure.
+  int reachedForm = 0;
+  TWindowHook formProcedure;
+  formProcedure.Install(form.Handle(), [&](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+    if (message != WM_DROPFILES) return false;
+    ++reachedForm;
+    DragFinish(reinterpret_cast<HDROP>(wParam));
+    return true;
+  });
   auto* drag = new TFileDrag(&form);
   EXPECT_TRUE(drag->EnableDrop());
   EXPECT_TRUE(accepts());
@@ -55,11 +65,13 @@ TEST(FileDragTest, EnableDropSwitchesWhetherTheWindowAcceptsFiles) {
   EXPECT_FALSE(accepts());
   drag->SetEnableDrop(true);
   EXPECT_TRUE(accepts());
+  SendMessageA(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\x"}, {})), 0);
+  EXPECT_EQ(reachedForm, 0);
   delete drag;
   EXPECT_FALSE(accepts());
-  // The form's own procedure works on after the hook is gone.
-  EXPECT_EQ(SendMessageA(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\x"}, {})), 0),
-            0);
+  // Once the component is gone, drops reach the form's own procedure again.
+  SendMessageA(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\x"}, {})), 0);
+  EXPECT_EQ(reachedForm, 1);
 }
 
 TEST(FileDragTest, OwnerWithoutWindowMakesItInert) {

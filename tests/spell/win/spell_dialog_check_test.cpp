@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "spell_dialog_fixture.h"
 
 namespace {
@@ -207,6 +209,45 @@ TEST_F(SpellDialogTest, OptionsOpenedFromTheDialogLeaveTheCheckAtTheSameWord) {
   Check();
   EXPECT_EQ(EditText(), "the mat");
   EXPECT_FALSE(Spell.CheckCancelled);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor closes a document whose non-modal check waits at the dialog: the program frees the
+// component, and the call that started the check returns without touching it again.
+TEST_F(SpellDialogTest, FreeingTheComponentWhileItsNonModalCheckWaitsEndsTheCall) {
+  auto* spell = new TVerbaSpell3(nullptr);
+  spell->Platform = &WinSpellPlatform();
+  spell->SetConfigStorage(TConfigStorage::csFile);
+  spell->SetConfigFilename(Folder.File("Spell.cfg"));
+  spell->SetConfigID("Test");
+  spell->SetConfigDictionaryDir(Spell.ConfigDictionaryDir());
+  spell->SetConfigDefaultMain(Spell.ConfigDefaultMain());
+  spell->EndMessage = TSpellEndMessage::emNever;
+  MakeEdit("the mta and zork");
+  std::vector<std::string> events;
+  spell->OnCompleteCheck = [&events](TObject* Sender) {
+    events.push_back(static_cast<TVerbaSpell3Base*>(Sender)->CheckCancelled ? "cancelled" : "complete");
+  };
+  Application.OnIdle = [&](TObject*, bool&) {
+    auto* dialog = dynamic_cast<TSpellDialog*>(spell != nullptr ? spell->SpellDialogForm : nullptr);
+    if (dialog == nullptr || !dialog->Visible()) return;
+    events.push_back("shown " + dialog->NotFoundEdit->Text());
+    delete std::exchange(spell, nullptr);
+  };
+  const UINT_PTR watchdog = SetTimer(nullptr, 0, kWatchdogMs, [](HWND, UINT, UINT_PTR, DWORD) {
+    ADD_FAILURE() << "the check did not end in time";
+    PostQuitMessage(1);
+  });
+  PostMessageA(Application.Handle(), WM_NULL, 0, 0);
+  CheckWinControl(*spell, Edit, TVerbaSpell3Base::cmWholeText);
+  Application.OnIdle = nullptr;
+  KillTimer(nullptr, watchdog);
+  EXPECT_EQ(spell, nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"shown mta", "cancelled"}));
+  EXPECT_EQ(EditText(), "the mta and zork");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <memory>
 
+#include "base/file_name.h"
+
 #include "spell/spell_ui_text.h"
 #include "spell/win/custom_dictionaries_dialog.h"
 #include "spell/win/custom_dictionary_edit_dialog.h"
@@ -174,7 +176,14 @@ TEST_F(OptionsDialogTest, CustomComboSelectsAndSetsTheActiveCustomDictionary) {
   const int active = Form.CustomCombo->ItemIndex();
   ASSERT_GE(active, 0);
   EXPECT_EQ(Form.CustomCombo->Items().Get(active), "Test.adu");
-  EXPECT_GE(Form.CustomCombo->Items().IndexOf("Other.adu"), 0);
+  const int other = Form.CustomCombo->Items().IndexOf("Other.adu");
+  ASSERT_GE(other, 0);
+  // The user picks the other dictionary: it becomes the active one at once.
+  Form.CustomCombo->SetItemIndex(other);
+  Form.CustomCombo->OnChange(Form.CustomCombo);
+  EXPECT_EQ(Spell.ConfigData().GetActiveCustom(), "Other.adu");
+  ASSERT_NE(Spell.ActiveCustomDictionary(), nullptr);
+  EXPECT_EQ(ExtractFileName(Spell.ActiveCustomDictionary()->FileName()), "Other.adu");
 }
 
 // ---- Custom dictionaries dialog ------------------------------------------------------------------
@@ -250,6 +259,32 @@ TEST_F(DictionariesDialogTest, NewDictionaryTakesTheBareNameOrSelectsTheOneListe
     const bool created = c.caption == "Gamma.adu";
     EXPECT_EQ(Captions().size(), before + (created ? 1 : 0));
     EXPECT_EQ(GetFileAttributesA(Folder.File(c.caption).c_str()) != INVALID_FILE_ATTRIBUTES, true);
+  }
+}
+
+TEST_F(DictionariesDialogTest, NewDictionaryWithoutAFileNameIsRefusedWithAMessage) {
+  Bind();
+  for (const char* typed : {"", "C:\\elsewhere\\"}) {
+    SCOPED_TRACE(typed);
+    const std::vector<std::string> before = Captions();
+    Application.OnIdle = [&](TObject*, bool&) {
+      auto* dialog = dynamic_cast<TNewCustomDictionary*>(Form.FindComponent("NewCustomDictionary"));
+      if (dialog == nullptr || !dialog->Visible()) return;
+      Application.OnIdle = nullptr;
+      dialog->NameEdit->SetText(typed);
+      spelltest::PostClick(dialog->OKButton->Handle());
+    };
+    std::vector<std::string> told;
+    TMessageBoxOverride box([&](HWND, const std::string& text, const std::string& caption, unsigned) {
+      told.push_back(caption + ": " + text);
+      return IDOK;
+    });
+    Form.NewButton->Click();
+    Application.OnIdle = nullptr;
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"New Custom Dictionary: Enter the new custom dictionary name:"}));
+    EXPECT_EQ(Captions(), before);
+    EXPECT_EQ(GetFileAttributesA(Folder.File(".adu").c_str()), INVALID_FILE_ATTRIBUTES);
   }
 }
 
@@ -370,8 +405,14 @@ TEST_F(EditDialogTest, SessionDictionaryShowsTheCommandNamesAndNoExcludedWords) 
 }
 
 TEST_F(EditDialogTest, WithoutADictionaryTheDialogClosesAtOnce) {
+  // Shown modally, the form ends its own loop as cancelled before the user could act.
+  Spell.BindDialogCtrl(&Form, nullptr);
+  EXPECT_EQ(Form.ShowModal(), mrCancel);
+  EXPECT_FALSE(Form.Visible());
+  // The component's way in returns the same way and leaves no form behind.
+  const int owned = Spell.ComponentCount();
   Spell.EditCustomDictionaryDialog(nullptr);
-  SUCCEED() << "the modal dialog did not wait for the user";
+  EXPECT_EQ(Spell.ComponentCount(), owned);
 }
 
 TEST_F(EditDialogTest, NewReplacementOfAFocusedPairChangesItInPlace) {

@@ -1,6 +1,7 @@
 #include "spell/win/win_api_control_parser.h"
 
 #include "spell/win/edit_control_fixture.h"
+#include "spell/word_walk.h"
 
 namespace {
 
@@ -242,11 +243,23 @@ TEST_F(WinParser, LineLongerThanOneReadNeverYieldsAFragment) {
   EXPECT_EQ(TWords(words.end() - 2, words.end()), (TWords{"next", "line"}));
 }
 
-class RichEditParser : public EditControlTest {};
+struct TRichEditKind {
+  const char* Name;
+  const char* ClassName;
+  std::int32_t Kind;
+};
 
-TEST_F(RichEditParser, WalksAndReplacesInARichEdit) {
-  Create("RichEdit20A", "Teh quick\r\nbrwn fox");
-  ASSERT_EQ(Parser.ControlKind, TWinAPIControlParser::ckRichEdit2);
+class RichEditParser : public EditControlTest, public testing::WithParamInterface<TRichEditKind> {
+ protected:
+  static void SetUpTestSuite() {
+    EditControlTest::SetUpTestSuite();
+    LoadLibraryA("riched32.dll");
+  }
+};
+
+TEST_P(RichEditParser, WalksAndReplacesInARichEdit) {
+  Create(GetParam().ClassName, "Teh quick\r\nbrwn fox");
+  ASSERT_EQ(Parser.ControlKind, GetParam().Kind);
   const TWords words = Walk(TParsingEngine::pmWholeText, [&](const std::string& word) {
     Parser.SelectBack(static_cast<std::int32_t>(word.size()));
     if (word == "Teh")
@@ -268,6 +281,57 @@ TEST_F(RichEditParser, WalksAndReplacesInARichEdit) {
   EXPECT_GT(word.Right, word.Left);
   EXPECT_GT(word.Top, control.Top);
   EXPECT_GT(word.Bottom, word.Top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, RichEditParser,
+                         testing::Values(TRichEditKind{"First", "RichEdit", TWinAPIControlParser::ckRichEdit},
+                                         TRichEditKind{"Second", "RichEdit20A",
+                                                       TWinAPIControlParser::ckRichEdit2}),
+                         [](const testing::TestParamInfo<TRichEditKind>& info) { return info.param.Name; });
+
+TEST_F(WinParser, SelectionOverLinesEndsAtTheMarkThatAReplacementOnItsLineMoved) {
+  // The selection runs from "one" on the first line to the end of "five" on the third.
+  Create("EDIT", "teh one\r\ntwo thre\r\nfor five six");
+  SendMessageA(Control, EM_SETSEL, 4, 27);
+  const TWords words = Walk(TParsingEngine::pmSelection, [&](const std::string& word) {
+    Parser.SelectBack(static_cast<std::int32_t>(word.size()));
+    if (word == "thre")
+      Parser.ReplaceSelection("three", TControlParser::raChange);
+    else if (word == "for")
+      Parser.ReplaceSelection("four", TControlParser::raChange);
+    else
+      Parser.SkipSelection(TControlParser::saIgnore);
+  });
+  EXPECT_EQ(words, (TWords{"one", "two", "thre", "for", "five"}));
+  EXPECT_EQ(Lines(), (TWords{"teh one", "two three", "four five six"}));
+}
+
+TEST_F(WinParser, IgnoreRulesSeeTheLinesOfTheControl) {
+  struct TCase {
+    const char* Name;
+    std::unique_ptr<TParserIgnore> (*Rule)();
+    const char* Text;
+    TWords Checked;
+  };
+  const TCase cases[] = {
+      {"QuotedLine",
+       []() -> std::unique_ptr<TParserIgnore> { return std::make_unique<TQuotedLineIgnore>(">"); },
+       "first line\r\n> quoted words\r\nlast >line",
+       {"first", "line", "last", "line"}},
+      {"TagOverALineEnd",
+       []() -> std::unique_ptr<TParserIgnore> { return std::make_unique<THTMLIgnore>(); },
+       "<p\r\nclass=x>text</p> a < b\r\nc > d <!-- e",
+       {"text", "a", "b", "c", "d", "e"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Create("EDIT", c.Text);
+    TWordWalk walk;
+    walk.Add(c.Rule());
+    EXPECT_EQ(walk.CheckedIn(Parser), c.Checked);
+    DestroyWindow(Window);
+    Window = nullptr;
+  }
 }
 
 TEST_F(WinParser, DestroyedControlReadsAsNoText) {
