@@ -3,9 +3,9 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "richtext/formats/text_reader.h"
 #include "richtext/model/wp_list.h"
@@ -173,7 +173,8 @@ class TWPRtfReader : public TWPTextReader {
   std::int32_t LastParameter_ = 0;
   bool LastParameterGiven_ = false;
   bool Ignorable_ = false;
-  std::vector<TGroup> Groups_;
+  // A deque: the groups' paragraph images are never moved.
+  std::deque<TGroup> Groups_;
   bool GroupOpened_ = false;
   bool StopRead_ = false;
   int HexHigh_ = -1;

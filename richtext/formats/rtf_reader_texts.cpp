@@ -58,7 +58,7 @@ void TWPRtfReader::EndSpecialText() {
   LinePos = Body_.LinePos;
   ParCharCount = Body_.ParCharCount;
   ParNumber = Body_.ParNumber;
-  RtfText->GetSpecialText(SpecialRange_, SpecialKind_)->SetParagraphs(chain);
+  RtfText->GetSpecialText(SpecialRange_, SpecialKind_)->SetParagraphs(TParagraphChain(chain));
 }
 
 void TWPRtfReader::CloseKeepState() {

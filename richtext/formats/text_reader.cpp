@@ -21,15 +21,7 @@ constexpr std::uint32_t kNotInherited = parNoParLines | parProtected | parMergeS
 }  // namespace
 
 void CopyParagraphImage(TParagraph& to, const TParagraph& from) {
-  TLine* first = to.FirstLine;
-  TParagraph* next = to.Next;
-  TParagraph* prev = to.Prev;
-  TParObject* objects = to.ParObjects;
-  to = from;
-  to.FirstLine = first;
-  to.Next = next;
-  to.Prev = prev;
-  to.ParObjects = objects;
+  CopyParagraphProperties(to, from, pcAll);
 }
 
 TWPTextReader::TWPTextReader() {

@@ -79,7 +79,13 @@ class TParObject {
   TParObject* Next = nullptr;
 };
 
+// A paragraph record owns its lines and objects through raw links, so it is never copied: its
+// properties are copied with CopyParagraphProperties.
 struct TParagraph {
+  TParagraph() = default;
+  TParagraph(const TParagraph&) = delete;
+  TParagraph& operator=(const TParagraph&) = delete;
+
   std::int16_t FirstIndent = 0;  // twips
   std::int16_t LeftIndent = 0;
   std::int16_t RightIndent = 0;
@@ -108,6 +114,31 @@ struct TParagraph {
   std::uint64_t NumberStamp = 0;  // when Number was set, for TParagraphNumbering
 };
 using PTParagraph = TParagraph*;
+
+// Which properties CopyParagraphProperties copies. Links, lines, objects and the paragraph number
+// are never copied: they belong to the record's place in its chain.
+enum TParCopyMask : std::uint32_t {
+  pcIndents = 0x1,  // first, left and right indent
+  pcSpacing = 0x2,  // space before and after, line spacing
+  pcTabs = 0x4,
+  pcShading = 0x8,  // shading and its colour
+  pcAlign = 0x10,
+  pcNumberStyle = 0x20,
+  pcNumberLevel = 0x40,
+  pcNumberCounter = 0x80,
+  pcStyle = 0x100,
+  pcParId = 0x200,
+  pcFlags = 0x400,
+  pcBorder = 0x800,
+  pcEndAttr = 0x1000,
+  pcAll = 0x1FFF,
+};
+void CopyParagraphProperties(TParagraph& to, const TParagraph& from, std::uint32_t mask);
+
+// Deletes a line chain with its buffers.
+void FreeLineChain(TLine* first);
+// Frees the objects a paragraph owns.
+void FreeParObjectChain(TParagraph* par);
 
 // The last line of a paragraph; null for null.
 TLine* LastLine(const TParagraph* par);

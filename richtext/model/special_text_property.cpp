@@ -25,9 +25,9 @@ void TWPSpecialTextProperty::FreeParagraphs() {
   Owner_->FreeParagraphChain(chain);
 }
 
-void TWPSpecialTextProperty::SetParagraphs(TParagraph* chain) {
+void TWPSpecialTextProperty::SetParagraphs(TParagraphChain chain) {
   FreeParagraphs();
-  First = chain;
+  First = chain.Release();
 }
 
 bool TWPSpecialTextProperty::IsEmpty() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/object.h"
+#include "richtext/model/paragraph_chain.h"
 #include "richtext/model/text_position.h"
 
 class TWPRTFText;
@@ -35,7 +36,7 @@ class TWPSpecialTextProperty : public TObject {
 
   void FreeParagraphs();
   // Frees the current chain and takes `chain` (readers build a chain and hand it over).
-  void SetParagraphs(TParagraph* chain);
+  void SetParagraphs(TParagraphChain chain);
   bool IsEmpty() const;
   // Sum of the line heights, a table row counting with its first cell only.
   void UpdateHeight();

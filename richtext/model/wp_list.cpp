@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ansi_string.h"
+#include "richtext/model/chain_links.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ void TWPList::Append(TWPListItem* item) {
     First_ = item;
     return;
   }
-  TWPListItem* last = First_;
-  while (last->Next != nullptr) last = last->Next;
-  last->Next = item;
-  item->Prev = last;
+  JoinLinks(ChainEnd(First_), item);
 }
 
 TWPListItem* TWPList::FindKey(std::int32_t key) const {
@@ -85,11 +83,8 @@ int TWPList::UpdateItem(const std::string* name, std::span<const std::uint8_t> d
 void TWPList::DeleteItem(std::int32_t key, int extra) {
   TWPListItem* item = FindKey(key);
   if (item == nullptr) return;
-  if (item->Prev != nullptr)
-    item->Prev->Next = item->Next;
-  else
-    First_ = item->Next;
-  if (item->Next != nullptr) item->Next->Prev = item->Prev;
+  if (First_ == item) First_ = item->Next;
+  Unlink(item);
   FreeItem(item, extra);
 }
 
@@ -113,8 +108,7 @@ void TWPList::InsertItem(std::int32_t key, std::string_view name, std::span<cons
   item->Name = std::string(name);
   item->Name2 = std::string(name2);
   item->Key = key;
-  item->Next = First_;
-  if (First_ != nullptr) First_->Prev = item;
+  JoinLinks(item, First_);
   First_ = item;
 }
 

@@ -315,4 +315,3 @@ enum TWpTbListbox : std::uint32_t {
   SelParColor = 1u << 5,
 };
 using TwpTbListboxen = std::uint32_t;
-

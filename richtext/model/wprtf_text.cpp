@@ -164,12 +164,7 @@ void TWPRTFText::FreeLine(TLine* line) {
 }
 
 void TWPRTFText::FreeParObjects(TParagraph* par) {
-  if (par == nullptr) return;
-  while (par->ParObjects != nullptr) {
-    TParObject* object = par->ParObjects;
-    par->ParObjects = object->Next;
-    delete object;
-  }
+  if (par != nullptr) FreeParObjectChain(par);
 }
 
 void TWPRTFText::FreeParagraph(TParagraph*& par) {

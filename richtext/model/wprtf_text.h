@@ -16,6 +16,7 @@
 #include "richtext/model/attr.h"
 #include "richtext/model/character_attr.h"
 #include "richtext/model/paragraph.h"
+#include "richtext/model/paragraph_chain.h"
 #include "richtext/model/paragraph_numbering.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/text_header.h"
@@ -93,7 +94,8 @@ class TWPRTFText : public TPersistent {
   void FreeParObjects(TParagraph* par);
   // Frees a paragraph record and its objects, not its lines.
   void FreeParagraph(TParagraph*& par);
-  // Frees every line and paragraph of a chain.
+  // Frees every line and paragraph of a chain the document holds, moving its positions and object
+  // records off it (a chain no document holds is a TParagraphChain).
   void FreeParagraphChain(TParagraph* first);
 
   // ---- Memory format ----
@@ -161,9 +163,9 @@ class TWPRTFText : public TPersistent {
   void InsertParagraphText(int n, std::string_view text, const TAttr* attr);
   void DeleteParagraphByIndex(int n);
   bool SplitParagraph(TParagraph* par, TLine* line, int position);
-  // Pastes a chain at the position; true when it went in as paragraphs, false when it was merged into
-  // a table cell or was null.
-  bool InsertParagraphs(TParagraph*& par, TLine*& line, int& position, TParagraph* chain);
+  // Pastes a chain at the position and takes it over; true when it went in as paragraphs, false when
+  // it was merged into a table cell or was empty.
+  bool InsertParagraphs(TParagraph*& par, TLine*& line, int& position, TParagraphChain chain);
   bool IsProtectedAt(TParagraph* par, TLine* line, int position);
   // True when exactly one entry of the paragraph's tabs is a decimal tab with a device position;
   // only the first line of a paragraph asks.
@@ -340,18 +342,16 @@ class TWPRTFText : public TPersistent {
   void DetachObjectChars(const TLine* line, int from, int count);
   void DetachObjectsInParagraph(const TParagraph* par);
   void InheritParagraph(TParagraph* par, const TParagraph* from);
-  void TakeProperties(TParagraph* par, const TParagraph* from, bool withIndents);
   void JoinNextParagraph(TParagraph* par);
   void JoinNextLine(TParagraph* par, TLine* line);
   void AppendLines(TParagraph* to, TParagraph* from);
   TParagraph* NewLinkedParagraph(TParagraph* after, int n);
-  void UnlinkParagraph(TParagraph* par);
   void FillFirstLine(TParagraph* par, std::string_view text, const TAttr* attr);
   TLine* LineAtIndex(TParagraph* par, int& index) const;
   bool ProtectedChar(const TAttr& attr) const;
   void RemoveUnprotected(TParagraph* par, TLine* line, int at, int count);
   void EmptyLine(TLine* line);
-  TLine* InsertChainIntoCell(TParagraph* par, TLine* line, int position, TParagraph* chain);
+  TLine* InsertChainIntoCell(TParagraph* par, TLine* line, int position, TParagraphChain& chain);
   bool PutInOrder(TTextPosition& a, TTextPosition& b) const;
 
   // Object helpers.

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/scoped_value.h"
+#include "richtext/model/chain_links.h"
+#include "richtext/model/paragraph_chain.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
@@ -15,17 +18,15 @@ constexpr int kJoinGrowth = 30;
 constexpr int kSplitRoom = 30;
 constexpr char kLineBreak = 10;
 
-void CopyIndentsTabsAndShading(TParagraph* to, const TParagraph& from) {
-  to->FirstIndent = from.FirstIndent;
-  to->LeftIndent = from.LeftIndent;
-  to->RightIndent = from.RightIndent;
-  to->SpaceBefore = from.SpaceBefore;
-  to->SpaceAfter = from.SpaceAfter;
-  to->LineSpacing = from.LineSpacing;
-  to->Tabs = from.Tabs;
-  to->Shading = from.Shading;
-  to->ShadingColor = from.ShadingColor;
-}
+// What a paragraph keeps of the one whose place a pasted paragraph takes.
+constexpr std::uint32_t kLayoutProperties = pcIndents | pcSpacing | pcTabs | pcShading;
+// What a joined paragraph takes from the one it absorbs (the indents only when it was empty).
+constexpr std::uint32_t kJoinedProperties =
+    pcNumberStyle | pcStyle | pcAlign | pcFlags | pcShading | pcBorder | pcTabs | pcSpacing;
+// What a new paragraph inherits from the one it follows; flags, tabs, counter and border follow
+// their own rules.
+constexpr std::uint32_t kInheritedProperties =
+    pcIndents | pcSpacing | pcParId | pcAlign | pcShading | pcNumberStyle | pcNumberLevel | pcStyle;
 
 bool IsEmptyParagraph(const TParagraph* par) {
   const TLine* line = par->FirstLine;
@@ -37,19 +38,7 @@ bool IsEmptyParagraph(const TParagraph* par) {
 // ---- Paragraph creation ----
 
 void TWPRTFText::InheritParagraph(TParagraph* par, const TParagraph* from) {
-  par->FirstIndent = from->FirstIndent;
-  par->LeftIndent = from->LeftIndent;
-  par->RightIndent = from->RightIndent;
-  par->SpaceBefore = from->SpaceBefore;
-  par->SpaceAfter = from->SpaceAfter;
-  par->LineSpacing = from->LineSpacing;
-  par->ParId = from->ParId;
-  par->Align = from->Align;
-  par->Shading = from->Shading;
-  par->ShadingColor = from->ShadingColor;
-  par->NumberStyle = from->NumberStyle;
-  par->NumberLevel = from->NumberLevel;
-  par->Style = from->Style;
+  CopyParagraphProperties(*par, *from, kInheritedProperties);
   // A page break belongs to the paragraph that has it, not to the text that follows.
   par->Flags = from->Flags & ~(parOutline | parNoWordWrap | parPageBreak);
   if ((from->Flags & parInTable) == 0) par->Tabs = from->Tabs;
@@ -80,10 +69,7 @@ TParagraph* TWPRTFText::NewLinkedParagraph(TParagraph* after, int n) {
   if (after != nullptr) {
     InheritParagraph(par, after);
     NoteStructureChange(after);
-    par->Prev = after;
-    par->Next = after->Next;
-    if (after->Next != nullptr) after->Next->Prev = par;
-    after->Next = par;
+    LinkAfter(after, par);
   }
   NoBorderInherit = false;
   return par;
@@ -151,54 +137,33 @@ void TWPRTFText::JoinNextLine(TParagraph* par, TLine* line) {
   ForEachTrackedPosition([&](TTextPosition& pos) {
     if (pos.Line == next) pos = {par, line, at + std::max(0, pos.Pos - drop)};
   });
-  line->Next = next->Next;
-  if (next->Next != nullptr) next->Next->Prev = line;
+  Unlink(next);
   delete next;
   par->Flags |= parNeedsReformat;
-}
-
-void TWPRTFText::TakeProperties(TParagraph* par, const TParagraph* from, bool withIndents) {
-  par->NumberStyle = from->NumberStyle;
-  par->Style = from->Style;
-  par->Align = from->Align;
-  par->Flags = from->Flags;
-  par->Shading = from->Shading;
-  par->ShadingColor = from->ShadingColor;
-  par->Border = from->Border;
-  par->Tabs = from->Tabs;
-  par->SpaceBefore = from->SpaceBefore;
-  par->SpaceAfter = from->SpaceAfter;
-  par->LineSpacing = from->LineSpacing;
-  if (withIndents) {
-    par->FirstIndent = from->FirstIndent;
-    par->LeftIndent = from->LeftIndent;
-    par->RightIndent = from->RightIndent;
-  }
 }
 
 void TWPRTFText::AppendLines(TParagraph* to, TParagraph* from) {
   TLine* last = LastLine(to);
   for (TLine* line = from->FirstLine; line != nullptr; line = line->Next)
     PositionsOfLineToParagraph(line, to);
-  if (last == nullptr) {
+  if (last == nullptr)
     to->FirstLine = from->FirstLine;
-  } else {
-    last->Next = from->FirstLine;
-    if (from->FirstLine != nullptr) from->FirstLine->Prev = last;
-  }
+  else
+    JoinLinks(last, from->FirstLine);
   from->FirstLine = nullptr;
 }
 
 void TWPRTFText::JoinNextParagraph(TParagraph* par) {
   TParagraph* next = par->Next;
   const bool wasEmpty = ParagraphIsEmpty(par) && par->FirstLine->Next == nullptr;
-  if ((next->Flags & parInTable) || wasEmpty) TakeProperties(par, next, wasEmpty);
+  if ((next->Flags & parInTable) || wasEmpty)
+    CopyParagraphProperties(*par, *next, kJoinedProperties | (wasEmpty ? std::uint32_t{pcIndents} : 0u));
   if (par->ParObjects == nullptr) std::swap(par->ParObjects, next->ParObjects);
   NoteStructureChange(par);
   AppendLines(par, next);
   PositionsOnParagraphTo(next, {par, par->FirstLine, 0});
   ReplaceChainHead(next, par);
-  UnlinkParagraph(next);
+  Unlink(next);
   FreeParagraph(next);
   par->Flags |= parNeedsReformat;
 }
@@ -351,8 +316,7 @@ void TWPRTFText::InsertParagraphText(int n, std::string_view text, const TAttr* 
   if (n == 0 && !blank) {
     TParagraph* par = nullptr;
     InsertParagraph(par, kNewParagraphRoom);
-    par->Next = FirstPar;
-    if (FirstPar != nullptr) FirstPar->Prev = par;
+    if (FirstPar != nullptr) LinkBefore(FirstPar, par);
     ReplaceChainHead(FirstPar, par);
     FirstPar = par;
     NoteStructureChange(nullptr);
@@ -413,11 +377,9 @@ bool TWPRTFText::SplitParagraph(TParagraph* par, TLine* line, int position) {
   if (head->Attrs && line->Attrs) MoveCharAttrs(head->Attrs.get(), 0, line->Attrs.get(), tailLength + 1, i);
   head->Length = static_cast<std::uint16_t>(tailLength);
   PositionsAfterSplit(line, i, created, head);
-  head->Next = line->Next;
-  if (line->Next != nullptr) line->Next->Prev = head;
+  JoinLinks(head, CutAfter(line));
   for (TLine* moved = head->Next; moved != nullptr; moved = moved->Next)
     PositionsOfLineToParagraph(moved, created);
-  line->Next = nullptr;
   line->Length = static_cast<std::uint16_t>(i);
   line->Text[i] = 0;
   par->Flags |= parNeedsReformat;
@@ -425,22 +387,20 @@ bool TWPRTFText::SplitParagraph(TParagraph* par, TLine* line, int position) {
   return true;
 }
 
-TLine* TWPRTFText::InsertChainIntoCell(TParagraph* par, TLine* line, int position, TParagraph* chain) {
-  if (ParagraphIsEmpty(par)) CopyIndentsTabsAndShading(par, *chain);
+TLine* TWPRTFText::InsertChainIntoCell(TParagraph* par, TLine* line, int position, TParagraphChain& chain) {
+  if (ParagraphIsEmpty(par)) CopyParagraphProperties(*par, *chain.First(), kLayoutProperties);
   TLine* tail = SplitLine(par, line, position, kSplitRoom);
   TLine* last = line;
-  while (chain != nullptr) {
-    TParagraph* next = chain->Next;
-    TLine* first = chain->FirstLine;
-    TLine* chainLast = LastLine(chain);
+  while (!chain.Empty()) {
+    TParagraph* pasted = chain.First();
+    TParagraph* next = pasted->Next;
+    TLine* first = std::exchange(pasted->FirstLine, nullptr);
     if (first != nullptr) {
-      chainLast->Next = last->Next;
-      if (last->Next != nullptr) last->Next->Prev = chainLast;
-      last->Next = first;
-      first->Prev = last;
-      last = chainLast;
+      TLine* pastedLast = ChainEnd(first);
+      SpliceAfter(last, first, pastedLast);
+      last = pastedLast;
     }
-    chain->FirstLine = nullptr;
+    chain.DropFirst();
     // One cell holds one paragraph: the pasted paragraphs are separated by forced line breaks.
     if (next != nullptr && !ParagraphIsEmpty(next) && last->Length > 0) {
       const TAttr attr = NeighbourAttr(last, last->Length - 1);
@@ -453,24 +413,20 @@ TLine* TWPRTFText::InsertChainIntoCell(TParagraph* par, TLine* line, int positio
         last = AddTextLines(par, last, std::string(1, kLineBreak), &attr);
       }
     }
-    TParagraph* doomed = chain;
-    FreeParagraph(doomed);
-    chain = next;
   }
   par->Flags |= parNeedsReformat;
   return tail;
 }
 
-bool TWPRTFText::InsertParagraphs(TParagraph*& par, TLine*& line, int& position, TParagraph* chain) {
-  if (chain == nullptr) return false;
-  for (TParagraph* p = chain; p != nullptr; p = p->Next) TParagraphNumbering::MarkUnknown(p);
+bool TWPRTFText::InsertParagraphs(TParagraph*& par, TLine*& line, int& position, TParagraphChain chain) {
+  if (chain.Empty()) return false;
+  for (TParagraph* p = chain.First(); p != nullptr; p = p->Next) TParagraphNumbering::MarkUnknown(p);
   if (par == nullptr) {
     if (FirstPar == nullptr) {
-      FirstPar = chain;
-      chain->Prev = nullptr;
+      FirstPar = chain.Release();
       ResetNumbering();
-      par = chain;
-      line = chain->FirstLine;
+      par = FirstPar;
+      line = par->FirstLine;
       position = 0;
       Cursor = {par, line, 0};
       return true;
@@ -489,63 +445,42 @@ bool TWPRTFText::InsertParagraphs(TParagraph*& par, TLine*& line, int& position,
     return false;
   }
   // A table goes into a paragraph of its own, unless protection keeps the paragraph whole.
-  if ((chain->Flags & parInTable) && (par->Next != nullptr || par->FirstLine->Length > 0) &&
+  if ((chain.First()->Flags & parInTable) && (par->Next != nullptr || par->FirstLine->Length > 0) &&
       SplitParagraph(par, line, position)) {
     par = par->Next;
     line = par->FirstLine;
     position = 0;
   }
   TLine* tail = SplitLine(par, line, position, kSplitRoom);
+  // Nothing below can fail: the document takes the chain over.
+  TParagraph* lastPar = chain.Last();
+  TParagraph* head = chain.Release();
   const bool atStart = position == 0 && line == par->FirstLine;
-  const TParagraph saved = *par;
-  if (atStart) {
-    // Every property of the pasted paragraph; the record's place, lines, objects and number stay.
-    *par = *chain;
-    par->Next = saved.Next;
-    par->Prev = saved.Prev;
-    par->FirstLine = saved.FirstLine;
-    par->ParObjects = saved.ParObjects;
-    par->Number = saved.Number;
-    par->NumberStamp = saved.NumberStamp;
-  }
+  TParagraph replaced;
+  CopyParagraphProperties(replaced, *par, kLayoutProperties);
+  // Every property of the pasted paragraph; the record's place, lines, objects and number stay.
+  if (atStart) CopyParagraphProperties(*par, *head, pcAll);
   // The first pasted paragraph's lines go between the head and the tail of the split line.
-  TLine* first = chain->FirstLine;
-  TLine* firstLast = LastLine(chain);
-  if (first != nullptr) {
-    line->Next = first;
-    first->Prev = line;
-    firstLast->Next = tail;
-    tail->Prev = firstLast;
-  }
-  chain->FirstLine = nullptr;
+  TLine* first = std::exchange(head->FirstLine, nullptr);
+  if (first != nullptr) SpliceAfter(line, first, ChainEnd(first));
   NoteStructureChange(par);
-  TParagraph* rest = chain->Next;
+  TParagraph* rest = CutAfter(head);
+  FreeDetachedChain(head);
   if (rest != nullptr) {
-    TParagraph* lastPar = rest;
-    while (lastPar->Next != nullptr) lastPar = lastPar->Next;
     // The tail of the split line and the lines after it end the last pasted paragraph.
-    TLine* before = tail->Prev;
-    before->Next = nullptr;
-    tail->Prev = nullptr;
-    TLine* lastLine = LastLine(lastPar);
-    if (lastLine != nullptr) {
-      lastLine->Next = tail;
-      tail->Prev = lastLine;
-    } else {
+    CutAfter(tail->Prev);
+    if (TLine* lastLine = LastLine(lastPar); lastLine != nullptr)
+      JoinLinks(lastLine, tail);
+    else
       lastPar->FirstLine = tail;
-    }
     for (TLine* moved = tail; moved != nullptr; moved = moved->Next)
       PositionsOfLineToParagraph(moved, lastPar);
-    lastPar->Next = par->Next;
-    if (par->Next != nullptr) par->Next->Prev = lastPar;
-    par->Next = rest;
-    rest->Prev = par;
-    if (atStart) CopyIndentsTabsAndShading(lastPar, saved);
+    JoinLinks(lastPar, par->Next);
+    JoinLinks(par, rest);
+    if (atStart) CopyParagraphProperties(*lastPar, replaced, kLayoutProperties);
     par->Flags |= parNeedsReformat;
     par = lastPar;
   }
-  chain->Next = nullptr;
-  FreeParagraph(chain);
   line = tail;
   position = 0;
   par->Flags |= parNeedsReformat;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "richtext/model/chain_links.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -24,12 +25,7 @@ void TWPRTFText::InsertLine(TLine*& line, int n) {
   }
   if (created->Attrs) created->Attrs[0] = CurrentAttr;
   created->Height = DefaultLineHeight;
-  if (line != nullptr) {
-    created->Prev = line;
-    created->Next = line->Next;
-    if (line->Next != nullptr) line->Next->Prev = created;
-    line->Next = created;
-  }
+  if (line != nullptr) LinkAfter(line, created);
   line = created;
 }
 
@@ -101,8 +97,7 @@ TLine* TWPRTFText::AddTextLines(TParagraph* par, TLine* after, std::string_view 
     TLine* line = after;
     InsertLine(line, static_cast<int>(chunk.size()));
     if (after == nullptr) {
-      line->Next = par->FirstLine;
-      if (par->FirstLine != nullptr) par->FirstLine->Prev = line;
+      JoinLinks(line, par->FirstLine);
       par->FirstLine = line;
     }
     StoreText(line, 0, chunk, fill);
@@ -144,19 +139,13 @@ void TWPRTFText::RemoveChars(TLine* line, int at, int count) {
   PositionsAfterRemoval(line, at, count);
 }
 
-void TWPRTFText::UnlinkParagraph(TParagraph* par) {
-  if (par->Prev != nullptr) par->Prev->Next = par->Next;
-  if (par->Next != nullptr) par->Next->Prev = par->Prev;
-}
-
 void TWPRTFText::DeleteLine(TParagraph* par, TLine* line) {
   if (par == nullptr || line == nullptr) return;
   DetachObjectChars(line, 0, line->Length);
   if (line->Prev != nullptr) {
     TLine* prev = line->Prev;
     PositionsOnLineTo(line, {par, prev, prev->Length});
-    prev->Next = line->Next;
-    if (line->Next != nullptr) line->Next->Prev = prev;
+    Unlink(line);
     delete line;
     par->Flags |= parNeedsReformat;
     return;
@@ -169,9 +158,8 @@ void TWPRTFText::DeleteLine(TParagraph* par, TLine* line) {
     PositionsOnLineTo(line, {prevPar, last, last->Length});
     for (TLine* moved = line->Next; moved != nullptr; moved = moved->Next)
       PositionsOfLineToParagraph(moved, prevPar);
-    last->Next = line->Next;
-    if (line->Next != nullptr) line->Next->Prev = last;
-    UnlinkParagraph(par);
+    JoinLinks(last, CutAfter(line));
+    Unlink(par);
     par->FirstLine = nullptr;
     delete line;
     FreeParagraph(par);
@@ -180,8 +168,7 @@ void TWPRTFText::DeleteLine(TParagraph* par, TLine* line) {
   }
   if (line->Next != nullptr) {
     PositionsOnLineTo(line, {par, line->Next, 0});
-    par->FirstLine = line->Next;
-    line->Next->Prev = nullptr;
+    par->FirstLine = CutAfter(line);
     delete line;
     par->Flags |= parNeedsReformat;
     return;
@@ -191,7 +178,7 @@ void TWPRTFText::DeleteLine(TParagraph* par, TLine* line) {
     PositionsOnParagraphTo(par, {next, next->FirstLine, 0});
     ReplaceChainHead(par, next);
     NoteStructureChange(nullptr);
-    next->Prev = nullptr;
+    CutAfter(par);
     par->FirstLine = nullptr;
     delete line;
     FreeParagraph(par);
@@ -214,9 +201,8 @@ void TWPRTFText::DeleteParagraph(TParagraph*& par) {
     PositionsOnParagraphTo(par, {prev, LastLine(prev), LastLine(prev)->Length});
   ReplaceChainHead(par, next);
   NoteStructureChange(prev);
-  UnlinkParagraph(par);
   TParagraph* doomed = par;
-  doomed->Next = nullptr;
+  Unlink(doomed);
   FreeParagraphChain(doomed);
   par = next;
 }

@@ -3,6 +3,7 @@
 
 #include "base/ansi_string.h"
 #include "base/scoped_value.h"
+#include "richtext/model/chain_links.h"
 #include "richtext/model/mul_div.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/wp_object_base.h"
@@ -37,14 +38,10 @@ TTextObj* TWPRTFText::AddObject(TWPObjectBase* object) {
   record->Id = id;
   record->Layer = ShownLayer();
   if (object != nullptr && object->Document == nullptr) object->Document = this;
-  TTextObj** link = &FirstObject_;
-  TTextObj* last = nullptr;
-  while (*link != nullptr) {
-    last = *link;
-    link = &last->Next;
-  }
-  record->Prev = last;
-  *link = record;
+  if (FirstObject_ == nullptr)
+    FirstObject_ = record;
+  else
+    JoinLinks(ChainEnd(FirstObject_), record);
   return record;
 }
 
@@ -67,12 +64,8 @@ TWPObjectBase* TWPRTFText::FindObjectComponentByName(std::string_view name) cons
 }
 
 void TWPRTFText::UnlinkRecord(TTextObj* record) {
-  if (record->Prev != nullptr)
-    record->Prev->Next = record->Next;
-  else
-    FirstObject_ = record->Next;
-  if (record->Next != nullptr) record->Next->Prev = record->Prev;
-  record->Prev = record->Next = nullptr;
+  if (FirstObject_ == record) FirstObject_ = record->Next;
+  Unlink(record);
 }
 
 int TWPRTFText::ReferenceCount(const TWPObjectBase* object) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/scoped_value.h"
+#include "richtext/model/chain_links.h"
 #include "richtext/model/wprtf_text.h"
 
 bool TWPRTFText::PutInOrder(TTextPosition& a, TTextPosition& b) const {
@@ -110,8 +111,7 @@ void TWPRTFText::DeleteRange(TParagraph* startPar, TLine* startLine, int startPo
         DeleteParagraph(between);
       NoteStructureChange(par);
       AppendLines(par, b.Par);
-      par->Next = b.Par->Next;
-      if (b.Par->Next != nullptr) b.Par->Next->Prev = par;
+      Unlink(b.Par);
       FreeParagraph(b.Par);
     }
     RemoveChars(a.Line, a.Pos, a.Line->Length - a.Pos);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "richtext/model/document_notation.h"
-#include "richtext/model/model_invariants.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/wprtf_text.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/model_invariants.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "base/memory_stream.h"
 #include "richtext/formats/plain_round_trip.h"
 #include "richtext/formats/rtf_reader.h"
-#include "richtext/model/model_invariants.h"
+#include "tests/support/richtext/model_invariants.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "base/memory_stream.h"
 #include "richtext/formats/plain_round_trip.h"
-#include "richtext/model/model_invariants.h"
+#include "tests/support/richtext/model_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -6,9 +6,9 @@
 
 #include "base/memory_stream.h"
 #include "richtext/model/custom_text_reader.h"
-#include "richtext/model/document_notation.h"
-#include "richtext/model/model_invariants.h"
 #include "richtext/model/wprtf_text.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/model_invariants.h"
 
 // Runs a reader as the document does for a whole load: into the document's emptied first paragraph
 // (or, with `insert`, into a free-standing chain that is then freed). The answer is the reader's

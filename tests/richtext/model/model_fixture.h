@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "richtext/model/document_notation.h"
-#include "richtext/model/model_invariants.h"
 #include "richtext/model/wprtf_text.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/model_invariants.h"
 
 // One operation on a document, written in the notation of document_notation.h: the document it
 // starts from, what is done, and the document that must result.
@@ -64,6 +64,6 @@ inline std::string Squeezed(const std::string& dump) {
 }
 
 // A paragraph chain in the memory format of `owner`, to hand over to it.
-inline TParagraph* TakeChain(const TWPRTFText& owner, std::string_view notation) {
+inline TParagraphChain TakeChain(const TWPRTFText& owner, std::string_view notation) {
   return BuildChain(notation, owner.PlainText);
 }

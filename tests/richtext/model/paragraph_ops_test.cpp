@@ -180,7 +180,7 @@ TEST(InsertParagraphsTest, PastesAChainAtThePosition) {
   BuildDocument(doc, "<cell>ab^");
   TTextPosition at = doc.Cursor;
   EXPECT_FALSE(doc.InsertParagraphs(at.Par, at.Line, at.Pos, TakeChain(doc, "X")));
-  EXPECT_FALSE(doc.InsertParagraphs(at.Par, at.Line, at.Pos, nullptr));
+  EXPECT_FALSE(doc.InsertParagraphs(at.Par, at.Line, at.Pos, TParagraphChain{}));
 }
 
 TEST(InsertParagraphsTest, WithoutPositionAppendsAndKeepsTheText) {

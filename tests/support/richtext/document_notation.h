@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "richtext/model/paragraph_chain.h"
+
 class TWPRTFText;
-struct TParagraph;
 
 // A compact text notation for documents, so tests read as tables of (start, operation, expected).
 //
@@ -31,4 +32,4 @@ std::string DumpDocument(const TWPRTFText& doc);
 std::string DumpChain(const TParagraph* first);
 // A free-standing chain, as readers build one and hand it to a document (without placeholders,
 // whose records would stay behind).
-TParagraph* BuildChain(std::string_view notation, bool plainText);
+TParagraphChain BuildChain(std::string_view notation, bool plainText);

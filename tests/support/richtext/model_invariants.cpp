@@ -1,4 +1,4 @@
-#include "richtext/model/model_invariants.h"
+#include "tests/support/richtext/model_invariants.h"
 
 #include <set>
 #include <string>

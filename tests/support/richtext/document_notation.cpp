@@ -1,7 +1,8 @@
-#include "richtext/model/document_notation.h"
+#include "tests/support/richtext/document_notation.h"
 
 #include <array>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -57,12 +58,14 @@ struct TParSpec {
   std::vector<std::vector<TChar>> Lines{1};
 };
 
-// Numeric paragraph fields by name, read and written as integers.
-template <class F>
-void ForEachNumberField(TParagraph& par, F&& visit) {
+// Numeric paragraph fields by name, read as integers and, of a paragraph being built, written.
+template <class P, class F>
+void ForEachNumberField(P& par, F&& visit) {
   auto field = [&](const char* name, auto& member) {
     long long value = member;
-    if (visit(name, value)) member = static_cast<std::remove_reference_t<decltype(member)>>(value);
+    if constexpr (!std::is_const_v<P>)
+      if (visit(name, value)) member = static_cast<std::remove_reference_t<decltype(member)>>(value);
+    if constexpr (std::is_const_v<P>) visit(name, value);
   };
   field("fi", par.FirstIndent);
   field("li", par.LeftIndent);
@@ -78,7 +81,9 @@ void ForEachNumberField(TParagraph& par, F&& visit) {
   field("tabs", par.Tabs);
   field("shade", par.Shading);
   auto align = static_cast<long long>(par.Align);
-  if (visit("align", align)) par.Align = static_cast<TParAlign>(align);
+  if constexpr (!std::is_const_v<P>)
+    if (visit("align", align)) par.Align = static_cast<TParAlign>(align);
+  if constexpr (std::is_const_v<P>) visit("align", align);
 }
 
 class TParser {
@@ -89,7 +94,8 @@ class TParser {
     while (At_ < Text_.size()) Step(0, 0, false);
   }
 
-  std::vector<TParSpec> Pars_;
+  // A deque: paragraph records stay where they were built.
+  std::deque<TParSpec> Pars_;
   TMarker Cursor, Anchor, End;
   bool AnchorFirst = true;
 
@@ -240,8 +246,9 @@ class TParser {
   std::size_t At_ = 0;
 };
 
-TTextPosition Resolve(const TMarker& marker, const std::vector<TParagraph*>& pars) {
-  TParagraph* par = pars[static_cast<std::size_t>(marker.Par)];
+TTextPosition Resolve(const TMarker& marker, const TParagraph* first) {
+  TParagraph* par = const_cast<TParagraph*>(first);
+  for (int i = 0; i < marker.Par; ++i) par = par->Next;
   TLine* line = par->FirstLine;
   for (int i = 0; i < marker.Line; ++i) line = line->Next;
   return {par, line, marker.Pos};
@@ -272,8 +279,7 @@ std::string PropertiesSpec(const TParagraph& par) {
     }
   if (par.Border.Flag == kBorderSet) add("brd");
   if (par.Border.Flag == kBorderClose) add("brdx");
-  TParagraph copy = par;
-  ForEachNumberField(copy, [&](const char* name, long long& value) {
+  ForEachNumberField(par, [&](const char* name, long long& value) {
     if (value != 0) add(std::string(name) + "=" + std::to_string(value));
     return false;
   });
@@ -327,18 +333,13 @@ std::string Dump(const TParagraph* first, const TWPRTFText* doc) {
   return out;
 }
 
-}  // namespace
-
-void BuildDocument(TWPRTFText& doc, std::string_view notation) {
-  TParser parser(notation);
-  parser.Run();
-  std::vector<TParagraph*> pars;
-  TParagraph* prev = nullptr;
+// The described paragraphs as a chain, with lines made by `doc` in its memory format.
+TParagraphChain ChainOf(TWPRTFText& doc, const TParser& parser) {
+  TParagraphChain chain;
   for (const TParSpec& described : parser.Pars_) {
     TParagraph* par = doc.NewParagraph();
-    const std::int32_t number = par->Number;
-    *par = described.Props;
-    par->Number = number;
+    chain.Append(par);
+    CopyParagraphProperties(*par, described.Props, pcAll);
     TLine* line = nullptr;
     for (const std::vector<TChar>& chars : described.Lines) {
       doc.InsertLine(line, static_cast<int>(chars.size()));
@@ -354,11 +355,16 @@ void BuildDocument(TWPRTFText& doc, std::string_view notation) {
       line->Length = static_cast<std::uint16_t>(chars.size());
       if (line->Attrs) line->Attrs[line->Length] = doc.CurrentAttr;
     }
-    par->Prev = prev;
-    if (prev != nullptr) prev->Next = par;
-    prev = par;
-    pars.push_back(par);
   }
+  return chain;
+}
+
+}  // namespace
+
+void BuildDocument(TWPRTFText& doc, std::string_view notation) {
+  TParser parser(notation);
+  parser.Run();
+  TParagraphChain chain = ChainOf(doc, parser);
   // Placeholders need records: ids are handed out in order, so records are added up to each id.
   for (const TParSpec& described : parser.Pars_)
     for (const std::vector<TChar>& chars : described.Lines)
@@ -367,17 +373,17 @@ void BuildDocument(TWPRTFText& doc, std::string_view notation) {
           while (doc.FindObject(c.Tag) == nullptr && doc.AddObject(nullptr) != nullptr && c.Tag != 0) {
           }
   doc.FreeParagraphChain(doc.FirstPar);
-  doc.FirstPar = pars.front();
+  doc.FirstPar = chain.Release();
   // A header or footer being edited owns the chain it shows.
   if (doc.EditedText() != nullptr) doc.EditedText()->First = doc.FirstPar;
   if (doc.LockedText() != nullptr) doc.LockedText()->First = doc.FirstPar;
   doc.NoteStructureChange(nullptr);
   doc.ClearSelection();
-  doc.Cursor = parser.Cursor.Set() ? Resolve(parser.Cursor, pars)
-                                   : TTextPosition{pars.front(), pars.front()->FirstLine, 0};
+  doc.Cursor = parser.Cursor.Set() ? Resolve(parser.Cursor, doc.FirstPar)
+                                   : TTextPosition{doc.FirstPar, doc.FirstPar->FirstLine, 0};
   if (parser.Anchor.Set() && parser.End.Set()) {
-    doc.SelAnchor = Resolve(parser.Anchor, pars);
-    doc.SelEnd = Resolve(parser.End, pars);
+    doc.SelAnchor = Resolve(parser.Anchor, doc.FirstPar);
+    doc.SelEnd = Resolve(parser.End, doc.FirstPar);
     doc.SelReversed = !parser.AnchorFirst;
   }
 }
@@ -390,13 +396,11 @@ std::string DumpChain(const TParagraph* first) {
   return Dump(first, nullptr);
 }
 
-TParagraph* BuildChain(std::string_view notation, bool plainText) {
-  TWPRTFText source;
-  source.PlainText = plainText;
-  BuildDocument(source, notation);
-  TParagraph* chain = source.FirstPar;
-  source.FirstPar = nullptr;
-  source.Cursor.Clear();
-  source.ClearSelection();
-  return chain;
+TParagraphChain BuildChain(std::string_view notation, bool plainText) {
+  TParser parser(notation);
+  parser.Run();
+  // The lines come from a document of the chain's memory format; the chain does not belong to it.
+  TWPRTFText lineSource;
+  lineSource.PlainText = plainText;
+  return ChainOf(lineSource, parser);
 }
