@@ -65,8 +65,9 @@ void TTextHeader::ResetColors() {
   }
 }
 
-void TTextHeader::Reset() {
-  for (int i = 1; i < kUsableFontSlots; ++i) Fonts_[i] = TFontEntry{};
+void TTextHeader::Reset(bool keepFonts) {
+  if (!keepFonts)
+    for (int i = 1; i < kUsableFontSlots; ++i) Fonts_[i] = TFontEntry{};
   ResetTabOrder();
   DefaultPageWidth = std::max(DefaultPageWidth, DefaultLeftMargin + DefaultRightMargin + 100);
   DefaultPageHeight = std::max(DefaultPageHeight, DefaultTopMargin + DefaultBottomMargin + 100);

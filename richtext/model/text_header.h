@@ -52,9 +52,9 @@ class TTextHeader : public TPersistent {
  public:
   TTextHeader();
 
-  // Page of a new or cleared document, the font and colour tables and the tab order back to their
-  // start state.
-  void Reset();
+  // Page of a new or cleared document, the colour table and the tab order back to their start
+  // state, and the font table too unless header and footer texts that use it are kept.
+  void Reset(bool keepFonts = false);
   // Options, fonts, the tab pool and the page (see AssignPage) of another header.
   void Assign(const TPersistent& source) override;
   // Colours, page geometry, margins, default tab and the default page values of another header.

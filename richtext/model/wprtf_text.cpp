@@ -98,7 +98,7 @@ bool TWPRTFText::Clear() {
     DefaultAttr = TAttr{};
     DefaultAttr.Font = CurrentAttr.Font;
     DefaultAttr.Size = static_cast<std::uint8_t>(DefaultFontSize);
-    Header.Reset();
+    Header.Reset(KeepSpecialTexts);
     BookmarkNames.Clear();
     ClearObjects();
     Header.RichText = !PlainText;

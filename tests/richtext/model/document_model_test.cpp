@@ -199,6 +199,22 @@ TEST_F(DocumentModelTest, ClearEmptiesAllButWhatTheKeepSwitchKeeps) {
   EXPECT_EQ(Check(), "");
 }
 
+TEST_F(DocumentModelTest, ClearKeepsTheFontsOfTheKeptHeaderAndFooterTexts) {
+  doc.Header.AddFontName("Courier");
+  const int arial = doc.Header.AddFontName("Arial");
+  const int times = doc.Header.AddFontName("Times New Roman");
+  ASSERT_EQ(times, 2);
+  TWPSpecialTextProperty* header = doc.GetSpecialText(srAllPages, kHeaderText);
+  header->SetParagraphs(TakeChain(doc, "head"));
+  header->First->FirstLine->Attrs[0].Font = static_cast<std::uint8_t>(times);
+  doc.KeepSpecialTexts = true;
+  EXPECT_TRUE(doc.Clear());
+  EXPECT_EQ(doc.Header.Font(header->First->FirstLine->Attrs[0].Font).Name, "Times New Roman");
+  EXPECT_EQ(doc.Header.Font(arial).Name, "Arial");
+  // A font the next text brings does not take a slot the kept texts use.
+  EXPECT_EQ(doc.Header.AddFontName("Verdana"), 3);
+}
+
 TEST_F(DocumentModelTest, ClearRefusedWhileBusySaysSo) {
   Build("text");
   doc.Busy = true;
