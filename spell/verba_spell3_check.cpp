@@ -19,6 +19,24 @@ std::string LookupForm(std::string_view word) {
   return form;
 }
 
+// The word as the dictionaries hold it, copied only when it has a typographic apostrophe: the
+// word test runs for every word of a text and should not copy each one.
+class TLookupView {
+ public:
+  explicit TLookupView(std::string_view word) : View_(word) {
+    if (word.find(TypographicApostrophe) == std::string_view::npos) return;
+    Copy_ = LookupForm(word);
+    View_ = Copy_;
+  }
+  TLookupView(const TLookupView&) = delete;
+  TLookupView& operator=(const TLookupView&) = delete;
+  operator std::string_view() const { return View_; }
+
+ private:
+  std::string Copy_;
+  std::string_view View_;
+};
+
 // A list entry's object carries its edit distance as a number, never as an object.
 TObject* DistanceAsObject(std::int32_t distance) {
   return reinterpret_cast<TObject*>(static_cast<std::intptr_t>(distance));
@@ -402,9 +420,9 @@ void TVerbaSpell3Base::SelectBack(std::int32_t Count) {
 
 bool TVerbaSpell3Base::InMainDictionaries(std::string_view Word) {
   ConfigData_->EnsureLoaded();
-  const std::string word = LookupForm(Word);
+  const TLookupView word(Word);
   for (const auto& dictionary : MainDicts_) {
-    if (dictionary->Contains(word)) {
+    if (dictionary->FindWord(word)) {
       dictionary->CountHit();
       return true;
     }
@@ -414,7 +432,7 @@ bool TVerbaSpell3Base::InMainDictionaries(std::string_view Word) {
 
 bool TVerbaSpell3Base::InAnyDictionary(std::string_view Word) {
   if (InMainDictionaries(Word)) return true;
-  const std::string word = LookupForm(Word);
+  const TLookupView word(Word);
   if (ActiveCustomDictionary_ && ActiveCustomDictionary_->HasIgnore(word)) return true;
   for (const auto& dictionary : CustomDicts)
     if (dictionary->HasIgnore(word)) return true;
@@ -439,7 +457,7 @@ bool TVerbaSpell3Base::IsWordCorrect(std::string_view Word) {
 
 bool TVerbaSpell3Base::IsWordExcluded(std::string_view Word) {
   ConfigData_->EnsureLoaded();
-  const std::string word = LookupForm(Word);
+  const TLookupView word(Word);
   if (ActiveCustomDictionary_ && ActiveCustomDictionary_->HasExclude(word)) return true;
   for (const auto& dictionary : CustomDicts)
     if (dictionary->HasExclude(word)) return true;
