@@ -146,7 +146,10 @@ void TWPRtfReader::ReadLoop() {
           result = PopGroup();
           break;
         default:
-          result = DoSpecialChar(c);
+          if (TextRunFollows(c))
+            PutTextRun();
+          else
+            result = DoSpecialChar(c);
       }
     }
     if (result != 0) break;
@@ -465,10 +468,35 @@ void TWPRtfReader::PutChar(int c) {
   // A placeholder byte without an object behind it would name an object record that does not exist.
   else if (c == 13 || c == 10 || c < 1 || c == kObjectChar)
     return;
+  StoreChar(static_cast<std::uint8_t>(c), TextAttr());
+}
+
+TAttr TWPRtfReader::TextAttr() const {
   TAttr attr = CurrentAttr;
   if (Header->LoadOptions & loIgnoreFonts) attr.Font = static_cast<std::uint8_t>(DefaultFont);
   if (Header->LoadOptions & loIgnoreFontSize) attr.Size = static_cast<std::uint8_t>(DefaultSize);
-  StoreChar(static_cast<std::uint8_t>(c), attr);
+  return attr;
+}
+
+bool TWPRtfReader::TextRunFollows(int c) const {
+  const bool text = Destination_ == dsBody || Destination_ == dsHeader || Destination_ == dsFooter;
+  return text && !NoText_ && InputState_ == isNormal && IsPlainTextByte(c);
+}
+
+bool TWPRtfReader::IsPlainTextByte(int c) {
+  return c >= ' ' && c != '\\' && c != '{' && c != '}';
+}
+
+void TWPRtfReader::PutTextRun() {
+  // Most bytes of a file are text: the run up to the next byte with a meaning is stored at once,
+  // straight from the input buffer. The byte that started it was handed out already.
+  const std::int32_t start = BufferPos - 1;
+  std::int32_t end = BufferPos;
+  while (end < BufferFill && IsPlainTextByte(InputBuffer[static_cast<std::size_t>(end)])) ++end;
+  BufferPos = end;
+  StoreRun(std::string_view(reinterpret_cast<const char*>(InputBuffer.data()) + start,
+                            static_cast<std::size_t>(end - start)),
+           TextAttr());
 }
 
 void TWPRtfReader::FontTableChar(int c) {

@@ -113,6 +113,11 @@ class TWPRtfReader : public TWPTextReader {
   int BeginDestination(int action, int value);
   int EndDestination(std::uint8_t destination);
   void PutChar(int c);
+  // The attribute text is stored with, after the load options.
+  TAttr TextAttr() const;
+  bool TextRunFollows(int c) const;
+  static bool IsPlainTextByte(int c);
+  void PutTextRun();
 
   // Fields and bookmarks (rtf_reader_fields.cpp).
   enum TFieldKind : std::uint8_t { fkNone, fkMerge, fkDropResult, fkOther };

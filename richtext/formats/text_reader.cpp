@@ -69,6 +69,31 @@ void TWPTextReader::StoreChar(std::uint8_t c, const TAttr& attr) {
   }
 }
 
+void TWPTextReader::StoreRun(std::string_view text, const TAttr& attr) {
+  try {
+    while (!text.empty()) {
+      // A line takes characters while its length stays 3 below its capacity, as StoreChar does.
+      const int room = std::min<int>(CurLine->Capacity - 3, kMaxLineLength) - LinePos;
+      if (room <= 0) {
+        ContinueInNewLine(FollowLineRoom);
+        continue;
+      }
+      const std::size_t n = std::min(text.size(), static_cast<std::size_t>(room));
+      const auto at = static_cast<std::size_t>(LinePos);
+      std::copy_n(text.data(), n, CurLine->Text.get() + at);
+      CurLine->Text[at + n] = 0;
+      if (CurLine->Attrs) std::fill_n(CurLine->Attrs.get() + at, n, attr);
+      LinePos += static_cast<std::int32_t>(n);
+      ParCharCount += static_cast<std::int32_t>(n);
+      CurLine->Length = static_cast<std::uint16_t>(LinePos);
+      text.remove_prefix(n);
+    }
+  } catch (...) {
+    Result = kReadFailed;
+    throw;
+  }
+}
+
 void TWPTextReader::ContinueInNewLine(int room) {
   TLine* line = CurLine;
   RtfText->InsertLine(line, room);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "richtext/model/custom_text_reader.h"
 
@@ -69,6 +70,8 @@ class TWPTextReader : public TWPCustomTextReader {
   // Appends one character with the current attribute; starts a further line record first when the
   // current one is nearly full.
   void StoreChar(std::uint8_t c, const TAttr& attr);
+  // Appends characters that need no look, in as few copies as the line records allow.
+  void StoreRun(std::string_view text, const TAttr& attr);
   void ContinueInNewLine(int room);
   int FirstLineRoom() const { return InitialLineRoom > 0 ? InitialLineRoom : 6; }
 

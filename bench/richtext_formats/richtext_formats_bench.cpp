@@ -1,0 +1,164 @@
+// Reading RTF: a document of about 500 pages (1 MB of corpus text in runs of character formats,
+// list items and tables) read into a new document, and 2 and 4 copies of it, which must take twice
+// and four times as long. Targets: at least 50 MB/s on one core, and faster than LibreOffice's
+// headless conversion of the same file, timed beside it (BM_LibreOfficeConvert).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/memory_stream.h"
+#include "richtext/formats/rtf_reader.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kCorpusBytes = 1'000'000;
+
+std::string CorpusText() {
+  std::string text;
+  const fs::path corpus = fs::path(KESTO_SOURCE_DIR).parent_path() / "shared" / "corpus";
+  for (const char* file : {"pride-and-prejudice.txt", "moby-dick.txt", "frankenstein.txt"}) {
+    std::ifstream in(corpus / file, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    text += all.str();
+    if (text.size() >= kCorpusBytes) break;
+  }
+  text.resize(std::min(text.size(), kCorpusBytes));
+  return text;
+}
+
+// Escapes what RTF gives a meaning to; bytes beyond ASCII as \'hh.
+void AppendText(std::string& rtf, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '{' || c == '}') {
+      rtf += '\\';
+      rtf += c;
+    } else if (b >= 128) {
+      rtf += "\\'";
+      rtf += kHex[b >> 4];
+      rtf += kHex[b & 15];
+    } else if (b >= 32) {
+      rtf += c;
+    }
+  }
+}
+
+// The corpus's paragraphs as RTF: every tenth paragraph a list item, every twenty-fifth a table
+// row of its first words, and runs of bold, italic and coloured words in the rest.
+std::string BuildRtf() {
+  const std::string text = CorpusText();
+  std::string rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
+      "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green0\\blue0;}"
+      "\\paperw12240\\paperh15840\\margl1440\\margr1440\n";
+  std::istringstream lines(text);
+  std::string line, paragraph;
+  int n = 0;
+  auto flush = [&] {
+    if (paragraph.empty()) return;
+    ++n;
+    if (n % 25 == 0) {
+      rtf += "\\trowd\\trgaph108\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl ";
+      std::istringstream words(paragraph);
+      std::string word;
+      for (int cell = 0; cell < 3; ++cell) {
+        words >> word;
+        AppendText(rtf, word);
+        rtf += "\\cell ";
+      }
+      rtf += "\\row\\pard ";
+    }
+    rtf += n % 10 == 0 ? "\\pard{\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\li720\\fi-360 " : "\\pard\\sa120 ";
+    std::istringstream words(paragraph);
+    std::string word;
+    for (int w = 1; words >> word; ++w) {
+      if (w % 9 == 0) rtf += "{\\b ";
+      if (w % 13 == 0) rtf += "{\\i\\cf2 ";
+      AppendText(rtf, word);
+      if (w % 13 == 0) rtf += "}";
+      if (w % 9 == 0) rtf += "}";
+      rtf += ' ';
+    }
+    rtf += "\\par\n";
+    paragraph.clear();
+  };
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty())
+      flush();
+    else
+      paragraph += (paragraph.empty() ? "" : " ") + line;
+  }
+  flush();
+  return rtf + "}";
+}
+
+const std::string& Document() {
+  static const std::string rtf = BuildRtf();
+  return rtf;
+}
+
+// `copies` documents back to back in one group, so the reader reads them all.
+std::string Copies(int copies) {
+  const std::string& one = Document();
+  std::string body = one.substr(0, one.size() - 1);
+  std::string all = body;
+  for (int i = 1; i < copies; ++i) all += body.substr(body.find('\n') + 1);
+  return all + "}";
+}
+
+void BM_ReadRtf(benchmark::State& state) {
+  const std::string rtf = Copies(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    TWPRTFText doc;
+    TWPRtfReader reader;
+    reader.RtfText = &doc;
+    reader.Header = &doc.Header;
+    reader.CurPar = doc.FirstPar;
+    TMemoryStream stream{rtf};
+    TParagraph* first = nullptr;
+    reader.Parse(stream, first);
+    if (reader.Result != kReadDone) state.SkipWithError("the read failed");
+    benchmark::DoNotOptimize(doc.FirstPar);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(rtf.size()) * state.iterations());
+  state.counters["MB"] = static_cast<double>(rtf.size()) / 1e6;
+}
+BENCHMARK(BM_ReadRtf)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// LibreOffice opening the same file and writing it as text, the nearest it has to a read alone.
+void BM_LibreOfficeConvert(benchmark::State& state) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
+    state.SkipWithError("LibreOffice is not installed");
+    return;
+  }
+  const fs::path dir = fs::path(KESTO_DATA_DIR).parent_path() / "bench-libreoffice";
+  fs::create_directories(dir);
+  const fs::path file = dir / "document.rtf";
+  std::ofstream(file, std::ios::binary) << Document();
+  const std::string command = "soffice --headless -env:UserInstallation=file://" +
+                              (dir / "profile").string() + " --convert-to txt --outdir " + dir.string() +
+                              " " + file.string() + " >/dev/null 2>&1";
+  std::system(command.c_str());  // the first start sets the profile up; it is not timed
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0) state.SkipWithError("the conversion failed");
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(Document().size()) * state.iterations());
+}
+BENCHMARK(BM_LibreOfficeConvert)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
