@@ -33,9 +33,12 @@ bool Before(const TCandidate& a, const TCandidate& b) {
 // Counts decide; among words of equal count (most counted words were seen only a few times) and
 // among the words never counted, those with more meanings come first, as a word's number of meanings
 // grows with how common it is.
+// Counts are capped far above what any tagged text yields, and ranks at the most meanings an entry
+// keeps, so that Weight times Rank^4 stays inside 64 bits.
 std::uint64_t EntryWeight(std::uint64_t count, std::size_t meanings) {
   constexpr std::uint64_t kMeaningsScale = 64;
-  return count * kMeaningsScale + std::min<std::uint64_t>(meanings, kMeaningsScale - 1);
+  constexpr std::uint64_t kMaxCount = std::uint64_t{1} << 24;
+  return std::min(count, kMaxCount) * kMeaningsScale + std::min<std::uint64_t>(meanings, kMeaningsScale - 1);
 }
 
 // The list a meaning's words go into: the one its kind shows (kind 0 shows the list that holds its
@@ -100,7 +103,8 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
     if (count > 0 || ranking.Empty()) ranked.insert(Lower(entries[e].Word));
     std::map<int, std::uint64_t> ranks;
     for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m)
-      candidates.push_back(TCandidate{e, m, weight, ++ranks[entries[e].Meanings[m].Kind]});
+      candidates.push_back(TCandidate{
+          e, m, weight, std::min<std::uint64_t>(++ranks[entries[e].Meanings[m].Kind], TF::MaxCountByte)});
     SourceMeanings_ += entries[e].Meanings.size();
   }
   std::sort(candidates.begin(), candidates.end(), Before);
