@@ -150,6 +150,15 @@ TEST_F(TrayIconTest, StateShowsItsImageAndOnStateChangingMayRedirectIt) {
   EXPECT_EQ(Icon->State(), tsEnabled);
 }
 
+TEST_F(TrayIconTest, AFreedPopupMenuIsForgotten) {
+  auto* menu = new TPopupMenu(nullptr);
+  Icon->SetPopupMenu(menu);
+  delete menu;
+  EXPECT_EQ(Icon->PopupMenu(), nullptr);
+  Icon->AutoPopup = true;
+  Shell(WM_RBUTTONDOWN);  // with no menu left, a right click is a click
+}
+
 TEST(TrayIconOwner, MustBeAForm) {
   TComponent owner;
   try {
