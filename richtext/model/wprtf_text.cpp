@@ -120,7 +120,10 @@ bool TWPRTFText::Clear() {
     TagNames.Clear();
     StyleList.Clear();
     NumberStyles.Clear();
-    if (!RestoringFromUndo && OnUNDOKindChanged) OnUNDOKindChanged(EditorControl, 0);
+    if (!RestoringFromUndo) {
+      ClearUndo(nullptr);
+      if (OnUNDOKindChanged) OnUNDOKindChanged(EditorControl, 0);
+    }
   } catch (...) {
     finish();
     throw;
@@ -480,4 +483,6 @@ void TWPRTFText::ForEachChain(const std::function<void(TParagraph* first)>& visi
   once(BodyFirstPar);
   if (LockedText_ != nullptr) once(LockedText_->SavedFirst_);
   for (TWPSpecialTextProperty* text : SpecialTexts_) once(text->First);
+  // Undo copies share the tab pool, the fonts and the object records, and follow the memory format.
+  for (const auto& step : UndoSteps_) once(step->Copy.First());
 }

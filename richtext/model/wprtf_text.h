@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -22,6 +23,7 @@
 #include "richtext/model/text_header.h"
 #include "richtext/model/text_obj.h"
 #include "richtext/model/text_position.h"
+#include "richtext/model/undo_rec.h"
 #include "richtext/model/wp_events.h"
 #include "richtext/model/wp_list.h"
 #include "richtext/model/wp_types.h"
@@ -82,6 +84,10 @@ class TWPRTFText : public TPersistent {
   virtual void SelectObjectChar(int id);
   virtual bool GetObjectScreenRect(TWPObjectBase* object);
   virtual bool PaintObject(TWPObjectBase* object);
+  // The whole document in the format TextSaveFormat names, and back in TextLoadFormat's; false when
+  // no writer or reader did it. The input and output layer gives them their meaning.
+  virtual bool SaveToStream(TStream& stream);
+  virtual bool LoadFromStream(TStream& stream);
 
   // ---- Records ----
   // Zero-filled records and buffers; a buffer that cannot be had leaves capacity 0.
@@ -189,6 +195,38 @@ class TWPRTFText : public TPersistent {
   TWPSpecialTextProperty* LockedText() const { return LockedText_; }
   TWPSpecialTextProperty* EditedText() const { return EditedText_; }
 
+  // ---- Undo and redo ----
+  // Steps are recorded for the body text only, before an edit changes a paragraph. The redo stack
+  // holds whole-document snapshots; both stacks keep their snapshots within SnapshotLimit bytes
+  // (or the newest snapshot alone when it is larger by itself).
+  void SaveUndo(TParagraph* par, std::uint8_t kind, TWPUndoKind reported);
+  void NewUndoGroup();
+  // Undoes every step of the newest group.
+  void Undo();
+  // Restores the document as it was before the newest Undo.
+  void Redo();
+  // In the streaming mode one snapshot for an operation of many steps: records it and suspends
+  // recording until EndUndoSnapshot.
+  void BeginUndoSnapshot(TWPUndoKind reported);
+  void EndUndoSnapshot();
+  // Frees `from` and the steps older than it; null or the newest step frees every step and the redo
+  // snapshots and starts the group count again.
+  void ClearUndo(const TUndoRec* from);
+  void SaveRedo();
+  // Frees `from` and the snapshots older than it; null frees all.
+  void FreeRedo(const TRedoRec* from);
+  // The whole document in "RTF" into `stream` (made when null, emptied otherwise); false when
+  // nothing could be saved.
+  bool SaveToUndoStream(std::unique_ptr<TMemoryStream>& stream);
+  // Clears the document and, for a stream, loads it in "RTF".
+  bool LoadFromUndoStream(TMemoryStream* stream);
+  // Newest first; empty stacks answer null.
+  const TUndoRec* UndoHead() const { return UndoSteps_.empty() ? nullptr : UndoSteps_.back().get(); }
+  const TRedoRec* RedoHead() const { return RedoSteps_.empty() ? nullptr : RedoSteps_.back().get(); }
+  // Oldest first.
+  const std::deque<std::unique_ptr<TUndoRec>>& UndoSteps() const { return UndoSteps_; }
+  const std::deque<std::unique_ptr<TRedoRec>>& RedoSteps() const { return RedoSteps_; }
+
   // ---- Outline levels ----
   void InitOutlineLevels();
 
@@ -232,7 +270,17 @@ class TWPRTFText : public TPersistent {
   bool BulkDeletion = false;
   bool Busy = false;
   bool ExtendedColorMode = false;
-  int SnapshotLimit = 1000000;
+  int SnapshotLimit = 1000000;  // bytes of snapshots per undo or redo stack
+  std::uint32_t UndoGroup = 0;
+  int UndoLock = 0;               // steps are recorded only while this is 0 or less
+  bool UndoSuspended = false;     // between BeginUndoSnapshot and EndUndoSnapshot
+  bool BuildingTableRow = false;  // steps then record no cursor
+  bool LoadingForUndo = false;    // a load restores an undo or redo snapshot
+  std::string TextLoadFormat = "AUTO";
+  std::string TextSaveFormat = "AUTO";
+  // Milliseconds of a steady clock; tests set their own. Snapshots less than kUndoMergeTime apart
+  // merge.
+  std::function<std::uint32_t()> TickClock;
   bool KeepSpecialTexts = false;  // header and footer texts and the font table survive Clear
   std::uint8_t EditedPageRange = srAllPages;
 
@@ -361,6 +409,23 @@ class TWPRTFText : public TPersistent {
   std::uint16_t NextObjectId() const;
   std::vector<bool> PlacedInOtherTexts(std::uint8_t layer) const;
 
+  // Undo.
+  void PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind reported);
+  void RecordStepData(TUndoRec& step, TParagraph* par);
+  bool RecordSnapshot(TUndoRec& step);
+  void BoundUndoSnapshots();
+  void BoundRedoSnapshots();
+  void ClearUndoSteps();
+  void ReportUndoKind(TWPUndoKind before);
+  void UndoStep(TUndoRec& step);
+  void RestoreLines(TParagraph* par, TParagraph& copy);
+  void RecreateParagraph(TUndoRec& step);
+  TParagraphChain CopyParagraph(TParagraph* par);
+  TParagraph* ParagraphAt(int n);
+  TUndoCursor CursorNow();
+  void PlaceCursor(const TUndoCursor& where);
+  std::uint32_t Ticks() const;
+
   // Layers.
   void LeaveLayer();
   void UnlockAndLeaveLayers();
@@ -373,7 +438,12 @@ class TWPRTFText : public TPersistent {
   int FontCacheCurrent_ = 0;
   TTextObj* FirstObject_ = nullptr;
   TParagraphNumbering Numbering_;
+  std::deque<std::unique_ptr<TUndoRec>> UndoSteps_;  // oldest first
+  std::deque<std::unique_ptr<TRedoRec>> RedoSteps_;
 };
+
+// The reported kind of the newest undo step, 0 when there is none.
+TWPUndoKind GetUndoKind(const TWPRTFText& doc);
 
 // Copies up to `count` characters from character index `start` of the paragraph into the buffer,
 // zero-terminated; never more than the buffer holds. The answer is the number copied.

@@ -150,14 +150,21 @@ std::uint8_t TWPRTFText::ShownLayer() const {
 // layout marks only the text it shows.
 std::vector<bool> TWPRTFText::PlacedInOtherTexts(std::uint8_t layer) const {
   std::vector<bool> placed(kMaxObjectId + 1, false);
-  if (layer == kBodyLayer) return placed;
-  const std::uint8_t kind = layer == kHeaderLayer ? kHeaderText : kFooterText;
-  for (const TWPSpecialTextProperty* text : SpecialTexts_) {
-    if (text->Kind != kind || text->First == FirstPar) continue;
-    for (const TParagraph* par = text->First; par != nullptr; par = par->Next)
+  auto mark = [&](const TParagraph* first) {
+    for (const TParagraph* par = first; par != nullptr; par = par->Next)
       for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
         for (int i = 0; line->Attrs && i < line->Length; ++i)
           if (line->Attrs[i].Style & afsIsObject) placed[line->Attrs[i].Tag] = true;
+  };
+  if (layer == kBodyLayer) {
+    // An undo step that brings a placeholder back needs its record.
+    for (const auto& step : UndoSteps_) mark(step->Copy.First());
+    return placed;
+  }
+  const std::uint8_t kind = layer == kHeaderLayer ? kHeaderText : kFooterText;
+  for (const TWPSpecialTextProperty* text : SpecialTexts_) {
+    if (text->Kind != kind || text->First == FirstPar) continue;
+    mark(text->First);
   }
   return placed;
 }

@@ -111,6 +111,7 @@ void TWPRTFText::CollectUnusedTabs() {
       allUsed = (used & defined) == defined;
     }
   });
+  for (const auto& step : UndoSteps_) used |= step->Props.Tabs;
   const TTabSet unused = defined & ~used;
   if (allUsed || unused == 0) {
     if (OnNotice) OnNotice(kNoticeNoFreeTab);

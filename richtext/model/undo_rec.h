@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/memory_stream.h"
+#include "richtext/model/paragraph.h"
+#include "richtext/model/paragraph_chain.h"
+#include "richtext/model/wp_events.h"
+
+// Kinds of undo steps: what a step records and what undoing it restores.
+enum TUndoStepKind : std::uint8_t {
+  ukParagraph = 1,  // a copy of the paragraph: its text and every property come back
+  ukText = 2,       // a copy of the paragraph: only its text comes back
+  ukIndents = 3,    // first-line, left and right indent
+  ukSpacing = 4,    // space before and after, line spacing
+  ukAlignment = 5,
+  ukBorders = 6,
+  ukTabs = 7,
+  ukInserted = 8,     // a paragraph was inserted: undoing deletes it
+  ukDeleted = 9,      // a paragraph is about to be deleted: undoing re-creates it after the one before
+  ukProperties = 10,  // indents, spacing, alignment, tabs and borders
+  ukSnapshot = 11,    // the whole document as a stream
+};
+
+// The reported kind of the snapshot Redo records, so that recording it keeps the redo stack.
+constexpr TWPUndoKind kRedoReportedKind = 17;
+// Paragraph number of "no paragraph before" in a step of kind ukDeleted.
+constexpr std::int32_t kNoParagraphBefore = -1;
+
+// Where the cursor goes after a step is undone or a snapshot is restored.
+struct TUndoCursor {
+  std::int32_t Par = 0;  // paragraph number
+  std::int32_t Pos = 0;  // character position within the paragraph
+  std::int32_t VertPosition = 0;
+};
+
+// One undo step.
+struct TUndoRec {
+  std::uint8_t Kind = 0;
+  TWPUndoKind ReportedKind = 0;  // what GetUndoKind and the undo-kind hook show
+  std::uint32_t Group = 0;
+  // The paragraph concerned; for ukDeleted the paragraph before it (kNoParagraphBefore for none).
+  std::int32_t ParNumber = 0;
+  // Kinds ukParagraph, ukText, ukDeleted: one paragraph with every property and all of its text, in
+  // as many lines as the text needs; no paragraph objects.
+  TParagraphChain Copy;
+  // Property kinds: the recorded values, in a paragraph record that is linked nowhere.
+  TParagraph Props;
+  // ukSnapshot.
+  std::unique_ptr<TMemoryStream> Snapshot;
+  std::uint32_t Tick = 0;
+  TUndoCursor Cursor;
+};
+
+// One redo snapshot: the document before an Undo.
+struct TRedoRec {
+  std::unique_ptr<TMemoryStream> Stream;
+  TUndoCursor Cursor;
+};

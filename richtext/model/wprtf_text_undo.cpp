@@ -1,0 +1,415 @@
+// Undo and redo: steps that record what an edit is about to change in one paragraph, whole-document
+// snapshots in the streaming mode, and redo snapshots taken before each Undo.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "base/scoped_value.h"
+#include "richtext/model/chain_links.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+// Snapshots recorded less than this many milliseconds apart merge into the first.
+constexpr std::uint32_t kUndoMergeTime = 500;
+constexpr const char* kUndoStreamFormat = "RTF";
+
+// The properties a property step records and restores.
+std::uint32_t PropertiesOfKind(std::uint8_t kind) {
+  switch (kind) {
+    case ukIndents:
+      return pcIndents;
+    case ukSpacing:
+      return pcSpacing;
+    case ukAlignment:
+      return pcAlign;
+    case ukBorders:
+      return pcBorder;
+    case ukTabs:
+      return pcTabs;
+    case ukProperties:
+      return pcIndents | pcSpacing | pcAlign | pcTabs | pcBorder;
+    default:
+      return 0;
+  }
+}
+
+bool IsCopyKind(std::uint8_t kind) {
+  return kind == ukParagraph || kind == ukText || kind == ukDeleted;
+}
+
+// Frees the oldest entries once the snapshots, summed from the newest on, pass the limit; the newest
+// stays even when it is larger than the limit by itself.
+template <class Steps, class SizeOf>
+void KeepWithinLimit(Steps& steps, std::int64_t limit, SizeOf sizeOf) {
+  std::int64_t sum = 0;
+  for (std::size_t i = steps.size(); i-- > 0;) {
+    sum += sizeOf(*steps[i]);
+    if (sum > limit && i + 1 < steps.size()) {
+      steps.erase(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      return;
+    }
+  }
+}
+
+std::int64_t SnapshotSize(const TUndoRec& step) {
+  return step.Snapshot ? step.Snapshot->Size() : 0;
+}
+
+}  // namespace
+
+TWPUndoKind GetUndoKind(const TWPRTFText& doc) {
+  const TUndoRec* head = doc.UndoHead();
+  return head != nullptr ? head->ReportedKind : 0;
+}
+
+bool TWPRTFText::SaveToStream(TStream&) {
+  return false;
+}
+
+bool TWPRTFText::LoadFromStream(TStream&) {
+  return false;
+}
+
+std::uint32_t TWPRTFText::Ticks() const {
+  if (TickClock) return TickClock();
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// ---- Recording ----
+
+void TWPRTFText::SaveUndo(TParagraph* par, std::uint8_t kind, TWPUndoKind reported) {
+  if (CurrentLayer != kBodyLayer || UndoSuspended) return;
+  if (reported != kRedoReportedKind) FreeRedo(nullptr);
+  const bool streaming = (EditOptions & wpStreamUndoOperation) != 0;
+  if (streaming && kind != ukText && kind != ukIndents && kind != ukAlignment) kind = ukSnapshot;
+  if (!streaming && kind == ukSnapshot) return;
+  const TWPUndoKind before = GetUndoKind(*this);
+  if (par != nullptr && UndoLock <= 0 && (EditOptions & wpActivateUndo) != 0)
+    PushUndoStep(kind, par, reported);
+  ReportUndoKind(before);
+}
+
+void TWPRTFText::PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind reported) {
+  const std::int32_t number = kind == ukDeleted
+                                  ? (par->Prev != nullptr ? ParagraphNumber(par->Prev) : kNoParagraphBefore)
+                                  : ParagraphNumber(par);
+  TUndoRec* head = UndoSteps_.empty() ? nullptr : UndoSteps_.back().get();
+  const bool recentSnapshot =
+      head != nullptr && !SnapshotForced && head->Kind == ukSnapshot && Ticks() - head->Tick < kUndoMergeTime;
+  const bool sameStep = head != nullptr && head->Kind == kind && head->Group == UndoGroup &&
+                        head->ParNumber == number && kind != ukInserted && kind != ukDeleted;
+  if (!recentSnapshot && !sameStep) {
+    auto step = std::make_unique<TUndoRec>();
+    step->Kind = kind;
+    step->Group = UndoGroup;
+    step->ParNumber = number;
+    if (!BuildingTableRow) step->Cursor = CursorNow();
+    if (kind == ukSnapshot) {
+      if (!RecordSnapshot(*step)) {
+        // The edit that follows goes unrecorded, so older steps would no longer fit the document.
+        ClearUndoSteps();
+        return;
+      }
+    } else {
+      RecordStepData(*step, par);
+    }
+    UndoSteps_.push_back(std::move(step));
+    if (kind == ukSnapshot) BoundUndoSnapshots();
+  }
+  UndoSteps_.back()->ReportedKind = reported;
+}
+
+void TWPRTFText::RecordStepData(TUndoRec& step, TParagraph* par) {
+  if (IsCopyKind(step.Kind))
+    step.Copy = CopyParagraph(par);
+  else
+    CopyParagraphProperties(step.Props, *par, PropertiesOfKind(step.Kind));
+}
+
+bool TWPRTFText::RecordSnapshot(TUndoRec& step) {
+  step.Kind = ukSnapshot;
+  if (!SaveToUndoStream(step.Snapshot)) return false;
+  step.Tick = Ticks();
+  return true;
+}
+
+void TWPRTFText::BoundUndoSnapshots() {
+  KeepWithinLimit(UndoSteps_, SnapshotLimit, SnapshotSize);
+}
+
+void TWPRTFText::BoundRedoSnapshots() {
+  KeepWithinLimit(RedoSteps_, SnapshotLimit, [](const TRedoRec& redo) { return redo.Stream->Size(); });
+}
+
+TParagraphChain TWPRTFText::CopyParagraph(TParagraph* par) {
+  TParagraphChain copy;
+  TParagraph* record = NewParagraph();
+  copy.Append(record);
+  CopyParagraphProperties(*record, *par, pcAll);
+  TLine* last = nullptr;
+  for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+    // The copy's placeholders stand for objects that are no longer shown where they were.
+    DetachObjectChars(line, 0, line->Length);
+    TLine* duplicate = NewLine();
+    if (last == nullptr)
+      record->FirstLine = duplicate;
+    else
+      JoinLinks(last, duplicate);
+    last = duplicate;
+    const int capacity = line->Length + 2;
+    if (!AllocLineChars(duplicate, capacity) || (line->Attrs && !AllocLineAttrs(duplicate, capacity)))
+      throw std::bad_alloc();
+    std::memcpy(duplicate->Text.get(), line->Text.get(), line->Length);
+    if (line->Attrs) std::copy_n(line->Attrs.get(), line->Length + 1, duplicate->Attrs.get());
+    duplicate->Length = line->Length;
+    duplicate->Width = line->Width;
+    duplicate->Height = line->Height;
+    duplicate->Base = line->Base;
+    duplicate->Flags = line->Flags;
+  }
+  return copy;
+}
+
+void TWPRTFText::NewUndoGroup() {
+  if (!UndoSteps_.empty() && UndoSteps_.back()->Group >= UndoGroup) ++UndoGroup;
+}
+
+void TWPRTFText::BeginUndoSnapshot(TWPUndoKind reported) {
+  try {
+    TScopedValue forced(SnapshotForced, true);
+    SaveUndo(Cursor.Par, ukSnapshot, reported);
+  } catch (...) {
+    // What follows is not recorded step by step, so older steps would no longer fit the document.
+    ClearUndoSteps();
+  }
+  UndoSuspended = true;
+}
+
+void TWPRTFText::EndUndoSnapshot() {
+  UndoSuspended = false;
+}
+
+// ---- Stacks ----
+
+void TWPRTFText::ClearUndoSteps() {
+  const TWPUndoKind before = GetUndoKind(*this);
+  UndoSteps_.clear();
+  ReportUndoKind(before);
+}
+
+void TWPRTFText::ClearUndo(const TUndoRec* from) {
+  if (from == nullptr || from == UndoHead()) {
+    UndoSteps_.clear();
+    UndoGroup = 0;
+    FreeRedo(nullptr);
+    return;
+  }
+  auto it = std::find_if(UndoSteps_.begin(), UndoSteps_.end(),
+                         [&](const auto& step) { return step.get() == from; });
+  if (it != UndoSteps_.end()) UndoSteps_.erase(UndoSteps_.begin(), it + 1);
+}
+
+void TWPRTFText::FreeRedo(const TRedoRec* from) {
+  if (from == nullptr) {
+    RedoSteps_.clear();
+    return;
+  }
+  auto it = std::find_if(RedoSteps_.begin(), RedoSteps_.end(),
+                         [&](const auto& redo) { return redo.get() == from; });
+  if (it != RedoSteps_.end()) RedoSteps_.erase(RedoSteps_.begin(), it + 1);
+}
+
+void TWPRTFText::SaveRedo() {
+  if ((EditOptions & wpActivateRedo) == 0) return;
+  auto redo = std::make_unique<TRedoRec>();
+  if (!SaveToUndoStream(redo->Stream)) return;
+  redo->Cursor = CursorNow();
+  RedoSteps_.push_back(std::move(redo));
+  BoundRedoSnapshots();
+}
+
+bool TWPRTFText::SaveToUndoStream(std::unique_ptr<TMemoryStream>& stream) {
+  if (stream == nullptr)
+    stream = std::make_unique<TMemoryStream>();
+  else
+    stream->Clear();
+  TScopedValue format(TextSaveFormat, std::string(kUndoStreamFormat));
+  try {
+    return SaveToStream(*stream);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TWPRTFText::LoadFromUndoStream(TMemoryStream* stream) {
+  TScopedValue format(TextLoadFormat, std::string(kUndoStreamFormat));
+  TScopedValue loading(LoadingForUndo, true);
+  Clear();
+  if (stream == nullptr) return true;
+  stream->Seek(0, TSeekOrigin::soBeginning);
+  return LoadFromStream(*stream);
+}
+
+void TWPRTFText::ReportUndoKind(TWPUndoKind before) {
+  const TWPUndoKind now = GetUndoKind(*this);
+  if (OnUNDOKindChanged && now != before) OnUNDOKindChanged(EditorControl, now);
+}
+
+// ---- Undoing ----
+
+void TWPRTFText::Undo() {
+  if (CurrentLayer != kBodyLayer || UndoSteps_.empty()) return;
+  const TWPUndoKind before = GetUndoKind(*this);
+  ClearSelection();
+  // One redo snapshot for the whole group, so that Redo brings all of it back.
+  SaveRedo();
+  const std::uint32_t group = UndoSteps_.back()->Group;
+  while (!UndoSteps_.empty() && UndoSteps_.back()->Group == group) {
+    std::unique_ptr<TUndoRec> step = std::move(UndoSteps_.back());
+    UndoSteps_.pop_back();
+    UndoStep(*step);
+  }
+  Reformat(1);
+  ReportUndoKind(before);
+}
+
+void TWPRTFText::UndoStep(TUndoRec& step) {
+  if (step.Kind == ukSnapshot) {
+    TScopedValue restoring(RestoringFromUndo, true);
+    LoadFromUndoStream(step.Snapshot.get());
+  } else if (step.Kind == ukDeleted) {
+    RecreateParagraph(step);
+  } else {
+    TParagraph* par = ParagraphAt(step.ParNumber);
+    // The paragraph the step was recorded for is gone: there is nothing to put back.
+    if (par == nullptr) return;
+    if (step.Kind == ukInserted) {
+      if (par->Prev != nullptr || par->Next != nullptr) DeleteParagraph(par);
+    } else if (step.Kind == ukText || step.Kind == ukParagraph) {
+      RestoreLines(par, *step.Copy.First());
+      if (step.Kind == ukParagraph) CopyParagraphProperties(*par, *step.Copy.First(), pcAll);
+      par->Flags |= parNeedsReformat;
+    } else {
+      CopyParagraphProperties(*par, step.Props, PropertiesOfKind(step.Kind));
+      par->Flags |= parNeedsReformat;
+    }
+  }
+  PlaceCursor(step.Cursor);
+}
+
+void TWPRTFText::RestoreLines(TParagraph* par, TParagraph& copy) {
+  TLine* old = std::exchange(par->FirstLine, std::exchange(copy.FirstLine, nullptr));
+  for (TLine* line = old; line != nullptr; line = line->Next) {
+    DetachObjectChars(line, 0, line->Length);
+    PositionsOnLineTo(line, {par, par->FirstLine, 0});
+  }
+  FreeLineChain(old);
+}
+
+void TWPRTFText::RecreateParagraph(TUndoRec& step) {
+  TParagraph* before = nullptr;
+  if (step.ParNumber != kNoParagraphBefore) {
+    before = ParagraphAt(step.ParNumber);
+    if (before == nullptr) return;
+  }
+  TParagraph* par = step.Copy.Release();
+  TParagraphNumbering::MarkUnknown(par);
+  par->Flags |= parNeedsReformat;
+  if (before != nullptr) {
+    LinkAfter(before, par);
+    NoteStructureChange(before);
+  } else if (FirstPar == nullptr) {
+    FirstPar = par;
+    ResetNumbering();
+  } else {
+    // The deleted paragraph was the first: it becomes the first again.
+    LinkBefore(FirstPar, par);
+    ReplaceChainHead(FirstPar, par);
+    NoteStructureChange(nullptr);
+  }
+}
+
+// ---- Redo ----
+
+void TWPRTFText::Redo() {
+  if (CurrentLayer != kBodyLayer || RedoSteps_.empty()) return;
+  const TWPUndoKind before = GetUndoKind(*this);
+  NewUndoGroup();
+  // Always recorded, whatever the mode and however recent the last snapshot: the next Undo must take
+  // this redo back, not apply older steps to a document they no longer describe.
+  auto step = std::make_unique<TUndoRec>();
+  step->Group = UndoGroup;
+  step->ReportedKind = kRedoReportedKind;
+  step->Cursor = CursorNow();
+  if (RecordSnapshot(*step)) {
+    UndoSteps_.push_back(std::move(step));
+    BoundUndoSnapshots();
+  } else {
+    UndoSteps_.clear();
+  }
+  std::unique_ptr<TRedoRec> redo = std::move(RedoSteps_.back());
+  RedoSteps_.pop_back();
+  {
+    TScopedValue restoring(RestoringFromUndo, true);
+    LoadFromUndoStream(redo->Stream.get());
+  }
+  PlaceCursor(redo->Cursor);
+  Reformat(1);
+  ReportUndoKind(before);
+}
+
+// ---- Positions by number ----
+
+// Walks from the cursor's paragraph when that is nearer than the first one, so an undo near the
+// cursor costs what the change costs, not what the document's length costs.
+TParagraph* TWPRTFText::ParagraphAt(int n) {
+  if (n < 0 || FirstPar == nullptr) return nullptr;
+  TParagraph* from = FirstPar;
+  int at = 0;
+  if (Cursor.Par != nullptr) {
+    const int cursorAt = ParagraphNumber(Cursor.Par);
+    if (cursorAt >= 0 && std::abs(cursorAt - n) < n) {
+      from = Cursor.Par;
+      at = cursorAt;
+    }
+  }
+  while (from != nullptr && at < n) {
+    from = from->Next;
+    ++at;
+  }
+  while (from != nullptr && at > n) {
+    from = from->Prev;
+    --at;
+  }
+  return from;
+}
+
+TUndoCursor TWPRTFText::CursorNow() {
+  TUndoCursor where;
+  where.VertPosition = VertPosition;
+  if (Cursor.Par == nullptr) return where;
+  where.Par = ParagraphNumber(Cursor.Par);
+  for (const TLine* line = Cursor.Par->FirstLine; line != nullptr && line != Cursor.Line; line = line->Next)
+    where.Pos += line->Length;
+  where.Pos += Cursor.Pos;
+  return where;
+}
+
+void TWPRTFText::PlaceCursor(const TUndoCursor& where) {
+  VertPosition = where.VertPosition;
+  TParagraph* par = ParagraphAt(where.Par);
+  if (par == nullptr) par = ChainEnd(FirstPar);
+  if (par == nullptr || par->FirstLine == nullptr) return;
+  TLine* line = par->FirstLine;
+  int pos = std::max(0, where.Pos);
+  while (pos > line->Length && line->Next != nullptr) {
+    pos -= line->Length;
+    line = line->Next;
+  }
+  Cursor = {par, line, std::min<int>(pos, line->Length)};
+}

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "richtext/model/model_fixture.h"
+#include "richtext/model/special_text_property.h"
+#include "tests/support/richtext/notation_document.h"
+#include "tests/support/richtext/recorded_edits.h"
+
+namespace {
+
+using namespace recorded;
+
+class UndoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    doc.EditOptions |= wpActivateUndo;
+    doc.TickClock = [this] { return Now; };
+  }
+  void Build(std::string_view notation) {
+    BuildDocument(doc, notation);
+    ASSERT_EQ(CheckModelInvariants(doc), "");
+  }
+  std::string Dump() const { return DumpDocument(doc); }
+  void Type(std::string_view text) {
+    for (char c : text) TypeChar(doc, c);
+  }
+  int Steps() const { return static_cast<int>(doc.UndoSteps().size()); }
+
+  TNotationDocument doc;
+  std::uint32_t Now = 1000;
+};
+
+TEST_F(UndoTest, TypingIntoOneParagraphIsOneStepUntilANewGroup) {
+  Build("ab^");
+  Type("xyz");
+  EXPECT_EQ(Steps(), 1);
+  doc.NewUndoGroup();
+  Type("12");
+  EXPECT_EQ(Steps(), 2);
+  doc.Undo();
+  EXPECT_EQ(Dump(), "abxyz^");
+  doc.Undo();
+  EXPECT_EQ(Dump(), "ab^");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+  doc.Undo();  // nothing left
+  EXPECT_EQ(Dump(), "ab^");
+}
+
+TEST_F(UndoTest, EachKindPutsBackWhatItRecorded) {
+  struct TCase {
+    const char* Start;
+    void (*Edit)(TWPRTFText& doc);
+    const char* Edited;
+  } cases[] = {
+      {"a^b|cd/e", [](TWPRTFText& d) { DeleteChar(d); }, "a^|cd/e"},
+      {"ab^/cd", [](TWPRTFText& d) { DeleteChar(d); }, "ab^|cd"},
+      {"ab/^/cd", [](TWPRTFText& d) { DeleteChar(d); }, "ab/^cd"},
+      {"<li=5>a^b", [](TWPRTFText& d) { SplitParagraph(d); }, "<li=5>a/<li=5>^b"},
+      {"^ab/cd", [](TWPRTFText& d) { SplitParagraph(d); }, "/^ab/cd"},
+      {"a[b/cd/e]f", [](TWPRTFText& d) { DeleteSelection(d); }, "^a|f"},
+      {"<brd>a^b", [](TWPRTFText& d) { PasteChain(d, BuildChain("<li=9>X/Y/Z", false)); }, "<brd>a|X/Y/Z|^b"},
+      {"^ab", [](TWPRTFText& d) { PasteChain(d, BuildChain("<li=9>X/Y", false)); }, "<li=9>|X/Y|^ab"},
+      {"<fi=1,align=1>^a", [](TWPRTFText& d) { SetProperty(d, ukIndents, 70); }, "<fi=1,li=70,align=1>^a"},
+      {"<sa=4,tabs=1>^a", [](TWPRTFText& d) { SetProperty(d, ukSpacing, 9); }, "<sa=9,tabs=1>^a"},
+      {"<li=2>^a", [](TWPRTFText& d) { SetProperty(d, ukAlignment, 2); }, "<li=2,align=2>^a"},
+      {"^a", [](TWPRTFText& d) { SetProperty(d, ukBorders, 1); }, "<brd>^a"},
+      {"<tabs=1>^a", [](TWPRTFText& d) { SetProperty(d, ukTabs, 6); }, "<tabs=6>^a"},
+      {"<li=3,tabs=1>^a", [](TWPRTFText& d) { SetProperty(d, ukProperties, 3); },
+       "<fi=3,li=3,tabs=1,align=3>^a"},
+  };
+  for (const TCase& c : cases) {
+    TNotationDocument d;
+    d.EditOptions |= wpActivateUndo;
+    BuildDocument(d, c.Start);
+    c.Edit(d);
+    EXPECT_EQ(DumpDocument(d), c.Edited) << c.Start;
+    d.Undo();
+    // Undo brings the text back, not the selection.
+    TNotationDocument start;
+    BuildDocument(start, c.Start);
+    start.ClearSelection();
+    EXPECT_EQ(DumpDocument(d), DumpDocument(start)) << c.Start;
+    EXPECT_EQ(CheckModelInvariants(d), "") << c.Start;
+  }
+}
+
+TEST_F(UndoTest, CopiesKeepEveryLineOfALongParagraph) {
+  const std::string longText(70000, 'x');
+  doc.SetParagraphText(0, longText, nullptr);
+  doc.Cursor = {doc.FirstPar, doc.FirstPar->FirstLine, 3};
+  const std::string start = Dump();
+  TypeChar(doc, 'y');
+  doc.Undo();
+  EXPECT_EQ(Dump(), start);
+  EXPECT_EQ(ParagraphLength(doc.FirstPar), 70000);
+}
+
+TEST_F(UndoTest, TheDeletedFirstParagraphComesBackAsTheFirst) {
+  Build("<li=4>first/ab^/cd");
+  doc.SaveUndo(doc.FirstPar, ukDeleted, kStructure);
+  doc.DeleteParagraphByIndex(0);
+  EXPECT_EQ(Dump(), "ab^/cd");
+  doc.Undo();
+  EXPECT_EQ(Dump(), "<li=4>first/ab^/cd");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST_F(UndoTest, AStepWhoseParagraphIsGoneIsSkipped) {
+  Build("ab/c^d");
+  Type("x");
+  doc.UndoLock = 1;  // an unrecorded edit removes the paragraph the step is for
+  doc.DeleteParagraphByIndex(1);
+  doc.UndoLock = 0;
+  doc.Undo();
+  EXPECT_EQ(Dump(), "^ab");
+  EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(UndoTest, NothingIsRecordedOrUndoneInAHeaderOrFooter) {
+  Build("a^b");
+  Type("x");
+  doc.GetSpecialText(srAllPages, kHeaderText);
+  doc.SelectTextLayer(kHeaderLayer);
+  Type("h");
+  EXPECT_EQ(Steps(), 1);
+  doc.Undo();
+  EXPECT_EQ(Dump(), "h^");
+  doc.SelectTextLayer(kBodyLayer);
+  doc.Undo();
+  EXPECT_EQ(Dump(), "a^b");
+}
+
+TEST_F(UndoTest, RedoBringsBackAWholeGroupAndANewEditEndsRedo) {
+  doc.EditOptions |= wpActivateRedo;
+  Build("ab^");
+  Type("x");
+  SplitParagraph(doc);
+  Type("y");
+  const std::string edited = Dump();
+  doc.Undo();
+  EXPECT_EQ(Dump(), "ab^");
+  EXPECT_EQ(doc.RedoSteps().size(), 1u);
+  doc.Redo();
+  EXPECT_EQ(Dump(), edited);
+  EXPECT_EQ(GetUndoKind(doc), kRedoReportedKind);
+  // Undo takes the redo back rather than applying the older steps to the redone text.
+  doc.Undo();
+  EXPECT_EQ(Dump(), "ab^");
+  Type("z");
+  EXPECT_TRUE(doc.RedoSteps().empty());
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST_F(UndoTest, StreamingRecordsSnapshotsThatMergeWithinHalfASecond) {
+  doc.EditOptions |= wpStreamUndoOperation;
+  Build("ab^");
+  SplitParagraph(doc);
+  Now += 100;
+  SplitParagraph(doc);
+  EXPECT_EQ(Steps(), 1);
+  doc.BeginUndoSnapshot(kStructure);
+  EXPECT_EQ(Steps(), 2);
+  DeleteChar(doc);  // suspended: not recorded
+  doc.EndUndoSnapshot();
+  EXPECT_EQ(Steps(), 2);
+  Now += 600;
+  SplitParagraph(doc);
+  EXPECT_EQ(Steps(), 3);
+  doc.Undo();
+  doc.Undo();
+  doc.Undo();
+  EXPECT_EQ(Dump(), "ab^");
+}
+
+TEST_F(UndoTest, SnapshotsStayWithinTheLimitAndTheNewestIsKept) {
+  doc.EditOptions |= wpStreamUndoOperation;
+  doc.SnapshotLimit = 40;
+  Build(std::string(30, 'a') + "^");
+  SplitParagraph(doc);
+  Now += 1000;
+  SplitParagraph(doc);
+  EXPECT_EQ(Steps(), 1);  // two snapshots of 31 and 32 bytes pass the limit
+  doc.SnapshotLimit = 10;
+  Now += 1000;
+  SplitParagraph(doc);
+  ASSERT_EQ(Steps(), 1);  // larger than the limit by itself, and kept
+  doc.Undo();
+  EXPECT_EQ(Dump(), std::string(30, 'a') + "//^");
+}
+
+TEST_F(UndoTest, ASnapshotThatCannotBeTakenClearsTheStepsItWouldFollow) {
+  doc.EditOptions |= wpStreamUndoOperation;
+  Build("ab^");
+  Type("x");
+  doc.FailSaving = true;
+  doc.BeginUndoSnapshot(kStructure);
+  EXPECT_EQ(Steps(), 0);
+  doc.EndUndoSnapshot();
+  doc.FailSaving = false;
+  doc.EditOptions |= wpActivateRedo;
+  Type("y");
+  doc.Undo();
+  doc.FailSaving = true;
+  doc.Redo();  // the redo happens; the undo of it could not be recorded, so nothing older is left
+  EXPECT_EQ(Dump(), "abxy^");
+  EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(UndoTest, TheKindHookAndClearFollowTheStack) {
+  std::vector<int> reported;
+  doc.OnUNDOKindChanged = [&](TObject*, TWPUndoKind kind) { reported.push_back(kind); };
+  Build("a^");
+  Type("b");
+  doc.NewUndoGroup();
+  SetProperty(doc, ukIndents, 5);
+  doc.Undo();
+  EXPECT_EQ(reported, (std::vector<int>{kTyping, kFormat, kTyping}));
+  EXPECT_EQ(GetUndoKind(doc), kTyping);
+  doc.RestoringFromUndo = true;
+  doc.Clear();
+  EXPECT_EQ(Steps(), 1);
+  doc.RestoringFromUndo = false;
+  doc.Clear();
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_EQ(GetUndoKind(doc), 0);
+}
+
+TEST_F(UndoTest, AnUndoneDeletionOfAnObjectFindsItsRecord) {
+  Build("a{O1}^b");
+  doc.Cursor.Pos = 1;
+  DeleteChar(doc);
+  doc.ResetObjectMarks();
+  doc.CollectUnusedObjects();  // the layout saw no placeholder
+  ASSERT_NE(doc.FindObject(1), nullptr);
+  doc.Undo();
+  EXPECT_EQ(Dump(), "a^{O1}b");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST_F(UndoTest, CopiesFollowTheMemoryFormat) {
+  Build("a^b");
+  Type("x");
+  doc.SetMemoryFormat(fmPlainText);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+  doc.Undo();
+  EXPECT_EQ(Dump(), "a^b");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+}  // namespace
