@@ -106,6 +106,10 @@ void TWPRtfReader::Finish(bool pageToHeader) {
 void TWPRtfReader::ReadLoop() {
   for (int c = ReadByte(); c >= 0; c = ReadByte()) {
     int result = 0;
+    if (Destination_ == dsPictureData && InputState_ == isNormal && HexDigit(c) >= 0) {
+      PictureHexDigit(HexDigit(c));
+      continue;
+    }
     if (Destination_ == dsColorTable && c == ';' && InputState_ == isNormal) {
       ColorTableEntry();
       continue;
@@ -374,13 +378,11 @@ int TWPRtfReader::BeginDestination(int action, int value) {
       Destination_ = dsInfo;
       break;
     case dPicture:
-    case dObjectData:
-    case dBackground:
-      Destination_ = dsPictureData;
+      StartPicture();
       break;
     default:
-      // Footnotes, picture files, the style sheet, cell names and document strings the document
-      // has no place for are skipped whole.
+      // Footnotes, object data, background pictures, picture files, the style sheet, cell names and
+      // document strings the document has no place for are skipped whole.
       Destination_ = dsSkip;
   }
   return 0;
@@ -390,6 +392,9 @@ int TWPRtfReader::EndDestination(std::uint8_t destination) {
   switch (destination) {
     case dsTableName:
       AddTableDefinition();
+      break;
+    case dsPictureData:
+      ReadPicture();
       break;
     case dsFieldInstruction:
       EndFieldInstruction();

@@ -4,9 +4,11 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "richtext/formats/rtf_picture_object.h"
 #include "richtext/formats/text_reader.h"
 #include "richtext/model/wp_list.h"
 
@@ -134,6 +136,13 @@ class TWPRtfReader : public TWPTextReader {
   void EndBookmark();
   void MarkBookmark(TAttr& attr) const;
 
+  // Pictures (rtf_reader_pictures.cpp).
+  void StartPicture();
+  void PictureHexDigit(int digit);
+  bool DoPictureProperty(int action, int value);
+  void ReadPicture();
+  void PlacePicture(std::unique_ptr<TWPRtfPictureObject> object, const TRtfPictureState& picture);
+
   // Header and footer texts (rtf_reader_texts.cpp).
   void StartSpecialText(bool header, int value);
   void EndSpecialText();
@@ -246,6 +255,11 @@ class TWPRtfReader : public TWPTextReader {
   std::size_t FieldDisplayPos_ = 0;
   std::uint16_t MergeKey_ = 0;
   bool MergeFirst_ = false;
+
+  // Picture being read.
+  std::unique_ptr<TRtfPictureState> Picture_;
+  std::string PictureBytes_;
+  int PictureHigh_ = -1;
 
   // Bookmark.
   int BookmarkIndex_ = -1;

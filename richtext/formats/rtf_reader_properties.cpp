@@ -84,7 +84,7 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
     if (DoParagraphProperty(action, value) || DoPageProperty(action, value) ||
         DoBorderProperty(action, value) || DoTableProperty(action, value))
       return 0;
-    DoNumberingProperty(action, value);
+    if (!DoNumberingProperty(action, value)) DoPictureProperty(action, value);
   } catch (...) {
     Result = kReadPartly;
     throw;
@@ -510,8 +510,6 @@ bool TWPRtfReader::DoNumberingProperty(int action, int value) {
       Number_.Indent = Clamp16(value);
       break;
     default:
-      // Picture, object, footnote and style-definition words have no effect without their
-      // destinations.
       return false;
   }
   return true;

@@ -6,12 +6,25 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/class_registry.h"
 #include "base/memory_stream.h"
 #include "richtext/formats/plain_round_trip.h"
 #include "richtext/formats/rtf_reader.h"
 #include "tests/support/richtext/model_invariants.h"
 
 namespace {
+
+// A picture class that takes any data, so pictures reach their placement in the text.
+class TFuzzPicture : public TWPRtfPictureObject {
+ public:
+  bool ReadRTFPicture(const TRtfPictureState& picture) override { return picture.Data.View().size() % 3 != 1; }
+};
+
+const bool kPictureClass = [] {
+  TClassRegistry::Global().RegisterOnce<TFuzzPicture>("TFuzzPicture");
+  RegisterObjectExtension("TFuzzPicture", ".BMP");
+  return true;
+}();
 
 void Fail(const char* what, const std::string& detail) {
   std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
@@ -21,7 +34,7 @@ void Fail(const char* what, const std::string& detail) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+  if (size == 0 || !kPictureClass) return 0;
   // The first byte picks the document's settings, so both colour modes, both memory formats and
   // inserting are reached.
   const std::uint8_t switches = data[0];

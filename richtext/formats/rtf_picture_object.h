@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/memory_stream.h"
+#include "richtext/model/wp_object_base.h"
+
+// What the RTF reader collected for one picture: its sizes and scales, the kind of its data, where
+// it is anchored and the data itself.
+struct TRtfPictureState {
+  enum TKind : std::uint8_t { pkMetafile, pkEnhancedMetafile, pkDib, pkBitmap, pkBitmapFile, pkPng, pkJpeg };
+
+  std::int32_t GoalWidth = 0;  // twips
+  std::int32_t GoalHeight = 0;
+  std::int32_t PicWidth = 0;
+  std::int32_t PicHeight = 0;
+  std::int32_t ScaleX = 0;  // percent, 0 = none
+  std::int32_t ScaleY = 0;
+  TMemoryStream Data;
+  TKind Kind = pkDib;
+  std::uint8_t Anchor = 0;  // 0 in the line, 1 its paragraph, 2 the page
+  std::int32_t RelX = 0;
+  std::int32_t RelY = 0;
+  std::uint8_t Wrap = 0;
+  std::int32_t BitsPerPixel = 0;
+  std::int32_t Planes = 0;
+  std::int32_t WidthBytes = 0;
+  std::int32_t MetafileMode = 0;
+};
+
+// An in-text object that can take a picture from RTF. Picture classes register under a class name
+// and that name under the extensions they stand for (RegisterObjectExtension).
+class TWPRtfPictureObject : public TWPObjectBase {
+ public:
+  using TWPObjectBase::TWPObjectBase;
+  // Takes the picture; false when the data is no picture of this class, which leaves no object.
+  virtual bool ReadRTFPicture(const TRtfPictureState& picture) = 0;
+};
+
+// Maps a file extension (".BMP") to the class name of the objects made for it; the newest mapping
+// wins. Extensions are compared without regard to case or the dot.
+void RegisterObjectExtension(std::string_view className, std::string_view extension);
+// The class name for an extension, empty when none.
+std::string FindObjectClassForExtension(std::string_view extension);

@@ -1,0 +1,151 @@
+#include <cmath>
+#include <exception>
+
+#include "base/class_registry.h"
+#include "richtext/formats/rtf_control_words.h"
+#include "richtext/formats/rtf_reader.h"
+#include "richtext/model/special_text_property.h"
+#include "richtext/model/wprtf_text.h"
+
+using namespace rtf;
+
+namespace {
+
+// Room a metafile's data leaves for the placeable header the picture object fills in.
+constexpr std::size_t kPlaceableHeaderRoom = 22;
+constexpr std::uint8_t kMaxWrap = 3;
+constexpr int kPercent = 100;
+
+int Scaled(int value, int percent) {
+  if (percent == 0) return value;
+  return static_cast<int>(std::lround(static_cast<double>(value) * percent / kPercent));
+}
+
+}  // namespace
+
+void TWPRtfReader::StartPicture() {
+  Picture_ = std::make_unique<TRtfPictureState>();
+  PictureBytes_.clear();
+  PictureHigh_ = -1;
+  Destination_ = dsPictureData;
+}
+
+void TWPRtfReader::PictureHexDigit(int digit) {
+  if (PictureHigh_ < 0) {
+    PictureHigh_ = digit;
+    return;
+  }
+  PictureBytes_ += static_cast<char>(PictureHigh_ * 16 + digit);
+  PictureHigh_ = -1;
+}
+
+bool TWPRtfReader::DoPictureProperty(int action, int value) {
+  if (Picture_ == nullptr) return false;
+  TRtfPictureState& picture = *Picture_;
+  switch (action) {
+    case pWBitmap:
+      picture.Kind = TRtfPictureState::pkBitmap;
+      break;
+    case pWMetafile:
+      picture.Kind = TRtfPictureState::pkMetafile;
+      picture.MetafileMode = value;
+      if (PictureBytes_.empty()) PictureBytes_.assign(kPlaceableHeaderRoom, '\0');
+      break;
+    case pBlip: {
+      static constexpr TRtfPictureState::TKind kKinds[] = {TRtfPictureState::pkDib, TRtfPictureState::pkPng,
+                                                           TRtfPictureState::pkJpeg,
+                                                           TRtfPictureState::pkEnhancedMetafile};
+      picture.Kind = kKinds[std::clamp(value, 0, 3)];
+      break;
+    }
+    case pBmpFile:
+      picture.Kind = TRtfPictureState::pkBitmapFile;
+      break;
+    case pPicW:
+      picture.PicWidth = value;
+      break;
+    case pPicH:
+      picture.PicHeight = value;
+      break;
+    case pPicWGoal:
+      picture.GoalWidth = std::max(0, value);
+      break;
+    case pPicHGoal:
+      picture.GoalHeight = std::max(0, value);
+      break;
+    case pPicScaleX:
+      picture.ScaleX = std::max(0, value);
+      break;
+    case pPicScaleY:
+      picture.ScaleY = std::max(0, value);
+      break;
+    case pBitsPixel:
+      picture.BitsPerPixel = value;
+      break;
+    case pPlanes:
+      picture.Planes = value;
+      break;
+    case pWidthBytes:
+      picture.WidthBytes = value;
+      break;
+    case pAnchor:
+      picture.Anchor = static_cast<std::uint8_t>(std::clamp(value, 0, 2));
+      break;
+    case pRelX:
+      picture.RelX = value;
+      break;
+    case pRelY:
+      picture.RelY = value;
+      break;
+    case pPicWrap:
+      if (value >= 0 && value <= kMaxWrap) picture.Wrap = static_cast<std::uint8_t>(value);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+void TWPRtfReader::ReadPicture() {
+  if (Picture_ == nullptr) return;
+  const std::unique_ptr<TRtfPictureState> picture = std::move(Picture_);
+  // Objects stand only in text that keeps attributes.
+  if (CurLine->Attrs == nullptr) return;
+  const std::string className =
+      FindObjectClassForExtension(picture->Kind == TRtfPictureState::pkMetafile ? ".WMF" : ".BMP");
+  if (className.empty()) return;
+  picture->Data.WriteString(PictureBytes_);
+  picture->Data.SetPosition(0);
+  PictureBytes_.clear();
+  // One picture never ends a load: a class that cannot be made or data it refuses leave no object.
+  try {
+    std::unique_ptr<TWPRtfPictureObject> object =
+        TClassRegistry::Global().Create<TWPRtfPictureObject>(className);
+    if (!object->ReadRTFPicture(*picture)) return;
+    PlacePicture(std::move(object), *picture);
+  } catch (const std::exception&) {
+  }
+}
+
+void TWPRtfReader::PlacePicture(std::unique_ptr<TWPRtfPictureObject> object,
+                                const TRtfPictureState& picture) {
+  const int width = Scaled(picture.GoalWidth, picture.ScaleX);
+  const int height = Scaled(picture.GoalHeight, picture.ScaleY);
+  if (width > 0) object->WidthTW = width;
+  if (height > 0) object->HeightTW = height;
+  TTextObj* record = RtfText->AddObject(object.get());
+  if (record == nullptr) return;
+  object.release();
+  record->WidthTW = width;
+  record->HeightTW = height;
+  record->AnchorKind = picture.Anchor;
+  record->AnchorPar = ParNumber;
+  record->Layer = SpecialFirst_ == nullptr      ? kBodyLayer
+                  : SpecialKind_ == kHeaderText ? kHeaderLayer
+                                                : kFooterLayer;
+  if (picture.Anchor != kAnchorInText) return;
+  TAttr attr = TextAttr();
+  attr.Style |= afsIsObject;
+  attr.Tag = record->Id;
+  StoreChar(static_cast<std::uint8_t>(kObjectChar), attr);
+}
