@@ -3,6 +3,13 @@
 #include <string>
 #include <vector>
 
+// Seconds one check of the whole text took, on the clock and in processor time (which the load of a
+// shared machine disturbs less).
+struct TLoopTime {
+  double Wall = 0;
+  double Cpu = 0;
+};
+
 // One spell checker under measurement: it opens its dictionary when made, answers whether a word is
 // correct and lists suggestions in its own order, best first.
 class TBenchSpeller {

@@ -1,6 +1,7 @@
 #include "kesto_speller.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "base/string_list.h"
 #include "spell/verba_spell3_base.h"
@@ -40,7 +41,7 @@ std::unique_ptr<TBenchSpeller> MakeKestoSpeller(const std::string& folder) {
   return std::make_unique<TKestoSpeller>(folder);
 }
 
-double KestoCheckLoopSeconds(const std::string& folder, const std::string& text, std::int64_t& words) {
+TLoopTime KestoCheckLoopTime(const std::string& folder, const std::string& text) {
   TVerbaSpell3Base spell;
   UseFolder(spell, folder);
   spell.OnPromptWord = [](TObject* sender, const std::string&, bool) {
@@ -49,8 +50,10 @@ double KestoCheckLoopSeconds(const std::string& folder, const std::string& text,
   spell.IsWordCorrect("the");
   std::string checked = text;
   const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   spell.CheckString(checked);
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  words = spell.WordCount();
-  return spent.count();
+  TLoopTime time;
+  time.Cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  time.Wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return time;
 }

@@ -9,6 +9,5 @@
 // the check loop and the suggestion list of the spelling dialog.
 std::unique_ptr<TBenchSpeller> MakeKestoSpeller(const std::string& folder);
 
-// Seconds that CheckString takes over `text`, every stop answered with Ignore; `words` receives how
-// many words the check counted.
-double KestoCheckLoopSeconds(const std::string& folder, const std::string& text, std::int64_t& words);
+// The time CheckString takes over `text`, every stop answered with Ignore.
+TLoopTime KestoCheckLoopTime(const std::string& folder, const std::string& text);

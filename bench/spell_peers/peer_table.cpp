@@ -89,6 +89,7 @@ void PrintTable(std::size_t tokenCount, const std::vector<std::string>& distinct
   row("look-up (M words/s)", figure("lookup_rate", 1e-6, "%.2f"));
   row("word test as the check asks it (M words/s)", figure("test_rate", 1e-6, "%.2f"));
   row("whole check loop (M words/s)", figure("loop_rate", 1e-6, "%.2f"));
+  row("whole check loop, processor time (M words/s)", figure("loop_cpu_rate", 1e-6, "%.2f"));
   row("suggestion latency median (ms)",
       [&](const TResult& r) { return number("%.3f", Quantile(judgedMicros(r), 0.5) / 1e3); });
   row("suggestion latency p95 (ms)",

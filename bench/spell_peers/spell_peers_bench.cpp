@@ -59,12 +59,29 @@ double BestRate(const std::vector<std::string>& tokens, const std::function<bool
   return best;
 }
 
-double BestProcessSeconds(const std::string& command) {
-  double best = 1e300;
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// One run of a command-line checker, with the processor time of the processes it started.
+TLoopTime ProcessTime(const std::string& command) {
+  const double cpuBefore = ChildrenCpuSeconds();
+  const auto start = TClock::now();
+  if (std::system(command.c_str()) != 0) return {};
+  return {Seconds(start), ChildrenCpuSeconds() - cpuBefore};
+}
+
+// The best of a few runs, by each clock.
+TLoopTime BestLoop(const std::function<TLoopTime()>& run) {
+  TLoopTime best{1e300, 1e300};
   for (int round = 0; round < kRateRounds; ++round) {
-    const auto start = TClock::now();
-    if (std::system(command.c_str()) != 0) return 0;
-    best = std::min(best, Seconds(start));
+    const TLoopTime time = run();
+    if (time.Wall <= 0) return {};
+    best.Wall = std::min(best.Wall, time.Wall);
+    best.Cpu = std::min(best.Cpu, time.Cpu);
   }
   return best;
 }
@@ -81,8 +98,8 @@ struct TBench {
 struct TEngine {
   std::string Name;
   std::function<std::unique_ptr<TBenchSpeller>()> Make;
-  std::function<double(const TBench&)> LookUpRate;     // words/s of the bare dictionary look-up
-  std::function<double(const TBench&)> CheckLoopRate;  // words/s of the whole check loop
+  std::function<double(const TBench&)> LookUpRate;    // words/s of the bare dictionary look-up
+  std::function<TLoopTime(const TBench&)> CheckLoop;  // one check of the whole text
 };
 
 // Measures one checker; runs in its own process.
@@ -100,7 +117,10 @@ TResult Measure(const TEngine& engine, const TBench& bench) {
   result.Figures["lookup_rate"] = engine.LookUpRate(bench);
   result.Figures["test_rate"] =
       BestRate(bench.Tokens, [&](const std::string& w) { return speller->Check(w); });
-  result.Figures["loop_rate"] = engine.CheckLoopRate(bench);
+  const TLoopTime loop = BestLoop([&] { return engine.CheckLoop(bench); });
+  const auto words = static_cast<double>(bench.Tokens.size());
+  result.Figures["loop_rate"] = loop.Wall > 0 ? words / loop.Wall : 0;
+  result.Figures["loop_cpu_rate"] = loop.Cpu > 0 ? words / loop.Cpu : 0;
   for (const std::string& word : bench.Distinct) result.Accepted.push_back(speller->Check(word));
   std::vector<std::string> suggestions;
   for (const TMisspelling& m : bench.Misspellings) {
@@ -153,11 +173,7 @@ std::vector<TEngine> Engines(const TBench& bench) {
     if (!std::filesystem::exists(folder + "/American.adm")) return;
     engines.push_back({name, [folder] { return MakeKestoSpeller(folder); },
                        [folder](const TBench& b) { return KestoLookUpRate(folder, b); },
-                       [folder](const TBench& b) {
-                         std::int64_t words = 0;
-                         return static_cast<double>(b.Tokens.size()) /
-                                KestoCheckLoopSeconds(folder, b.Text, words);
-                       }});
+                       [folder](const TBench& b) { return KestoCheckLoopTime(folder, b.Text); }});
   };
   kesto("Kesto (shipped)", KESTO_DATA_DIR);
   for (const char* list : {"wamerican", "wamerican-large", "wamerican-huge"})
@@ -169,10 +185,7 @@ std::vector<TEngine> Engines(const TBench& bench) {
                          auto speller = make();
                          return BestRate(b.Tokens, [&](const std::string& w) { return speller->Check(w); });
                        },
-                       [command](const TBench& b) {
-                         const double seconds = BestProcessSeconds(command + " > /dev/null");
-                         return seconds > 0 ? static_cast<double>(b.Tokens.size()) / seconds : 0;
-                       }});
+                       [command](const TBench&) { return ProcessTime(command + " > /dev/null"); }});
   };
   peer("Aspell 0.60", MakeAspellSpeller,
        "aspell list --lang=en_US --encoding=iso-8859-1 < " + bench.TextFile);
