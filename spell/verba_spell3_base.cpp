@@ -28,7 +28,7 @@ TVerbaSpell3Base::TVerbaSpell3Base(TComponent* AOwner)
 TVerbaSpell3Base::~TVerbaSpell3Base() {
   // A check waiting further up the stack cannot go on without the component: it ends as cancelled,
   // and the wait returns without touching the component again.
-  if (Checking_) StopCheck(true);
+  if (Checking()) StopCheck(true);
   Lifetime_.MarkEnded();
   // In this order, while the events and lists the store reports to still exist: the store saves a
   // modified configuration as it goes.
@@ -43,7 +43,7 @@ TVerbaSpell3Base::~TVerbaSpell3Base() {
   MappingDictionary.reset();
   ClearParserIgnores();
   ConfigData_.reset();
-  OwnedParser_.reset();
+  Run_.reset();
 }
 
 void TVerbaSpell3Base::BindEngineCallbacks() {
@@ -145,7 +145,7 @@ void TVerbaSpell3Base::SetMappingDictionaryName(const std::string& Value) {
 }
 
 bool TVerbaSpell3Base::CanUndo() const {
-  return !UndoList_.empty();
+  return Run_ && !Run_->UndoList.empty();
 }
 
 void TVerbaSpell3Base::RebuildSearchFolders() {
@@ -228,7 +228,7 @@ void TVerbaSpell3Base::ClearParserIgnores() {
 }
 
 TControlParser& TVerbaSpell3Base::RuleParser() {
-  return Parser_ != nullptr ? *Parser_ : IdleParser_;
+  return Run_ && Run_->Parser != nullptr ? *Run_->Parser : IdleParser_;
 }
 
 void TVerbaSpell3Base::DoConfigReadString(const std::string& ID, const std::string& Key,
@@ -336,5 +336,5 @@ void TVerbaSpell3Base::CloseDialog() {
 }
 
 void TVerbaSpell3Base::ClearUndo() {
-  UndoList_.clear();
+  if (Run_) Run_->UndoList.clear();
 }

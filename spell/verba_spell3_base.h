@@ -17,6 +17,7 @@
 #include "spell/parser_ignore.h"
 #include "spell/parsing_engine.h"
 #include "spell/phonetics_map.h"
+#include "spell/spell_check_run.h"
 #include "spell/spell_platform.h"
 #include "spell/spell_types.h"
 #include "spell/spell_ui_text.h"
@@ -30,21 +31,6 @@ bool IsCustomDictionaryName(std::string_view Name);
 
 // The edit distance to the checked word that GetSuggestions keeps with each suggestion of List.
 std::int32_t SuggestionDistance(const TStrings& List, int Index);
-
-// One answered prompt or silent replacement, so that Undo can put the text and the dictionaries back.
-struct TVerbaUndo {
-  // The start of the word in the text (the parser's position when the record was made).
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  std::string Word;
-  // What was put in the word's place; empty for records that replace nothing.
-  std::string Replacement;
-  TSpellAction Action = TControlParser::uaIgnore;
-  // A silent replacement: undoing it undoes the record before it too.
-  bool Chained = false;
-  // The parser's own mark for the record (UndoNotify).
-  std::int32_t Data = 0;
-};
 
 // The spelling component: the one object through which programs use the spell-check engine. It
 // owns the configuration store, opens the dictionaries the configuration names, keeps the ignore
@@ -318,16 +304,18 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSp
   // Where the component asks for message waits, message boxes and the registry.
   TSpellPlatform* Platform = &SpellPlatform();
 
-  bool Checking() const { return Checking_; }
-  TControlParser* Parser() const { return Parser_; }
-  const std::string& CurrentWord() const { return CurrentWord_; }
-  bool RepeatedPrompt() const { return RepeatedPrompt_; }
+  bool Checking() const { return Run_ != nullptr; }
+  TControlParser* Parser() const { return Run_ ? Run_->Parser : nullptr; }
+  // The word prompted or judged last in the running check; empty while idle.
+  const std::string& CurrentWord() const;
+  bool RepeatedPrompt() const { return Run_ && Run_->RepeatedPrompt; }
   std::int32_t WordCount() const { return WordCount_; }
   TCustomDictionary& SessionDictionary() { return *SessionDictionary_; }
   TCustomDictionary* ActiveCustomDictionary() { return ActiveCustomDictionary_.get(); }
   const std::vector<std::unique_ptr<TMainDictionary>>& MainDicts() const { return MainDicts_; }
   const TStrings& SearchFolders() const { return SearchFolders_; }
-  const std::deque<TVerbaUndo>& UndoList() const { return UndoList_; }
+  // Empty while idle.
+  const std::deque<TVerbaUndo>& UndoList() const;
 
  protected:
   std::unique_ptr<TParsingEngine> ParsingEngine;
@@ -350,14 +338,10 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSp
   TStringList CustomFileCache;
   TStringList MSWordFileCache;
 
-  // State of a check.
+  // State of checks beyond the running one.
   bool OwnsParser = true;
-  std::string PreviousWord;
   std::int32_t PromotionCountdown = 0;
   bool MultiCheck = false;
-  std::int32_t OriginalCaretX = 0;
-  std::int32_t OriginalCaretY = 0;
-  bool BeforeChangeFired = false;
   bool CloseDialogAtEnd = true;
   // State of the dialog.
   bool DialogShown = false;
@@ -380,10 +364,9 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSp
   TControlParser& RuleParser();
   TWordCheckType JudgeWord(const std::string& Word, std::string& Replacement);
   void RunWordLoop();
-  void WaitForCheckEnd(std::uint64_t Check);
+  void WaitForCheckEnd(const TEndWatch& Running);
   void SelectBack(std::int32_t Count);
   void PutBack(const TVerbaUndo& Record, std::int32_t State);
-  void EndCheckState();
   void AbandonCheck();
   void CheckPartsOf(TControlParser& P);
   void AbandonMultiCheck();
@@ -404,19 +387,12 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSp
   std::unique_ptr<TCustomDictionary> SessionDictionary_;
   std::unique_ptr<TVerbaConfig> ConfigData_;
 
-  bool Checking_ = false;
-  TControlParser* Parser_ = nullptr;
-  std::unique_ptr<TControlParser> OwnedParser_;
-  std::string CurrentWord_;
-  bool RepeatedPrompt_ = false;
+  // The running check; none while idle.
+  std::unique_ptr<TSpellCheckRun> Run_;
   std::int32_t WordCount_ = 0;
-  std::deque<TVerbaUndo> UndoList_;
-  // Counts the checks started, so a wait knows whether the check it waits for is still the one running.
-  std::uint64_t CheckSerial_ = 0;
   // The loop is inside PromptCurrentWord: a command given there lets the loop go on by itself.
   bool InLoopPrompt_ = false;
   bool ResumeRequested_ = false;
-  std::int32_t SelectedLength_ = 0;
   TTrackedEnd TrackedEnd_;
   // What a check in several parts changes for its duration.
   bool SavedCloseDialogAtEnd_ = true;

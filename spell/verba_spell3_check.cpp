@@ -100,18 +100,29 @@ std::int32_t SuggestionDistance(const TStrings& List, int Index) {
   return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(List.GetObject(Index)));
 }
 
+const std::string& TVerbaSpell3Base::CurrentWord() const {
+  static const std::string none;
+  return Run_ ? Run_->CurrentWord : none;
+}
+
+const std::deque<TVerbaUndo>& TVerbaSpell3Base::UndoList() const {
+  static const std::deque<TVerbaUndo> none;
+  return Run_ ? Run_->UndoList : none;
+}
+
 // ---- Starting and ending ---------------------------------------------------------------------
 
 void TVerbaSpell3Base::CheckString(std::string& S) {
   // The parser edits S in place, so the check must be over before the caller gets S back.
   TScopedWhileAlive<bool> synchronous(Lifetime_, SynchronousCheck, true);
-  auto parser = std::make_unique<TStringParser>();
-  parser->AttachTo(&S);
-  const std::uint64_t before = CheckSerial_;
-  CheckNewParser(std::move(parser), cmWholeText);
+  auto owned = std::make_unique<TStringParser>();
+  owned->AttachTo(&S);
+  const TControlParser* parser = owned.get();
+  CheckNewParser(std::move(owned), cmWholeText);
   if (synchronous.Ended()) return;
-  // Defensive: whatever a handler did, no check may go on walking S after this call.
-  if (Checking_ && CheckSerial_ == before + 1) StopCheck(true);
+  // Defensive: whatever a handler did, no check may go on walking S after this call. A running
+  // check's parser lives as long as the check, so the parser names the check.
+  if (Run_ && Run_->Parser == parser) StopCheck(true);
 }
 
 void TVerbaSpell3Base::CheckNewParser(std::unique_ptr<TControlParser> P, std::int32_t Mode) {
@@ -122,59 +133,54 @@ void TVerbaSpell3Base::CheckNewParser(std::unique_ptr<TControlParser> P, std::in
 
 void TVerbaSpell3Base::CheckParser(TControlParser* P, std::int32_t Mode) {
   if (P == nullptr) return;
-  if (Checking_ || (MultiCheck && CheckCancelled)) {
-    if (OwnsParser) delete P;
-    return;
-  }
+  // A refused parser is freed here; an accepted one goes with the check that takes it over.
+  std::unique_ptr<TControlParser> owned(OwnsParser ? P : nullptr);
+  if (Run_ || (MultiCheck && CheckCancelled)) return;
   if (Mode == cmSelectionThenRest) {
+    owned.release();
     CheckSelectionThenRest(P);
     return;
   }
-  if (OwnsParser) OwnedParser_.reset(P);
-  const std::uint64_t check = ++CheckSerial_;
+  Run_ = std::make_unique<TSpellCheckRun>(*P, std::move(owned));
   TEndWatch alive(Lifetime_);
+  TEndWatch running(Run_->Ended);
   try {
-    BeforeChangeFired = false;
-    Checking_ = true;
     CheckCancelled = false;
     ConfigData_->EnsureLoaded();
-    Parser_ = P;
-    P->CaretXY(OriginalCaretX, OriginalCaretY);
-    PreviousWord.clear();
-    RepeatedPrompt_ = false;
+    P->CaretXY(Run_->OriginalCaretX, Run_->OriginalCaretY);
     ParsingEngine->StartParsing(P, Mode);
-    UndoList_.clear();
     if (!MultiCheck) {
       WordCount_ = 0;
       PromotionCountdown = PromotionWords;
     }
     if (DialogShowImmediate) ShowSpellDialog();
+    if (alive.Ended()) return;
     if (!(DialogShowImmediate && DialogShowModal)) ContinueCheck();
-    if (SynchronousCheck) WaitForCheckEnd(check);
+    if (!alive.Ended() && SynchronousCheck) WaitForCheckEnd(running);
   } catch (...) {
-    if (!alive.Ended() && Checking_ && CheckSerial_ == check) AbandonCheck();
+    if (!alive.Ended() && !running.Ended()) AbandonCheck();
     throw;
   }
 }
 
-void TVerbaSpell3Base::WaitForCheckEnd(std::uint64_t Check) {
+void TVerbaSpell3Base::WaitForCheckEnd(const TEndWatch& Running) {
   // A handler of the messages may free this component (a program closes the document whose check
   // waits): the wait then returns at once.
   TEndWatch alive(Lifetime_);
-  while (Checking_ && CheckSerial_ == Check) {
+  while (!Running.Ended()) {
     // Only a spelling form can still answer the prompt: a silent check whose prompt went
     // unanswered, or a wait while the application ends, would otherwise never return.
     const bool answerable = SpellDialogForm != nullptr && Platform->WaitForMessages();
     if (alive.Ended()) return;
     if (!answerable) {
-      if (Checking_ && CheckSerial_ == Check) StopCheck(true);
+      if (!Running.Ended()) StopCheck(true);
       return;
     }
   }
 }
 
 void TVerbaSpell3Base::StopCheck(bool Cancelled) {
-  if (!Checking_) return;
+  if (!Run_) return;
   CheckCancelled = Cancelled;
   FinishCheck();
 }
@@ -182,38 +188,33 @@ void TVerbaSpell3Base::StopCheck(bool Cancelled) {
 void TVerbaSpell3Base::FinishCheck() {
   if (OnCompleteCheck) OnCompleteCheck(this);
   ShowEndMessage();
-  if (!CheckCancelled && Parser_ != nullptr) {
+  if (!Run_) return;
+  TControlParser* parser = Run_->Parser;
+  if (!CheckCancelled && parser != nullptr) {
     switch (EndCursorPosition) {
       case TSpellEndPosition::epHome:
-        Parser_->MoveTo(0, 0, TControlParser::mkPosition);
-        Parser_->SelectBack(0);
+        parser->MoveTo(0, 0, TControlParser::mkPosition);
+        parser->SelectBack(0);
         break;
       case TSpellEndPosition::epOriginal:
-        Parser_->MoveTo(OriginalCaretX, OriginalCaretY, TControlParser::mkPosition);
-        Parser_->SelectBack(0);
+        parser->MoveTo(Run_->OriginalCaretX, Run_->OriginalCaretY, TControlParser::mkPosition);
+        parser->SelectBack(0);
         break;
       case TSpellEndPosition::epNoModify:
         break;
     }
   }
-  Parser_ = nullptr;
-  OwnedParser_.reset();
+  // The dialog closes after the parser is gone, while the check still counts as running.
+  Run_->ReleaseParser();
   CloseSpellDialog();
-  EndCheckState();
+  Run_.reset();
   ReleaseDictionaries();
-}
-
-void TVerbaSpell3Base::EndCheckState() {
-  Parser_ = nullptr;
-  OwnedParser_.reset();
-  UndoList_.clear();
-  Checking_ = false;
 }
 
 // An exception left the check half done: it ends without events, so the component can check again.
 void TVerbaSpell3Base::AbandonCheck() {
   CheckCancelled = true;
-  EndCheckState();
+  Run_.reset();
 }
 
 bool TVerbaSpell3Base::ShouldShowEndMessage() const {
@@ -246,25 +247,18 @@ void TVerbaSpell3Base::ShowEndMessage() {
 // ---- Checks in several parts -----------------------------------------------------------------
 
 void TVerbaSpell3Base::CheckSelectionThenRest(TControlParser* P) {
-  bool ownsParser = OwnsParser;
-  {
-    TScopedWhileAlive<bool> synchronous(Lifetime_, SynchronousCheck, true);
-    TScopedWhileAlive<bool> owns(Lifetime_, OwnsParser, false);
-    BeginMultiCheck();
-    try {
-      CheckPartsOf(*P);
-    } catch (...) {
-      if (!owns.Ended()) AbandonMultiCheck();
-      if (ownsParser) delete P;
-      throw;
-    }
-    if (owns.Ended()) {
-      if (ownsParser) delete P;
-      return;
-    }
-    EndMultiCheck();
+  // Freed on every way out when the caller gave it up; the parts only borrow it.
+  const std::unique_ptr<TControlParser> owned(OwnsParser ? P : nullptr);
+  TScopedWhileAlive<bool> synchronous(Lifetime_, SynchronousCheck, true);
+  TScopedWhileAlive<bool> owns(Lifetime_, OwnsParser, false);
+  BeginMultiCheck();
+  try {
+    CheckPartsOf(*P);
+  } catch (...) {
+    if (!owns.Ended()) AbandonMultiCheck();
+    throw;
   }
-  if (OwnsParser) delete P;
+  if (!owns.Ended()) EndMultiCheck();
 }
 
 void TVerbaSpell3Base::CheckPartsOf(TControlParser& P) {
@@ -347,8 +341,8 @@ TWordCheckType TVerbaSpell3Base::JudgeWord(const std::string& Word, std::string&
   if (UseExcludeWords && IsWordExcluded(Word))
     return FindAutoCorrect(Word, Replacement) ? wcReplace : wcExcluded;
   if (CheckRepeated) {
-    const bool repeated = PreviousWord == Word && IsRepeatedWord(Word);
-    PreviousWord = Word;
+    const bool repeated = Run_->PreviousWord == Word && IsRepeatedWord(Word);
+    Run_->PreviousWord = Word;
     return repeated ? wcRepeated : wcCorrect;
   }
   if (UseAutoCorrectFirst && FindAutoCorrect(Word, Replacement)) return wcReplace;
@@ -356,30 +350,34 @@ TWordCheckType TVerbaSpell3Base::JudgeWord(const std::string& Word, std::string&
 }
 
 void TVerbaSpell3Base::RunWordLoop() {
+  if (!Run_) return;
   using TClock = std::chrono::steady_clock;
-  // The program's handlers run inside the loop; one of them may free this component.
+  // The program's handlers run inside the loop; one of them may end the check or free this component.
   TEndWatch alive(Lifetime_);
+  TEndWatch running(Run_->Ended);
+  TSpellCheckRun& run = *Run_;
   THourglass hourglass(*Platform);
   TClock::time_point start = TClock::now();
   std::string replacement;
-  while (Checking_) {
-    ParsingEngine->NextWord(CurrentWord_);
-    if (CurrentWord_.empty()) {
+  for (;;) {
+    ParsingEngine->NextWord(run.CurrentWord);
+    if (run.CurrentWord.empty()) {
       hourglass.Restore();
       FinishCheck();
       return;
     }
-    const std::string word = CurrentWord_;
+    const std::string word = run.CurrentWord;
     ++WordCount_;
     if (PromotionCountdown > 0 && --PromotionCountdown == 0) PromoteBestMainDictionary();
     TWordCheckType state = JudgeWord(word, replacement);
     if (OnWordCheck) OnWordCheck(this, word, state, replacement);
-    if (alive.Ended() || !Checking_) return;
+    if (alive.Ended() || running.Ended()) return;
     if (state == wcReplace) {
       SelectBack(Length(word));
       // Recorded as a Change: its undo puts the word back and leaves every dictionary pair alone.
       RecordUndo(TControlParser::uaChange, replacement, true);
       ReplaceInText(replacement, TControlParser::raAutoCorrect);
+      if (alive.Ended() || running.Ended()) return;
     }
     if (UseHourglassCursor && !hourglass.Shown() &&
         TClock::now() - start > std::chrono::milliseconds(HourglassDelayMs))
@@ -387,12 +385,12 @@ void TVerbaSpell3Base::RunWordLoop() {
     if (state != wcExcluded && state != wcNotFound && state != wcRepeated) continue;
 
     hourglass.Restore();
-    RepeatedPrompt_ = state == wcRepeated;
-    if (RepeatedPrompt_) CurrentWord_ = word + " " + word;
-    SelectBack(Length(CurrentWord_));
-    Parser_->ScrollToCurrent();
+    run.RepeatedPrompt = state == wcRepeated;
+    if (run.RepeatedPrompt) run.CurrentWord = word + " " + word;
+    SelectBack(Length(run.CurrentWord));
+    run.Parser->ScrollToCurrent();
     ShowSpellDialog();
-    if (alive.Ended() || !Checking_) return;
+    if (alive.Ended() || running.Ended()) return;
     ResumeRequested_ = false;
     {
       TScopedWhileAlive<bool> prompting(Lifetime_, InLoopPrompt_, true);
@@ -400,7 +398,7 @@ void TVerbaSpell3Base::RunWordLoop() {
       if (prompting.Ended()) return;
     }
     // A command given inside the prompt asked the loop to go on; without one the check waits.
-    if (!ResumeRequested_) return;
+    if (running.Ended() || !ResumeRequested_) return;
     ResumeRequested_ = false;
     start = TClock::now();
   }
@@ -408,12 +406,12 @@ void TVerbaSpell3Base::RunWordLoop() {
 
 void TVerbaSpell3Base::PromptCurrentWord() {
   PromoteBestMainDictionary();
-  if (OnPromptWord) OnPromptWord(this, CurrentWord_, RepeatedPrompt_);
+  if (OnPromptWord) OnPromptWord(this, CurrentWord(), RepeatedPrompt());
 }
 
 void TVerbaSpell3Base::SelectBack(std::int32_t Count) {
-  SelectedLength_ = Count;
-  Parser_->SelectBack(Count);
+  Run_->SelectedLength = Count;
+  Run_->Parser->SelectBack(Count);
 }
 
 // ---- Word tests ------------------------------------------------------------------------------
@@ -476,16 +474,16 @@ bool TVerbaSpell3Base::FindAutoCorrect(std::string_view Word, std::string& Repla
 }
 
 bool TVerbaSpell3Base::IsRepeatedWord(std::string_view Word) {
-  if (Parser_ == nullptr) return false;
+  if (!Run_ || Run_->Parser == nullptr) return false;
   std::int32_t x = 0, y = 0;
-  Parser_->ReadXY(x, y);
+  Run_->Parser->ReadXY(x, y);
   bool repeated = true;
-  for (std::size_t step = 0; step <= Word.size() && repeated; ++step) repeated = Parser_->MovePrior();
+  for (std::size_t step = 0; step <= Word.size() && repeated; ++step) repeated = Run_->Parser->MovePrior();
   // Only a single blank separates the two words.
-  repeated = repeated && Parser_->CurrentChar() == ' ';
+  repeated = repeated && Run_->Parser->CurrentChar() == ' ';
   for (std::size_t i = Word.size(); i > 0 && repeated; --i)
-    repeated = Parser_->MovePrior() && Parser_->CurrentChar() == Word[i - 1];
-  Parser_->MoveTo(x, y, TControlParser::mkPosition);
+    repeated = Run_->Parser->MovePrior() && Run_->Parser->CurrentChar() == Word[i - 1];
+  Run_->Parser->MoveTo(x, y, TControlParser::mkPosition);
   return repeated;
 }
 
@@ -575,68 +573,72 @@ void TVerbaSpell3Base::BuildSuggestions(std::string_view Word, std::int32_t Max,
 // ---- Changes in the text ---------------------------------------------------------------------
 
 void TVerbaSpell3Base::ReplaceInText(const std::string& Text, std::int32_t State) {
-  if (!BeforeChangeFired) {
-    BeforeChangeFired = true;
+  if (!Run_->BeforeChangeFired) {
+    Run_->BeforeChangeFired = true;
     if (OnBeforeChange) OnBeforeChange(this);
   }
   if (OnParserReplaceWord) OnParserReplaceWord(this, true, Text, State);
   if (TrackedEnd_.Active) {
     std::int32_t x = 0, y = 0;
-    Parser_->ReadXY(x, y);
-    if (y == TrackedEnd_.Y && x < TrackedEnd_.X) TrackedEnd_.X += Length(Text) - SelectedLength_;
+    Run_->Parser->ReadXY(x, y);
+    if (y == TrackedEnd_.Y && x < TrackedEnd_.X) TrackedEnd_.X += Length(Text) - Run_->SelectedLength;
   }
-  Parser_->ReplaceSelection(Text, State);
+  Run_->Parser->ReplaceSelection(Text, State);
   if (OnParserReplaceWord) OnParserReplaceWord(this, false, Text, State);
 }
 
 void TVerbaSpell3Base::IgnoreInText(std::int32_t State) {
   if (OnParserIgnoreWord) OnParserIgnoreWord(this, true, State);
-  Parser_->SkipSelection(State);
+  Run_->Parser->SkipSelection(State);
   if (OnParserIgnoreWord) OnParserIgnoreWord(this, false, State);
 }
 
 void TVerbaSpell3Base::NotifyParserUndo(std::int32_t UndoState, TSpellAction Action, std::int32_t& Data) {
   if (OnParserUndoLast) OnParserUndoLast(this, UndoState, Action, Data);
-  Parser_->UndoNotify(UndoState, Action, Data);
+  if (Run_ && Run_->Parser != nullptr) Run_->Parser->UndoNotify(UndoState, Action, Data);
 }
 
 // ---- Undo ------------------------------------------------------------------------------------
 
 void TVerbaSpell3Base::RecordUndo(TSpellAction Action, const std::string& Replacement, bool Chained) {
-  if (Parser_ == nullptr || MaxUndo == 0) return;
-  TVerbaUndo& record = UndoList_.emplace_back();
-  Parser_->ReadXY(record.X, record.Y);
-  record.Word = CurrentWord_;
+  if (!Run_ || Run_->Parser == nullptr || MaxUndo == 0) return;
+  TVerbaUndo& record = Run_->UndoList.emplace_back();
+  Run_->Parser->ReadXY(record.X, record.Y);
+  record.Word = Run_->CurrentWord;
   record.Replacement = Replacement;
   record.Action = Action;
   record.Chained = Chained;
   NotifyParserUndo(TControlParser::unRecorded, Action, record.Data);
   if (MaxUndo < 0) return;
-  while (UndoList_.size() > static_cast<std::size_t>(MaxUndo)) UndoList_.pop_front();
+  while (Run_->UndoList.size() > static_cast<std::size_t>(MaxUndo)) Run_->UndoList.pop_front();
 }
 
 void TVerbaSpell3Base::PutBack(const TVerbaUndo& Record, std::int32_t State) {
-  Parser_->MoveTo(Record.X + Length(Record.Replacement), Record.Y, TControlParser::mkPosition);
+  Run_->Parser->MoveTo(Record.X + Length(Record.Replacement), Record.Y, TControlParser::mkPosition);
   SelectBack(Length(Record.Replacement));
   ReplaceInText(Record.Word, State);
-  Parser_->MoveTo(Record.X, Record.Y, TControlParser::mkPosition);
+  Run_->Parser->MoveTo(Record.X, Record.Y, TControlParser::mkPosition);
 }
 
 void TVerbaSpell3Base::UndoLastAction() {
+  if (!Run_) return;
+  // A handler of the undo events may end the check; the walk back ends with it.
+  TEndWatch running(Run_->Ended);
   bool chained = true;
-  while (chained && !UndoList_.empty() && Parser_ != nullptr) {
-    const TVerbaUndo record = UndoList_.back();
+  while (chained && !running.Ended() && !Run_->UndoList.empty() && Run_->Parser != nullptr) {
+    const TVerbaUndo record = Run_->UndoList.back();
     std::int32_t data = record.Data;
     chained = record.Chained;
     NotifyParserUndo(TControlParser::unBeforeUndo, record.Action, data);
+    if (running.Ended()) return;
     const std::string word = LookupForm(record.Word);
     switch (record.Action) {
       case TControlParser::uaIgnore:
-        Parser_->MoveTo(record.X, record.Y, TControlParser::mkPosition);
+        Run_->Parser->MoveTo(record.X, record.Y, TControlParser::mkPosition);
         break;
       case TControlParser::uaIgnoreAll:
         SessionDictionary_->RemoveIgnore(word);
-        Parser_->MoveTo(record.X, record.Y, TControlParser::mkPosition);
+        Run_->Parser->MoveTo(record.X, record.Y, TControlParser::mkPosition);
         break;
       case TControlParser::uaChange:
         PutBack(record, TControlParser::raUndoChange);
@@ -647,7 +649,7 @@ void TVerbaSpell3Base::UndoLastAction() {
         break;
       case TControlParser::uaAdd:
         if (ActiveCustomDictionary_) ActiveCustomDictionary_->RemoveIgnore(word);
-        Parser_->MoveTo(record.X, record.Y, TControlParser::mkPosition);
+        Run_->Parser->MoveTo(record.X, record.Y, TControlParser::mkPosition);
         break;
       case TControlParser::uaAutoCorrect:
         if (ActiveCustomDictionary_) ActiveCustomDictionary_->RemoveAutoCorrect(word);
@@ -657,7 +659,8 @@ void TVerbaSpell3Base::UndoLastAction() {
       default:
         break;
     }
-    UndoList_.pop_back();
+    if (running.Ended()) return;
+    Run_->UndoList.pop_back();
     NotifyParserUndo(TControlParser::unAfterUndo, record.Action, data);
   }
 }
@@ -665,53 +668,53 @@ void TVerbaSpell3Base::UndoLastAction() {
 // ---- Commands --------------------------------------------------------------------------------
 
 void TVerbaSpell3Base::Ignore() {
-  if (!Checking_) return;
+  if (!Run_) return;
   RecordUndo(TControlParser::uaIgnore, "", false);
   IgnoreInText(TControlParser::saIgnore);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::IgnoreAll() {
-  if (!Checking_ || RepeatedPrompt_) return;
+  if (!Run_ || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaIgnoreAll, "", false);
-  SessionDictionary_->AddIgnore(LookupForm(CurrentWord_));
+  SessionDictionary_->AddIgnore(LookupForm(Run_->CurrentWord));
   IgnoreInText(TControlParser::saIgnoreAll);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::Change(const std::string& Text) {
-  if (!Checking_ || RepeatedPrompt_) return;
+  if (!Run_ || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaChange, Text, false);
   ReplaceInText(Text, TControlParser::raChange);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::ChangeAll(const std::string& Text) {
-  if (!Checking_ || RepeatedPrompt_) return;
+  if (!Run_ || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaChangeAll, Text, false);
-  SessionDictionary_->AddAutoCorrect(LookupForm(CurrentWord_), Text);
+  SessionDictionary_->AddAutoCorrect(LookupForm(Run_->CurrentWord), Text);
   ReplaceInText(Text, TControlParser::raChangeAll);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::Add() {
-  if (!Checking_ || RepeatedPrompt_) return;
+  if (!Run_ || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaAdd, "", false);
-  if (ActiveCustomDictionary_) ActiveCustomDictionary_->AddIgnore(LookupForm(CurrentWord_));
+  if (ActiveCustomDictionary_) ActiveCustomDictionary_->AddIgnore(LookupForm(Run_->CurrentWord));
   IgnoreInText(TControlParser::saAdd);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::AutoCorrect(const std::string& Text) {
-  if (!Checking_ || RepeatedPrompt_) return;
+  if (!Run_ || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaAutoCorrect, Text, false);
-  if (ActiveCustomDictionary_) ActiveCustomDictionary_->AddAutoCorrect(LookupForm(CurrentWord_), Text);
+  if (ActiveCustomDictionary_) ActiveCustomDictionary_->AddAutoCorrect(LookupForm(Run_->CurrentWord), Text);
   ReplaceInText(Text, TControlParser::raAutoCorrect);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::Undo() {
-  if (!Checking_ || UndoList_.empty()) return;
+  if (!Run_ || Run_->UndoList.empty()) return;
   UndoLastAction();
   ContinueCheck();
 }
@@ -721,19 +724,19 @@ void TVerbaSpell3Base::IgnoreRepeated() {
 }
 
 void TVerbaSpell3Base::DeleteRepeated() {
-  if (!Checking_ || !RepeatedPrompt_) return;
-  RecordUndo(TControlParser::uaChange, PreviousWord, false);
-  ReplaceInText(PreviousWord, TControlParser::raChange);
+  if (!Run_ || !Run_->RepeatedPrompt) return;
+  RecordUndo(TControlParser::uaChange, Run_->PreviousWord, false);
+  ReplaceInText(Run_->PreviousWord, TControlParser::raChange);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::ResumeCheck() {
-  if (!Checking_) return;
-  UndoList_.clear();
+  if (!Run_) return;
+  Run_->UndoList.clear();
   std::int32_t x = 0, y = 0, caretX = 0, caretY = 0;
-  Parser_->ReadXY(x, y);
-  x = std::max(0, x - Length(CurrentWord_));
-  Parser_->CaretXY(caretX, caretY);
+  Run_->Parser->ReadXY(x, y);
+  x = std::max(0, x - Length(Run_->CurrentWord));
+  Run_->Parser->CaretXY(caretX, caretY);
   if (caretY < y) {
     x = caretX;
     y = caretY;
@@ -747,7 +750,7 @@ void TVerbaSpell3Base::ResumeCheck() {
 void TVerbaSpell3Base::NoCommand() {}
 
 void TVerbaSpell3Base::Cancel() {
-  if (!Checking_) return;
+  if (!Run_) return;
   CheckCancelled = true;
   FinishCheck();
 }

@@ -177,7 +177,7 @@ void TVerbaSpell3Base::PromoteBestMainDictionary() {
 }
 
 void TVerbaSpell3Base::ReleaseDictionaries() {
-  if (KeepDictionariesActive_ || Checking_) return;
+  if (KeepDictionariesActive_ || Checking()) return;
   ConfigData_->Save();
   for (const auto& dictionary : MainDicts_) dictionary->SetActive(false);
   if (ActiveCustomDictionary_) ActiveCustomDictionary_->SetLoaded(false);

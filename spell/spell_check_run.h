@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "spell/control_parser.h"
+#include "spell/end_watch.h"
+#include "spell/spell_types.h"
+
+// One answered prompt or silent replacement, so that Undo can put the text and the dictionaries back.
+struct TVerbaUndo {
+  // The start of the word in the text (the parser's position when the record was made).
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  std::string Word;
+  // What was put in the word's place; empty for records that replace nothing.
+  std::string Replacement;
+  TSpellAction Action = TControlParser::uaIgnore;
+  // A silent replacement: undoing it undoes the record before it too.
+  bool Chained = false;
+  // The parser's own mark for the record (UndoNotify).
+  std::int32_t Data = 0;
+};
+
+// Everything one check of the spelling component holds from its start to its end. Ending the check
+// destroys it: a parser the check took over is freed with it, and every wait on the check learns
+// of the end through Ended.
+struct TSpellCheckRun {
+  // Owned is the parser itself when the check took it over, else none.
+  TSpellCheckRun(TControlParser& P, std::unique_ptr<TControlParser> Owned)
+      : Parser(&P), OwnedParser(std::move(Owned)) {}
+  TSpellCheckRun(const TSpellCheckRun&) = delete;
+  TSpellCheckRun& operator=(const TSpellCheckRun&) = delete;
+
+  // The check's last steps run without a parser.
+  void ReleaseParser() {
+    Parser = nullptr;
+    OwnedParser.reset();
+  }
+
+  TControlParser* Parser;
+  std::unique_ptr<TControlParser> OwnedParser;
+  // The caret when the check started.
+  std::int32_t OriginalCaretX = 0;
+  std::int32_t OriginalCaretY = 0;
+  // The word prompted or judged; for a repeated word the word, one blank and the word again.
+  std::string CurrentWord;
+  // The last correct word read while repeated words are looked for.
+  std::string PreviousWord;
+  bool RepeatedPrompt = false;
+  bool BeforeChangeFired = false;
+  std::deque<TVerbaUndo> UndoList;
+  // The length of the word the parser has selected.
+  std::int32_t SelectedLength = 0;
+  TEndWatchList Ended;
+};
