@@ -14,11 +14,15 @@
 #include "richtext/model/wprtf_text.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
+#include "tests/support/richtext/notation_document.h"
+#include "tests/support/richtext/recorded_edits.h"
 
 namespace {
 
 constexpr int kMaxSteps = 48;
 constexpr int kMaxInitialParagraphs = 12;
+// Small enough that snapshots are dropped often.
+constexpr int kTinySnapshotLimit = 300;
 
 // A document in the test notation; `objects` allows placeholders with ids 1 to 3.
 std::string RandomNotation(FuzzedDataProvider& data, int maxParagraphs, bool objects) {
@@ -86,6 +90,55 @@ bool TextHasObject(const TWPRTFText& doc, int id) {
   return found;
 }
 
+// Recorded edits, undo and redo, groups, snapshots and mode changes; `tickClock` is the document's tick
+// clock.
+std::uint32_t tickClock = 0;
+
+void UndoStep(FuzzedDataProvider& data, TWPRTFText& doc, int operation) {
+  tickClock += data.ConsumeIntegralInRange<std::uint32_t>(0, 800);
+  switch (operation) {
+    case 0:
+      recorded::TypeChar(doc, static_cast<char>(data.ConsumeIntegralInRange(32, 127)));
+      break;
+    case 1:
+      recorded::DeleteChar(doc);
+      break;
+    case 2:
+      recorded::SplitParagraph(doc);
+      break;
+    case 3:
+      if (data.ConsumeBool())
+        recorded::DeleteSelection(doc);
+      else
+        recorded::PasteChain(doc, BuildChain(RandomNotation(data, 3, false), doc.PlainText));
+      break;
+    case 4:
+      recorded::SetProperty(doc, data.ConsumeIntegralInRange<std::uint8_t>(ukIndents, ukProperties),
+                            data.ConsumeIntegralInRange(-5, 5000));
+      break;
+    case 5:
+      doc.Undo();
+      break;
+    case 6:
+      doc.Redo();
+      break;
+    case 7:
+      doc.NewUndoGroup();
+      break;
+    case 8:
+      if (data.ConsumeBool()) {
+        doc.BeginUndoSnapshot(recorded::kStructure);
+      } else {
+        doc.EndUndoSnapshot();
+      }
+      break;
+    default:
+      doc.EditOptions ^= data.ConsumeBool() ? wpStreamUndoOperation : wpActivateRedo;
+      if (data.ConsumeBool())
+        doc.ClearUndo(doc.UndoSteps().empty() ? nullptr : doc.UndoSteps().front().get());
+  }
+}
+
 void Step(FuzzedDataProvider& data, TWPRTFText& doc) {
   TParagraph* par = RandomParagraph(data, doc);
   if (par == nullptr) {
@@ -95,7 +148,7 @@ void Step(FuzzedDataProvider& data, TWPRTFText& doc) {
   TLine* line = RandomLine(data, par);
   const int pos = RandomPos(data, line);
   const char c = static_cast<char>(data.ConsumeIntegralInRange(1, 127));
-  const int operation = data.ConsumeIntegralInRange(0, 27);
+  const int operation = data.ConsumeIntegralInRange(0, 37);
   // Replaying a crash with KESTO_FUZZ_TRACE set shows the operations on the way.
   if (std::getenv("KESTO_FUZZ_TRACE") != nullptr)
     std::fprintf(stderr, "operation %d at paragraph %d pos %d on %s\n", operation, doc.ParagraphNumber(par),
@@ -228,8 +281,11 @@ void Step(FuzzedDataProvider& data, TWPRTFText& doc) {
     case 26:
       doc.ResizeLine(line, data.ConsumeIntegralInRange(-4, 80));
       break;
-    default:
+    case 27:
       doc.Cursor = {par, line, std::clamp<int>(pos, 0, line->Length)};
+      break;
+    default:
+      UndoStep(data, doc, operation - 28);
   }
 }
 
@@ -237,7 +293,12 @@ void Step(FuzzedDataProvider& data, TWPRTFText& doc) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  TWPRTFText doc;
+  TNotationDocument doc;
+  tickClock = 0;
+  doc.TickClock = [] { return tickClock; };
+  doc.SnapshotLimit = kTinySnapshotLimit;
+  doc.EditOptions |= wpActivateUndo | (data.ConsumeBool() ? wpStreamUndoOperation : 0) |
+                     (data.ConsumeBool() ? wpActivateRedo : 0);
   BuildDocument(doc, RandomNotation(data, kMaxInitialParagraphs, true));
   for (int step = 0; step < kMaxSteps && data.remaining_bytes() > 0; ++step) {
     Step(data, doc);
