@@ -87,5 +87,3 @@ void BM_WalkEveryCharacter(benchmark::State& state) {
 BENCHMARK(BM_WalkEveryCharacter)->Arg(10000);
 
 }  // namespace
-
-BENCHMARK_MAIN();
