@@ -190,7 +190,6 @@ class TWPRtfReader : public TWPTextReader {
   // A deque: the groups' paragraph images are never moved.
   std::deque<TGroup> Groups_;
   bool GroupOpened_ = false;
-  bool StopRead_ = false;
   int HexHigh_ = -1;
 
   std::array<std::int32_t, kFontMapSize> FontMap_{};

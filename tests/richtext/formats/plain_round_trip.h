@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,28 +28,34 @@ inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
   return words;
 }
 
+// Writes the whole document as the document's save does; `result` receives the last step's answer.
+inline std::string WritePlainText(TWPRTFText& doc, bool noNullChar, std::uint8_t& result) {
+  TWPTextWriter writer;
+  writer.RtfText = &doc;
+  writer.FromPar = doc.FirstPar;
+  writer.NoNullChar = noNullChar;
+  TMemoryStream text;
+  writer.Init();
+  result = writer.WriteHead(text);
+  if (result == kWriteDone) result = writer.WriteBody(text);
+  if (result == kWriteDone) result = writer.WriteTail(text);
+  return std::string(text.View());
+}
+
 // Writes the document as plain text and reads that back into a new document; the words of the
 // copy, which must equal the original's. A text that starts with the two bytes of a UTF-16
 // byte-order mark is read back as UTF-16 by design, so such a document answers its own words.
 inline std::vector<std::string> WordsAfterPlainRoundTrip(TWPRTFText& doc) {
-  TWPTextWriter writer;
-  writer.RtfText = &doc;
-  writer.FromPar = doc.FirstPar;
-  writer.NoNullChar = true;
-  TMemoryStream text;
-  writer.Init();
-  writer.WriteHead(text);
-  writer.WriteBody(text);
-  writer.WriteTail(text);
-  const std::string_view bytes = text.View();
+  std::uint8_t result = 0;
+  const std::string bytes = WritePlainText(doc, true, result);
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return DocumentWords(doc);
+  TMemoryStream text{bytes};
   TWPRTFText copy;
   TWPTextReader reader;
   reader.RtfText = &copy;
   reader.Header = &copy.Header;
   reader.CurPar = copy.FirstPar;
   TParagraph* first = nullptr;
-  text.SetPosition(0);
   reader.Parse(text, first);
   return DocumentWords(copy);
 }

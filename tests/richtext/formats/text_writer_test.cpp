@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/memory_stream.h"
+#include "richtext/formats/plain_round_trip.h"
 #include "richtext/formats/reader_fixture.h"
 #include "richtext/formats/text_reader.h"
 
@@ -12,18 +13,11 @@ namespace {
 
 using namespace std::string_literals;
 
-// Writes the whole document as the document's save does.
 std::string WritePlain(TWPRTFText& doc, bool noNull = true) {
-  TWPTextWriter writer;
-  writer.RtfText = &doc;
-  writer.FromPar = doc.FirstPar;
-  writer.NoNullChar = noNull;
-  TMemoryStream stream;
-  writer.Init();
-  EXPECT_EQ(writer.WriteHead(stream), kWriteDone);
-  EXPECT_EQ(writer.WriteBody(stream), kWriteDone);
-  EXPECT_EQ(writer.WriteTail(stream), kWriteDone);
-  return std::string(stream.View());
+  std::uint8_t result = 0;
+  const std::string text = WritePlainText(doc, noNull, result);
+  EXPECT_EQ(result, kWriteDone);
+  return text;
 }
 
 TEST(TextWriter, ParagraphsLinesAndTheClosingNul) {
