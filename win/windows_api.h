@@ -10,6 +10,7 @@
 #include <windows.h>
 // The common controls need the base declarations above.
 #include <commctrl.h>
+#include <richedit.h>
 
 #undef DrawText
 #undef TextOut
