@@ -13,15 +13,20 @@ constexpr int ThesaurusLanguageCount = 11;
 using TThesaurusLanguageString = std::uint8_t;
 constexpr int ThesaurusTextCount = 9;
 
-constexpr TThesaurusLanguageString tsCaption = 0;  // holds "%name%" for the thesaurus name
-constexpr TThesaurusLanguageString tsLookedUp = 1;
-constexpr TThesaurusLanguageString tsContexts = 2;
-constexpr TThesaurusLanguageString tsReplaceWith = 3;
-constexpr TThesaurusLanguageString tsPrevious = 4;
-constexpr TThesaurusLanguageString tsLookup = 5;
-constexpr TThesaurusLanguageString tsReplace = 6;
-constexpr TThesaurusLanguageString tsClose = 7;
-constexpr TThesaurusLanguageString tsNotFound = 8;  // the context list's row when nothing was found
+// The texts by name, in table order.
+enum TThesaurusText : TThesaurusLanguageString {
+  tsCaption,  // holds "%name%" for the thesaurus name
+  tsLookedUp,
+  tsContexts,
+  tsReplaceWith,
+  tsPrevious,
+  tsLookup,
+  tsReplace,
+  tsClose,
+  tsNotFound,  // the context list's row when nothing was found
+  tsTextsInTable
+};
+static_assert(tsTextsInTable == ThesaurusTextCount, "every text of the table has a name");
 
 // The placeholder in the caption that the thesaurus file's name replaces.
 constexpr const char* ThesaurusNamePlaceholder = "%name%";
