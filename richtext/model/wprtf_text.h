@@ -16,9 +16,11 @@
 #include "base/string_list.h"
 #include "richtext/model/attr.h"
 #include "richtext/model/character_attr.h"
+#include "richtext/model/gauge_level.h"
 #include "richtext/model/paragraph.h"
 #include "richtext/model/paragraph_chain.h"
 #include "richtext/model/paragraph_numbering.h"
+#include "richtext/model/sel_attr_summary.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/text_header.h"
 #include "richtext/model/text_obj.h"
@@ -227,6 +229,26 @@ class TWPRTFText : public TPersistent {
   const std::deque<std::unique_ptr<TUndoRec>>& UndoSteps() const { return UndoSteps_; }
   const std::deque<std::unique_ptr<TRedoRec>>& RedoSteps() const { return RedoSteps_; }
 
+  // ---- Progress and page facts ----
+  // Nested progress reported through OnSetGaugeValue in percent of the whole. BeginGauge answers the
+  // smallest step difference worth reporting (1 while gauges are off or nobody listens).
+  int BeginGauge(int count);
+  void StepGauge(int count);
+  void EndGauge();
+  void SetGaugeShare(int percent);
+  void ClearGauges();
+  // 0 for an empty document; else 1 + the lines that start a page + the paragraphs after the first
+  // with a page break, a line counted once even when both mark it.
+  int CountPages() const;
+  // Whether the index is the last page's, with the last page index cached until the layout drops
+  // LastPageIndexValid.
+  bool IsLastPage(int pageIndex);
+  // True when every character shows the first character's style bits, colours, font and size.
+  bool HasUniformAttributes() const;
+  // Marks for reformat the paragraphs holding text of the given kinds (the character presets'
+  // kinds); true when any was marked.
+  bool InvalidateSpecialText(std::uint32_t kinds);
+
   // ---- Outline levels ----
   void InitOutlineLevels();
 
@@ -276,6 +298,8 @@ class TWPRTFText : public TPersistent {
   bool UndoSuspended = false;     // between BeginUndoSnapshot and EndUndoSnapshot
   bool BuildingTableRow = false;  // steps then record no cursor
   bool LoadingForUndo = false;    // a load restores an undo or redo snapshot
+  bool GaugesOff = false;
+  std::uint16_t InvalidateObjectId = 0;  // objects InvalidateSpecialText looks for; 0 all
   std::string TextLoadFormat = "AUTO";
   std::string TextSaveFormat = "AUTO";
   // Milliseconds of a steady clock; tests set their own. Snapshots less than kUndoMergeTime apart
@@ -426,6 +450,11 @@ class TWPRTFText : public TPersistent {
   void PlaceCursor(const TUndoCursor& where);
   std::uint32_t Ticks() const;
 
+  // Progress.
+  void ReportGauge(int value);
+  bool GaugesWanted() const;
+  friend void GetSelectionAttributes(TWPRTFText& doc, TSelAttrSummary& summary, bool fill);
+
   // Layers.
   void LeaveLayer();
   void UnlockAndLeaveLayers();
@@ -440,7 +469,16 @@ class TWPRTFText : public TPersistent {
   TParagraphNumbering Numbering_;
   std::deque<std::unique_ptr<TUndoRec>> UndoSteps_;  // oldest first
   std::deque<std::unique_ptr<TRedoRec>> RedoSteps_;
+  std::vector<TGaugeLevel> Gauges_;  // innermost last
 };
+
+// The summary of the selection (or, without one, of the cursor position); with `fill` the summary
+// starts afresh from the start point, else the walk adds to what it holds.
+void GetSelectionAttributes(TWPRTFText& doc, TSelAttrSummary& summary, bool fill);
+// The text and background colour of an attribute: whole bytes in the extended colour mode, else
+// the low and high four bits of the colour byte.
+std::uint8_t TextColorOf(const TAttr& attr, bool extendedColors);
+std::uint8_t BackgroundColorOf(const TAttr& attr, bool extendedColors);
 
 // The reported kind of the newest undo step, 0 when there is none.
 TWPUndoKind GetUndoKind(const TWPRTFText& doc);
