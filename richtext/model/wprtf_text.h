@@ -229,7 +229,9 @@ class TWPRTFText : public TPersistent {
   const std::deque<std::unique_ptr<TUndoRec>>& UndoSteps() const { return UndoSteps_; }
   const std::deque<std::unique_ptr<TRedoRec>>& RedoSteps() const { return RedoSteps_; }
 
-  // ---- Progress and page facts ----
+  // ---- Status, progress and page facts ----
+  // Builds the text of a status item and hands it to OnSetStatusString.
+  void UpdateStatus(TWPStatusItemCont code);
   // Nested progress reported through OnSetGaugeValue in percent of the whole. BeginGauge answers the
   // smallest step difference worth reporting (1 while gauges are off or nobody listens).
   int BeginGauge(int count);

@@ -3,12 +3,30 @@
 #include <climits>
 #include <cmath>
 
+#include "base/file_name.h"
 #include "base/scoped_value.h"
+#include "richtext/model/document_platform.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
 
 constexpr int kWholeGauge = 100;
+
+// Status items the document fills; others go to the hook with an empty text.
+enum : TWPStatusItemCont {
+  siProgress = 0,
+  siInsertMode = 5,
+  siPage = 8,
+  siPageCount = 9,
+  siDate = 10,
+  siTime = 11,
+  siLine = 12,
+  siParagraph = 13,
+  siFontName = 15,
+  siFileName = 20,
+  siFolder = 21,
+};
+constexpr const char* kInsertModeText = "INS";
 // Style bits InvalidateSpecialText looks for, by the kind bit of the character presets.
 struct TSpecialKind {
   std::uint32_t Kind;
@@ -27,6 +45,52 @@ std::uint8_t TextColorOf(const TAttr& attr, bool extendedColors) {
 
 std::uint8_t BackgroundColorOf(const TAttr& attr, bool extendedColors) {
   return extendedColors ? attr.BGColor : static_cast<std::uint8_t>(attr.Color >> 4);
+}
+
+// ---- Status ----
+
+void TWPRTFText::UpdateStatus(TWPStatusItemCont code) {
+  if (!OnSetStatusString) return;
+  std::string text;
+  switch (code) {
+    case siProgress:
+      // The position shows how far the work got; the step factor would show a constant.
+      if (!Gauges_.empty()) text = std::to_string(Gauges_.back().Position) + "%";
+      break;
+    case siInsertMode:
+      if (InsertMode) text = kInsertModeText;
+      break;
+    case siPage:
+      text = std::to_string(CurrentPage);
+      break;
+    case siPageCount:
+      text = std::to_string(PageCount);
+      break;
+    case siDate:
+      text = TDocumentPlatform::Current().ShortDate();
+      break;
+    case siTime:
+      text = TDocumentPlatform::Current().LongTime();
+      break;
+    case siLine:
+      if (Cursor.Line != nullptr) text = std::to_string(Cursor.Line->Number + 1);
+      break;
+    case siParagraph:
+      if (Cursor.Par != nullptr) text = std::to_string(ParagraphNumber(Cursor.Par) + 1);
+      break;
+    case siFontName:
+      text = Header.Font(CurrentAttr.Font < kFontSlots ? CurrentAttr.Font : 0).Name;
+      break;
+    case siFileName:
+      text = FileName;
+      break;
+    case siFolder:
+      text = ExtractFilePath(FileName);
+      break;
+    default:
+      break;
+  }
+  OnSetStatusString(EditorControl, code, text, std::string());
 }
 
 // ---- Gauges ----

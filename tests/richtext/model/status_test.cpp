@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/component.h"
+#include "richtext/model/document_platform.h"
 #include "richtext/model/model_fixture.h"
 
 namespace {
@@ -140,6 +141,43 @@ TEST(ColorModeTest, TextAndBackgroundColoursByMode) {
   EXPECT_EQ(BackgroundColorOf(attr, false), 0x03);
   EXPECT_EQ(TextColorOf(attr, true), 0x35);
   EXPECT_EQ(BackgroundColorOf(attr, true), 0x07);
+}
+
+}  // namespace
+
+namespace {
+
+class TFixedPlatform : public TDocumentPlatform {
+ public:
+  std::string ShortDate() override { return "12/12/2026"; }
+  std::string LongTime() override { return "20:40:00"; }
+};
+
+TEST_F(GaugeTest, StatusItemsShowTheirTexts) {
+  TFixedPlatform platform;
+  TScopedDocumentPlatform scoped(platform);
+  std::vector<std::string> texts;
+  doc.OnSetStatusString = [&](TObject* sender, TWPStatusItemCont, const std::string& text,
+                              const std::string& value) {
+    EXPECT_EQ(sender, &editor);
+    EXPECT_EQ(value, "");
+    texts.push_back(text);
+  };
+  Build("ab/c^d");
+  doc.Header.AddFontName("Arial");
+  doc.FileName = "C:\\Docs\\letter.rtf";
+  doc.CurrentPage = 2;
+  doc.PageCount = 7;
+  doc.Cursor.Line->Number = 4;
+  doc.BeginGauge(4);
+  doc.StepGauge(1);
+  for (TWPStatusItemCont code : {0, 5, 8, 9, 10, 11, 12, 13, 15, 20, 21, 3}) doc.UpdateStatus(code);
+  EXPECT_EQ(texts, (std::vector<std::string>{"25%", "INS", "2", "7", "12/12/2026", "20:40:00", "5", "2",
+                                             "Arial", "C:\\Docs\\letter.rtf", "C:\\Docs\\", ""}));
+  texts.clear();
+  doc.InsertMode = false;
+  doc.UpdateStatus(5);
+  EXPECT_EQ(texts, (std::vector<std::string>{""}));
 }
 
 }  // namespace

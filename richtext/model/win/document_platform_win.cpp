@@ -1,0 +1,27 @@
+#include "richtext/model/document_platform.h"
+#include "win/windows_api.h"
+
+namespace {
+
+constexpr int kTextRoom = 128;
+
+class TWindowsDocumentPlatform : public TDocumentPlatform {
+ public:
+  std::string ShortDate() override {
+    char text[kTextRoom];
+    const int length = GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, kTextRoom);
+    return length > 0 ? std::string(text, static_cast<std::size_t>(length - 1)) : std::string();
+  }
+  std::string LongTime() override {
+    char text[kTextRoom];
+    const int length = GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, text, kTextRoom);
+    return length > 0 ? std::string(text, static_cast<std::size_t>(length - 1)) : std::string();
+  }
+};
+
+}  // namespace
+
+TDocumentPlatform& DefaultDocumentPlatform() {
+  static TWindowsDocumentPlatform platform;
+  return platform;
+}
