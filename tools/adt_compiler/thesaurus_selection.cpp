@@ -18,7 +18,20 @@ struct TCandidate {
   std::size_t Meaning;
   std::uint64_t Weight;  // of the entry
   std::uint64_t Rank;    // 1 for the entry's first meaning of this part of speech, 2 for the second...
+  std::size_t Sense;     // its words with the entry word, sorted: equal for every entry of one sense
 };
+
+// The source lists a sense once under each of its words, every time without that word ("glad" under
+// "happy", "happy" under "glad"); the entry word with its meaning's words names the sense whatever
+// the entry, so that all entries of one sense can share its master record.
+std::vector<std::string> SenseWords(const TThesaurusSource::TEntry& entry,
+                                    const TThesaurusSource::TMeaning& meaning) {
+  std::vector<std::string> words = meaning.Words;
+  words.push_back(entry.Word);
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
+}
 
 // Weight / Rank^4 descending (the master records run out long before the common words do, so a
 // word's rarer senses give way quickly to the first senses of other words), then first senses before
@@ -97,14 +110,18 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   // Ranked entries: with counts, those counted; without, all.
   std::set<std::string> ranked;
   std::vector<TCandidate> candidates;
+  std::vector<std::vector<std::string>> senses;
   for (std::size_t e = 0; e < entries.size(); ++e) {
     const std::uint64_t count = ranking.CountWithBaseForms(entries[e].Word);
     const std::uint64_t weight = EntryWeight(count, entries[e].Meanings.size());
     if (count > 0 || ranking.Empty()) ranked.insert(Lower(entries[e].Word));
     std::map<int, std::uint64_t> ranks;
-    for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m)
+    for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m) {
       candidates.push_back(TCandidate{
-          e, m, weight, std::min<std::uint64_t>(++ranks[entries[e].Meanings[m].Kind], TF::MaxCountByte)});
+          e, m, weight, std::min<std::uint64_t>(++ranks[entries[e].Meanings[m].Kind], TF::MaxCountByte),
+          senses.size()});
+      senses.push_back(SenseWords(entries[e], entries[e].Meanings[m]));
+    }
     SourceMeanings_ += entries[e].Meanings.size();
   }
   std::sort(candidates.begin(), candidates.end(), Before);
@@ -116,12 +133,12 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   TPrefixCount prefixes;
   std::vector<TCandidate> accepted;
   std::vector<std::size_t> meaningsPerEntry(entries.size());
-  // Meanings with equal word lists share a master record, so they are counted once.
+  // Meanings of one sense share a master record, so they are counted once.
   std::set<std::pair<std::size_t, const std::vector<std::string>*>, TListLess> masterLists;
   for (const TCandidate& candidate : candidates) {
     const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
     if (meaningsPerEntry[candidate.Entry] >= TF::MaxCountByte) continue;
-    const auto listKey = std::make_pair(ListNumber(meaning.Kind), &meaning.Words);
+    const auto listKey = std::make_pair(ListNumber(meaning.Kind), &senses[candidate.Sense]);
     const bool newMaster = !masterLists.count(listKey);
     if (newMaster && masterLists.size() >= limits.MaxMasters) continue;
     std::vector<std::string> needed{entries[candidate.Entry].Word};
@@ -156,7 +173,13 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   }
   words.insert(extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(low));
 
-  // The model: one master record per kept meaning (equal ones shared), its words in source order.
+  // The model: one master record per kept sense, its words in the source order of the first entry
+  // that has it; when other entries share it, followed by that entry's word, which they would
+  // otherwise not see.
+  std::map<std::pair<std::size_t, const std::vector<std::string>*>, std::size_t, TListLess> sharers;
+  for (const TCandidate& candidate : accepted)
+    ++sharers[std::make_pair(ListNumber(entries[candidate.Entry].Meanings[candidate.Meaning].Kind),
+                             &senses[candidate.Sense])];
   std::sort(accepted.begin(), accepted.end(), [](const TCandidate& a, const TCandidate& b) {
     return std::tie(a.Entry, a.Meaning) < std::tie(b.Entry, b.Meaning);
   });
@@ -166,12 +189,17 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   std::size_t lastEntry = entries.size();
   for (const TCandidate& candidate : accepted) {
     const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
-    std::vector<std::string> list;
-    for (const auto& word : meaning.Words)
-      if (words.count(word)) list.push_back(word);
     const std::size_t listNumber = ListNumber(meaning.Kind);
-    auto [found, added] = masterNumbers.emplace(std::make_pair(listNumber, list), Model_.Masters.size());
+    auto [found, added] =
+        masterNumbers.emplace(std::make_pair(listNumber, senses[candidate.Sense]), Model_.Masters.size());
     if (added) {
+      std::vector<std::string> list;
+      for (const auto& word : meaning.Words)
+        if (words.count(word)) list.push_back(word);
+      const auto& word = entries[candidate.Entry].Word;
+      if (sharers[std::make_pair(listNumber, &senses[candidate.Sense])] > 1 &&
+          std::find(list.begin(), list.end(), word) == list.end())
+        list.push_back(word);
       TThesaurusModel::TMaster master;
       master.HeadWord = list.front();
       master.Lists[listNumber - 1] = std::move(list);

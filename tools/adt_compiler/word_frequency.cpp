@@ -131,3 +131,17 @@ std::uint32_t TWordFrequency::CountWithBaseForms(std::string_view phrase) const 
   }
   return best;
 }
+
+std::vector<std::string> TWordFrequency::MostFrequentWords(std::size_t count) const {
+  std::vector<std::pair<std::uint32_t, const std::string*>> words;
+  for (const auto& [word, n] : Counts_)
+    if (word.find(' ') == std::string::npos) words.emplace_back(n, &word);
+  count = std::min(count, words.size());
+  std::partial_sort(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(count), words.end(),
+                    [](const auto& a, const auto& b) {
+                      return a.first != b.first ? a.first > b.first : *a.second < *b.second;
+                    });
+  std::vector<std::string> result;
+  for (std::size_t i = 0; i < count; ++i) result.push_back(*words[i].second);
+  return result;
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // How often words and phrases occur, counted without regard to case: in running text, or as a
 // list of how often each sense of a word was found in a tagged text. The compiler ranks thesaurus
@@ -29,6 +30,9 @@ class TWordFrequency {
   // inflected form ("said", "days", "going") is as common as its base, whatever its own senses. Base
   // forms come from the exception lists, or from taking off a regular ending.
   std::uint32_t CountWithBaseForms(std::string_view phrase) const;
+  // The `count` most frequent single words (no phrases), the most frequent first, equal counts in
+  // alphabetical order.
+  std::vector<std::string> MostFrequentWords(std::size_t count) const;
   bool Empty() const { return Counts_.empty(); }
 
  private:

@@ -65,17 +65,21 @@ class ThesaurusCoverageTest : public ::testing::Test {
                         return a.first != b.first ? a.first > b.first : *a.second < *b.second;
                       });
     TCoverage coverage;
-    coverage.Measured = count;
-    for (std::size_t i = 0; i < count; ++i) {
-      coverage.Uses += ranked[i].first;
-      if (Shipped.Lookup(*ranked[i].second) && !Shipped.ContextList.empty()) {
-        ++coverage.Found;
-        coverage.FoundUses += ranked[i].first;
-      } else {
-        coverage.Missing.push_back(*ranked[i].second);
-      }
-    }
+    for (std::size_t i = 0; i < count; ++i) Measure(*ranked[i].second, ranked[i].first, coverage);
     return coverage;
+  }
+
+  // A word counts as answered when looking it up as a user does (as written, the file folding its
+  // case) shows at least one meaning.
+  void Measure(const std::string& word, std::uint32_t uses, TCoverage& coverage) {
+    ++coverage.Measured;
+    coverage.Uses += uses;
+    if (Shipped.Lookup(word) && !Shipped.ContextList.empty()) {
+      ++coverage.Found;
+      coverage.FoundUses += uses;
+    } else {
+      coverage.Missing.push_back(word);
+    }
   }
 
   static void Report(const char* what, const TCoverage& coverage) {
@@ -116,14 +120,19 @@ TEST_F(ThesaurusCoverageTest, CommonWordsOfProseAreIn) {
       start = end + 1;
     }
   }
-  const TCoverage coverage = Coverage(prose, 10000);
+  // The prose's thesaurus words: of its 10,000 most frequent words (single words, as a user selects
+  // them), those that are entries of the source with meanings. A file ranked by this very prose
+  // answered 94% of them; ranked by American counts, with the entries of one sense sharing its
+  // record, it answers 75% (85% of their uses): its names, function words and British spellings are
+  // words the American counts never saw. This keeps that share from falling.
+  const std::set<std::string> entries(Entries.begin(), Entries.end());
+  TCoverage coverage;
+  for (const std::string& word : prose.MostFrequentWords(10000))
+    if (entries.count(word)) Measure(word, prose.Count(word), coverage);
   Report("prose", coverage);
-  EXPECT_EQ(coverage.Measured, 10000u);
-  // The corpus is nineteenth-century British fiction, and the file is no longer ranked by it: its
-  // names, function words and archaic or British spellings are words an American count does not
-  // rank. This keeps what the ranking reaches (59% of the words, 77% of their uses) from falling.
-  EXPECT_GE(coverage.Share(), 0.58);
-  EXPECT_GE(coverage.UseShare(), 0.76);
+  EXPECT_GT(coverage.Measured, 7000u);
+  EXPECT_GE(coverage.Share(), 0.74);
+  EXPECT_GE(coverage.UseShare(), 0.84);
 }
 
 }  // namespace
