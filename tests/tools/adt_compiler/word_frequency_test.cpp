@@ -52,6 +52,14 @@ TEST(WordFrequency, InflectedFormsTakeTheCountOfTheirBase) {
   EXPECT_EQ(counts.Count("said"), 1u);
 }
 
+TEST(WordFrequency, MostFrequentWordsLeaveOutPhrases) {
+  TWordFrequency counts;
+  counts.AddText("the sea, the sea and the ship; a ship at sea");
+  EXPECT_EQ(counts.Count("the sea"), 2u);
+  EXPECT_EQ(counts.MostFrequentWords(3), (std::vector<std::string>{"sea", "the", "ship"}));
+  EXPECT_EQ(counts.MostFrequentWords(99).size(), 6u);
+}
+
 TEST(WordFrequency, MalformedSenseCountLinesAreRefusedByNumber) {
   const char* const lines[] = {"car 1 71", "%1:06:00:: 1 71", "car%1:06:00:: 71", "car%1:06:00:: 1 7x",
                                "car%1:06:00:: 1 "};
