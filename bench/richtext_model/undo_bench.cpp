@@ -1,6 +1,6 @@
-// Undo on a long document. A keystroke with its undo step, then Undo, must cost what the change
-// costs: flat from 1,000 to 100,000 paragraphs with redo off. With redo on, one snapshot is taken
-// per Undo, so undoing a group of 100 steps costs about what undoing one step costs.
+// Undo and the selection summary on a long document. A keystroke with its undo step, then Undo, must cost
+// what the change costs: flat from 1,000 to 100,000 paragraphs with redo off. With redo on, one snapshot is
+// taken per Undo, so undoing a group of 100 steps costs about what undoing one step costs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -105,5 +105,21 @@ void BM_UndoMemoryAfterKeystrokes(benchmark::State& state) {
   state.SetLabel(kLabels[scenario]);
 }
 BENCHMARK(BM_UndoMemoryAfterKeystrokes)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The selection summary over select-all of 10,000 paragraphs (about 1 MB of text).
+void BM_SelectionAttributesOfEverything(benchmark::State& state) {
+  TWPRTFText doc;
+  FillDocument(doc, 10000);
+  TParagraph* last = doc.ParagraphByIndex(9999);
+  doc.SelAnchor = {doc.FirstPar, doc.FirstPar->FirstLine, 0};
+  doc.SelEnd = {last, last->FirstLine, last->FirstLine->Length};
+  TSelAttrSummary summary{};
+  for (auto _ : state) {
+    GetSelectionAttributes(doc, summary, true);
+    benchmark::DoNotOptimize(summary);
+  }
+  state.SetLabel("select-all, 10,000 paragraphs");
+}
+BENCHMARK(BM_SelectionAttributesOfEverything)->Unit(benchmark::kMillisecond);
 
 }  // namespace
