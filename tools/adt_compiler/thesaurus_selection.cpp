@@ -132,27 +132,50 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   std::set<std::string> words;
   TPrefixCount prefixes;
   std::vector<TCandidate> accepted;
+  std::vector<std::size_t> masterOf;  // of each accepted meaning
+  std::vector<TCandidate> creators;   // of each master record: the meaning that made it
+  std::vector<bool> namesCreator;     // whether the record must also hold its creator's entry word
   std::vector<std::size_t> meaningsPerEntry(entries.size());
-  // Meanings of one sense share a master record, so they are counted once.
-  std::set<std::pair<std::size_t, const std::vector<std::string>*>, TListLess> masterLists;
+  // A meaning shares the master record of its sense, or of another meaning with the same words (the
+  // source repeats lines such as a letter's under every letter), so records are counted once.
+  using TKey = std::pair<std::size_t, const std::vector<std::string>*>;
+  std::map<TKey, std::size_t, TListLess> bySense;
+  std::map<TKey, std::size_t, TListLess> byList;
   for (const TCandidate& candidate : candidates) {
     const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
     if (meaningsPerEntry[candidate.Entry] >= TF::MaxCountByte) continue;
-    const auto listKey = std::make_pair(ListNumber(meaning.Kind), &senses[candidate.Sense]);
-    const bool newMaster = !masterLists.count(listKey);
-    if (newMaster && masterLists.size() >= limits.MaxMasters) continue;
+    const TKey senseKey{ListNumber(meaning.Kind), &senses[candidate.Sense]};
+    const TKey listKey{ListNumber(meaning.Kind), &meaning.Words};
+    const auto sameSense = bySense.find(senseKey);
+    const auto sameList = byList.find(listKey);
+    const bool newMaster = sameSense == bySense.end() && sameList == byList.end();
+    if (newMaster && creators.size() >= limits.MaxMasters) continue;
     std::vector<std::string> needed{entries[candidate.Entry].Word};
     for (const auto& word : meaning.Words)
       if (preferred(word)) needed.push_back(word);
     // A meaning none of whose words is ranked still comes with its head word.
     if (needed.size() == 1) needed.push_back(meaning.Words.front());
     if (prefixes.Nodes() + prefixes.Cost(needed) > limits.MaxNodes) continue;
-    masterLists.insert(listKey);
+    std::size_t master = creators.size();
+    if (newMaster) {
+      creators.push_back(candidate);
+      namesCreator.push_back(false);
+    } else {
+      master = sameSense != bySense.end() ? sameSense->second : sameList->second;
+      // An entry of the sense sees the other words of it, but the creator's own word only if added.
+      const TCandidate& creator = creators[master];
+      if (sameSense != bySense.end() &&
+          entries[creator.Entry].Meanings[creator.Meaning].Words != meaning.Words)
+        namesCreator[master] = true;
+    }
+    bySense.emplace(senseKey, master);
+    byList.emplace(listKey, master);
     for (const auto& word : needed) {
       prefixes.Add(word);
       words.insert(word);
     }
     accepted.push_back(candidate);
+    masterOf.push_back(master);
     ++meaningsPerEntry[candidate.Entry];
   }
 
@@ -173,40 +196,36 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   }
   words.insert(extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(low));
 
-  // The model: one master record per kept sense, its words in the source order of the first entry
-  // that has it; when other entries share it, followed by that entry's word, which they would
-  // otherwise not see.
-  std::map<std::pair<std::size_t, const std::vector<std::string>*>, std::size_t, TListLess> sharers;
-  for (const TCandidate& candidate : accepted)
-    ++sharers[std::make_pair(ListNumber(entries[candidate.Entry].Meanings[candidate.Meaning].Kind),
-                             &senses[candidate.Sense])];
-  std::sort(accepted.begin(), accepted.end(), [](const TCandidate& a, const TCandidate& b) {
-    return std::tie(a.Entry, a.Meaning) < std::tie(b.Entry, b.Meaning);
-  });
+  // The model: the master records in the order they were made, each with its creator's words in
+  // source order (and its creator's word when other entries of the sense need it); then every
+  // entry's meanings in source order.
   for (std::size_t k = 0; k < Model_.KindNames.size(); ++k)
     Model_.KindNames[k] = std::string(TThesaurusSource::KindNames[k]);
-  std::map<std::pair<std::size_t, std::vector<std::string>>, std::size_t> masterNumbers;
+  for (std::size_t m = 0; m < creators.size(); ++m) {
+    const auto& entry = entries[creators[m].Entry];
+    const auto& meaning = entry.Meanings[creators[m].Meaning];
+    std::vector<std::string> list;
+    for (const auto& word : meaning.Words)
+      if (words.count(word)) list.push_back(word);
+    if (namesCreator[m] && std::find(list.begin(), list.end(), entry.Word) == list.end())
+      list.push_back(entry.Word);
+    TThesaurusModel::TMaster master;
+    master.HeadWord = list.front();
+    master.Lists[ListNumber(meaning.Kind) - 1] = std::move(list);
+    Model_.Masters.push_back(std::move(master));
+  }
+  std::vector<std::size_t> order(accepted.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::tie(accepted[a].Entry, accepted[a].Meaning) <
+           std::tie(accepted[b].Entry, accepted[b].Meaning);
+  });
   std::size_t lastEntry = entries.size();
-  for (const TCandidate& candidate : accepted) {
-    const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
-    const std::size_t listNumber = ListNumber(meaning.Kind);
-    auto [found, added] =
-        masterNumbers.emplace(std::make_pair(listNumber, senses[candidate.Sense]), Model_.Masters.size());
-    if (added) {
-      std::vector<std::string> list;
-      for (const auto& word : meaning.Words)
-        if (words.count(word)) list.push_back(word);
-      const auto& word = entries[candidate.Entry].Word;
-      if (sharers[std::make_pair(listNumber, &senses[candidate.Sense])] > 1 &&
-          std::find(list.begin(), list.end(), word) == list.end())
-        list.push_back(word);
-      TThesaurusModel::TMaster master;
-      master.HeadWord = list.front();
-      master.Lists[listNumber - 1] = std::move(list);
-      Model_.Masters.push_back(std::move(master));
-    }
+  for (const std::size_t i : order) {
+    const TCandidate& candidate = accepted[i];
+    const int kind = entries[candidate.Entry].Meanings[candidate.Meaning].Kind;
     Model_.Words[entries[candidate.Entry].Word].push_back(
-        static_cast<std::uint16_t>(found->second * TF::KindCount + meaning.Kind));
+        static_cast<std::uint16_t>(masterOf[i] * TF::KindCount + kind));
     if (candidate.Entry != lastEntry) ++EntriesKept_;
     lastEntry = candidate.Entry;
   }
