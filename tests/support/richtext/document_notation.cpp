@@ -63,9 +63,9 @@ template <class P, class F>
 void ForEachNumberField(P& par, F&& visit) {
   auto field = [&](const char* name, auto& member) {
     long long value = member;
+    const bool changed = visit(name, value);
     if constexpr (!std::is_const_v<P>)
-      if (visit(name, value)) member = static_cast<std::remove_reference_t<decltype(member)>>(value);
-    if constexpr (std::is_const_v<P>) visit(name, value);
+      if (changed) member = static_cast<std::remove_reference_t<decltype(member)>>(value);
   };
   field("fi", par.FirstIndent);
   field("li", par.LeftIndent);
@@ -81,9 +81,9 @@ void ForEachNumberField(P& par, F&& visit) {
   field("tabs", par.Tabs);
   field("shade", par.Shading);
   auto align = static_cast<long long>(par.Align);
+  const bool changed = visit("align", align);
   if constexpr (!std::is_const_v<P>)
-    if (visit("align", align)) par.Align = static_cast<TParAlign>(align);
-  if constexpr (std::is_const_v<P>) visit("align", align);
+    if (changed) par.Align = static_cast<TParAlign>(align);
 }
 
 class TParser {
