@@ -4,7 +4,7 @@
 
 #include "base/ansi_string.h"
 #include "base/scoped_value.h"
-#include "spell/path_macros.h"
+#include "common/path_macros.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "base/component.h"
 #include "base/strings.h"
+#include "common/control_parser.h"
+#include "common/enum_set.h"
 #include "common/language_type.h"
+#include "common/parsing_engine.h"
 #include "reference/thesaurus_dialog_form.h"
 #include "reference/thesaurus_file.h"
 #include "reference/thesaurus_ui_text.h"
-#include "spell/control_parser.h"
-#include "spell/parsing_engine.h"
-#include "spell/spell_types.h"
 
 // The Windows headers turn CreateDialog into a macro; the component's operation of that name keeps
 // its name wherever this header is read after them.

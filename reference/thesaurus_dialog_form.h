@@ -6,8 +6,8 @@
 
 #include "base/component.h"
 #include "base/strings.h"
+#include "common/control_parser.h"
 #include "reference/thesaurus_entry.h"
-#include "spell/control_parser.h"
 
 class TThesaurus3Base;
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/ui_text_table.h"
-#include "spell/unicode_text.h"
+#include "common/unicode_text.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "base/file_stream.h"
 #include "base/file_system.h"
 #include "base/safe_save.h"
+#include "common/path_macros.h"
 #include "spell/dictionary_save_lock.h"
-#include "spell/path_macros.h"
 #include "spell/text_hash.h"
 
 namespace {

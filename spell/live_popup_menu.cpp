@@ -2,7 +2,7 @@
 
 #include "base/scoped_value.h"
 #include "base/string_list.h"
-#include "spell/parsing_engine.h"
+#include "common/parsing_engine.h"
 #include "spell/verba_spell3_base.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/component.h"
 #include "base/scoped_value.h"
-#include "spell/control_parser.h"
+#include "common/control_parser.h"
 #include "spell/live_popup_menu.h"
 #include "spell/spell_types.h"
 

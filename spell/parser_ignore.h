@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/object.h"
-#include "spell/control_parser.h"
+#include "common/control_parser.h"
 
 // A rule that keeps text out of the check. Scanning rules move the parser past stretches of text
 // while the engine looks for words; word rules only judge whole words. An empty word is never

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "spell/control_parser.h"
+#include "common/control_parser.h"
 #include "spell/end_watch.h"
 #include "spell/spell_types.h"
 

@@ -1,7 +1,7 @@
 #include "spell/spell_ui_text.h"
 
 #include "common/ui_text_table.h"
-#include "spell/unicode_text.h"
+#include "common/unicode_text.h"
 
 namespace {
 

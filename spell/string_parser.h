@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "spell/control_parser.h"
+#include "common/control_parser.h"
 
 // Walks the caller's string variable and edits it in place. Positions are (PosX, 0) with PosX the
 // 1-based character index. A string has no caret and no selection of its own, so every mode of

@@ -1,6 +1,6 @@
 #include "spell/verba_spell3_base.h"
 
-#include "spell/path_macros.h"
+#include "common/path_macros.h"
 
 namespace {
 

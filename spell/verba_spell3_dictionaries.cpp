@@ -5,7 +5,7 @@
 #include "base/exception.h"
 #include "base/file_name.h"
 #include "base/file_system.h"
-#include "spell/path_macros.h"
+#include "common/path_macros.h"
 #include "spell/verba_spell3_base.h"
 #include "spell/word_list_file.h"
 

@@ -8,7 +8,7 @@
 #include "base/exception.h"
 #include "base/file_stream.h"
 #include "base/strings.h"
-#include "spell/unicode_text.h"
+#include "common/unicode_text.h"
 
 namespace {
 

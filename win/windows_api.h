@@ -11,6 +11,8 @@
 // The common controls need the base declarations above.
 #include <commctrl.h>
 #include <richedit.h>
+// The shell's folder-picker flags and the layout of a file drop.
+#include <shlobj.h>
 
 #undef DrawText
 #undef TextOut

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/code_page.h"
-#include "spell/win/win_api_control_parser.h"
+#include "common/win/win_api_control_parser.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "apps/spelllib/foreign_window.h"
-#include "spell/win/win_api_control_parser.h"
+#include "common/win/win_api_control_parser.h"
 
 // Lets the spelling engine walk and correct an edit or rich-edit control of another program, given
 // only its window handle. The walk is the one of the program's own edit controls; what differs is

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "apps/spelllib/foreign_window.h"
-#include "spell/win/win_api_control_parser.h"
+#include "common/win/win_api_control_parser.h"
 
 namespace {
 

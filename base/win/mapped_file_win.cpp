@@ -1,4 +1,4 @@
-#include <windows.h>
+#include "win/windows_api.h"
 
 #include "base/mapped_file.h"
 

@@ -1,7 +1,5 @@
 #include "common/win/file_drag.h"
 
-#include <shellapi.h>
-
 #include <vector>
 
 #include "win/win_control.h"

@@ -1,7 +1,7 @@
 #include "reference/win/thes_dialog.h"
 
 #include "base/ansi_string.h"
-#include "spell/win/form_placement.h"
+#include "common/win/form_placement.h"
 
 namespace {
 

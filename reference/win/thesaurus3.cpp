@@ -1,7 +1,7 @@
 #include "reference/win/thesaurus3.h"
 
+#include "common/win/win_api_control_parser.h"
 #include "reference/win/thes_dialog.h"
-#include "spell/win/win_api_control_parser.h"
 #include "win/screen.h"
 
 TThesaurus3::TThesaurus3(TComponent* owner) : TThesaurus3Base(owner) {}

@@ -1,7 +1,5 @@
 #include "reference/win/wl_form.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "common/win/app_language.h"
@@ -234,7 +232,7 @@ LRESULT TWLForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL: {
       bool handled = false;
       FormMouseWheel(this, CurrentShiftState(), GET_WHEEL_DELTA_WPARAM(wParam),
-                     {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, handled);
+                     {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}, handled);
       if (handled) return 0;
       break;
     }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/win/win_api_control_parser.h"
 #include "spell/verba_spell3_base.h"
-#include "spell/win/win_api_control_parser.h"
 
 void CheckWinControl(TVerbaSpell3Base& Spell, HWND Control, std::int32_t Mode) {
   auto parser = std::make_unique<TWinAPIControlParser>();

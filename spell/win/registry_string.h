@@ -2,10 +2,7 @@
 
 #include <string>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "win/windows_api.h"
 
 // Registry string values are outside input: another program, or the user with an editor, may have
 // put anything there.

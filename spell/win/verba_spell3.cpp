@@ -18,8 +18,6 @@
 #include "win/page_control.h"
 #include "win/shell.h"
 
-#include <shlobj.h>
-
 namespace {
 
 // The nearest form among Component and its owners.

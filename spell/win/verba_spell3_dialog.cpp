@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "base/scoped_value.h"
+#include "common/win/form_placement.h"
+#include "common/win/win_api_control_parser.h"
 #include "spell/win/configuration_dialog_ctrl.h"
-#include "spell/win/form_placement.h"
 #include "spell/win/verba_spell3.h"
-#include "spell/win/win_api_control_parser.h"
 
 namespace {
 

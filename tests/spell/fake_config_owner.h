@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/string_list.h"
-#include "spell/path_macros.h"
+#include "common/path_macros.h"
 #include "spell/spell_platform.h"
 #include "spell/verba_config.h"
 

@@ -1,4 +1,4 @@
-#include "spell/parsing_engine.h"
+#include "common/parsing_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/parsing_engine.h"
 #include "spell/parser_ignore.h"
-#include "spell/parsing_engine.h"
 #include "spell/string_parser.h"
 
 // Walks a text the way the spelling component does: scanning rules are asked by the engine, word

@@ -1,7 +1,7 @@
 // Checks that the Windows build really runs on the Win32 API under the test session: our own window
 // class answers a registered message, the registry keeps a value, and our code-page case tables agree
 // with the system's for every byte.
-#include <windows.h>
+#include "win/windows_api.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +71,11 @@ TEST(PlatformProof, CaseTablesMatchTheSystemFor1252) {
     char lower = static_cast<char>(code);
     CharUpperBuffA(&upper, 1);
     CharLowerBuffA(&lower, 1);
-    EXPECT_EQ(static_cast<unsigned char>(cp.Upper(static_cast<char>(code))), static_cast<unsigned char>(upper))
+    EXPECT_EQ(static_cast<unsigned char>(cp.Upper(static_cast<char>(code))),
+              static_cast<unsigned char>(upper))
         << "upper case of byte " << code;
-    EXPECT_EQ(static_cast<unsigned char>(cp.Lower(static_cast<char>(code))), static_cast<unsigned char>(lower))
+    EXPECT_EQ(static_cast<unsigned char>(cp.Lower(static_cast<char>(code))),
+              static_cast<unsigned char>(lower))
         << "lower case of byte " << code;
   }
 }

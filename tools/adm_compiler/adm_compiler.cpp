@@ -14,8 +14,8 @@
 #include "base/code_page.h"
 #include "base/exception.h"
 #include "base/safe_save.h"
+#include "common/unicode_text.h"
 #include "spell/adm_builder.h"
-#include "spell/unicode_text.h"
 
 namespace {
 

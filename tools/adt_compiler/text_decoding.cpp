@@ -4,7 +4,7 @@
 
 #include "base/ansi_string.h"
 #include "base/code_page.h"
-#include "spell/unicode_text.h"
+#include "common/unicode_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "apps/spelllib/foreign_program.h"
-#include "spell/parsing_engine.h"
+#include "common/parsing_engine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <shlobj.h>
+#include "win/windows_api.h"
 
 #include <cstring>
 

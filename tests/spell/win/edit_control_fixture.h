@@ -1,17 +1,14 @@
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "win/windows_api.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "spell/parsing_engine.h"
-#include "spell/win/win_api_control_parser.h"
+#include "common/parsing_engine.h"
+#include "common/win/win_api_control_parser.h"
 
 // A real edit or rich-edit control on a top-level window of its own, made for one test.
 class EditControlTest : public testing::Test {

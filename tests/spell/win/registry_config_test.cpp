@@ -7,10 +7,7 @@
 #include "spell/fake_spell_platform.h"
 #include "spell/win/registry_config_backend.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "win/windows_api.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "win/windows_api.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "spell/win/form_placement.h"
+#include "common/win/form_placement.h"
 #include "spell_dialog_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "spell/win/win_api_control_parser.h"
+#include "common/win/win_api_control_parser.h"
 
 #include "spell/win/edit_control_fixture.h"
 #include "spell/word_walk.h"

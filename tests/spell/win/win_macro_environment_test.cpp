@@ -1,9 +1,6 @@
-#include "spell/win/win_macro_environment.h"
+#include "common/win/win_macro_environment.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "win/windows_api.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "spell/path_macros.h"
+#include "common/path_macros.h"
 
 #include <gtest/gtest.h>
 

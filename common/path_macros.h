@@ -5,7 +5,7 @@
 
 // What the path macros need from the system. The portable fallback answers from the standard
 // library alone; a Windows program installs the system's answers at start-up with
-// SetMacroEnvironment (see spell/win/win_macro_environment.h).
+// SetMacroEnvironment (see common/win/win_macro_environment.h).
 class TMacroEnvironment {
  public:
   virtual ~TMacroEnvironment() = default;

@@ -4,12 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "win/windows_api.h"
 
-#include "spell/control_parser.h"
+#include "common/control_parser.h"
 
 // Walks a multi-line edit or rich-edit control of the program's own windows by edit-control
 // messages, one line at a time. Positions are (X, Y): X the 0-based column, Y the 0-based line.

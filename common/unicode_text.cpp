@@ -1,4 +1,4 @@
-#include "spell/unicode_text.h"
+#include "common/unicode_text.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,4 @@
-#include "spell/win/win_api_control_parser.h"
-
-#include <richedit.h>
+#include "common/win/win_api_control_parser.h"
 
 #include <algorithm>
 #include <cstring>

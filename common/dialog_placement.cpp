@@ -1,4 +1,4 @@
-#include "spell/dialog_placement.h"
+#include "common/dialog_placement.h"
 
 #include <algorithm>
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "win/windows_api.h"
 
-#include "spell/dialog_placement.h"
+#include "common/dialog_placement.h"
 
 // Placement of the engines' top-level dialogs on the screen. A null or destroyed window is left
 // alone.

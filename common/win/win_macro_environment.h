@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spell/path_macros.h"
+#include "common/path_macros.h"
 
 // The system's answers for the path macros: the executable of the running program, the logged-on
 // user, the shell folders and the environment. A Windows program installs it at start-up:

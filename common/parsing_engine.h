@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/object.h"
-#include "spell/control_parser.h"
+#include "common/control_parser.h"
 
 // Turns the characters a control parser delivers into the words to check.
 class TParsingEngine : public TObject {

@@ -1,4 +1,4 @@
-#include "spell/win/form_placement.h"
+#include "common/win/form_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "spell/control_parser.h"
+#include "common/control_parser.h"
 
 // Where the engines' dialogs go: kept on the monitor that holds them, and beside the word being
-// checked or looked up. Pure arithmetic; spell/win/form_placement.h applies it to windows.
+// checked or looked up. Pure arithmetic; common/win/form_placement.h applies it to windows.
 
 struct TScreenPoint {
   std::int32_t X = 0;
