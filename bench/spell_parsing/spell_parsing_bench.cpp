@@ -17,7 +17,7 @@
 
 #include "base/string_list.h"
 #include "spell/suggestions_generator.h"
-#include "tests/spell/word_walk.h"
+#include "tests/support/spell/word_walk.h"
 
 namespace {
 

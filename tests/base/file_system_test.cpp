@@ -4,7 +4,7 @@
 
 #include "base/exception.h"
 #include "base/safe_save.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

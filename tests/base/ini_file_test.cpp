@@ -7,7 +7,7 @@
 #include "base/memory_stream.h"
 #include "base/safe_save.h"
 #include "base/string_list.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

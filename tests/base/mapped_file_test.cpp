@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/safe_save.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

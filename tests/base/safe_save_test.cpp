@@ -7,7 +7,7 @@
 
 #include "base/exception.h"
 #include "base/memory_stream.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "base/file_stream.h"
 #include "base/memory_stream.h"
 #include "base/safe_save.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

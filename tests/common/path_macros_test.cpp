@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "base/file_system.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -118,17 +118,9 @@ TEST(PathMacros, StandardEnvironmentExpandsVariablesAndKeepsUnknownOnes) {
 
 class CanCreate : public testing::Test {
  protected:
-  void SetUp() override {
-    Folder = std::filesystem::temp_directory_path() /
-             ("spell_can_create_" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + "_" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(Folder);
-    std::filesystem::create_directories(Folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(Folder); }
-  std::string PathOf(const char* name) const { return (Folder / name).string(); }
+  std::string PathOf(const char* name) const { return Folder.File(name); }
 
-  std::filesystem::path Folder;
+  TTempFolder Folder;
 };
 
 TEST_F(CanCreate, NewFileIsCreatedAndRemovedWhenAsked) {
@@ -148,7 +140,7 @@ TEST_F(CanCreate, ExistingFileIsNeverChangedOrRemoved) {
 
 TEST_F(CanCreate, MissingFolderOrFolderNameFails) {
   EXPECT_FALSE(CanCreateFile(PathOf("missing/x.adu"), true));
-  EXPECT_FALSE(CanCreateFile(Folder.string(), true));
+  EXPECT_FALSE(CanCreateFile(Folder.Path(), true));
   EXPECT_FALSE(CanCreateFile("", true));
 }
 

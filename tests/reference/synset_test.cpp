@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/memory_stream.h"
-#include "reference/definitions_fixture.h"
 #include "reference/gloss_packing.h"
 #include "reference/static_models.h"
 #include "reference/wl_error.h"
+#include "tests/support/reference/definitions_fixture.h"
 
 namespace {
 

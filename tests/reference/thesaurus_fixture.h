@@ -7,9 +7,9 @@
 
 #include "base/byte_reader.h"
 #include "base/file_stream.h"
-#include "base/temp_folder.h"
 #include "reference/thesaurus_image.h"
 #include "reference/thesaurus_model.h"
+#include "tests/support/temp_folder.h"
 
 // Small thesaurus files for tests, laid out by the same code as the compiler's.
 class TThesaurusFixture {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "base/exception.h"
-#include "reference/definitions_fixture.h"
 #include "reference/wl_error.h"
+#include "tests/support/reference/definitions_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using definitions_fixture::Items;
-using definitions_fixture::TTempFile;
 using TWords = std::vector<std::string>;
 
 struct TSense {

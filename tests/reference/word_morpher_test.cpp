@@ -9,7 +9,7 @@
 #include "base/exception.h"
 #include "base/memory_stream.h"
 #include "base/string_list.h"
-#include "reference/definitions_fixture.h"
+#include "tests/support/reference/definitions_fixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "base/exception.h"
-#include "base/temp_folder.h"
-#include "spell/adm_fixture.h"
 #include "spell/main_dictionary.h"
+#include "tests/support/spell/adm_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // every save that finds the file changed merges its own changes into it.
 #include <gtest/gtest.h>
 
-#include "base/temp_folder.h"
 #include "spell/custom_dictionary.h"
 #include "spell/custom_dictionary_words.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "base/byte_reader.h"
 #include "base/safe_save.h"
-#include "base/temp_folder.h"
 #include "spell/custom_dictionary_words.h"
 #include "spell/dictionary_save_lock.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

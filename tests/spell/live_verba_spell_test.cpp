@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "base/temp_folder.h"
-#include "spell/adm_fixture.h"
-#include "spell/fake_spell_platform.h"
 #include "spell/live_test_editor.h"
+#include "tests/support/spell/adm_fixture.h"
+#include "tests/support/spell/fake_spell_platform.h"
+#include "tests/support/spell/spell_test_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -18,20 +19,11 @@ using Option = TSpellOption;
 class LiveSpellTest : public testing::Test {
  protected:
   LiveSpellTest() {
-    TAdmBuilder builder;
-    builder.Title = "Main";
-    builder.Language = 0x0409;
-    for (const char* word : {"the", "cat", "sat", "on", "mat", "receive", "deceive", "recipe", "and"})
-      builder.AddWord(word);
-    SaveBytes(Folder.File("Main.adm"), builder.Build());
+    SaveMainDictionary(Folder.File("Main.adm"), "Main",
+                       {"the", "cat", "sat", "on", "mat", "receive", "deceive", "recipe", "and"});
 
     Spell.Platform = &Platform;
-    Spell.SetConfigStorage(TConfigStorage::csFile);
-    Spell.SetConfigFilename(Folder.File("Spell.cfg"));
-    Spell.SetConfigID("Test");
-    TStringList folders;
-    folders.Add(Folder.Path());
-    Spell.SetConfigDictionaryDir(folders);
+    UseTestFolder(Spell, Folder);
     Spell.ConfigDefaultActiveCustom = "";
     Spell.ConfigData().EnsureLoaded();
     Spell.ConfigData().MainDictionaries().Clear();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/temp_folder.h"
-#include "spell/adm_fixture.h"
+#include "tests/support/spell/adm_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/string_list.h"
-#include "base/temp_folder.h"
-#include "spell/adm_fixture.h"
 #include "spell/main_dictionary.h"
 #include "spell/phonetics_map.h"
+#include "tests/support/spell/adm_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

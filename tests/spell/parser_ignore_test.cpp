@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "spell/word_walk.h"
+#include "tests/support/spell/word_walk.h"
 
 namespace {
 

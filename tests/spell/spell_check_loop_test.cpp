@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "spell/edit_distance.h"
-#include "spell/fake_config_owner.h"
 #include "spell/number_word.h"
 #include "spell/spell_component_fixture.h"
+#include "tests/support/spell/fake_config_owner.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "base/temp_folder.h"
-#include "spell/adm_fixture.h"
-#include "spell/fake_spell_platform.h"
 #include "spell/verba_spell3_base.h"
+#include "tests/support/spell/adm_fixture.h"
+#include "tests/support/spell/fake_spell_platform.h"
+#include "tests/support/spell/spell_test_folder.h"
+#include "tests/support/temp_folder.h"
 
 // A spelling component over a temporary folder: its configuration in "Spell.cfg" there (section
 // "Test"), its dictionaries looked up there, its platform a fake. Prompts are answered from a
@@ -23,12 +24,7 @@ class TSpellComponentFixture {
 
   TSpellComponentFixture() {
     Spell.Platform = &Platform;
-    Spell.SetConfigStorage(TConfigStorage::csFile);
-    Spell.SetConfigFilename(Folder.File("Spell.cfg"));
-    Spell.SetConfigID("Test");
-    TStringList folders;
-    folders.Add(Folder.Path());
-    Spell.SetConfigDictionaryDir(folders);
+    UseTestFolder(Spell, Folder);
     Spell.OnPromptWord = [this](TObject*, const std::string& word, bool repeated) {
       Events.push_back((repeated ? "repeated:" : "prompt:") + word);
       if (Script.empty()) return;  // unanswered: a silent check ends as cancelled
@@ -52,11 +48,7 @@ class TSpellComponentFixture {
   // A main dictionary of these words in the folder (English unless told otherwise).
   void MakeMain(const std::string& name, const std::vector<std::string>& words,
                 std::uint32_t language = 0x0409) {
-    TAdmBuilder builder;
-    builder.Title = name;
-    builder.Language = language;
-    for (const std::string& word : words) builder.AddWord(word);
-    SaveBytes(Folder.File(name), builder.Build());
+    SaveMainDictionary(Folder.File(name), name, words, language);
   }
   void UseMain(const std::vector<std::string>& names) {
     Spell.ConfigData().MainDictionaries().Clear();

@@ -4,9 +4,9 @@
 
 #include "base/code_page.h"
 #include "base/file_system.h"
-#include "spell/fake_config_owner.h"
 #include "spell/spell_component_fixture.h"
 #include "spell/word_list_file.h"
+#include "tests/support/spell/fake_config_owner.h"
 
 namespace {
 

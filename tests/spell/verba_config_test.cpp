@@ -4,8 +4,8 @@
 
 #include "base/file_system.h"
 #include "base/ini_file.h"
-#include "base/temp_folder.h"
-#include "spell/fake_config_owner.h"
+#include "tests/support/spell/fake_config_owner.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

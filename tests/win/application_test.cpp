@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/win/win_test_support.h"
 #include "win/bit_btn.h"
 #include "win/clipboard.h"
 #include "win/form.h"
@@ -9,7 +10,6 @@
 #include "win/popup_menu.h"
 #include "win/screen.h"
 #include "win/tab_control.h"
-#include "win_test_support.h"
 
 namespace {
 

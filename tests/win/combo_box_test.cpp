@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/win/win_test_support.h"
 #include "win/form.h"
-#include "win_test_support.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/win/win_test_support.h"
 #include "win/button.h"
 #include "win/edit.h"
 #include "win/form.h"
@@ -14,7 +15,6 @@
 #include "win/scroll_box.h"
 #include "win/speed_button.h"
 #include "win/timer.h"
-#include "win_test_support.h"
 
 namespace {
 

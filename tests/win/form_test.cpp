@@ -4,10 +4,10 @@
 
 #include "base/class_registry.h"
 
+#include "tests/support/win/win_test_support.h"
 #include "win/button.h"
 #include "win/edit.h"
 #include "win/label.h"
-#include "win_test_support.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/win/win_test_support.h"
 #include "win/button.h"
 #include "win/form.h"
-#include "win_test_support.h"
 
 namespace {
 

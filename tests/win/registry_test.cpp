@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "win_test_support.h"
+#include "tests/support/win/win_test_support.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "win/win_test_support.h"
+#include "tests/support/win/win_test_support.h"
 
 namespace {
 

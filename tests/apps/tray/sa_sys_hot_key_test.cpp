@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "apps/tray/sa_key_codes.h"
-#include "win/win_test_support.h"
+#include "tests/support/win/win_test_support.h"
 
 namespace {
 

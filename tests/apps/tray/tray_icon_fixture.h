@@ -9,8 +9,8 @@
 
 #include "apps/tray/sys_tray_icon95.h"
 #include "apps/tray/sys_tray_icon_msg_window.h"
+#include "tests/support/win/win_test_support.h"
 #include "win/form.h"
-#include "win/win_test_support.h"
 
 // A tray icon on a form, with the test's clock and timers, whose shell calls are recorded instead
 // of reaching the notification area.

@@ -4,12 +4,12 @@
 
 #include "common/language_table.h"
 #include "common/language_type.h"
+#include "tests/support/win/win_test_support.h"
 #include "win/combo_box.h"
 #include "win/form.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/lang/lang_translator.h"
 #include "win/registry.h"
-#include "win/win_test_support.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "common/win/force_foreground_window.h"
 #include "common/win/long_file_name.h"
 #include "common/win/show_error_box.h"
+#include "tests/support/win/win_test_support.h"
 #include "win/application.h"
 #include "win/form.h"
 #include "win/message_box.h"
 #include "win/registry.h"
-#include "win/win_test_support.h"
 
 namespace {
 

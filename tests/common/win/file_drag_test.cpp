@@ -6,8 +6,8 @@
 
 #include <cstring>
 
+#include "tests/support/win/win_test_support.h"
 #include "win/form.h"
-#include "win/win_test_support.h"
 #include "win/window_hook.h"
 
 namespace {

@@ -4,16 +4,15 @@
 #include "common/win/cx_bv_label.h"
 #include "common/win/latch_label.h"
 #include "common/win/url_label.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/win/win_test_support.h"
 #include "win/clipboard.h"
 #include "win/edit.h"
 #include "win/form.h"
 #include "win/popup_menu.h"
 #include "win/shell.h"
-#include "win/win_test_support.h"
 
 namespace {
-
-using wintest::TRecordingCanvas;
 
 class LabelsTest : public ::testing::Test {
  protected:

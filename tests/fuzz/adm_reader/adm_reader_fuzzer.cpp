@@ -4,9 +4,7 @@
 // even first bytes follow the header with raw bytes from the title on.
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,17 +14,14 @@
 #include "spell/adm_format.h"
 #include "spell/main_dictionary.h"
 #include "spell/phonetics_map.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 constexpr std::size_t kMaxWalks = 8;
 
 const std::string& FileName() {
-  static const std::string name = [] {
-    std::random_device seed;
-    return (std::filesystem::temp_directory_path() / ("kesto-fuzz-" + std::to_string(seed()) + ".adm"))
-        .string();
-  }();
+  static const std::string name = ProcessTempFolder().File("input.adm");
   return name;
 }
 

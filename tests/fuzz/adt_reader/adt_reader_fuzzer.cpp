@@ -3,8 +3,6 @@
 // overwrite some of its bytes, so the fuzzer reaches deep into valid tries and master records; even
 // first bytes follow the unread header with raw bytes from the name on.
 #include <cstdint>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,17 +11,14 @@
 #include "base/file_stream.h"
 #include "reference/thesaurus_file.h"
 #include "reference/thesaurus_image.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace TF = ThesaurusFormat;
 
 const std::string& FileName() {
-  static const std::string name = [] {
-    std::random_device seed;
-    return (std::filesystem::temp_directory_path() / ("kesto-fuzz-" + std::to_string(seed()) + ".adt"))
-        .string();
-  }();
+  static const std::string name = ProcessTempFolder().File("input.adt");
   return name;
 }
 

@@ -1,23 +1,18 @@
 // User dictionaries arrive as files other programs wrote: whatever follows the banner, loading,
 // look-ups, listing, changes and the save with its merge must stay inside the pool and end.
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "base/file_system.h"
 #include "spell/custom_dictionary.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 std::string TempName(const char* suffix) {
-  static const std::string stem = [] {
-    std::random_device seed;
-    return (std::filesystem::temp_directory_path() / ("kesto-fuzz-" + std::to_string(seed()))).string();
-  }();
-  return stem + suffix;
+  return ProcessTempFolder().File(std::string("input") + suffix);
 }
 
 // The identifying start of every user dictionary file, taken from one the dictionary writes.

@@ -3,25 +3,20 @@
 // first bytes overwrite bytes of a genuine small database (so the fuzzer reaches deep into valid
 // blocks and records); even first bytes are the whole file.
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "base/exception.h"
 #include "base/string_list.h"
-#include "reference/definitions_fixture.h"
 #include "reference/wl_database.h"
+#include "tests/support/reference/definitions_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 const std::string& FileName() {
-  static const std::string name = [] {
-    std::random_device seed;
-    return (std::filesystem::temp_directory_path() / ("kesto-fuzz-" + std::to_string(seed()) + ".kdd"))
-        .string();
-  }();
+  static const std::string name = ProcessTempFolder().File("input.kdd");
   return name;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "spell/word_walk.h"
+#include "tests/support/spell/word_walk.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <functional>
 
 #include "base/ansi_string.h"
-#include "mouse.h"
 #include "reference/thesaurus_file.h"
 #include "reference/win/thes_dialog.h"
 #include "reference/win/thesaurus3.h"
+#include "tests/support/win/mouse.h"
+#include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
 #include "win/memo.h"
 #include "win/screen.h"
-#include "win/win_test_support.h"
-#include "window_shot.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 
 #include "base/scoped_value.h"
 #include "common/win/app_language.h"
-#include "mouse.h"
 #include "reference/win/def_edit.h"
 #include "reference/wl_error.h"
+#include "tests/support/win/mouse.h"
+#include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
 #include "win/clipboard.h"
 #include "win/registry.h"
 #include "win/screen.h"
-#include "win/win_test_support.h"
-#include "window_shot.h"
 
 namespace {
 

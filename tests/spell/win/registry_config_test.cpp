@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "base/temp_folder.h"
-#include "spell/fake_config_owner.h"
-#include "spell/fake_spell_platform.h"
 #include "spell/win/registry_config_backend.h"
+#include "tests/support/spell/fake_config_owner.h"
+#include "tests/support/spell/fake_spell_platform.h"
+#include "tests/support/temp_folder.h"
 
 #include "win/windows_api.h"
 

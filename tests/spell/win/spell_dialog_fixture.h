@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "base/temp_folder.h"
-#include "spell/adm_fixture.h"
 #include "spell/win/check_win_control.h"
 #include "spell/win/configuration_dialog_ctrl.h"
 #include "spell/win/spell_dialog.h"
 #include "spell/win/verba_spell3.h"
 #include "spell/win/win_spell_platform.h"
+#include "tests/support/spell/adm_fixture.h"
+#include "tests/support/spell/spell_test_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/win/win_test_support.h"
 #include "win/application.h"
 #include "win/message_box.h"
 
@@ -57,20 +59,11 @@ class SpellDialogTest : public testing::Test {
   };
 
   SpellDialogTest() {
-    TAdmBuilder builder;
-    builder.Title = "Little English";
-    builder.Language = 0x0409;
-    for (const char* word : {"the", "quick", "brown", "fox", "jumped", "over", "lazy", "dog", "and", "cat",
-                             "sat", "on", "mat", "word", "words", "a", "is", "this"})
-      builder.AddWord(word);
-    SaveBytes(Folder.File("Little.adm"), builder.Build());
+    SaveMainDictionary(Folder.File("Little.adm"), "Little English",
+                       {"the", "quick", "brown", "fox", "jumped", "over", "lazy", "dog", "and", "cat", "sat",
+                        "on", "mat", "word", "words", "a", "is", "this"});
     Spell.Platform = &WinSpellPlatform();
-    Spell.SetConfigStorage(TConfigStorage::csFile);
-    Spell.SetConfigFilename(Folder.File("Spell.cfg"));
-    Spell.SetConfigID("Test");
-    TStringList folders;
-    folders.Add(Folder.Path());
-    Spell.SetConfigDictionaryDir(folders);
+    UseTestFolder(Spell, Folder);
     TStringList main;
     main.Add("Little.adm");
     Spell.SetConfigDefaultMain(main);
@@ -79,7 +72,6 @@ class SpellDialogTest : public testing::Test {
 
   ~SpellDialogTest() override {
     Application.OnIdle = nullptr;
-    KillTimer(nullptr, Watchdog_);
     if (Window) DestroyWindow(Window);
     Application.ProcessMessages();
     Application.ResetTerminated();
@@ -107,10 +99,7 @@ class SpellDialogTest : public testing::Test {
   // Runs the steps while the check waits; a dialog showing another word than the next step
   // expects fails the test and cancels the check.
   void Check(std::int32_t mode = TVerbaSpell3Base::cmWholeText) {
-    Watchdog_ = SetTimer(nullptr, 0, kWatchdogMs, [](HWND, UINT, UINT_PTR, DWORD) {
-      ADD_FAILURE() << "the check did not end in time";
-      PostQuitMessage(1);
-    });
+    const wintest::TWatchdog watchdog(kWatchdogMs);
     TMessageBoxOverride boxes([this](HWND, const std::string& text, const std::string&, unsigned flags) {
       Boxes.push_back(text);
       return (flags & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
@@ -151,6 +140,5 @@ class SpellDialogTest : public testing::Test {
   int EndMessages = 0;
 
  private:
-  UINT_PTR Watchdog_ = 0;
   bool Busy_ = false;
 };

@@ -1,6 +1,6 @@
-#include "mouse.h"
+#include "tests/support/win/mouse.h"
 
-#include "win/win_test_support.h"
+#include "tests/support/win/win_test_support.h"
 
 namespace mouse {
 

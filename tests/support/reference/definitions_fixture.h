@@ -39,18 +39,4 @@ std::vector<std::uint8_t> Lettered(int n);
 // The items of a string list, for comparing.
 std::vector<std::string> Items(const TStrings& list);
 
-// Writes the bytes to a file in the temporary folder and removes it again at the end of the scope.
-class TTempFile {
- public:
-  explicit TTempFile(const std::vector<std::uint8_t>& bytes);
-  ~TTempFile();
-  TTempFile(const TTempFile&) = delete;
-  TTempFile& operator=(const TTempFile&) = delete;
-
-  const std::string& Path() const { return Path_; }
-
- private:
-  std::string Path_;
-};
-
 }  // namespace definitions_fixture

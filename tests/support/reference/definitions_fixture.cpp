@@ -1,9 +1,6 @@
-#include "reference/definitions_fixture.h"
+#include "tests/support/reference/definitions_fixture.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 
 #include "base/memory_stream.h"
 
@@ -96,21 +93,6 @@ std::vector<std::string> Items(const TStrings& list) {
   items.reserve(static_cast<std::size_t>(list.Count()));
   for (int i = 0; i < list.Count(); ++i) items.push_back(list.Get(i));
   return items;
-}
-
-TTempFile::TTempFile(const std::vector<std::uint8_t>& bytes) {
-  // Test cases run as separate processes at the same time, so the name must not repeat.
-  std::random_device random;
-  Path_ = (std::filesystem::temp_directory_path() /
-           ("kdd_fixture_" + std::to_string(random()) + "_" + std::to_string(random()) + ".kdd"))
-              .string();
-  std::ofstream out(Path_, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-TTempFile::~TTempFile() {
-  std::error_code ignored;
-  std::filesystem::remove(Path_, ignored);
 }
 
 }  // namespace definitions_fixture

@@ -1,8 +1,8 @@
-#include "window_shot.h"
+#include "tests/support/win/window_shot.h"
 
 #include <fstream>
 
-#include "win/win_test_support.h"
+#include "tests/support/win/win_test_support.h"
 
 namespace {
 

@@ -67,6 +67,16 @@ inline void SaveBytes(const std::string& fileName, const std::vector<std::uint8_
   SafeSaveFile(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+// A main dictionary of these words, titled and saved as the file name says.
+inline void SaveMainDictionary(const std::string& fileName, const std::string& title,
+                               const std::vector<std::string>& words, std::uint32_t language = 0x0409) {
+  TAdmBuilder builder;
+  builder.Title = title;
+  builder.Language = language;
+  for (const std::string& word : words) builder.AddWord(word);
+  SaveBytes(fileName, builder.Build());
+}
+
 inline std::vector<std::uint8_t> CompileWords(const std::vector<std::string>& words) {
   TAdmBuilder builder;
   builder.Title = "Test words";
