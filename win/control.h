@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "base/component.h"
 #include "base/color.h"
+#include "base/component.h"
 #include "base/custom_canvas.h"
 #include "base/font.h"
 #include "base/geometry.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "win/control.h"
 #include "base/geometry.h"
+#include "win/control.h"
 #include "win/windows_api.h"
 
 class TCustomForm;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "base/persistent.h"
 #include "base/color.h"
+#include "base/persistent.h"
 #include "win/control.h"
 
 // The mouse states of a 3-D label.

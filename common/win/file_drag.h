@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "base/component.h"
+#include "base/geometry.h"
 #include "base/string_list.h"
 #include "win/control.h"
-#include "base/geometry.h"
 #include "win/window_hook.h"
 
 // Lets its owner window accept files dropped from the shell and reports each drop through

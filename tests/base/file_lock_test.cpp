@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "base/file_system.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

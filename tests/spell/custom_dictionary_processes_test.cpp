@@ -11,10 +11,10 @@
 
 #include "base/file_system.h"
 #include "base/safe_save.h"
-#include "base/temp_folder.h"
 #include "spell/custom_dictionary.h"
 #include "spell/custom_dictionary_words.h"
 #include "spell/dictionary_save_lock.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

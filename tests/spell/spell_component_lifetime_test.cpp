@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "base/temp_folder.h"
-#include "spell/fake_spell_platform.h"
 #include "spell/verba_spell3_base.h"
+#include "tests/support/spell/fake_spell_platform.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

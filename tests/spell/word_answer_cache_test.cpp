@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "base/temp_folder.h"
-#include "spell/adm_fixture.h"
 #include "spell/main_dictionary.h"
 #include "spell/word_answer_cache.h"
+#include "tests/support/spell/adm_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

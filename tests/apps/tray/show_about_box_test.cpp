@@ -7,10 +7,10 @@
 
 #include "apps/tray/frm_about.h"
 #include "base/geometry.h"
-#include "reference/win/window_shot.h"
+#include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/screen.h"
-#include "win/win_test_support.h"
 
 namespace {
 

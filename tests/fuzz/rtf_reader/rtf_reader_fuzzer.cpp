@@ -17,7 +17,9 @@ namespace {
 // A picture class that takes any data, so pictures reach their placement in the text.
 class TFuzzPicture : public TWPRtfPictureObject {
  public:
-  bool ReadRTFPicture(const TRtfPictureState& picture) override { return picture.Data.View().size() % 3 != 1; }
+  bool ReadRTFPicture(const TRtfPictureState& picture) override {
+    return picture.Data.View().size() % 3 != 1;
+  }
 };
 
 const bool kPictureClass = [] {

@@ -1,7 +1,7 @@
 #include "common/win/win_api_control_parser.h"
 
 #include "spell/win/edit_control_fixture.h"
-#include "spell/word_walk.h"
+#include "tests/support/spell/word_walk.h"
 
 namespace {
 
