@@ -18,20 +18,7 @@ struct TCandidate {
   std::size_t Meaning;
   std::uint64_t Weight;  // of the entry
   std::uint64_t Rank;    // 1 for the entry's first meaning of this part of speech, 2 for the second...
-  std::size_t Sense;     // its words with the entry word, sorted: equal for every entry of one sense
 };
-
-// The source lists a sense once under each of its words, every time without that word ("glad" under
-// "happy", "happy" under "glad"); the entry word with its meaning's words names the sense whatever
-// the entry, so that all entries of one sense can share its master record.
-std::vector<std::string> SenseWords(const TThesaurusSource::TEntry& entry,
-                                    const TThesaurusSource::TMeaning& meaning) {
-  std::vector<std::string> words = meaning.Words;
-  words.push_back(entry.Word);
-  std::sort(words.begin(), words.end());
-  words.erase(std::unique(words.begin(), words.end()), words.end());
-  return words;
-}
 
 // Weight / Rank^4 descending (the master records run out long before the common words do, so a
 // word's rarer senses give way quickly to the first senses of other words), then first senses before
@@ -110,18 +97,14 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   // Ranked entries: with counts, those counted; without, all.
   std::set<std::string> ranked;
   std::vector<TCandidate> candidates;
-  std::vector<std::vector<std::string>> senses;
   for (std::size_t e = 0; e < entries.size(); ++e) {
     const std::uint64_t count = ranking.CountWithBaseForms(entries[e].Word);
     const std::uint64_t weight = EntryWeight(count, entries[e].Meanings.size());
     if (count > 0 || ranking.Empty()) ranked.insert(Lower(entries[e].Word));
     std::map<int, std::uint64_t> ranks;
-    for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m) {
+    for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m)
       candidates.push_back(TCandidate{
-          e, m, weight, std::min<std::uint64_t>(++ranks[entries[e].Meanings[m].Kind], TF::MaxCountByte),
-          senses.size()});
-      senses.push_back(SenseWords(entries[e], entries[e].Meanings[m]));
-    }
+          e, m, weight, std::min<std::uint64_t>(++ranks[entries[e].Meanings[m].Kind], TF::MaxCountByte)});
     SourceMeanings_ += entries[e].Meanings.size();
   }
   std::sort(candidates.begin(), candidates.end(), Before);
@@ -132,50 +115,27 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   std::set<std::string> words;
   TPrefixCount prefixes;
   std::vector<TCandidate> accepted;
-  std::vector<std::size_t> masterOf;  // of each accepted meaning
-  std::vector<TCandidate> creators;   // of each master record: the meaning that made it
-  std::vector<bool> namesCreator;     // whether the record must also hold its creator's entry word
   std::vector<std::size_t> meaningsPerEntry(entries.size());
-  // A meaning shares the master record of its sense, or of another meaning with the same words (the
-  // source repeats lines such as a letter's under every letter), so records are counted once.
-  using TKey = std::pair<std::size_t, const std::vector<std::string>*>;
-  std::map<TKey, std::size_t, TListLess> bySense;
-  std::map<TKey, std::size_t, TListLess> byList;
+  // Meanings with equal word lists share a master record, so they are counted once.
+  std::set<std::pair<std::size_t, const std::vector<std::string>*>, TListLess> masterLists;
   for (const TCandidate& candidate : candidates) {
     const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
     if (meaningsPerEntry[candidate.Entry] >= TF::MaxCountByte) continue;
-    const TKey senseKey{ListNumber(meaning.Kind), &senses[candidate.Sense]};
-    const TKey listKey{ListNumber(meaning.Kind), &meaning.Words};
-    const auto sameSense = bySense.find(senseKey);
-    const auto sameList = byList.find(listKey);
-    const bool newMaster = sameSense == bySense.end() && sameList == byList.end();
-    if (newMaster && creators.size() >= limits.MaxMasters) continue;
+    const auto listKey = std::make_pair(ListNumber(meaning.Kind), &meaning.Words);
+    const bool newMaster = !masterLists.count(listKey);
+    if (newMaster && masterLists.size() >= limits.MaxMasters) continue;
     std::vector<std::string> needed{entries[candidate.Entry].Word};
     for (const auto& word : meaning.Words)
       if (preferred(word)) needed.push_back(word);
     // A meaning none of whose words is ranked still comes with its head word.
     if (needed.size() == 1) needed.push_back(meaning.Words.front());
     if (prefixes.Nodes() + prefixes.Cost(needed) > limits.MaxNodes) continue;
-    std::size_t master = creators.size();
-    if (newMaster) {
-      creators.push_back(candidate);
-      namesCreator.push_back(false);
-    } else {
-      master = sameSense != bySense.end() ? sameSense->second : sameList->second;
-      // An entry of the sense sees the other words of it, but the creator's own word only if added.
-      const TCandidate& creator = creators[master];
-      if (sameSense != bySense.end() &&
-          entries[creator.Entry].Meanings[creator.Meaning].Words != meaning.Words)
-        namesCreator[master] = true;
-    }
-    bySense.emplace(senseKey, master);
-    byList.emplace(listKey, master);
+    masterLists.insert(listKey);
     for (const auto& word : needed) {
       prefixes.Add(word);
       words.insert(word);
     }
     accepted.push_back(candidate);
-    masterOf.push_back(master);
     ++meaningsPerEntry[candidate.Entry];
   }
 
@@ -196,36 +156,29 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   }
   words.insert(extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(low));
 
-  // The model: the master records in the order they were made, each with its creator's words in
-  // source order (and its creator's word when other entries of the sense need it); then every
-  // entry's meanings in source order.
+  // The model: one master record per kept meaning (equal ones shared), its words in source order.
+  std::sort(accepted.begin(), accepted.end(), [](const TCandidate& a, const TCandidate& b) {
+    return std::tie(a.Entry, a.Meaning) < std::tie(b.Entry, b.Meaning);
+  });
   for (std::size_t k = 0; k < Model_.KindNames.size(); ++k)
     Model_.KindNames[k] = std::string(TThesaurusSource::KindNames[k]);
-  for (std::size_t m = 0; m < creators.size(); ++m) {
-    const auto& entry = entries[creators[m].Entry];
-    const auto& meaning = entry.Meanings[creators[m].Meaning];
+  std::map<std::pair<std::size_t, std::vector<std::string>>, std::size_t> masterNumbers;
+  std::size_t lastEntry = entries.size();
+  for (const TCandidate& candidate : accepted) {
+    const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
     std::vector<std::string> list;
     for (const auto& word : meaning.Words)
       if (words.count(word)) list.push_back(word);
-    if (namesCreator[m] && std::find(list.begin(), list.end(), entry.Word) == list.end())
-      list.push_back(entry.Word);
-    TThesaurusModel::TMaster master;
-    master.HeadWord = list.front();
-    master.Lists[ListNumber(meaning.Kind) - 1] = std::move(list);
-    Model_.Masters.push_back(std::move(master));
-  }
-  std::vector<std::size_t> order(accepted.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return std::tie(accepted[a].Entry, accepted[a].Meaning) <
-           std::tie(accepted[b].Entry, accepted[b].Meaning);
-  });
-  std::size_t lastEntry = entries.size();
-  for (const std::size_t i : order) {
-    const TCandidate& candidate = accepted[i];
-    const int kind = entries[candidate.Entry].Meanings[candidate.Meaning].Kind;
+    const std::size_t listNumber = ListNumber(meaning.Kind);
+    auto [found, added] = masterNumbers.emplace(std::make_pair(listNumber, list), Model_.Masters.size());
+    if (added) {
+      TThesaurusModel::TMaster master;
+      master.HeadWord = list.front();
+      master.Lists[listNumber - 1] = std::move(list);
+      Model_.Masters.push_back(std::move(master));
+    }
     Model_.Words[entries[candidate.Entry].Word].push_back(
-        static_cast<std::uint16_t>(masterOf[i] * TF::KindCount + kind));
+        static_cast<std::uint16_t>(found->second * TF::KindCount + meaning.Kind));
     if (candidate.Entry != lastEntry) ++EntriesKept_;
     lastEntry = candidate.Entry;
   }

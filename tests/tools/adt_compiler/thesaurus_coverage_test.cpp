@@ -122,17 +122,17 @@ TEST_F(ThesaurusCoverageTest, CommonWordsOfProseAreIn) {
   }
   // The prose's thesaurus words: of its 10,000 most frequent words (single words, as a user selects
   // them), those that are entries of the source with meanings. A file ranked by this very prose
-  // answered 94% of them; ranked by American counts, with the entries of one sense sharing its
-  // record, it answers 78% (88% of their uses): its names, function words and British spellings are
-  // words the American counts never saw. This keeps that share from falling.
+  // answered 94% of them; ranked by American counts the file answers 67% (78% of their uses): its
+  // names, function words and British spellings are words the American counts never saw, and the
+  // master records run out before the rarer words do. This keeps that share from falling.
   const std::set<std::string> entries(Entries.begin(), Entries.end());
   TCoverage coverage;
   for (const std::string& word : prose.MostFrequentWords(10000))
     if (entries.count(word)) Measure(word, prose.Count(word), coverage);
   Report("prose", coverage);
   EXPECT_GT(coverage.Measured, 7000u);
-  EXPECT_GE(coverage.Share(), 0.78);
-  EXPECT_GE(coverage.UseShare(), 0.88);
+  EXPECT_GE(coverage.Share(), 0.67);
+  EXPECT_GE(coverage.UseShare(), 0.78);
 }
 
 }  // namespace
