@@ -1,6 +1,7 @@
 #include "richtext/formats/format_classes.h"
 
 #include "base/class_registry.h"
+#include "richtext/formats/rtf_reader.h"
 #include "richtext/formats/text_reader.h"
 #include "richtext/formats/text_writer.h"
 
@@ -8,4 +9,5 @@ void RegisterFormatClasses() {
   TClassRegistry& registry = TClassRegistry::Global();
   registry.RegisterOnce<TWPTextReader>("TWPTextReader");
   registry.RegisterOnce<TWPTextWriter>("TWPTextWriter");
+  registry.RegisterOnce<TWPRtfReader>("TWPRTFReader");
 }

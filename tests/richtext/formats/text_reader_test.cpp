@@ -8,6 +8,8 @@
 #include "base/code_page.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/formats/reader_fixture.h"
+#include "richtext/model/custom_text_writer.h"
+#include "richtext/model/default_reader_writer.h"
 
 namespace {
 
@@ -104,10 +106,12 @@ TEST(TextReader, MissingDocumentIsRefused) {
   EXPECT_EQ(reader.Result, kReadPartly);
 }
 
-TEST(TextReader, RegisteredForCreationByName) {
+TEST(TextReader, ReadersAndWritersAreFoundByTheirNames) {
   RegisterFormatClasses();
-  auto reader = TClassRegistry::Global().Create<TWPCustomTextReader>("TWPTextReader");
-  ASSERT_NE(reader, nullptr);
+  const TDefaultReaderWriter names;
+  for (const std::string& name : {names.TextReaderName, names.RTFReaderName})
+    EXPECT_NE(TClassRegistry::Global().Create<TWPCustomTextReader>(name), nullptr) << name;
+  EXPECT_NE(TClassRegistry::Global().Create<TWPCustomTextWriter>(names.TextWriterName), nullptr);
 }
 
 }  // namespace
