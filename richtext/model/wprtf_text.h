@@ -17,6 +17,7 @@
 #include "richtext/model/attr.h"
 #include "richtext/model/character_attr.h"
 #include "richtext/model/gauge_level.h"
+#include "richtext/model/par_props.h"
 #include "richtext/model/paragraph.h"
 #include "richtext/model/paragraph_chain.h"
 #include "richtext/model/paragraph_numbering.h"
@@ -228,6 +229,12 @@ class TWPRTFText : public TPersistent {
   // Oldest first.
   const std::deque<std::unique_ptr<TUndoRec>>& UndoSteps() const { return UndoSteps_; }
   const std::deque<std::unique_ptr<TRedoRec>>& RedoSteps() const { return RedoSteps_; }
+
+  // ---- Paragraph building ----
+  // Appends a described paragraph after `par` (the end of the chain for null), or fills `par` when it
+  // is the document's lone empty paragraph; `par` then refers to it.
+  void AppendParagraph(TParagraph*& par, TParProps& d);
+  bool KeepLastCellWidth = false;  // AppendTableRow leaves a row's last cell short of the row
 
   // ---- Status, progress and page facts ----
   // Builds the text of a status item and hands it to OnSetStatusString.
@@ -452,6 +459,12 @@ class TWPRTFText : public TPersistent {
   void PlaceCursor(const TUndoCursor& where);
   std::uint32_t Ticks() const;
 
+  // Paragraph building.
+  std::string_view PlaceDescribedObject(TParProps& d, TAttr& attr);
+  TParagraph* ParagraphToFill(TParagraph* par, int length);
+  void FillDescribedText(TParagraph* par, std::string_view text, const TAttr& attr, const TAttr* chars);
+  friend void AppendTableRow(TWPRTFText& doc, TParagraph*& par, std::span<TParProps> cells);
+
   // Progress.
   void ReportGauge(int value);
   bool GaugesWanted() const;
@@ -473,6 +486,13 @@ class TWPRTFText : public TPersistent {
   std::deque<std::unique_ptr<TRedoRec>> RedoSteps_;
   std::vector<TGaugeLevel> Gauges_;  // innermost last
 };
+
+// The values of a description whose mask bits are set; the spacing-multiple, page-break and, with
+// its bit, protected flags follow their bits whether set or clear. No page break on a first paragraph.
+void ApplyParProps(TWPRTFText& doc, TParagraph* par, const TParProps& d);
+// Appends a table row of the described cells after `par` (after the last cell of its row when it is
+// a cell); `par` then refers to the last cell. Widths are in 255ths of the row and never pass 255.
+void AppendTableRow(TWPRTFText& doc, TParagraph*& par, std::span<TParProps> cells);
 
 // The summary of the selection (or, without one, of the cursor position); with `fill` the summary
 // starts afresh from the start point, else the walk adds to what it holds.
