@@ -25,7 +25,7 @@ constexpr std::uint8_t kEndOfText = 0x1A;
 // The banner and its 0 identify the file; the body follows the end-of-text byte.
 constexpr std::size_t kIdentifiedSize = kBanner.size() + 1;
 constexpr std::size_t kBodyOffset = kIdentifiedSize + 1;
-constexpr std::size_t kStoredCountsSize = 4 * 4;
+constexpr std::size_t kStoredCountsSize = std::size_t{4} * 4;
 
 constexpr std::int32_t kEmptySlot = 0;
 constexpr std::int32_t kRemovedSlot = -1;

@@ -18,6 +18,7 @@ TLiveMenuItem Line() {
 
 std::vector<TLiveMenuItem> SuggestionItems(const std::vector<std::string>& Suggestions, std::int32_t Tag) {
   std::vector<TLiveMenuItem> items;
+  items.reserve(Suggestions.size());
   for (const std::string& suggestion : Suggestions) items.push_back({suggestion, Tag, true, true, {}});
   return items;
 }

@@ -39,6 +39,7 @@ class TLookupView {
 
 // A list entry's object carries its edit distance as a number, never as an object.
 TObject* DistanceAsObject(std::int32_t distance) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the pointer is only ever read back as a number.
   return reinterpret_cast<TObject*>(static_cast<std::intptr_t>(distance));
 }
 
@@ -127,7 +128,7 @@ void TVerbaSpell3Base::CheckString(std::string& S) {
 
 void TVerbaSpell3Base::CheckNewParser(std::unique_ptr<TControlParser> P, std::int32_t Mode) {
   TControlParser* parser = P.get();
-  if (OwnsParser) P.release();
+  if (OwnsParser) static_cast<void>(P.release());  // CheckParser takes it over
   CheckParser(parser, Mode);
 }
 
@@ -137,7 +138,7 @@ void TVerbaSpell3Base::CheckParser(TControlParser* P, std::int32_t Mode) {
   std::unique_ptr<TControlParser> owned(OwnsParser ? P : nullptr);
   if (Run_ || (MultiCheck && CheckCancelled)) return;
   if (Mode == cmSelectionThenRest) {
-    owned.release();
+    static_cast<void>(owned.release());  // the first of the two checks takes it over
     CheckSelectionThenRest(P);
     return;
   }
@@ -386,7 +387,7 @@ void TVerbaSpell3Base::RunWordLoop() {
 
     hourglass.Restore();
     run.RepeatedPrompt = state == wcRepeated;
-    if (run.RepeatedPrompt) run.CurrentWord = word + " " + word;
+    if (run.RepeatedPrompt) run.CurrentWord.assign(word).append(1, ' ').append(word);
     SelectBack(Length(run.CurrentWord));
     run.Parser->ScrollToCurrent();
     ShowSpellDialog();

@@ -89,7 +89,7 @@ std::unique_ptr<TMainDictionary> TVerbaSpell3Base::OpenMainDictionary(const std:
 std::string TVerbaSpell3Base::LocateCustomDictionary(const std::string& Name) {
   if (HasFolder(Name)) return ExpandPath(Name);
   for (int i = 0; i < SearchFolders_.Count(); ++i) {
-    const std::string path = ExpandPath(CombinePath(SearchFolders_.Get(i), Name));
+    std::string path = ExpandPath(CombinePath(SearchFolders_.Get(i), Name));
     if (FileExists(path)) return path;
   }
   // A new file is made in the first folder; without any folder there is nowhere to make it.

@@ -135,7 +135,7 @@ void TWPRtfReader::PlacePicture(std::unique_ptr<TWPRtfPictureObject> object,
   if (height > 0) object->HeightTW = height;
   TTextObj* record = RtfText->AddObject(object.get());
   if (record == nullptr) return;
-  object.release();
+  static_cast<void>(object.release());  // the document's object record owns it now
   record->WidthTW = width;
   record->HeightTW = height;
   record->AnchorKind = picture.Anchor;

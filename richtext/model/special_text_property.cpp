@@ -9,6 +9,8 @@ TWPSpecialTextProperty::TWPSpecialTextProperty(TWPRTFText* owner) : Owner_(owner
   Owner_->SpecialTexts_.push_back(this);
 }
 
+// Only locking can throw; unlocking, leaving the layer and freeing the chain cannot.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 TWPSpecialTextProperty::~TWPSpecialTextProperty() {
   if (Locked_) SetLocked(false);
   if (Owner_->EditedText_ == this) Owner_->LeaveLayer();

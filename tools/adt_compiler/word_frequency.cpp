@@ -69,7 +69,7 @@ void TWordFrequency::AddText(std::string_view text) {
       ++end;
     const std::string word = western.LowerCase(text.substr(i, end - i));
     ++Counts_[word];
-    if (!previous.empty()) ++Counts_[previous + ' ' + word];
+    if (!previous.empty()) ++Counts_[std::string(previous).append(1, ' ').append(word)];
     previous = word;
     i = end;
   }
