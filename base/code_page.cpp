@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/platform_services.h"
+
 namespace {
 
 // Bytes 0x80 to 0xBF of each code page (0xC0 to 0xFF are contiguous ranges); 0 marks a byte the code
@@ -62,8 +64,6 @@ char16_t UnicodeLower(char16_t u) {
 bool IsCaselessLetter(char16_t u) {
   return u == 0x00AA || u == 0x00BA || u == 0x00B5 || u == 0x00DF || u == 0x0192;
 }
-
-int g_activeCodePage = TCodePage::cpWestern;
 
 }  // namespace
 
@@ -139,12 +139,23 @@ std::string TCodePage::FromUtf16(std::u16string_view s, char replacement) const 
   return result;
 }
 
+namespace {
+
+// The system's code page until the program chooses another; read on first use, so a program never
+// has to remember to set it at start-up.
+int& ActiveCodePageId() {
+  static int id = TCodePage::Get(SystemLocale().AnsiCodePage).Id();
+  return id;
+}
+
+}  // namespace
+
 const TCodePage& ActiveCodePage() {
-  return TCodePage::Get(g_activeCodePage);
+  return TCodePage::Get(ActiveCodePageId());
 }
 
 void SetActiveCodePage(int codePage) {
-  g_activeCodePage = TCodePage::Get(codePage).Id();
+  ActiveCodePageId() = TCodePage::Get(codePage).Id();
 }
 
 TCodePageScope::TCodePageScope(int codePage) : Saved_(ActiveCodePage().Id()) {

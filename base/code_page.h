@@ -48,8 +48,8 @@ class TCodePage {
   std::array<bool, 256> Alpha_{};
 };
 
-// The code page of the running program, which "ANSI" case rules follow. Windows programs set it
-// from the system at start-up; it is 1252 until then.
+// The code page of the running program, which "ANSI" case rules follow: the system's own (1251 or
+// 1252; any other counts as 1252) until the program sets another.
 const TCodePage& ActiveCodePage();
 void SetActiveCodePage(int codePage);
 

@@ -4,17 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/geometry.h"
 #include "base/object.h"
 
 // A rectangle in screen pixels. Parsers answer (-1, -1, -1, -1) when the holder has none.
-struct TScreenRect {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Right = 0;
-  std::int32_t Bottom = 0;
-
-  bool operator==(const TScreenRect&) const = default;
-};
+using TScreenRect = TRect;
 
 constexpr TScreenRect NoScreenRect{-1, -1, -1, -1};
 

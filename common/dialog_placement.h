@@ -7,12 +7,7 @@
 // Where the engines' dialogs go: kept on the monitor that holds them, and beside the word being
 // checked or looked up. Pure arithmetic; common/win/form_placement.h applies it to windows.
 
-struct TScreenPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-
-  bool operator==(const TScreenPoint&) const = default;
-};
+using TScreenPoint = TPoint;
 
 struct TFormSize {
   std::int32_t Width = 0;

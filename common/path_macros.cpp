@@ -61,21 +61,19 @@ class TStandardMacroEnvironment : public TMacroEnvironment {
   }
 };
 
-const TStandardMacroEnvironment g_standardEnvironment;
-const TMacroEnvironment* g_environment = &g_standardEnvironment;
-
 bool Contains(std::string_view text, std::string_view pattern) {
   return text.find(pattern) != std::string_view::npos;
 }
 
 }  // namespace
 
-void SetMacroEnvironment(const TMacroEnvironment* Environment) {
-  g_environment = Environment ? Environment : &g_standardEnvironment;
+TMacroEnvironmentSeam::TValue TMacroEnvironmentSeam::BuiltIn() {
+  static const TStandardMacroEnvironment environment;
+  return &environment;
 }
 
 const TMacroEnvironment& MacroEnvironment() {
-  return *g_environment;
+  return *TPlatformSeam<TMacroEnvironmentSeam>::Current();
 }
 
 std::string ReplaceFirst(std::string_view Pattern, std::string_view Replacement, std::string_view Source) {

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
-// What the path macros need from the system. The portable fallback answers from the standard
-// library alone; a Windows program installs the system's answers at start-up with
-// SetMacroEnvironment (see common/win/win_macro_environment.h).
+#include "base/platform_seam.h"
+
+// What the path macros need from the system. The built-in environment answers from the standard
+// library alone; the Windows build installs the system's answers by itself (see
+// common/win/win_macro_environment.h), and tests install their own with a TMacroEnvironmentOverride.
 class TMacroEnvironment {
  public:
   virtual ~TMacroEnvironment() = default;
@@ -25,9 +27,14 @@ class TMacroEnvironment {
 constexpr int sfMyDocuments = 5;
 constexpr int sfAppData = 26;
 
-// The environment ExpandMacros and GetSpecialFolder use. nullptr restores the portable fallback;
-// the environment must outlive its use.
-void SetMacroEnvironment(const TMacroEnvironment* Environment);
+struct TMacroEnvironmentSeam {
+  using TValue = const TMacroEnvironment*;
+  static TValue BuiltIn();
+};
+// Installs an environment for the scope of the guard; it must outlive the guard.
+using TMacroEnvironmentOverride = TPlatformSeam<TMacroEnvironmentSeam>::TOverride;
+
+// The environment ExpandMacros and GetSpecialFolder use.
 const TMacroEnvironment& MacroEnvironment();
 
 // Source with the first occurrence of Pattern replaced; Source itself when Pattern does not occur.

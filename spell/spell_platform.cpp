@@ -1,5 +1,7 @@
 #include "spell/spell_platform.h"
 
+#include "base/platform_services.h"
+
 namespace {
 
 // No message queue to wait on, nobody to ask (every question is answered No), no registry.
@@ -9,22 +11,20 @@ class TPortableSpellPlatform : public TSpellPlatform {
   bool AskYesNo(const std::string&, const std::string&) override { return false; }
   void ShowMessage(const std::string&, const std::string&) override {}
   void SetBusyCursor(bool) override {}
-  char DecimalSeparator() override { return '.'; }
+  char DecimalSeparator() override { return SystemLocale().DecimalSeparator; }
   void ReadMSWordCustomDictionaryList(TStrings&) override {}
   std::unique_ptr<TVerbaConfigBackend> OpenRegistryConfig(const std::string&, const std::string&) override {
     return nullptr;
   }
 };
 
-TPortableSpellPlatform g_portablePlatform;
-TSpellPlatform* g_platform = &g_portablePlatform;
-
 }  // namespace
 
-void SetSpellPlatform(TSpellPlatform* Platform) {
-  g_platform = Platform ? Platform : &g_portablePlatform;
+TSpellPlatformSeam::TValue TSpellPlatformSeam::BuiltIn() {
+  static TPortableSpellPlatform platform;
+  return &platform;
 }
 
 TSpellPlatform& SpellPlatform() {
-  return *g_platform;
+  return *TPlatformSeam<TSpellPlatformSeam>::Current();
 }

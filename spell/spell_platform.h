@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "base/platform_seam.h"
 #include "spell/verba_config_backend.h"
 
 class TStrings;
 
 // What the spelling component needs from the platform beyond files: the application's message
 // queue (a synchronous check waits on it), message boxes, the busy cursor, the number format, the
-// registry. A Windows program installs its implementation at start-up with SetSpellPlatform; the
-// portable fallback has no message queue, no user interface and no registry.
+// registry. The Windows build installs its implementation by itself (spell/win/win_spell_platform.h);
+// the built-in one has no message queue, no user interface and no registry.
 class TSpellPlatform {
  public:
   virtual ~TSpellPlatform() = default;
@@ -24,7 +25,7 @@ class TSpellPlatform {
   virtual void ShowMessage(const std::string& Text, const std::string& Caption) = 0;
   // Shows the hourglass (true) or puts back the cursor it replaced (false).
   virtual void SetBusyCursor(bool Busy) = 0;
-  // The decimal separator of the user's number format.
+  // The decimal separator of the user's number format (the system locale's, see SystemLocale).
   virtual char DecimalSeparator() = 0;
   // The values named 1, 2, 3, ... of Microsoft Word's custom-dictionary key, up to the first that
   // is missing or empty, as stored (relative or full paths).
@@ -35,6 +36,11 @@ class TSpellPlatform {
                                                                   const std::string& Section) = 0;
 };
 
-// The installed platform; nullptr restores the portable fallback. The platform must outlive its use.
-void SetSpellPlatform(TSpellPlatform* Platform);
+struct TSpellPlatformSeam {
+  using TValue = TSpellPlatform*;
+  static TValue BuiltIn();
+};
+using TSpellPlatformOverride = TPlatformSeam<TSpellPlatformSeam>::TOverride;
+
+// The installed platform.
 TSpellPlatform& SpellPlatform();

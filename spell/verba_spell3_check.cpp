@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <chrono>
 
 #include "base/ansi_string.h"
 #include "base/code_page.h"
+#include "base/platform_services.h"
 #include "spell/edit_distance.h"
 #include "spell/number_word.h"
 #include "spell/verba_spell3_base.h"
@@ -352,13 +352,12 @@ TWordCheckType TVerbaSpell3Base::JudgeWord(const std::string& Word, std::string&
 
 void TVerbaSpell3Base::RunWordLoop() {
   if (!Run_) return;
-  using TClock = std::chrono::steady_clock;
   // The program's handlers run inside the loop; one of them may end the check or free this component.
   TEndWatch alive(Lifetime_);
   TEndWatch running(Run_->Ended);
   TSpellCheckRun& run = *Run_;
   THourglass hourglass(*Platform);
-  TClock::time_point start = TClock::now();
+  std::uint64_t start = MonotonicMs();
   std::string replacement;
   for (;;) {
     ParsingEngine->NextWord(run.CurrentWord);
@@ -381,7 +380,7 @@ void TVerbaSpell3Base::RunWordLoop() {
       if (alive.Ended() || running.Ended()) return;
     }
     if (UseHourglassCursor && !hourglass.Shown() &&
-        TClock::now() - start > std::chrono::milliseconds(HourglassDelayMs))
+        MonotonicMs() - start > static_cast<std::uint64_t>(HourglassDelayMs))
       hourglass.Show();
     if (state != wcExcluded && state != wcNotFound && state != wcRepeated) continue;
 
@@ -401,7 +400,7 @@ void TVerbaSpell3Base::RunWordLoop() {
     // A command given inside the prompt asked the loop to go on; without one the check waits.
     if (running.Ended() || !ResumeRequested_) return;
     ResumeRequested_ = false;
-    start = TClock::now();
+    start = MonotonicMs();
   }
 }
 

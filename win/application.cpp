@@ -2,6 +2,7 @@
 
 #include "base/file_name.h"
 #include "win/form.h"
+#include "win/hint_window.h"
 #include "win/message_box.h"
 #include "win/screen.h"
 #include "win/win_control.h"
@@ -133,14 +134,22 @@ void TApplication::HandleException(const std::exception& error) {
   }
 }
 
-void TApplication::Guard(const std::function<void()>& action) noexcept {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    HandleException(error);
-  } catch (...) {
-    HandleException(Exception("Unknown exception"));
-  }
+void TApplication::HandleUnknownException() noexcept {
+  HandleException(Exception("Unknown exception"));
+}
+
+void TApplication::SetMouseControl(TControl* control) {
+  if (control == MouseControl_) return;
+  THintWindow::Instance().MouseOver(control);
+  TControl* old = MouseControl_;
+  MouseControl_ = control;
+  if (old != nullptr) old->MouseLeave();
+  if (control != nullptr) control->MouseEnter();
+}
+
+void TApplication::ForgetControl(TControl* control) {
+  if (MouseControl_ == control) MouseControl_ = nullptr;
+  THintWindow::Instance().Forget(control);
 }
 
 bool TApplication::HelpContext(int context) {

@@ -3,10 +3,12 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "base/component.h"
 #include "win/windows_api.h"
 
+class TControl;
 class TCustomForm;
 class TWinControl;
 
@@ -41,8 +43,18 @@ class TApplication : public TComponent {
   int ModalLevel() const { return ModalLevel_; }
 
   void HandleException(const std::exception& error);
-  // Runs `action`; an exception it raises goes to HandleException instead of the caller.
-  void Guard(const std::function<void()>& action) noexcept;
+  // Runs `action`; an exception it raises goes to HandleException instead of the caller. A template,
+  // so the window procedure guards every message without making a function object.
+  template <class TAction>
+  void Guard(TAction&& action) noexcept {
+    try {
+      std::forward<TAction>(action)();
+    } catch (const std::exception& error) {
+      HandleException(error);
+    } catch (...) {
+      HandleUnknownException();
+    }
+  }
 
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
@@ -76,7 +88,18 @@ class TApplication : public TComponent {
   // Clears the terminated state after a quit (tests reuse one process for several loops).
   void ResetTerminated();
 
+  // The control the mouse is over (null: over nothing of ours). A change tells the hint window,
+  // the old control that the mouse left and the new one that it entered.
+  TControl* MouseControl() const { return MouseControl_; }
+  void SetMouseControl(TControl* control);
+  // A control that goes away stops being the mouse control and takes its hint with it.
+  void ForgetControl(TControl* control);
+
+  // Child window ids only need to differ among siblings; one counter serves every parent.
+  UINT_PTR NextChildId() { return ++LastChildId_; }
+
  private:
+  void HandleUnknownException() noexcept;
   bool ProcessMessage();
   bool PreTranslateMessage(MSG& msg);
   void Idle();
@@ -87,6 +110,8 @@ class TApplication : public TComponent {
   bool Terminated_ = false;
   int ExitCode_ = 0;
   int ModalLevel_ = 0;
+  TControl* MouseControl_ = nullptr;
+  UINT_PTR LastChildId_ = 100;
 };
 
 extern TApplication Application;

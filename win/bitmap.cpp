@@ -10,10 +10,9 @@ void TBitmap::Release() {
     SelectObject(DC_, Original_);
     DeleteDC(DC_);
   }
-  if (Bitmap_) DeleteObject(Bitmap_);
+  Bitmap_.Reset();
   DC_ = nullptr;
   Original_ = nullptr;
-  Bitmap_ = nullptr;
   Width_ = Height_ = 0;
 }
 
@@ -22,11 +21,11 @@ void TBitmap::Attach(HBITMAP bitmap) {
   if (!bitmap) return;
   BITMAP info{};
   GetObjectA(bitmap, sizeof(info), &info);
-  Bitmap_ = bitmap;
+  Bitmap_.Reset(bitmap);
   Width_ = info.bmWidth;
   Height_ = info.bmHeight;
   DC_ = CreateCompatibleDC(nullptr);
-  Original_ = SelectObject(DC_, Bitmap_);
+  Original_ = SelectObject(DC_, Bitmap_.Get());
 }
 
 void TBitmap::SetSize(int width, int height) {

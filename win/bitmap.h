@@ -4,6 +4,7 @@
 #include <string>
 
 #include "win/canvas.h"
+#include "win/gdi_object.h"
 #include "win/windows_api.h"
 
 // A picture in memory with a canvas to draw on; its size can change (the content is then lost).
@@ -18,8 +19,8 @@ class TBitmap {
   int Width() const { return Width_; }
   int Height() const { return Height_; }
   void SetSize(int width, int height);
-  bool Empty() const { return Bitmap_ == nullptr; }
-  HBITMAP Handle() const { return Bitmap_; }
+  bool Empty() const { return !Bitmap_; }
+  HBITMAP Handle() const { return Bitmap_.Get(); }
   TCanvas& Canvas();
   // Loads a bitmap resource of a module; false when there is none.
   bool LoadFromResourceName(HINSTANCE instance, const std::string& name);
@@ -28,7 +29,7 @@ class TBitmap {
   void Release();
   void Attach(HBITMAP bitmap);
 
-  HBITMAP Bitmap_ = nullptr;
+  TGdiBitmap Bitmap_;
   HDC DC_ = nullptr;
   HGDIOBJ Original_ = nullptr;
   std::unique_ptr<TCanvas> Canvas_;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "win/gdi_cache.h"
+
 COLORREF ColorToRGB(TColor color) {
   if (IsSystemColor(color)) return GetSysColor(color & 0xFF);
   if (color == clNone || color == clDefault) return RGB(0, 0, 0);
@@ -29,10 +31,6 @@ HFONT CreateFontHandle(const TFont& font) {
   return CreateFontIndirectA(&lf);
 }
 
-TFontHandle::~TFontHandle() {
-  if (Handle_) DeleteObject(Handle_);
-}
-
 TCanvas::~TCanvas() {
   Release();
 }
@@ -49,30 +47,25 @@ void TCanvas::Release() {
     if (OriginalPen_) SelectObject(DC_, OriginalPen_);
   }
   OriginalFont_ = OriginalPen_ = nullptr;
-  if (FontHandle_) DeleteObject(FontHandle_);
-  if (PenHandle_) DeleteObject(PenHandle_);
   FontHandle_ = nullptr;
-  PenHandle_ = nullptr;
+  PenHandle_.Reset();
   DC_ = nullptr;
 }
 
 void TCanvas::RequireFont() {
   if (FontHandle_ && RealizedFont_.SameAs(Font)) return;
   RealizedFont_.Assign(Font);
-  HFONT font = CreateFontHandle(Font);
-  HGDIOBJ previous = SelectObject(DC_, font);
+  FontHandle_ = TGdiCache::Instance().Font(Font);
+  HGDIOBJ previous = SelectObject(DC_, FontHandle_);
   if (!OriginalFont_) OriginalFont_ = previous;
-  if (FontHandle_) DeleteObject(FontHandle_);
-  FontHandle_ = font;
 }
 
 void TCanvas::RequirePen() {
   if (PenHandle_ && RealizedPenColor_ == Pen.Color && RealizedPenWidth_ == Pen.Width) return;
-  HPEN pen = CreatePen(PS_SOLID, Pen.Width, ColorToRGB(Pen.Color));
-  HGDIOBJ previous = SelectObject(DC_, pen);
+  TGdiPen pen(CreatePen(PS_SOLID, Pen.Width, ColorToRGB(Pen.Color)));
+  HGDIOBJ previous = SelectObject(DC_, pen.Get());
   if (!OriginalPen_) OriginalPen_ = previous;
-  if (PenHandle_) DeleteObject(PenHandle_);
-  PenHandle_ = pen;
+  PenHandle_ = std::move(pen);
   RealizedPenColor_ = Pen.Color;
   RealizedPenWidth_ = Pen.Width;
 }
@@ -90,18 +83,14 @@ void TCanvas::RequireTextColors() {
 
 void TCanvas::FillRect(const TRect& rect) {
   if (!DC_ || Brush.Style == bsClear) return;
-  HBRUSH brush = CreateSolidBrush(ColorToRGB(Brush.Color));
   RECT r = ToRECT(rect);
-  ::FillRect(DC_, &r, brush);
-  DeleteObject(brush);
+  ::FillRect(DC_, &r, TGdiCache::Instance().SolidBrush(ColorToRGB(Brush.Color)));
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
   if (!DC_) return;
-  HBRUSH brush = CreateSolidBrush(ColorToRGB(Brush.Color));
   RECT r = ToRECT(rect);
-  ::FrameRect(DC_, &r, brush);
-  DeleteObject(brush);
+  ::FrameRect(DC_, &r, TGdiCache::Instance().SolidBrush(ColorToRGB(Brush.Color)));
 }
 
 void TCanvas::MoveTo(int x, int y) {

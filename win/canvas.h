@@ -3,6 +3,7 @@
 #include "win/windows_api.h"
 
 #include "base/custom_canvas.h"
+#include "win/gdi_object.h"
 
 // The colour the platform draws for a colour value: system colours are looked up now.
 COLORREF ColorToRGB(TColor color);
@@ -10,21 +11,9 @@ COLORREF ColorToRGB(TColor color);
 // A new font object for a description; the caller frees it.
 HFONT CreateFontHandle(const TFont& font);
 
-// A font object made from a description; freed with the holder.
-class TFontHandle {
- public:
-  explicit TFontHandle(const TFont& font) : Handle_(CreateFontHandle(font)) {}
-  ~TFontHandle();
-  TFontHandle(const TFontHandle&) = delete;
-  TFontHandle& operator=(const TFontHandle&) = delete;
-  HFONT Handle() const { return Handle_; }
-
- private:
-  HFONT Handle_;
-};
-
 // A canvas over a device context. The canvas selects its own font, pen and brush into the context
-// as they are needed and puts the context's original objects back when it lets go of it.
+// as they are needed and puts the context's original objects back when it lets go of it. Fonts and
+// brushes come from the shared GDI cache; the pen is its own.
 class TCanvas : public TCustomCanvas {
  public:
   TCanvas() = default;
@@ -56,10 +45,10 @@ class TCanvas : public TCustomCanvas {
   HGDIOBJ OriginalFont_ = nullptr;
   HGDIOBJ OriginalPen_ = nullptr;
   TFont RealizedFont_;
-  HFONT FontHandle_ = nullptr;
+  HFONT FontHandle_ = nullptr;  // the cache's
   TColor RealizedPenColor_ = clNone;
   int RealizedPenWidth_ = 0;
-  HPEN PenHandle_ = nullptr;
+  TGdiPen PenHandle_;
 };
 
 RECT ToRECT(const TRect& rect);

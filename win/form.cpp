@@ -109,9 +109,8 @@ void TCustomForm::CreateWnd() {
   }
   if (Position == poDefaultPosOnly || Position == poDefault) {
     // The system's choice of a place for a new window.
-    RECT work;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    SetBounds(work.left + 32, work.top + 32, Width(), Height());
+    const TRect work = Screen.MonitorFromWindow(nullptr).WorkareaRect;
+    SetBounds(work.Left + 32, work.Top + 32, Width(), Height());
   }
 }
 

@@ -13,10 +13,14 @@ std::string GetLongHint(const std::string& hint) {
   return bar == std::string::npos ? hint : hint.substr(bar + 1);
 }
 
-THintWindow& THintWindow::Instance() {
+THintWindowSeam::TValue THintWindowSeam::BuiltIn() {
   // Kept for the whole run: forms freed while the program ends still tell it they go.
   static auto* window = new THintWindow();
-  return *window;
+  return window;
+}
+
+THintWindow& THintWindow::Instance() {
+  return *TPlatformSeam<THintWindowSeam>::Current();
 }
 
 THintWindow::THintWindow() : Pause_(std::make_unique<TTimer>(nullptr)) {

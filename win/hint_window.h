@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/platform_seam.h"
 #include "win/control.h"
 #include "win/windows_api.h"
 
@@ -35,6 +36,7 @@ class THintWindow {
   TControl* Showing() const { return Shown_; }
   std::string Text() const { return Text_; }
 
+  // The hint window in use: the program's one, or a test's through THintWindowSeam's override.
   static THintWindow& Instance();
 
  private:
@@ -47,4 +49,9 @@ class THintWindow {
   std::string Text_;
   HWND Window_ = nullptr;
   TOOLINFOA Tool_{};
+};
+
+struct THintWindowSeam {
+  using TValue = THintWindow*;
+  static TValue BuiltIn();
 };

@@ -2,15 +2,11 @@
 
 #include "win/windows_api.h"
 
-namespace {
-TKeyStateSource& Source() {
-  static TKeyStateSource source;
-  return source;
-}
-}  // namespace
-
 bool IsKeyDown(int virtualKey) {
-  if (Source()) return Source()(virtualKey);
+  return TPlatformSeam<TKeyStateSeam>::Current()(virtualKey);
+}
+
+bool SystemKeyDown(int virtualKey) {
   return (GetKeyState(virtualKey) & 0x8000) != 0;
 }
 
@@ -23,12 +19,4 @@ TShiftState CurrentShiftState() {
   if (IsKeyDown(VK_RBUTTON)) state |= ssRight;
   if (IsKeyDown(VK_MBUTTON)) state |= ssMiddle;
   return state;
-}
-
-TKeyStateOverride::TKeyStateOverride(TKeyStateSource source) : Saved_(std::move(Source())) {
-  Source() = std::move(source);
-}
-
-TKeyStateOverride::~TKeyStateOverride() {
-  Source() = std::move(Saved_);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
+#include "base/platform_services.h"
 
-// Keyboard state as the controls ask for it (is Shift held, is the left button down). Tests replace
-// the source so a key sequence does not depend on the real keyboard.
+// Keyboard state as the controls ask for it (is Shift held, is the left button down). It comes from
+// the key-state seam, so tests hold keys with a TKeyStateOverride instead of the real keyboard.
 
 enum TShiftStateBits : unsigned {
   ssShift = 1,
@@ -16,20 +16,9 @@ enum TShiftStateBits : unsigned {
 };
 using TShiftState = unsigned;
 
-using TKeyStateSource = std::function<bool(int virtualKey)>;
-
 bool IsKeyDown(int virtualKey);
 // The modifier keys and mouse buttons held now.
 TShiftState CurrentShiftState();
 
-// Installs a source for the scope of the guard and puts the previous one back afterwards.
-class TKeyStateOverride {
- public:
-  explicit TKeyStateOverride(TKeyStateSource source);
-  ~TKeyStateOverride();
-  TKeyStateOverride(const TKeyStateOverride&) = delete;
-  TKeyStateOverride& operator=(const TKeyStateOverride&) = delete;
-
- private:
-  TKeyStateSource Saved_;
-};
+// The real keyboard, which the class library installs as the key-state service.
+bool SystemKeyDown(int virtualKey);

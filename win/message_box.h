@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "base/platform_seam.h"
 #include "win/windows_api.h"
 
 // Every message box of the programs goes through here, so tests can answer boxes without showing
@@ -15,14 +16,9 @@ int ShowMessageBox(HWND owner, const std::string& text, const std::string& capti
 // An information box with the application's title and an OK button.
 void ShowMessage(const std::string& text);
 
-// Answers message boxes through `handler` for the scope of the guard.
-class TMessageBoxOverride {
- public:
-  explicit TMessageBoxOverride(TMessageBoxHandler handler);
-  ~TMessageBoxOverride();
-  TMessageBoxOverride(const TMessageBoxOverride&) = delete;
-  TMessageBoxOverride& operator=(const TMessageBoxOverride&) = delete;
-
- private:
-  TMessageBoxHandler Saved_;
+struct TMessageBoxSeam {
+  using TValue = TMessageBoxHandler;
+  static TValue BuiltIn();
 };
+// Answers message boxes through the handler for the scope of the guard.
+using TMessageBoxOverride = TPlatformSeam<TMessageBoxSeam>::TOverride;

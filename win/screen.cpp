@@ -30,6 +30,10 @@ TMonitor Describe(HMONITOR handle) {
     monitor.BoundsRect = FromRECT(info.rcMonitor);
     monitor.WorkareaRect = FromRECT(info.rcWork);
     monitor.Primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
+  } else {
+    // No monitor to ask: the primary screen, whole, is still a place a form can go.
+    monitor.BoundsRect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    monitor.WorkareaRect = monitor.BoundsRect;
   }
   return monitor;
 }

@@ -4,10 +4,6 @@
 #include <shlobj.h>
 
 namespace {
-TShellOpenHandler& Handler() {
-  static TShellOpenHandler handler;
-  return handler;
-}
 
 // Releases a shell item list however the caller leaves.
 class TItemList {
@@ -27,19 +23,15 @@ class TItemList {
 
 bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters,
                const std::string& directory, int show) {
-  if (Handler()) return Handler()(verb, file, parameters, directory, show);
+  return TPlatformSeam<TShellOpenSeam>::Current()(verb, file, parameters, directory, show);
+}
+
+bool SystemShellOpen(const std::string& verb, const std::string& file, const std::string& parameters,
+                     const std::string& directory, int show) {
   const auto result = reinterpret_cast<INT_PTR>(
       ShellExecuteA(nullptr, verb.c_str(), file.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
                     directory.empty() ? nullptr : directory.c_str(), show));
   return result > 32;
-}
-
-TShellOpenOverride::TShellOpenOverride(TShellOpenHandler handler) : Saved_(std::move(Handler())) {
-  Handler() = std::move(handler);
-}
-
-TShellOpenOverride::~TShellOpenOverride() {
-  Handler() = std::move(Saved_);
 }
 
 std::optional<std::string> BrowseForFolder(HWND parent, const std::string& title, unsigned flags) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "base/component.h"
+#include "base/platform_services.h"
 #include "win/control.h"
-#include "win/timer_service.h"
 
 // A repeating timer component. It runs while Enabled with an Interval above 0 and an OnTimer
 // handler; changing the interval restarts the count.

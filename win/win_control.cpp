@@ -7,6 +7,7 @@
 #include "win/application.h"
 #include "win/canvas.h"
 #include "win/form.h"
+#include "win/gdi_cache.h"
 #include "win/hint_window.h"
 #include "win/popup_menu.h"
 #include "win/screen.h"
@@ -15,14 +16,6 @@ namespace {
 
 constexpr char ControlProperty[] = "KestoControl";
 constexpr UINT_PTR SubclassId = 0x4B45;
-
-TControl* MouseControl = nullptr;
-
-// Child window ids only need to differ among siblings; one counter serves every parent.
-UINT_PTR NextChildId() {
-  static UINT_PTR id = 100;
-  return ++id;
-}
 
 void RegisterOwnClass(const TCreateParams& params) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -35,16 +28,6 @@ void RegisterOwnClass(const TCreateParams& params) {
   wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   wc.lpszClassName = params.WinClassName.c_str();
   if (!RegisterClassA(&wc)) throw Exception("Cannot register window class " + params.WinClassName);
-}
-
-// The mouse is over `control` now; tell the old and the new one.
-void SetMouseControl(TControl* control) {
-  if (control == MouseControl) return;
-  THintWindow::Instance().MouseOver(control);
-  TControl* old = MouseControl;
-  MouseControl = control;
-  if (old != nullptr) old->MouseLeave();
-  if (control != nullptr) control->MouseEnter();
 }
 
 TMouseButton ButtonOf(UINT message) {
@@ -89,8 +72,6 @@ TWinControl::~TWinControl() {
   for (TControl* child : Controls_) child->Parent_ = nullptr;
   Controls_.clear();
   TabList_.clear();
-  if (FontHandle_) DeleteObject(FontHandle_);
-  if (BackBrush_) DeleteObject(BackBrush_);
 }
 
 TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {
@@ -129,7 +110,7 @@ void TWinControl::CreateWnd() {
   if (!params.SystemClass) RegisterOwnClass(params);
   SystemClass_ = params.SystemClass;
   const std::string text = TControl::Text();
-  HMENU id = child ? reinterpret_cast<HMENU>(NextChildId()) : nullptr;
+  HMENU id = child ? reinterpret_cast<HMENU>(Application.NextChildId()) : nullptr;
   HWND window =
       CreateWindowExA(params.ExStyle, params.WinClassName.c_str(), text.c_str(), params.Style, Left_, Top_,
                       Width_, WindowHeight(), parent, id, GetModuleHandleA(nullptr), nullptr);
@@ -239,8 +220,7 @@ TWinControl* TWinControl::FindControl(HWND window) {
 }
 
 void TWinControl::ControlDestroyed(TControl* control) {
-  if (MouseControl == control) MouseControl = nullptr;
-  THintWindow::Instance().Forget(control);
+  Application.ForgetControl(control);
 }
 
 LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -345,8 +325,9 @@ LRESULT TWinControl::MainWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HandleContextMenu(lParam)) return 0;
       break;
     case WM_MOUSELEAVE:
-      if (MouseControl == this || (MouseControl != nullptr && MouseControl->Parent() == this))
-        SetMouseControl(nullptr);
+      if (TControl* mouse = Application.MouseControl();
+          mouse == this || (mouse != nullptr && mouse->Parent() == this))
+        Application.SetMouseControl(nullptr);
       break;
     case WM_CAPTURECHANGED:
       CaptureControl_ = nullptr;
@@ -377,7 +358,7 @@ bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE: {
       TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle_, 0};
       TrackMouseEvent(&track);
-      if (CaptureControl_ == nullptr) SetMouseControl(target);
+      if (CaptureControl_ == nullptr) Application.SetMouseControl(target);
       target->MouseMove(shift, x, y);
       break;
     }
@@ -666,10 +647,8 @@ void TWinControl::Update() {
 
 void TWinControl::ApplyFont() {
   if (!Handle_) return;
-  HFONT font = CreateFontHandle(Font());
-  SendMessageA(Handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  if (FontHandle_) DeleteObject(FontHandle_);
-  FontHandle_ = font;
+  // The window keeps the font as long as it shows text: the cache's fonts live for the whole run.
+  SendMessageA(Handle_, WM_SETFONT, reinterpret_cast<WPARAM>(TGdiCache::Instance().Font(Font())), TRUE);
 }
 
 void TWinControl::FontChanged() {
@@ -696,12 +675,7 @@ void TWinControl::VisibleChanged() {
 HBRUSH TWinControl::CtlColor(HDC dc) {
   SetTextColor(dc, ColorToRGB(Font().Color()));
   SetBkColor(dc, ColorToRGB(Color()));
-  if (!BackBrush_ || BackBrushColor_ != Color()) {
-    if (BackBrush_) DeleteObject(BackBrush_);
-    BackBrush_ = CreateSolidBrush(ColorToRGB(Color()));
-    BackBrushColor_ = Color();
-  }
-  return BackBrush_;
+  return TGdiCache::Instance().SolidBrush(ColorToRGB(Color()));
 }
 
 void TWinControl::PaintBackground(TCanvas& canvas) {

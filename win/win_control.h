@@ -169,9 +169,6 @@ class TWinControl : public TControl {
   bool SystemClass_ = false;
   bool Aligning_ = false;
   TSize AlignedClientSize_;
-  HFONT FontHandle_ = nullptr;
-  HBRUSH BackBrush_ = nullptr;
-  TColor BackBrushColor_ = clNone;
   TControl* CaptureControl_ = nullptr;
 };
 

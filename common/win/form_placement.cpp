@@ -1,5 +1,7 @@
 #include "common/win/form_placement.h"
 
+#include "win/screen.h"
+
 namespace {
 
 struct TWindowPlace {
@@ -21,13 +23,7 @@ void MoveForm(HWND form, TScreenPoint at) {
 }  // namespace
 
 TScreenRect MonitorWorkArea(HWND Window) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  const HMONITOR monitor = Window ? MonitorFromWindow(Window, MONITOR_DEFAULTTONEAREST)
-                                  : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
-  if (!GetMonitorInfoA(monitor, &info))
-    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+  return Screen.MonitorFromWindow(Window).WorkareaRect;
 }
 
 void ClampFormToMonitor(HWND Form, int Left, int Top) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "win/windows_api.h"
-
 #include "common/dialog_placement.h"
+#include "win/windows_api.h"
 
 // Placement of the engines' top-level dialogs on the screen. A null or destroyed window is left
 // alone.
 
-// The work area (the monitor without the task bar) of the monitor that holds Window.
+// The work area (the monitor without the task bar) of the monitor that holds Window: the class
+// library's monitor, as a screen rectangle.
 TScreenRect MonitorWorkArea(HWND Window);
 
 // Moves Form to (Left, Top), kept inside its monitor's work area.

@@ -1,10 +1,9 @@
 #include "common/win/win_macro_environment.h"
 
-#include "win/windows_api.h"
-
 #include <vector>
 
 #include "base/file_name.h"
+#include "win/windows_api.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "base/ansi_string.h"
 #include "common/win/form_placement.h"
+#include "win/control_placement.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ class TListUpdate {
  private:
   TListView& List_;
 };
-
-template <typename T>
-T* Place(TWinControl* parent, T* control, int left, int top, int width, int height) {
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
 
 TLabel* PlaceLabel(TWinControl* parent, int left, int top, TWinControl* focusControl) {
   auto* label = new TLabel(parent);

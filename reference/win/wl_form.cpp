@@ -8,6 +8,7 @@
 #include "win/application.h"
 #include "win/canvas.h"
 #include "win/clipboard.h"
+#include "win/control_placement.h"
 #include "win/screen.h"
 
 namespace {
@@ -19,13 +20,6 @@ constexpr int kLabelGap = 4;    // between the word box and its label
 constexpr int kTabsGap = 5;     // between the definitions and the tabs
 constexpr int kWheelLines = 2;  // lines the definitions scroll per wheel notch
 constexpr int kMinTrackButtonWidths = 5;
-
-template <typename T>
-T* Place(TWinControl* parent, T* control, int left, int top, int width, int height) {
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
 
 TSpeedButton* PlaceSpeedButton(TWinControl* parent, int left, int top, int width, int height,
                                const char* caption) {

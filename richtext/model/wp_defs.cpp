@@ -1,6 +1,6 @@
 #include "richtext/model/wp_defs.h"
 
-#include <clocale>
+#include "base/platform_services.h"
 
 #include "richtext/model/page_def.h"
 
@@ -34,12 +34,6 @@ constexpr std::array<bool, 256> MakeHexFlags() {
   return flags;
 }
 
-char SystemDecimalChar() {
-  const std::lconv* conv = std::localeconv();
-  if (conv == nullptr || conv->decimal_point == nullptr || conv->decimal_point[0] == 0) return '.';
-  return conv->decimal_point[0];
-}
-
 }  // namespace
 
 TColor AutomaticColor = 0;
@@ -47,7 +41,7 @@ char OpeningBracket = '[';
 char ClosingBracket = ']';
 TColor MisspellingColor = 0x0000FF;
 TPageSizeLookup PageSizeLookup = PageSizeFromDimensions;
-char DecimalChar = SystemDecimalChar();
+char DecimalChar = SystemLocale().DecimalSeparator;
 
 int StringOffset = 0;
 std::function<bool(int id, std::string& text)> StringResources;

@@ -2,21 +2,13 @@
 
 #include <string>
 
+#include "win/control_placement.h"
 #include "win/form.h"
 #include "win/win_control.h"
 
-// The spelling forms are built in code: each control gets its name, parent and place at 96 pixels
-// per inch, and its caption later, from the text table, once the form's controller is bound.
-
-template <class TControlClass>
-TControlClass* PlaceControl(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top,
-                            int Width, int Height) {
-  auto* control = new TControlClass(Owner);
-  control->SetName(Name);
-  control->SetParent(Parent);
-  control->SetBounds(Left, Top, Width, Height);
-  return control;
-}
+// The spelling forms are built in code: each control gets its name, parent and place
+// (PlaceControl of the class library), and its caption later, from the text table, once the form's
+// controller is bound.
 
 // A control with a caption: until the controller supplies the text, the caption names the control.
 template <class TControlClass>

@@ -1,18 +1,13 @@
 #include "spell/win/win_spell_platform.h"
 
 #include "base/ansi_string.h"
+#include "base/platform_services.h"
 #include "base/strings.h"
 #include "spell/win/registry_config_backend.h"
 #include "spell/win/registry_string.h"
 #include "win/application.h"
 #include "win/message_box.h"
 #include "win/screen.h"
-
-namespace {
-
-constexpr int kDecimalBuffer = 8;
-
-}  // namespace
 
 bool TWinSpellPlatform::WaitForMessages() {
   if (Application.Terminated()) return false;
@@ -41,9 +36,7 @@ void TWinSpellPlatform::SetBusyCursor(bool Busy) {
 }
 
 char TWinSpellPlatform::DecimalSeparator() {
-  char buffer[kDecimalBuffer] = {};
-  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, kDecimalBuffer) > 1) return buffer[0];
-  return '.';
+  return SystemLocale().DecimalSeparator;
 }
 
 void TWinSpellPlatform::ReadMSWordCustomDictionaryList(TStrings& List) {

@@ -90,10 +90,11 @@ TEST(PathMacros, ProgramInRootFolderGivesNoTrailingDelimiter) {
 
 TEST(PathMacros, InstalledEnvironmentServesTheShortForms) {
   TFakeEnvironment environment;
-  SetMacroEnvironment(&environment);
-  EXPECT_EQ(ExpandMacros("%AppName%"), "Editor");
-  EXPECT_EQ(GetSpecialFolder(sfAppData), "C:\\Users\\ann\\AppData");
-  SetMacroEnvironment(nullptr);
+  {
+    TMacroEnvironmentOverride installed(&environment);
+    EXPECT_EQ(ExpandMacros("%AppName%"), "Editor");
+    EXPECT_EQ(GetSpecialFolder(sfAppData), "C:\\Users\\ann\\AppData");
+  }
   EXPECT_NE(&MacroEnvironment(), &environment);
 }
 

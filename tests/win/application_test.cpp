@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/scoped_value.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/bit_btn.h"
 #include "win/clipboard.h"
@@ -20,7 +21,7 @@ TEST(ApplicationTest, IdleHandlerRunsUntilItIsDoneAndProcessMessagesIsReentrant)
   UINT message = RegisterWindowMessageA("Kesto: application test");
   TForm form(nullptr);
   HWND window = form.Handle();
-  Application.OnIdle = [&](TObject*, bool& done) {
+  TScopedValue<std::function<void(TObject*, bool&)>> idle(Application.OnIdle, [&](TObject*, bool& done) {
     done = ++idleCalls >= 3;
     if (done) {
       // Handling messages from inside a handler runs them at once.
@@ -30,9 +31,8 @@ TEST(ApplicationTest, IdleHandlerRunsUntilItIsDoneAndProcessMessagesIsReentrant)
       Application.ProcessMessages();
       Application.Terminate();
     }
-  };
+  });
   Application.Run();
-  Application.OnIdle = nullptr;
   EXPECT_EQ(idleCalls, 3);
   EXPECT_EQ(nestedHandled, 1);
   EXPECT_TRUE(Application.Terminated());
@@ -48,7 +48,7 @@ TEST(ApplicationTest, MessageBoxesGoThroughTheReplaceableHandler) {
   EXPECT_EQ(
       Application.MessageBox("Delete this custom dictionary?", "Confirmation:", MB_YESNO | MB_ICONWARNING),
       IDYES);
-  Application.Title = "Kestoria";
+  TScopedValue<std::string> title(Application.Title, "Kestoria");
   ShowMessage("Done");
   EXPECT_EQ(shown, (std::vector<std::string>{"Confirmation:: Delete this custom dictionary? [yes/no]",
                                              "Kestoria: Done"}));
@@ -85,10 +85,10 @@ TEST(ApplicationTest, HelpOpensTheTopicOfTheControlOrItsParent) {
   auto* inner = new TTabControl(&form);
   inner->SetParent(tabs);
   std::vector<int> topics;
-  Application.OnHelp = [&](int context) {
+  TScopedValue<std::function<bool(int)>> help(Application.OnHelp, [&](int context) {
     topics.push_back(context);
     return true;
-  };
+  });
   for (TWinControl* control : std::initializer_list<TWinControl*>{inner, &form}) {
     HELPINFO info{};
     info.cbSize = sizeof(info);
@@ -96,7 +96,6 @@ TEST(ApplicationTest, HelpOpensTheTopicOfTheControlOrItsParent) {
     info.hItemHandle = control->Handle();
     SendMessageA(form.Handle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
   }
-  Application.OnHelp = nullptr;
   EXPECT_EQ(topics, (std::vector<int>{109, 6000}));
 }
 

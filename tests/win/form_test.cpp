@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/class_registry.h"
+#include "base/scoped_value.h"
 
 #include "tests/support/win/win_test_support.h"
 #include "win/button.h"
@@ -167,14 +168,14 @@ TEST_F(FormTest, ReleaseFreesTheFormAfterQueuedMessages) {
 TEST_F(FormTest, ExceptionInAHandlerReachesTheApplicationHook) {
   TTestDialog dialog(nullptr);
   std::string caught;
-  Application.OnException = [&](TObject*, const std::exception& e) { caught = e.what(); };
+  TScopedValue<std::function<void(TObject*, const std::exception&)>> hook(
+      Application.OnException, [&](TObject*, const std::exception& e) { caught = e.what(); });
   dialog.Ok->OnClick = [](TObject*) { throw Exception("handler failed"); };
   wintest::WhenIdle([&] {
     PressKey({VK_RETURN});
     dialog.SetModalResult(mrCancel);
   });
   dialog.ShowModal();
-  Application.OnException = nullptr;
   EXPECT_EQ(caught, "handler failed");
 }
 

@@ -47,12 +47,11 @@ TEST(WinMacroEnvironment, EnvironmentExpansionIsNeverCutShort) {
 }
 
 TEST(WinMacroEnvironment, InstalledForTheShortForms) {
-  SetMacroEnvironment(&WinMacroEnvironment());
+  TMacroEnvironmentOverride installed(&WinMacroEnvironment());
   char windows[MAX_PATH] = {};
   GetEnvironmentVariableA("WINDIR", windows, MAX_PATH);
   EXPECT_EQ(ExpandMacros("%WINDIR%\\%AppName%"), std::string(windows) + "\\spell_win_tests");
   EXPECT_EQ(GetSpecialFolder(sfAppData), WinMacroEnvironment().SpecialFolder(sfAppData));
-  SetMacroEnvironment(nullptr);
 }
 
 }  // namespace

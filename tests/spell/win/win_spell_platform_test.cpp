@@ -124,7 +124,7 @@ TEST_F(WinSpellHost, BusyCursorIsTheHourglassUntilRestored) {
 }
 
 TEST_F(WinSpellHost, WordCustomDictionariesFromTheRegistryAndTheProofFolder) {
-  SetMacroEnvironment(&WinMacroEnvironment());
+  TMacroEnvironmentOverride installed(&WinMacroEnvironment());
   const std::string proof = CombinePath(CombinePath(GetSpecialFolder(sfAppData), "Microsoft"), "Proof");
   std::filesystem::create_directories(proof);
   const std::string relative = CombinePath(proof, "kesto-test.dic");
@@ -154,7 +154,6 @@ TEST_F(WinSpellHost, WordCustomDictionariesFromTheRegistryAndTheProofFolder) {
 
   RegDeleteTreeA(HKEY_CURRENT_USER, key);
   std::filesystem::remove(relative);
-  SetMacroEnvironment(nullptr);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
+#include "base/platform_services.h"
 #include "win/application.h"
-#include "win/timer_service.h"
 #include "win/windows_api.h"
 
 // Drives windows the way a user's keyboard does: key-down and key-up messages posted to the

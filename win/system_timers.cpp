@@ -1,4 +1,4 @@
-#include "win/timer_service.h"
+#include "win/system_timers.h"
 
 #include <map>
 
@@ -39,24 +39,10 @@ class TSystemTimerService : public TTimerService {
   }
 };
 
-// Kept for the whole run, like the callbacks: timers of forms freed at the very end stop here.
-TTimerService* SystemTimers() {
-  static auto* service = new TSystemTimerService();
-  return service;
-}
-
-TTimerService* CurrentService = nullptr;
-
 }  // namespace
 
-TTimerService& TTimerService::Current() {
-  return CurrentService != nullptr ? *CurrentService : *SystemTimers();
-}
-
-TTimerServiceOverride::TTimerServiceOverride(TTimerService& service) : Saved_(&TTimerService::Current()) {
-  CurrentService = &service;
-}
-
-TTimerServiceOverride::~TTimerServiceOverride() {
-  CurrentService = Saved_;
+// Kept for the whole run, like the callbacks: timers of forms freed at the very end stop here.
+TTimerService& SystemTimers() {
+  static auto* service = new TSystemTimerService();
+  return *service;
 }
