@@ -3,8 +3,8 @@
 #include "common/path_macros.h"
 
 // The system's answers for the path macros: the executable of the running program, the logged-on
-// user, the shell folders and the environment. A Windows program installs it at start-up:
-//   SetMacroEnvironment(&WinMacroEnvironment());
+// user, the shell folders and the environment. Every Windows program that links the library has it
+// installed as the macro environment (common/win/platform_defaults.cpp).
 class TWinMacroEnvironment : public TMacroEnvironment {
  public:
   // Expansions longer than this are retried once with the length the system asks for.

@@ -1,8 +1,8 @@
 #include "spell/win/configuration_dialog_ctrl.h"
 
+#include "base/platform_services.h"
 #include "base/string_list.h"
 #include "spell/verba_spell3_base.h"
-#include "win/application.h"
 #include "win/windows_api.h"
 
 namespace {
@@ -205,10 +205,8 @@ void TConfigurationDialogCtrl::HelpDictionaryEditDialog() {
 }
 
 void TConfigurationDialogCtrl::ShowHelp(std::int32_t Context) {
-  // Without a help file there is nothing to open.
-  if (SpellComponent->HelpFile.empty()) return;
-  WinHelpA(Application.Handle(), SpellComponent->HelpFile.c_str(), HELP_CONTEXT,
-           static_cast<ULONG_PTR>(Context));
+  // The program's help: the application's context help, which honours its OnHelp and help file.
+  ShowContextHelp(Context);
 }
 
 TConfigurationDialogCtrl* FindDialogCtrl(TComponent* Form) {

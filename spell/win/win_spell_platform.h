@@ -4,8 +4,8 @@
 
 // The spelling component on Windows: waits on the application's message loop, asks and tells
 // through message boxes, shows the hourglass through the screen cursor, reads the user's number
-// format and the registry. A Windows program installs it at start-up:
-//   SetSpellPlatform(&WinSpellPlatform());
+// format and the registry. Every Windows program that links the library has it installed as the
+// spelling platform (spell/win/platform_defaults.cpp).
 class TWinSpellPlatform : public TSpellPlatform {
  public:
   // Where Microsoft Word lists its custom dictionaries, below HKEY_CURRENT_USER.
