@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "win/timer_service.h"
+#include "base/platform_services.h"
 #include "win/windows_api.h"
 
 TPGTimerItem::TPGTimerItem(TPGTimerManager& manager) : TComponent(&manager), Manager_(manager) {}
