@@ -7,7 +7,7 @@
 #include "spell/custom_dictionary.h"
 #include "spell/verba_config.h"
 #include "spell/verba_spell3_base.h"
-#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/new_custom_dictionary.h"
 #include "spell/win/spell_form_layout.h"
 #include "win/control.h"

@@ -3,7 +3,7 @@
 #include "base/ansi_string.h"
 #include "base/file_name.h"
 #include "spell/custom_dictionary.h"
-#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/spell_form_layout.h"
 #include "win/screen.h"
 

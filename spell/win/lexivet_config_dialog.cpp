@@ -4,7 +4,7 @@
 #include "base/string_list.h"
 #include "spell/main_dictionary.h"
 #include "spell/verba_config.h"
-#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/spell_form_layout.h"
 
 namespace {

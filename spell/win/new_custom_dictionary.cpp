@@ -1,6 +1,6 @@
 #include "spell/win/new_custom_dictionary.h"
 
-#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/spell_form_layout.h"
 #include "spell/win/verba_spell3.h"
 

@@ -1,7 +1,7 @@
 #include "spell/win/spell_dialog.h"
 
 #include "base/string_list.h"
-#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/spell_form_layout.h"
 
 namespace {

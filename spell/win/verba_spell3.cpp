@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/custom_dictionaries_dialog.h"
 #include "spell/win/custom_dictionary_edit_dialog.h"
 #include "spell/win/lexivet_config_dialog.h"

@@ -3,7 +3,7 @@
 #include "base/scoped_value.h"
 #include "common/win/form_placement.h"
 #include "common/win/win_api_control_parser.h"
-#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/verba_spell3.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "spell/win/configuration_dialog_ctrl.h"
+#include "spell/configuration_dialog_ctrl.h"
 
 #include "base/platform_services.h"
 #include "base/string_list.h"
 #include "spell/verba_spell3_base.h"
-#include "win/windows_api.h"
 
 namespace {
 
