@@ -2,8 +2,8 @@
 
 #include "base/ansi_string.h"
 #include "base/file_name.h"
-#include "spell/custom_dictionary.h"
 #include "spell/configuration_dialog_ctrl.h"
+#include "spell/custom_dictionary.h"
 #include "spell/win/spell_form_layout.h"
 #include "win/screen.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/scoped_value.h"
 #include "base/string_list.h"
+#include "spell/configuration_dialog_ctrl.h"
 #include "spell/main_dictionary.h"
 #include "spell/verba_config.h"
-#include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/spell_form_layout.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "spell/win/check_win_control.h"
 #include "spell/configuration_dialog_ctrl.h"
+#include "spell/win/check_win_control.h"
 #include "spell/win/spell_dialog.h"
 #include "spell/win/verba_spell3.h"
 #include "spell/win/win_spell_platform.h"
