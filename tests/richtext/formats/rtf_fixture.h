@@ -27,11 +27,11 @@ inline TRtfRead ReadRtf(std::string_view rtf, TLoadOptions options = 0, bool ext
 }
 
 // The text of each paragraph with its runs of equal attributes: a run that differs from the plain
-// attribute is written [spec:text], spec holding b i u k (hyperlink) s (strike) h (hidden)
+// attribute is written [marks:text], marks holding b i u k (hyperlink) s (strike) h (hidden)
 // p (protected) ^ (super) _ (sub) r (RTF code) and fN zN cN gN (font, size other than the default, colour,
 // background).
-inline std::string AttrSpec(const TAttr& a) {
-  std::string spec;
+inline std::string AttrMarks(const TAttr& a) {
+  std::string marks;
   struct TBit {
     WrtStyle Bit;
     char Letter;
@@ -40,12 +40,12 @@ inline std::string AttrSpec(const TAttr& a) {
       {afsBold, 'b'},   {afsItalic, 'i'},    {afsUnderline, 'u'}, {afsHyperLink, 'k'}, {afsStrikeOut, 's'},
       {afsHidden, 'h'}, {afsProtected, 'p'}, {afsSuper, '^'},     {afsSub, '_'},       {afsIsRTFCode, 'r'}};
   for (const TBit& b : kBits)
-    if (a.Style & b.Bit) spec += b.Letter;
-  if (a.Font != 0) spec += "f" + std::to_string(a.Font);
-  if (a.Size != 0 && a.Size != 10) spec += "z" + std::to_string(a.Size);
-  if (a.Color != 0) spec += "c" + std::to_string(a.Color);
-  if (a.BGColor != 0) spec += "g" + std::to_string(a.BGColor);
-  return spec;
+    if (a.Style & b.Bit) marks += b.Letter;
+  if (a.Font != 0) marks += "f" + std::to_string(a.Font);
+  if (a.Size != 0 && a.Size != 10) marks += "z" + std::to_string(a.Size);
+  if (a.Color != 0) marks += "c" + std::to_string(a.Color);
+  if (a.BGColor != 0) marks += "g" + std::to_string(a.BGColor);
+  return marks;
 }
 
 inline std::string Runs(const TWPRTFText& doc) {
@@ -55,11 +55,11 @@ inline std::string Runs(const TWPRTFText& doc) {
     std::string open;
     for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
       for (int i = 0; i < line->Length; ++i) {
-        const std::string spec = line->Attrs ? AttrSpec(line->Attrs[i]) : std::string();
-        if (spec != open) {
+        const std::string marks = line->Attrs ? AttrMarks(line->Attrs[i]) : std::string();
+        if (marks != open) {
           if (!open.empty()) out += ']';
-          if (!spec.empty()) out += "[" + spec + ":";
-          open = spec;
+          if (!marks.empty()) out += "[" + marks + ":";
+          open = marks;
         }
         out += line->Text[static_cast<std::size_t>(i)];
       }
