@@ -1,0 +1,328 @@
+#include "richtext/formats/html_reader.h"
+
+#include <algorithm>
+
+#include "base/ansi_string.h"
+#include "base/exception.h"
+#include "base/stream.h"
+#include "richtext/formats/html_object.h"
+#include "richtext/model/wp_defs.h"
+#include "richtext/model/wp_object_base.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kTab = 9;
+constexpr std::uint8_t kLF = 10;
+constexpr std::uint8_t kCR = 13;
+constexpr std::uint8_t kLineBreakChar = 10;
+constexpr std::int16_t kParagraphSpaceAfter = 50;
+constexpr std::uint32_t kPreformattedFlag = 0x4000;
+constexpr std::int64_t kGaugeStep = 1 << 16;
+
+bool IsAsciiLetter(int c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Reports the read's progress for its whole length and ends it however the read ends.
+class TGaugeScope {
+ public:
+  TGaugeScope(TWPRTFText& doc, std::int64_t size) : Doc_(doc) {
+    Doc_.BeginGauge(static_cast<int>(std::clamp<std::int64_t>(size / kGaugeStep, 1, 1 << 20)));
+  }
+  ~TGaugeScope() { Doc_.EndGauge(); }
+  TGaugeScope(const TGaugeScope&) = delete;
+  TGaugeScope& operator=(const TGaugeScope&) = delete;
+
+ private:
+  TWPRTFText& Doc_;
+};
+
+}  // namespace
+
+TWPHTMLReader::TWPHTMLReader() : Tags_(THtmlTagTable::Shared()) {
+  EscapeChar = 0;
+  InitialLineRoom = kLineRoom;
+}
+
+TWPHTMLReader::~TWPHTMLReader() = default;
+
+const char* TWPHTMLReader::GetAttribute(std::string_view name) {
+  return Scanner_.GetAttribute(name);
+}
+
+void TWPHTMLReader::AddChar(std::uint8_t c) {
+  // The title is collected also inside the head, where nothing else is stored.
+  if (InTitle_) {
+    if (c >= ' ') Header->Title += static_cast<char>(c);
+    return;
+  }
+  if (InHead_) return;
+  SuppressNextPar_ = false;
+  BreakPending_ = false;
+  if (Collector_ != nullptr) {
+    Collector_->AddContentChar(static_cast<char>(c), *this);
+    return;
+  }
+  TWPTextReader::AddChar(c);
+}
+
+int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
+  Result = kReadDone;
+  try {
+    if (Header == nullptr || RtfText == nullptr) throw Exception("Wrong Arguments");
+    ListDepth_ = 0;
+    TableScans_.clear();
+    ListOverflow_ = 0;
+    CommentCounter_ = 0;
+    AttrStack_.clear();
+    AttrOverflow_ = 0;
+    InHead_ = false;
+    DefaultFont = CurrentAttr.Font;
+    DefaultSize = CurrentAttr.Size;
+    // A size of 0 means the engine's default size.
+    BaseSizeIndex_ = HtmlSizeOfPoints(CurrentAttr.Size == 0 ? DefaultFontSize : CurrentAttr.Size);
+    CurrentAttr.Size = static_cast<std::uint8_t>(PointsOfHtmlSize(BaseSizeIndex_));
+    BaseAttr_ = CurrentAttr;
+    if (Stream == nullptr) SetStream(&stream);
+    StartInOwnParagraph(FirstLineRoom());
+    first = CurPar;
+    CurPar->Flags |= parNeedsReformat;
+    CurPar->FirstIndent = 0;
+    CurPar->LeftIndent = 0;
+    CurPar->Align = paralLeft;
+    CurPar->SpaceAfter = kParagraphSpaceAfter;
+    PendingSpaces_ = 0;
+    AtLineStart_ = true;
+    const TGaugeScope gauge(*RtfText, Stream->Size());
+    ReadLoop();
+    TrimLines();
+    SyncStream();
+    while (!AttrStack_.empty()) PopAttr();
+  } catch (...) {
+    Result = kReadPartly;
+    SyncStream();
+    Collector_ = nullptr;
+    throw;
+  }
+  Collector_ = nullptr;
+  return 0;
+}
+
+void TWPHTMLReader::ReadLoop() {
+  std::int64_t nextStep = kGaugeStep;
+  for (int c = ReadByte(); c > 0; c = ReadByte()) {
+    const bool pairedLF = c == kLF && AfterCR_;
+    AfterCR_ = c == kCR;
+    if (pairedLF) continue;
+    switch (c) {
+      case '<':
+        LessThan();
+        break;
+      case '&':
+        FlushSpaces();
+        ReadEntity();
+        break;
+      case kBackspace:
+      case kTab:
+      case ' ':
+        if (Preformatted_)
+          TextChar(static_cast<std::uint8_t>(c));
+        else if (!AtLineStart_)
+          ++PendingSpaces_;
+        break;
+      case kCR:
+      case kLF:
+        LineEnd();
+        break;
+      default:
+        if (c >= '!') TextChar(static_cast<std::uint8_t>(c));
+        break;
+    }
+    if (GetStreamPos() >= nextStep) {
+      RtfText->StepGauge(static_cast<int>(GetStreamPos() / kGaugeStep));
+      nextStep = GetStreamPos() + kGaugeStep;
+    }
+  }
+}
+
+void TWPHTMLReader::FlushSpaces() {
+  if (PendingSpaces_ > 0) {
+    PendingSpaces_ = 0;
+    AddChar(' ');
+  }
+}
+
+void TWPHTMLReader::TextChar(std::uint8_t c) {
+  FlushSpaces();
+  AddChar(c);
+  AtLineStart_ = false;
+}
+
+void TWPHTMLReader::LineEnd() {
+  if (!Preformatted_) {
+    if (!AtLineStart_) ++PendingSpaces_;
+    return;
+  }
+  if (InCell()) {
+    AddLineBreak();
+    return;
+  }
+  NewParagraph();
+  CurPar->SpaceBefore = 0;
+  CurPar->SpaceAfter = 0;
+}
+
+void TWPHTMLReader::LessThan() {
+  const int next = ReadByte();
+  if (next == '/' || next == '!' || IsAsciiLetter(next)) {
+    ParseTag(next);
+    return;
+  }
+  // "a < b": a "<" that starts no tag is text.
+  if (next >= 0) UnreadByte();
+  TextChar('<');
+}
+
+void TWPHTMLReader::ParseTag(int first) {
+  Scanner_.Start(HTMLCommentMode == shcField || Collector_ != nullptr);
+  for (int c = first; c >= 0; c = ReadByte()) {
+    if (!Scanner_.Feed(static_cast<char>(c))) break;
+    if (Scanner_.IsComment()) {
+      SkipComment();
+      return;
+    }
+  }
+  if (Collector_ != nullptr) {
+    const std::string text = "<" + Scanner_.Text() + ">";
+    if (!Collector_->IsInsideTag(text, *this)) {
+      Collector_ = nullptr;
+    } else if (!Scanner_.Closing()) {
+      return;
+    }
+  }
+  if (!Scanner_.Closing() && ObjectTag()) return;
+  const THtmlTagEntry* tag = Tags_.Find(Scanner_.Name());
+  if (tag == nullptr) {
+    UnknownTag();
+    return;
+  }
+  DispatchTag(*tag);
+}
+
+void TWPHTMLReader::DispatchTag(const THtmlTagEntry& tag) {
+  switch (tag.Kind) {
+    case htkDocument:
+      DocumentTag(tag);
+      break;
+    case htkBlock:
+      BlockTag(tag);
+      break;
+    case htkBreak:
+      if (!Scanner_.Closing()) BreakTag();
+      break;
+    case htkLink:
+      LinkTag(Scanner_.Closing());
+      break;
+    case htkAlign:
+      CurPar->Align = Scanner_.Closing() ? paralLeft : static_cast<TParAlign>(tag.SubCode);
+      break;
+    case htkCharacter:
+      CharacterTag(tag);
+      break;
+    case htkTable:
+      TableTag(tag);
+      break;
+    case htkList:
+      ListTag(tag);
+      break;
+    case htkRule:
+      if (!Scanner_.Closing()) Rule();
+      break;
+    case htkHead:
+      InHead_ = !Scanner_.Closing();
+      break;
+    case htkHtml:
+      // Nothing after the page's end is stored.
+      if (Scanner_.Closing()) InHead_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void TWPHTMLReader::SetAlignFromAttribute() {
+  const char* value = GetAttribute("ALIGN");
+  if (value == nullptr) return;
+  const std::string_view align(value);
+  if (SameText(align, "left"))
+    CurPar->Align = paralLeft;
+  else if (SameText(align, "center"))
+    CurPar->Align = paralCenter;
+  else if (SameText(align, "right"))
+    CurPar->Align = paralRight;
+  else if (SameText(align, "justified") || SameText(align, "justify"))
+    CurPar->Align = paralBlock;
+}
+
+bool TWPHTMLReader::ParagraphHasText() const {
+  return CurLine->Length > 0 || CurLine != CurPar->FirstLine;
+}
+
+void TWPHTMLReader::AddLineBreak() {
+  if (InHead_) return;
+  SuppressNextPar_ = false;
+  StoreChar(kLineBreakChar, CurrentAttr);
+}
+
+void TWPHTMLReader::NewParagraph() {
+  if (InHead_) return;
+  // A cell's text is one paragraph: what would break it elsewhere breaks the line.
+  if (InCell() && !MakingCell_) {
+    AddLineBreak();
+    return;
+  }
+  if (!SuppressNextPar_) TWPTextReader::NewParagraph();
+  SuppressNextPar_ = false;
+  if (RestoreHeading_) {
+    RestoreHeading_ = false;
+    CurPar->FirstIndent = HeadingPar_.FirstIndent;
+    CurPar->LeftIndent = HeadingPar_.LeftIndent;
+    CurPar->RightIndent = HeadingPar_.RightIndent;
+    CurPar->SpaceBefore = HeadingPar_.SpaceBefore;
+  } else {
+    CurPar->RightIndent = 0;
+    CurPar->FirstIndent = static_cast<std::int16_t>(ListIndent_ == 0 ? 0 : Lists_[ListDepth_].FirstOffset);
+    CurPar->LeftIndent = static_cast<std::int16_t>(ListIndent_);
+  }
+  CurPar->Style = 0;
+  CurPar->Align = paralLeft;
+  CurPar->SpaceAfter = kParagraphSpaceAfter;
+  PendingSpaces_ = 0;
+  AtLineStart_ = true;
+  if (Preformatted_)
+    CurPar->Flags |= kPreformattedFlag;
+  else
+    CurPar->Flags &= ~kPreformattedFlag;
+  CurPar->Flags |= parNeedsReformat;
+}
+
+void TWPHTMLReader::PushAttr() {
+  if (static_cast<int>(AttrStack_.size()) >= kMaxAttrStack) {
+    ++AttrOverflow_;
+    return;
+  }
+  AttrStack_.push_back(CurrentAttr);
+}
+
+void TWPHTMLReader::PopAttr() {
+  if (AttrOverflow_ > 0) {
+    --AttrOverflow_;
+    return;
+  }
+  // A closer without its opener changes nothing.
+  if (AttrStack_.empty()) return;
+  CurrentAttr = AttrStack_.back();
+  AttrStack_.pop_back();
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "richtext/formats/html_scanner.h"
+#include "richtext/formats/html_shared_tables.h"
+#include "richtext/formats/html_tag_table.h"
+#include "richtext/formats/text_reader.h"
+
+class TWPObjectBase;
+class TWPHTMLObject;
+class TWPLoadedBitmap;
+
+// What the column look-ahead found for one table: its largest row and whether a table lies inside.
+struct THtmlTableScanResult {
+  int Columns = 0;
+  bool Nested = false;
+};
+
+// Reads HTML into the document in one pass: each tag is looked up in the tag table
+// (html_tag_table.h) and acts at once on the current attribute and paragraph; text between tags is
+// added with its whitespace collapsed. It is no validating parser: what it does not know it drops.
+//
+// Trust rule: the page is outside input. Tags keep a bounded part of their attributes
+// (html_scanner.h); the attribute stack, the list depth and the table columns are capped, and
+// openers beyond a cap are counted so that their closers do not close what is real; a table's column
+// look-ahead reads each byte of the page at most once for all tables together; comments and kept tag
+// texts grow with the input and no more. Linked files are only looked for in the page's own folder
+// and never on the network.
+class TWPHTMLReader : public TWPTextReader {
+ public:
+  static constexpr int kMaxListDepth = 15;
+  static constexpr int kMaxAttrStack = 256;
+  static constexpr int kMaxColumns = 100;
+  // What a cell's span byte holds: 15 further columns, and 14 further rows (15 marks "covered").
+  static constexpr int kMaxColSpan = 16;
+  static constexpr int kMaxRowSpan = 15;
+  static constexpr int kListIndent = 576;
+  // The first-line room of paragraphs the reader makes.
+  static constexpr int kLineRoom = 60;
+
+  TWPHTMLReader();
+  ~TWPHTMLReader() override;
+
+  void AddChar(std::uint8_t c) override;
+  int Parse(TStream& stream, TParagraph*& first) override;
+  const char* GetAttribute(std::string_view name) override;
+
+  // A picture the page names (a body background): the bitmap-request event answers first, else the
+  // file in the page's folder is loaded; null when there is none or it names the network.
+  virtual std::unique_ptr<TWPLoadedBitmap> LoadImage(const std::string& fileName);
+  // The path a file named in the page stands for: absolute names as they are, relative ones in the
+  // page's folder (never the current folder); empty for UNC paths and URLs, which stay unloaded.
+  std::string LinkedFilePath(std::string_view fileName) const;
+
+  // Asked first for every picture the page names; may leave the bitmap null.
+  std::function<void(const std::string& fileName, std::unique_ptr<TWPLoadedBitmap>& bitmap)>
+      OnHTMLBitmapRequest;
+
+ protected:
+  struct TListRecord {
+    std::uint8_t Kind = 0;  // 0 division, 1 bullets, else the TWPNumberStyle
+    std::uint8_t Counter = 0;
+    std::int32_t LeftIndent = 0;
+    std::int32_t FirstOffset = 0;
+    TTabSet Tabs = 0;
+  };
+
+  // Byte loop and text (html_reader.cpp).
+  void ReadLoop();
+  void TextChar(std::uint8_t c);
+  void FlushSpaces();
+  void LineEnd();
+  void LessThan();
+  void ParseTag(int first);
+  void DispatchTag(const THtmlTagEntry& tag);
+  bool ParagraphHasText() const;
+  void AddLineBreak();
+  void NewParagraph();
+  void PushAttr();
+  void PopAttr();
+  void SetAlignFromAttribute();
+
+  // Paragraphs, headings, lists, rules and the head (html_reader_blocks.cpp).
+  void DocumentTag(const THtmlTagEntry& tag);
+  void BlockTag(const THtmlTagEntry& tag);
+  void Paragraph();
+  void ListItem();
+  void Heading(int level);
+  void HeadingEnd();
+  void BreakTag();
+  void ListTag(const THtmlTagEntry& tag);
+  void ListOpen(const THtmlTagEntry& tag);
+  void ListClose();
+  void Rule();
+  void CharacterTag(const THtmlTagEntry& tag);
+  void StyleBit(WrtStyle bit);
+
+  // Tables (html_reader_tables.cpp).
+  void TableTag(const THtmlTagEntry& tag);
+  void TableOpen();
+  void TableClose();
+  void RowOpen();
+  void CellOpen(bool header);
+  void CompleteRow();
+  void CoveredCells();
+  void PlainCell(bool covered);
+  void CellParagraph();
+  bool InCell() const { return TableOpen_ && CellIndex_ > 0; }
+
+  // Fonts, colours, links and entities (html_reader_inline.cpp).
+  void FontAttributes(TAttr& attr);
+  int ColorIndex(std::string_view value, int& last);
+  void LinkTag(bool closing);
+  void ReadEntity();
+
+  // Objects, comments and the background (html_reader_objects.cpp).
+  bool ObjectTag();
+  void PlaceObject(std::unique_ptr<TWPObjectBase> object, TWPHTMLObject* html);
+  void SkipComment();
+  void UnknownTag();
+  void PlaceTagField(const std::string& code, const std::string& tag, bool noLeftCorners,
+                     bool noRightCorners);
+  // Puts an object's placeholder into the text; false when the document has no room for its record.
+  bool PlaceInText(std::unique_ptr<TWPObjectBase> object);
+
+  const THtmlTagTable& Tags_;
+  THtmlTagScanner Scanner_;
+
+  int PendingSpaces_ = 0;
+  bool AtLineStart_ = true;
+  bool AfterCR_ = false;
+  bool InHead_ = false;
+  bool InTitle_ = false;
+  bool Preformatted_ = false;
+  int PreDepth_ = 0;
+  bool SuppressNextPar_ = false;
+  bool BreakPending_ = false;
+  bool NumberedParAsked_ = false;
+
+  std::vector<TAttr> AttrStack_;
+  int AttrOverflow_ = 0;  // pushes past the cap, whose pops change nothing
+
+  int BaseSizeIndex_ = kDefaultHtmlSize;
+  TAttr BaseAttr_;
+
+  // Heading state.
+  bool HeadingOpen_ = false;
+  bool RestoreHeading_ = false;
+  TAttr HeadingAttr_;
+  TParagraph HeadingPar_;
+
+  std::array<TListRecord, kMaxListDepth + 1> Lists_{};
+  int ListDepth_ = 0;
+  int ListOverflow_ = 0;  // list openers past the cap
+  std::int32_t ListIndent_ = 0;
+
+  // Tables.
+  bool TableOpen_ = false;
+  bool TableBorder_ = false;
+  int Columns_ = 0;
+  int CellWidth_ = 0;
+  int CellIndex_ = 0;
+  int CellLeft_ = 0;
+  bool RowHasCells_ = false;
+  std::array<std::uint8_t, kMaxColumns + 1> RowSpans_{};
+  bool FirstCell_ = false;
+  bool MakingCell_ = false;
+  // What the look-ahead found for each table, by the stream position behind its tag.
+  std::unordered_map<std::int64_t, THtmlTableScanResult> TableScans_;
+
+  // Links.
+  bool LinkOpen_ = false;
+  std::string LinkTarget_;
+
+  // The object that collects text and tags.
+  TWPHTMLObject* Collector_ = nullptr;
+
+  int CommentCounter_ = 0;
+};

@@ -1,0 +1,341 @@
+// Paragraphs, headings, lists, rules, character tags and the document head of the HTML reader.
+#include <algorithm>
+
+#include "base/ansi_string.h"
+#include "richtext/formats/html_reader.h"
+#include "richtext/model/wp_defs.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+constexpr std::int16_t kParagraphSpacing = 144;
+constexpr std::uint32_t kPreformattedFlag = 0x4000;
+constexpr int kPreSize = 10;
+constexpr std::uint8_t kRuleChar = 160;
+constexpr std::int16_t kRuleSpaceBefore = 25;
+constexpr std::int16_t kRuleIndent = 288;
+constexpr std::uint16_t kThinRule = 0x7;
+constexpr std::uint16_t kThickRule = 0x43;
+
+struct THeadingLook {
+  int Size;
+  WrtStyle Style;
+  TParAlign Align;
+  std::int16_t Before, After, First, Left;
+};
+
+// h1..h6, then the look of every deeper level.
+constexpr THeadingLook kHeadings[] = {
+    {22, 0, paralCenter, 200, 250, 0, 0},
+    {15, afsBold, paralLeft, 200, 250, 0, 0},
+    {15, afsItalic, paralLeft, 200, 200, 288, 288},
+    {12, afsBold, paralLeft, 100, 100, 576, 576},
+    {12, afsItalic, paralLeft, 100, 0, 576, 576},
+    {12, afsBold, paralLeft, 100, 0, 864, 864},
+    {10, 0, paralLeft, 0, 0, 0, 0},
+};
+
+TWPNumberStyle NumberStyleOfType(const char* type) {
+  switch (type == nullptr ? 0 : type[0]) {
+    case 'A':
+      return wp_lg_a;
+    case 'I':
+      return wp_lg_i;
+    case 'a':
+      return wp_a;
+    case 'i':
+      return wp_i;
+    default:
+      return wp_1;
+  }
+}
+
+}  // namespace
+
+void TWPHTMLReader::DocumentTag(const THtmlTagEntry& tag) {
+  const bool closing = Scanner_.Closing();
+  switch (tag.SubCode) {
+    case hscTitle:
+      if (!closing) Header->Title.clear();
+      InTitle_ = !closing;
+      break;
+    case hscBaseFont:
+      if (closing) break;
+      FontAttributes(CurrentAttr);
+      BaseAttr_ = CurrentAttr;
+      break;
+    default:
+      break;
+  }
+}
+
+void TWPHTMLReader::BlockTag(const THtmlTagEntry& tag) {
+  if (Scanner_.Closing()) {
+    if (tag.SubCode == hscHeading && !InHead_) HeadingEnd();
+    return;
+  }
+  if (InHead_) return;
+  switch (tag.SubCode) {
+    case hscParagraph:
+      Paragraph();
+      break;
+    case hscListItem:
+      ListItem();
+      break;
+    case hscCell:
+      CellOpen(tag.Level == 2);
+      break;
+    case hscHeading:
+      Heading(tag.Level);
+      break;
+    default:
+      break;
+  }
+  SetAlignFromAttribute();
+}
+
+void TWPHTMLReader::Paragraph() {
+  if (InCell()) {
+    AddLineBreak();
+    return;
+  }
+  if (CurPar->NumberStyle == 0 && CurPar->NumberLevel == 0) {
+    if (ParagraphHasText() || RestoreHeading_) NewParagraph();
+  } else {
+    NewParagraph();
+    NumberedParAsked_ = true;
+  }
+  CurPar->SpaceBefore = kParagraphSpacing;
+  CurPar->SpaceAfter = kParagraphSpacing;
+  CurPar->FirstIndent = 0;
+  CurPar->LeftIndent = static_cast<std::int16_t>(ListIndent_);
+}
+
+void TWPHTMLReader::ListItem() {
+  if (!InCell() || BreakPending_) {
+    if (BreakPending_ || ParagraphHasText() || NumberedParAsked_) NewParagraph();
+  } else {
+    AddLineBreak();
+  }
+  BreakPending_ = false;
+  NumberedParAsked_ = false;
+  const TListRecord& list = Lists_[static_cast<std::size_t>(ListDepth_)];
+  if (list.Kind == wp_bullet) {
+    TNumberLevel level{};
+    level.Style = wp_bullet;
+    level.SetBefore(std::string(1, BulletChar));
+    CurPar->NumberStyle = FindOrAddNumberStyle(RtfText->NumberStyles, level);
+    CurPar->NumberLevel = 0;
+  } else if (list.Kind >= wp_lg_a) {
+    int outline = kOutlineLevels;
+    for (int i = 0; i < kOutlineLevels; ++i)
+      if (RtfText->OutlineLevels[static_cast<std::size_t>(i)].Style == list.Kind) {
+        outline = i + 1;
+        break;
+      }
+    CurPar->NumberStyle = 0;
+    CurPar->NumberLevel = static_cast<std::uint8_t>(outline);
+  }
+  if (TableOpen_) return;
+  CurPar->LeftIndent = static_cast<std::int16_t>(list.LeftIndent);
+  CurPar->FirstIndent = static_cast<std::int16_t>(list.FirstOffset);
+  CurPar->Tabs = list.Tabs;
+  CurPar->SpaceBefore = 0;
+  CurPar->SpaceAfter = 0;
+}
+
+void TWPHTMLReader::Heading(int level) {
+  if (ParagraphHasText()) NewParagraph();
+  HeadingAttr_ = CurrentAttr;
+  CopyParagraphProperties(HeadingPar_, *CurPar, pcAll);
+  HeadingOpen_ = true;
+  const THeadingLook& look = kHeadings[std::min(level, 7) - 1];
+  CurrentAttr.Size = static_cast<std::uint8_t>(look.Size);
+  CurrentAttr.Style = (CurrentAttr.Style & ~(afsBold | afsItalic)) | look.Style;
+  CurPar->Align = look.Align;
+  CurPar->SpaceBefore = look.Before;
+  CurPar->SpaceAfter = look.After;
+  CurPar->FirstIndent = look.First;
+  CurPar->LeftIndent = look.Left;
+}
+
+void TWPHTMLReader::HeadingEnd() {
+  if (!HeadingOpen_) return;
+  HeadingOpen_ = false;
+  CurrentAttr = HeadingAttr_;
+  RestoreHeading_ = true;
+  // Text after a heading is no part of it.
+  NewParagraph();
+  BreakPending_ = true;
+}
+
+void TWPHTMLReader::BreakTag() {
+  // A division is no list: a break in it is a line break.
+  if (Lists_[static_cast<std::size_t>(ListDepth_)].Kind == 0 || InCell()) {
+    AddLineBreak();
+  } else {
+    NewParagraph();
+    CurPar->SpaceBefore = 0;
+    CurPar->SpaceAfter = 0;
+  }
+  BreakPending_ = true;
+  AtLineStart_ = true;
+  PendingSpaces_ = 0;
+}
+
+void TWPHTMLReader::ListTag(const THtmlTagEntry& tag) {
+  if (InHead_) return;
+  if (Scanner_.Closing())
+    ListClose();
+  else
+    ListOpen(tag);
+}
+
+void TWPHTMLReader::ListOpen(const THtmlTagEntry& tag) {
+  if (ListDepth_ >= kMaxListDepth) {
+    ++ListOverflow_;
+    return;
+  }
+  TListRecord& list = Lists_[static_cast<std::size_t>(++ListDepth_)];
+  list = TListRecord{};
+  if (tag.SubCode == hscDivision) {
+    if (!BreakPending_ && ParagraphHasText()) {
+      NewParagraph();
+      SuppressNextPar_ = true;
+    }
+    CurPar->SpaceBefore = 0;
+    CurPar->SpaceAfter = 0;
+    CurPar->LineSpacing = 0;
+    CurPar->FirstIndent = 0;
+    SetAlignFromAttribute();
+    // A division is no list: its content keeps the indent of the list around it.
+    list.LeftIndent = Lists_[static_cast<std::size_t>(ListDepth_ - 1)].LeftIndent;
+    list.FirstOffset = Lists_[static_cast<std::size_t>(ListDepth_ - 1)].FirstOffset;
+    list.Tabs = Lists_[static_cast<std::size_t>(ListDepth_ - 1)].Tabs;
+    return;
+  }
+  list.Kind = tag.SubCode == hscBullets ? wp_bullet : NumberStyleOfType(GetAttribute("TYPE"));
+  if (TableOpen_) return;
+  if (ParagraphHasText() || RestoreHeading_) NewParagraph();
+  list.LeftIndent = Header->RoundTabPosition(ListDepth_ * kListIndent);
+  list.FirstOffset = Header->RoundTabPosition((ListDepth_ - 1) * kListIndent - list.LeftIndent);
+  ListIndent_ = list.LeftIndent;
+  Header->AddTabStop(list.LeftIndent, kTabLeft);
+  list.Tabs = Header->ResultTabs;
+}
+
+void TWPHTMLReader::ListClose() {
+  if (ListOverflow_ > 0) {
+    --ListOverflow_;
+    return;
+  }
+  // A closer without its opener changes nothing.
+  if (ListDepth_ == 0) return;
+  --ListDepth_;
+  const TListRecord& outer = Lists_[static_cast<std::size_t>(ListDepth_)];
+  ListIndent_ = outer.LeftIndent;
+  if (InCell()) {
+    AddLineBreak();
+    return;
+  }
+  if (ParagraphHasText() && !BreakPending_) {
+    NewParagraph();
+    BreakPending_ = true;
+  }
+  if (ListDepth_ > 0 && outer.Kind != 0) {
+    CurPar->LeftIndent = static_cast<std::int16_t>(outer.LeftIndent);
+    CurPar->FirstIndent = static_cast<std::int16_t>(outer.FirstOffset);
+  } else if (ListDepth_ == 0) {
+    CurPar->LeftIndent = 0;
+    CurPar->FirstIndent = 0;
+    CurPar->NumberStyle = 0;
+    CurPar->NumberLevel = 0;
+  }
+}
+
+void TWPHTMLReader::Rule() {
+  if (InHead_) return;
+  const TAttr saved = CurrentAttr;
+  TParagraph before;
+  CopyParagraphProperties(before, *CurPar, pcIndents | pcSpacing | pcAlign);
+  // A rule at the start of the text takes the empty paragraph rather than leave it above itself.
+  SuppressNextPar_ = !ParagraphHasText();
+  NewParagraph();
+  const char* size = GetAttribute("SIZE");
+  const int thickness = size == nullptr ? 1 : std::max(1, AttributeNumber(size, 255));
+  CurrentAttr.Size = static_cast<std::uint8_t>(thickness);
+  StoreChar(kRuleChar, CurrentAttr);
+  CurrentAttr = saved;
+  CurPar->SpaceBefore = kRuleSpaceBefore;
+  CurPar->SpaceAfter = 0;
+  CurPar->LineSpacing = 0;
+  CurPar->FirstIndent = kRuleIndent;
+  CurPar->LeftIndent = kRuleIndent;
+  CurPar->Align = paralRight;
+  CurPar->Border.Flag = thickness == 1 ? kThinRule : kThickRule;
+  NewParagraph();
+  CopyParagraphProperties(*CurPar, before, pcIndents | pcSpacing | pcAlign);
+  CurPar->Border = TParBorder{};
+  BreakPending_ = true;
+}
+
+void TWPHTMLReader::StyleBit(WrtStyle bit) {
+  if (Scanner_.Closing())
+    CurrentAttr.Style &= ~bit;
+  else
+    CurrentAttr.Style |= bit;
+}
+
+void TWPHTMLReader::CharacterTag(const THtmlTagEntry& tag) {
+  FlushSpaces();
+  const bool closing = Scanner_.Closing();
+  switch (tag.SubCode) {
+    case hscBold:
+      StyleBit(afsBold);
+      break;
+    case hscUnderline:
+      StyleBit(afsUnderline);
+      break;
+    case hscItalic:
+      StyleBit(afsItalic);
+      break;
+    case hscSub:
+      StyleBit(afsSub);
+      break;
+    case hscSuper:
+      StyleBit(afsSuper);
+      break;
+    case hscPre:
+      if (closing) {
+        // A stray closer must not end preformatted text that was never started.
+        if (PreDepth_ == 0) break;
+        Preformatted_ = --PreDepth_ > 0;
+        PopAttr();
+        break;
+      }
+      PushAttr();
+      ++PreDepth_;
+      Preformatted_ = true;
+      CurPar->Flags |= kPreformattedFlag;
+      CurrentAttr.Font = static_cast<std::uint8_t>(Header->AddFontName("Courier New"));
+      CurrentAttr.Style = 0;
+      CurrentAttr.Size = kPreSize;
+      break;
+    case hscFont:
+      if (closing) {
+        PopAttr();
+      } else {
+        PushAttr();
+        FontAttributes(CurrentAttr);
+      }
+      break;
+    case hscSmall:
+      if (!closing && BaseSizeIndex_ > 1)
+        CurrentAttr.Size = static_cast<std::uint8_t>(PointsOfHtmlSize(BaseSizeIndex_ - 1));
+      else if (closing)
+        CurrentAttr.Size = static_cast<std::uint8_t>(PointsOfHtmlSize(BaseSizeIndex_));
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,297 @@
+#include "richtext/formats/html_writer.h"
+
+#include "base/code_page.h"
+#include "richtext/formats/html_object.h"
+#include "richtext/formats/html_shared_tables.h"
+#include "richtext/model/wp_object_base.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr std::uint8_t kNoBreakSpace = 160;
+constexpr std::uint8_t kLineBreak = 10;
+constexpr std::uint8_t kTab = 9;
+constexpr std::uint8_t kLastDroppedControl = 3;
+constexpr std::uint8_t kFirstNonAscii = 128;
+constexpr std::string_view kFontCloser = "</FONT>";
+
+std::string_view CharsetName(int codePage) {
+  return codePage == TCodePage::cpCyrillic ? "windows-1251" : "windows-1252";
+}
+
+}  // namespace
+
+TWPHTMLWriter::TWPHTMLWriter() = default;
+
+void TWPHTMLWriter::Init() {
+  TWPTextWriter::Init();
+  Blocks_.clear();
+  Inline_.clear();
+  LinkBuffer_.Clear();
+  LinkStream_ = nullptr;
+  BaseFont = 0;
+  BaseSize = kBaseSize;
+  LastBookmark = -1;
+  HtmlSize = kDefaultHtmlSize;
+  OpenLists = 0;
+  ListLevel = 0;
+  ListStyle = -1;
+  LinkState = 0;
+  LinkTarget.clear();
+  LinkText.clear();
+  AnchorName.clear();
+  NeedBaseAttr = true;
+}
+
+std::uint8_t TWPHTMLWriter::Flush(std::string& out) {
+  const std::uint8_t result = WriteOut(out);
+  out.clear();
+  return result;
+}
+
+void TWPHTMLWriter::Escape(std::string& out, char c) const {
+  const auto b = static_cast<std::uint8_t>(c);
+  if (b >= kFirstNonAscii && ActiveCodePage().Id() != TCodePage::cpWestern) {
+    out += "&#";
+    out += std::to_string(static_cast<unsigned>(ActiveCodePage().ToUnicode(c)));
+    out += ';';
+    return;
+  }
+  const std::string_view name = HtmlEntityName(b);
+  if (name.empty()) {
+    out += c;
+    return;
+  }
+  out += '&';
+  out += name;
+  out += ';';
+}
+
+std::string TWPHTMLWriter::Quoted(std::string_view value) const {
+  std::string out = "\"";
+  for (char c : value) Escape(out, c);
+  out += '"';
+  return out;
+}
+
+std::string TWPHTMLWriter::ColorText(int index) const {
+  const TColorEntry& entry = RtfText->Header.ColorEntry(index);
+  std::string out = "#";
+  for (std::uint8_t part : {entry.Red, entry.Green, entry.Blue}) {
+    out += kHexDigits[part >> 4];
+    out += kHexDigits[part & 15];
+  }
+  return out;
+}
+
+std::uint8_t TWPHTMLWriter::WriteHead(TStream& stream) {
+  Stream = &stream;
+  OpenLists = 0;
+  LinkState = 0;
+  const TTextHeader& header = RtfText->Header;
+  if (header.HTMLStoreOptions & soOnlyHTMLBody) return kWriteDone;
+  SkipHidden = true;
+  std::string out = "<HTML><HEAD>\r\n";
+  out += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
+  out += CharsetName(ActiveCodePage().Id());
+  out += "\">\r\n";
+  if (!header.Title.empty()) {
+    out += "<title>";
+    for (char c : header.Title) Escape(out, c);
+    out += "</title>\r\n";
+  }
+  if (!(header.HTMLStoreOptions & soNoBasefontTag)) {
+    out += "<BASEFONT";
+    const std::string& face = header.Font(BaseFont).Name;
+    if (!face.empty()) out += " FACE=" + Quoted(face);
+    if (BaseSize != 0) {
+      HtmlSize = HtmlSizeOfPoints(BaseSize);
+      out += " SIZE=\"" + std::to_string(HtmlSize) + "\"";
+    }
+    out += " COLOR=\"" + ColorText(0) + "\">\r\n";
+  }
+  out += "</HEAD>\r\n<BODY>\r\n";
+  return Flush(out);
+}
+
+void TWPHTMLWriter::CloseInline(std::string& out) {
+  while (!Inline_.empty()) {
+    if (Inline_.back() == kFontCloser) HtmlSize = kDefaultHtmlSize;
+    out += Inline_.back();
+    Inline_.pop_back();
+  }
+}
+
+void TWPHTMLWriter::StartLink() {
+  LinkTarget.clear();
+  LinkText.clear();
+  LinkBuffer_.Clear();
+  LinkStream_ = Stream;
+  Stream = &LinkBuffer_;
+  LinkState = 1;
+}
+
+void TWPHTMLWriter::EndLinkText() {
+  if (LinkStream_ != nullptr) Stream = LinkStream_;
+  LinkStream_ = nullptr;
+}
+
+std::uint8_t TWPHTMLWriter::WriteAnchors() {
+  if (LinkState == 0) return kWriteDone;
+  EndLinkText();
+  std::string out = "<A HREF=" + Quoted(LinkTarget.empty() ? LinkText : LinkTarget);
+  if (!AnchorName.empty()) {
+    out += " NAME=" + Quoted(AnchorName);
+    AnchorName.clear();
+    LastBookmark = -1;
+  }
+  out += '>';
+  out += LinkBuffer_.View();
+  out += "</A>";
+  LinkTarget.clear();
+  LinkBuffer_.Clear();
+  LinkState = 0;
+  return Flush(out);
+}
+
+std::uint8_t TWPHTMLWriter::FontTags(std::string& out, const TAttr& attr) {
+  const bool extended = RtfText->ExtendedColorMode;
+  const THTMLStoreOptions options = RtfText->Header.HTMLStoreOptions;
+  const bool allInfo = (options & (soNoBasefontTag | soAllFontInformation)) != 0;
+  const bool hidden = (attr.Style & afsHidden) != 0;
+  if (!hidden) {
+    struct TTag {
+      WrtStyle Bit;
+      std::string_view Open, Close;
+    };
+    static constexpr TTag kTags[] = {{afsBold, "<b>", "</b>"},
+                                     {afsStrikeOut, "<s>", "</s>"},
+                                     {afsUnderline, "<u>", "</u>"},
+                                     {afsItalic, "<i>", "</i>"}};
+    for (const TTag& tag : kTags)
+      if (attr.Style & tag.Bit) {
+        out += tag.Open;
+        Inline_.emplace_back(tag.Close);
+      }
+    if (attr.Style & afsSuper) {
+      out += "<sup>";
+      Inline_.emplace_back("</sup>");
+    } else if (attr.Style & afsSub) {
+      out += "<sub>";
+      Inline_.emplace_back("</sub>");
+    }
+  }
+  std::string font;
+  if (attr.Font != BaseFont || allInfo) font += " FACE=" + Quoted(RtfText->Header.Font(attr.Font).Name);
+  if (attr.Size != 0 && (attr.Size != BaseSize || attr.Font != BaseFont || allInfo)) {
+    HtmlSize = HtmlSizeOfPoints(attr.Size);
+    font += " SIZE=\"" + std::to_string(HtmlSize) + "\"";
+  }
+  const std::uint8_t color = TextColorOf(attr, extended);
+  const std::uint8_t background = BackgroundColorOf(attr, extended);
+  if (color != 0) font += " COLOR=\"" + ColorText(color) + "\"";
+  if (background != 0) font += " BGCOLOR=\"" + ColorText(background) + "\"";
+  if (!font.empty() && !hidden) {
+    out += "<FONT" + font + ">";
+    Inline_.emplace_back(kFontCloser);
+  }
+  if (background != 0 && !hidden && !(options & soNoSPANBackgroundColor)) {
+    out += "<span style=\"background-color:" + ColorText(background) + "; color:" + ColorText(color) + "\">";
+    Inline_.emplace_back("</SPAN>");
+  }
+  return kWriteDone;
+}
+
+std::uint8_t TWPHTMLWriter::WriteAttributes() {
+  const TAttr& attr = *CurAttr;
+  std::string out;
+  CloseInline(out);
+  if (const std::uint8_t result = Flush(out); result != kWriteDone) return result;
+  // A rule's one character is not written, nor is its look.
+  if (HrParagraph) return kWriteDone;
+  const bool link = (attr.Style & afsHyperLink) != 0;
+  const bool hidden = (attr.Style & afsHidden) != 0;
+  if ((attr.Style & afsBookmark) && attr.Tag != LastBookmark) {
+    if (attr.Tag < RtfText->BookmarkNames.Count()) {
+      AnchorName = RtfText->BookmarkNames.Get(attr.Tag);
+      LastBookmark = attr.Tag;
+      if (!link) {
+        out += "<a NAME=" + Quoted(AnchorName) + ">";
+        Inline_.emplace_back("</a>");
+      }
+    } else {
+      AnchorName.clear();
+    }
+  }
+  if (LinkState == 1 && !link) {
+    EndLinkText();
+    LinkState = 2;
+    if (!hidden)
+      if (const std::uint8_t result = WriteAnchors(); result != kWriteDone) return result;
+  } else if (LinkState == 2 && !hidden) {
+    if (const std::uint8_t result = WriteAnchors(); result != kWriteDone) return result;
+  }
+  if (LinkState == 0 && link) StartLink();
+  if (!InHeading()) FontTags(out, attr);
+  return Flush(out);
+}
+
+std::uint8_t TWPHTMLWriter::WriteChars(int count) {
+  if (count <= 0) return kWriteDone;
+  const std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
+  if (HrParagraph && count == 1 && static_cast<std::uint8_t>(text[0]) == kNoBreakSpace) return kWriteDone;
+  if (LinkState == 2) {
+    LinkTarget += text;
+    return kWriteDone;
+  }
+  const TAttr* attr = CurAttr;
+  if (LinkState == 1) LinkText += text;
+  if (SkipHidden && attr != nullptr && (attr->Style & afsHidden)) return kWriteDone;
+  const bool rtfCode = attr != nullptr && (attr->Style & afsIsRTFCode);
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const auto b = static_cast<std::uint8_t>(c);
+    if (c == ' ') {
+      out += i + 1 < text.size() && text[i + 1] == ' ' ? "&nbsp;" : " ";
+    } else if (rtfCode) {
+      out += c;
+    } else if (b == kTab) {
+      out += ' ';
+    } else if (b == kLineBreak) {
+      out += "<br>\r\n";
+    } else if (b > kLastDroppedControl) {
+      Escape(out, c);
+    }
+  }
+  return Flush(out);
+}
+
+std::uint8_t TWPHTMLWriter::WriteLineEnd() {
+  if (!(RtfText->Header.StoreOptions & soHardLineBreaks)) return kWriteDone;
+  return WriteOut("<br>\r\n");
+}
+
+std::uint8_t TWPHTMLWriter::WriteObject(std::uint16_t number, TWPObjectBase* object) {
+  if (object == nullptr) {
+    const TTextObj* record = RtfText->FindObject(number);
+    if (record == nullptr) return kWriteDone;
+    object = record->Object;
+  }
+  auto* html = dynamic_cast<TWPHTMLObject*>(object);
+  if (html == nullptr) return kWriteDone;
+  return html->WriteHTML(*Stream, HTMLFilePath) ? kWriteDone : kWriteFailed;
+}
+
+std::uint8_t TWPHTMLWriter::WriteTail(TStream& stream) {
+  std::string out;
+  CloseInline(out);
+  if (const std::uint8_t result = Flush(out); result != kWriteDone) return result;
+  if (const std::uint8_t result = WriteAnchors(); result != kWriteDone) return result;
+  Stream = &stream;
+  while (!Blocks_.empty()) PopBlock(out);
+  if (!(RtfText->Header.HTMLStoreOptions & soOnlyHTMLBody)) out += "</BODY></HTML>";
+  return Flush(out);
+}

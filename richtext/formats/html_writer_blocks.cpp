@@ -1,0 +1,241 @@
+// Block structure of the HTML writer: paragraphs, lists, tables, rows and cells.
+#include <cmath>
+
+#include "richtext/formats/html_writer.h"
+#include "richtext/model/par_object_table.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+constexpr std::uint8_t kCoveredHalf = 0xF;
+constexpr int kRowWidth = 255;
+constexpr std::int16_t kParagraphSpacing = 5;
+constexpr int kRuleMaxSize = 10;
+
+const TParObjectTable* CellOf(const TParagraph* par) {
+  for (const TParObject* object = par->ParObjects; object != nullptr; object = object->Next)
+    if (const auto* cell = dynamic_cast<const TParObjectTable*>(object)) return cell;
+  return nullptr;
+}
+
+std::string_view AlignWord(TParAlign align) {
+  switch (align) {
+    case paralCenter:
+      return "CENTER";
+    case paralRight:
+      return "RIGHT";
+    case paralBlock:
+      return "JUSTIFY";
+    default:
+      return "LEFT";
+  }
+}
+
+// The element's opening with an ALIGN attribute when the paragraph is not left-aligned.
+std::string Opening(std::string_view element, TParAlign align) {
+  if (align == paralLeft) return "<" + std::string(element) + ">";
+  return "<" + std::string(element) + " ALIGN=\"" + std::string(AlignWord(align)) + "\">";
+}
+
+bool FirstOfRow(const TParagraph* par) {
+  return !(par->Flags & parCellHasPrev);
+}
+
+bool LastOfRow(const TParagraph* par) {
+  return !(par->Flags & parCellHasNext);
+}
+
+bool IsCell(const TParagraph* par) {
+  return par != nullptr && (par->Flags & parInTable) != 0;
+}
+
+struct TTableDefData {
+  std::int32_t Values[3];
+};
+
+}  // namespace
+
+void TWPHTMLWriter::PushBlock(TBlockKind kind, std::string closer, bool inTable, bool heading) {
+  Blocks_.push_back(TBlock{kind, inTable, heading, std::move(closer), ListLevel, ListStyle});
+}
+
+void TWPHTMLWriter::PopBlock(std::string& out) {
+  if (Blocks_.empty()) return;
+  out += Blocks_.back().Closer;
+  Blocks_.pop_back();
+}
+
+void TWPHTMLWriter::CloseLists(std::string& out) {
+  while (OpenLists > 0 && !Blocks_.empty()) {
+    const TBlock& block = Blocks_.back();
+    if (block.Kind == bkList) --OpenLists;
+    ListLevel = block.SavedLevel;
+    ListStyle = block.SavedStyle;
+    PopBlock(out);
+  }
+  OpenLists = 0;
+  ListLevel = 0;
+  ListStyle = -1;
+}
+
+int TWPHTMLWriter::ColumnSpan() const {
+  const TParObjectTable* cell = CellOf(CurPar);
+  if (cell == nullptr) return 1;
+  if ((cell->Span & 0xF) != 0) return (cell->Span & 0xF) + 1;
+  const TParObjectTable* next = IsCell(CurPar->Next) ? CellOf(CurPar->Next) : nullptr;
+  return next != nullptr && !FirstOfRow(CurPar->Next) && next->Width * 2 == cell->Width ? 2 : 1;
+}
+
+void TWPHTMLWriter::TableStart(std::string& out) {
+  const TParObjectTable* cell = CellOf(CurPar);
+  int left = 0;
+  int right = 0;
+  std::string name;
+  TTableDefData data{};
+  if (cell != nullptr && cell->TableKey != 0 &&
+      RtfText->TableDefs.GetItem(name, std::span(reinterpret_cast<std::uint8_t*>(&data), sizeof(data)),
+                                 cell->TableKey)) {
+    right = data.Values[0];
+    left = data.Values[1];
+  }
+  const std::string border = (CurPar->Border.Flag & kBorderSet) ? "1" : "0";
+  std::string align = "center";
+  int percent = 100;
+  if (left != 0 || right != 0) {
+    const TTextHeader& header = RtfText->Header;
+    const int width = header.GetPageWidth() - header.GetLeftMargin() - header.GetRightMargin();
+    if (width > 0) percent = static_cast<int>(std::lround((width - left - right) * 100.0 / width));
+    align = left > 0 && right > 0 ? "center" : left > 0 ? "right" : "left";
+  }
+  out += "<div align=\"" + align + "\">\r\n<table BORDER=\"" + border + "\" width = \"" +
+         std::to_string(percent) + "%\">";
+  // The division the table stands in is closed with it.
+  PushBlock(bkOther, "</table></div>\r\n", true);
+}
+
+void TWPHTMLWriter::TableCell(std::string& out, int colSpan) {
+  if (!InTable()) TableStart(out);
+  if (!InTable() || FirstOfRow(CurPar)) {
+    out += "<tr>";
+    PushBlock(bkOther, "</tr>\r\n", true);
+  }
+  const TParObjectTable* cell = CellOf(CurPar);
+  const std::uint8_t span = cell != nullptr ? cell->Span : 0;
+  if ((span >> 4) == kCoveredHalf) return;
+  const int width = cell != nullptr ? cell->Width : kRowWidth;
+  out += "<td WIDTH=\"" + std::to_string(width * 100 / kRowWidth) + "%\"";
+  if (colSpan > 1) out += " COLSPAN=" + std::to_string(colSpan);
+  if (span > 15) out += " ROWSPAN=" + std::to_string((span >> 4) + 1);
+  if (CurPar->ShadingColor != 0) {
+    const int color = RtfText->ExtendedColorMode ? CurPar->ShadingColor : CurPar->ShadingColor >> 4;
+    out += " BGCOLOR=" + ColorText(color);
+  }
+  if (CurPar->Align != paralLeft) out += " ALIGN=\"" + std::string(AlignWord(CurPar->Align)) + "\"";
+  out += '>';
+  if (ParagraphIsEmpty(CurPar)) out += "&nbsp;";
+  PushBlock(bkOther, "</td>\r\n", true);
+  OwnBlock_ = true;
+}
+
+void TWPHTMLWriter::NumberedParagraph(std::string& out) {
+  const int level = CurPar->NumberLevel != 0 ? CurPar->NumberLevel : ListLevel;
+  TWPNumberStyle kind = wp_none;
+  if (CurPar->NumberStyle != 0) {
+    if (const TNumberLevel* style = RtfText->NumberStyles.GetStyle(CurPar->NumberStyle))
+      kind = static_cast<TWPNumberStyle>(style->Style);
+  } else if (level > 0 && level <= kOutlineLevels) {
+    kind = static_cast<TWPNumberStyle>(RtfText->OutlineLevels[static_cast<std::size_t>(level - 1)].Style);
+  }
+  const int style = CurPar->NumberStyle != 0 ? CurPar->NumberStyle : -level - 1;
+  if (style != ListStyle) {
+    if (level > 0 && level < ListLevel) {
+      while (ListLevel != level && !Blocks_.empty()) {
+        const TBlock& block = Blocks_.back();
+        if (block.Kind == bkList) --OpenLists;
+        ListLevel = block.SavedLevel;
+        PopBlock(out);
+      }
+    }
+    if (level != ListLevel || CurPar->NumberStyle != 0 || OpenLists == 0) {
+      if (kind == wp_bullet) {
+        out += "<ul>";
+        PushBlock(bkList, "</ul>\r\n", false);
+      } else {
+        static constexpr std::string_view kTypes[] = {"", "", "A", "a", "I", "i", "1"};
+        const std::string_view type = kind >= wp_lg_a && kind <= wp_1 ? kTypes[kind] : "";
+        out += type.empty() ? "<ol>" : "<ol TYPE=" + std::string(type) + ">";
+        PushBlock(bkList, "</ol>\r\n", false);
+      }
+      ListLevel = level;
+      ++OpenLists;
+    }
+    ListStyle = style;
+  }
+  if (ParagraphIsEmpty(CurPar)) {
+    out += "<div>";
+    PushBlock(bkListItem, "</div>\r\n", false);
+  } else {
+    out += "<li>";
+    PushBlock(bkListItem, "</li>\r\n", false);
+  }
+  OwnBlock_ = true;
+}
+
+void TWPHTMLWriter::PlainParagraph(std::string& out) {
+  if (CurPar->Border.Flag & kBorderSet) {
+    const TLine* line = CurPar->FirstLine;
+    if (line != nullptr && line->Length == 1 && line->Attrs && line->Attrs[0].Size < kRuleMaxSize) {
+      out += "<hr>";
+      HrParagraph = true;
+      return;
+    }
+    out += "\r\n<table BORDER><td>";
+    PushBlock(bkOther, "</td></table>\r\n", false);
+    OwnBlock_ = true;
+    return;
+  }
+  if (ParagraphIsEmpty(CurPar)) {
+    if (CurPar->Next == nullptr) return;
+    out += CurPar->SpaceAfter != 0 ? "<p>&nbsp;</p>\r\n" : "<div>&nbsp;</div>\r\n";
+    return;
+  }
+  const bool spaced = CurPar->SpaceBefore > kParagraphSpacing || CurPar->SpaceAfter > kParagraphSpacing;
+  out += Opening(spaced ? "p" : "div", CurPar->Align);
+  PushBlock(bkOther, spaced ? "</p>\r\n" : "</div>\r\n", false);
+  OwnBlock_ = true;
+}
+
+std::uint8_t TWPHTMLWriter::WriteParStart() {
+  HrParagraph = false;
+  OwnBlock_ = false;
+  std::string out;
+  const bool numbered = CurPar->NumberStyle != 0 || CurPar->NumberLevel != 0;
+  if (!numbered && OpenLists > 0) CloseLists(out);
+  if (IsCell(CurPar)) {
+    TableCell(out, ColumnSpan());
+  } else if (numbered) {
+    NumberedParagraph(out);
+  } else {
+    PlainParagraph(out);
+  }
+  if (const std::uint8_t result = Flush(out); result != kWriteDone) return result;
+  return WriteAnchoredObjects(RtfText->ParagraphNumber(CurPar));
+}
+
+std::uint8_t TWPHTMLWriter::WriteParEnd() {
+  std::string out;
+  CloseInline(out);
+  if (const std::uint8_t result = Flush(out); result != kWriteDone) return result;
+  if (const std::uint8_t result = WriteAnchors(); result != kWriteDone) return result;
+  const bool more = MoreParagraphs && CurPar->Next != nullptr;
+  if (IsCell(CurPar)) {
+    if (OwnBlock_) PopBlock(out);
+    if (LastOfRow(CurPar)) {
+      PopBlock(out);
+      if (!more || !IsCell(CurPar->Next)) PopBlock(out);
+    }
+  } else if (more && OwnBlock_) {
+    PopBlock(out);
+  }
+  return Flush(out);
+}

@@ -1,0 +1,192 @@
+// The HTML reader's text, paragraphs, headings, lists, character tags and head.
+#include <gtest/gtest.h>
+
+#include "base/code_page.h"
+#include "richtext/formats/html_fixture.h"
+#include "richtext/formats/html_tag_table.h"
+
+namespace {
+
+struct TTextCase {
+  const char* Html;
+  const char* Texts;
+};
+
+TEST(HtmlReaderText, WhitespaceLineEndsAndLessThan) {
+  static const TTextCase kCases[] = {
+      {"a  b", "a b"},
+      {"   leading", "leading"},
+      {"a\r\nb", "a b"},
+      // A page with line feeds alone keeps the words around each line end apart.
+      {"one\ntwo\nthree", "one two three"},
+      {"a\rb", "a b"},
+      // A "<" that starts no tag is text.
+      {"a < b", "a < b"},
+      {"1<2 and x<=y", "1<2 and x<=y"},
+      {"end<", "end<"},
+      {"<b>x</b><i>y</i>", "xy"},
+      // Unknown tags are dropped, their content stays.
+      {"<script>var a;</script><style>p{}</style>", "var a;p{}"},
+      {"text</html>after", "text"},
+      {"<head><title>T</title>head text</head>body", "body"},
+  };
+  for (const TTextCase& c : kCases) EXPECT_EQ(Texts(*ReadHtml(c.Html).Doc), c.Texts) << c.Html;
+}
+
+TEST(HtmlReaderText, PreformattedTextKeepsSpacesAndLines) {
+  for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+    const std::string html = std::string("<pre>a  b") + lineEnd + "  c</pre>d";
+    const THtmlRead read = ReadHtml(html);
+    EXPECT_EQ(Texts(*read.Doc), "a  b/  cd") << html;
+    const int courier = read.Doc->Header.AddFontName("Courier New");
+    EXPECT_EQ(read.Doc->FirstPar->FirstLine->Attrs[0].Font, courier);
+    EXPECT_NE(read.Doc->FirstPar->Next->FirstLine->Attrs[4].Font, courier) << "after </pre>";
+  }
+}
+
+TEST(HtmlReaderText, TitleAndHead) {
+  const THtmlRead read = ReadHtml("<html><head><title>Tea &amp; Cake</title><p>no</p></head><body>x</body>");
+  EXPECT_EQ(read.Doc->Header.Title, "Tea & Cake");
+  EXPECT_EQ(Texts(*read.Doc), "x");
+}
+
+TEST(HtmlReaderText, CharacterTagsAndStrayClosers) {
+  static const TTextCase kCases[] = {
+      {"<b>b</b><strong>s</strong><u>u</u><i>i</i><em>e</em>", "[b:bs][u:u][i:ie]"},
+      {"x<sup>2</sup><sub>n</sub>", "x[^:2][_:n]"},
+      {"<b>a<i>b</b>c</i>d", "[b:a][bi:b][i:c]d"},
+      // Closers without openers change nothing.
+      {"</font></pre></b>plain", "plain"},
+      {"<font color=red>r</font></font>after", "[c1:r]after"},
+  };
+  for (const TTextCase& c : kCases) EXPECT_EQ(Runs(*ReadHtml(c.Html).Doc), c.Texts) << c.Html;
+}
+
+TEST(HtmlReaderText, BaseSizeFollowsTheDocumentDefault) {
+  struct TCase {
+    int Default;
+    int Points;
+  };
+  for (const TCase c : {TCase{14, 14}, TCase{11, 12}, TCase{10, 10}, TCase{40, 36}}) {
+    THtmlReadOptions options;
+    options.DefaultSize = c.Default;
+    const THtmlRead read = ReadHtml("x<small>s</small>y", options);
+    EXPECT_EQ(read.Doc->FirstPar->FirstLine->Attrs[0].Size, c.Points) << c.Default;
+  }
+  THtmlReadOptions options;
+  options.DefaultSize = 12;
+  const THtmlRead read = ReadHtml("x<small>s</small>y", options);
+  const TAttr* attrs = read.Doc->FirstPar->FirstLine->Attrs.get();
+  EXPECT_EQ(attrs[1].Size, 10);
+  EXPECT_EQ(attrs[2].Size, 12);
+}
+
+struct TParCase {
+  const char* Html;
+  const char* Dump;
+};
+
+TEST(HtmlReaderText, ParagraphsBreaksAndAlignment) {
+  static const TParCase kCases[] = {
+      {"<p>one<p>two", "<sb=144,sa=144>one/<sb=144,sa=144>two"},
+      {"a<br>b", "<sa=50>a\nb"},
+      {"<p align=center>c</p>", "<sb=144,sa=144,align=1>c"},
+      {"<center>c</center>d", "<sa=50>cd"},
+      {"<right>r", "<sa=50,align=2>r"},
+      {"<justify>j", "<sa=50,align=3>j"},
+      {"<div align=right>d</div>e", "<align=2>d/<sa=50>e"},
+  };
+  for (const TParCase& c : kCases) EXPECT_EQ(ReadHtml(c.Html).Text(), c.Dump) << c.Html;
+}
+
+TEST(HtmlReaderText, HorizontalRule) {
+  const THtmlRead read = ReadHtml("<p>a</p><hr size=3><p>b</p>");
+  EXPECT_EQ(Texts(*read.Doc), "a/~/b");
+  const TParagraph* rule = read.Doc->FirstPar->Next;
+  EXPECT_EQ(rule->Border.Flag, 0x43);
+  EXPECT_EQ(rule->Align, paralRight);
+  EXPECT_EQ(rule->FirstLine->Attrs[0].Size, 3);
+  EXPECT_EQ(ReadHtml("<hr>").Doc->FirstPar->Border.Flag, 0x7);
+}
+
+TEST(HtmlReaderText, Headings) {
+  const THtmlRead read = ReadHtml("<h1>Big</h1>text<h2>Sub</h2><h8>deep</h8>");
+  EXPECT_EQ(Texts(*read.Doc), "Big/text/Sub/deep/");
+  struct TLook {
+    int Size;
+    WrtStyle Style;
+    TParAlign Align;
+    int Before, After;
+  };
+  const TLook kLooks[] = {{22, 0, paralCenter, 200, 250},
+                          {10, 0, paralLeft, 0, 50},
+                          {15, afsBold, paralLeft, 200, 250},
+                          {10, 0, paralLeft, 0, 0}};
+  const TParagraph* par = read.Doc->FirstPar;
+  for (const TLook& look : kLooks) {
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->FirstLine->Attrs[0].Size, look.Size) << Texts(*read.Doc);
+    EXPECT_EQ(par->FirstLine->Attrs[0].Style & (afsBold | afsItalic), look.Style);
+    EXPECT_EQ(par->Align, look.Align);
+    EXPECT_EQ(par->SpaceBefore, look.Before);
+    EXPECT_EQ(par->SpaceAfter, look.After);
+    par = par->Next;
+  }
+}
+
+TEST(HtmlReaderText, Lists) {
+  const THtmlRead read = ReadHtml("<ul><li>a<li>b<ol type=i><li>c</ol></ul>after");
+  EXPECT_EQ(Texts(*read.Doc), "a/b/c/after");
+  const TParagraph* a = read.Doc->FirstPar;
+  const TParagraph* c = a->Next->Next;
+  const TParagraph* after = c->Next;
+  ASSERT_NE(a->NumberStyle, 0);
+  EXPECT_EQ(read.Doc->NumberStyles.GetStyle(a->NumberStyle)->Style, wp_bullet);
+  EXPECT_EQ(a->Next->NumberStyle, a->NumberStyle) << "one bullet style for the list";
+  EXPECT_EQ(a->LeftIndent, 576);
+  EXPECT_EQ(a->FirstIndent, -576);
+  EXPECT_EQ(read.Doc->OutlineLevels[c->NumberLevel - 1].Style, wp_i);
+  EXPECT_EQ(c->LeftIndent, 1152);
+  EXPECT_EQ(after->NumberStyle, 0);
+  EXPECT_EQ(after->NumberLevel, 0);
+  EXPECT_EQ(after->LeftIndent, 0);
+}
+
+TEST(HtmlReaderText, DeepListsAreCapped) {
+  std::string html;
+  for (int i = 0; i < 20; ++i) html += "<ul><li>" + std::to_string(i);
+  for (int i = 0; i < 20; ++i) html += "</ul>";
+  html += "<p>out";
+  const THtmlRead read = ReadHtml(html);
+  int deepest = 0;
+  const TParagraph* last = read.Doc->FirstPar;
+  for (const TParagraph* par = read.Doc->FirstPar; par != nullptr; par = par->Next) {
+    deepest = std::max<int>(deepest, par->LeftIndent);
+    last = par;
+  }
+  EXPECT_EQ(deepest, 15 * 576);
+  // The closers of the lists past the cap did not close real ones, and the last closed them all.
+  EXPECT_EQ(last->LeftIndent, 0);
+  EXPECT_EQ(last->NumberStyle, 0);
+}
+
+TEST(HtmlTagTable, HoldsTheVocabularyAndRefusesMore) {
+  const THtmlTagTable& table = THtmlTagTable::Shared();
+  EXPECT_EQ(table.Count(), THtmlTagTable::kCapacity);
+  ASSERT_NE(table.Find("h8"), nullptr);
+  EXPECT_EQ(table.Find("h8")->Level, 8);
+  EXPECT_EQ(table.Find("th")->Level, 2);
+  EXPECT_EQ(table.Find("script"), nullptr);
+  THtmlTagTable copy = table;
+  EXPECT_THROW(copy.AddHTMLTag("extra", htkBlock, 0, 0), Exception);
+}
+
+TEST(HtmlReaderText, MissingDocumentIsRefused) {
+  TWPHTMLReader reader;
+  TMemoryStream stream{"x"};
+  TParagraph* first = nullptr;
+  EXPECT_THROW(reader.Parse(stream, first), Exception);
+  EXPECT_EQ(reader.Result, kReadPartly);
+}
+
+}  // namespace

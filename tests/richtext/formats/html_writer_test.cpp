@@ -1,0 +1,153 @@
+// The HTML writer: text and entities, paragraphs, lists, tables, links and the head; and round trips
+// through the reader.
+#include <gtest/gtest.h>
+
+#include "base/code_page.h"
+#include "richtext/formats/html_fixture.h"
+#include "richtext/formats/html_table_cases.h"
+
+namespace {
+
+struct TWriteCase {
+  const char* Html;  // read to make the document
+  const char* Body;  // what is written between <BODY> and </BODY>, line ends left out
+};
+
+std::string WrittenBody(const char* html) {
+  THtmlRead read = ReadHtml(html);
+  return BodyOf(WriteHtml(*read.Doc));
+}
+
+TEST(HtmlWriter, TextAndEntities) {
+  static const TWriteCase kCases[] = {
+      {"<div>a&nbsp; &nbsp;b</div>", "<div>a&nbsp; &nbsp;b</div>"},
+      {"<div>caf&eacute; a/b &ndash; &lt;&amp;&gt;&quot;</div>",
+       "<div>caf&eacute; a/b &ndash; &lt;&amp;&gt;&quot;</div>"},
+      {"<div>x<br>y</div>", "<div>x<br>y</div>"},
+  };
+  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenBody(c.Html), c.Body) << c.Html;
+  TWPRTFText doc;
+  BuildDocument(doc, "a   b\tc");
+  EXPECT_EQ(BodyOf(WriteHtml(doc)), "<div>a&nbsp;&nbsp; b c</div>") << "three spaces, a tab";
+}
+
+TEST(HtmlWriter, CharactersBeyondAsciiOnOtherCodePages) {
+  const TCodePageScope cyrillic(TCodePage::cpCyrillic);
+  TWPRTFText doc;
+  BuildDocument(doc, "\xE9\x96");
+  const std::string html = WriteHtml(doc);
+  EXPECT_NE(html.find("charset=windows-1251"), std::string::npos);
+  EXPECT_EQ(BodyOf(html), "<div>&#1081;&#8211;</div>");
+}
+
+TEST(HtmlWriter, ParagraphsAndEmptyOnes) {
+  static const TWriteCase kCases[] = {
+      {"<p>a</p><p>b</p>", "<p>a</p><p>b</p>"},
+      {"<div>a</div><div align=center>b</div>", "<div>a</div><div ALIGN=\"CENTER\">b</div>"},
+      {"<p>a</p><p></p>", "<p>a</p>"},
+      {"<div>a</div><div>&nbsp;</div><div>b</div>", "<div>a</div><div>~</div><div>b</div>"},
+      {"<p>a</p><hr><p>b</p>", "<p>a</p><hr><p>b</p>"},
+      {"<b>bold <i>both</i></b> plain", "<p><b>bold </b><b><i>both</i></b> plain</p>"},
+      {"<font color=red size=5>big</font>", "<p><FONT SIZE=\"5\" COLOR=\"#FF0000\">big</FONT></p>"},
+  };
+  for (const TWriteCase& c : kCases) {
+    std::string body = WrittenBody(c.Html);
+    // The no-break space of an empty paragraph shows as "~" here.
+    for (std::size_t at = body.find("&nbsp;"); at != std::string::npos; at = body.find("&nbsp;"))
+      body.replace(at, 6, "~");
+    EXPECT_EQ(body, c.Body) << c.Html;
+  }
+  TWPRTFText doc;
+  BuildDocument(doc, "<sa=0>a/<sa=0>/<sa=0>b/<sa=20>/<sa=0>c");
+  EXPECT_EQ(BodyOf(WriteHtml(doc)), "<div>a</div><div>&nbsp;</div><div>b</div><p>&nbsp;</p><div>c</div>");
+}
+
+TEST(HtmlWriter, LinksAndBookmarks) {
+  static const TWriteCase kCases[] = {
+      {"go <a href=\"x.htm\">there</a> now", "<p>go <A HREF=\"x.htm\">there</A> now</p>"},
+      {"<a href=\"a&amp;b\"><b>bold</b> link</a>", "<p><A HREF=\"a&amp;b\"><b>bold</b> link</A></p>"},
+      {"<a name=top>Top</a> text", "<p><a NAME=\"top\">Top</a> text</p>"},
+      {"<a name=n href=t>both</a>", "<p><A HREF=\"t\" NAME=\"n\">both</A></p>"},
+      {"<a href=\"end\">last</a>", "<p><A HREF=\"end\">last</A></p>"},
+  };
+  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenBody(c.Html), c.Body) << c.Html;
+}
+
+TEST(HtmlWriter, ListsAndTables) {
+  static const TWriteCase kCases[] = {
+      {"<ul><li>a<li>b</ul><p>c", "<ul><li>a</li><li>b</li></ul><p>c</p>"},
+      {"<ol type=A><li>a</ol>", "<ol TYPE=A><li>a</li></ol>"},
+      {"<table border=1><tr><td>a<td>b</table>",
+       "<div align=\"center\"><table BORDER=\"1\" width = \"100%\"><tr><td WIDTH=\"49%\">a</td><td "
+       "WIDTH=\"49%\">b</td></tr></table></div>"},
+      {"<table><tr><td rowspan=2 align=right>a<td>b<tr><td>c</table>",
+       "<div align=\"center\"><table BORDER=\"0\" width = \"100%\"><tr><td WIDTH=\"49%\" ROWSPAN=2 "
+       "ALIGN=\"RIGHT\">a</td><td WIDTH=\"49%\">b</td></tr><tr><td WIDTH=\"49%\">c</td></tr></table></div>"},
+  };
+  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenBody(c.Html), c.Body) << c.Html;
+}
+
+TEST(HtmlWriter, HeadTitleAndOptions) {
+  THtmlRead read = ReadHtml("<title>A \"B\" & C</title>text");
+  const std::string html = WriteHtml(*read.Doc);
+  EXPECT_TRUE(html.starts_with("<HTML><HEAD>\r\n")) << html;
+  EXPECT_NE(html.find("charset=windows-1252"), std::string::npos);
+  EXPECT_NE(html.find("<title>A &quot;B&quot; &amp; C</title>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<BASEFONT FACE=\"Times New Roman\" SIZE=\"2\" COLOR=\"#000000\">"), std::string::npos)
+      << html;
+  EXPECT_TRUE(html.ends_with("</BODY></HTML>")) << html;
+  EXPECT_EQ(html.find('\0'), std::string::npos);
+
+  TWPRTFText hidden;
+  BuildDocument(hidden, "a{H:hid}b");
+  hidden.Header.HTMLStoreOptions = soOnlyHTMLBody;
+  // Without the head, hidden text is written as it is.
+  EXPECT_EQ(WriteHtml(hidden), "<div>ahidb</div>\r\n");
+}
+
+TEST(HtmlWriter, ShortWriteFails) {
+  THtmlRead read = ReadHtml("<p>some text</p>");
+  TWPHTMLWriter writer;
+  writer.RtfText = read.Doc.get();
+  writer.FromPar = read.Doc->FirstPar;
+  TMemoryStream full;
+  writer.Init();
+  // A stream that takes nothing.
+  struct TFullStream : TMemoryStream {
+    std::size_t Write(const void*, std::size_t) override { return 0; }
+  } stream;
+  EXPECT_EQ(writer.WriteHead(stream), kWriteFailed);
+}
+
+TEST(HtmlRoundTrip, TablesComeBackAsTheyWere) {
+  for (const THtmlTableCase& c : kHtmlTables) {
+    const THtmlRead first = ReadHtml(c.Html);
+    const std::string html = WriteHtml(*first.Doc);
+    const THtmlRead second = ReadHtml(html);
+    // Deviation: an empty cell is written holding a no-break space, so that browsers draw it, and
+    // comes back holding one.
+    for (TParagraph* par = first.Doc->FirstPar; par != nullptr; par = par->Next) {
+      const TParObjectTable* cell = dynamic_cast<const TParObjectTable*>(par->ParObjects);
+      if (cell != nullptr && cell->Span >> 4 != 0xF && ParagraphIsEmpty(par))
+        first.Doc->InsertChar(par, par->FirstLine, '\xA0', 0);
+    }
+    EXPECT_EQ(Everything(*second.Doc), Everything(*first.Doc)) << c.Name << "\n" << html;
+  }
+}
+
+TEST(HtmlRoundTrip, FormattedTextKeepsItsLook) {
+  static const char* const kPages[] = {
+      "<p><b>bold</b> <i>italic</i> <u>under</u> x<sup>2</sup> H<sub>2</sub>O</p>",
+      "<p><font color=red>red</font> <font size=5>big</font> <font face=Arial>arial</font></p>",
+      "<p>go <a href=\"x.htm\">there</a>, <a name=mark>here</a></p>",
+      "<p>caf&eacute; &lt;tag&gt; a&nbsp;&nbsp;b</p>",
+      "<p align=center>centre</p><p align=right>right</p>",
+  };
+  for (const char* page : kPages) {
+    const THtmlRead first = ReadHtml(page);
+    const std::string html = WriteHtml(*first.Doc);
+    EXPECT_EQ(Everything(*ReadHtml(html).Doc), Everything(*first.Doc)) << page << "\n" << html;
+  }
+}
+
+}  // namespace
