@@ -187,13 +187,16 @@ void TWPHTMLReader::LessThan() {
 
 void TWPHTMLReader::ParseTag(int first) {
   Scanner_.Start(HTMLCommentMode == shcField || Collector_ != nullptr);
-  for (int c = first; c >= 0; c = ReadByte()) {
+  // A byte 0 ends the page, also inside a tag.
+  int c = first;
+  for (; c > 0; c = ReadByte()) {
     if (!Scanner_.Feed(static_cast<char>(c))) break;
     if (Scanner_.IsComment()) {
       SkipComment();
       return;
     }
   }
+  if (c == 0) UnreadByte();
   if (Collector_ != nullptr) {
     const std::string text = "<" + Scanner_.Text() + ">";
     if (!Collector_->IsInsideTag(text, *this)) {

@@ -168,6 +168,8 @@ void TWPHTMLReader::ReadEntity() {
     if (decoded >= ' ' || decoded == kTab) AddChar(static_cast<std::uint8_t>(decoded));
     return;
   }
+  // The field's code ends with the ";" even where the page left it out, so that writing it back cannot
+  // join it to the letters after it.
   if (HTMLCommentMode == shcField && !body.starts_with('#'))
-    PlaceTagField("&" + body, "&" + body + ";", false, false);
+    PlaceTagField("&" + body + ";", "&" + body + ";", false, false);
 }

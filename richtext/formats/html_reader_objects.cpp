@@ -166,11 +166,14 @@ void TWPHTMLReader::SkipComment() {
   const bool keep = HTMLCommentMode != shcOFF;
   int before = 0;
   int last = 0;
-  for (int c = ReadByte(); c >= 0; c = ReadByte()) {
+  int c = ReadByte();
+  for (; c > 0; c = ReadByte()) {
     if (keep) text += static_cast<char>(c);
     if (c == '>' && before == '-' && last == '-') break;
     before = last;
     last = c;
   }
+  // A byte 0 ends the page, also inside a comment.
+  if (c == 0) UnreadByte();
   if (keep && !InHead_ && HTMLCommentMode == shcField) PlaceTagField(text, "!--", false, false);
 }

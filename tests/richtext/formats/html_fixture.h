@@ -7,8 +7,7 @@
 #include <string_view>
 
 #include "base/memory_stream.h"
-#include "richtext/formats/html_reader.h"
-#include "richtext/formats/html_writer.h"
+#include "richtext/formats/html_round_trip.h"
 #include "richtext/formats/rtf_fixture.h"
 #include "richtext/model/par_object_table.h"
 
@@ -39,22 +38,6 @@ inline THtmlRead ReadHtml(std::string_view html, const THtmlReadOptions& options
   read.Result = ReadDocument(*read.Doc, reader, html);
   EXPECT_EQ(CheckModelInvariants(*read.Doc), "") << html.substr(0, 200);
   return read;
-}
-
-// Writes the whole document as HTML as the document's save does; `result` receives the last step's
-// answer.
-inline std::string WriteHtml(TWPRTFText& doc, std::uint8_t* result = nullptr) {
-  TWPHTMLWriter writer;
-  writer.RtfText = &doc;
-  writer.FromPar = doc.FirstPar;
-  writer.NoNullChar = true;
-  TMemoryStream out;
-  writer.Init();
-  std::uint8_t status = writer.WriteHead(out);
-  if (status == kWriteDone) status = writer.WriteBody(out);
-  if (status == kWriteDone) status = writer.WriteTail(out);
-  if (result != nullptr) *result = status;
-  return std::string(out.View());
 }
 
 // The body of written HTML: what stands between "<BODY>" and "</BODY>", without line ends.
