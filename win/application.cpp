@@ -1,9 +1,11 @@
 #include "win/application.h"
 
 #include "base/file_name.h"
+#include "win/code_module.h"
 #include "win/form.h"
 #include "win/hint_window.h"
 #include "win/message_box.h"
+#include "win/os_error.h"
 #include "win/screen.h"
 #include "win/win_control.h"
 
@@ -17,16 +19,10 @@ constexpr char ApplicationClass[] = "TApplication";
 constexpr char ParkingClass[] = "TKestoParkingWindow";
 
 HWND MakeHiddenWindow(const char* className, const char* title, DWORD style) {
-  WNDCLASSA wc{};
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  if (!GetClassInfoA(instance, className, &wc)) {
-    wc = WNDCLASSA{};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = instance;
-    wc.lpszClassName = className;
-    RegisterClassA(&wc);
-  }
-  return CreateWindowExA(0, className, title, style, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+  const std::string registered = RegisterOwnWindowClass(className, DefWindowProcA);
+  return Win32Check(CreateWindowExA(0, registered.c_str(), title, style, 0, 0, 0, 0, nullptr, nullptr,
+                                    CodeModule(), nullptr),
+                    "CreateWindowEx " + registered);
 }
 
 bool IsKeyMessage(UINT message) {
@@ -44,8 +40,14 @@ TApplication::TApplication() : TComponent(nullptr) {
 TApplication::~TApplication() {
   // Forms and other components go first; they may still use the windows below.
   DestroyComponents();
+  DestroyHandles();
+}
+
+void TApplication::DestroyHandles() {
   if (Parking_) DestroyWindow(Parking_);
   if (Handle_) DestroyWindow(Handle_);
+  Parking_ = nullptr;
+  Handle_ = nullptr;
 }
 
 HWND TApplication::Handle() {

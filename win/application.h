@@ -23,6 +23,8 @@ class TApplication : public TComponent {
   HWND Handle();
   // A hidden window that keeps child windows whose parent has no window yet.
   HWND ParkingWindow();
+  // Destroys both windows; they are made again when next needed.
+  void DestroyHandles();
 
   TCustomForm* MainForm() const { return MainForm_; }
   void SetMainForm(TCustomForm* form) { MainForm_ = form; }

@@ -1,6 +1,7 @@
 #include "win/hint_window.h"
 
 #include "win/application.h"
+#include "win/code_module.h"
 #include "win/timer.h"
 
 std::string GetShortHint(const std::string& hint) {
@@ -40,7 +41,7 @@ HWND THintWindow::Window() {
   if (!Window_) {
     Window_ =
         CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0,
-                        0, 0, 0, Application.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+                        0, 0, 0, Application.Handle(), nullptr, CodeModule(), nullptr);
     Tool_.cbSize = sizeof(Tool_);
     Tool_.uFlags = TTF_TRACK | TTF_ABSOLUTE;
     Tool_.hwnd = Application.Handle();

@@ -22,6 +22,13 @@ class TSystemTimerService : public TTimerService {
     Callbacks().erase(id);
   }
 
+  static std::size_t Running() { return Callbacks().size(); }
+
+  static void StopAll() {
+    for (const auto& [id, callback] : Callbacks()) KillTimer(nullptr, id);
+    Callbacks().clear();
+  }
+
  private:
   // Kept for the whole run: timers of objects that live until the program ends stop after
   // ordinary statics are gone.
@@ -45,4 +52,12 @@ class TSystemTimerService : public TTimerService {
 TTimerService& SystemTimers() {
   static auto* service = new TSystemTimerService();
   return *service;
+}
+
+std::size_t RunningSystemTimers() {
+  return TSystemTimerService::Running();
+}
+
+void StopAllSystemTimers() {
+  TSystemTimerService::StopAll();
 }

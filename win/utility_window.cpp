@@ -1,16 +1,14 @@
 #include "win/utility_window.h"
 
+#include "win/code_module.h"
+
 namespace {
 
 constexpr const char* kClassName = "KestoUtilityWindow";
 
-void RegisterUtilityClass(WNDPROC procedure) {
-  WNDCLASSA windowClass{};
-  if (GetClassInfoA(GetModuleHandleA(nullptr), kClassName, &windowClass)) return;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = kClassName;
-  RegisterClassA(&windowClass);
+std::string UtilityClassName() {
+  static const std::string name = OwnWindowClassName(kClassName);
+  return name;
 }
 
 }  // namespace
@@ -21,12 +19,18 @@ TUtilityWindow::~TUtilityWindow() {
 
 HWND TUtilityWindow::Handle() {
   if (Window_) return Window_;
-  RegisterUtilityClass(&TUtilityWindow::WindowProc);
+  const std::string className = RegisterOwnWindowClass(kClassName, &TUtilityWindow::WindowProc);
   // A top-level window rather than a message-only one: shell broadcasts reach top-level windows only.
-  Window_ = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
+  Window_ = CreateWindowExA(WS_EX_TOOLWINDOW, className.c_str(), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                            CodeModule(), nullptr);
   if (Window_) SetWindowLongPtrA(Window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   return Window_;
+}
+
+bool TUtilityWindow::IsUtilityWindow(HWND window) {
+  char name[256] = {};
+  const int length = GetClassNameA(window, name, sizeof name);
+  return length > 0 && UtilityClassName() == std::string(name, static_cast<std::size_t>(length));
 }
 
 // The handler still sees WM_DESTROY; messages after it go to the default handling.

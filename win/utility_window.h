@@ -20,6 +20,8 @@ class TUtilityWindow {
   HWND Handle();
   bool HandleAllocated() const { return Window_ != nullptr; }
   void DestroyHandle();
+  // Whether `window` is one of these (of this module).
+  static bool IsUtilityWindow(HWND window);
 
   TMessageHandler OnMessage;
 

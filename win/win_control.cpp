@@ -6,9 +6,11 @@
 
 #include "win/application.h"
 #include "win/canvas.h"
+#include "win/code_module.h"
 #include "win/form.h"
 #include "win/gdi_cache.h"
 #include "win/hint_window.h"
+#include "win/os_error.h"
 #include "win/popup_menu.h"
 #include "win/screen.h"
 
@@ -16,19 +18,6 @@ namespace {
 
 constexpr char ControlProperty[] = "KestoControl";
 constexpr UINT_PTR SubclassId = 0x4B45;
-
-void RegisterOwnClass(const TCreateParams& params) {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSA existing{};
-  if (GetClassInfoA(instance, params.WinClassName.c_str(), &existing)) return;
-  WNDCLASSA wc{};
-  wc.style = params.ClassStyle;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  wc.lpszClassName = params.WinClassName.c_str();
-  if (!RegisterClassA(&wc)) throw Exception("Cannot register window class " + params.WinClassName);
-}
 
 TMouseButton ButtonOf(UINT message) {
   switch (message) {
@@ -107,14 +96,15 @@ void TWinControl::CreateWnd() {
   const bool child = (params.Style & WS_CHILD) != 0;
   HWND parent = params.WndParent;
   if (child) parent = Parent() != nullptr ? Parent()->Handle() : Application.ParkingWindow();
-  if (!params.SystemClass) RegisterOwnClass(params);
+  const std::string className =
+      params.SystemClass ? params.WinClassName
+                         : RegisterOwnWindowClass(params.WinClassName, DefWindowProcA, params.ClassStyle);
   SystemClass_ = params.SystemClass;
   const std::string text = TControl::Text();
   HMENU id = child ? reinterpret_cast<HMENU>(Application.NextChildId()) : nullptr;
-  HWND window =
-      CreateWindowExA(params.ExStyle, params.WinClassName.c_str(), text.c_str(), params.Style, Left_, Top_,
-                      Width_, WindowHeight(), parent, id, GetModuleHandleA(nullptr), nullptr);
-  if (!window) throw Exception("Cannot create a window of class " + params.WinClassName);
+  HWND window = CreateWindowExA(params.ExStyle, className.c_str(), text.c_str(), params.Style, Left_, Top_,
+                                Width_, WindowHeight(), parent, id, CodeModule(), nullptr);
+  if (!window) RaiseLastOSError("CreateWindowEx " + className);
   Attach(window);
   ApplyFont();
   UpdateBoundsFromWindow();

@@ -1,6 +1,18 @@
 #include "win/window_hook.h"
 
+#include <set>
+
 #include "win/application.h"
+
+namespace {
+
+// Hooks sit on windows that are not ours, which outlive a DLL of ours; all of them are found here.
+std::set<TWindowHook*>& InstalledHooks() {
+  static auto* hooks = new std::set<TWindowHook*>();
+  return *hooks;
+}
+
+}  // namespace
 
 bool TWindowHook::Install(HWND window, THandler before, TAfterHandler after) {
   Remove();
@@ -12,13 +24,25 @@ bool TWindowHook::Install(HWND window, THandler before, TAfterHandler after) {
     return false;
   Window_ = window;
   WindowDestroyed_ = false;
+  InstalledHooks().insert(this);
   return true;
 }
 
 void TWindowHook::Remove() {
   if (Window_ == nullptr) return;
   if (IsWindow(Window_)) RemoveWindowSubclass(Window_, &TWindowHook::Proc, reinterpret_cast<UINT_PTR>(this));
+  Detached();
+}
+
+void TWindowHook::Detached() {
   Window_ = nullptr;
+  InstalledHooks().erase(this);
+}
+
+void RemoveAllWindowHooks() {
+  // Remove takes each hook out of the set, so work on a copy.
+  const std::set<TWindowHook*> hooks = InstalledHooks();
+  for (TWindowHook* hook : hooks) hook->Remove();
 }
 
 LRESULT CALLBACK TWindowHook::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -32,7 +56,7 @@ LRESULT CALLBACK TWindowHook::Proc(HWND window, UINT message, WPARAM wParam, LPA
   if (message == WM_NCDESTROY) {
     // The window is gone; the hook comes off with it.
     RemoveWindowSubclass(window, &TWindowHook::Proc, reinterpret_cast<UINT_PTR>(hook));
-    hook->Window_ = nullptr;
+    hook->Detached();
     hook->WindowDestroyed_ = true;
   }
   return result;

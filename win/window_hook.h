@@ -28,9 +28,13 @@ class TWindowHook {
 
  private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  void Detached();
 
   HWND Window_ = nullptr;
   bool WindowDestroyed_ = false;
   THandler Before_;
   TAfterHandler After_;
 };
+
+// Takes every installed hook off its window (the DLL that holds the hook procedure is going).
+void RemoveAllWindowHooks();

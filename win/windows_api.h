@@ -13,6 +13,8 @@
 #include <richedit.h>
 // The shell's folder-picker flags and the layout of a file drop.
 #include <shlobj.h>
+// Connection points and the COM servers' registration results.
+#include <olectl.h>
 
 #undef DrawText
 #undef TextOut

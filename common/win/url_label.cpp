@@ -2,6 +2,7 @@
 
 #include "base/ansi_string.h"
 #include "win/clipboard.h"
+#include "win/code_module.h"
 #include "win/popup_menu.h"
 #include "win/screen.h"
 #include "win/shell.h"
@@ -14,8 +15,7 @@ TUrlLabel::TUrlLabel(TComponent* owner) : TCustomLabel(owner), Menu_(new TPopupM
   Font().SetColor(clBlue);
   Font().SetStyle(fsUnderline);
   // Without the resource the screen keeps the arrow for this number.
-  if (HCURSOR hand = LoadCursorA(GetModuleHandleA(nullptr), HandCursorResource))
-    Screen.SetCursors(crLinkHand, hand);
+  if (HCURSOR hand = LoadCursorA(CodeModule(), HandCursorResource)) Screen.SetCursors(crLinkHand, hand);
   SetCursor(crLinkHand);
   auto* copy = new TMenuItem(Menu_);
   copy->Caption = "Copy";

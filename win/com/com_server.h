@@ -1,0 +1,63 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win/windows_api.h"
+
+class TComClassFactory;
+
+// The in-process COM server of this module: its class factories, the type library in its TYPELIB 1
+// resource, the counts of live objects and server locks, and what the DLL's COM entry points answer.
+// Objects and locks are counted process-wide; a module has one server (ComServer()).
+class TComServer {
+ public:
+  TComServer() = default;
+  ~TComServer();
+  TComServer(const TComServer&) = delete;
+  TComServer& operator=(const TComServer&) = delete;
+
+  // Takes the factory; classes are registered when the module is loaded (a static of the module).
+  void AddFactory(std::unique_ptr<TComClassFactory> factory);
+  TComClassFactory* FindFactory(REFCLSID classId) const;
+
+  // The type library of this module, loaded on first use; null when the module has none.
+  ITypeLib* TypeLib();
+  // Type information of one interface of the library; a failure raises EOleSysError.
+  ITypeInfo* TypeInfoOf(REFGUID interfaceId);
+
+  void ObjectCreated() { ++Objects_; }
+  void ObjectDestroyed() { --Objects_; }
+  void Lock(bool lock) { lock ? ++Locks_ : --Locks_; }
+  long ObjectCount() const { return Objects_; }
+  long LockCount() const { return Locks_; }
+
+  // The answers of the Dll... entry points; none lets an exception out.
+  HRESULT GetClassObject(REFCLSID classId, REFIID interfaceId, void** object);
+  // S_OK only while no object, lock, window or timer of this module lives.
+  HRESULT CanUnloadNow() const;
+  // Writes (or removes) every class's in-process registration and the type library's.
+  HRESULT RegisterServer();
+  HRESULT UnregisterServer();
+
+  // The registry root the registration goes under; tests point it elsewhere.
+  HKEY RegistryRoot = HKEY_CLASSES_ROOT;
+
+ private:
+  void Register();
+  void Unregister();
+  std::string LibraryName();
+
+  std::vector<std::unique_ptr<TComClassFactory>> Factories_;
+  ITypeLib* TypeLib_ = nullptr;
+  bool TypeLibLoaded_ = false;
+  std::atomic<long> Objects_ = 0;
+  std::atomic<long> Locks_ = 0;
+};
+
+TComServer& ComServer();
+
+// The registry's 38-character form of a GUID: braces, 8-4-4-4-12 hexadecimal digits.
+std::string GuidToString(REFGUID guid);
