@@ -408,6 +408,11 @@ LRESULT TCustomForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 // ---- dialog keys ----
 
 bool TCustomForm::IsKeyMessage(TWinControl* control, MSG& msg) {
+  if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && OnShortCut) {
+    // The handler may replace itself while it runs.
+    auto handler = OnShortCut;
+    if (handler(static_cast<unsigned short>(msg.wParam), CurrentShiftState())) return true;
+  }
   if (msg.message == WM_KEYDOWN) {
     const auto key = static_cast<unsigned short>(msg.wParam);
     if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE) return false;

@@ -96,6 +96,10 @@ class TCustomForm : public TWinControl {
   std::function<void(TObject* sender, TCloseAction& action)> OnClose;
   std::function<void(TObject* sender, bool& canClose)> OnCloseQuery;
 
+  // Sees every key combination of the form before the focused control does (a bar manager's
+  // shortcuts, Del and Alt+F4 among them); answers true when it ran a command for it.
+  std::function<bool(unsigned short key, TShiftState shift)> OnShortCut;
+
   // Dialog keys and accelerators of a key message meant for `control`; true when taken.
   bool IsKeyMessage(TWinControl* control, MSG& msg);
   // Gives an accelerator key to the control whose caption carries it.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "base/component.h"
+#include "win/bars/short_cut.h"
+#include "win/control.h"
+
+class TBarManager;
+
+// A command of the bar manager, shown in menus, toolbars and pop-ups. Its shortcut runs it from
+// anywhere in the manager's form, before the focused control sees the key. The manager owns it.
+class TBarItem : public TComponent {
+ public:
+  explicit TBarItem(TBarManager& manager);
+  ~TBarItem() override;
+
+  std::string Caption;
+  // "short|long": the short part is the tool tip, the long part the application's hint text.
+  std::string Hint;
+  TShortCut ShortCut = scNone;
+  bool Enabled = true;
+  bool Visible = true;
+  TNotifyEvent OnClick;
+
+  TBarManager& Manager() const { return Manager_; }
+  // Runs the command as a click would; a disabled item does nothing.
+  virtual void Click();
+
+ private:
+  TBarManager& Manager_;
+};
+
+enum TBarButtonStyle { bsDefault, bsChecked };
+
+// A button item. A checked button keeps a down state; buttons with the same GroupIndex above 0
+// form a group in which at most one is down, and exactly one unless the group allows all up.
+class TBarButton : public TBarItem {
+ public:
+  using TBarItem::TBarItem;
+
+  TBarButtonStyle ButtonStyle = bsDefault;
+  int GroupIndex = 0;
+  bool AllowAllUp = false;
+
+  bool Down() const { return Down_; }
+  // Putting a grouped button down puts the others of its group up.
+  void SetDown(bool value);
+
+  // A checked button changes its state first, so the click handler reads the new state.
+  void Click() override;
+
+ private:
+  bool Down_ = false;
+};

@@ -1,0 +1,96 @@
+#include "win/bars/bar_manager.h"
+
+#include <algorithm>
+
+#include "win/bars/bar_item.h"
+#include "win/form.h"
+#include "win/registry.h"
+
+namespace {
+
+constexpr char VisibleValue[] = "Visible";
+constexpr char RowValue[] = "Row";
+constexpr char PositionValue[] = "Position";
+
+// A stored number, or `fallback` when the value is missing or not a number; never raises.
+int ReadClamped(TRegistry& registry, const char* name, int fallback, int lowest, int highest) {
+  int value = fallback;
+  try {
+    if (registry.ValueExists(name) && registry.GetDataType(name) == rdInteger)
+      value = registry.ReadInteger(name);
+  } catch (const ERegistryException&) {
+    value = fallback;
+  }
+  return std::clamp(value, lowest, highest);
+}
+
+}  // namespace
+
+std::string TBarManager::BarKey(const TBar& bar) const {
+  // The path is below the root whether or not it is written with a leading backslash.
+  const std::size_t start = RegistryPath.find_first_not_of('\\');
+  return "\\" + (start == std::string::npos ? std::string() : RegistryPath.substr(start)) + "\\" + bar.Name();
+}
+
+TBarManager::TBarManager(TComponent* owner, TCustomForm& form) : TComponent(owner), Form_(form) {
+  // Shortcuts of ours first; a handler the form had before still gets the others.
+  Previous_ = Form_.OnShortCut;
+  Form_.OnShortCut = [this](unsigned short key, TShiftState shift) {
+    if (ExecuteShortCut(ShortCut(key, shift))) return true;
+    return Previous_ ? Previous_(key, shift) : false;
+  };
+}
+
+TBarManager::~TBarManager() {
+  Form_.OnShortCut = Previous_;
+  // The items leave the list while it still exists.
+  DestroyComponents();
+}
+
+TBar* TBarManager::AddBar(const std::string& name, const std::string& caption) {
+  auto* bar = new TBar(this);
+  bar->SetName(name);
+  bar->Caption = caption;
+  Bars_.push_back(bar);
+  return bar;
+}
+
+void TBarManager::AddItem(TBarItem* item) {
+  Items_.push_back(item);
+}
+
+void TBarManager::RemoveItem(TBarItem* item) {
+  Items_.erase(std::remove(Items_.begin(), Items_.end(), item), Items_.end());
+}
+
+bool TBarManager::ExecuteShortCut(TShortCut shortCut) {
+  if ((shortCut & 0xFF) == 0) return false;
+  for (TBarItem* item : Items_) {
+    if (item->ShortCut != shortCut || !item->Enabled || !item->Visible) continue;
+    item->Click();
+    return true;
+  }
+  return false;
+}
+
+void TBarManager::SaveToRegistry() const {
+  if (RegistryPath.empty()) return;
+  TRegistry registry(RegistryRoot);
+  for (const TBar* bar : Bars_) {
+    if (!registry.OpenKey(BarKey(*bar), true)) continue;
+    registry.WriteInteger(VisibleValue, bar->Visible ? 1 : 0);
+    registry.WriteInteger(RowValue, bar->Row);
+    registry.WriteInteger(PositionValue, bar->Position);
+  }
+}
+
+void TBarManager::LoadFromRegistry() {
+  if (RegistryPath.empty()) return;
+  TRegistry registry(RegistryRoot);
+  for (TBar* bar : Bars_) {
+    if (!registry.OpenKeyReadOnly(BarKey(*bar))) continue;
+    bar->Visible = ReadClamped(registry, VisibleValue, bar->Visible ? 1 : 0, 0, 1) != 0;
+    bar->Row = ReadClamped(registry, RowValue, bar->Row, 0, MaxRow);
+    bar->Position = ReadClamped(registry, PositionValue, bar->Position, 0, MaxPosition);
+  }
+}

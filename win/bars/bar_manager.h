@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/component.h"
+#include "win/bars/short_cut.h"
+#include "win/windows_api.h"
+
+class TBarItem;
+class TCustomForm;
+
+// A toolbar of the manager: where it is docked and whether it shows.
+class TBar : public TComponent {
+ public:
+  explicit TBar(TComponent* owner) : TComponent(owner) {}
+
+  std::string Caption;
+  bool Visible = true;
+  // Dock row from the top, and the left position inside the row in pixels.
+  int Row = 0;
+  int Position = 0;
+};
+
+// The bars and items of one form (the manager owns both). Item shortcuts are taken through the form's
+// OnShortCut hook, so they work whichever control has the focus. The bars' layout is stored under
+// RegistryPath (a key below the current user's root) in the manager's own format: one sub-key per bar, named
+// after the bar, with the values "Visible", "Row" and "Position"; reading clamps every value, so a damaged
+// layout still gives a usable one.
+class TBarManager : public TComponent {
+ public:
+  // The largest row and left position a stored layout may give.
+  static constexpr int MaxRow = 15;
+  static constexpr int MaxPosition = 4096;
+
+  TBarManager(TComponent* owner, TCustomForm& form);
+  ~TBarManager() override;
+
+  TCustomForm& Form() const { return Form_; }
+  const std::vector<TBarItem*>& Items() const { return Items_; }
+  const std::vector<TBar*>& Bars() const { return Bars_; }
+  // A new bar owned by the manager; its Name identifies it in the stored layout.
+  TBar* AddBar(const std::string& name, const std::string& caption);
+
+  // Runs the enabled, visible item with this shortcut; false when there is none.
+  bool ExecuteShortCut(TShortCut shortCut);
+
+  std::string RegistryPath;
+  HKEY RegistryRoot = HKEY_CURRENT_USER;
+  void SaveToRegistry() const;
+  // Bars without a stored entry keep their layout; a missing key changes nothing.
+  void LoadFromRegistry();
+
+  // For TBarItem.
+  void AddItem(TBarItem* item);
+  void RemoveItem(TBarItem* item);
+
+ private:
+  std::string BarKey(const TBar& bar) const;
+
+  TCustomForm& Form_;
+  std::function<bool(unsigned short key, TShiftState shift)> Previous_;
+  std::vector<TBarItem*> Items_;
+  std::vector<TBar*> Bars_;
+};
