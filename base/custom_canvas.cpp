@@ -12,3 +12,43 @@ void Frame3D(TCustomCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRi
     rect.Inflate(-1, -1);
   }
 }
+
+void TCustomCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text,
+                               std::span<const int> advances) {
+  if (rect != nullptr && (options & TextOutOption::Opaque)) FillRect(*rect);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    TextOut(x, y, text.substr(i, 1));
+    x += i < advances.size() ? advances[i] : TextWidth(text.substr(i, 1));
+  }
+}
+
+unsigned TCustomCanvas::SetTextAlign(unsigned /*align*/) {
+  return TextAlign::Top;
+}
+
+void TCustomCanvas::Polyline(std::span<const TPoint> points) {
+  if (points.empty()) return;
+  MoveTo(points[0].X, points[0].Y);
+  for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].X, points[i].Y);
+}
+
+void TCustomCanvas::SetClipRegion(const TRect& /*rect*/, std::span<const TRect> /*excluded*/) {}
+
+void TCustomCanvas::SetLogicalUnits(int /*unitsPerInch*/) {}
+
+bool TCustomCanvas::CharWidths(std::array<int, 256>& /*widths*/) {
+  return false;
+}
+
+bool TCustomCanvas::TextMetrics(TTextMetrics& /*metrics*/) {
+  return false;
+}
+
+bool TCustomCanvas::TryTextExtent(std::string_view text, TSize& size) {
+  size = TextExtent(text);
+  return true;
+}
+
+int TCustomCanvas::DeviceCaps(TDeviceCap cap) {
+  return cap == dcTechnology ? kTechnologyRasterDisplay : 96;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "base/color.h"
@@ -14,11 +16,41 @@ class TBrush {
   TBrushStyle Style = bsSolid;
 };
 
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psClear };
+
 class TPen {
  public:
   TColor Color = clBlack;
   int Width = 1;
+  TPenStyle Style = psSolid;
 };
+
+// Metrics of a canvas's current font, in device units.
+struct TTextMetrics {
+  int Height = 0;
+  int Ascent = 0;
+  int Descent = 0;
+  int ExternalLeading = 0;
+  int Charset = 0;
+};
+
+// What a canvas tells of its device.
+enum TDeviceCap { dcTechnology, dcLogPixelsX, dcLogPixelsY };
+constexpr int kTechnologyRasterDisplay = 1;
+constexpr int kTechnologyMetafile = 5;
+
+// Options of ExtTextOut; the values are the platform's, so a canvas passes them through.
+namespace TextOutOption {
+constexpr unsigned Opaque = 0x2;   // the rectangle is filled with the brush first
+constexpr unsigned Clipped = 0x4;  // the text is cut to the rectangle
+}  // namespace TextOutOption
+
+// Where TextOut's point lies in the text; platform values too.
+namespace TextAlign {
+constexpr unsigned Top = 0;
+constexpr unsigned UpdateCP = 1;
+constexpr unsigned Baseline = 24;
+}  // namespace TextAlign
 
 // Text layout flags of DrawText; the values are the platform's, so a canvas passes them through.
 namespace TextFormat {
@@ -58,6 +90,29 @@ class TCustomCanvas {
   // Lays text out in `rect`; with TextFormat::CalcRect only measures and widens or heightens
   // `rect` to the text. Returns the height of the text.
   virtual int DrawText(std::string_view text, TRect& rect, unsigned format) = 0;
+
+  // Text placed by advances: character i starts at x plus the advances before it, so a layout that
+  // computed the advances decides where every glyph stands. `rect` (may be null) is filled first
+  // with TextOutOption::Opaque and clips with TextOutOption::Clipped.
+  virtual void ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text,
+                          std::span<const int> advances);
+  // Sets how TextOut's point is read (TextAlign values); answers the previous setting.
+  virtual unsigned SetTextAlign(unsigned align);
+  // Connected lines with the pen, the end point included.
+  virtual void Polyline(std::span<const TPoint> points);
+  // Drawing is cut to `rect` less the `excluded` rectangles, until ResetClip.
+  virtual void SetClipRegion(const TRect& rect, std::span<const TRect> excluded);
+  virtual void ResetClip() {}
+  // Logical units: `unitsPerInch` per inch of the device (the same in x and y), or device pixels
+  // with 0.
+  virtual void SetLogicalUnits(int unitsPerInch);
+
+  // Font metrics, each able to fail (a device that cannot tell answers false).
+  // Advances of the codes 0-255 in the current font.
+  virtual bool CharWidths(std::array<int, 256>& widths);
+  virtual bool TextMetrics(TTextMetrics& metrics);
+  virtual bool TryTextExtent(std::string_view text, TSize& size);
+  virtual int DeviceCaps(TDeviceCap cap);
 
   int TextWidth(std::string_view text) { return TextExtent(text).cx; }
   int TextHeight(std::string_view text) { return TextExtent(text).cy; }

@@ -1,6 +1,7 @@
 #include "win/canvas.h"
 
 #include <string>
+#include <vector>
 
 #include "win/gdi_cache.h"
 
@@ -60,14 +61,37 @@ void TCanvas::RequireFont() {
   if (!OriginalFont_) OriginalFont_ = previous;
 }
 
+namespace {
+
+int PenStyle(TPenStyle style) {
+  switch (style) {
+    case psDash:
+      return PS_DASH;
+    case psDot:
+      return PS_DOT;
+    case psDashDot:
+      return PS_DASHDOT;
+    case psClear:
+      return PS_NULL;
+    case psSolid:
+      break;
+  }
+  return PS_SOLID;
+}
+
+}  // namespace
+
 void TCanvas::RequirePen() {
-  if (PenHandle_ && RealizedPenColor_ == Pen.Color && RealizedPenWidth_ == Pen.Width) return;
-  TGdiPen pen(CreatePen(PS_SOLID, Pen.Width, ColorToRGB(Pen.Color)));
+  if (PenHandle_ && RealizedPenColor_ == Pen.Color && RealizedPenWidth_ == Pen.Width &&
+      RealizedPenStyle_ == Pen.Style)
+    return;
+  TGdiPen pen(CreatePen(PenStyle(Pen.Style), Pen.Width, ColorToRGB(Pen.Color)));
   HGDIOBJ previous = SelectObject(DC_, pen.Get());
   if (!OriginalPen_) OriginalPen_ = previous;
   PenHandle_ = std::move(pen);
   RealizedPenColor_ = Pen.Color;
   RealizedPenWidth_ = Pen.Width;
+  RealizedPenStyle_ = Pen.Style;
 }
 
 void TCanvas::RequireTextColors() {
@@ -126,4 +150,110 @@ int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
   const int height = ::DrawTextA(DC_, buffer.data(), static_cast<int>(buffer.size()), &r, format);
   if (format & TextFormat::CalcRect) rect = FromRECT(r);
   return height;
+}
+
+void TCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text,
+                         std::span<const int> advances) {
+  if (!DC_) return;
+  RequireTextColors();
+  RECT r = rect ? ToRECT(*rect) : RECT{};
+  std::vector<INT> dx(advances.begin(), advances.end());
+  dx.resize(text.size(), 0);
+  ::ExtTextOutA(DC_, x, y, options, rect ? &r : nullptr, text.data(), static_cast<UINT>(text.size()),
+                advances.empty() ? nullptr : dx.data());
+}
+
+unsigned TCanvas::SetTextAlign(unsigned align) {
+  if (!DC_) return TextAlign::Top;
+  const UINT previous = ::SetTextAlign(DC_, align);
+  return previous == GDI_ERROR ? TextAlign::Top : previous;
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points) {
+  if (!DC_ || points.empty()) return;
+  RequirePen();
+  std::vector<POINT> p;
+  p.reserve(points.size());
+  for (const TPoint& point : points) p.push_back({point.X, point.Y});
+  ::Polyline(DC_, p.data(), static_cast<int>(p.size()));
+}
+
+void TCanvas::SetClipRegion(const TRect& rect, std::span<const TRect> excluded) {
+  if (!DC_) return;
+  HRGN region = CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom);
+  for (const TRect& hole : excluded) {
+    HRGN cut = CreateRectRgn(hole.Left, hole.Top, hole.Right, hole.Bottom);
+    CombineRgn(region, region, cut, RGN_DIFF);
+    DeleteObject(cut);
+  }
+  // The region is in logical units of the mapping; the device wants it in device units.
+  SelectClipRgn(DC_, nullptr);
+  POINT origin{};
+  GetViewportOrgEx(DC_, &origin);
+  if (GetMapMode(DC_) == MM_TEXT) {
+    OffsetRgn(region, origin.x, origin.y);
+    SelectClipRgn(DC_, region);
+  } else {
+    // Mapped contexts clip through the path of the rectangle; holes are left to the painter.
+    IntersectClipRect(DC_, rect.Left, rect.Top, rect.Right, rect.Bottom);
+  }
+  DeleteObject(region);
+}
+
+void TCanvas::ResetClip() {
+  if (DC_) SelectClipRgn(DC_, nullptr);
+}
+
+void TCanvas::SetLogicalUnits(int unitsPerInch) {
+  if (!DC_) return;
+  if (unitsPerInch <= 0) {
+    SetMapMode(DC_, MM_TEXT);
+    return;
+  }
+  SetMapMode(DC_, MM_ISOTROPIC);
+  SetWindowExtEx(DC_, unitsPerInch, unitsPerInch, nullptr);
+  SetViewportExtEx(DC_, GetDeviceCaps(DC_, LOGPIXELSX), GetDeviceCaps(DC_, LOGPIXELSY), nullptr);
+  SetWindowOrgEx(DC_, 0, 0, nullptr);
+  SetViewportOrgEx(DC_, 0, 0, nullptr);
+}
+
+bool TCanvas::CharWidths(std::array<int, 256>& widths) {
+  if (!DC_) return false;
+  RequireFont();
+  std::array<INT, 256> w{};
+  if (!GetCharWidthA(DC_, 0, 255, w.data())) return false;
+  for (std::size_t i = 0; i < w.size(); ++i) widths[i] = w[i];
+  return true;
+}
+
+bool TCanvas::TextMetrics(TTextMetrics& metrics) {
+  if (!DC_) return false;
+  RequireFont();
+  TEXTMETRICA tm{};
+  if (!GetTextMetricsA(DC_, &tm)) return false;
+  metrics = {static_cast<int>(tm.tmHeight), static_cast<int>(tm.tmAscent), static_cast<int>(tm.tmDescent),
+             static_cast<int>(tm.tmExternalLeading), static_cast<int>(tm.tmCharSet)};
+  return true;
+}
+
+bool TCanvas::TryTextExtent(std::string_view text, TSize& size) {
+  if (!DC_) return false;
+  RequireFont();
+  SIZE s{};
+  if (!GetTextExtentPoint32A(DC_, text.data(), static_cast<int>(text.size()), &s)) return false;
+  size = {static_cast<int>(s.cx), static_cast<int>(s.cy)};
+  return true;
+}
+
+int TCanvas::DeviceCaps(TDeviceCap cap) {
+  if (!DC_) return cap == dcTechnology ? kTechnologyRasterDisplay : 96;
+  switch (cap) {
+    case dcTechnology:
+      return GetDeviceCaps(DC_, TECHNOLOGY);
+    case dcLogPixelsX:
+      return GetDeviceCaps(DC_, LOGPIXELSX);
+    case dcLogPixelsY:
+      return GetDeviceCaps(DC_, LOGPIXELSY);
+  }
+  return 0;
 }

@@ -32,6 +32,17 @@ class TCanvas : public TCustomCanvas {
   void TextOut(int x, int y, std::string_view text) override;
   TSize TextExtent(std::string_view text) override;
   int DrawText(std::string_view text, TRect& rect, unsigned format) override;
+  void ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text,
+                  std::span<const int> advances) override;
+  unsigned SetTextAlign(unsigned align) override;
+  void Polyline(std::span<const TPoint> points) override;
+  void SetClipRegion(const TRect& rect, std::span<const TRect> excluded) override;
+  void ResetClip() override;
+  void SetLogicalUnits(int unitsPerInch) override;
+  bool CharWidths(std::array<int, 256>& widths) override;
+  bool TextMetrics(TTextMetrics& metrics) override;
+  bool TryTextExtent(std::string_view text, TSize& size) override;
+  int DeviceCaps(TDeviceCap cap) override;
 
   void FrameRect(const TRect& rect);
 
@@ -48,6 +59,7 @@ class TCanvas : public TCustomCanvas {
   HFONT FontHandle_ = nullptr;  // the cache's
   TColor RealizedPenColor_ = clNone;
   int RealizedPenWidth_ = 0;
+  TPenStyle RealizedPenStyle_ = psSolid;
   TGdiPen PenHandle_;
 };
 

@@ -38,6 +38,19 @@ struct TLine {
   std::uint16_t Capacity = 0;
   std::uint16_t Number = 0;  // layout layer
   std::uint8_t Flags = 0;
+  // Layout layer, device units: the line's top from the start of the text (page gaps included), the
+  // page-gap room above it at a page start and the filler below it at a page end, its 0-based page.
+  std::int32_t Y = 0;
+  std::int32_t SpaceAbove = 0;
+  std::int32_t SpaceBelow = 0;
+  std::int32_t PageNumber = 0;
+  // A justified line's blanks from StretchStart on advance StretchAdvance each instead of their own
+  // width; the first StretchRemainder of them one unit more.
+  std::int32_t StretchAdvance = 0;
+  std::uint16_t StretchStart = 0;
+  std::uint16_t StretchRemainder = 0;
+  // Thousandths of a device unit that fractional line spacing carries to the next line.
+  std::uint16_t FractionCarry = 0;
 };
 using PTLine = TLine*;
 

@@ -33,11 +33,18 @@
 
 class TWPObjectBase;
 
-// Widths of the 256 characters and one more, then the line height and base line of one font.
+// Widths of the 256 characters and one more, then the line height and base line of one font. The
+// layout layer keys an entry by font number, size and the style bits that change widths, and
+// numbers its fills so that the oldest fill is replaced first.
 struct TCharWidthTable {
   std::array<std::int32_t, 257> Widths{};
   std::int16_t Height = 0;
   std::int16_t Base = 0;
+  std::int32_t Charset = -1;
+  std::uint8_t Font = 0;
+  std::uint8_t Size = 0;
+  std::uint32_t StyleKey = 0;
+  std::uint64_t Fill = 0;
 };
 
 // Text layers a document edits: its body or one header or footer text.
@@ -119,6 +126,12 @@ class TWPRTFText : public TPersistent {
   int FontCacheSize() const { return static_cast<int>(FontCache_.size()); }
   int FontCacheUsed() const { return FontCacheUsed_; }
   TCharWidthTable& CurrentFontEntry() { return FontCache_[static_cast<std::size_t>(FontCacheCurrent_)]; }
+  int CurrentFontEntryIndex() const { return FontCacheCurrent_; }
+  // For the layout layer, which fills the cache: entry n (0-based, below FontCacheSize), the entry
+  // measuring reads, and how many entries hold a font.
+  TCharWidthTable& FontEntry(int n) { return FontCache_.at(static_cast<std::size_t>(n)); }
+  void SetCurrentFontEntry(int n) { FontCacheCurrent_ = n; }
+  void SetFontCacheUsed(int n) { FontCacheUsed_ = n; }
 
   int ScreenToLayout(int value) const;
   int LayoutToScreen(int value) const;

@@ -1,7 +1,9 @@
 #include "tests/support/recording_canvas.h"
 
 void TRecordingCanvas::FillRect(const TRect& rect) {
-  if (Brush.Style != bsClear) Fills.push_back(rect);
+  if (Brush.Style == bsClear) return;
+  Fills.push_back(rect);
+  Order += 'F';
 }
 
 void TRecordingCanvas::MoveTo(int x, int y) {
@@ -10,6 +12,7 @@ void TRecordingCanvas::MoveTo(int x, int y) {
 
 void TRecordingCanvas::LineTo(int x, int y) {
   Lines.push_back({Pen_.X, Pen_.Y, x, Pen.Color});
+  Order += 'L';
   Pen_ = {x, y};
 }
 
@@ -19,7 +22,54 @@ void TRecordingCanvas::TextOut(int x, int y, std::string_view text) {
 }
 
 TSize TRecordingCanvas::TextExtent(std::string_view text) {
-  return {static_cast<int>(text.size()) * CharWidth, LineHeight};
+  int width = 0;
+  for (char c : text) width += Widths[static_cast<unsigned char>(c)];
+  return {width, LineHeight};
+}
+
+void TRecordingCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text,
+                                  std::span<const int> advances) {
+  Order += 'T';
+  Placed.push_back({x, y, std::string(text), std::vector<int>(advances.begin(), advances.end()), options,
+                    rect ? *rect : TRect{}, Align, Font, Brush.Color, Brush.Style != bsClear});
+}
+
+unsigned TRecordingCanvas::SetTextAlign(unsigned align) {
+  const unsigned previous = Align;
+  Align = align;
+  return previous;
+}
+
+void TRecordingCanvas::Polyline(std::span<const TPoint> points) {
+  Polylines.push_back({std::vector<TPoint>(points.begin(), points.end()), Pen});
+  Order += 'P';
+}
+
+void TRecordingCanvas::SetClipRegion(const TRect& rect, std::span<const TRect> excluded) {
+  Clip = {rect, std::vector<TRect>(excluded.begin(), excluded.end())};
+}
+
+bool TRecordingCanvas::CharWidths(std::array<int, 256>& widths) {
+  ++MetricsQueries;
+  if (MetricsFail) return false;
+  widths = Widths;
+  return true;
+}
+
+bool TRecordingCanvas::TextMetrics(TTextMetrics& metrics) {
+  if (MetricsFail) return false;
+  metrics = {LineHeight, Ascent, LineHeight - Ascent, 0, Font.Charset()};
+  return true;
+}
+
+bool TRecordingCanvas::TryTextExtent(std::string_view text, TSize& size) {
+  if (MetricsFail) return false;
+  size = TextExtent(text);
+  return true;
+}
+
+int TRecordingCanvas::DeviceCaps(TDeviceCap cap) {
+  return cap == dcTechnology ? kTechnologyRasterDisplay : PixelsPerInch;
 }
 
 int TRecordingCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,8 +8,8 @@
 #include "base/custom_canvas.h"
 
 // A canvas that records what is drawn, with fixed metrics: every character is CharWidth pixels
-// wide and a line is LineHeight high. Portable, so painting code is tested natively as well as
-// under the Windows build.
+// wide (unless a test sets Widths) and a line is LineHeight high. Portable, so painting code is
+// tested natively as well as under the Windows build. MetricsFail makes every metrics query fail.
 class TRecordingCanvas : public TCustomCanvas {
  public:
   static constexpr int CharWidth = 6;
@@ -18,12 +19,33 @@ class TRecordingCanvas : public TCustomCanvas {
     int X1, Y, X2;
     TColor Color;
   };
+  static constexpr int Ascent = 10;
   struct TText {
     std::string Text;
     TRect Rect;
     TColor Color;
     unsigned Format;
     bool Underline;
+  };
+  // One ExtTextOut: where, with which advances and font, and how.
+  struct TPlacedText {
+    int X, Y;
+    std::string Text;
+    std::vector<int> Advances;
+    unsigned Options;
+    TRect Rect;
+    unsigned Align;
+    TFont Font;
+    TColor Background;
+    bool Opaque;
+  };
+  struct TPolyline {
+    std::vector<TPoint> Points;
+    TPen Pen;
+  };
+  struct TClip {
+    TRect Rect;
+    std::vector<TRect> Excluded;
   };
 
   void FillRect(const TRect& rect) override;
@@ -32,11 +54,40 @@ class TRecordingCanvas : public TCustomCanvas {
   void TextOut(int x, int y, std::string_view text) override;
   TSize TextExtent(std::string_view text) override;
   int DrawText(std::string_view text, TRect& rect, unsigned format) override;
+  void ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text,
+                  std::span<const int> advances) override;
+  unsigned SetTextAlign(unsigned align) override;
+  void Polyline(std::span<const TPoint> points) override;
+  void SetClipRegion(const TRect& rect, std::span<const TRect> excluded) override;
+  void ResetClip() override { Clip = {}; }
+  void SetLogicalUnits(int unitsPerInch) override { LogicalUnits = unitsPerInch; }
+  bool CharWidths(std::array<int, 256>& widths) override;
+  bool TextMetrics(TTextMetrics& metrics) override;
+  bool TryTextExtent(std::string_view text, TSize& size) override;
+  int DeviceCaps(TDeviceCap cap) override;
 
+  // Metrics: the advance of each code, the pixels per inch, whether queries fail, how many ran.
+  std::array<int, 256> Widths = FilledWidths();
+  int PixelsPerInch = 96;
+  bool MetricsFail = false;
+  int MetricsQueries = 0;
+
+  // One letter per drawing call, in order: F fill, T placed text, L line, P polyline.
+  std::string Order;
+  std::vector<TPlacedText> Placed;
+  std::vector<TPolyline> Polylines;
+  TClip Clip;
+  unsigned Align = TextAlign::Top;
+  int LogicalUnits = 0;
   std::vector<TLine> Lines;
   std::vector<TText> Texts;
   std::vector<TRect> Fills;
 
  private:
+  static std::array<int, 256> FilledWidths() {
+    std::array<int, 256> widths{};
+    widths.fill(CharWidth);
+    return widths;
+  }
   TPoint Pen_;
 };

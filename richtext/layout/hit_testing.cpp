@@ -1,0 +1,155 @@
+#include <algorithm>
+
+#include "richtext/layout/line_advance.h"
+#include "richtext/layout/wprtf_text_paint.h"
+
+namespace {
+
+constexpr int kCaretGrowth = 2;
+
+bool VisibleGap(char c) {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+int TWPRTFTextPaint::GetLineTextWidth(const TLine* line) {
+  if (line == nullptr) return 0;
+  const bool showHidden = (PaintMode & PaintModeBit::ShowHidden) != 0;
+  int width = 0;
+  int pendingGaps = 0;  // blanks and tabs count once a visible character follows them
+  for (int i = 0; i < line->Length; ++i) {
+    const char c = line->Text[i];
+    if (c == '\n') {
+      pendingGaps = 0;
+      continue;
+    }
+    int w = 0;
+    if (line->Attrs) {
+      if ((line->Attrs[i].Style & afsHidden) && !showHidden) continue;
+      w = line->Attrs[i].Width;
+    } else {
+      w = CurrentFontEntry().Widths[static_cast<unsigned char>(c)];
+    }
+    if (VisibleGap(c)) {
+      pendingGaps += w;
+    } else {
+      width += pendingGaps + w;
+      pendingGaps = 0;
+    }
+  }
+  return width;
+}
+
+int TWPRTFTextPaint::GetLineFreeWidth(TParagraph* par, TLine* line) {
+  if (par == nullptr || line == nullptr) return 0;
+  const bool first = line == par->FirstLine;
+  return GetTextRight(par, false) - GetTextLeft(par, false) - GetLineTextWidth(line) - GetIndentRight(par) -
+         IndentLeft(par, first) - (first ? GetNumberingWidth(par, line) : 0);
+}
+
+int TWPRTFTextPaint::LineStartX(TParagraph* par, TLine* line) {
+  if (par == nullptr || line == nullptr || (par->Flags & parHidden)) return 0;
+  int x = LineLeft(par, line == par->FirstLine) + GetObjectIntrusion(par, line);
+  if (par->Align == paralCenter || par->Align == paralRight) {
+    const int free = GetLineFreeWidth(par, line);
+    if (par->Align == paralCenter && free > 1) x += free / 2;
+    if (par->Align == paralRight && free > 0) x += free;
+  } else {
+    // Left and justified text keeps one unit from the edge, so the caret at its start shows.
+    x = std::max(x, 1);
+  }
+  return x;
+}
+
+int TWPRTFTextPaint::GetCharX(TParagraph* par, TLine* line, int n) {
+  if (par == nullptr || line == nullptr || (par->Flags & parHidden)) return 0;
+  int x = LineStartX(par, line);
+  TLineAdvance advance(*this, par, line);
+  n = std::clamp(n, 0, static_cast<int>(line->Length));
+  for (int i = 0; i < n; ++i) x += advance.Next(i);
+  return x;
+}
+
+int TWPRTFTextPaint::GetCharIndexAt(TParagraph* par, TLine* line, int x) {
+  if (par == nullptr || line == nullptr) return 0;
+  int cx = LineStartX(par, line);
+  TLineAdvance advance(*this, par, line);
+  int i = 0;
+  const int length = line->Length;
+  while (i < length && cx <= x) {
+    const int w = advance.Next(i);
+    const bool lead = line->Attrs && (line->Attrs[i].Style & afsDBCSOne);
+    if (x < cx + w && !lead) break;
+    cx += w;
+    ++i;
+  }
+  if (line->Attrs)
+    while (i < length && (line->Attrs[i].Width == 0 || (line->Attrs[i].Style & afsDBCSTwo))) ++i;
+  if (i >= length) {
+    i = length;
+    if (line->Next != nullptr) --i;
+  }
+  return std::max(0, i);
+}
+
+void TWPRTFTextPaint::GetLineAt(TParagraph*& par, TLine*& line, int x, int y) {
+  TParagraph* lastPar = nullptr;
+  TLine* lastLine = nullptr;
+  bool firstOfText = true;
+  for (TParagraph* p = FirstPar; p != nullptr; p = p->Next) {
+    for (TLine* l = p->FirstLine; l != nullptr; l = l->Next) {
+      lastPar = p;
+      lastLine = l;
+      const int top = l->Y - l->SpaceAbove;
+      const int bottom = l->Y + l->Height + l->SpaceBelow;
+      bool hit = (y >= top || firstOfText) && y < bottom;
+      if (!hit && x == 0 && y < bottom) hit = true;
+      firstOfText = false;
+      if (hit && x >= 1 && (p->Flags & parInTable)) {
+        const bool leftOk = x >= GetTextLeft(p, true) || !(p->Flags & parCellHasPrev);
+        const bool rightOk = x < GetTextRight(p, true) || !(p->Flags & parCellHasNext);
+        hit = leftOk && rightOk;
+      }
+      if (hit) {
+        par = p;
+        line = l;
+        return;
+      }
+    }
+  }
+  par = lastPar;
+  line = lastLine;
+}
+
+void TWPRTFTextPaint::UpdateCaretSize() {
+  TParagraph* par = Cursor.Par;
+  TLine* line = Cursor.Line;
+  if (par == nullptr || line == nullptr) return;
+  const int pos = Cursor.Pos;
+  if (pos < line->Length && line->Attrs) {
+    const TAttr& a = line->Attrs[pos];
+    if (a.Width == 0) return;
+    CaretHeight = a.Base;
+    if ((a.Style & afsIsObject) && line->Text[pos] == kObjectChar) {
+      CaretWidth = 2;
+      CaretX = GetCharX(par, line, pos) - 1;
+    } else {
+      CaretWidth = InsertMode ? 1 : a.Width;
+      CaretX = GetCharX(par, line, pos);
+    }
+  } else {
+    CaretHeight = CurrentFontEntry().Base;
+    if (line->Base != 0 && line->Base < CaretHeight) CaretHeight = line->Base;
+    CaretWidth = 1;
+    CaretX = GetCharX(par, line, pos);
+  }
+  CaretHeight += kCaretGrowth;
+  if (par->Flags & (parMergeStart | parMergeEnd)) {
+    CaretX = PrintOffsetX + XOffset;
+    CaretY = PrintOffsetY + line->Y;
+    CaretHeight = line->Height;
+    return;
+  }
+  CaretY = std::max(line->Y, PrintOffsetY + line->Y + line->Base - CaretHeight);
+}

@@ -1,0 +1,300 @@
+#include "richtext/layout/line_breaker.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "richtext/layout/dbcs.h"
+#include "richtext/layout/paint_mode.h"
+
+namespace {
+
+constexpr int kUnlimited = INT_MAX / 4;
+constexpr std::uint8_t kFreshLineFlags = 0x40 | 0x80;  // marks of the old line a new line drops
+constexpr std::uint8_t kCarriedOver = 0x40;
+
+int ClampWidth(int w) {
+  return std::clamp(w, 0, 32767);
+}
+
+}  // namespace
+
+int TLineBreaker::Width(int i) const {
+  if (Rich_) return Attrs_[static_cast<std::size_t>(i)].Width;
+  return Doc_.CurrentFontEntry().Widths[static_cast<unsigned char>(Text_[static_cast<std::size_t>(i)])];
+}
+
+bool TLineBreaker::IsLead(int i, const TOptions& options) const {
+  if (!(options.DBCSMode & wpdb_Enabled)) return false;
+  if (Rich_) return (Attrs_[static_cast<std::size_t>(i)].Style & afsDBCSOne) != 0;
+  return IsLeadByte(static_cast<unsigned char>(Text_[static_cast<std::size_t>(i)]), options.CodePage);
+}
+
+void TLineBreaker::Collect(TParagraph* par) {
+  Text_.clear();
+  Attrs_.clear();
+  Old_.clear();
+  OldWidths_.clear();
+  Rich_ = par->FirstLine != nullptr && par->FirstLine->Attrs != nullptr;
+  for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+    const int start = static_cast<int>(Text_.size());
+    Text_.append(line->Text.get(), line->Length);
+    if (Rich_) {
+      if (line->Attrs)
+        Attrs_.insert(Attrs_.end(), line->Attrs.get(), line->Attrs.get() + line->Length);
+      else
+        Attrs_.resize(Text_.size(), Doc_.CurrentAttr);
+    }
+    for (std::size_t i = static_cast<std::size_t>(start); Rich_ && i < Attrs_.size(); ++i)
+      OldWidths_.push_back(Attrs_[i].Width);
+    Old_.push_back({start, line->Length, line->Height, line->StretchAdvance, line->Y, line->PageNumber,
+                    line->SpaceAbove, line->SpaceBelow, line->Flags});
+  }
+}
+
+// The end (exclusive) of the line that starts at `start`.
+int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOptions& options,
+                          std::size_t oldIndex) {
+  const int n = static_cast<int>(Text_.size());
+  const bool tabsResolved = par->Align == paralLeft || par->Align == paralBlock;
+  const bool noWrap = (par->Flags & parNoWordWrap) != 0;
+  const int limit = noWrap ? kUnlimited : Doc_.LineAvailable(par, firstLine);
+  const int lineOffset = Doc_.LineLeft(par, firstLine) - Doc_.GetTextLeft(par, false);
+  int keepLength = kUnlimited;
+  if (options.KeepBreaks && oldIndex + 1 < Old_.size()) keepLength = Old_[oldIndex].Length;
+
+  int x = 0;
+  int afterBlank = 0;  // characters up to and including the last blank
+  int afterTab = 0;    // characters up to and including the last tab
+  bool rightTab = false;
+  bool earlierTab = false;
+  int i = start;
+  for (; i < n; ++i) {
+    const int count = i - start;
+    if (count >= kMaxLineLength) return i;
+    if (options.KeepBreaks && count >= keepLength && count > 0) return i;
+    const char c = Text_[static_cast<std::size_t>(i)];
+    const bool hidden = Rich_ && (Attrs_[static_cast<std::size_t>(i)].Style & options.HiddenMask) != 0;
+    const bool marked =
+        IsLead(i, options) || (Rich_ && (Attrs_[static_cast<std::size_t>(i)].Style & afsDBCSTwo));
+    const bool blank = !marked && (c == ' ' || (c == '\t' && !tabsResolved));
+    int w = hidden ? 0 : Width(i);
+    bool stopIsRight = false;
+    if (!hidden && !marked && c == '\t' && tabsResolved) {
+      const std::string_view after = std::string_view(Text_).substr(static_cast<std::size_t>(i) + 1);
+      const int stop = Doc_.TabStopBefore(par, firstLine, earlierTab, lineOffset + x, after,
+                                          Rich_ ? Attrs_.data() + i + 1 : nullptr, &stopIsRight) -
+                       lineOffset;
+      w = std::max(0, stop - x);
+      if (Rich_) Attrs_[static_cast<std::size_t>(i)].Width = static_cast<std::int16_t>(ClampWidth(w));
+    }
+    if (!options.KeepBreaks && !noWrap && count > 0 && !hidden && !blank && !(c == '\t' && tabsResolved)) {
+      const bool leadPairStart = count == 1 && IsLead(start, options);
+      const int reach = x + (rightTab ? w / 2 : w);
+      if (reach > limit && !leadPairStart) {
+        if (options.DBCSMode & wpdb_NoWordWrapAtSpace) return i;
+        if (!rightTab) {
+          if (afterBlank >= 2) return start + afterBlank;
+          if (afterTab >= 2) return start + afterTab;
+        }
+        return i;
+      }
+    }
+    if (c == '\n') return i + 1;
+    if (hidden) continue;
+    if (c == '\t' && tabsResolved && !marked) {
+      x += w;
+      afterTab = count + 1;
+      earlierTab = true;
+      rightTab = stopIsRight;
+    } else if (blank) {
+      x += w;
+      afterBlank = (options.DBCSMode & wpdb_NoWordWrapAtSpace) ? 0 : count + 1;
+    } else {
+      x += std::max(0, w);
+    }
+  }
+  return i;
+}
+
+void TLineBreaker::Deal(TParagraph* par, const TOptions& options) {
+  New_.clear();
+  const int n = static_cast<int>(Text_.size());
+  if (n == 0) {
+    New_.push_back({0, 0});
+    return;
+  }
+  int start = 0;
+  while (start < n) {
+    int end = LineEnd(par, start, New_.empty(), options, New_.size());
+    // A double-byte pair stays together: a lead byte at the end goes to the next line with its
+    // second byte, or, standing alone at the line's start, takes it along.
+    if (end < n && end > start && IsLead(end - 1, options)) {
+      if (end - 1 > start)
+        --end;
+      else
+        ++end;
+    }
+    New_.push_back({start, end - start});
+    start = end;
+  }
+}
+
+TLineBreaker::TOffsets TLineBreaker::RememberPositions(TParagraph* par) const {
+  auto offset = [&](const TTextPosition& pos) {
+    if (pos.Par != par) return -1;
+    int at = 0;
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+      if (line == pos.Line) return at + std::clamp(pos.Pos, 0, static_cast<int>(line->Length));
+      at += line->Length;
+    }
+    return -1;
+  };
+  return {offset(Doc_.Cursor), offset(Doc_.SelAnchor), offset(Doc_.SelEnd), offset(Doc_.BodyCursor)};
+}
+
+void TLineBreaker::RestorePositions(TParagraph* par, const TOffsets& offsets) {
+  // A selection end stays at the end of its line; the cursor moves on to the next line's start.
+  auto place = [&](TTextPosition& pos, int offset, bool moveOn) {
+    if (offset < 0) return;
+    TLine* line = par->FirstLine;
+    for (std::size_t k = 0; k < New_.size() && line != nullptr; ++k, line = line->Next) {
+      const int end = New_[k].Start + New_[k].Length;
+      if (offset > end && line->Next != nullptr) continue;
+      int at = std::clamp(offset - New_[k].Start, 0, New_[k].Length);
+      if (moveOn && at >= New_[k].Length && line->Next != nullptr) {
+        pos = {par, line->Next, 0};
+        return;
+      }
+      pos = {par, line, at};
+      return;
+    }
+  };
+  place(Doc_.Cursor, offsets.Cursor, true);
+  place(Doc_.SelAnchor, offsets.Anchor, false);
+  place(Doc_.SelEnd, offsets.End, false);
+  place(Doc_.BodyCursor, offsets.Body, true);
+}
+
+void TLineBreaker::Fill(TParagraph* par) {
+  // Every buffer is had before a record changes, so a failed allocation leaves the paragraph whole.
+  struct TBuffers {
+    std::unique_ptr<char[]> Text;
+    std::unique_ptr<TAttr[]> Attrs;
+    int Capacity;
+  };
+  std::vector<TBuffers> buffers;
+  buffers.reserve(New_.size());
+  for (const TNewLine& piece : New_) {
+    const int capacity = std::min(piece.Length + 4, kMaxLineCapacity);
+    TBuffers b{std::unique_ptr<char[]>(new (std::nothrow) char[static_cast<std::size_t>(capacity)]()),
+               nullptr, capacity};
+    if (Rich_) b.Attrs.reset(new (std::nothrow) TAttr[static_cast<std::size_t>(capacity)]());
+    if (!b.Text || (Rich_ && !b.Attrs)) throw std::bad_alloc();
+    buffers.push_back(std::move(b));
+  }
+  std::vector<std::size_t> kept;
+  if (Doc_.KeepPageStarts)
+    for (std::size_t k = 0; k < Old_.size(); ++k)
+      if (Old_[k].Flags & lfKeptBreak) kept.push_back(k);
+  bool carried = false;
+  for (const TOldLine& old : Old_) carried |= (old.Flags & kCarriedOver) != 0;
+
+  const bool noWrap = (par->Flags & parNoWordWrap) != 0;
+  TLine* line = par->FirstLine;
+  TLine* previous = nullptr;
+  for (std::size_t k = 0; k < New_.size(); ++k) {
+    if (line == nullptr) {
+      line = Doc_.NewLine();
+      line->Prev = previous;
+      previous->Next = line;
+    }
+    const TNewLine& piece = New_[k];
+    TBuffers& b = buffers[k];
+    std::memcpy(b.Text.get(), Text_.data() + piece.Start, static_cast<std::size_t>(piece.Length));
+    if (Rich_) {
+      std::copy_n(Attrs_.data() + piece.Start, piece.Length, b.Attrs.get());
+      if (noWrap) {
+        // Characters past the margin of a no-wrap paragraph take no room.
+        const int available = Doc_.LineAvailable(par, k == 0);
+        int x = 0;
+        for (int i = 0; i < piece.Length; ++i) {
+          x += std::max<int>(0, b.Attrs[i].Width);
+          if (x > available) b.Attrs[i].Width = 0;
+        }
+      }
+    }
+    line->Text = std::move(b.Text);
+    line->Attrs = std::move(b.Attrs);
+    line->Capacity = static_cast<std::uint16_t>(b.Capacity);
+    line->Length = static_cast<std::uint16_t>(piece.Length);
+    line->Flags =
+        static_cast<std::uint8_t>(line->Flags & ~(kFreshLineFlags | lfKeptBreak | lfHoldsObject | lfChanged));
+    if (carried) line->Flags |= kCarriedOver;
+    if (std::find(kept.begin(), kept.end(), k) != kept.end()) line->Flags |= lfKeptBreak;
+    for (int i = 0; Rich_ && i < piece.Length; ++i)
+      if ((line->Attrs[i].Style & afsIsObject) && line->Text[i] == kObjectChar) line->Flags |= lfHoldsObject;
+    previous = line;
+    line = line->Next;
+  }
+  // Surplus records go through the document, which moves any position it tracks off them.
+  while (previous->Next != nullptr) {
+    TLine* surplus = previous->Next;
+    surplus->Length = 0;
+    Doc_.DeleteLine(par, surplus);
+  }
+}
+
+int TLineBreaker::Compare(TParagraph* par) const {
+  int oldTotal = 0;
+  for (const TOldLine& old : Old_) oldTotal += old.Height;
+  int newTotal = 0;
+  for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) newTotal += line->Height;
+  const bool sameShape = Old_.size() == New_.size() && oldTotal == newTotal && !Old_.empty() &&
+                         Old_[0].Height == par->FirstLine->Height;
+  int result = 0;
+  std::size_t k = 0;
+  for (TLine* line = par->FirstLine; line != nullptr; line = line->Next, ++k) {
+    if (k >= Old_.size()) {
+      line->Flags |= lfChanged;
+      continue;
+    }
+    const TOldLine& old = Old_[k];
+    line->PageNumber = old.Page;
+    line->SpaceAbove = old.Above;
+    line->SpaceBelow = old.Below;
+    bool same =
+        old.Length == line->Length && old.Advance == line->StretchAdvance &&
+        std::memcmp(Text_.data() + old.Start, line->Text.get(), static_cast<std::size_t>(old.Length)) == 0;
+    if (same && Rich_)
+      for (int i = 0; i < old.Length && same; ++i)
+        same = OldWidths_[static_cast<std::size_t>(old.Start + i)] == line->Attrs[i].Width;
+    if (old.Height != line->Height) {
+      result = std::max(result, 2);
+      line->Flags |= lfChanged;
+    } else if (!same) {
+      result = std::max(result, 1);
+      line->Flags |= lfChanged;
+    }
+  }
+  return sameShape ? result : 3;
+}
+
+int TLineBreaker::Break(TParagraph* par, bool compare, const TOptions& options) {
+  Collect(par);
+  Deal(par, options);
+  const TOffsets offsets = RememberPositions(par);
+  Fill(par);
+  RestorePositions(par, offsets);
+  int y = Old_.empty() ? 0 : Old_[0].Y;
+  for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+    Doc_.CalcLineHeight(par, line);
+    Doc_.JustifyLine(par, line, Doc_.LineAvailable(par, line == par->FirstLine));
+    line->Y = y;
+    y += line->Height;
+  }
+  par->Flags &= ~parNeedsReformat;
+  return compare ? Compare(par) : 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "richtext/model/wprtf_text_io.h"
+
+// Deals a measured paragraph's characters out into lines that fit between its margins: word wrap
+// at blanks and tabs, tab stops resolved, justification spread, the cursor and the selection kept
+// at their characters, and (on request) how much the new lines differ from the old ones.
+//
+// It reads the characters of all old lines by length (an embedded 0 is text like any other) and
+// rewrites the paragraph's line records in place: records beyond the new line count are deleted
+// through the document, which keeps every position it tracks valid. Widths come from the
+// characters' measured attributes, or from the current font entry in the plain memory format.
+//
+// Promises: the new lines concatenate to the old text; no line is empty unless it is the
+// paragraph's only one; no line holds more than kMaxLineLength characters; a line passes its
+// limit only by hanging blanks and tabs or by its one forced first character (two for a double-
+// byte pair). Re-breaking an unchanged paragraph reports 0.
+class TLineBreaker {
+ public:
+  struct TOptions {
+    WrtStyle HiddenMask = afsHidden;
+    TWPDBCSMode DBCSMode = 0;
+    bool KeepBreaks = false;  // every line keeps the characters of its old line
+    int CodePage = 1252;      // for lead bytes
+  };
+
+  explicit TLineBreaker(TWPRTFTextIo& doc) : Doc_(doc) {}
+
+  int Break(TParagraph* par, bool compare, const TOptions& options);
+
+ private:
+  struct TOldLine {
+    int Start, Length, Height, Advance, Y, Page, Above, Below;
+    std::uint8_t Flags;
+  };
+  struct TNewLine {
+    int Start, Length;
+  };
+  struct TOffsets {
+    int Cursor = -1, Anchor = -1, End = -1, Body = -1;
+  };
+
+  void Collect(TParagraph* par);
+  void Deal(TParagraph* par, const TOptions& options);
+  int LineEnd(TParagraph* par, int start, bool firstLine, const TOptions& options, std::size_t oldIndex);
+  int Width(int i) const;
+  bool IsLead(int i, const TOptions& options) const;
+  void Fill(TParagraph* par);
+  TOffsets RememberPositions(TParagraph* par) const;
+  void RestorePositions(TParagraph* par, const TOffsets& offsets);
+  int Compare(TParagraph* par) const;
+
+  TWPRTFTextIo& Doc_;
+  bool Rich_ = false;
+  std::string Text_;
+  std::vector<TAttr> Attrs_;
+  std::vector<std::int16_t> OldWidths_;  // as measured, before tabs took their new widths
+  std::vector<TOldLine> Old_;
+  std::vector<TNewLine> New_;
+};

@@ -1,0 +1,166 @@
+#include "richtext/layout/line_painter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "richtext/layout/line_advance.h"
+#include "richtext/layout/wprtf_text_paint.h"
+
+namespace {
+
+constexpr WrtStyle kRunStyleMask = ~static_cast<WrtStyle>(afsDBCSOne | afsDBCSTwo);
+constexpr int kUnderlineGap = 2;     // pixels below the base line
+constexpr int kUnderlineShare = 10;  // an underline is a tenth of the font height thick
+constexpr int kDoubleUnderlineShare = 20;
+
+bool SameLooks(const TAttr& a, const TAttr& b, bool extendedColors) {
+  return a.Font == b.Font && a.Size == b.Size && a.Color == b.Color && a.Tag == b.Tag &&
+         (a.Style & kRunStyleMask) == (b.Style & kRunStyleMask) &&
+         (!extendedColors || a.BGColor == b.BGColor);
+}
+
+void Segment(TCustomCanvas& canvas, int x1, int y1, int x2, int y2) {
+  const TPoint points[] = {{x1, y1}, {x2, y2}};
+  canvas.Polyline(points);
+}
+
+}  // namespace
+
+void TLinePainter::CollectRuns(TParagraph* par, TLine* line, const TLineFrame& frame) {
+  const int length = line->Length;
+  Advances_.resize(static_cast<std::size_t>(length));
+  TLineAdvance advance(Doc_, par, line);
+  for (int i = 0; i < length; ++i) Advances_[static_cast<std::size_t>(i)] = advance.Next(i);
+  const bool justified = par->Align == paralBlock;
+  const bool splitTabs = Doc_.Printing || (Doc_.ViewOptions & wpShowTAB);
+  Runs_.clear();
+  int x = frame.Text.Left;
+  for (int i = 0; i < length;) {
+    TRun run;
+    run.Start = i;
+    run.X = x;
+    run.Selected = i >= frame.SelStart && i < frame.SelEnd;
+    int k = i;
+    for (;;) {
+      x += Advances_[static_cast<std::size_t>(k)];
+      ++k;
+      if (k >= length || k - i >= kMaxRun) break;
+      if (k == frame.SelStart || k == frame.SelEnd) break;
+      const char before = line->Text[k - 1];
+      const char here = line->Text[k];
+      if (splitTabs && (before == '\t' || here == '\t')) break;
+      if (justified && before == ' ') break;
+      if (line->Attrs && !SameLooks(line->Attrs[k], line->Attrs[i], Doc_.ExtendedColorMode)) break;
+    }
+    run.End = k;
+    Runs_.push_back(run);
+    i = k;
+  }
+  LineEndX_ = x;
+}
+
+void TLinePainter::DrawMarks(TLine* line, const TLineFrame& frame, const TRun& run) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  if (Doc_.Printing) return;
+  int x = run.X;
+  const int fontBase = Doc_.CurrentFontEntry().Base;
+  for (int i = run.Start; i < run.End; ++i) {
+    const int w = Advances_[static_cast<std::size_t>(i)];
+    const unsigned char c = static_cast<unsigned char>(line->Text[i]);
+    const bool dot =
+        (c == ' ' && (Doc_.ViewOptions & wpShowSPC)) || (c == 160 && (Doc_.ViewOptions & wpShowHardSPC));
+    if (dot) {
+      const int width = line->Attrs ? std::min(w, static_cast<int>(line->Attrs[i].Width)) : w;
+      const int cx = x + width / 2;
+      const int cy = frame.BaseY - fontBase / 2;
+      Segment(canvas, cx, cy, cx + 1, cy);
+    }
+    x += w;
+  }
+  const int right = x;
+  if (Doc_.RunMisspelled) {
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = psSolid;
+    for (int zx = run.X; zx <= right; zx += 3) Segment(canvas, zx + 2, frame.BaseY, zx - 1, frame.BaseY + 2);
+  }
+  if (Doc_.RunUnderline) {
+    const int fontHeight = std::abs(Doc_.LastFontHeight);
+    int width =
+        (Doc_.ViewOptions & wpDrawFineUnderlines)
+            ? 1
+            : std::max(1, fontHeight / (Doc_.RunDoubleUnderline ? kDoubleUnderlineShare : kUnderlineShare));
+    canvas.Pen.Width = width;
+    const TAttr* a = line->Attrs ? &line->Attrs[run.Start] : nullptr;
+    canvas.Pen.Style = a && (a->Style & afsHyperLink) && (a->Style & afsUnderline) ? psDot : psSolid;
+    int y = std::min(frame.BaseY + kUnderlineGap, frame.Text.Bottom - width);
+    if (Doc_.RunDoubleUnderline) y = std::min(y + kUnderlineGap + width, frame.Text.Bottom - width);
+    canvas.MoveTo(run.X, y);
+    canvas.LineTo(right, y);
+    if (Doc_.RunDoubleUnderline) {
+      canvas.MoveTo(run.X, y - 2 * width);
+      canvas.LineTo(right, y - 2 * width);
+    }
+    canvas.Pen.Style = psSolid;
+  }
+}
+
+void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  TAttr look = line->Attrs ? line->Attrs[run.Start] : Doc_.CurrentAttr;
+  Doc_.SelectAttrFont(&look, par);
+  unsigned options = TextOutOption::Clipped | TextOutOption::Opaque;
+  const bool showSelection = !Doc_.Printing && !(Doc_.PaintMode & PaintModeBit::NoSelection);
+  const bool ownBackground = canvas.Brush.Style == bsSolid && canvas.Brush.Color != frame.Paper;
+  if (run.Selected && showSelection) {
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = Doc_.HighLightColor;
+    canvas.Font.SetColor(Doc_.HighLightTextColor);
+  } else if (!ownBackground && frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading)) {
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = frame.Shading;
+  } else if (canvas.Brush.Style == bsClear || (Doc_.PaintMode & PaintModeBit::Transparent)) {
+    canvas.Brush.Style = bsClear;
+    options = TextOutOption::Clipped;
+  }
+  Text_.clear();
+  RunAdvances_.clear();
+  int width = 0;
+  for (int i = run.Start; i < run.End; ++i) {
+    const int w = Advances_[static_cast<std::size_t>(i)];
+    width += w;
+    if (w == 0) continue;
+    const unsigned char c = static_cast<unsigned char>(line->Text[i]);
+    Text_ += c < 32 ? ' ' : static_cast<char>(c);
+    RunAdvances_.push_back(w);
+  }
+  int y = frame.BaseY;
+  const int charBase = line->Attrs ? line->Attrs[run.Start].Base : 0;
+  if (Doc_.RunSuper && charBase < line->Base) y -= charBase / 3;
+  if (Doc_.RunSub && charBase < line->Base) y += charBase / 5;
+  const TRect box{run.X, frame.Text.Top, run.X + width, frame.Text.Bottom};
+  canvas.SetTextAlign(TextAlign::Baseline);
+  if (!Text_.empty()) canvas.ExtTextOut(run.X, y, options, &box, Text_, RunAdvances_);
+  DrawMarks(line, frame, run);
+}
+
+void TLinePainter::DrawLine(TParagraph* par, TLine* line, const TLineFrame& frame) {
+  TCustomCanvas* canvas = Doc_.Canvas();
+  if (canvas == nullptr || par == nullptr || line == nullptr) return;
+  CollectRuns(par, line, frame);
+  const bool fills = !Doc_.Printing && !(Doc_.PaintMode & PaintModeBit::Transparent);
+  if (fills) {
+    canvas->Brush.Style = bsSolid;
+    canvas->Brush.Color = frame.Paper;
+    canvas->FillRect(frame.Row);
+    if (frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading)) {
+      canvas->Brush.Color = frame.Shading;
+      canvas->FillRect({frame.Text.Left, frame.Text.Top, frame.Text.Right, frame.Text.Bottom});
+    }
+  }
+  for (const TRun& run : Runs_) DrawRun(par, line, frame, run);
+  if (frame.EndSelected && !Doc_.Printing && !(Doc_.PaintMode & PaintModeBit::NoSelection)) {
+    canvas->Brush.Style = bsSolid;
+    canvas->Brush.Color = Doc_.HighLightColor;
+    canvas->FillRect({LineEndX_, frame.Text.Top, frame.Row.Right, frame.Text.Bottom});
+  }
+}

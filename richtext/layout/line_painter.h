@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "richtext/layout/line_frame.h"
+
+class TWPRTFTextPaint;
+struct TParagraph;
+struct TLine;
+
+// Draws one line from its frame, in a fixed order: the row's background, then the text in runs of
+// equal looks (at most kMaxRun characters, split at the selection's ends, at tabs and, in
+// justified lines, at blanks), each placed by the advances hit testing uses, then per run the
+// marks (visible blanks, the misspelling zigzag, underlines).
+class TLinePainter {
+ public:
+  static constexpr int kMaxRun = 200;
+
+  explicit TLinePainter(TWPRTFTextPaint& doc) : Doc_(doc) {}
+  void DrawLine(TParagraph* par, TLine* line, const TLineFrame& frame);
+
+ private:
+  struct TRun {
+    int Start = 0;
+    int End = 0;
+    int X = 0;  // canvas x of the run's first character
+    bool Selected = false;
+  };
+  void CollectRuns(TParagraph* par, TLine* line, const TLineFrame& frame);
+  void DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
+  void DrawMarks(TLine* line, const TLineFrame& frame, const TRun& run);
+
+  TWPRTFTextPaint& Doc_;
+  std::vector<int> Advances_;  // of every character of the line
+  std::vector<TRun> Runs_;
+  std::string Text_;
+  std::vector<int> RunAdvances_;
+  int LineEndX_ = 0;
+};

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <tuple>
+
+#include "richtext/layout/wprtf_text_paint.h"
+
+namespace {
+
+// Orders text positions: paragraph number, line in the paragraph, offset.
+using TPlace = std::tuple<int, int, int>;
+
+int LineIndex(const TParagraph* par, const TLine* line) {
+  int index = 0;
+  for (const TLine* l = par->FirstLine; l != nullptr && l != line; l = l->Next) ++index;
+  return index;
+}
+
+// Clears the canvas's clip region when painting ends, also when it ends early.
+class TClipGuard {
+ public:
+  TClipGuard(TCustomCanvas& canvas, const TRect& rect) : Canvas_(canvas) { canvas.SetClipRegion(rect, {}); }
+  ~TClipGuard() { Canvas_.ResetClip(); }
+  TClipGuard(const TClipGuard&) = delete;
+  TClipGuard& operator=(const TClipGuard&) = delete;
+
+ private:
+  TCustomCanvas& Canvas_;
+};
+
+}  // namespace
+
+int TWPRTFTextPaint::WindowWidth() const {
+  return Host != nullptr ? ScreenToLayout(Host->ClientWidth()) : Header.DevPageWidth;
+}
+
+int TWPRTFTextPaint::WindowHeight() const {
+  return Host != nullptr ? ScreenToLayout(Host->ClientHeight()) : Header.DevPageHeight;
+}
+
+TLineFrame TWPRTFTextPaint::LineFrame(TParagraph* par, TLine* line) {
+  const int horizontal = (PaintMode & PaintModeBit::IgnoreHorzOffset) ? 0 : XOffset;
+  const int top = line->Y - YOffset + PrintOffsetY;
+  TLineFrame frame;
+  frame.Text = {LineStartX(par, line) - horizontal, top,
+                GetTextRight(par, false) - GetIndentRight(par) - horizontal, top + line->Height};
+  frame.Row = {0, top - line->SpaceAbove, std::max(WindowWidth(), frame.Text.Right),
+               top + line->Height + line->SpaceBelow};
+  frame.BaseY = top + line->Base;
+  frame.Paper = (PaintMode & PaintModeBit::WhitePaper) ? clWhite : GetPaperColor();
+  if (par->Shading != 0) {
+    const TColorEntry& shade = Header.ColorEntry(par->ShadingColor);
+    const int percent = std::clamp<int>(par->Shading, 0, 100);
+    auto mix = [&](int c) { return 255 - (255 - c) * percent / 100; };
+    frame.Shading = RGBColor(mix(shade.Red), mix(shade.Green), mix(shade.Blue));
+  }
+  if (!HasSelection() || Printing || (PaintMode & (PaintModeBit::NoSelection | PaintModeBit::Printing)))
+    return frame;
+  auto place = [&](const TTextPosition& pos) {
+    return TPlace{ParagraphNumber(pos.Par), LineIndex(pos.Par, pos.Line), pos.Pos};
+  };
+  TPlace a = place(SelAnchor);
+  TPlace b = place(SelEnd);
+  if (b < a) std::swap(a, b);
+  const int number = ParagraphNumber(par);
+  const int index = LineIndex(par, line);
+  const TPlace lineStart{number, index, 0};
+  const TPlace lineEnd{number, index, line->Length};
+  if (b <= lineStart || a > lineEnd) return frame;
+  frame.SelStart = a <= lineStart ? 0 : std::get<2>(a);
+  frame.SelEnd = b >= lineEnd ? line->Length : std::get<2>(b);
+  frame.EndSelected = b > lineEnd;
+  return frame;
+}
+
+void TWPRTFTextPaint::PaintLine(TParagraph* par, TLine* line) {
+  if (NoCanvas() || par == nullptr || line == nullptr) return;
+  if ((par->Flags & parHidden) && line->SpaceBelow == 0) return;
+  Painter_->DrawLine(par, line, LineFrame(par, line));
+}
+
+void TWPRTFTextPaint::PaintArea(const TRect& rect) {
+  if (NoCanvas() || Loading || rect.Width() < 1 || rect.Height() < 1) return;
+  TCustomCanvas& canvas = *Canvas_;
+  TClipGuard clip(canvas, rect);
+  int lowest = rect.Top;
+  const bool all = (PaintMode & PaintModeBit::PaintOutside) != 0;
+  for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+    if (par->FirstLine != nullptr &&
+        par->FirstLine->Y - par->FirstLine->SpaceAbove - YOffset >= rect.Bottom && !all)
+      break;
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+      const int top = line->Y - YOffset - line->SpaceAbove;
+      const int bottom = line->Y - YOffset + line->Height + line->SpaceBelow;
+      if (!all && (bottom <= rect.Top || top >= rect.Bottom)) continue;
+      if (line->Height == 0 && line->SpaceBelow == 0) continue;
+      PaintLine(par, line);
+      lowest = std::max(lowest, bottom);
+    }
+  }
+  if (lowest >= rect.Bottom || (PaintMode & (PaintModeBit::NoFillBelow | PaintModeBit::Transparent)) ||
+      Printing || (PaintMode & PaintModeBit::Printing))
+    return;
+  canvas.Brush.Style = bsSolid;
+  canvas.Brush.Color = (PageLayoutBits & kLayoutFillPages) ? ColorDesktop : GetPaperColor();
+  canvas.FillRect({rect.Left, lowest, rect.Right, rect.Bottom});
+}
+
+void TWPRTFTextPaint::PaintWindow() {
+  PaintArea({0, 0, WindowWidth(), WindowHeight()});
+}

@@ -1,0 +1,135 @@
+#include <algorithm>
+
+#include "base/platform_services.h"
+#include "base/scoped_value.h"
+#include "richtext/layout/dbcs.h"
+#include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/mul_div.h"
+
+namespace {
+
+constexpr int kDefaultFontSize = 10;
+// A run ends where a width-relevant part of the attribute changes; colours alone do not.
+bool SameRun(const TAttr& a, const TAttr& b) {
+  return a.Font == b.Font && a.Size == b.Size && a.Style == b.Style;
+}
+
+std::int16_t Cached(int value) {
+  return static_cast<std::int16_t>(std::clamp(value, 0, 32767));
+}
+
+}  // namespace
+
+void TWPRTFTextPaint::MeasureObject(TAttr& attr) {
+  TTextObj* record = FindObject(attr.Tag);
+  if (record == nullptr) {
+    attr.Width = 0;
+    attr.Height = Cached(CurrentFontEntry().Height);
+    attr.Base = Cached(CurrentFontEntry().Base);
+    return;
+  }
+  record->Layer = LayerMarker != kBodyLayer ? LayerMarker : ShownLayer();
+  record->InTextMark = true;
+  // The attribute's cached size is 16 bits: an object larger than that is clamped, not wrapped.
+  const int width = std::clamp(TwipsToX(record->WidthTW), 0, 32767);
+  const int height = std::clamp(TwipsToY(record->HeightTW), 0, 32767);
+  record->DevWidth = width;
+  record->DevHeight = height;
+  attr.Width = Cached(width);
+  attr.Height = Cached(height);
+  attr.Base = Cached(height);
+}
+
+void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to) {
+  const int codePage = SystemLocale().AnsiCodePage;
+  for (int i = from; i < to; ++i) {
+    TAttr& a = line->Attrs[i];
+    if (i > from && (line->Attrs[i - 1].Style & afsDBCSOne)) {
+      a.Style |= afsDBCSTwo;
+      continue;
+    }
+    const bool ansiFont = Header.Font(a.Font).Charset == 0;
+    if ((DBCSMode & wpdb_OnlyNotANSIChar) && ansiFont) continue;
+    if (!IsLeadByte(static_cast<unsigned char>(line->Text[i]), codePage) || i + 1 >= to) continue;
+    a.Style |= afsDBCSOne;
+    if (DBCSMode & wpdb_CalcCharWidth) {
+      TSize pair;
+      if (Canvas_->TryTextExtent(std::string_view(line->Text.get() + i, 2), pair)) {
+        a.Width = Cached(pair.cx - 1);
+        line->Attrs[i + 1].Width = 1;
+      }
+    }
+  }
+}
+
+void TWPRTFTextPaint::MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr) {
+  line->Height = 0;
+  line->Base = 0;
+  if (!line->Attrs) return;
+  for (int k = 0; k < line->Length; ++k) line->Attrs[k].Style &= ~(afsDBCSOne | afsDBCSTwo);
+  int i = 0;
+  while (i < line->Length) {
+    TAttr& first = line->Attrs[i];
+    int end = i + 1;
+    if (uniform) {
+      const TAttr keep = first;
+      first = uniformAttr;
+      first.Tag = keep.Tag;
+      end = line->Length;
+    } else {
+      while (end < line->Length && SameRun(line->Attrs[end], first)) ++end;
+    }
+    TAttr font = first;
+    if (font.Size == 0) font.Size = kDefaultFontSize;
+    SelectFont(font);
+    const TCharWidthTable& entry = CurrentFontEntry();
+    for (int k = i; k < end; ++k) {
+      TAttr& a = line->Attrs[k];
+      if (uniform && k > i) {
+        const std::uint16_t tag = a.Tag;
+        a = first;
+        a.Tag = tag;
+      }
+      if (a.Size == 0) a.Size = kDefaultFontSize;
+      const unsigned char c = static_cast<unsigned char>(line->Text[k]);
+      if (a.Style & HiddenMask_) {
+        a.Width = a.Height = a.Base = 0;
+      } else if ((a.Style & afsIsObject) && c == static_cast<unsigned char>(kObjectChar)) {
+        MeasureObject(a);
+      } else {
+        a.Width = Cached(std::max(1, entry.Widths[c]));
+        a.Height = Cached(std::max<int>(1, entry.Height));
+        a.Base = Cached(std::max<int>(1, entry.Base));
+      }
+    }
+    i = end;
+  }
+  if (DBCSMode & wpdb_Enabled) MarkDoubleBytes(line, 0, line->Length);
+  CalcLineHeight(par, line);
+}
+
+int TWPRTFTextPaint::MeasureParagraph(TParagraph* par) {
+  if (Measuring_ || Loading || NoCanvas()) return 0;
+  if (par == nullptr) {
+    SelectFont(CurrentAttr);
+    return 0;
+  }
+  if (par->Flags & parHidden) return 0;
+  TScopedValue<bool> guard(Measuring_, true);
+  const bool uniform = (par->Flags & parNoCharAttrChange) != 0;
+  TAttr uniformAttr = par->FirstLine != nullptr && par->FirstLine->Attrs && par->FirstLine->Length > 0
+                          ? par->FirstLine->Attrs[0]
+                          : par->EndAttr;
+  for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+    MeasureLine(par, line, uniform, uniformAttr);
+  par->Flags |= parNeedsReformat;
+  TParagraph* next = par->Next;
+  if (next != nullptr && next->FirstLine != nullptr && next->FirstLine->Next == nullptr &&
+      next->FirstLine->Length == 0) {
+    for (TLine* line = next->FirstLine; line != nullptr; line = line->Next)
+      MeasureLine(next, line, false, TAttr{});
+    next->Flags |= parNeedsReformat;
+    return kMeasuredFollowing;
+  }
+  return 0;
+}

@@ -1,0 +1,149 @@
+#include "richtext/layout/wprtf_text_paint.h"
+
+#include <algorithm>
+
+#include "base/platform_services.h"
+#include "base/scoped_value.h"
+#include "richtext/model/mul_div.h"
+
+namespace {
+
+constexpr int kDefaultFontSize = 10;
+
+}  // namespace
+
+TWPRTFTextPaint::TWPRTFTextPaint()
+    : Breaker_(std::make_unique<TLineBreaker>(*this)), Painter_(std::make_unique<TLinePainter>(*this)) {
+  PaintMode = PaintModeBit::NoCanvas;
+}
+
+// ---- Canvas and resolution ----
+
+void TWPRTFTextPaint::SetCanvas(TCustomCanvas* canvas) {
+  if (canvas == Canvas_) return;
+  Canvas_ = canvas;
+  if (canvas == nullptr) {
+    PaintMode = PaintModeBit::NoCanvas;
+    return;
+  }
+  PaintMode &= ~PaintModeBit::NoCanvas;
+  CanvasChanged();
+}
+
+void TWPRTFTextPaint::CanvasChanged() {
+  ResetFontCache();
+  if (NoCanvas()) return;
+  Technology_ = Canvas_->DeviceCaps(dcTechnology);
+  UpdateResolution();
+  TAttr probe;
+  probe.Size = kDefaultFontSize;
+  SelectFont(probe);
+  TSize size;
+  if (Canvas_->TryTextExtent("A", size))
+    DefaultLineHeight = static_cast<std::int16_t>(std::clamp(size.cy, 1, 32767));
+  LayoutText(nullptr);
+}
+
+void TWPRTFTextPaint::SetZooming(int percent) {
+  Zooming_ = std::max(1, percent);
+  if (!NoCanvas()) CanvasChanged();
+}
+
+void TWPRTFTextPaint::UpdateResolution() {
+  if (NoCanvas()) return;
+  ScreenPpi_ = std::max(1, Canvas_->DeviceCaps(dcLogPixelsY));
+  ScreenResolution = ScreenPpi_;
+  if (ScreenResMode == rm1440) {
+    SetResolution(0, 0);
+  } else {
+    SetResolution(Canvas_->DeviceCaps(dcLogPixelsX), Canvas_->DeviceCaps(dcLogPixelsY));
+  }
+}
+
+void TWPRTFTextPaint::SetResolution(int x, int y) {
+  const int base = ScreenResMode == rm1440 ? kLayoutResolution : ScreenPpi_;
+  if (x <= 0) x = base;
+  if (y <= 0) y = base;
+  if (!(PaintMode & PaintModeBit::IgnoreZoom)) {
+    x = MulDiv(x, Zooming_, 100);
+    y = MulDiv(y, Zooming_, 100);
+  }
+  x = std::max(1, x);
+  y = std::max(1, y);
+  if (ScreenResMode == rm1440) x = y;
+  const bool changed = x != Header.XPixelsPerInch || y != Header.YPixelsPerInch;
+  Header.XPixelsPerInch = x;
+  Header.YPixelsPerInch = y;
+  Header.RecalcDeviceValues();
+  Header.RecalcTabDeviceValues();
+  if (ScreenResMode == rm1440 && Canvas_ != nullptr)
+    Canvas_->SetLogicalUnits(MulDiv(kLayoutResolution, 100, std::max(1, Zooming_)));
+  if (changed) ResetFontCache();
+}
+
+// ---- Hidden text ----
+
+void TWPRTFTextPaint::UpdateHiddenMask() {
+  HiddenMask_ = 0;
+  if (ViewOptions & wpShowInvisibleText) return;
+  if (HideInsertPoints || InsertPointAttr.Hidden() == tsTRUE) HiddenMask_ |= afsIsInsertpoint;
+  if (AutomaticTextAttr.Hidden() == tsTRUE) HiddenMask_ |= afsAutomatic;
+  if (HyperlinkTextAttr.Hidden() == tsTRUE) HiddenMask_ |= afsHyperLink;
+  if (ProtectedTextAttr.Hidden() == tsTRUE) HiddenMask_ |= afsProtected;
+  if (BookmarkTextAttr.Hidden() == tsTRUE) HiddenMask_ |= afsBookmark;
+  if (HiddenTextAttr.Hidden() == tsTRUE && !(PaintMode & PaintModeBit::ShowHidden)) HiddenMask_ |= afsHidden;
+}
+
+// ---- Line breaking and layout ----
+
+int TWPRTFTextPaint::BreakParagraph(TParagraph* par, bool compare) {
+  if (par == nullptr || Loading) return 0;
+  if (KeepStoredLines) {
+    ComputeLineSpacing(par);
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) CalcLineHeight(par, line);
+    par->Flags &= ~parNeedsReformat;
+    return 0;
+  }
+  TLineBreaker::TOptions options;
+  options.HiddenMask = HiddenMask_;
+  options.DBCSMode = DBCSMode;
+  options.KeepBreaks = KeepPageStarts;
+  options.CodePage = SystemLocale().AnsiCodePage;
+  return Breaker_->Break(par, compare, options);
+}
+
+int TWPRTFTextPaint::LayoutText(TParagraph* par) {
+  if (Loading || LayoutSuppressed || NoCanvas()) return 0;
+  const int height = TWPRTFTextIo::LayoutText(par);
+  TextHeightScreen_ = LayoutToScreen(height);
+  return height;
+}
+
+int TWPRTFTextPaint::FormatAll() {
+  if (NoCanvas() || Loading) return 0;
+  UpdateHiddenMask();
+  {
+    TScopedValue<bool> suppress(LayoutSuppressed, true);
+    for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+      MeasureParagraph(par);
+      BreakParagraph(par, false);
+    }
+  }
+  return LayoutText(nullptr);
+}
+
+// ---- Change notification ----
+
+void TWPRTFTextPaint::PostChange(int bits) {
+  if (PaintMode & PaintModeBit::Printing) return;
+  const bool wasEmpty = PendingChanges_ == 0;
+  PendingChanges_ |= bits;
+  if (!wasEmpty && !PostOwed_) return;
+  PostOwed_ = Host == nullptr || !Host->PostChangeMessage();
+}
+
+int TWPRTFTextPaint::TakeChanges() {
+  const int bits = PendingChanges_;
+  PendingChanges_ = 0;
+  return bits;
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "base/custom_canvas.h"
+#include "richtext/layout/editor_host.h"
+#include "richtext/layout/line_breaker.h"
+#include "richtext/layout/line_frame.h"
+#include "richtext/layout/line_painter.h"
+#include "richtext/layout/paint_mode.h"
+#include "richtext/model/wprtf_text_io.h"
+
+// The formatting and painting layer of a document. The class is a thin shell: line breaking is a
+// TLineBreaker, advances and hit testing go through TLineAdvance, and everything is measured on
+// the reference canvas (any TCustomCanvas: a window, a bitmap, a printer or a test's recording
+// canvas), so the whole layer runs natively with no window.
+//
+// Device units are the header's resolutions: screen pixels (scaled by the zoom), or 1440 per inch
+// (scaled by the zoom) in rm1440 mode. Without a canvas the layer is in no-canvas mode and
+// measuring, formatting and painting return at once.
+class TWPRTFTextPaint : public TWPRTFTextIo {
+ public:
+  // MeasureParagraph's answer when it measured the empty paragraph after the given one too.
+  static constexpr int kMeasuredFollowing = 777;
+
+  TWPRTFTextPaint();
+
+  // ---- Canvas and resolution ----
+  TCustomCanvas* Canvas() const { return Canvas_; }
+  void SetCanvas(TCustomCanvas* canvas);
+  void CanvasChanged();
+  void UpdateResolution();
+  void SetResolution(int x, int y);
+  int Zooming() const { return Zooming_; }
+  void SetZooming(int percent);
+  int Resizing = 100;  // percent applied to font sizes
+  int ScreenPixelsPerInch() const { return ScreenPpi_; }
+
+  // ---- Attribute fonts and metrics ----
+  // Puts the attribute's font, colours and pen on the canvas (null: the current attribute). A font
+  // number past the table repairs the record itself to font 0, size 10.
+  void SelectAttrFont(TAttr* attr, const TParagraph* par = nullptr);
+  // Makes the metrics cache entry of the attribute current, filling the oldest one on a miss.
+  void SelectFont(TAttr& attr);
+  int FontCacheMisses() const { return FontCacheMisses_; }
+
+  // ---- Measuring ----
+  void UpdateHiddenMask();
+  WrtStyle HiddenMask() const { return HiddenMask_; }
+  int MeasureParagraph(TParagraph* par);
+
+  // ---- Line breaking ----
+  // 0 nothing to report, 1 characters or widths differ, 2 a line height differs, 3 the number or
+  // total height of the lines differ. Without `compare` always 0.
+  int BreakParagraph(TParagraph* par, bool compare);
+  void FormatParagraph(TParagraph* par) { BreakParagraph(par, true); }
+  int GetLineTextWidth(const TLine* line);
+  bool KeepStoredLines = false;  // the file carried its own line breaks
+  TWPDBCSMode DBCSMode = 0;
+
+  // ---- Layout drivers ----
+  int LayoutText(TParagraph* par) override;
+  // Measures and breaks every paragraph, then lays the text out; answers the text height.
+  int FormatAll();
+  int TextHeightScreen() const { return TextHeightScreen_; }
+
+  // ---- Positions and hit testing ----
+  void GetLineAt(TParagraph*& par, TLine*& line, int x, int y);
+  int GetLineY(const TLine* line) const { return line != nullptr ? line->Y : 0; }
+  int GetLineFreeWidth(TParagraph* par, TLine* line);
+  // x of the left edge of character n (0 = the line's start).
+  int GetCharX(TParagraph* par, TLine* line, int n);
+  int GetCharScreenX(TParagraph* par, TLine* line, int n) { return LayoutToScreen(GetCharX(par, line, n)); }
+  int GetCharIndexAt(TParagraph* par, TLine* line, int x);
+  // Where the line's first character starts, the same for measuring, painting and hit testing.
+  int LineStartX(TParagraph* par, TLine* line);
+  void UpdateCaretSize();
+  int CaretX = 0;
+  int CaretY = 0;
+  int CaretHeight = 16;
+  int CaretWidth = 1;
+  int PrintOffsetX = 0;
+  int PrintOffsetY = 0;
+
+  // ---- Painting ----
+  // The lines that meet the rectangle (canvas coordinates), then the room below the text.
+  void PaintArea(const TRect& rect);
+  void PaintWindow();
+  void PaintLine(TParagraph* par, TLine* line);
+  // The frame of a line as it stands on the canvas, its selected part included.
+  TLineFrame LineFrame(TParagraph* par, TLine* line);
+  TColor GetPaperColor() const { return Printing || (PaintMode & PaintModeBit::Printing) ? clWhite : Color; }
+  int WindowWidth() const;
+  int WindowHeight() const;
+  int YOffset = 0;  // vertical scroll offset, device units
+
+  // ---- Change notification ----
+  void PostChange(int bits);
+  int PendingChanges() const { return PendingChanges_; }
+  // The control's handler takes the pending bits.
+  int TakeChanges();
+  TEditorHost* Host = nullptr;
+
+  // ---- State ----
+  bool WYSIWYG = false;
+  TColor Color = clWindow;
+  TColor HighLightColor = clHighlight;
+  TColor HighLightTextColor = clHighlightText;
+  TColor ColorDesktop = clBtnShadow;
+  int LastFontHeight = 0;
+  bool NumberingText = false;  // the number text of a paragraph is being drawn: no presets
+  bool FieldText = false;      // a text field's text is measured or drawn
+  // Font state SelectAttrFont leaves for the run being drawn.
+  bool RunUnderline = false;
+  bool RunDoubleUnderline = false;
+  bool RunSuper = false;
+  bool RunSub = false;
+  bool RunMisspelled = false;
+  bool RunPresetBackground = false;
+  std::uint8_t LayerMarker = kBodyLayer;  // header or footer text being formatted
+  bool HideInsertPoints = false;
+
+ protected:
+  bool EndAttrMetrics(const TParagraph* par, int& height, int& base) override;
+
+ private:
+  friend class TLineBreaker;
+  void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr);
+  void MeasureObject(TAttr& attr);
+  void MarkDoubleBytes(TLine* line, int from, int to);
+  void FillFontEntry(TCharWidthTable& entry, const TAttr& attr);
+  int FontHeightFor(const TAttr& attr, bool superOrSub) const;
+  bool NoCanvas() const { return Canvas_ == nullptr || (PaintMode & PaintModeBit::NoCanvas) != 0; }
+
+  TCustomCanvas* Canvas_ = nullptr;
+  int Technology_ = kTechnologyRasterDisplay;
+  int Zooming_ = 100;
+  int ScreenPpi_ = 96;
+  WrtStyle HiddenMask_ = afsHidden;
+  bool Measuring_ = false;
+  std::uint64_t FillCounter_ = 0;
+  int FontCacheMisses_ = 0;
+  int PendingChanges_ = 0;
+  bool PostOwed_ = false;
+  int TextHeightScreen_ = 0;
+  std::unique_ptr<TLineBreaker> Breaker_;
+  std::unique_ptr<TLinePainter> Painter_;
+};

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+
+#include "richtext/model/mul_div.h"
+#include "richtext/model/wp_events.h"
+#include "richtext/model/wprtf_text.h"
+
+// Page-layout bits the editor's layout modes set (normal 0, page gap 64, layout 143, full layout 191).
+constexpr std::uint8_t kLayoutHeaderRoom = 0x1;  // room for the header above each page's first line
+constexpr std::uint8_t kLayoutFillPages = 0x2;   // each page filled down to its bottom margin
+constexpr std::uint8_t kLayoutPageGap = 0x40;    // a fixed gap between pages
+
+// Paint-mode bits the input and output layer reads itself; the paint layer names the others.
+constexpr std::uint32_t kPaintNoMargins = 0x800000;  // text edges at 0, indents ignored
+
+// Twips a table cell's text keeps from the cell's edges.
+constexpr int kTableCellMargin = 25;
+// A justified paragraph whose last line is stretched too.
+constexpr std::uint32_t kParJustifyLastLine = 0x10;
+// The page-start mark doubles as the mark of a line break kept from a formatted copy.
+constexpr std::uint8_t lfKeptBreak = lfPageStart;
+
+// The document with the geometry that does not depend on drawing: line heights and spacing, the
+// spread of justified lines, text edges, room taken by floating objects, tab stops and the page
+// layout that gives every line its y, page number and page-start mark. Everything is in device
+// units of the header's resolutions (XPixelsPerInch, YPixelsPerInch); twips convert with MulDiv.
+// The paint layer measures characters and breaks lines, then calls LayoutText.
+class TWPRTFTextIo : public TWPRTFText {
+ public:
+  TWPRTFTextIo() = default;
+
+  // ---- Line heights and page layout ----
+  // Lays out from `par` (first pass only) or, for null, the whole text; answers the y after the
+  // last line. 0 at once while layout is suppressed or a load runs.
+  virtual int LayoutText(TParagraph* par);
+  // Height and base line of the line; true when the height changed.
+  bool CalcLineHeight(TParagraph* par, TLine* line);
+  // Applies the paragraph's line spacing; answers the height added (negative for exact spacing).
+  int ApplyLineSpacing(const TParagraph* par, int& height, int& extra, int& base) const;
+  // Tab widths and the spread of justified lines of a paragraph with attributes.
+  void ComputeLineSpacing(TParagraph* par);
+  int GetTextLeft(TParagraph* par, bool ignoreBorder);
+  int GetTextRight(TParagraph* par, bool ignoreBorder);
+  int GetIndentLeft(const TParagraph* par, const TLine* line) const;
+  int IndentLeft(const TParagraph* par, bool firstLine) const;
+  int GetIndentRight(const TParagraph* par) const;
+  // Left position and width of a table cell (or of the page's text for other paragraphs).
+  void GetCellRange(TParagraph* par, int& left, int& width);
+  int GetObjectIntrusion(TParagraph* par, const TLine* line);
+  // Room the number text takes in front of a numbered paragraph's first line; the paint layer
+  // measures it.
+  virtual int GetNumberingWidth(TParagraph* par, TLine* line);
+  // Where a line's text starts (text edge, indent, numbering) and the width it may fill up to the
+  // right indent, less floating objects; a width below 1 counts as 16.
+  int LineLeft(TParagraph* par, bool firstLine);
+  int LineAvailable(TParagraph* par, bool firstLine);
+  // The spread of a justified line: its blanks after the last tab, but not the ones it ends with,
+  // share the room left of `available`. Line breaking and the position-only pass both use it, so
+  // they stretch the same lines alike; other lines get no spread.
+  void JustifyLine(const TParagraph* par, TLine* line, int available);
+  // Narrows the span [y, y + height) of a line by the floating objects beside it: `rightLimit`
+  // comes down to the left edge of objects on the right, `leftIntrusion` grows past objects on the
+  // left. Answers whether any object met the span.
+  bool ScanFloatingObjects(TParagraph* par, int y, int& rightLimit, int& leftIntrusion, int height);
+  int ParagraphTop(int number);
+  // The x at which text after a tab at `x` continues. `rightKind` tells whether the stop was a
+  // right, centred or decimal stop, whose text ends at (or centres on) the stop.
+  int TabStop(TParagraph* par, TLine* line, int x, int charIndex, bool* rightKind = nullptr);
+  // The same for a tab followed by `after` (with its attributes, or null), x measured from the
+  // paragraph's text edge; line breaking asks before the line exists.
+  int TabStopBefore(TParagraph* par, bool firstLine, bool earlierTab, int x, std::string_view after,
+                    const TAttr* afterAttrs, bool* rightKind);
+  // Next and previous tab position of a tab set, in twips.
+  int NextTabPosition(int x, TTabSet tabs) const;
+  int PriorTabPosition(int x, TTabSet tabs) const;
+  // The default tab width in twips and in device units; never 0, whatever the file said.
+  int DefaultTabTwips() const;
+  int DefaultTabDevice() const;
+
+  // Twips to device units and back, x and y.
+  int TwipsToX(int twips) const { return MulDiv(twips, XResolution(), kTwipsPerInch); }
+  int TwipsToY(int twips) const { return MulDiv(twips, YResolution(), kTwipsPerInch); }
+  int YToTwips(int units) const { return MulDiv(units, kTwipsPerInch, YResolution()); }
+  int XResolution() const { return Header.XPixelsPerInch > 0 ? Header.XPixelsPerInch : 96; }
+  int YResolution() const { return Header.YPixelsPerInch > 0 ? Header.YPixelsPerInch : 96; }
+
+  // ---- State the layout reads ----
+  std::uint8_t PageLayoutBits = 0;
+  TWPPrintHeaderFooter PrintHeaderFooter = wprOnAllPages;
+  bool PageBreakingOff = false;
+  bool KeepPageStarts = false;   // printing from a formatted copy keeps its lines and page starts
+  bool KeepTables = false;       // a table that does not fit moves to the next page whole
+  bool KeepCellHeights = false;  // a cell's last line is re-measured only while its height is 0
+  bool LayoutSuppressed = false;
+  bool Loading = false;
+  bool IgnoreBorders = false;
+  bool KeepAttributes = true;      // lines take their height from their characters' cached heights
+  bool FractionalSpacing = false;  // fixed line heights in twips carry their fraction on
+  bool RightTabUsed = false;       // a right, centred or decimal stop was used: its text re-measures
+  std::int16_t EmptyTableLineHeight = -1;
+  TWPViewOptions ViewOptions = 0;
+  std::uint32_t PaintMode = 0;
+  int XOffset = 0;  // horizontal scroll offset, device units
+  bool Printing = false;
+  int DefaultBorderWidth = 15;  // twips, for a border without a width
+  TMeasurePageEvent OnMeasurePage;
+  int TextHeight = 0;  // the last value LayoutText answered
+
+ protected:
+  // The font-cache values of the paragraph's end attribute, for an empty line; the paint layer
+  // selects the font. False when the document has no metrics for it.
+  virtual bool EndAttrMetrics(const TParagraph* par, int& height, int& base);
+  // The usable height of a page and the room its header and footer take.
+  struct TPageFrame {
+    int Usable = 1;
+    int HeaderRoom = 0;
+    int FooterRoom = 0;
+    int TopMargin = 0;
+    int BottomMargin = 0;
+  };
+  TPageFrame PageFrame(int page);
+
+ private:
+  int LayoutFirstPass(TParagraph* from);
+  void LayoutSecondPass();
+  void RepairCellFlags(TParagraph* par);
+  TParagraph* LayoutRow(TParagraph* first, int& y, int& pageTop, int& page, TParagraph*& keepTableRow);
+  int LineSpacingExtra(const TParagraph* par, const TLine* line) const;
+  int SpecialTextRoom(int page, std::uint8_t kind);
+  int BorderWidth(const TParagraph* par) const;
+};

@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <climits>
+
+#include "richtext/model/mul_div.h"
+#include "richtext/model/par_object_table.h"
+#include "richtext/model/wprtf_text_io.h"
+
+namespace {
+
+// Without margins the text has no right edge; half the range keeps sums of edges from overflowing.
+constexpr int kUnlimitedRight = INT_MAX / 4;
+constexpr int kNarrowLineWidth = 16;
+constexpr int kCellShares = 255;
+
+}  // namespace
+
+int TWPRTFTextIo::GetTextLeft(TParagraph* par, bool ignoreBorder) {
+  if (PaintMode & kPaintNoMargins) return 0;
+  int left = Header.DevLeftMargin;
+  if (par != nullptr && (par->Flags & parInTable)) {
+    const TParObjectTable* cell = GetTableObject(par);
+    left += MulDiv(cell->CellLeft, Header.DevTextWidth, kCellShares);
+    if (!ignoreBorder) left += TwipsToX(kTableCellMargin);
+  }
+  if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
+    left += BorderWidth(par);
+  return left;
+}
+
+int TWPRTFTextIo::GetTextRight(TParagraph* par, bool ignoreBorder) {
+  if (PaintMode & kPaintNoMargins) return kUnlimitedRight;
+  int right = Header.DevLeftMargin + Header.DevTextWidth;
+  if (par != nullptr && (par->Flags & parInTable)) {
+    const TParObjectTable* cell = GetTableObject(par);
+    right = Header.DevLeftMargin + MulDiv(cell->CellLeft + cell->Width, Header.DevTextWidth, kCellShares);
+    if (!ignoreBorder) right -= TwipsToX(kTableCellMargin);
+  }
+  if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
+    right -= BorderWidth(par);
+  return right;
+}
+
+int TWPRTFTextIo::GetIndentLeft(const TParagraph* par, const TLine* line) const {
+  return IndentLeft(par, par != nullptr && (line == nullptr || line == par->FirstLine));
+}
+
+int TWPRTFTextIo::IndentLeft(const TParagraph* par, bool firstLine) const {
+  if (par == nullptr || (PaintMode & kPaintNoMargins)) return 0;
+  return TwipsToX(par->LeftIndent + (firstLine ? par->FirstIndent : 0));
+}
+
+int TWPRTFTextIo::GetIndentRight(const TParagraph* par) const {
+  if (par == nullptr || (PaintMode & kPaintNoMargins)) return 0;
+  return TwipsToX(par->RightIndent);
+}
+
+void TWPRTFTextIo::GetCellRange(TParagraph* par, int& left, int& width) {
+  left = Header.DevLeftMargin;
+  width = Header.DevTextWidth;
+  if (par == nullptr || !(par->Flags & parInTable)) return;
+  const TParObjectTable* cell = GetTableObject(par);
+  left += MulDiv(cell->CellLeft, Header.DevTextWidth, kCellShares);
+  width = MulDiv(cell->Width, Header.DevTextWidth, kCellShares);
+}
+
+int TWPRTFTextIo::GetNumberingWidth(TParagraph* /*par*/, TLine* /*line*/) {
+  return 0;
+}
+
+bool TWPRTFTextIo::ScanFloatingObjects(TParagraph* /*par*/, int /*y*/, int& /*rightLimit*/,
+                                       int& /*leftIntrusion*/, int /*height*/) {
+  // Object records carry no position beside their anchor paragraph yet, so nothing floats.
+  return false;
+}
+
+int TWPRTFTextIo::GetObjectIntrusion(TParagraph* par, const TLine* line) {
+  if (par == nullptr || line == nullptr) return 0;
+  if ((par->Flags & parInTable) || par->Align == paralCenter || par->Align == paralRight) return 0;
+  int right = GetTextRight(par, false);
+  int left = 0;
+  ScanFloatingObjects(par, line->Y, right, left, line->Height);
+  return left;
+}
+
+int TWPRTFTextIo::ParagraphTop(int number) {
+  const TParagraph* par = ParagraphByIndex(number);
+  return par != nullptr && par->FirstLine != nullptr ? par->FirstLine->Y : 0;
+}
+
+int TWPRTFTextIo::LineLeft(TParagraph* par, bool firstLine) {
+  return GetTextLeft(par, false) + IndentLeft(par, firstLine) +
+         (firstLine && par != nullptr ? GetNumberingWidth(par, par->FirstLine) : 0);
+}
+
+int TWPRTFTextIo::LineAvailable(TParagraph* par, bool firstLine) {
+  const std::int64_t right = static_cast<std::int64_t>(GetTextRight(par, false)) - GetIndentRight(par);
+  std::int64_t width = right - LineLeft(par, firstLine);
+  if (width < 1) width = kNarrowLineWidth;
+  if (par != nullptr) width -= GetObjectIntrusion(par, par->FirstLine);
+  return static_cast<int>(std::clamp<std::int64_t>(width, 1, kUnlimitedRight));
+}

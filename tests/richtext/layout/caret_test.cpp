@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "richtext/layout/caret.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+struct TFakeControl : TCaretHost {
+  bool HasWindow() const override { return true; }
+  bool Focused() const override { return Focus; }
+  std::uintptr_t WindowHandle() const override { return 42; }
+  bool Focus = true;
+};
+
+// Records what is asked of the system caret; Refuse makes creation fail.
+struct TFakeSystemCaret : TSystemCaret {
+  bool Create(std::uintptr_t, int width, int height) override {
+    Calls.push_back("create " + std::to_string(width) + "x" + std::to_string(height));
+    return !Refuse;
+  }
+  void Destroy() override { Calls.push_back("destroy"); }
+  void Show(std::uintptr_t) override { Calls.push_back("show"); }
+  void SetPosition(int x, int y) override {
+    Calls.push_back("at " + std::to_string(x) + "," + std::to_string(y));
+  }
+  std::vector<std::string> Calls;
+  bool Refuse = false;
+};
+
+class CaretTest : public ::testing::Test {
+ protected:
+  CaretTest() { caret.SetActive(true); }
+  void ShowCaret() {
+    caret.SetShown(true);
+    system.Calls.clear();
+  }
+  TFakeControl control;
+  TFakeSystemCaret system;
+  TCaret caret{&control, system};
+};
+
+TEST_F(CaretTest, MovingAShownCaretKeepsIt) {
+  ShowCaret();
+  caret.SetBounds(10, 20, caret.Height, caret.Width);
+  EXPECT_EQ(system.Calls, (std::vector<std::string>{"at 10,20"}));
+}
+
+TEST_F(CaretTest, ResizingAShownCaretMakesItAnew) {
+  struct TCase {
+    bool Shown;
+    int Height, Width;
+    int StoredHeight;
+  } cases[] = {{true, 2, 3, 4}, {false, 2, 3, 2}, {true, 20, 0, 20}};
+  for (const TCase& c : cases) {
+    if (c.Shown)
+      ShowCaret();
+    else
+      caret.SetShown(false);
+    caret.SetBounds(1, 2, c.Height, c.Width);
+    EXPECT_EQ(caret.Height, c.StoredHeight);
+    EXPECT_EQ(caret.Width, c.Width <= 0 ? 1 : c.Width);
+    EXPECT_EQ(caret.GetShown(), c.Shown);
+  }
+}
+
+TEST_F(CaretTest, WithoutTheFocusNothingIsCreated) {
+  control.Focus = false;
+  caret.SetShown(true);
+  EXPECT_FALSE(caret.GetShown());
+  EXPECT_FALSE(caret.Created);
+  EXPECT_TRUE(system.Calls.empty());
+}
+
+TEST_F(CaretTest, CreatedOnlyWhenTheSystemMadeACaret) {
+  system.Refuse = true;
+  caret.SetShown(true);
+  EXPECT_FALSE(caret.Created);
+  EXPECT_FALSE(caret.GetShown());
+}
+
+TEST_F(CaretTest, DisablingDestroysAtOnceAndKeepsItAway) {
+  ShowCaret();
+  caret.SetDisabled(true);
+  EXPECT_EQ(system.Calls, (std::vector<std::string>{"destroy"}));
+  EXPECT_FALSE(caret.GetShown());
+  system.Calls.clear();
+  caret.SetShown(true);
+  EXPECT_FALSE(caret.Created);
+  EXPECT_FALSE(caret.GetShown());
+}
+
+TEST_F(CaretTest, LayoutUnitsBecomePixels) {
+  TWPRTFText doc;
+  doc.ScreenResMode = rm1440;
+  doc.ScreenResolution = 96;
+  caret.Document = &doc;
+  caret.SetBounds(1440, 720, 240, 5);
+  EXPECT_EQ(caret.X, 96);
+  EXPECT_EQ(caret.Y, 48);
+  EXPECT_EQ(caret.Height, 16);
+  EXPECT_EQ(caret.Width, 1) << "a width under one pixel is one";
+  caret.SetWidth(30);
+  EXPECT_EQ(caret.Width, 2);
+}
+
+}  // namespace

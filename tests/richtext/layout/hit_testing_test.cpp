@@ -1,0 +1,93 @@
+#include <string>
+#include <vector>
+
+#include "richtext/layout/line_advance.h"
+#include "tests/richtext/layout/layout_fixture.h"
+
+namespace {
+
+class HitTestingTest : public LayoutTest {};
+
+TEST_F(HitTestingTest, StretchedBlanksTakeTheRemainderFirst) {
+  SetTextWidth(40);
+  Format("a b c d");
+  TLine* line = Line(0, 0);
+  // A spread of 10 over three blanks: 3 each, the first one unit more.
+  line->StretchStart = 0;
+  line->StretchAdvance = 3;
+  line->StretchRemainder = 1;
+  std::vector<int> steps;
+  for (int n = 1; n <= line->Length; ++n)
+    steps.push_back(doc.GetCharX(Par(0), line, n) - doc.GetCharX(Par(0), line, n - 1));
+  EXPECT_EQ(steps, (std::vector<int>{6, 4, 6, 3, 6, 3, 6}));
+}
+
+TEST_F(HitTestingTest, PositionsAndIndexesAgreeForEveryVisibleCharacter) {
+  SetTextWidth(12);
+  const int tab = doc.Header.AddTabStop(720, 1);  // a right tab at half an inch
+  ASSERT_GE(tab, 0);
+  Format("<align=3>aa bb cc dd ee ff gg/<align=1>centred text here/<tabs=" + std::to_string(1 << tab) +
+         ">x\tyy\tz/<align=2>right");
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+      TLineAdvance advance(doc, par, line);
+      for (int n = 0; n < line->Length; ++n) {
+        const int x = doc.GetCharX(par, line, n);
+        const int w = advance.Next(n);
+        EXPECT_EQ(doc.GetCharX(par, line, n + 1) - x, w) << "advance of " << n;
+        if (w > 0 && (n + 1 < line->Length || line->Next == nullptr)) {
+          EXPECT_EQ(doc.GetCharIndexAt(par, line, x), n) << "at " << n << " in " << DumpChain(par);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(HitTestingTest, PointsMapToTheCharacterUnderThem) {
+  SetTextWidth(4);
+  Format("abc def");  // "abc |def"
+  TParagraph* par = Par(0);
+  const int start = doc.GetCharX(par, Line(0, 0), 0);
+  struct TCase {
+    int Line, X, Index;
+  } cases[] = {
+      {0, start + 2, 0},    // left half of the first character
+      {0, start + 4, 0},    // right half still names it
+      {0, start + 6, 1},    // its right edge starts the next one
+      {0, start + 500, 3},  // right of a wrapped line: its last character
+      {1, start + 500, 3},  // right of the paragraph's last line: its length
+      {0, start - 50, 0},   // left of the line
+  };
+  for (const TCase& c : cases) EXPECT_EQ(doc.GetCharIndexAt(par, Line(0, c.Line), c.X), c.Index) << c.X;
+}
+
+TEST_F(HitTestingTest, LinesAreFoundByTheirVerticalSpan) {
+  SetTextWidth(4);
+  Format("abc def/ghi");
+  TParagraph* par = nullptr;
+  TLine* line = nullptr;
+  struct TCase {
+    int Y, Par, Line;
+  } cases[] = {
+      {0, 0, 0}, {kLineHeight - 1, 0, 0}, {kLineHeight, 0, 1}, {2 * kLineHeight + 5, 1, 0}, {1000, 1, 0}};
+  for (const TCase& c : cases) {
+    doc.GetLineAt(par, line, 5, c.Y);
+    EXPECT_EQ(par, Par(c.Par)) << c.Y;
+    EXPECT_EQ(line, Line(c.Par, c.Line)) << c.Y;
+  }
+}
+
+TEST_F(HitTestingTest, CaretTakesTheCharacterUnderIt) {
+  SetTextWidth(20);
+  Format("ab^c");
+  doc.UpdateCaretSize();
+  EXPECT_EQ(doc.CaretWidth, 1);
+  EXPECT_EQ(doc.CaretHeight, TRecordingCanvas::Ascent + 2);
+  EXPECT_EQ(doc.CaretX, doc.GetCharX(Par(0), Line(0, 0), 2));
+  EXPECT_EQ(doc.CaretY, 0);
+  doc.InsertMode = false;
+  doc.UpdateCaretSize();
+  EXPECT_EQ(doc.CaretWidth, kCharWidth) << "overwrite mode shows a block caret";
+}
+
+}  // namespace

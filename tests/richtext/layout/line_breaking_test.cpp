@@ -1,0 +1,143 @@
+#include <string>
+
+#include "base/platform_services.h"
+
+#include "tests/richtext/layout/layout_fixture.h"
+
+namespace {
+
+struct TBreakCase {
+  const char* Start;
+  int Width;  // characters
+  TWPDBCSMode DBCS;
+  const char* Lines;
+};
+
+class LineBreakingTest : public LayoutTest {
+ protected:
+  std::string Broken(const TBreakCase& c) {
+    SetTextWidth(c.Width);
+    doc.DBCSMode = c.DBCS;
+    Format(c.Start);
+    return Dump();
+  }
+};
+
+TEST_F(LineBreakingTest, DealsCharactersIntoLinesThatFit) {
+  const TBreakCase cases[] = {
+      {"aaa bbb ccc", 7, 0, "^aaa bbb |ccc"},
+      // A word longer than the line is split where it stops fitting.
+      {"abcdefghij", 4, 0, "^abcd|efgh|ij"},
+      {"aaa bbbbbbbbbb c", 5, 0, "^aaa |bbbbb|bbbbb |c"},
+      // Blanks hang beyond the margin rather than start a line.
+      {"ab      cd", 4, 0, "^ab      |cd"},
+      // A line feed ends its line; a line that fits stays one line.
+      {"ab\ncd ef", 7, 0, "^ab\n|cd ef"},
+      {"aaa|bbb", 20, 0, "^aaabbb"},
+      // Without word wrap at blanks a line ends at the character that does not fit.
+      {"aaa bbb", 5, wpdb_NoWordWrapAtSpace, "^aaa b|bb"},
+      // A no-wrap paragraph is one line whatever its width.
+      {"<flags=256>aaa bbb ccc", 4, 0, "<flags=256>^aaa bbb ccc"},
+  };
+  for (const TBreakCase& c : cases) EXPECT_EQ(Broken(c), c.Lines) << c.Start;
+}
+
+TEST_F(LineBreakingTest, DoubleBytePairsStayTogether) {
+  TLocaleOverride japanese([] {
+    TLocaleValues values;
+    values.AnsiCodePage = 932;
+    return values;
+  });
+  const TBreakCase cases[] = {
+      // A lone lead byte at the end is not read past.
+      {"ab\x81", 2, wpdb_Enabled, "^ab|\x81"},
+      {"a\x81x", 2, wpdb_Enabled, "^a|{D:\x81}{E:x}"},
+      {"\x81xa", 1, wpdb_Enabled, "^{D:\x81}{E:x}|a"},
+  };
+  for (const TBreakCase& c : cases) EXPECT_EQ(Broken(c), c.Lines) << c.Start;
+}
+
+TEST_F(LineBreakingTest, CursorAndSelectionKeepTheirCharacters) {
+  const TBreakCase cases[] = {
+      // A cursor at the end of a line that wrapped moves to the next line's start.
+      {"aaa ^bbb", 4, 0, "aaa |^bbb"},
+      {"aa^a bbb", 4, 0, "aa^a |bbb"},
+      {"aaa b^bb", 4, 0, "aaa |b^bb"},
+      // A selection end exactly at a line's end stays on that line.
+      {"[aaa ]bbb", 4, 0, "[^aaa ]|bbb"},
+      {"aaa [bb]b ccc", 4, 0, "^aaa [|bb]b |ccc"},
+  };
+  for (const TBreakCase& c : cases) EXPECT_EQ(Broken(c), c.Lines) << c.Start;
+}
+
+TEST_F(LineBreakingTest, ComparisonReportsWhatChanged) {
+  SetTextWidth(9);
+  Format("<align=3>aaa bbb ccc/ddd");
+  EXPECT_EQ(doc.BreakParagraph(Par(0), true), 0);
+  for (TLine* line = Par(0)->FirstLine; line != nullptr; line = line->Next)
+    EXPECT_FALSE(line->Flags & lfChanged);
+
+  SetTextWidth(10);  // the same lines, stretched wider
+  EXPECT_EQ(doc.BreakParagraph(Par(0), true), 1);
+  EXPECT_TRUE(Line(0, 0)->Flags & lfChanged);
+  EXPECT_FALSE(Line(0, 1)->Flags & lfChanged);
+
+  SetTextWidth(4);
+  EXPECT_EQ(doc.BreakParagraph(Par(0), true), 3);  // one line more
+}
+
+TEST_F(LineBreakingTest, EveryCharacterIsDealtOutAndNoLinePassesTheLimit) {
+  // An embedded 0 is text too, and a no-wrap paragraph still splits its records at the limit.
+  std::string text = "ab";
+  text += '\0';
+  text += "cd";
+  text += std::string(70000, 'x');
+  SetTextWidth(10);
+  BuildDocument(doc, "<flags=256>");
+  doc.InsertTextInParagraph(Par(0), 0, nullptr, text);
+  doc.FormatAll();
+  int total = 0;
+  for (TLine* line = Par(0)->FirstLine; line != nullptr; line = line->Next) {
+    EXPECT_LE(line->Length, kMaxLineLength);
+    EXPECT_GT(line->Length, 0);
+    total += line->Length;
+  }
+  EXPECT_EQ(total, 70005);
+  EXPECT_EQ(Par(0)->FirstLine->Text[2], '\0');
+  EXPECT_EQ(Par(0)->FirstLine->Text[3], 'c');
+}
+
+TEST_F(LineBreakingTest, TabsResolveToStopsAndCentredTabsActAsBlanks) {
+  SetTextWidth(40);
+  doc.Header.SetDefaultTabstop(0);  // a file's \deftab0 counts as the default 360 twips
+  Format("a\tb");
+  const int defaultTab = 360 / kTwipsPerPixel;
+  EXPECT_EQ(Line(0, 0)->Attrs[1].Width, defaultTab - kCharWidth);
+  EXPECT_EQ(doc.GetCharX(Par(0), Line(0, 0), 2) - doc.GetCharX(Par(0), Line(0, 0), 0), defaultTab);
+
+  SetTextWidth(4);
+  Format("<align=1>aa\tbb");
+  EXPECT_EQ(Dump(), "<align=1>^aa\t|bb");
+  EXPECT_EQ(Line(0, 0)->Attrs[2].Width, kCharWidth);
+}
+
+TEST_F(LineBreakingTest, JustifiedLinesShareTheRoomBetweenTheirInnerBlanks) {
+  SetTextWidth(10);
+  Format("<align=3>aa bb cc dd ee ff");
+  ASSERT_EQ(Dump(), "<align=3>^aa bb cc |dd ee ff");
+  // "aa bb cc" is 48 of 60 pixels: its two inner blanks take 12 more each.
+  EXPECT_EQ(Line(0, 0)->StretchAdvance, kCharWidth + 6);
+  EXPECT_EQ(Line(0, 0)->StretchRemainder, 0);
+  EXPECT_EQ(Line(0, 1)->StretchAdvance, 0) << "the last line is not stretched";
+
+  // The position-only pass stretches the same lines alike.
+  const int advance = Line(0, 0)->StretchAdvance;
+  doc.ComputeLineSpacing(Par(0));
+  EXPECT_EQ(Line(0, 0)->StretchAdvance, advance);
+  EXPECT_EQ(Line(0, 1)->StretchAdvance, 0);
+
+  Format("<align=3>aaaaaaa   bbb");
+  EXPECT_EQ(Line(0, 0)->StretchAdvance, 0) << "a line whose only blanks trail is not stretched";
+}
+
+}  // namespace
