@@ -113,7 +113,8 @@ void TWPHTMLReader::Paragraph() {
 
 void TWPHTMLReader::ListItem() {
   if (!InCell() || BreakPending_) {
-    if (BreakPending_ || ParagraphHasText() || NumberedParAsked_) NewParagraph();
+    // A pending break has already started the item's paragraph.
+    if (!BreakPending_ && (ParagraphHasText() || NumberedParAsked_)) NewParagraph();
   } else {
     AddLineBreak();
   }
