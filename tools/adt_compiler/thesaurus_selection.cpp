@@ -1,6 +1,9 @@
 #include "tools/adt_compiler/thesaurus_selection.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -13,32 +16,42 @@ namespace TF = ThesaurusFormat;
 
 namespace {
 
+// The most common words keep their first meanings whole: the lexical database lists a word's senses
+// most common first, and a user who looks up "happy" or "friend" expects each of them, not the first
+// alone. The count that makes a word common is that of the kFullEntries-th most counted entry.
+constexpr std::size_t kFullEntries = 3500;
+constexpr std::size_t kFullMeanings = 5;
+
 struct TCandidate {
   std::size_t Entry;
   std::size_t Meaning;
-  std::uint64_t Weight;  // of the entry
-  std::uint64_t Rank;    // 1 for the entry's first meaning of this part of speech, 2 for the second...
+  bool Full;     // one of the first meanings of a common word
+  double Worth;  // of the meaning, by how common its word is and how far down its meanings it comes
+  std::size_t Accepted = 0;  // place among the kept meanings, the most used first
 };
 
-// Weight / Rank^4 descending (the master records run out long before the common words do, so a
-// word's rarer senses give way quickly to the first senses of other words), then first senses before
-// second ones, then source order.
+// The first meanings of common words, then by worth, then source order.
 bool Before(const TCandidate& a, const TCandidate& b) {
-  const std::uint64_t left = a.Weight * b.Rank * b.Rank * b.Rank * b.Rank;
-  const std::uint64_t right = b.Weight * a.Rank * a.Rank * a.Rank * a.Rank;
-  if (left != right) return left > right;
-  return std::tie(a.Rank, a.Entry, a.Meaning) < std::tie(b.Rank, b.Entry, b.Meaning);
+  if (a.Full != b.Full) return a.Full;
+  if (a.Worth != b.Worth) return a.Worth > b.Worth;
+  return std::tie(a.Entry, a.Meaning) < std::tie(b.Entry, b.Meaning);
 }
 
 // Counts decide; among words of equal count (most counted words were seen only a few times) and
 // among the words never counted, those with more meanings come first, as a word's number of meanings
 // grows with how common it is.
-// Counts are capped far above what any tagged text yields, and ranks at the most meanings an entry
-// keeps, so that Weight times Rank^4 stays inside 64 bits.
 std::uint64_t EntryWeight(std::uint64_t count, std::size_t meanings) {
   constexpr std::uint64_t kMeaningsScale = 64;
   constexpr std::uint64_t kMaxCount = std::uint64_t{1} << 24;
   return std::min(count, kMaxCount) * kMeaningsScale + std::min<std::uint64_t>(meanings, kMeaningsScale - 1);
+}
+
+// A meaning's worth: the square root of its entry's weight (twice as common is not twice as likely
+// to be looked up), divided by Rank^4 for the entry's Rank-th meaning of one part of speech, so the
+// rarer senses of a word give way quickly to the first senses of other words.
+double MeaningWorth(std::uint64_t weight, std::uint64_t rank) {
+  const double r = static_cast<double>(rank);
+  return std::sqrt(static_cast<double>(weight)) / (r * r * r * r);
 }
 
 // The list a meaning's words go into: the one its kind shows (kind 0 shows the list that holds its
@@ -96,15 +109,25 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   const auto& entries = source.Entries;
   // Ranked entries: with counts, those counted; without, all.
   std::set<std::string> ranked;
+  std::vector<std::uint64_t> counts;
+  for (const auto& entry : entries) counts.push_back(ranking.CountWithBaseForms(entry.Word));
+  std::uint64_t fullCount = UINT64_MAX;
+  if (counts.size() >= kFullEntries) {
+    std::vector<std::uint64_t> sorted = counts;
+    std::nth_element(sorted.begin(), sorted.begin() + kFullEntries - 1, sorted.end(), std::greater<>());
+    fullCount = std::max<std::uint64_t>(1, sorted[kFullEntries - 1]);
+  }
   std::vector<TCandidate> candidates;
   for (std::size_t e = 0; e < entries.size(); ++e) {
-    const std::uint64_t count = ranking.CountWithBaseForms(entries[e].Word);
-    const std::uint64_t weight = EntryWeight(count, entries[e].Meanings.size());
-    if (count > 0 || ranking.Empty()) ranked.insert(Lower(entries[e].Word));
+    const std::uint64_t weight = EntryWeight(counts[e], entries[e].Meanings.size());
+    if (counts[e] > 0 || ranking.Empty()) ranked.insert(Lower(entries[e].Word));
     std::map<int, std::uint64_t> ranks;
-    for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m)
-      candidates.push_back(TCandidate{
-          e, m, weight, std::min<std::uint64_t>(++ranks[entries[e].Meanings[m].Kind], TF::MaxCountByte)});
+    for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m) {
+      const std::uint64_t rank =
+          std::min<std::uint64_t>(++ranks[entries[e].Meanings[m].Kind], TF::MaxCountByte);
+      candidates.push_back(
+          TCandidate{e, m, counts[e] >= fullCount && m < kFullMeanings, MeaningWorth(weight, rank)});
+    }
     SourceMeanings_ += entries[e].Meanings.size();
   }
   std::sort(candidates.begin(), candidates.end(), Before);
@@ -136,6 +159,7 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
       words.insert(word);
     }
     accepted.push_back(candidate);
+    accepted.back().Accepted = accepted.size() - 1;
     ++meaningsPerEntry[candidate.Entry];
   }
 
@@ -163,6 +187,8 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   for (std::size_t k = 0; k < Model_.KindNames.size(); ++k)
     Model_.KindNames[k] = std::string(TThesaurusSource::KindNames[k]);
   std::map<std::pair<std::size_t, std::vector<std::string>>, std::size_t> masterNumbers;
+  // Each master's reference as its first meaning made it, and that meaning's place in the order of use.
+  std::vector<std::pair<std::size_t, std::uint16_t>> masterUses;
   std::size_t lastEntry = entries.size();
   for (const TCandidate& candidate : accepted) {
     const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
@@ -176,13 +202,35 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
       master.HeadWord = list.front();
       master.Lists[listNumber - 1] = std::move(list);
       Model_.Masters.push_back(std::move(master));
+      masterUses.emplace_back(candidate.Accepted, 0);
     }
-    Model_.Words[entries[candidate.Entry].Word].push_back(
-        static_cast<std::uint16_t>(found->second * TF::KindCount + meaning.Kind));
+    const auto reference = static_cast<std::uint16_t>(found->second * TF::KindCount + meaning.Kind);
+    auto& use = masterUses[found->second];
+    if (candidate.Accepted <= use.first) use = {candidate.Accepted, reference};
+    Model_.Words[entries[candidate.Entry].Word].push_back(reference);
     if (candidate.Entry != lastEntry) ++EntriesKept_;
     lastEntry = candidate.Entry;
   }
   MeaningsKept_ = accepted.size();
+
+  // A word the file holds only as a synonym shows the meanings whose lists hold it, the most used
+  // first: the user who looks up a word of a list finds its senses instead of nothing, and the
+  // records cost nothing, as they are shared.
+  std::vector<std::size_t> byUse(masterUses.size());
+  for (std::size_t m = 0; m < byUse.size(); ++m) byUse[m] = m;
+  std::sort(byUse.begin(), byUse.end(),
+            [&](std::size_t a, std::size_t b) { return masterUses[a].first < masterUses[b].first; });
+  std::map<std::string, std::vector<std::uint16_t>> sharedMeanings;
+  for (const std::size_t m : byUse)
+    for (const auto& list : Model_.Masters[m].Lists)
+      for (const auto& word : list) {
+        auto& references = sharedMeanings[word];
+        if (references.size() < TF::MaxCountByte) references.push_back(masterUses[m].second);
+      }
+  for (const auto& word : words) {
+    auto& references = Model_.Words[word];
+    if (references.empty()) references = std::move(sharedMeanings[word]);
+  }
 
   // The source's entries are case-folded: a capitalised word of the file ("May") shares the meanings
   // of its lower-case entry, rather than being found without any.

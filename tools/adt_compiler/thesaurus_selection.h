@@ -10,13 +10,14 @@
 // Chooses what of a thesaurus source goes into the compiled file when the format's limits (16-bit
 // node references, 13,107 master records) cannot hold all of it, and builds the model of the file.
 //
-// Meanings are taken in order of use: an entry's weight is how often its word (or its base form) was
-// counted, its number of meanings deciding between equal counts (without counts it alone decides, as
-// it grows with how common a word is), and its n-th meaning of one part of speech counts 1/n^4 of that
-// weight, so common words come first and their first senses before their rare ones. A meaning brings
-// its entry word and those of its words that are themselves counted entries (at least its head word);
-// the words left over are added afterwards, in the same order, as long as nodes remain. A source that
-// fits is kept whole.
+// Meanings are taken in order of use. The first five meanings of the most common words come first,
+// whole; then each meaning by its worth: the square root of its entry's weight (how often its word or
+// its base form was counted, its number of meanings deciding between equal counts, or alone without
+// counts), its n-th meaning of one part of speech counting 1/n^4 of that, so common words come first
+// and their first senses before their rare ones. A meaning brings its entry word and those of its
+// words that are themselves counted entries (at least its head word); the words left over are added
+// afterwards, in the same order, as long as nodes remain. A word of the file that is no kept entry
+// shows the kept meanings that list it. A source that fits is kept whole.
 class TThesaurusSelection {
  public:
   struct TLimits {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ class ThesaurusCoverageTest : public ::testing::Test {
     Shipped.SetFileName(KESTO_DATA_DIR "/Thesaurus.adt");
     const TThesaurusSource source(ReadFile(KESTO_THESAURUS_SOURCE));
     std::set<std::string> words;
+    for (const auto& entry : source.Entries) MeaningCounts[entry.Word] = entry.Meanings.size();
     // An entry whose only meanings were antonyms has nothing to show and is never in the file.
     for (const auto& entry : source.Entries)
       if (!entry.Meanings.empty()) words.insert(TCodePage::Get(TCodePage::cpWestern).LowerCase(entry.Word));
@@ -94,7 +96,17 @@ class ThesaurusCoverageTest : public ::testing::Test {
 
   TThesaurusFile Shipped;
   std::vector<std::string> Entries;  // the source's entry words that have meanings, lower case
+  std::map<std::string, std::size_t> MeaningCounts;  // of each entry of the source
 };
+
+// The words people look up most show every meaning the source gives them, not just the first: a
+// ranking that knew too little of how common they are once left "happy" with one meaning of four.
+TEST_F(ThesaurusCoverageTest, CommonWordsKeepAllTheirMeanings) {
+  for (const char* word : {"happy", "friend", "beautiful"}) {
+    ASSERT_TRUE(Shipped.Lookup(word)) << word;
+    EXPECT_EQ(Shipped.ContextList.size(), MeaningCounts.at(word)) << word;
+  }
+}
 
 TEST_F(ThesaurusCoverageTest, MostFrequentAmericanWordsAreIn) {
   TWordFrequency american;
@@ -122,17 +134,18 @@ TEST_F(ThesaurusCoverageTest, CommonWordsOfProseAreIn) {
   }
   // The prose's thesaurus words: of its 10,000 most frequent words (single words, as a user selects
   // them), those that are entries of the source with meanings. A file ranked by this very prose
-  // answered 94% of them; ranked by American counts the file answers 67% (78% of their uses): its
-  // names, function words and British spellings are words the American counts never saw, and the
-  // master records run out before the rarer words do. This keeps that share from falling.
+  // answered 94% of them; ranked by American counts, with synonyms showing the meanings that list
+  // them, the file answers 78% (87% of their uses): its names, function words and British spellings
+  // are words the American counts never saw, and the master records run out before the rarer words
+  // do. This keeps that share from falling.
   const std::set<std::string> entries(Entries.begin(), Entries.end());
   TCoverage coverage;
   for (const std::string& word : prose.MostFrequentWords(10000))
     if (entries.count(word)) Measure(word, prose.Count(word), coverage);
   Report("prose", coverage);
   EXPECT_GT(coverage.Measured, 7000u);
-  EXPECT_GE(coverage.Share(), 0.67);
-  EXPECT_GE(coverage.UseShare(), 0.78);
+  EXPECT_GE(coverage.Share(), 0.77);
+  EXPECT_GE(coverage.UseShare(), 0.86);
 }
 
 }  // namespace
