@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
+#include "win/bars/bar_combo.h"
 #include "win/bars/bar_item.h"
 #include "win/edit.h"
 #include "win/form.h"
+#include "win/panel.h"
 #include "win/registry.h"
+#include "win/speed_button.h"
 
 namespace {
 
@@ -137,6 +141,73 @@ TEST_F(BarManagerTest, LayoutIsSavedAndADamagedOneIsClampedWhenRead) {
   EXPECT_EQ(tools->Position, 33);
   EXPECT_TRUE(tools->Visible);
   EXPECT_EQ(tools->Row, 0);
+}
+
+TEST_F(BarManagerTest, DockedBarsStandInRowsAndAClickedCheckButtonIsDownBeforeItsEvent) {
+  TBar* tools = Manager.AddBar("ToolsBar", "Tools Toolbar");
+  TBar* search = Manager.AddBar("SearchBar", "Search Toolbar");
+  TBar* format = Manager.AddBar("FormatBar", "Format");
+  TBarButton* bold = Button("B", scNone);
+  bold->ButtonStyle = bsChecked;
+  tools->ItemLinks = {Button("N", scNone), Button("O", scNone)};
+  search->ItemLinks = {Button("F", scNone)};
+  format->ItemLinks = {bold};
+  search->Position = 10;  // would stand over the tools bar
+  format->Row = 1;
+  Manager.DockBars();
+
+  ASSERT_EQ(Manager.Rows().size(), 2u);
+  TPanel* first = Manager.Rows()[0];
+  EXPECT_LT(first->Top(), Manager.Rows()[1]->Top());
+  ASSERT_EQ(first->ControlCount(), 2);
+  const TControl* toolsPanel = first->Controls(0);
+  const TControl* searchPanel = first->Controls(1);
+  EXPECT_GE(searchPanel->Left(), toolsPanel->Left() + toolsPanel->Width());
+
+  bool downInEvent = false;
+  bold->OnClick = [&](TObject*) { downInEvent = bold->Down(); };
+  auto* boldPanel = static_cast<TWinControl*>(Manager.Rows()[1]->Controls(0));
+  const TControl* boldButton = boldPanel->Controls(0);
+  wintest::ClickAt(boldPanel->Handle(), boldButton->Left() + 5, boldButton->Top() + 5);
+  EXPECT_TRUE(downInEvent);
+  EXPECT_TRUE(bold->Down());
+  EXPECT_TRUE(static_cast<const TSpeedButton*>(boldButton)->Down());
+  EXPECT_FALSE(SaveWindowShot(Form.Handle(), "docked_bars").empty());
+}
+
+TEST_F(BarManagerTest, ComboReportsProgramAndUserChangesAsChanges) {
+  TBar* format = Manager.AddBar("FormatBar", "Format");
+  auto* size = new TBarCombo(Manager);
+  for (const char* item : {"8", "10", "12"}) size->Items.Add(item);
+  auto* zoom = new TBarCombo(Manager);
+  zoom->Style = csDropDownList;
+  for (const char* item : {"50%", "100%", "200%"}) zoom->Items.Add(item);
+  format->ItemLinks = {size, zoom};
+  std::vector<std::string> changes;
+  for (TBarCombo* combo : {size, zoom})
+    combo->OnChange = [&changes, combo](TObject*) { changes.push_back(combo->Text()); };
+  Manager.DockBars();
+  auto* panel = static_cast<TWinControl*>(Manager.Rows()[0]->Controls(0));
+  auto* sizeBox = static_cast<TComboBox*>(panel->Controls(0));
+  auto* zoomBox = static_cast<TComboBox*>(panel->Controls(1));
+
+  // The program's text is a change and shows in the control; the same text again is none.
+  size->SetText("10");
+  size->SetText("10");
+  EXPECT_EQ(sizeBox->Text(), "10");
+  EXPECT_EQ(size->ItemIndex(), 1);
+  // The user's typing and the user's pick are changes too.
+  sizeBox->SetFocus();
+  PressKey({VK_END});
+  PressKey({VK_BACK});
+  PressKey({VK_BACK});
+  wintest::TypeText("14");
+  zoom->SetItemIndex(0);
+  zoomBox->SetFocus();
+  PressKey({VK_DOWN});
+  EXPECT_EQ(changes, (std::vector<std::string>{"10", "1", "", "1", "14", "50%", "100%"}));
+  EXPECT_EQ(size->Text(), "14");
+  EXPECT_EQ(zoom->ItemIndex(), 1);
 }
 
 }  // namespace

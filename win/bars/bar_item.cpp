@@ -1,6 +1,16 @@
 #include "win/bars/bar_item.h"
 
+#include <algorithm>
+
 #include "win/bars/bar_manager.h"
+#include "win/speed_button.h"
+#include "win/win_control.h"
+
+namespace {
+
+constexpr int ButtonSize = 23;
+
+}  // namespace
 
 TBarItem::TBarItem(TBarManager& manager) : TComponent(&manager), Manager_(manager) {
   Manager_.AddItem(this);
@@ -19,11 +29,42 @@ void TBarButton::SetDown(bool value) {
   if (value == Down_) return;
   if (!value && GroupIndex > 0 && !AllowAllUp) return;
   Down_ = value;
+  ShowDown();
   if (!value || GroupIndex <= 0) return;
   for (TBarItem* item : Manager().Items()) {
     auto* other = dynamic_cast<TBarButton*>(item);
-    if (other != nullptr && other != this && other->GroupIndex == GroupIndex) other->Down_ = false;
+    if (other == nullptr || other == this || other->GroupIndex != GroupIndex) continue;
+    other->Down_ = false;
+    other->ShowDown();
   }
+}
+
+void TBarButton::ShowDown() {
+  if (Control_ != nullptr) Control_->SetDown(Down_);
+}
+
+TControl* TBarButton::CreateControl(TWinControl* parent) {
+  Control_ = new TSpeedButton(parent);
+  Control_->SetParent(parent);
+  Control_->SetCaption(Caption);
+  Control_->Hint = Hint;
+  Control_->ShowHint = true;
+  Control_->Flat = true;
+  Control_->SetBounds(0, 0, ButtonSize, ButtonSize);
+  // The item keeps the state: the button only shows it and reports the click. A speed button shows
+  // a down state only inside a group, so each checked item gets a group of its own.
+  if (ButtonStyle == bsChecked) {
+    const auto& items = Manager().Items();
+    Control_->SetGroupIndex(static_cast<int>(std::find(items.begin(), items.end(), this) - items.begin()) +
+                            1);
+    Control_->AllowAllUp = true;
+  }
+  Control_->SetDown(Down_);
+  Control_->OnClick = [this](TObject*) {
+    Click();
+    ShowDown();
+  };
+  return Control_;
 }
 
 void TBarButton::Click() {

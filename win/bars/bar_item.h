@@ -7,6 +7,9 @@
 #include "win/control.h"
 
 class TBarManager;
+class TControl;
+class TSpeedButton;
+class TWinControl;
 
 // A command of the bar manager, shown in menus, toolbars and pop-ups. Its shortcut runs it from
 // anywhere in the manager's form, before the focused control sees the key. The manager owns it.
@@ -26,6 +29,12 @@ class TBarItem : public TComponent {
   TBarManager& Manager() const { return Manager_; }
   // Runs the command as a click would; a disabled item does nothing.
   virtual void Click();
+
+  // The control that shows the item on a docked bar, made with `parent` as its parent and owner;
+  // the item keeps it up to date while it exists.
+  virtual TControl* CreateControl(TWinControl* parent) = 0;
+  // The bar is about to free the control.
+  virtual void ForgetControl() = 0;
 
  private:
   TBarManager& Manager_;
@@ -49,7 +58,12 @@ class TBarButton : public TBarItem {
 
   // A checked button changes its state first, so the click handler reads the new state.
   void Click() override;
+  TControl* CreateControl(TWinControl* parent) override;
+  void ForgetControl() override { Control_ = nullptr; }
 
  private:
+  void ShowDown();
+
   bool Down_ = false;
+  TSpeedButton* Control_ = nullptr;
 };

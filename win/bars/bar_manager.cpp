@@ -1,9 +1,11 @@
 #include "win/bars/bar_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "win/bars/bar_item.h"
 #include "win/form.h"
+#include "win/panel.h"
 #include "win/registry.h"
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr char VisibleValue[] = "Visible";
 constexpr char RowValue[] = "Row";
 constexpr char PositionValue[] = "Position";
+constexpr int RowHeight = 27;
+constexpr int ItemGap = 2;
 
 // A stored number, or `fallback` when the value is missing or not a number; never raises.
 int ReadClamped(TRegistry& registry, const char* name, int fallback, int lowest, int highest) {
@@ -61,6 +65,46 @@ void TBarManager::AddItem(TBarItem* item) {
 
 void TBarManager::RemoveItem(TBarItem* item) {
   Items_.erase(std::remove(Items_.begin(), Items_.end(), item), Items_.end());
+}
+
+void TBarManager::DockBars() {
+  for (TBarItem* item : Items_) item->ForgetControl();
+  for (TPanel* row : Rows_) delete row;
+  Rows_.clear();
+  std::vector<TBar*> shown;
+  std::copy_if(Bars_.begin(), Bars_.end(), std::back_inserter(shown), [](TBar* bar) { return bar->Visible; });
+  std::stable_sort(shown.begin(), shown.end(), [](const TBar* a, const TBar* b) {
+    return a->Row != b->Row ? a->Row < b->Row : a->Position < b->Position;
+  });
+  TPanel* row = nullptr;
+  int rowNumber = -1;
+  int rowEnd = 0;
+  for (TBar* bar : shown) {
+    if (row == nullptr || bar->Row != rowNumber) {
+      row = new TPanel(this);
+      row->SetBevelOuter(bvNone);
+      row->SetBounds(0, static_cast<int>(Rows_.size()) * RowHeight, Form_.ClientWidth(), RowHeight);
+      row->SetParent(&Form_);
+      row->SetAlign(alTop);
+      Rows_.push_back(row);
+      rowNumber = bar->Row;
+      rowEnd = 0;
+    }
+    auto* panel = new TPanel(row);
+    panel->SetBevelOuter(bvRaised);
+    panel->SetCaption("");
+    panel->SetParent(row);
+    int left = ItemGap;
+    for (TBarItem* item : bar->ItemLinks) {
+      if (!item->Visible) continue;
+      TControl* control = item->CreateControl(panel);
+      control->SetBounds(left, ItemGap, control->Width(), control->Height());
+      left += control->Width() + ItemGap;
+    }
+    const int position = std::max(bar->Position, rowEnd);
+    panel->SetBounds(position, 0, left, RowHeight);
+    rowEnd = position + left;
+  }
 }
 
 bool TBarManager::ExecuteShortCut(TShortCut shortCut) {

@@ -10,6 +10,7 @@
 
 class TBarItem;
 class TCustomForm;
+class TPanel;
 
 // A toolbar of the manager: where it is docked and whether it shows.
 class TBar : public TComponent {
@@ -18,6 +19,8 @@ class TBar : public TComponent {
 
   std::string Caption;
   bool Visible = true;
+  // The items the bar shows, left to right; the manager owns them.
+  std::vector<TBarItem*> ItemLinks;
   // Dock row from the top, and the left position inside the row in pixels.
   int Row = 0;
   int Position = 0;
@@ -43,6 +46,10 @@ class TBarManager : public TComponent {
   // A new bar owned by the manager; its Name identifies it in the stored layout.
   TBar* AddBar(const std::string& name, const std::string& caption);
 
+  // Shows the visible bars docked at the top of the form: one row after the other, the bars of a
+  // row by their position, a bar never over the one before it. Called again after a change.
+  void DockBars();
+
   // Runs the enabled, visible item with this shortcut; false when there is none.
   bool ExecuteShortCut(TShortCut shortCut);
 
@@ -51,6 +58,9 @@ class TBarManager : public TComponent {
   void SaveToRegistry() const;
   // Bars without a stored entry keep their layout; a missing key changes nothing.
   void LoadFromRegistry();
+
+  // The windows of the docked rows (from the top), for tests and the layout check.
+  const std::vector<TPanel*>& Rows() const { return Rows_; }
 
   // For TBarItem.
   void AddItem(TBarItem* item);
@@ -63,4 +73,5 @@ class TBarManager : public TComponent {
   std::function<bool(unsigned short key, TShiftState shift)> Previous_;
   std::vector<TBarItem*> Items_;
   std::vector<TBar*> Bars_;
+  std::vector<TPanel*> Rows_;
 };

@@ -1,0 +1,41 @@
+#include "win/bars/bar_combo.h"
+
+void TBarCombo::SetText(const std::string& value) {
+  if (value == Text_) return;
+  Text_ = value;
+  ShowText();
+  if (OnChange) OnChange(this);
+}
+
+int TBarCombo::ItemIndex() const {
+  return Items.IndexOf(Text_);
+}
+
+void TBarCombo::SetItemIndex(int index) {
+  if (index < 0 || index >= Items.Count()) return;
+  SetText(Items.Get(index));
+}
+
+void TBarCombo::ShowText() {
+  if (Control_ == nullptr || Control_->Text() == Text_) return;
+  const int index = ItemIndex();
+  if (index >= 0)
+    Control_->SetItemIndex(index);
+  else
+    Control_->SetText(Text_);
+}
+
+TControl* TBarCombo::CreateControl(TWinControl* parent) {
+  Control_ = new TComboBox(parent);
+  Control_->SetStyle(Style);
+  Control_->SetDropDownCount(DropDownCount);
+  Control_->SetParent(parent);
+  Control_->SetWidth(Width);
+  for (int index = 0; index < Items.Count(); ++index) Control_->Items().Add(Items.Get(index));
+  Control_->Hint = Hint;
+  Control_->ShowHint = true;
+  ShowText();
+  // The control reports only the user's changes; the item turns them into its own.
+  Control_->OnChange = [this](TObject*) { SetText(Control_->Text()); };
+  return Control_;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "base/string_list.h"
+#include "win/bars/bar_item.h"
+#include "win/combo_box.h"
+
+// A combo item: an editable combo or a drop-down list on a docked bar. OnChange fires for every new
+// text, the program's as well as the user's (typed, or an item picked); programs rely on setting
+// the text to apply it. There is no separate event for a picked item.
+class TBarCombo : public TBarItem {
+ public:
+  explicit TBarCombo(TBarManager& manager) : TBarItem(manager) {}
+
+  TStringList Items;
+  // csDropDown: the user may type; csDropDownList: only the items.
+  TComboBoxStyle Style = csDropDown;
+  int Width = 100;
+  int DropDownCount = 8;
+
+  const std::string& Text() const { return Text_; }
+  void SetText(const std::string& value);
+  // The item whose text the combo shows, or -1.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+
+  TNotifyEvent OnChange;
+
+  TControl* CreateControl(TWinControl* parent) override;
+  void ForgetControl() override { Control_ = nullptr; }
+
+ private:
+  void ShowText();
+
+  std::string Text_;
+  TComboBox* Control_ = nullptr;
+};
