@@ -37,6 +37,7 @@ void TWPHTMLWriter::Init() {
   OpenLists = 0;
   ListLevel = 0;
   ListStyle = -1;
+  ListIndent = 0;
   LinkState = 0;
   LinkTarget.clear();
   LinkText.clear();

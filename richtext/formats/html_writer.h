@@ -38,6 +38,7 @@ class TWPHTMLWriter : public TWPTextWriter {
   std::int32_t OpenLists = 0;
   std::int32_t ListLevel = 0;
   std::int32_t ListStyle = -1;  // none yet
+  std::int32_t ListIndent = 0;  // left indent of the items of the list opened last
   std::int32_t HtmlSize = 3;
   std::uint8_t LinkState = 0;  // 0 none, 1 collecting the visible text, 2 its hidden target
   std::string LinkTarget;
@@ -55,6 +56,7 @@ class TWPHTMLWriter : public TWPTextWriter {
     std::string Closer;
     std::int32_t SavedLevel = 0;
     std::int32_t SavedStyle = -1;
+    std::int32_t SavedIndent = 0;
   };
 
   // Block structure (html_writer_blocks.cpp).

@@ -56,7 +56,7 @@ struct TTableDefData {
 }  // namespace
 
 void TWPHTMLWriter::PushBlock(TBlockKind kind, std::string closer, bool inTable, bool heading) {
-  Blocks_.push_back(TBlock{kind, inTable, heading, std::move(closer), ListLevel, ListStyle});
+  Blocks_.push_back(TBlock{kind, inTable, heading, std::move(closer), ListLevel, ListStyle, ListIndent});
 }
 
 void TWPHTMLWriter::PopBlock(std::string& out) {
@@ -71,11 +71,13 @@ void TWPHTMLWriter::CloseLists(std::string& out) {
     if (block.Kind == bkList) --OpenLists;
     ListLevel = block.SavedLevel;
     ListStyle = block.SavedStyle;
+    ListIndent = block.SavedIndent;
     PopBlock(out);
   }
   OpenLists = 0;
   ListLevel = 0;
   ListStyle = -1;
+  ListIndent = 0;
 }
 
 int TWPHTMLWriter::ColumnSpan() const {
@@ -153,7 +155,20 @@ void TWPHTMLWriter::NumberedParagraph(std::string& out) {
         const TBlock& block = Blocks_.back();
         if (block.Kind == bkList) --OpenLists;
         ListLevel = block.SavedLevel;
+        ListIndent = block.SavedIndent;
         PopBlock(out);
+      }
+    } else if (OpenLists > 0 && CurPar->LeftIndent <= ListIndent) {
+      // A list of another kind at the same indent follows the one before; it does not stand in it.
+      while (!Blocks_.empty()) {
+        const bool list = Blocks_.back().Kind == bkList;
+        ListLevel = Blocks_.back().SavedLevel;
+        ListIndent = Blocks_.back().SavedIndent;
+        PopBlock(out);
+        if (list) {
+          --OpenLists;
+          break;
+        }
       }
     }
     if (level != ListLevel || CurPar->NumberStyle != 0 || OpenLists == 0) {
@@ -167,6 +182,7 @@ void TWPHTMLWriter::NumberedParagraph(std::string& out) {
         PushBlock(bkList, "</ol>\r\n", false);
       }
       ListLevel = level;
+      ListIndent = CurPar->LeftIndent;
       ++OpenLists;
     }
     ListStyle = style;

@@ -3,8 +3,7 @@
 // LibreOffice's Writer import to text and to RTF. Its text must be our visible text paragraph by
 // paragraph, and its RTF, read by our RTF reader, must show the same bold, italic, underline, size,
 // colour and table shape. Known deviations, each applied to both sides:
-//   - list numbers and bullets are text before the item on its side; the mark is left out (a
-//     numbered list right after a bulleted one is written inside it, where the peer marks it "?");
+//   - list numbers and bullets are text before the item on its side; the mark is left out;
 //   - empty paragraphs are left out: our cells covered by a row span are paragraphs, its are none,
 //     and an empty paragraph is written holding a no-break space;
 //   - the look of headings is each side's own (heading styles), so only their text is compared;
@@ -215,12 +214,8 @@ TEST(HtmlLibreOfficeInterop, ItShowsOurTextAndLook) {
     TWPTextReader textReader;
     ASSERT_EQ(ReadDocument(theirText, textReader, ReadFile(txt)), kReadDone);
     std::vector<std::string> expected, actual;
-    for (std::string p : VisibleParagraphs(theirText)) {
-      // A numbered list that follows a bulleted one stands inside it in our HTML; the peer marks its
-      // items "?".
-      if (p.starts_with("? ")) p.erase(0, 2);
+    for (const std::string& p : VisibleParagraphs(theirText))
       if (!IsEmpty(p)) expected.push_back(p);
-    }
     for (const std::string& p : VisibleParagraphs(*ours.Doc))
       if (!IsEmpty(p)) actual.push_back(p);
     ASSERT_GT(expected.size(), 30u);

@@ -77,6 +77,8 @@ TEST(HtmlWriter, ListsAndTables) {
   static const TWriteCase kCases[] = {
       {"<ul><li>a<li>b</ul><p>c", "<ul><li>a</li><li>b</li></ul><p>c</p>"},
       {"<ol type=A><li>a</ol>", "<ol TYPE=A><li>a</li></ol>"},
+      {"<ul><li>a</ul><ol><li>b</ol>", "<ul><li>a</li></ul><ol TYPE=1><li>b</li></ol>"},
+      {"<ul><li>a<ol><li>b</ol></ul>", "<ul><li>a</li><ol TYPE=1><li>b</li></ol></ul>"},
       {"<table border=1><tr><td>a<td>b</table>",
        "<div align=\"center\"><table BORDER=\"1\" width = \"100%\"><tr><td WIDTH=\"49%\">a</td><td "
        "WIDTH=\"49%\">b</td></tr></table></div>"},
