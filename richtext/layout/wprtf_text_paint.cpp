@@ -116,6 +116,10 @@ int TWPRTFTextPaint::LayoutText(TParagraph* par) {
   if (Loading || LayoutSuppressed || NoCanvas()) return 0;
   const int height = TWPRTFTextIo::LayoutText(par);
   TextHeightScreen_ = LayoutToScreen(height);
+  if (par == nullptr && !(PaintMode & PaintModeBit::NoScrolling)) {
+    if (VertRangeHook) VertRangeHook();
+    if (HorzRangeHook) HorzRangeHook();
+  }
   return height;
 }
 

@@ -62,6 +62,28 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
 
   // ---- Layout drivers ----
   int LayoutText(TParagraph* par) override;
+  void Reformat(int flag) override;
+  void Remeasure() override;
+  void Invalidate() override;
+  int ReplaceLineText(TParagraph* par, TLine* line, std::string_view text, int oldCount, int index) override;
+  // Re-breaks the paragraphs that need it (measuring them first with `remeasure`) and lays the
+  // text out once at the end. Documents of more than kGaugeThreshold paragraphs report progress.
+  void WordWrapAll(bool remeasure);
+  // Marks the paragraphs that overlap the window for breaking and reformats.
+  void InvalidateVisible();
+  static constexpr int kGaugeThreshold = 100;
+  bool WordWrap = true;
+  bool LayoutLock = false;  // no caret, repaint or change notification after a wrap
+  bool PaintLock = false;
+  bool DeferUpdates = false;
+  bool RemeasurePending = false;
+  // Hooks of the editor control; unset hooks are skipped.
+  std::function<bool()> HideCaretHook;
+  std::function<void()> ShowCaretHook;
+  std::function<void()> PlaceCaretHook;
+  std::function<void()> HorzRangeHook;
+  // Answers true when the visible width changed (a scroll bar came or went): the text wraps again.
+  std::function<bool()> VertRangeHook;
   // Measures and breaks every paragraph, then lays the text out; answers the text height.
   int FormatAll();
   int TextHeightScreen() const { return TextHeightScreen_; }
@@ -140,6 +162,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int ScreenPpi_ = 96;
   WrtStyle HiddenMask_ = afsHidden;
   bool Measuring_ = false;
+  bool Formatting_ = false;
+  bool Wrapping_ = false;
   std::uint64_t FillCounter_ = 0;
   int FontCacheMisses_ = 0;
   int PendingChanges_ = 0;

@@ -48,8 +48,9 @@ TWPRTFTextIo::TPageFrame TWPRTFTextIo::PageFrame(int page) {
   if (OnMeasurePage) OnMeasurePage(EditorControl, page, pageHeight, top, bottom);
   const int resolution = Header.GetLandscape() ? XResolution() : YResolution();
   TPageFrame frame;
-  frame.TopMargin = MulDiv(top, resolution, kTwipsPerInch);
-  frame.BottomMargin = MulDiv(bottom, resolution, kTwipsPerInch);
+  // A negative margin (a damaged file, an event) takes no room rather than pull pages up.
+  frame.TopMargin = std::max(0, MulDiv(top, resolution, kTwipsPerInch));
+  frame.BottomMargin = std::max(0, MulDiv(bottom, resolution, kTwipsPerInch));
   frame.HeaderRoom = SpecialTextRoom(page, kHeaderText);
   frame.FooterRoom = SpecialTextRoom(page, kFooterText);
   const std::int64_t usable =
@@ -214,8 +215,8 @@ void TWPRTFTextIo::LayoutSecondPass() {
                     frame.BottomMargin + halfGap;
           else if (PageLayoutBits & kLayoutPageGap)
             below = TwipsToY(Header.PageGap);
-          previous->SpaceBelow = below;
-          shift += below;
+          previous->SpaceBelow = std::max(0, below);
+          shift += previous->SpaceBelow;
         }
         ++page;
         pageTopRaw = rawY;
@@ -223,7 +224,7 @@ void TWPRTFTextIo::LayoutSecondPass() {
       }
       if ((PageLayoutBits & kLayoutHeaderRoom) && (previous == nullptr || rawY == pageTopRaw) &&
           (previous == nullptr || StartsPage(par, line, FirstPar))) {
-        line->SpaceAbove = halfGap + frame.TopMargin + frame.HeaderRoom;
+        line->SpaceAbove = std::max(0, halfGap + frame.TopMargin + frame.HeaderRoom);
         shift += line->SpaceAbove;
       }
       line->Y = rawY + shift;

@@ -92,6 +92,17 @@ TEST_F(PageLayoutTest, PageGapsShiftTheFollowingPages) {
   EXPECT_EQ(doc.TextHeight, 3 * kLineHeight + gap);
 }
 
+TEST_F(PageLayoutTest, NegativeMarginsTakeNoRoomInPageLayouts) {
+  SetTextWidth(1);
+  SetPageLines(2);
+  doc.Header.SetTopMargin(-2000);
+  doc.Header.SetBottomMargin(-2000);
+  doc.PageLayoutBits = 191;
+  Format("a b c d e");
+  EXPECT_GE(Line(0, 0)->Y, 0);
+  ExpectOrdered();
+}
+
 TEST_F(PageLayoutTest, CellsOfARowEndAtTheTallestCell) {
   SetTextWidth(20);
   // Two cells of one row, then a paragraph.

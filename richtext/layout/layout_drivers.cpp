@@ -1,0 +1,142 @@
+#include "base/scoped_value.h"
+#include "richtext/layout/wprtf_text_paint.h"
+
+namespace {
+
+// Ends a progress gauge however the wrap ends.
+class TGaugeGuard {
+ public:
+  TGaugeGuard(TWPRTFText& doc, int count) : Doc_(count > TWPRTFTextPaint::kGaugeThreshold ? &doc : nullptr) {
+    if (Doc_ != nullptr) Doc_->BeginGauge(count);
+  }
+  ~TGaugeGuard() {
+    if (Doc_ != nullptr) Doc_->EndGauge();
+  }
+  TGaugeGuard(const TGaugeGuard&) = delete;
+  TGaugeGuard& operator=(const TGaugeGuard&) = delete;
+  void Step(int k) {
+    if (Doc_ != nullptr) Doc_->StepGauge(k);
+  }
+
+ private:
+  TWPRTFText* Doc_;
+};
+
+}  // namespace
+
+void TWPRTFTextPaint::WordWrapAll(bool remeasure) {
+  if (Wrapping_ || NoCanvas() || Loading) return;
+  UpdateHiddenMask();
+  int count = 0;
+  for (const TParagraph* par = FirstPar; par != nullptr; par = par->Next) ++count;
+  const bool wasLocked = LayoutLock;
+  {
+    TScopedValue<bool> lock(LayoutLock, true);
+    TScopedValue<bool> suppress(LayoutSuppressed, true);
+    TScopedValue<bool> wrapping(Wrapping_, true);
+    TGaugeGuard gauge(*this, count);
+    bool everything = false;
+    for (bool restarted = false;;) {
+      bool restart = false;
+      int y = 0;
+      int k = 0;
+      for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+        gauge.Step(++k);
+        if ((par->Flags & parNeedsReformat) || everything) {
+          if (remeasure || everything) MeasureParagraph(par);
+          BreakParagraph(par, false);
+          par->Flags &= ~parNeedsReformat;
+        }
+        if (WordWrap) {
+          for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+            line->Y = y;
+            if (!(par->Flags & parHidden)) y += line->Height;
+          }
+        }
+        // The first time the text grows past the window the scroll bar appears and narrows it:
+        // everything is wrapped once more.
+        if (!restarted && WordWrap && VertRangeHook) {
+          TextHeight = y;
+          TextHeightScreen_ = LayoutToScreen(y);
+          if (VertRangeHook()) {
+            restart = true;
+            break;
+          }
+        }
+      }
+      if (!restart) break;
+      restarted = true;
+      everything = true;
+    }
+  }
+  LayoutText(nullptr);
+  if (wasLocked) return;
+  if (PlaceCaretHook) PlaceCaretHook();
+  PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
+  Invalidate();
+}
+
+void TWPRTFTextPaint::Reformat(int flag) {
+  if (Loading || Canvas_ == nullptr) return;
+  if (!NoCanvas()) SelectFont(CurrentAttr);
+  if (Cursor.Par == nullptr && FirstPar != nullptr) Cursor = {FirstPar, FirstPar->FirstLine, 0};
+  if (!Formatting_ && !NoCanvas()) {
+    TScopedValue<bool> formatting(Formatting_, true);
+    if (WordWrap && !(PaintMode & PaintModeBit::KeepHorzOffset)) XOffset = 0;
+    Header.RecalcDeviceValues();
+    WordWrapAll(flag != 0);
+  }
+  if (VertRangeHook) VertRangeHook();
+  Invalidate();
+}
+
+void TWPRTFTextPaint::Remeasure() {
+  if (Loading) return;
+  if (DeferUpdates) {
+    RemeasurePending = true;
+    return;
+  }
+  UpdateHiddenMask();
+  RemeasurePending = false;
+  if (NoCanvas() || LayoutSuppressed || Formatting_) return;
+  TScopedValue<bool> formatting(Formatting_, true);
+  SelectFont(CurrentAttr);
+  Header.RecalcDeviceValues();
+  for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+    MeasureParagraph(par);
+    BreakParagraph(par, false);
+  }
+  LayoutText(nullptr);
+  if (PlaceCaretHook) PlaceCaretHook();
+  PostChange(ChangeBit::CharAttributes);
+}
+
+void TWPRTFTextPaint::Invalidate() {
+  if (!PaintLock) PaintWindow();
+}
+
+int TWPRTFTextPaint::ReplaceLineText(TParagraph* par, TLine* line, std::string_view text, int oldCount,
+                                     int index) {
+  if (Formatting_) return 0;
+  const int result = TWPRTFText::ReplaceLineText(par, line, text, oldCount, index);
+  MeasureParagraph(par);
+  if (!LayoutSuppressed) {
+    BreakParagraph(par, true);
+    LayoutText(nullptr);
+  }
+  return result;
+}
+
+void TWPRTFTextPaint::InvalidateVisible() {
+  const int top = YOffset;
+  const int bottom = YOffset + WindowHeight();
+  for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+    const TLine* first = par->FirstLine;
+    const TLine* last = LastLine(par);
+    if (first == nullptr) continue;
+    const int parTop = first->Y - first->SpaceAbove;
+    const int parBottom = last->Y + last->Height + last->SpaceBelow;
+    if (parTop < bottom && parBottom >= top) par->Flags |= parNeedsReformat;
+  }
+  Reformat(1);
+}
