@@ -118,6 +118,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int WindowHeight() const;
   int YOffset = 0;  // vertical scroll offset, device units
 
+  // ---- Table columns ----
+  // Moves shares of the row between a cell and its right neighbour so that the cell becomes
+  // `width` device units wide (the cells of its column too with `wholeColumn`); answers the
+  // change made, 0 when nothing changed.
+  int SetColumnWidth(TParagraph* cell, int width, bool wholeColumn);
+  bool SettingCells = false;
+
   // ---- Change notification ----
   void PostChange(int bits);
   int PendingChanges() const { return PendingChanges_; }
@@ -149,6 +156,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
 
  private:
   friend class TLineBreaker;
+  bool ShiftCellShare(TParagraph* cell, int width);
   void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr);
   void MeasureObject(TAttr& attr);
   void MarkDoubleBytes(TLine* line, int from, int to);
