@@ -9,6 +9,9 @@
 #include "tests/support/win/window_shot.h"
 #include "win/bars/bar_combo.h"
 #include "win/bars/bar_item.h"
+#include "win/bars/bar_menu.h"
+#include "win/bars/bar_popup_menu.h"
+#include "win/bars/bar_sub_item.h"
 #include "win/edit.h"
 #include "win/form.h"
 #include "win/panel.h"
@@ -208,6 +211,103 @@ TEST_F(BarManagerTest, ComboReportsProgramAndUserChangesAsChanges) {
   EXPECT_EQ(changes, (std::vector<std::string>{"10", "1", "", "1", "14", "50%", "100%"}));
   EXPECT_EQ(size->Text(), "14");
   EXPECT_EQ(zoom->ItemIndex(), 1);
+}
+
+// The text of a menu entry, as the user reads it.
+std::string EntryText(HMENU menu, int index) {
+  char text[128] = {};
+  GetMenuStringA(menu, static_cast<UINT>(index), text, sizeof text, MF_BYPOSITION);
+  return text;
+}
+
+bool EntryChecked(HMENU menu, int index) {
+  return (GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION) & MF_CHECKED) != 0;
+}
+
+// Opens a sub-menu of the menu bar and chooses one of its entries, with the messages the system's
+// menu loop sends the form.
+void ChooseFromMenuBar(HWND form, HMENU menu, int entry) {
+  SendMessageA(form, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+  SendMessageA(form, WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, entry), 0), 0);
+}
+
+TEST_F(BarManagerTest, MenuBarShowsSubMenusShortcutsStatesAndTheToolbarsList) {
+  TBar* tools = Manager.AddBar("ToolsBar", "Tools Toolbar");
+  TBar* format = Manager.AddBar("FormatBar", "Format");
+  tools->ItemLinks = {Button("New", scNone)};
+  format->ItemLinks = {Button("Bold", scNone)};
+  format->Row = 1;
+  Manager.DockBars();
+
+  TBarButton* spell = Button("&Spell Check", static_cast<TShortCut>(VK_F7 | scCtrl | scShift));
+  TBarButton* ruler = Button("&Ruler", scNone);
+  ruler->ButtonStyle = bsChecked;
+  auto* toolbars = new TBarSubItem(Manager);
+  toolbars->Caption = "&Toolbars";
+  toolbars->ItemLinks = {new TBarToolbarsListItem(Manager)};
+  auto* recent = new TBarListItem(Manager);
+  int filled = 0;
+  recent->OnGetData = [&](TObject*) {
+    ++filled;
+    recent->Items.Clear();
+    recent->Items.Add("a.rtf");
+    recent->Items.Add("b.rtf");
+  };
+  auto* view = new TBarSubItem(Manager);
+  view->Caption = "&View";
+  view->ItemLinks = {spell, ruler, toolbars, recent};
+  Manager.SetMainMenu({view});
+
+  HMENU bar = GetMenu(Form.Handle());
+  ASSERT_EQ(GetMenuItemCount(bar), 1);
+  EXPECT_EQ(EntryText(bar, 0), "&View");
+  HMENU viewMenu = GetSubMenu(bar, 0);
+  SendMessageA(Form.Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(viewMenu), 0);
+  ASSERT_EQ(GetMenuItemCount(viewMenu), 5);
+  EXPECT_EQ(EntryText(viewMenu, 0), "&Spell Check\tCtrl+Shift+F7");
+  EXPECT_EQ(EntryText(viewMenu, 2), "&Toolbars");
+  EXPECT_EQ(EntryText(viewMenu, 3), "a.rtf");
+  EXPECT_EQ(filled, 1);
+
+  // A check button's entry flips it and shows its state the next time the menu opens.
+  ChooseFromMenuBar(Form.Handle(), viewMenu, 1);
+  EXPECT_TRUE(ruler->Down());
+  SendMessageA(Form.Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(viewMenu), 0);
+  EXPECT_TRUE(EntryChecked(viewMenu, 1));
+
+  // The list's entry is chosen; the toolbars list hides a bar and docks the rest again.
+  int recentClicks = 0;
+  recent->OnClick = [&](TObject*) { ++recentClicks; };
+  ChooseFromMenuBar(Form.Handle(), viewMenu, 4);
+  EXPECT_EQ(recent->ItemIndex, 1);
+  EXPECT_EQ(recentClicks, 1);
+  SendMessageA(Form.Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(viewMenu), 0);
+  HMENU toolbarsMenu = GetSubMenu(viewMenu, 2);
+  SendMessageA(Form.Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(toolbarsMenu), 0);
+  ASSERT_EQ(GetMenuItemCount(toolbarsMenu), 2);
+  EXPECT_EQ(EntryText(toolbarsMenu, 1), "Format");
+  EXPECT_TRUE(EntryChecked(toolbarsMenu, 1));
+  ChooseFromMenuBar(Form.Handle(), toolbarsMenu, 1);
+  EXPECT_FALSE(format->Visible);
+  EXPECT_EQ(Manager.Rows().size(), 1u);
+}
+
+TEST_F(BarManagerTest, PopupMenuRunsTheEntryChosenWithTheKeyboard) {
+  std::vector<std::string> clicked;
+  TBarPopupMenu popup(nullptr, Manager);
+  for (const char* caption : {"Cut", "Copy", "Paste"}) {
+    TBarButton* button = Button(caption, scNone);
+    button->OnClick = [&clicked, caption](TObject*) { clicked.push_back(caption); };
+    popup.ItemLinks.push_back(button);
+  }
+  popup.ItemLinks[2]->Enabled = false;
+  // The keys wait in the queue; the menu's own loop reads them once it is open.
+  for (WORD key : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+    PostMessageA(Form.Handle(), WM_KEYDOWN, key, 1);
+    PostMessageA(Form.Handle(), WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+  }
+  popup.Popup(60, 60);
+  EXPECT_EQ(clicked, std::vector<std::string>{"Copy"});
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ class TBarCombo : public TBarItem {
 
   TNotifyEvent OnChange;
 
+  // Combos stand on bars only.
+  void AddToMenu(TBarMenu&, HMENU) override {}
   TControl* CreateControl(TWinControl* parent) override;
   void ForgetControl() override { Control_ = nullptr; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win/bars/bar_manager.h"
+#include "win/bars/bar_menu.h"
 #include "win/speed_button.h"
 #include "win/win_control.h"
 
@@ -23,6 +24,20 @@ TBarItem::~TBarItem() {
 void TBarItem::Click() {
   if (!Enabled) return;
   if (OnClick) OnClick(this);
+}
+
+void TBarItem::AddToMenu(TBarMenu& menu, HMENU parent) {
+  AddEntry(menu, parent, false);
+}
+
+void TBarItem::AddEntry(TBarMenu& menu, HMENU parent, bool checked) {
+  const std::string keys = ShortCutToText(ShortCut);
+  menu.AddCommand(parent, keys.empty() ? Caption : Caption + "\t" + keys, Enabled, checked,
+                  [this] { Click(); });
+}
+
+void TBarButton::AddToMenu(TBarMenu& menu, HMENU parent) {
+  AddEntry(menu, parent, Down_);
 }
 
 void TBarButton::SetDown(bool value) {

@@ -5,8 +5,10 @@
 #include "base/component.h"
 #include "win/bars/short_cut.h"
 #include "win/control.h"
+#include "win/windows_api.h"
 
 class TBarManager;
+class TBarMenu;
 class TControl;
 class TSpeedButton;
 class TWinControl;
@@ -30,11 +32,18 @@ class TBarItem : public TComponent {
   // Runs the command as a click would; a disabled item does nothing.
   virtual void Click();
 
-  // The control that shows the item on a docked bar, made with `parent` as its parent and owner;
-  // the item keeps it up to date while it exists.
+  // Adds the item's entries to a menu it is shown in: by default one entry with the caption and the
+  // shortcut's text that clicks the item.
+  virtual void AddToMenu(TBarMenu& menu, HMENU parent);
+
+  // The control that shows the item on a docked bar, made with `parent` as its parent and owner
+  // (null: the item is not shown on bars); the item keeps it up to date while it exists.
   virtual TControl* CreateControl(TWinControl* parent) = 0;
   // The bar is about to free the control.
   virtual void ForgetControl() = 0;
+
+ protected:
+  void AddEntry(TBarMenu& menu, HMENU parent, bool checked);
 
  private:
   TBarManager& Manager_;
@@ -58,6 +67,7 @@ class TBarButton : public TBarItem {
 
   // A checked button changes its state first, so the click handler reads the new state.
   void Click() override;
+  void AddToMenu(TBarMenu& menu, HMENU parent) override;
   TControl* CreateControl(TWinControl* parent) override;
   void ForgetControl() override { Control_ = nullptr; }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/scoped_value.h"
 #include "win/bars/bar_item.h"
+#include "win/bars/bar_menu.h"
 #include "win/form.h"
 #include "win/panel.h"
 #include "win/registry.h"
@@ -98,6 +100,7 @@ void TBarManager::DockBars() {
     for (TBarItem* item : bar->ItemLinks) {
       if (!item->Visible) continue;
       TControl* control = item->CreateControl(panel);
+      if (control == nullptr) continue;
       control->SetBounds(left, ItemGap, control->Width(), control->Height());
       left += control->Width() + ItemGap;
     }
@@ -105,6 +108,51 @@ void TBarManager::DockBars() {
     panel->SetBounds(position, 0, left, RowHeight);
     rowEnd = position + left;
   }
+}
+
+void TBarManager::HookForm() {
+  if (FormHook_.Installed()) return;
+  FormHook_.Install(Form_.Handle(), [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    return FormMessage(message, wParam, lParam, result);
+  });
+}
+
+bool TBarManager::FormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == WM_INITMENUPOPUP) {
+    auto* menu = reinterpret_cast<HMENU>(wParam);
+    if ((OpenPopup_ != nullptr && OpenPopup_->InitPopup(menu)) || (MainMenu_ && MainMenu_->InitPopup(menu))) {
+      result = 0;
+      return true;
+    }
+    return false;
+  }
+  // A menu's command: no control and notification code 0.
+  if (message == WM_COMMAND && lParam == 0 && HIWORD(wParam) == 0 && MainMenu_ &&
+      MainMenu_->Command(LOWORD(wParam))) {
+    result = 0;
+    return true;
+  }
+  return false;
+}
+
+void TBarManager::SetMainMenu(std::vector<TBarItem*> links) {
+  auto menu = std::make_unique<TBarMenu>(true);
+  menu->Build(links);
+  SetMenu(Form_.Handle(), menu->Handle());
+  // The old bar is no longer the window's, so it can go.
+  MainMenu_ = std::move(menu);
+  DrawMenuBar(Form_.Handle());
+  HookForm();
+}
+
+void TBarManager::Popup(const std::vector<TBarItem*>& links, int x, int y) {
+  HookForm();
+  TBarMenu menu(false);
+  menu.Build(links);
+  TScopedValue<TBarMenu*> open(OpenPopup_, &menu);
+  const UINT id = TrackPopupMenu(menu.Handle(), TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, 0,
+                                 Form_.Handle(), nullptr);
+  if (id != 0) menu.Command(id);
 }
 
 bool TBarManager::ExecuteShortCut(TShortCut shortCut) {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/component.h"
 #include "win/bars/short_cut.h"
+#include "win/window_hook.h"
 #include "win/windows_api.h"
 
 class TBarItem;
+class TBarMenu;
 class TCustomForm;
 class TPanel;
 
@@ -50,6 +53,12 @@ class TBarManager : public TComponent {
   // row by their position, a bar never over the one before it. Called again after a change.
   void DockBars();
 
+  // The form's menu bar: the entries of `links` (sub-items, as a rule), refreshed as menus open.
+  void SetMainMenu(std::vector<TBarItem*> links);
+  TBarMenu* MainMenu() const { return MainMenu_.get(); }
+  // Shows `links` as a pop-up menu at a screen point and runs the chosen entry.
+  void Popup(const std::vector<TBarItem*>& links, int x, int y);
+
   // Runs the enabled, visible item with this shortcut; false when there is none.
   bool ExecuteShortCut(TShortCut shortCut);
 
@@ -68,10 +77,15 @@ class TBarManager : public TComponent {
 
  private:
   std::string BarKey(const TBar& bar) const;
+  void HookForm();
+  bool FormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
   TCustomForm& Form_;
   std::function<bool(unsigned short key, TShiftState shift)> Previous_;
   std::vector<TBarItem*> Items_;
   std::vector<TBar*> Bars_;
   std::vector<TPanel*> Rows_;
+  std::unique_ptr<TBarMenu> MainMenu_;
+  TBarMenu* OpenPopup_ = nullptr;
+  TWindowHook FormHook_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "win/key_state.h"
 
@@ -13,3 +14,6 @@ constexpr TShortCut scAlt = 0x8000;
 constexpr TShortCut scNone = 0;
 
 TShortCut ShortCut(unsigned short key, TShiftState shift);
+
+// The text menus show for a shortcut ("Ctrl+Shift+F7", "Del", "Alt+F4"); empty for none.
+std::string ShortCutToText(TShortCut shortCut);

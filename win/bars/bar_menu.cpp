@@ -1,0 +1,75 @@
+#include "win/bars/bar_menu.h"
+
+#include "win/bars/bar_item.h"
+#include "win/bars/bar_sub_item.h"
+
+namespace {
+
+// Menu ids are 16 bits in WM_COMMAND; ids start again below this so a long session never runs out.
+constexpr UINT LastMenuId = 0xEFFF;
+
+}  // namespace
+
+TBarMenu::TBarMenu(bool menuBar) : Handle_(menuBar ? CreateMenu() : CreatePopupMenu()) {}
+
+TBarMenu::~TBarMenu() {
+  // A menu bar still set on a window is destroyed with the window instead.
+  if (Handle_ && IsMenu(Handle_)) DestroyMenu(Handle_);
+}
+
+void TBarMenu::Build(const std::vector<TBarItem*>& links) {
+  Clear(Handle_);
+  AddItems(Handle_, links);
+}
+
+void TBarMenu::AddItems(HMENU menu, const std::vector<TBarItem*>& links) {
+  for (TBarItem* item : links)
+    if (item->Visible) item->AddToMenu(*this, menu);
+}
+
+void TBarMenu::AddCommand(HMENU menu, const std::string& text, bool enabled, bool checked,
+                          std::function<void()> action) {
+  if (NextId_ > LastMenuId) NextId_ = 1;
+  const UINT id = NextId_++;
+  Actions_[id] = std::move(action);
+  UINT flags = MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED) | (checked ? MF_CHECKED : MF_UNCHECKED);
+  AppendMenuA(menu, flags, id, text.c_str());
+}
+
+void TBarMenu::AddSubMenu(HMENU menu, const std::string& text, bool enabled, TBarSubItem& subItem) {
+  HMENU popup = CreatePopupMenu();
+  SubMenus_[popup] = &subItem;
+  AppendMenuA(menu, MF_POPUP | MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED),
+              reinterpret_cast<UINT_PTR>(popup), text.c_str());
+}
+
+bool TBarMenu::InitPopup(HMENU menu) {
+  auto found = SubMenus_.find(menu);
+  if (found == SubMenus_.end()) return false;
+  TBarSubItem* subItem = found->second;
+  Clear(menu);
+  if (subItem->OnPopup) subItem->OnPopup(subItem);
+  AddItems(menu, subItem->ItemLinks);
+  return true;
+}
+
+bool TBarMenu::Command(UINT id) {
+  auto found = Actions_.find(id);
+  if (found == Actions_.end()) return false;
+  // The action may rebuild this menu.
+  std::function<void()> action = found->second;
+  action();
+  return true;
+}
+
+void TBarMenu::Clear(HMENU menu) {
+  for (int index = GetMenuItemCount(menu) - 1; index >= 0; --index) {
+    if (HMENU popup = GetSubMenu(menu, index)) {
+      Clear(popup);
+      SubMenus_.erase(popup);
+    } else {
+      Actions_.erase(GetMenuItemID(menu, index));
+    }
+    DeleteMenu(menu, static_cast<UINT>(index), MF_BYPOSITION);
+  }
+}
