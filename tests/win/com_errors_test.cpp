@@ -5,21 +5,10 @@
 #include <string>
 
 #include "win/com/ole_error.h"
-#include "win/com/ole_string.h"
 #include "win/os_error.h"
 #include "win/win_control.h"
 
 namespace {
-
-// The description SafeCall left for the thread, taken.
-std::string LeftDescription() {
-  IErrorInfo* info = nullptr;
-  if (GetErrorInfo(0, &info) != S_OK || info == nullptr) return {};
-  TBStr description;
-  info->GetDescription(description.Out());
-  info->Release();
-  return BstrToAnsi(description.Get());
-}
 
 TEST(ComErrorsTest, AnExceptionInsideAnInterfaceMethodBecomesItsResultAndErrorInformation) {
   struct Case {
@@ -43,7 +32,7 @@ TEST(ComErrorsTest, AnExceptionInsideAnInterfaceMethodBecomesItsResultAndErrorIn
   for (const Case& c : cases) {
     SetErrorInfo(0, nullptr);
     EXPECT_EQ(SafeCall(IID_IUnknown, c.raise), c.expected) << c.name;
-    EXPECT_EQ(LeftDescription(), c.description) << c.name;
+    EXPECT_EQ(TakeErrorDescription(), c.description) << c.name;
   }
 }
 

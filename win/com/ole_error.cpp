@@ -7,16 +7,6 @@
 
 namespace {
 
-// The description the callee left for this thread, if any (taken, so it is not seen twice).
-std::string TakeErrorDescription() {
-  IErrorInfo* info = nullptr;
-  if (GetErrorInfo(0, &info) != S_OK || info == nullptr) return {};
-  TBStr description;
-  info->GetDescription(description.Out());
-  info->Release();
-  return BstrToAnsi(description.Get());
-}
-
 void SetErrorDescription(REFIID interfaceId, const std::string& message) {
   ICreateErrorInfo* create = nullptr;
   if (FAILED(CreateErrorInfo(&create))) return;
@@ -32,6 +22,15 @@ void SetErrorDescription(REFIID interfaceId, const std::string& message) {
 }
 
 }  // namespace
+
+std::string TakeErrorDescription() {
+  IErrorInfo* info = nullptr;
+  if (GetErrorInfo(0, &info) != S_OK || info == nullptr) return {};
+  TBStr description;
+  info->GetDescription(description.Out());
+  info->Release();
+  return BstrToAnsi(description.Get());
+}
 
 HRESULT OleCheck(HRESULT result) {
   if (SUCCEEDED(result)) return result;

@@ -15,6 +15,10 @@ class EOleSysError : public Exception {
   HRESULT ErrorCode;
 };
 
+// The description a callee left as the thread's error information, taken so it is not seen twice;
+// empty when there is none.
+std::string TakeErrorDescription();
+
 // Passes success through. A failure raises EOleSysError with the callee's error information when it
 // left some, else the system's text for the result.
 HRESULT OleCheck(HRESULT result);
