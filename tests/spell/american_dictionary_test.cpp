@@ -40,7 +40,7 @@ class AmericanDictionaryTest : public ::testing::Test {
 TEST_F(AmericanDictionaryTest, HeaderNamesTheList) {
   EXPECT_EQ(Dictionary.Title(), "American English");
   EXPECT_EQ(Dictionary.Language(), 0x0409u);
-  EXPECT_EQ(Dictionary.WordCount(), 170421u);
+  EXPECT_EQ(Dictionary.WordCount(), 170836u);  // the list's 170,421 and 415 in plain letters
 }
 
 TEST_F(AmericanDictionaryTest, EveryWordOfTheListIsFound) {
@@ -63,6 +63,13 @@ TEST_F(AmericanDictionaryTest, NonWordsAreNotFound) {
     EXPECT_FALSE(Dictionary.FindWord(word)) << word;
   for (const char* word : {"a", "I", "dog", "Monday", "Bogot\xE1", "D\xFCrer", "Aaron's"})
     EXPECT_TRUE(Dictionary.FindWord(word)) << word;
+}
+
+// English text mostly drops the accents of borrowed words and names; the list writes them.
+TEST_F(AmericanDictionaryTest, AccentedWordsAreFoundInPlainLetters) {
+  for (const char* word : {"Durer", "adios", "Bogota", "Bogota's", "cafe", "fiancee", "Angstrom"})
+    EXPECT_TRUE(Dictionary.FindWord(word)) << word;
+  for (const char* word : {"durer", "Adios", "Naive"}) EXPECT_FALSE(Dictionary.FindWord(word)) << word;
 }
 
 // Plain words of nineteenth-century and modern prose that the smaller Debian list lacks.
