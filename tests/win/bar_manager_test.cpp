@@ -8,6 +8,7 @@
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/bars/bar_combo.h"
+#include "win/bars/bar_edit.h"
 #include "win/bars/bar_item.h"
 #include "win/bars/bar_menu.h"
 #include "win/bars/bar_popup_menu.h"
@@ -211,6 +212,27 @@ TEST_F(BarManagerTest, ComboReportsProgramAndUserChangesAsChanges) {
   EXPECT_EQ(changes, (std::vector<std::string>{"10", "1", "", "1", "14", "50%", "100%"}));
   EXPECT_EQ(size->Text(), "14");
   EXPECT_EQ(zoom->ItemIndex(), 1);
+}
+
+TEST_F(BarManagerTest, EditItemReportsProgramAndUserTextsAsChanges) {
+  TBar* search = Manager.AddBar("SearchBar", "Search Toolbar");
+  auto* quickFind = new TBarEdit(Manager);
+  quickFind->Width = 120;
+  search->ItemLinks = {quickFind};
+  std::vector<std::string> changes;
+  quickFind->OnChange = [&](TObject*) { changes.push_back(quickFind->Text()); };
+  Manager.DockBars();
+  auto* panel = static_cast<TWinControl*>(Manager.Rows()[0]->Controls(0));
+  auto* box = static_cast<TEdit*>(panel->Controls(0));
+  EXPECT_EQ(box->Width(), 120);
+
+  quickFind->SetText("find");
+  quickFind->SetText("find");
+  EXPECT_EQ(box->Text(), "find");
+  box->SetFocus();
+  PressKey({VK_END});
+  wintest::TypeText("x");
+  EXPECT_EQ(changes, (std::vector<std::string>{"find", "findx"}));
 }
 
 // The text of a menu entry, as the user reads it.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "win/bars/bar_item.h"
+#include "win/edit.h"
+
+// An edit box on a docked bar. Like a combo, it reports every new text as a change, the program's
+// as well as the user's.
+class TBarEdit : public TBarItem {
+ public:
+  explicit TBarEdit(TBarManager& manager) : TBarItem(manager) {}
+
+  int Width = 100;
+
+  const std::string& Text() const { return Text_; }
+  void SetText(const std::string& value);
+
+  TNotifyEvent OnChange;
+
+  // Edit boxes stand on bars only.
+  void AddToMenu(TBarMenu&, HMENU) override {}
+  TControl* CreateControl(TWinControl* parent) override;
+  void ForgetControl() override { Control_ = nullptr; }
+
+ private:
+  std::string Text_;
+  TEdit* Control_ = nullptr;
+};
