@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/memory_stream.h"
+#include "richtext/model/object_factory.h"
 #include "richtext/model/wp_object_base.h"
 
 // What the RTF reader collected for one picture: its sizes and scales, the kind of its data, where
@@ -38,9 +39,3 @@ class TWPRtfPictureObject : public TWPObjectBase {
   // Takes the picture; false when the data is no picture of this class, which leaves no object.
   virtual bool ReadRTFPicture(const TRtfPictureState& picture) = 0;
 };
-
-// Maps a file extension (".BMP") to the class name of the objects made for it; the newest mapping
-// wins. Extensions are compared without regard to case or the dot.
-void RegisterObjectExtension(std::string_view className, std::string_view extension);
-// The class name for an extension, empty when none.
-std::string FindObjectClassForExtension(std::string_view extension);

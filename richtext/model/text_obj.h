@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class TWPObjectBase;
 
@@ -27,6 +28,8 @@ struct TTextObj {
   std::uint8_t AnchorKind = kAnchorInText;
   std::int32_t AnchorPar = 0;
   bool InTextMark = false;  // set by the layout when it meets the placeholder
-  std::uint8_t Layer = 0;   // 0 body, 1 header, 2 footer
+  bool Selected = false;
+  std::string ExtraText;   // up to 60 characters the object keeps as its Extra property
+  std::uint8_t Layer = 0;  // 0 body, 1 header, 2 footer
 };
 using PTTextObj = TTextObj*;

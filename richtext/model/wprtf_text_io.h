@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "richtext/model/mul_div.h"
 #include "richtext/model/wp_events.h"
@@ -21,14 +24,43 @@ constexpr std::uint32_t kParJustifyLastLine = 0x10;
 // The page-start mark doubles as the mark of a line break kept from a formatted copy.
 constexpr std::uint8_t lfKeptBreak = lfPageStart;
 
+class TStream;
+class TWPCustomTextReader;
+class TWPCustomTextWriter;
+class TWPNumberingField;
+
+// Clipboard options a paste hands over: the pasted paragraphs take these properties of the cursor
+// paragraph.
+enum TWPClipboardOption : std::uint8_t {
+  wpcoPreserveBorders = 0x1,
+  wpcoPreserveShading = 0x2,
+  wpcoPreserveIndents = 0x4,
+};
+
+// Answers whether a paste may go in; `first` is the read chain (an insert) or the cursor paragraph
+// (a whole read).
+using TWPBeforePasteEvent = std::function<void(TObject* Sender, bool& allow, TParagraph* first)>;
+using TWPTextObjectSelectEvent = std::function<void(TObject* Sender, TTextObj* record, bool selected)>;
+using TWPNumberingHook = std::function<void(TObject* Sender)>;
+
 // The document with the geometry that does not depend on drawing: line heights and spacing, the
 // spread of justified lines, text edges, room taken by floating objects, tab stops and the page
 // layout that gives every line its y, page number and page-start mark. Everything is in device
 // units of the header's resolutions (XPixelsPerInch, YPixelsPerInch); twips convert with MulDiv.
 // The paint layer measures characters and breaks lines, then calls LayoutText.
+//
+// It also loads and saves the document and gives access to its text. It never names a reader or
+// writer class: each load or save picks a class name by format name, file extension or content,
+// creates the class through the class registry, fills it, runs it once and frees it. LastIOResult
+// tells the outcome.
+//
+// Whole-document reads replace the document or leave it cleared, never half-loaded; inserts either
+// go in whole or leave the document as it was. Every temporary state of a load or save is held by a
+// scope guard, so an exception never leaves it set.
 class TWPRTFTextIo : public TWPRTFText {
  public:
-  TWPRTFTextIo() = default;
+  TWPRTFTextIo();
+  ~TWPRTFTextIo() override;
 
   // ---- Line heights and page layout ----
   // Lays out from `par` (first pass only) or, for null, the whole text; answers the y after the
@@ -107,6 +139,125 @@ class TWPRTFTextIo : public TWPRTFText {
   TMeasurePageEvent OnMeasurePage;
   int TextHeight = 0;  // the last value LayoutText answered
 
+  // ---- Hooks the paint and editing layers give meaning to ----
+  virtual void SelectFont(const TAttr& attr) { (void)attr; }
+  virtual void ShowObjectFrame(TWPObjectBase* object) { (void)object; }
+  // Removes the text selection.
+  virtual void SetSelectionPoint() {}
+
+  // ---- Loading and saving ----
+  bool Clear() override;
+  // Read with the reader TextLoadFormat, the file extension or the content chooses; false unless
+  // LastIOResult ends 0. A failing reader is reported in LastIOResult, never raised.
+  bool LoadFromStream(TStream& stream) override;
+  // Write with the writer TextSaveFormat, the file extension or the document's content chooses;
+  // false unless LastIOResult ends 0. Writer exceptions pass on after the writer is freed.
+  bool SaveToStream(TStream& stream) override;
+  virtual bool SaveSelectionToStream(TStream& stream);
+  // Writes the range with the writer the format name stands for; the writer's result.
+  std::uint8_t WriteRangeWithFormat(const std::string& format, TStream& stream, TParagraph* fromPar,
+                                    TLine* fromLine, int fromPos, TParagraph* toPar, TLine* toLine,
+                                    int toPos);
+
+  virtual std::uint8_t WriteWithWriter(TStream& stream, TWPCustomTextWriter* writer);
+  // 0 and nothing written without a selection.
+  virtual std::uint8_t WriteSelection(TStream& stream, TWPCustomTextWriter* writer);
+  // A missing start is the start of the text, a missing end the end of its last line.
+  std::uint8_t WriteRange(TStream& stream, TWPCustomTextWriter* writer, TParagraph* fromPar, TLine* fromLine,
+                          int fromPos, TParagraph* toPar, TLine* toLine, int toPos);
+  // Reads the whole document (when it is empty) or inserts at the cursor. Sets LastIOResult 6; the
+  // caller sets the reader's result.
+  virtual void ReadWithReader(TStream* stream, TWPCustomTextReader* reader);
+
+  virtual void SaveToFile(const std::string& fileName);
+  virtual void LoadFromFile(const std::string& fileName);
+
+  // The document as the binary property "Data": RTF followed by four zero bytes.
+  virtual void ReadData(TStream& stream);
+  virtual void WriteData(TStream& stream);
+  // Whether a form file stores "Data" at all.
+  bool HasDataProperty() const { return !IsEmpty(); }
+
+  // ---- Positions, pages and text access ----
+  int GetCursorPos() const;
+  // Absolute position, lines before, paragraph index and position in the paragraph of a place.
+  void GetPositionInfo(int& absolute, int& lineCount, int& parIndex, int& posInPar, const TParagraph* par,
+                       const TLine* line, int posInLine) const;
+  virtual void GetCursorInfo(int& absolute, int& lineCount, int& parIndex, int& posInPar);
+  virtual void SetCursorTo(int absolute, int lineNumber, int parIndex, int posInPar);
+  // Where page n (from 0) begins; `line` is null past the last page. The lines stepped over.
+  int FindPageStart(int page, TParagraph*& par, int& absolute, TLine*& line) const;
+  int GetCursorPage() const;
+  bool HasSelection() const;
+  // The selection's characters (CR at paragraph ends) and attributes; with a character buffer at
+  // most `maximum` characters and a closing NUL. Either buffer may be null.
+  int GetSelectedText(char* chars, TAttr* attrs, int maximum);
+  TColor ShadedColor(int colorIndex, int percent) const;
+  void SelectObject(TTextObj* record) override;
+  std::string GetNumberText(TParagraph* par) override;
+  void UpdateNumbering();
+  // Applies the masked parts of `source` to `attr`; with a character its cached metrics follow.
+  void ChangeCharAttr(TLine* lineState, TAttr& attr, std::uint32_t mask, const TAttr& source,
+                      const char* character);
+
+  // ---- Format choice ----
+  std::string FileExtension;  // upper case with its dot, only during a file load or save
+  std::uint8_t LastIOResult = 0;
+
+  // ---- Options handed to readers and writers ----
+  std::string HTMLFilePath;
+  std::string LoadedFilePath;
+  TStoreHTMLComment HTMLStoreComment = shcFootnote;
+  TWPHTMLCreateImages HTMLCreateImages = wpciDontCreateImages;
+  TWPWriteBitmapMode WriteBitmapMode = wbmBMPFile;
+  TWPObjectWriteRTFModeGlobal WriteObjectMode = wobDependingOnObject;
+  bool SavingToFile = false;
+  bool SelectedObjectOnly = false;
+  bool ClipboardCopy = false;
+  bool CopyInsideCell = false;
+  bool LayoutNoNullChar = false;  // the layout layer's own reason to leave out the closing NUL
+  bool NoBorders = false;         // the editor's switch handed to readers
+
+  // ---- Paste state, set by the editor while it pastes ----
+  bool Pasting = false;
+  TWPUndoKind PasteUndoKind = 0;  // 0: no undo
+  std::uint8_t ClipboardOptions = 0;
+  TWPBeforePasteEvent OnBeforePaste;
+  // The editor's undo hook, fired after a whole read.
+  std::function<void(TObject* Sender)> SaveForUNDO;
+
+  // ---- Document switches ----
+  TWPRTFTextIo* CopySource = nullptr;  // the document paragraphs are copied from
+  bool KeepCursor = false;             // one-shot: a whole read leaves the cursor at the start
+  bool HideInsertPoints = false;
+  bool HideAutomaticText = false;
+  bool UseColorMarks = false;        // only colours the text uses stay marked as used
+  bool ReadAlwaysInserts = false;    // even an empty document takes a read as an insert
+  bool KeepSelectionOnRead = false;  // an insert does not delete the selection first
+  bool LoadingFromForm = false;
+  bool TakeTypingTag = false;  // ChangeCharAttr takes the typing attribute's tag
+  bool ShowHiddenText = false;
+  bool OutlineMode = false;  // numbered paragraphs with a level show their outline number
+
+  // ---- Text fields ----
+  TWPGetFieldTextEvent OnTextFieldGetText;
+  TWPGetFieldBoundsEvent OnTextFieldGetBounds;
+  int PageNumberOffset = 0;
+  int PrintPageNumber = 0;  // the page being printed, from 1
+  int PrintPageCount = 0;   // the page count taken when printing began
+
+  // ---- Objects and numbering ----
+  TTextObj* SelectedObjectRecord = nullptr;
+  TWPObjectBase* SelectedObjectComponent = nullptr;
+  int SelectedObjectId = 0;
+  TWPTextObjectSelectEvent OnTextObjectSelect;
+  TWPNumberingHook NumberingHook;
+  const TNumberLevel* LastNumberLevel = nullptr;  // the record GetNumberText used last
+  TWPNumberingField& NumberingField() { return *NumberingField_; }
+
+  // Reads do nothing until the engine's input and output unit has started.
+  static bool& Ready();
+
  protected:
   // The font-cache values of the paragraph's end attribute, for an empty line; the paint layer
   // selects the font. False when the document has no metrics for it.
@@ -129,4 +280,15 @@ class TWPRTFTextIo : public TWPRTFText {
   int LineSpacingExtra(const TParagraph* par, const TLine* line) const;
   int SpecialTextRoom(int page, std::uint8_t kind);
   int BorderWidth(const TParagraph* par) const;
+  void HandOver(TWPCustomTextWriter& writer);
+  std::uint8_t RunWriter(TStream& stream, TWPCustomTextWriter& writer);
+  void ReadWhole(TStream& stream, TWPCustomTextReader& reader);
+  void ReadInsert(TStream& stream, TWPCustomTextReader& reader);
+  void AfterRead(bool whole, const TAttr& typingAttr);
+
+  std::unique_ptr<TWPNumberingField> NumberingField_;
 };
+
+// Counts font and size use for the writer's base attribute and, with the document's colour marks,
+// marks the colours the text uses (header and footer texts included).
+void CountFontAndColourUse(TWPRTFTextIo& doc, TWPCustomTextWriter* writer);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "richtext/model/wp_object.h"
+
+class TWPRTFTextIo;
+struct TNumberLevel;
+struct TParagraph;
+
+// Frame options of a tag field's box.
+enum TWPOneObjectFieldFrameOpt : std::uint8_t {
+  wpfoCornersLeft = 0x1,
+  wpfoCornersRight = 0x2,
+  wpfoBackColor = 0x4,
+  wpfoFrameColor = 0x8,
+};
+using TWPObjectFieldFrameOpt = std::uint8_t;
+
+// A text field: an in-text object whose text is computed when it is shown (page numbers, the page
+// count, date and time, the paragraph number) or supplied by the application's event. Fields are
+// never hit by the mouse.
+class TWPObjectField : public TWPObject {
+ public:
+  explicit TWPObjectField(TComponent* owner = nullptr);
+
+  // The field's text; `measuring` tells that the caller only measures it.
+  virtual std::string GetFieldText(bool measuring);
+  // The text of the built-in names; empty for any other name.
+  std::string GetBuiltinFieldText();
+  // Width and height from the application's bounds event, -1 without one.
+  int GetDefaultWidthTW() const override;
+  int GetDefaultHeightTW() const override;
+  void DefineProperties(TPropertyTable& table) override;
+
+  std::string FieldName;
+  std::string FieldMask;  // stored with the field, not interpreted here
+  bool Measuring = false;
+  bool PageDependent = false;  // the last text depended on the page
+  int ParagraphIndex = 0;      // set by the paint layer before it asks for the text
+  int BoundsWidth = -1;
+  int BoundsHeight = -1;
+  int BoundsBase = -1;
+
+ protected:
+  // The owning document when it is one of the input and output layer.
+  TWPRTFTextIo* Owner() const;
+
+ private:
+  void AskBounds() const;
+};
+
+// A field that shows a marker for a piece of raw HTML and writes that HTML unchanged.
+class TWPTagField : public TWPObjectField {
+ public:
+  explicit TWPTagField(TComponent* owner = nullptr);
+
+  virtual void SetCode(const std::string& code) { Code_ = code; }
+  virtual void SetTag(const std::string& tag) { Tag_ = tag; }
+  virtual std::string GetCode() const { return Code_; }
+  virtual std::string GetTag() const { return Tag_; }
+
+  std::string GetFieldText(bool measuring) override;
+  // The HTML written for the field.
+  std::string HTMLText() const { return Code_; }
+  void DefineProperties(TPropertyTable& table) override;
+
+  TWPObjectFieldFrameOpt BoxOpt = wpfoCornersLeft | wpfoCornersRight | wpfoBackColor | wpfoFrameColor;
+  TColor BackColor;
+  TColor FrameColor;
+
+ private:
+  std::string Code_;
+  std::string Tag_;
+};
+
+// The numbering text in front of a numbered paragraph; every document owns one.
+class TWPNumberingField : public TWPObjectField {
+ public:
+  using TWPObjectField::TWPObjectField;
+
+  std::string GetFieldText(bool measuring) override;
+  // The indent of the paragraph's numbering style, 0 without one.
+  int GetDefaultWidthTW() const override;
+
+  TParagraph* Paragraph = nullptr;
+  const TNumberLevel* Level = nullptr;  // the level record the last text used
+};

@@ -1,0 +1,24 @@
+#include "richtext/model/wp_object_image.h"
+
+#include "richtext/model/mul_div.h"
+#include "richtext/model/wp_defs.h"
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+
+}  // namespace
+
+int TWPOImageObject::GetDefaultWidthTW() const {
+  int width = 0;
+  int height = 0;
+  if (!GetPictureSize(width, height)) return TWPObject::GetDefaultWidthTW();
+  return MulDiv(width, kTwipsPerInch, ScreenPixelsPerInch);
+}
+
+int TWPOImageObject::GetDefaultHeightTW() const {
+  int width = 0;
+  int height = 0;
+  if (!GetPictureSize(width, height)) return TWPObject::GetDefaultHeightTW();
+  return MulDiv(height, kTwipsPerInch, ScreenPixelsPerInch);
+}
