@@ -246,6 +246,14 @@ bool EntryChecked(HMENU menu, int index) {
   return (GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION) & MF_CHECKED) != 0;
 }
 
+// The keys wait in the queue; a menu's own loop reads them once it is open.
+void QueueKeysForMenu(HWND window, std::initializer_list<WORD> keys) {
+  for (WORD key : keys) {
+    PostMessageA(window, WM_KEYDOWN, key, 1);
+    PostMessageA(window, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+  }
+}
+
 // Opens a sub-menu of the menu bar and chooses one of its entries, with the messages the system's
 // menu loop sends the form.
 void ChooseFromMenuBar(HWND form, HMENU menu, int entry) {
@@ -314,6 +322,30 @@ TEST_F(BarManagerTest, MenuBarShowsSubMenusShortcutsStatesAndTheToolbarsList) {
   EXPECT_EQ(Manager.Rows().size(), 1u);
 }
 
+TEST_F(BarManagerTest, ArrowOfADropDownButtonOpensItsMenu) {
+  TBar* tools = Manager.AddBar("ToolsBar", "Tools Toolbar");
+  TBarPopupMenu recent(nullptr, Manager);
+  std::vector<std::string> clicked;
+  for (const char* caption : {"a.rtf", "b.rtf"}) {
+    TBarButton* entry = Button(caption, scNone);
+    entry->OnClick = [&clicked, caption](TObject*) { clicked.push_back(caption); };
+    recent.ItemLinks.push_back(entry);
+  }
+  TBarButton* open = Button("Open", scNone);
+  open->OnClick = [&clicked](TObject*) { clicked.push_back("Open"); };
+  open->DropDownMenu = &recent;
+  tools->ItemLinks = {open};
+  Manager.DockBars();
+  auto* panel = static_cast<TWinControl*>(Manager.Rows()[0]->Controls(0));
+  auto* both = static_cast<TWinControl*>(panel->Controls(0));
+  ASSERT_EQ(both->ControlCount(), 2);
+
+  wintest::ClickAt(both->Handle(), 5, 5);
+  QueueKeysForMenu(Form.Handle(), {VK_DOWN, VK_DOWN, VK_RETURN});
+  both->Controls(1)->Click();
+  EXPECT_EQ(clicked, (std::vector<std::string>{"Open", "b.rtf"}));
+}
+
 TEST_F(BarManagerTest, PopupMenuRunsTheEntryChosenWithTheKeyboard) {
   std::vector<std::string> clicked;
   TBarPopupMenu popup(nullptr, Manager);
@@ -323,11 +355,7 @@ TEST_F(BarManagerTest, PopupMenuRunsTheEntryChosenWithTheKeyboard) {
     popup.ItemLinks.push_back(button);
   }
   popup.ItemLinks[2]->Enabled = false;
-  // The keys wait in the queue; the menu's own loop reads them once it is open.
-  for (WORD key : {VK_DOWN, VK_DOWN, VK_RETURN}) {
-    PostMessageA(Form.Handle(), WM_KEYDOWN, key, 1);
-    PostMessageA(Form.Handle(), WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
-  }
+  QueueKeysForMenu(Form.Handle(), {VK_DOWN, VK_DOWN, VK_RETURN});
   popup.Popup(60, 60);
   EXPECT_EQ(clicked, std::vector<std::string>{"Copy"});
 }

@@ -4,12 +4,16 @@
 
 #include "win/bars/bar_manager.h"
 #include "win/bars/bar_menu.h"
+#include "win/bars/bar_popup_menu.h"
+#include "win/panel.h"
 #include "win/speed_button.h"
 #include "win/win_control.h"
 
 namespace {
 
 constexpr int ButtonSize = 23;
+constexpr int ArrowWidth = 11;
+constexpr char ArrowCaption[] = "v";
 
 }  // namespace
 
@@ -59,6 +63,31 @@ void TBarButton::ShowDown() {
 }
 
 TControl* TBarButton::CreateControl(TWinControl* parent) {
+  if (DropDownMenu != nullptr) return WithDropDown(parent);
+  return MakeButton(parent);
+}
+
+TControl* TBarButton::WithDropDown(TWinControl* parent) {
+  auto* both = new TPanel(parent);
+  both->SetBevelOuter(bvNone);
+  both->SetCaption("");
+  both->SetParent(parent);
+  both->SetBounds(0, 0, ButtonSize + ArrowWidth, ButtonSize);
+  MakeButton(both);
+  auto* arrow = new TSpeedButton(both);
+  arrow->SetParent(both);
+  arrow->SetCaption(ArrowCaption);
+  arrow->Flat = true;
+  arrow->SetBounds(ButtonSize, 0, ArrowWidth, ButtonSize);
+  arrow->OnClick = [this, both](TObject*) {
+    POINT below{0, both->Height()};
+    ClientToScreen(both->Handle(), &below);
+    DropDownMenu->Popup(below.x, below.y);
+  };
+  return both;
+}
+
+TSpeedButton* TBarButton::MakeButton(TWinControl* parent) {
   Control_ = new TSpeedButton(parent);
   Control_->SetParent(parent);
   Control_->SetCaption(Caption);

@@ -9,6 +9,7 @@
 
 class TBarManager;
 class TBarMenu;
+class TBarPopupMenu;
 class TControl;
 class TSpeedButton;
 class TWinControl;
@@ -60,6 +61,8 @@ class TBarButton : public TBarItem {
   TBarButtonStyle ButtonStyle = bsDefault;
   int GroupIndex = 0;
   bool AllowAllUp = false;
+  // On a bar, an arrow beside the button opens this menu below it (a menu shows the plain entry).
+  TBarPopupMenu* DropDownMenu = nullptr;
 
   bool Down() const { return Down_; }
   // Putting a grouped button down puts the others of its group up.
@@ -73,6 +76,8 @@ class TBarButton : public TBarItem {
 
  private:
   void ShowDown();
+  TSpeedButton* MakeButton(TWinControl* parent);
+  TControl* WithDropDown(TWinControl* parent);
 
   bool Down_ = false;
   TSpeedButton* Control_ = nullptr;
