@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/strings.h"
+
 std::string TRegistry::FullPath(const std::string& key) const {
   if (!key.empty() && key[0] == '\\') return key.substr(1);
   if (CurrentPath_.empty() || key.empty()) return CurrentPath_.empty() ? key : CurrentPath_;
@@ -124,4 +126,34 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value) {
   if (!Current_ || RegSetValueExA(Current_, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
                                   sizeof(data)) != ERROR_SUCCESS)
     throw ERegistryException("Failed to set data for '" + name + "'");
+}
+
+namespace {
+
+// Lists names one index at a time until the registry has no more; ERROR_MORE_DATA cannot happen
+// because the buffer holds the longest name the registry allows.
+template <class TEnumerate>
+void ListNames(HKEY key, TStrings& names, TEnumerate enumerate) {
+  names.Clear();
+  if (!key) return;
+  std::vector<char> name(TRegistry::MaxNameChars + 1);
+  for (DWORD index = 0; index < TRegistry::MaxListedNames; ++index) {
+    DWORD length = static_cast<DWORD>(name.size());
+    if (enumerate(key, index, name.data(), &length) != ERROR_SUCCESS) break;
+    names.Add(std::string(name.data(), length));
+  }
+}
+
+}  // namespace
+
+void TRegistry::GetKeyNames(TStrings& names) {
+  ListNames(Current_, names, [](HKEY key, DWORD index, char* name, DWORD* length) {
+    return RegEnumKeyExA(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+  });
+}
+
+void TRegistry::GetValueNames(TStrings& names) {
+  ListNames(Current_, names, [](HKEY key, DWORD index, char* name, DWORD* length) {
+    return RegEnumValueA(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+  });
 }

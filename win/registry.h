@@ -6,6 +6,8 @@
 #include "base/exception.h"
 #include "win/windows_api.h"
 
+class TStrings;
+
 class ERegistryException : public Exception {
  public:
   using Exception::Exception;
@@ -48,8 +50,16 @@ class TRegistry {
   void WriteInteger(const std::string& name, std::int32_t value);
   void WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
+  // Names of the open key's sub-keys and values, in the order the registry lists them (which need
+  // not be the order of writing: Wine sorts "F10" before "F2"). Nothing when no key is open.
+  void GetKeyNames(TStrings& names);
+  void GetValueNames(TStrings& names);
+
   // Strings longer than this are refused as damaged settings.
   static constexpr DWORD MaxStringBytes = 64 * 1024;
+  // Longest key or value name the registry allows, and a bound on the names listed of one key.
+  static constexpr DWORD MaxNameChars = 16383;
+  static constexpr DWORD MaxListedNames = 100000;
 
  private:
   std::string FullPath(const std::string& key) const;

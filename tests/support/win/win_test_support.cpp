@@ -137,16 +137,33 @@ void TFakeTimers::Advance(std::uint64_t ms) {
   Now_ = end;
 }
 
+namespace {
+
+// The roots the sandbox redirects, each to its own sub-key of the test's key.
+struct TSandboxedRoot {
+  HKEY Root;
+  const char* SubKey;
+};
+const TSandboxedRoot SandboxedRoots[] = {
+    {HKEY_CLASSES_ROOT, "ClassesRoot"}, {HKEY_LOCAL_MACHINE, "LocalMachine"}, {HKEY_CURRENT_USER, ""}};
+
+}  // namespace
+
 TRegistrySandbox::TRegistrySandbox()
     : Path_("Software\\KestoTests\\" + std::to_string(GetCurrentProcessId()) + "-" +
             std::to_string(GetTickCount())) {
-  RegCreateKeyExA(HKEY_CURRENT_USER, Path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key_, nullptr);
-  RegOverridePredefKey(HKEY_CURRENT_USER, Key_);
+  // The current user's root goes last: the other roots' keys are made below the real one.
+  for (const TSandboxedRoot& root : SandboxedRoots) {
+    const std::string path = *root.SubKey ? Path_ + "\\" + root.SubKey : Path_;
+    HKEY key = nullptr;
+    RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    RegOverridePredefKey(root.Root, key);
+    RegCloseKey(key);
+  }
 }
 
 TRegistrySandbox::~TRegistrySandbox() {
-  RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-  RegCloseKey(Key_);
+  for (const TSandboxedRoot& root : SandboxedRoots) RegOverridePredefKey(root.Root, nullptr);
   RegDeleteTreeA(HKEY_CURRENT_USER, Path_.c_str());
 }
 

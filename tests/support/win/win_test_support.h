@@ -89,8 +89,9 @@ class TFakeTimers : public TTimerService {
   std::uint64_t Now_ = 0;
 };
 
-// The current user's registry redirected to a fresh key of this test, removed afterwards, so
-// tests running side by side never see each other's settings.
+// The current user's registry, the classes root and the local machine redirected to fresh keys of
+// this test, removed afterwards, so tests running side by side never see each other's settings
+// and no test writes to the machine's own keys.
 class TRegistrySandbox {
  public:
   TRegistrySandbox();
@@ -100,7 +101,6 @@ class TRegistrySandbox {
 
  private:
   std::string Path_;
-  HKEY Key_ = nullptr;
 };
 
 }  // namespace wintest
