@@ -102,12 +102,15 @@ void BM_TypeCharacter(benchmark::State& state) {
     d.doc.InsertChar(par, par->FirstLine, 'x', 5);
     d.doc.MeasureParagraph(par);
     d.doc.BreakParagraph(par, true);
-    d.doc.LayoutText(nullptr);
+    d.doc.LayoutChanged(par, par);
     d.doc.PaintWindow();
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     Forget(d.canvas);
     d.doc.DeleteChar(par, par->FirstLine, 5);
+    d.doc.MeasureParagraph(par);
+    d.doc.BreakParagraph(par, true);
+    d.doc.LayoutChanged(par, par);
   }
   std::sort(times.begin(), times.end());
   state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];

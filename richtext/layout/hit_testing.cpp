@@ -96,8 +96,10 @@ int TWPRTFTextPaint::GetCharIndexAt(TParagraph* par, TLine* line, int x) {
 void TWPRTFTextPaint::GetLineAt(TParagraph*& par, TLine*& line, int x, int y) {
   TParagraph* lastPar = nullptr;
   TLine* lastLine = nullptr;
-  bool firstOfText = true;
-  for (TParagraph* p = FirstPar; p != nullptr; p = p->Next) {
+  // The paragraphs that end at or above y cannot hold it.
+  TParagraph* from = FirstParagraphReaching(y);
+  bool firstOfText = from == FirstPar;
+  for (TParagraph* p = from; p != nullptr; p = p->Next) {
     for (TLine* l = p->FirstLine; l != nullptr; l = l->Next) {
       lastPar = p;
       lastLine = l;

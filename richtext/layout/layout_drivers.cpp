@@ -30,12 +30,14 @@ void TWPRTFTextPaint::WordWrapAll(bool remeasure) {
   int count = 0;
   for (const TParagraph* par = FirstPar; par != nullptr; par = par->Next) ++count;
   const bool wasLocked = LayoutLock;
+  bool everything = false;
+  TParagraph* firstBroken = nullptr;
+  TParagraph* lastBroken = nullptr;
   {
     TScopedValue<bool> lock(LayoutLock, true);
     TScopedValue<bool> suppress(LayoutSuppressed, true);
     TScopedValue<bool> wrapping(Wrapping_, true);
     TGaugeGuard gauge(*this, count);
-    bool everything = false;
     for (bool restarted = false;;) {
       bool restart = false;
       int y = 0;
@@ -46,13 +48,13 @@ void TWPRTFTextPaint::WordWrapAll(bool remeasure) {
           if (remeasure || everything) MeasureParagraph(par);
           BreakParagraph(par, false);
           par->Flags &= ~parNeedsReformat;
+          if (firstBroken == nullptr) firstBroken = par;
+          lastBroken = par;
         }
-        if (WordWrap) {
-          for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
-            line->Y = y;
-            if (!(par->Flags & parHidden)) y += line->Height;
-          }
-        }
+        // The running height tells the scroll bar whether it is needed; the layout at the end
+        // places the lines.
+        if (WordWrap && !(par->Flags & parHidden))
+          for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) y += line->Height;
         // The first time the text grows past the window the scroll bar appears and narrows it:
         // everything is wrapped once more.
         if (!restarted && WordWrap && VertRangeHook) {
@@ -69,7 +71,11 @@ void TWPRTFTextPaint::WordWrapAll(bool remeasure) {
       everything = true;
     }
   }
-  LayoutText(nullptr);
+  // Only the pages from the first re-broken paragraph on can change.
+  if (everything || firstBroken == nullptr)
+    LayoutText(nullptr);
+  else
+    LayoutChanged(firstBroken, lastBroken);
   if (wasLocked) return;
   if (PlaceCaretHook) PlaceCaretHook();
   PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
@@ -119,10 +125,12 @@ int TWPRTFTextPaint::ReplaceLineText(TParagraph* par, TLine* line, std::string_v
                                      int index) {
   if (Formatting_) return 0;
   const int result = TWPRTFText::ReplaceLineText(par, line, text, oldCount, index);
-  MeasureParagraph(par);
+  // Measuring may take in the empty paragraph after this one; both are laid out again.
+  const bool following = MeasureParagraph(par) == kMeasuredFollowing;
   if (!LayoutSuppressed) {
     BreakParagraph(par, true);
-    LayoutText(nullptr);
+    if (following) BreakParagraph(par->Next, true);
+    LayoutChanged(par, following ? par->Next : par);
   }
   return result;
 }

@@ -83,7 +83,8 @@ void TWPRTFTextPaint::PaintArea(const TRect& rect) {
   TClipGuard clip(canvas, rect);
   int lowest = rect.Top;
   const bool all = (PaintMode & PaintModeBit::PaintOutside) != 0;
-  for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+  TParagraph* from = all ? FirstPar : FirstParagraphReaching(rect.Top + YOffset);
+  for (TParagraph* par = from; par != nullptr; par = par->Next) {
     if (par->FirstLine != nullptr &&
         par->FirstLine->Y - par->FirstLine->SpaceAbove - YOffset >= rect.Bottom && !all)
       break;

@@ -116,11 +116,22 @@ int TWPRTFTextPaint::LayoutText(TParagraph* par) {
   if (Loading || LayoutSuppressed || NoCanvas()) return 0;
   const int height = TWPRTFTextIo::LayoutText(par);
   TextHeightScreen_ = LayoutToScreen(height);
-  if (par == nullptr && !(PaintMode & PaintModeBit::NoScrolling)) {
-    if (VertRangeHook) VertRangeHook();
-    if (HorzRangeHook) HorzRangeHook();
-  }
+  if (par == nullptr) UpdateScrollRanges();
   return height;
+}
+
+int TWPRTFTextPaint::LayoutChanged(TParagraph* first, TParagraph* last) {
+  if (Loading || LayoutSuppressed || NoCanvas()) return 0;
+  const int height = TWPRTFTextIo::LayoutChanged(first, last);
+  TextHeightScreen_ = LayoutToScreen(height);
+  UpdateScrollRanges();
+  return height;
+}
+
+void TWPRTFTextPaint::UpdateScrollRanges() {
+  if (PaintMode & PaintModeBit::NoScrolling) return;
+  if (VertRangeHook) VertRangeHook();
+  if (HorzRangeHook) HorzRangeHook();
 }
 
 int TWPRTFTextPaint::FormatAll() {

@@ -10,6 +10,7 @@
 #include "richtext/layout/line_frame.h"
 #include "richtext/layout/line_painter.h"
 #include "richtext/layout/paint_mode.h"
+#include "richtext/layout/paragraph_index.h"
 #include "richtext/model/wprtf_text_io.h"
 
 // The formatting and painting layer of a document. The class is a thin shell: line breaking is a
@@ -62,6 +63,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
 
   // ---- Layout drivers ----
   int LayoutText(TParagraph* par) override;
+  int LayoutChanged(TParagraph* first, TParagraph* last) override;
   void Reformat(int flag) override;
   void Remeasure() override;
   void Invalidate() override;
@@ -86,6 +88,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   std::function<bool()> VertRangeHook;
   // Measures and breaks every paragraph, then lays the text out; answers the text height.
   int FormatAll();
+  // The first paragraph that reaches below the text's y (device units), found without walking
+  // from the top.
+  TParagraph* FirstParagraphReaching(int y) { return Index_.FirstReaching(*this, y); }
   int TextHeightScreen() const { return TextHeightScreen_; }
 
   // ---- Positions and hit testing ----
@@ -157,6 +162,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
  private:
   friend class TLineBreaker;
   bool ShiftCellShare(TParagraph* cell, int width);
+  void UpdateScrollRanges();
   void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr);
   void MeasureObject(TAttr& attr);
   void MarkDoubleBytes(TLine* line, int from, int to);
@@ -179,4 +185,5 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int TextHeightScreen_ = 0;
   std::unique_ptr<TLineBreaker> Breaker_;
   std::unique_ptr<TLinePainter> Painter_;
+  TParagraphIndex Index_;
 };

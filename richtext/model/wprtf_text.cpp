@@ -458,6 +458,7 @@ void TWPRTFText::ForgetFreedParagraph(const TParagraph* par) {
   });
   if (SelAnchor.Par == nullptr || SelEnd.Par == nullptr) ClearSelection();
   Numbering_.Forget(par);
+  ++FreedParagraphs_;
   if (FirstPar == par) FirstPar = nullptr;
   if (BodyFirstPar == par) BodyFirstPar = nullptr;
   if (LockedText_ != nullptr && LockedText_->SavedFirst_ == par) LockedText_->SavedFirst_ = nullptr;

@@ -150,6 +150,8 @@ class TWPRTFText : public TPersistent {
   // For code that links paragraphs itself: the numbers after `lastUnchanged` (null: all) are stale.
   void NoteStructureChange(const TParagraph* lastUnchanged) { Numbering_.Changed(lastUnchanged, FirstPar); }
   const TParagraphNumbering& Numbering() const { return Numbering_; }
+  // Counts the paragraphs freed so far: pointers kept from before stay valid while it is unchanged.
+  std::uint64_t FreedParagraphs() const { return FreedParagraphs_; }
 
   // Absolute positions count each paragraph end as one position.
   int GetCursorPosition() const;
@@ -495,6 +497,7 @@ class TWPRTFText : public TPersistent {
   int FontCacheCurrent_ = 0;
   TTextObj* FirstObject_ = nullptr;
   TParagraphNumbering Numbering_;
+  std::uint64_t FreedParagraphs_ = 0;
   std::deque<std::unique_ptr<TUndoRec>> UndoSteps_;  // oldest first
   std::deque<std::unique_ptr<TRedoRec>> RedoSteps_;
   std::vector<TGaugeLevel> Gauges_;  // innermost last

@@ -38,6 +38,8 @@ bool TWPRTFTextIo::Clear() {
   FirstPar->SpaceBefore = 0;
   FirstPar->SpaceAfter = 0;
   FirstPar->Flags |= parNeedsReformat;
+  LayoutComplete_ = false;
+  PageTops_.clear();
   return cleared;
 }
 

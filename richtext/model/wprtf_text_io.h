@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "richtext/model/mul_div.h"
 #include "richtext/model/wp_events.h"
@@ -63,9 +64,21 @@ class TWPRTFTextIo : public TWPRTFText {
   ~TWPRTFTextIo() override;
 
   // ---- Line heights and page layout ----
-  // Lays out from `par` (first pass only) or, for null, the whole text; answers the y after the
-  // last line. 0 at once while layout is suppressed or a load runs.
+  // Lays the whole text out (null) or, after `par` changed, the text from the page before it;
+  // both give every line its y, page and page-gap room and answer the text height. 0 at once while
+  // layout is suppressed or a load runs.
   virtual int LayoutText(TParagraph* par);
+  // The whole text's layout after the paragraphs `first` to `last` changed (lines re-broken or
+  // re-measured, paragraphs inserted or removed between them) since the last layout: it starts on
+  // the page before the change and, past `last`, stops at the first paragraph that lands where it
+  // was (same page, same offset on it), shifting the rest. The result equals LayoutText(nullptr);
+  // without an earlier complete layout under the same page settings it is one.
+  virtual int LayoutChanged(TParagraph* first, TParagraph* last);
+  // Counts the complete layouts and the partial ones; positions cached from a layout are right
+  // while it is unchanged.
+  std::uint64_t LayoutStamp() const { return LayoutStamp_; }
+  // Final y of each page's first line, page gap included, from the last layout.
+  const std::vector<int>& PageTops() const { return PageTops_; }
   // Height and base line of the line; true when the height changed.
   bool CalcLineHeight(TParagraph* par, TLine* line);
   // Applies the paragraph's line spacing; answers the height added (negative for exact spacing).
@@ -273,10 +286,35 @@ class TWPRTFTextIo : public TWPRTFText {
   TPageFrame PageFrame(int page);
 
  private:
-  int LayoutFirstPass(TParagraph* from);
-  void LayoutSecondPass();
+  struct TLayoutRun;
+  // Page settings a layout depends on besides the lines: a change forces a complete layout.
+  struct TLayoutKey {
+    std::uint8_t Bits = 0;
+    TWPPrintHeaderFooter HeaderFooter = wprOnAllPages;
+    bool BreakingOff = false;
+    bool KeepStarts = false;
+    bool Tables = false;
+    std::uint8_t Layer = 0;
+    int XRes = 0;
+    int YRes = 0;
+    int Gap = 0;
+    int Frames[3][5] = {};  // first, even and odd page frames
+    friend bool operator==(const TLayoutKey&, const TLayoutKey&) = default;
+  };
+  TLayoutKey CurrentLayoutKey();
+  int LayoutPass(TParagraph* first, TParagraph* last);
+  int RunLayout(TLayoutRun& run, TParagraph* from, TLine* fromLine);
+  bool ResumeRun(TLayoutRun& run, TParagraph* first, TParagraph*& from, TLine*& fromLine);
+  void OpenPage(TLayoutRun& run, TLine* line);
+  void BeginPage(TLayoutRun& run, TLine* line);
+  void LayoutParagraph(TLayoutRun& run, TParagraph* par, TLine* from);
+  TParagraph* LayoutRow(TLayoutRun& run, TParagraph* first);
+  TParagraph* LayoutRowEnd(TParagraph* first);
+  int RowHeight(TParagraph* first, TParagraph* last);
+  void PlaceRow(TLayoutRun& run, TParagraph* first, TParagraph* last, int rowHeight);
+  void LinesBefore(const TParagraph* par, std::vector<TLine*>& lines) const;
+  void ShiftRest(TLayoutRun& run, TParagraph* after, int delta);
   void RepairCellFlags(TParagraph* par);
-  TParagraph* LayoutRow(TParagraph* first, int& y, int& pageTop, int& page, TParagraph*& keepTableRow);
   int LineSpacingExtra(const TParagraph* par, const TLine* line) const;
   int SpecialTextRoom(int page, std::uint8_t kind);
   int BorderWidth(const TParagraph* par) const;
@@ -287,6 +325,11 @@ class TWPRTFTextIo : public TWPRTFText {
   void AfterRead(bool whole, const TAttr& typingAttr);
 
   std::unique_ptr<TWPNumberingField> NumberingField_;
+  std::vector<int> PageTops_;
+  bool LayoutComplete_ = false;
+  TLayoutKey LayoutKey_;
+  std::uint64_t LayoutStamp_ = 0;
+  int LaidHeight_ = 0;  // TextHeight as the last layout left it; drivers store estimates there
 };
 
 // Counts font and size use for the writer's base attribute and, with the document's colour marks,

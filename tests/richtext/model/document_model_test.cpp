@@ -28,6 +28,24 @@ TEST_F(DocumentModelTest, NotationRoundTrips) {
   }
 }
 
+// A described line longer than a line record holds goes on in further line records of the same
+// paragraph; no character is lost and the cursor keeps its place in the text.
+TEST_F(DocumentModelTest, NotationSplitsLinesLongerThanALineRecord) {
+  const std::string text(70000, 'a');
+  Build(text + "^b");
+  std::string joined;
+  int lines = 0;
+  for (const TLine* line = doc.FirstPar->FirstLine; line != nullptr; line = line->Next, ++lines) {
+    EXPECT_LE(line->Length, kMaxLineLength);
+    joined.append(line->Text.get(), line->Length);
+  }
+  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(joined, text + "b");
+  EXPECT_EQ(doc.Cursor.Line, LastLine(doc.FirstPar));
+  EXPECT_EQ(doc.Cursor.Pos, 70000 - 2 * kMaxLineLength);
+  EXPECT_EQ(Check(), "");
+}
+
 TEST_F(DocumentModelTest, NewDocumentHoldsOneEmptyParagraph) {
   EXPECT_EQ(Dump(), "^");
   EXPECT_TRUE(doc.IsEmpty());

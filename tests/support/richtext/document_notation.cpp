@@ -153,7 +153,11 @@ class TParser {
     }
   }
 
+  // A line record holds at most kMaxLineLength characters: longer text goes on in the next line
+  // record of the same paragraph, as the document keeps it.
   void Add(char c, WrtStyle style, std::uint16_t tag) {
+    if (Pars_.back().Lines.back().size() >= static_cast<std::size_t>(kMaxLineLength))
+      Pars_.back().Lines.emplace_back();
     Pars_.back().Lines.back().push_back({c, style, tag});
   }
 
