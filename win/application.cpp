@@ -35,6 +35,7 @@ TApplication::TApplication() : TComponent(nullptr) {
   char path[MAX_PATH + 1] = {};
   const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
   Title = ChangeFileExt(ExtractFileName(std::string(path, length)), "");
+  Icon_.OnChange = [this] { ApplyIcon(); };
 }
 
 TApplication::~TApplication() {
@@ -51,8 +52,23 @@ void TApplication::DestroyHandles() {
 }
 
 HWND TApplication::Handle() {
-  if (!Handle_) Handle_ = MakeHiddenWindow(ApplicationClass, Title.c_str(), WS_POPUP);
+  if (!Handle_) {
+    Handle_ = MakeHiddenWindow(ApplicationClass, Title.c_str(), WS_POPUP);
+    ApplyIcon();
+  }
   return Handle_;
+}
+
+void TApplication::ApplyIconTo(HWND window) {
+  const auto icon = reinterpret_cast<LPARAM>(Icon_.Handle());
+  SendMessageA(window, WM_SETICON, ICON_BIG, icon);
+  SendMessageA(window, WM_SETICON, ICON_SMALL, icon);
+}
+
+void TApplication::ApplyIcon() {
+  if (Handle_) ApplyIconTo(Handle_);
+  for (int index = 0; index < Screen.FormCount(); ++index)
+    if (Screen.Forms(index)->HandleAllocated()) ApplyIconTo(Screen.Forms(index)->Handle());
 }
 
 HWND TApplication::ParkingWindow() {
@@ -61,7 +77,7 @@ HWND TApplication::ParkingWindow() {
 }
 
 void TApplication::Run() {
-  if (MainForm_ != nullptr) MainForm_->Show();
+  if (MainForm_ != nullptr && ShowMainForm) MainForm_->Show();
   while (!Terminated_) HandleMessage();
 }
 
@@ -140,8 +156,21 @@ void TApplication::HandleUnknownException() noexcept {
   HandleException(Exception("Unknown exception"));
 }
 
+void TApplication::SetHint(const std::string& value) {
+  if (value == Hint_) return;
+  Hint_ = value;
+  if (OnHint) {
+    auto handler = OnHint;
+    Guard([&] { handler(this); });
+  }
+}
+
 void TApplication::SetMouseControl(TControl* control) {
   if (control == MouseControl_) return;
+  // The hint of the nearest control that has one, as a status line shows it.
+  TControl* hinted = control;
+  while (hinted != nullptr && hinted->Hint.empty()) hinted = hinted->Parent();
+  SetHint(hinted != nullptr ? GetLongHint(hinted->Hint) : std::string());
   THintWindow::Instance().MouseOver(control);
   TControl* old = MouseControl_;
   MouseControl_ = control;
@@ -156,8 +185,39 @@ void TApplication::ForgetControl(TControl* control) {
 
 bool TApplication::HelpContext(int context) {
   if (OnHelp) return OnHelp(context);
+  return HelpCommand(HELP_CONTEXT, static_cast<ULONG_PTR>(context));
+}
+
+bool TApplication::HelpCommand(unsigned command, ULONG_PTR data) {
   if (HelpFile.empty()) return false;
-  return WinHelpA(Handle(), HelpFile.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context)) != FALSE;
+  return TPlatformSeam<THelpSystemSeam>::Current()(Handle(), HelpFile, command, data);
+}
+
+THelpSystemSeam::TValue THelpSystemSeam::BuiltIn() {
+  return [](HWND owner, const std::string& helpFile, unsigned command, ULONG_PTR data) {
+    return WinHelpA(owner, helpFile.c_str(), command, data) != FALSE;
+  };
+}
+
+void TApplication::Minimize() {
+  if (MainForm_ != nullptr && MainForm_->HandleAllocated() && IsWindowVisible(MainForm_->Handle()))
+    ShowWindow(MainForm_->Handle(), SW_MINIMIZE);  // the window reports the change back
+  else
+    MainFormSized(true);
+}
+
+void TApplication::Restore() {
+  if (MainForm_ != nullptr && MainForm_->HandleAllocated() && IsIconic(MainForm_->Handle()))
+    ShowWindow(MainForm_->Handle(), SW_RESTORE);
+  else
+    MainFormSized(false);
+}
+
+void TApplication::MainFormSized(bool minimized) {
+  if (minimized == Minimized_) return;
+  Minimized_ = minimized;
+  auto handler = minimized ? OnMinimize : OnRestore;
+  if (handler) Guard([&] { handler(this); });
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {

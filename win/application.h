@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "base/component.h"
+#include "base/platform_seam.h"
+#include "win/icon.h"
 #include "win/windows_api.h"
 
 class TControl;
@@ -29,8 +31,10 @@ class TApplication : public TComponent {
   TCustomForm* MainForm() const { return MainForm_; }
   void SetMainForm(TCustomForm* form) { MainForm_ = form; }
 
-  // Shows the main form and handles messages until the loop is told to end.
+  // Shows the main form (unless ShowMainForm is off) and handles messages until the loop is told
+  // to end.
   void Run();
+  bool ShowMainForm = true;
   // Asks the loop to end (posts the quit message).
   void Terminate();
   bool Terminated() const { return Terminated_; }
@@ -63,8 +67,33 @@ class TApplication : public TComponent {
   // The program's help file, opened at a topic number; false when there is no help to show.
   std::string HelpFile;
   bool HelpContext(int context);
-  // Takes over help requests (tests, or a program with its own help viewer).
+  // Takes over topic requests (tests, or a program with its own help viewer).
   std::function<bool(int context)> OnHelp;
+  // Any request to the help system for HelpFile (HELP_FINDER, HELP_PARTIALKEY with a key word,
+  // HELP_QUIT...), through THelpSystemSeam; false when there is no help file or the system refused.
+  bool HelpCommand(unsigned command, ULONG_PTR data);
+
+  // The program's icon: the application window's and every form's. Changing it reaches the
+  // windows at once.
+  TIcon& Icon() { return Icon_; }
+  // Gives a new top-level window the program's icon.
+  void ApplyIconTo(HWND window);
+
+  // The long part of the hint of the control under the mouse (or what the program set); OnHint
+  // follows every change.
+  const std::string& Hint() const { return Hint_; }
+  void SetHint(const std::string& value);
+  std::function<void(TObject* sender)> OnHint;
+
+  // The main form was minimised (by the user or by Minimize) or restored from that state. The
+  // events fire once per change.
+  void Minimize();
+  void Restore();
+  bool Minimized() const { return Minimized_; }
+  std::function<void(TObject* sender)> OnMinimize;
+  std::function<void(TObject* sender)> OnRestore;
+  // The main form's window reports its state here.
+  void MainFormSized(bool minimized);
 
   // The name message boxes show; the program file's name until the program sets one.
   std::string Title;
@@ -106,8 +135,13 @@ class TApplication : public TComponent {
   bool PreTranslateMessage(MSG& msg);
   void Idle();
 
+  void ApplyIcon();
+
   HWND Handle_ = nullptr;
   HWND Parking_ = nullptr;
+  TIcon Icon_;
+  std::string Hint_;
+  bool Minimized_ = false;
   TCustomForm* MainForm_ = nullptr;
   bool Terminated_ = false;
   int ExitCode_ = 0;
@@ -117,3 +151,11 @@ class TApplication : public TComponent {
 };
 
 extern TApplication Application;
+
+// The help system behind HelpCommand (WinHelp); tests replace it to see the requests.
+struct THelpSystemSeam {
+  using TValue =
+      std::function<bool(HWND owner, const std::string& helpFile, unsigned command, ULONG_PTR data)>;
+  static TValue BuiltIn();
+};
+using THelpSystemOverride = TPlatformSeam<THelpSystemSeam>::TOverride;

@@ -102,6 +102,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
+  if (!Application.Icon().Empty()) Application.ApplyIconTo(Handle_);
   if (PendingClientSize_.cx > 0 || PendingClientSize_.cy > 0) {
     const TSize size = PendingClientSize_;
     PendingClientSize_ = {};
@@ -390,6 +391,10 @@ LRESULT TCustomForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case CM_RELEASE:
       delete this;
       return 0;
+    case WM_SIZE:
+      if (Application.MainForm() == this && wParam != SIZE_MAXSHOW && wParam != SIZE_MAXHIDE)
+        Application.MainFormSized(wParam == SIZE_MINIMIZED);
+      return TWinControl::WndProc(message, wParam, lParam);
     case WM_HELP: {
       // F1 opens the topic of the control it was pressed on, or of the nearest parent with one.
       const auto* info = reinterpret_cast<const HELPINFO*>(lParam);

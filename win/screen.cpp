@@ -124,6 +124,14 @@ void TScreen::RemoveForm(TCustomForm* form) {
   Forms_.erase(std::remove(Forms_.begin(), Forms_.end(), form), Forms_.end());
 }
 
+void TScreen::AddDataModule(TDataModule* module) {
+  DataModules_.push_back(module);
+}
+
+void TScreen::RemoveDataModule(TDataModule* module) {
+  DataModules_.erase(std::remove(DataModules_.begin(), DataModules_.end(), module), DataModules_.end());
+}
+
 TScreenCursorScope::TScreenCursorScope(TCursor cursor) : Saved_(Screen.Cursor()) {
   Screen.SetCursor(cursor);
 }

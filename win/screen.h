@@ -8,6 +8,7 @@
 #include "win/windows_api.h"
 
 class TCustomForm;
+class TDataModule;
 
 struct TMonitor {
   HMONITOR Handle = nullptr;
@@ -46,10 +47,17 @@ class TScreen {
   void AddForm(TCustomForm* form);
   void RemoveForm(TCustomForm* form);
 
+  // The data modules alive, in the order they were made.
+  int DataModuleCount() const { return static_cast<int>(DataModules_.size()); }
+  TDataModule* DataModules(int index) const { return DataModules_.at(static_cast<std::size_t>(index)); }
+  void AddDataModule(TDataModule* module);
+  void RemoveDataModule(TDataModule* module);
+
  private:
   std::map<TCursor, HCURSOR> Cursors_;
   TCursor Cursor_ = crDefault;
   std::vector<TCustomForm*> Forms_;
+  std::vector<TDataModule*> DataModules_;
 };
 
 extern TScreen Screen;
