@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Bitmaps built byte by byte, for tests of the picture readers: a packed bitmap with the
+// information header, colour masks for the bit-field compression, its colour table (the given
+// entries, else `ColorsUsed` or a full table of alternating black and white), and the bits.
+struct TDibFixture {
+  std::int32_t Width = 1;
+  std::int32_t Height = 1;
+  std::uint16_t BitCount = 24;
+  std::vector<std::uint32_t> Palette;
+  std::vector<std::uint8_t> Bits;
+  std::uint32_t Compression = 0;
+  std::uint32_t ImageSize = 0;   // written as it is; run-length fixtures give the bits' size
+  std::uint32_t ColorsUsed = 0;  // the header's count; 0 with a palette writes its size
+};
+
+std::vector<std::uint8_t> PackedDibBytes(const TDibFixture& dib);
+// The 14-byte file header before the packed bitmap; an offset of 0 writes where the bits start.
+std::vector<std::uint8_t> BitmapFileBytes(const std::vector<std::uint8_t>& packed, std::uint32_t bitsOffset);
