@@ -3,7 +3,7 @@
 #include <string>
 
 // What the document needs from the platform: the date and the time of day as the system writes
-// them, for the status bar. Each platform gives a default; tests put their own in place for a scope.
+// them, for the status bar, and the default beep with which a refused edit answers. Each platform gives a default; tests put their own in place for a scope.
 class TDocumentPlatform {
  public:
   virtual ~TDocumentPlatform() = default;
@@ -11,6 +11,8 @@ class TDocumentPlatform {
   virtual std::string ShortDate() = 0;
   // The time of day in the system's long time format.
   virtual std::string LongTime() = 0;
+  // The system's default sound; silent where the platform has none.
+  virtual void Beep() {}
 
   // The platform in place: an override, else the platform's own.
   static TDocumentPlatform& Current();

@@ -5,18 +5,24 @@
 
 #include "richtext/model/paragraph.h"
 
+// A cell whose third byte passes this refuses typing, with a beep.
+constexpr std::uint8_t kFullCellSpan = 239;
+
 // A paragraph object with a rectangle.
 class TParRectObject : public TParObject {
  public:
   std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
+// The band text of a merge-start or merge-end paragraph.
+class TParBandObject : public TParObject {};
+
 // The cell data of a table cell: its width and left position in 255ths of the row.
 class TParObjectTable : public TParRectObject {
  public:
   std::uint8_t Width = 0;
   std::uint8_t CellLeft = 0;
-  std::uint8_t Span = 0;  // merged cells; above 239 the cell refuses editing
+  std::uint8_t Span = 0;  // merged cells; above kFullCellSpan the cell refuses editing
   std::string CellName;
   std::string CellComment;
   std::int32_t CellValue = 0;
@@ -25,3 +31,10 @@ class TParObjectTable : public TParRectObject {
 
 // The paragraph's first cell object, created at the head of its objects when it has none.
 TParObjectTable* GetTableObject(TParagraph* par);
+// The paragraph's first cell object; null when it has none.
+TParObjectTable* FindTableObject(const TParagraph* par);
+// The band object of a merge-start or merge-end paragraph; null for other paragraphs or when it has
+// none.
+TParBandObject* GetBandObject(const TParagraph* par);
+// A table cell whose cell object refuses editing.
+bool IsFullCell(const TParagraph* par);

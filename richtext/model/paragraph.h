@@ -60,6 +60,7 @@ enum TParFlag : std::uint32_t {
   parProtected = 0x2,
   parNeedsReformat = 0x4,
   parSpacingMultiple = 0x8,
+  parCellMarked = 0x20,
   parKeep = 0x40,
   parNoWordWrap = 0x100,
   parCellHasPrev = 0x200,
@@ -76,6 +77,16 @@ enum TParFlag : std::uint32_t {
 // Border flag word values.
 constexpr std::uint16_t kBorderSet = 1;    // the paragraph has borders
 constexpr std::uint16_t kBorderClose = 2;  // the paragraph closes a bordered group
+constexpr std::uint16_t kBorderTop = 0x4;
+constexpr std::uint16_t kBorderBottom = 0x8;
+constexpr std::uint16_t kBorderLeft = 0x10;
+constexpr std::uint16_t kBorderRight = 0x20;
+constexpr std::uint16_t kBorderAllSides = 0x40;
+constexpr std::uint16_t kBorderSides = kBorderTop | kBorderBottom | kBorderLeft | kBorderRight | kBorderAllSides;
+
+// Where a border record keeps its four side colours (colour-table indexes).
+constexpr int kBorderColorByte = 1;
+constexpr int kBorderColorBytes = 4;
 
 struct TParBorder {
   std::uint16_t Flag = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/memory_stream.h"
 #include "richtext/model/paragraph.h"
@@ -45,6 +46,15 @@ struct TUndoRec {
   // Kinds ukParagraph, ukText, ukDeleted: one paragraph with every property and all of its text, in
   // as many lines as the text needs; no paragraph objects.
   TParagraphChain Copy;
+  // A text step kept as its difference from the text step recorded next for the same paragraph.
+  // Undoing that step leaves the paragraph as it recorded it, so this one keeps only what differs:
+  // Copy's lines hold the characters between a common start (DeltaPrefix characters) and a common
+  // end (DeltaSuffix characters), Copy's record the properties, DeltaLines the line lengths to
+  // restore. Typing a character costs a step the size of the change, not of the paragraph.
+  bool IsDelta = false;
+  std::int32_t DeltaPrefix = 0;
+  std::int32_t DeltaSuffix = 0;
+  std::vector<std::uint16_t> DeltaLines;
   // Property kinds: the recorded values, in a paragraph record that is linked nowhere.
   TParagraph Props;
   // ukSnapshot.

@@ -101,6 +101,7 @@ bool TWPRTFText::Clear() {
     Header.Reset(KeepSpecialTexts);
     BookmarkNames.Clear();
     ClearObjects();
+    ClearFootnotes();
     Header.RichText = !PlainText;
     TParagraph* first = nullptr;
     InsertParagraph(first, kClearedParagraphRoom);

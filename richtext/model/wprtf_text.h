@@ -16,8 +16,10 @@
 #include "base/string_list.h"
 #include "richtext/model/attr.h"
 #include "richtext/model/character_attr.h"
+#include "richtext/model/footnote_rec.h"
 #include "richtext/model/gauge_level.h"
 #include "richtext/model/par_props.h"
+#include "richtext/model/par_style_rec.h"
 #include "richtext/model/paragraph.h"
 #include "richtext/model/paragraph_chain.h"
 #include "richtext/model/paragraph_numbering.h"
@@ -186,6 +188,8 @@ class TWPRTFText : public TPersistent {
                    int endPos);
   void InsertParagraphText(int n, std::string_view text, const TAttr* attr);
   void DeleteParagraphByIndex(int n);
+  // Empties every line of the paragraph (the lines stay) and marks it for reformat.
+  void EmptyParagraph(TParagraph* par);
   bool SplitParagraph(TParagraph* par, TLine* line, int position);
   // Pastes a chain at the position and takes it over; true when it went in as paragraphs, false when
   // it was merged into a table cell or was empty.
@@ -200,6 +204,9 @@ class TWPRTFText : public TPersistent {
   // and the object records: the edited layer, the body while a header or footer is edited, every
   // header and footer text.
   void ForEachChain(const std::function<void(TParagraph* first)>& visit) const;
+
+  // Pool entries collection keeps although no paragraph uses them yet (a copy's tab map hands them out).
+  TTabSet SparedTabs = 0;
 
   // ---- Header and footer texts ----
   TWPSpecialTextProperty* NewSpecialText();
@@ -250,6 +257,15 @@ class TWPRTFText : public TPersistent {
   // is the document's lone empty paragraph; `par` then refers to it.
   void AppendParagraph(TParagraph*& par, TParProps& d);
   bool KeepLastCellWidth = false;  // AppendTableRow leaves a row's last cell short of the row
+
+  // ---- Footnotes and named paragraph formats ----
+  // The footnote with the id; null for 0 or when there is none.
+  TFootnoteRec* FindFootnote(int id) const;
+  void ClearFootnotes();
+  // In the order they were added.
+  const std::vector<std::unique_ptr<TFootnoteRec>>& Footnotes() const { return Footnotes_; }
+  void ClearParStyles();
+  const std::vector<std::unique_ptr<TParStyleRec>>& ParStyles() const { return ParStyles_; }
 
   // ---- Status, progress and page facts ----
   // Builds the text of a status item and hands it to OnSetStatusString.
@@ -466,7 +482,11 @@ class TWPRTFText : public TPersistent {
   void ClearUndoSteps();
   void ReportUndoKind(TWPUndoKind before);
   void UndoStep(TUndoRec& step);
-  void RestoreLines(TParagraph* par, TParagraph& copy);
+  void ReplaceLines(TParagraph* par, TLine* lines);
+  void KeepAsDelta(TUndoRec& older, const TParagraph& newer);
+  bool RestoreDelta(TParagraph* par, TUndoRec& step);
+  TLine* LinesOfLengths(std::string_view text, const TAttr* attrs, bool withAttrs,
+                        std::span<const std::uint16_t> lengths);
   void RecreateParagraph(TUndoRec& step);
   TParagraphChain CopyParagraph(TParagraph* par);
   TParagraph* ParagraphAt(int n);
@@ -479,6 +499,10 @@ class TWPRTFText : public TPersistent {
   TParagraph* ParagraphToFill(TParagraph* par, int length);
   void FillDescribedText(TParagraph* par, std::string_view text, const TAttr& attr, const TAttr* chars);
   friend void AppendTableRow(TWPRTFText& doc, TParagraph*& par, std::span<TParProps> cells);
+  friend TParagraph* SplitCell(TWPRTFText& doc, TParagraph* par, bool moveText);
+  friend TParagraph* MergeCellWithNext(TWPRTFText& doc, TParagraph* cell);
+  friend TFootnoteRec* AddFootnote(TWPRTFText& doc, char mark, int number, std::string_view text);
+  friend int AddParStyle(TWPRTFText& doc, const TParProps& d, std::string_view name);
 
   // Progress.
   void ReportGauge(int value);
@@ -501,6 +525,8 @@ class TWPRTFText : public TPersistent {
   std::deque<std::unique_ptr<TUndoRec>> UndoSteps_;  // oldest first
   std::deque<std::unique_ptr<TRedoRec>> RedoSteps_;
   std::vector<TGaugeLevel> Gauges_;  // innermost last
+  std::vector<std::unique_ptr<TFootnoteRec>> Footnotes_;
+  std::vector<std::unique_ptr<TParStyleRec>> ParStyles_;
 };
 
 // The values of a description whose mask bits are set; the spacing-multiple, page-break and, with
@@ -509,6 +535,30 @@ void ApplyParProps(TWPRTFText& doc, TParagraph* par, const TParProps& d);
 // Appends a table row of the described cells after `par` (after the last cell of its row when it is
 // a cell); `par` then refers to the last cell. Widths are in 255ths of the row and never pass 255.
 void AppendTableRow(TWPRTFText& doc, TParagraph*& par, std::span<TParProps> cells);
+
+// Splits a cell (a paragraph outside tables first becomes a one-cell row) into two halves of its
+// width; with `moveText` the text goes to the new cell. The answer is the new cell.
+TParagraph* SplitCell(TWPRTFText& doc, TParagraph* par, bool moveText);
+// Merges a cell with the cell after it, or the last cell of a row into the cell before it; a lone cell
+// only loses its border. The answer is the cell that stays.
+TParagraph* MergeCellWithNext(TWPRTFText& doc, TParagraph* cell);
+
+// A new footnote whose id is the largest + 1 (1 for the first; the smallest free id once 65535 is
+// taken); null when every id is taken.
+TFootnoteRec* AddFootnote(TWPRTFText& doc, char mark, int number, std::string_view text);
+// The number of the named format (name cut to 8 characters, upper case): an existing name keeps its
+// format and number; a new one gets the largest number + 1 (the smallest free one once 255 is
+// taken) and a copy of the description that points at nothing of the caller's. 0 when every number
+// is taken.
+int AddParStyle(TWPRTFText& doc, const TParProps& d, std::string_view name);
+// By number when it is not 0, else by name; hands back number and stored name. Null (number 0) when
+// there is none.
+const TParStyleRec* FindParStyle(const TWPRTFText& doc, std::string& name, int& number);
+// Table definitions: three values under a table number.
+std::int32_t AddTableDef(TWPRTFText& doc, std::string_view name, std::int32_t a, std::int32_t b, std::int32_t c);
+// Replaces name (cut to 100 characters) and values; false when there is no such definition.
+bool UpdateTableDef(TWPRTFText& doc, std::int32_t number, std::string_view name, std::int32_t a, std::int32_t b,
+                    std::int32_t c);
 
 // The summary of the selection (or, without one, of the cursor position); with `fill` the summary
 // starts afresh from the start point, else the walk adds to what it holds.

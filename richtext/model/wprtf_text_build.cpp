@@ -7,6 +7,7 @@
 #include "base/scoped_value.h"
 #include "richtext/model/chain_links.h"
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/table_rows.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -23,12 +24,6 @@ std::int16_t Clamped16(std::int32_t value) {
 void SetBorder(TParagraph& par, const TParProps& d) {
   par.Border.Flag = static_cast<std::uint16_t>(d.BorderFlags);
   for (int i = 0; i < 4; ++i) par.Border.Data[i] = static_cast<std::uint8_t>(d.BorderData >> (8 * i));
-}
-
-// The last cell of the row `par` is a cell of.
-TParagraph* LastCellOfRow(TParagraph* par) {
-  while ((par->Flags & parCellHasNext) && par->Next != nullptr) par = par->Next;
-  return par;
 }
 
 // Cell widths in 255ths that never pass 255 together: equal shares for a first width of 0, else the
@@ -49,9 +44,27 @@ std::vector<int> CellWidths(std::span<const TParProps> cells) {
 
 }  // namespace
 
-TParObjectTable* GetTableObject(TParagraph* par) {
+TParObjectTable* FindTableObject(const TParagraph* par) {
   for (TParObject* object = par->ParObjects; object != nullptr; object = object->Next)
     if (auto* cell = dynamic_cast<TParObjectTable*>(object)) return cell;
+  return nullptr;
+}
+
+TParBandObject* GetBandObject(const TParagraph* par) {
+  if ((par->Flags & (parMergeStart | parMergeEnd)) == 0) return nullptr;
+  for (TParObject* object = par->ParObjects; object != nullptr; object = object->Next)
+    if (auto* band = dynamic_cast<TParBandObject*>(object)) return band;
+  return nullptr;
+}
+
+bool IsFullCell(const TParagraph* par) {
+  if ((par->Flags & parInTable) == 0) return false;
+  const TParObjectTable* cell = FindTableObject(par);
+  return cell != nullptr && cell->Span > kFullCellSpan;
+}
+
+TParObjectTable* GetTableObject(TParagraph* par) {
+  if (TParObjectTable* found = FindTableObject(par)) return found;
   auto* cell = new TParObjectTable;
   cell->Next = par->ParObjects;
   par->ParObjects = cell;

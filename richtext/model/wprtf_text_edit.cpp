@@ -8,6 +8,8 @@
 
 #include "base/scoped_value.h"
 #include "richtext/model/chain_links.h"
+#include "richtext/model/document_platform.h"
+#include "richtext/model/par_object_table.h"
 #include "richtext/model/paragraph_chain.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -84,6 +86,10 @@ void TWPRTFText::InsertParagraph(TParagraph*& after, int n) {
 bool TWPRTFText::InsertChar(TParagraph* par, TLine* line, char c, int position) {
   if (par == nullptr || line == nullptr) return false;
   if (IsProtectedAt(par, line, position)) return false;
+  if (IsFullCell(par)) {
+    TDocumentPlatform::Current().Beep();
+    return false;
+  }
   int i = std::clamp<int>(position, 0, line->Length);
   const bool overwrite = !InsertMode && i < line->Length;
   if (!overwrite && line->Length >= kMaxLineLength) {
@@ -335,17 +341,16 @@ void TWPRTFText::InsertParagraphText(int n, std::string_view text, const TAttr* 
   Reformat(1);
 }
 
+void TWPRTFText::EmptyParagraph(TParagraph* par) {
+  for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) EmptyLine(line);
+  par->Flags |= parNeedsReformat;
+}
+
 void TWPRTFText::DeleteParagraphByIndex(int n) {
   TParagraph* par = ParagraphByIndex(n);
   if (par == nullptr) return;
   if (par->Next == nullptr && par->Prev == nullptr) {
-    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
-      DetachObjectChars(line, 0, line->Length);
-      PositionsAfterRemoval(line, 0, line->Length);
-      line->Length = 0;
-      line->Text[0] = 0;
-    }
-    par->Flags |= parNeedsReformat;
+    EmptyParagraph(par);
     return;
   }
   if (Cursor.Par == par) {

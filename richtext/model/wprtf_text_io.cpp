@@ -18,6 +18,7 @@
 TWPRTFTextIo::TWPRTFTextIo() : NumberingField_(std::make_unique<TWPNumberingField>()) {
   NumberingField_->Document = this;
   Cursor = {FirstPar, FirstPar->FirstLine, 0};
+  PrepareMaps(nullptr);
 }
 
 TWPRTFTextIo::~TWPRTFTextIo() = default;

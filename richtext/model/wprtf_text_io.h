@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -213,6 +214,57 @@ class TWPRTFTextIo : public TWPRTFText {
   void ChangeCharAttr(TLine* lineState, TAttr& attr, std::uint32_t mask, const TAttr& source,
                       const char* character);
 
+  // ---- Table cells ----
+  // Marks the block of cells between two cells of one table (each row's cells within the two cells'
+  // horizontal range); false, marking nothing, when either is no cell or they lie in different tables.
+  bool MarkCellRange(TParagraph* a, TParagraph* b);
+  void UnmarkCells();
+  // With marked cells: unmarks them and deletes the selection (the editor selects the rows); false
+  // when nothing was marked.
+  bool DeleteMarked();
+  // On the marked cells, or on the cursor's cell when none is marked.
+  void SplitCells();
+  void CombineCells();
+  // Empties each cell and merges it away, which deletes a column of marked cells.
+  void DeleteCells();
+  // Empties the marked cells and unmarks them.
+  void ClearMarkedCells();
+  // Each argument 0 keeps, 1 sets, 2 clears that side; `inner` the lines between marked cells.
+  void SetCellBorders(int left, int top, int right, int bottom, int inner);
+  // A new row after the cell's row with the same cells.
+  void InsertRow(TParagraph* cell);
+  bool MoveToCellAboveBelow(bool up);
+  TParagraph* FirstCellOfPriorRow(TParagraph* cell) const;
+  TParagraph* FirstCellOfNextRow(TParagraph* cell) const;
+  // Cell n (from 0) of the cell's row; null when the row is shorter.
+  TParagraph* CellOfRow(TParagraph* cell, int n) const;
+  // Cells before it in its row; -1 outside tables.
+  int CellIndex(const TParagraph* par) const;
+  int MarkedCellCount = 0;
+
+  // ---- Copying between documents ----
+  // The font, tab and colour maps from `source` (identity for null) that the copies below use.
+  void PrepareMaps(const TWPRTFTextIo* source);
+  // The character at the cursor with its attribute; the cursor advances. At a paragraph end the
+  // character is 13, or 12 before a page break, and `record` takes the next paragraph's properties.
+  // 0 at the end of the text. A paragraph that is its own successor is cut off and raises.
+  virtual int ReadCursorChar(TAttr& attr, char& c, TParagraph& record);
+  // Appends at the end of the text; 13 and 12 start a paragraph with the record's properties (12 with
+  // a page break). Fonts and tabs go through the maps.
+  virtual void AppendChar(const TAttr& attr, char c, const TParagraph& record);
+  // Copies paragraphs of CopySource (or of a document without maps for null) to the end of this
+  // document: from `source` on, or only `startLine` of it, or the row whose first cell starts there.
+  void AppendParagraphs(TParagraph* source, TLine* startLine);
+  // Appends the source's cursor paragraph from its cursor line and moves the source's cursor to the
+  // next line; false when there is none.
+  bool TakeParagraph(TWPRTFTextIo& source);
+  bool Copying = false;            // a whole copy: hidden insert points and automatic text come along
+  bool ForceNewParagraph = false;  // a copy starts a paragraph even after an empty last paragraph
+  int CopyYLimit = 0;              // a copy of whole paragraphs stops past this y (0: no limit)
+  std::int64_t ForcedParId = -1;   // copied paragraphs take this id when it is 0 or above
+  bool ForceProtected = false;     // copied paragraphs are protected, else unprotected
+  bool KeepAnchoredObjects = false;  // objects anchored to copied paragraphs stay behind
+
   // ---- Format choice ----
   std::string FileExtension;  // upper case with its dot, only during a file load or save
   std::uint8_t LastIOResult = 0;
@@ -323,6 +375,23 @@ class TWPRTFTextIo : public TWPRTFText {
   void ReadWhole(TStream& stream, TWPCustomTextReader& reader);
   void ReadInsert(TStream& stream, TWPCustomTextReader& reader);
   void AfterRead(bool whole, const TAttr& typingAttr);
+  void EndCellOperation();
+  std::uint8_t MapFont(std::uint8_t font) const;
+  TTabSet MapTabs(TTabSet tabs) const;
+  void MapColors(TAttr& attr) const;
+  void StartAppendedParagraph(const TParagraph& record, bool pageBreak);
+  TParagraph* CopyTarget(bool continueLine);
+  void CopyLines(TParagraph* target, const TLine* from, const TLine* end);
+  bool TakeCopiedChar(char c, TAttr& attr);
+  void CopyObjectOf(char c, TAttr& attr);
+  TTextObj* CopyObjectRecord(const TTextObj& record);
+  void CopyParagraphValues(TParagraph* target, const TParagraph& source, int& rowLeft);
+  void CopyAnchoredObjects(TParagraph& source, TParagraph* target);
+  void RecountMarkedCells();
+  void SetParagraphBorders(int left, int top, int right, int bottom);
+  void SetMarkedCellBorders(int left, int top, int right, int bottom, int inner);
+  void SetRowBorders(TParagraph* first, bool firstRow, bool lastRow, int left, int top, int right, int bottom,
+                     int inner);
 
   std::unique_ptr<TWPNumberingField> NumberingField_;
   std::vector<int> PageTops_;
@@ -330,6 +399,10 @@ class TWPRTFTextIo : public TWPRTFText {
   TLayoutKey LayoutKey_;
   std::uint64_t LayoutStamp_ = 0;
   int LaidHeight_ = 0;  // TextHeight as the last layout left it; drivers store estimates there
+  static constexpr std::int8_t kNoTab = -1;
+  std::array<std::uint8_t, kFontSlots> FontMap_{};
+  std::array<std::int8_t, kTabPoolSize> TabMap_{};
+  std::array<std::uint8_t, kColorEntries> ColorMap_{};
 };
 
 // Counts font and size use for the writer's base attribute and, with the document's colour marks,

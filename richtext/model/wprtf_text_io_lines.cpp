@@ -8,9 +8,6 @@ namespace {
 
 constexpr int kProportionalSingle = 240;  // line spacing of one line in the proportional mode
 constexpr int kEmptyTableLineFallback = 16;
-constexpr std::uint16_t kBorderTop = 0x4;
-constexpr std::uint16_t kBorderBottom = 0x8;
-constexpr std::uint16_t kBorderBox = 0x40;
 
 int CharWidth(TWPRTFText& doc, const TLine* line, int i) {
   if (line->Attrs) return line->Attrs[i].Width;
@@ -120,12 +117,12 @@ bool TWPRTFTextIo::CalcLineHeight(TParagraph* par, TLine* line) {
     const bool emptyContinuation = line->Length == 0 && line->Prev != nullptr;
     if ((par->Border.Flag & kBorderSet) && !IgnoreBorders && !emptyContinuation) {
       const int b = BorderWidth(par);
-      if (b != 0 && line->Prev == nullptr && (par->Border.Flag & (kBorderTop | kBorderBox)) &&
+      if (b != 0 && line->Prev == nullptr && (par->Border.Flag & (kBorderTop | kBorderAllSides)) &&
           !SameBorderGroup(par->Prev, par)) {
         height += b;
         base += b;
       }
-      if (b != 0 && line->Next == nullptr && (par->Border.Flag & (kBorderBottom | kBorderBox)) &&
+      if (b != 0 && line->Next == nullptr && (par->Border.Flag & (kBorderBottom | kBorderAllSides)) &&
           !SameBorderGroup(par, par->Next)) {
         height += b;
       }

@@ -10,9 +10,6 @@ namespace {
 
 // Room a memory stream gets before a writer runs, so most writes need no reallocation.
 constexpr std::int64_t kMemoryStreamGrowth = 10000;
-// Border colour bytes of a paragraph's border record.
-constexpr int kBorderColorByte = 1;
-constexpr int kBorderColorBytes = 4;
 
 // Grows a memory stream for the writer and trims it to what was written, also when the writer
 // raises.

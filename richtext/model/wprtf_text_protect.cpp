@@ -103,15 +103,18 @@ void TWPRTFText::CollectUnusedTabs() {
   TTabSet defined = 0;
   for (int i = 0; i < kTabPoolSize; ++i)
     if (Header.Tab(i).Position != 0) defined |= TTabSet{1} << i;
-  TTabSet used = 0;
-  bool allUsed = false;
+  TTabSet used = SparedTabs;
+  bool allUsed = (used & defined) == defined;
   ForEachChain([&](TParagraph* first) {
     for (const TParagraph* par = first; par != nullptr && !allUsed; par = par->Next) {
       used |= par->Tabs;
       allUsed = (used & defined) == defined;
     }
   });
+  // Undo steps and named formats bring their tabs back later: their entries stay.
   for (const auto& step : UndoSteps_) used |= step->Props.Tabs;
+  for (const auto& style : ParStyles_)
+    if (style->Props.Mask & ppTabSet) used |= style->Props.Tabs;
   const TTabSet unused = defined & ~used;
   if (allUsed || unused == 0) {
     if (OnNotice) OnNotice(kNoticeNoFreeTab);

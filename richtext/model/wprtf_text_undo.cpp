@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "base/scoped_value.h"
 #include "richtext/model/chain_links.h"
+#include "richtext/model/par_object_table.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
@@ -38,6 +40,21 @@ std::uint32_t PropertiesOfKind(std::uint8_t kind) {
 
 bool IsCopyKind(std::uint8_t kind) {
   return kind == ukParagraph || kind == ukText || kind == ukDeleted;
+}
+
+// Steps whose undo puts the paragraph's whole text back.
+bool IsTextKind(std::uint8_t kind) {
+  return kind == ukParagraph || kind == ukText;
+}
+
+// The cell data a copy keeps, or takes back.
+void CopyCellData(TParagraph& to, const TParagraph& from) {
+  const TParObjectTable* source = FindTableObject(&from);
+  if (source == nullptr) return;
+  TParObjectTable* cell = GetTableObject(&to);
+  TParObject* next = cell->Next;
+  *cell = *source;
+  cell->Next = next;
 }
 
 // Frees the oldest entries once the snapshots, summed from the newest on, pass the limit; the newest
@@ -117,6 +134,10 @@ void TWPRTFText::PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind re
       }
     } else {
       RecordStepData(*step, par);
+      // The step before, for the same paragraph's text, now only needs what differs from this one.
+      if (head != nullptr && IsTextKind(head->Kind) && IsTextKind(kind) && !head->IsDelta &&
+          head->ParNumber == number && head->Copy.First() != nullptr)
+        KeepAsDelta(*head, *step->Copy.First());
     }
     UndoSteps_.push_back(std::move(step));
     if (kind == ukSnapshot) BoundUndoSnapshots();
@@ -151,6 +172,7 @@ TParagraphChain TWPRTFText::CopyParagraph(TParagraph* par) {
   TParagraph* record = NewParagraph();
   copy.Append(record);
   CopyParagraphProperties(*record, *par, pcAll);
+  CopyCellData(*record, *par);
   TLine* last = nullptr;
   for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
     // The copy's placeholders stand for objects that are no longer shown where they were.
@@ -291,8 +313,14 @@ void TWPRTFText::UndoStep(TUndoRec& step) {
     if (step.Kind == ukInserted) {
       if (par->Prev != nullptr || par->Next != nullptr) DeleteParagraph(par);
     } else if (step.Kind == ukText || step.Kind == ukParagraph) {
-      RestoreLines(par, *step.Copy.First());
-      if (step.Kind == ukParagraph) CopyParagraphProperties(*par, *step.Copy.First(), pcAll);
+      if (step.IsDelta)
+        RestoreDelta(par, step);
+      else
+        ReplaceLines(par, std::exchange(step.Copy.First()->FirstLine, nullptr));
+      if (step.Kind == ukParagraph) {
+        CopyParagraphProperties(*par, *step.Copy.First(), pcAll);
+        CopyCellData(*par, *step.Copy.First());
+      }
       par->Flags |= parNeedsReformat;
     } else {
       CopyParagraphProperties(*par, step.Props, PropertiesOfKind(step.Kind));
@@ -302,8 +330,8 @@ void TWPRTFText::UndoStep(TUndoRec& step) {
   PlaceCursor(step.Cursor);
 }
 
-void TWPRTFText::RestoreLines(TParagraph* par, TParagraph& copy) {
-  TLine* old = std::exchange(par->FirstLine, std::exchange(copy.FirstLine, nullptr));
+void TWPRTFText::ReplaceLines(TParagraph* par, TLine* lines) {
+  TLine* old = std::exchange(par->FirstLine, lines);
   for (TLine* line = old; line != nullptr; line = line->Next) {
     DetachObjectChars(line, 0, line->Length);
     PositionsOnLineTo(line, {par, par->FirstLine, 0});

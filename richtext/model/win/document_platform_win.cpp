@@ -17,6 +17,7 @@ class TWindowsDocumentPlatform : public TDocumentPlatform {
     const int length = GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, text, kTextRoom);
     return length > 0 ? std::string(text, static_cast<std::size_t>(length - 1)) : std::string();
   }
+  void Beep() override { MessageBeep(MB_OK); }
 };
 
 }  // namespace

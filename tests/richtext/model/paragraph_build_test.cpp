@@ -60,10 +60,10 @@ TEST_F(ModelTest, TableRowsGoAfterTheRowAndCellsAreNeverEmpty) {
   std::vector<TParProps> second = Cells({0});
   second[0].Text.clear();
   AppendTableRow(doc, firstCell, second);
-  EXPECT_EQ(DumpChain(doc.FirstPar), "x/<cell,flags=1024>a/<cell,flags=512>b/<cell> ");
+  EXPECT_EQ(DumpChain(doc.FirstPar), "x/<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/<cell,w=255,l=0> ");
   std::vector<TParProps> none;
   AppendTableRow(doc, par, none);
-  EXPECT_EQ(DumpChain(doc.FirstPar), "x/<cell,flags=1024>a/<cell,flags=512>b/<cell> ");
+  EXPECT_EQ(DumpChain(doc.FirstPar), "x/<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/<cell,w=255,l=0> ");
   EXPECT_EQ(Check(), "");
 }
 

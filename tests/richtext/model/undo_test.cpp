@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "richtext/model/model_fixture.h"
+#include "richtext/model/par_object_table.h"
 #include "richtext/model/special_text_property.h"
 #include "tests/support/richtext/notation_document.h"
 #include "tests/support/richtext/recorded_edits.h"
@@ -247,6 +248,71 @@ TEST_F(UndoTest, CopiesFollowTheMemoryFormat) {
   EXPECT_EQ(CheckModelInvariants(doc), "");
   doc.Undo();
   EXPECT_EQ(Dump(), "a^b");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Characters a step's copy holds.
+int CopiedChars(const TUndoRec& step) {
+  int chars = 0;
+  for (const TParagraph* par = step.Copy.First(); par != nullptr; par = par->Next)
+    chars += ParagraphLength(par);
+  return chars;
+}
+
+TEST_F(UndoTest, KeystrokesInGroupsOfTheirOwnKeepOnlyWhatChanged) {
+  const std::string text(2000, 'q');
+  Build("a" + text + "^b|" + text + "/c");
+  for (int i = 0; i < 20; ++i) {
+    doc.NewUndoGroup();
+    TypeChar(doc, static_cast<char>('A' + i));
+  }
+  // Every step but the newest holds what differs from the one after it: nothing of the long text.
+  ASSERT_EQ(Steps(), 20);
+  for (int i = 0; i + 1 < Steps(); ++i) EXPECT_LE(CopiedChars(*doc.UndoSteps()[static_cast<std::size_t>(i)]), 1);
+  for (int i = 19; i >= 10; --i) doc.Undo();
+  EXPECT_EQ(Dump(), "a" + text + "ABCDEFGHIJ^b|" + text + "/c");
+  doc.NewUndoGroup();
+  TypeChar(doc, 'z');
+  while (Steps() > 0) doc.Undo();
+  EXPECT_EQ(Dump(), "a" + text + "^b|" + text + "/c");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST_F(UndoTest, ADifferenceMeetingAParagraphChangedBehindUndoLeavesItAlone) {
+  Build("abc^");
+  TypeChar(doc, 'x');
+  doc.NewUndoGroup();
+  TypeChar(doc, 'y');
+  doc.Undo();
+  // An edit nobody recorded: the older step's text no longer fits.
+  doc.FirstPar->FirstLine->Length = 1;
+  doc.FirstPar->FirstLine->Text[1] = 0;
+  doc.Cursor.Pos = 1;
+  doc.Undo();
+  EXPECT_EQ(Dump(), "a^");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST_F(UndoTest, ParagraphStepsOfACellBringItsCellDataBack) {
+  Build("<cell,next,w=128,l=0,key=3>^a/<cell,prev,w=127,l=128,key=3>b");
+  doc.SaveUndo(doc.FirstPar, ukParagraph, kFormat);
+  TParObjectTable* cell = GetTableObject(doc.FirstPar);
+  cell->Width = 200;
+  cell->TableKey = 9;
+  doc.Undo();
+  EXPECT_EQ(Dump(), "<cell,next,w=128,l=0,key=3>^a/<cell,prev,w=127,l=128,key=3>b");
+  doc.NewUndoGroup();
+  TParagraph* second = doc.FirstPar->Next;
+  doc.SaveUndo(second, ukDeleted, kStructure);
+  doc.SaveUndo(doc.FirstPar, ukParagraph, kStructure);
+  doc.DeleteParagraph(second);
+  doc.FirstPar->Flags &= ~parCellHasNext;
+  doc.Undo();
+  EXPECT_EQ(Dump(), "<cell,next,w=128,l=0,key=3>^a/<cell,prev,w=127,l=128,key=3>b");
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 

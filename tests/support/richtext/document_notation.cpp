@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "richtext/model/par_object_table.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
@@ -16,8 +17,10 @@ struct TStyleLetter {
   char Letter;
   WrtStyle Bit;
 };
-constexpr std::array<TStyleLetter, 8> kLetters = {{
+constexpr std::array<TStyleLetter, 10> kLetters = {{
     {'B', afsBold},
+    {'F', afsIsFootnote},
+    {'K', afsBookmark},
     {'P', afsProtected},
     {'H', afsHidden},
     {'I', afsIsInsertpoint},
@@ -26,18 +29,21 @@ constexpr std::array<TStyleLetter, 8> kLetters = {{
     {'E', afsDBCSTwo},
     {'W', afsWasChecked},
 }};
-constexpr WrtStyle kShownBits = afsBold | afsProtected | afsHidden | afsIsInsertpoint | afsAutomatic |
-                                afsDBCSOne | afsDBCSTwo | afsWasChecked;
-constexpr WrtStyle kTaggedBits = afsIsInsertpoint | afsAutomatic | afsBookmark;
+constexpr WrtStyle kShownBits = afsBold | afsIsFootnote | afsBookmark | afsProtected | afsHidden | afsIsInsertpoint |
+                                afsAutomatic | afsDBCSOne | afsDBCSTwo | afsWasChecked;
+constexpr WrtStyle kTaggedBits = afsIsInsertpoint | afsAutomatic | afsBookmark | afsIsFootnote;
 
 struct TFlagName {
   const char* Name;
   std::uint32_t Bit;
 };
-constexpr std::array<TFlagName, 5> kFlagNames = {{
+constexpr std::array<TFlagName, 8> kFlagNames = {{
     {"prot", parProtected},
     {"hid", parHidden},
     {"cell", parInTable},
+    {"prev", parCellHasPrev},
+    {"next", parCellHasNext},
+    {"mark", parCellMarked},
     {"pb", parPageBreak},
     {"keep", parKeep},
 }};
@@ -53,8 +59,24 @@ struct TMarker {
   bool Set() const { return Par >= 0; }
 };
 
+// The cell data a paragraph carries in its table object.
+struct TCellSpec {
+  bool Present = false;
+  long long Width = 0, Left = 0, Key = 0, Span = 0;
+};
+
+// Cell fields by name, read as integers and, of a cell being built, written.
+template <class C, class F>
+void ForEachCellField(C& cell, F&& visit) {
+  visit("w", cell.Width);
+  visit("l", cell.Left);
+  visit("key", cell.Key);
+  visit("span", cell.Span);
+}
+
 struct TParSpec {
   TParagraph Props;
+  TCellSpec Cell;
   std::vector<std::vector<TChar>> Lines{1};
 };
 
@@ -189,7 +211,17 @@ class TParser {
         par.Flags |= static_cast<std::uint32_t>(value);
         continue;
       }
+      if (name == "bf") {
+        par.Border.Flag = static_cast<std::uint16_t>(value);
+        continue;
+      }
       bool known = false;
+      TCellSpec& cell = Pars_.back().Cell;
+      ForEachCellField(cell, [&](const char* field, long long& member) {
+        if (name != field) return;
+        member = value;
+        cell.Present = known = true;
+      });
       ForEachNumberField(par, [&](const char* field, long long& member) {
         if (name != field) return false;
         member = value;
@@ -283,11 +315,19 @@ std::string PropertiesSpec(const TParagraph& par) {
     }
   if (par.Border.Flag == kBorderSet) add("brd");
   if (par.Border.Flag == kBorderClose) add("brdx");
+  if (par.Border.Flag > kBorderClose) add("bf=" + std::to_string(par.Border.Flag));
   ForEachNumberField(par, [&](const char* name, long long& value) {
     if (value != 0) add(std::string(name) + "=" + std::to_string(value));
     return false;
   });
   if (flags != 0) add("flags=" + std::to_string(flags));
+  if (const TParObjectTable* cell = FindTableObject(&par)) {
+    TCellSpec spec{true, cell->Width, cell->CellLeft, cell->TableKey, cell->Span};
+    ForEachCellField(spec, [&](const char* name, long long value) {
+      // Width and left always show, so a cell object with zero shares is visible.
+      if (value != 0 || name[1] == 0) add(std::string(name) + "=" + std::to_string(value));
+    });
+  }
   return items.empty() ? std::string() : "<" + items + ">";
 }
 
@@ -344,6 +384,13 @@ TParagraphChain ChainOf(TWPRTFText& doc, const TParser& parser) {
     TParagraph* par = doc.NewParagraph();
     chain.Append(par);
     CopyParagraphProperties(*par, described.Props, pcAll);
+    if (described.Cell.Present) {
+      TParObjectTable* cell = GetTableObject(par);
+      cell->Width = static_cast<std::uint8_t>(described.Cell.Width);
+      cell->CellLeft = static_cast<std::uint8_t>(described.Cell.Left);
+      cell->TableKey = static_cast<std::int32_t>(described.Cell.Key);
+      cell->Span = static_cast<std::uint8_t>(described.Cell.Span);
+    }
     TLine* line = nullptr;
     for (const std::vector<TChar>& chars : described.Lines) {
       doc.InsertLine(line, static_cast<int>(chars.size()));

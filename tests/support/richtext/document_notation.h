@@ -12,11 +12,13 @@ class TWPRTFText;
 //   /        ends a paragraph              |   ends a line of the same paragraph
 //   ^        the cursor                    [ ] the selection's anchor and end (] before [ = reversed)
 //   <...>    paragraph properties at the start of a paragraph, comma-separated:
-//            prot hid cell pb keep brd (borders) brdx (closes a bordered group), and name=number for
-//            fi li ri sb sa ls num lvl ctr style id tabs shade align flags
-//   {XY:ab}  characters with style letters: B bold, P protected, H hidden, I insert point,
-//            A automatic text, D first byte of a double-byte character, E second byte, W checked;
-//            a number after the letters is the tag: {I7:name}
+//            prot hid cell pb keep brd (borders) brdx (closes a bordered group), prev and next (a
+//            cell before or after in the row), mark (a marked cell), and name=number for
+//            fi li ri sb sa ls num lvl ctr style id tabs shade align flags bf (border flags); and
+//            for the cell's table object w (width share) l (left share) key (table key) span
+//   {XY:ab}  characters with style letters: B bold, F footnote, K bookmark, P protected, H hidden,
+//            I insert point, A automatic text, D first byte of a double-byte character, E second
+//            byte, W checked; a number after the letters is the tag: {I7:name} {F2:*}
 //   {O5}     an object placeholder with object id 5 (records up to that id are added when missing)
 //   \c       the character c itself
 //

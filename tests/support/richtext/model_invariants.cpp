@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "richtext/model/wprtf_text.h"
+#include "richtext/model/par_object_table.h"
+#include "richtext/model/wprtf_text_io.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class TChecker {
     CheckPositions();
     CheckObjects();
     CheckNumbers();
+    CheckTables();
     return Fault_;
   }
 
@@ -119,6 +121,32 @@ class TChecker {
     for (std::size_t k = 0; k < chain.size(); ++k)
       if (Doc_.ParagraphNumber(chain[k]) != static_cast<int>(k))
         return void(Fail("paragraph " + std::to_string(k) + " is numbered wrongly"));
+  }
+
+  // Rows link both ways through their cell flags, shares stay within the row, and a document that
+  // counts marked cells counts every marked flag.
+  void CheckTables() {
+    int index = 0;
+    int marked = 0;
+    for (const TParagraph* par = Doc_.FirstPar; par != nullptr; par = par->Next, ++index) {
+      const std::string where = "paragraph " + std::to_string(index);
+      const bool cell = (par->Flags & parInTable) != 0;
+      if (par->Flags & parCellMarked) ++marked;
+      if (!cell) {
+        if (par->Flags & (parCellHasPrev | parCellHasNext | parCellMarked)) Fail(where + ": cell flags outside a table");
+        continue;
+      }
+      if ((par->Flags & parCellHasNext) &&
+          (par->Next == nullptr || (par->Next->Flags & (parInTable | parCellHasPrev)) != (parInTable | parCellHasPrev)))
+        Fail(where + ": has a next cell that does not have it as its previous");
+      if ((par->Flags & parCellHasPrev) &&
+          (par->Prev == nullptr || (par->Prev->Flags & (parInTable | parCellHasNext)) != (parInTable | parCellHasNext)))
+        Fail(where + ": has a previous cell that does not have it as its next");
+      if (const TParObjectTable* table = FindTableObject(par); table != nullptr && table->CellLeft + table->Width > 255)
+        Fail(where + ": cell reaches past the row");
+    }
+    if (const auto* io = dynamic_cast<const TWPRTFTextIo*>(&Doc_); io != nullptr && io->MarkedCellCount != marked)
+      Fail("marked count " + std::to_string(io->MarkedCellCount) + " but " + std::to_string(marked) + " marked cells");
   }
 
   TWPRTFText& Doc_;

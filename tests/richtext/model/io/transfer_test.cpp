@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/exception.h"
+#include "richtext/model/par_object_table.h"
+#include "richtext/model/wprtf_text_io.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/model_invariants.h"
+
+namespace {
+
+class TransferTest : public ::testing::Test {
+ protected:
+  // Copies the whole source into the target with the source as copy source.
+  void CopyAll() {
+    doc.CopySource = &src;
+    doc.AppendParagraphs(src.FirstPar, nullptr);
+  }
+  std::string Dump() const { return DumpDocument(doc); }
+  std::string Check() { return CheckModelInvariants(doc); }
+
+  TWPRTFTextIo src;
+  TWPRTFTextIo doc;
+};
+
+TEST_F(TransferTest, LongParagraphsGoOnInLinesWithRoomForAHundred) {
+  BuildDocument(src, std::string(600, 'q'));
+  CopyAll();
+  std::string lines;
+  for (const TLine* line = doc.FirstPar->FirstLine; line != nullptr; line = line->Next)
+    lines += std::to_string(line->Length) + "/" + std::to_string(line->Capacity) + " ";
+  EXPECT_EQ(lines, "497/500 97/100 6/100 ");
+  EXPECT_EQ(Check(), "");
+}
+
+TEST_F(TransferTest, FontsAndColoursMapOntoTheTargetsTables) {
+  BuildDocument(src, "abc");
+  src.Header.Font(3).Name = "Courier Test";
+  TAttr* attrs = src.FirstPar->FirstLine->Attrs.get();
+  attrs[0].Font = 3;
+  attrs[1].Font = 120;
+  attrs[2].Color = 5;
+  src.Header.ColorEntry(5) = {255, 0, 0, true};
+  doc.Header.ColorEntry(5) = {0, 0, 255, true};
+  doc.UseColorMarks = true;
+  CopyAll();
+  const TAttr* copied = doc.FirstPar->FirstLine->Attrs.get();
+  EXPECT_EQ(doc.Header.Font(copied[0].Font).Name, "Courier Test");
+  EXPECT_EQ(copied[1].Font, 0);
+  const TColorEntry& colour = doc.Header.ColorEntry(copied[2].Color);
+  EXPECT_NE(copied[2].Color, 5);
+  EXPECT_EQ(colour.Red, 255);
+  EXPECT_EQ(colour.Blue, 0);
+  // Without the colour-use switch colours keep their indexes.
+  TWPRTFTextIo plain;
+  plain.CopySource = &src;
+  plain.AppendParagraphs(src.FirstPar, nullptr);
+  EXPECT_EQ(plain.FirstPar->FirstLine->Attrs[2].Color, 5);
+}
+
+TEST_F(TransferTest, FootnotesObjectsBookmarksAndNamesComeAlong) {
+  BuildDocument(src, "{F1:*}{O1}{K1:m}{I1:p}");
+  AddFootnote(src, '*', 7, "note");
+  src.BookmarkNames.Add("zero");
+  src.BookmarkNames.Add("mark");
+  src.TagNames.AddNamed("field", {});
+  // The target has one of each already, so every reference takes a new number.
+  BuildDocument(doc, "{O1}/");
+  AddFootnote(doc, '+', 1, "own");
+  doc.TagNames.AddNamed("other", {});
+  CopyAll();
+  EXPECT_EQ(Dump(), "^{O1}/{F2:*}{O2}{K:m}{I2:p}");
+  ASSERT_NE(doc.FindFootnote(2), nullptr);
+  EXPECT_EQ(doc.FindFootnote(2)->Text, "note");
+  EXPECT_EQ(doc.BookmarkNames[0], "mark");
+  std::string name;
+  GetListItemName(doc.TagNames, 2, name);
+  EXPECT_EQ(name, "field");
+  EXPECT_EQ(Check(), "");
+}
+
+TEST_F(TransferTest, ReferencesTheSourceCannotResolveAreDropped) {
+  BuildDocument(src, "{F9:*}{O1}x");
+  // The placeholder's record is gone: the character stays, standing for nothing.
+  src.DeleteObject(1);
+  CopyAll();
+  EXPECT_EQ(Dump(), "^*\\\x01x");
+  EXPECT_EQ(Check(), "");
+}
+
+TEST_F(TransferTest, HiddenNamedTextIsLeftOutUnlessTheWholeTextIsCopied) {
+  BuildDocument(src, "a{I1:p}{A1:t}b");
+  doc.HideInsertPoints = true;
+  doc.HideAutomaticText = true;
+  CopyAll();
+  EXPECT_EQ(Dump(), "^ab");
+  TWPRTFTextIo whole;
+  whole.HideInsertPoints = true;
+  whole.Copying = true;
+  whole.CopySource = &src;
+  whole.AppendParagraphs(src.FirstPar, nullptr);
+  EXPECT_EQ(DumpDocument(whole), "^a{I1:p}{A1:t}b");
+}
+
+TEST_F(TransferTest, TabsWithoutRoomInTheTargetPoolMapToNone) {
+  // Every entry of the target's pool is used by its paragraph.
+  BuildDocument(doc, "full");
+  for (int i = 0; i < kTabPoolSize; ++i) doc.Header.AddTabStop(100 * (i + 1), kTabLeft);
+  doc.FirstPar->Tabs = ~TTabSet{0};
+  BuildDocument(src, "t");
+  src.Header.AddTabStop(9000, kTabLeft);
+  src.FirstPar->Tabs = 1;
+  CopyAll();
+  EXPECT_EQ(doc.FirstPar->Next->Tabs, 0u);
+  EXPECT_EQ(doc.FirstPar->Tabs, ~TTabSet{0});
+}
+
+TEST_F(TransferTest, PoolEntriesTheMapAddedSurviveCollectionDuringTheCopy) {
+  // 63 entries, 62 of them used: one free slot, one entry to collect.
+  BuildDocument(doc, "keep");
+  for (int i = 0; i < kTabPoolSize - 1; ++i) doc.Header.AddTabStop(100 * (i + 1), kTabLeft);
+  doc.FirstPar->Tabs = (TTabSet{1} << 62) - 1;
+  BuildDocument(src, "t");
+  src.Header.AddTabStop(7000, kTabLeft);
+  src.Header.AddTabStop(7100, kTabLeft);
+  src.FirstPar->Tabs = 3;
+  CopyAll();
+  std::string positions;
+  const TTabSet tabs = doc.FirstPar->Next->Tabs;
+  for (int i = 0; i < kTabPoolSize; ++i)
+    if (tabs >> i & 1u) positions += std::to_string(doc.Header.Tab(i).Position) + " ";
+  EXPECT_EQ(positions.size(), 10u);
+  EXPECT_NE(positions.find("7000"), std::string::npos);
+  EXPECT_NE(positions.find("7100"), std::string::npos);
+}
+
+TEST_F(TransferTest, ReadingAndAppendingCharacterByCharacter) {
+  BuildDocument(src, "ab/<pb>c/d");
+  std::string read;
+  TAttr attr;
+  TParagraph record;
+  char c = 0;
+  while (src.ReadCursorChar(attr, c, record) == 1) {
+    read += c == 12 ? std::string("<12>") : c == 13 ? std::string("<13>") : std::string(1, c);
+    doc.AppendChar(attr, c, record);
+  }
+  EXPECT_EQ(read, "ab<12>c<13>d");
+  EXPECT_EQ(c, 0);
+  EXPECT_EQ(Dump(), "ab/<pb>c/d^");
+  EXPECT_EQ(Check(), "");
+}
+
+TEST_F(TransferTest, AParagraphThatFollowsItselfIsCutOffAndReported) {
+  BuildDocument(src, "a/b");
+  TParagraph* last = src.FirstPar->Next;
+  last->Next = last;
+  src.Cursor = {last, last->FirstLine, 1};
+  TAttr attr;
+  TParagraph record;
+  char c = 0;
+  try {
+    src.ReadCursorChar(attr, c, record);
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "Next paragraph error");
+  }
+  EXPECT_EQ(last->Next, nullptr);
+}
+
+TEST_F(TransferTest, TakingParagraphsLineByLineAndRowByRow) {
+  BuildDocument(src, "ab|cd/<cell,next,w=128,l=0>e|f/<cell,prev,w=127,l=128>g|h/i");
+  doc.CopySource = &src;
+  std::string results;
+  while (true) {
+    const bool more = doc.TakeParagraph(src);
+    results += more ? "+" : "-";
+    if (!more) break;
+  }
+  // A line that goes on in the source marks its copy (0x10); a row comes whole, every line of it.
+  EXPECT_EQ(results, "+++-");
+  EXPECT_EQ(Dump(), "^ab|cd/<cell,next,w=128,l=0>ef/<cell,prev,w=127,l=128>gh/i");
+  EXPECT_EQ(src.Cursor.Par, src.ParagraphByIndex(3));
+  EXPECT_EQ(src.Cursor.Pos, 0);
+  EXPECT_EQ(Check(), "");
+}
+
+}  // namespace
