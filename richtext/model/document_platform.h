@@ -3,7 +3,8 @@
 #include <string>
 
 // What the document needs from the platform: the date and the time of day as the system writes
-// them, for the status bar, and the default beep with which a refused edit answers. Each platform gives a default; tests put their own in place for a scope.
+// them, for the status bar, and the default beep with which a refused edit answers. Each platform gives a
+// default; tests put their own in place for a scope.
 class TDocumentPlatform {
  public:
   virtual ~TDocumentPlatform() = default;

@@ -82,7 +82,8 @@ constexpr std::uint16_t kBorderBottom = 0x8;
 constexpr std::uint16_t kBorderLeft = 0x10;
 constexpr std::uint16_t kBorderRight = 0x20;
 constexpr std::uint16_t kBorderAllSides = 0x40;
-constexpr std::uint16_t kBorderSides = kBorderTop | kBorderBottom | kBorderLeft | kBorderRight | kBorderAllSides;
+constexpr std::uint16_t kBorderSides =
+    kBorderTop | kBorderBottom | kBorderLeft | kBorderRight | kBorderAllSides;
 
 // Where a border record keeps its four side colours (colour-table indexes).
 constexpr int kBorderColorByte = 1;

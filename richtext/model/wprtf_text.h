@@ -555,10 +555,11 @@ int AddParStyle(TWPRTFText& doc, const TParProps& d, std::string_view name);
 // there is none.
 const TParStyleRec* FindParStyle(const TWPRTFText& doc, std::string& name, int& number);
 // Table definitions: three values under a table number.
-std::int32_t AddTableDef(TWPRTFText& doc, std::string_view name, std::int32_t a, std::int32_t b, std::int32_t c);
+std::int32_t AddTableDef(TWPRTFText& doc, std::string_view name, std::int32_t a, std::int32_t b,
+                         std::int32_t c);
 // Replaces name (cut to 100 characters) and values; false when there is no such definition.
-bool UpdateTableDef(TWPRTFText& doc, std::int32_t number, std::string_view name, std::int32_t a, std::int32_t b,
-                    std::int32_t c);
+bool UpdateTableDef(TWPRTFText& doc, std::int32_t number, std::string_view name, std::int32_t a,
+                    std::int32_t b, std::int32_t c);
 
 // The summary of the selection (or, without one, of the cursor position); with `fill` the summary
 // starts afresh from the start point, else the walk adds to what it holds.

@@ -258,11 +258,11 @@ class TWPRTFTextIo : public TWPRTFText {
   // Appends the source's cursor paragraph from its cursor line and moves the source's cursor to the
   // next line; false when there is none.
   bool TakeParagraph(TWPRTFTextIo& source);
-  bool Copying = false;            // a whole copy: hidden insert points and automatic text come along
-  bool ForceNewParagraph = false;  // a copy starts a paragraph even after an empty last paragraph
-  int CopyYLimit = 0;              // a copy of whole paragraphs stops past this y (0: no limit)
-  std::int64_t ForcedParId = -1;   // copied paragraphs take this id when it is 0 or above
-  bool ForceProtected = false;     // copied paragraphs are protected, else unprotected
+  bool Copying = false;              // a whole copy: hidden insert points and automatic text come along
+  bool ForceNewParagraph = false;    // a copy starts a paragraph even after an empty last paragraph
+  int CopyYLimit = 0;                // a copy of whole paragraphs stops past this y (0: no limit)
+  std::int64_t ForcedParId = -1;     // copied paragraphs take this id when it is 0 or above
+  bool ForceProtected = false;       // copied paragraphs are protected, else unprotected
   bool KeepAnchoredObjects = false;  // objects anchored to copied paragraphs stay behind
 
   // ---- Format choice ----

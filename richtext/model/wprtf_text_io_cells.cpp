@@ -85,7 +85,8 @@ TParagraph* SplitCell(TWPRTFText& doc, TParagraph* par, bool moveText) {
 }
 
 TParagraph* MergeCellWithNext(TWPRTFText& doc, TParagraph* cell) {
-  const bool lastOfRow = (cell->Flags & parCellHasPrev) && !(cell->Flags & parCellHasNext) && IsTableCell(cell->Prev);
+  const bool lastOfRow =
+      (cell->Flags & parCellHasPrev) && !(cell->Flags & parCellHasNext) && IsTableCell(cell->Prev);
   if (lastOfRow) cell = cell->Prev;
   TParagraph* next = NextCellInRow(cell);
   if (next == nullptr) {
@@ -97,7 +98,8 @@ TParagraph* MergeCellWithNext(TWPRTFText& doc, TParagraph* cell) {
   doc.NoteStructureChange(cell);
   doc.PositionsOnParagraphTo(next, {cell, cell->FirstLine, 0});
   doc.AppendLines(cell, next);
-  cell->Border.Flag = static_cast<std::uint16_t>((cell->Border.Flag & ~kBorderRight) | (next->Border.Flag & kBorderRight));
+  cell->Border.Flag =
+      static_cast<std::uint16_t>((cell->Border.Flag & ~kBorderRight) | (next->Border.Flag & kBorderRight));
   if (!(next->Flags & parCellHasNext)) cell->Flags &= ~parCellHasNext;
   table->Width = static_cast<std::uint8_t>(std::min(kRowShares, table->Width + nextTable->Width));
   if (table->Span < UINT8_MAX) ++table->Span;
@@ -191,7 +193,8 @@ void TWPRTFTextIo::CombineCells() {
   if (MarkedCellCount > 0) {
     for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
       if (!IsMarked(par)) continue;
-      for (TParagraph* next = NextCellInRow(par); next != nullptr && IsMarked(next); next = NextCellInRow(par))
+      for (TParagraph* next = NextCellInRow(par); next != nullptr && IsMarked(next);
+           next = NextCellInRow(par))
         MergeCellWithNext(*this, par);
     }
     RecountMarkedCells();

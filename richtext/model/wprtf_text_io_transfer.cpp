@@ -60,7 +60,8 @@ void TWPRTFTextIo::PrepareMaps(const TWPRTFTextIo* source) {
   for (int i = 0; i < kColorEntries; ++i) {
     const TColorEntry& colour = source->Header.ColorEntry(i);
     const TColorEntry& own = Header.ColorEntry(i);
-    if (!colour.Used || (colour.Red == own.Red && colour.Green == own.Green && colour.Blue == own.Blue)) continue;
+    if (!colour.Used || (colour.Red == own.Red && colour.Green == own.Green && colour.Blue == own.Blue))
+      continue;
     int index = i;
     Header.FindOrAddColor(RGBColor(colour.Red, colour.Green, colour.Blue), UseColorMarks, index);
     if (index >= 0) ColorMap_[i] = static_cast<std::uint8_t>(index);
@@ -122,7 +123,8 @@ void TWPRTFTextIo::AppendChar(const TAttr& attr, char c, const TParagraph& recor
   }
   if (line->Length >= kMaxLineLength) {
     InsertLine(line, kAppendGrowth);
-  } else if (line->Capacity - line->Length < kAppendReserve && !ResizeLine(line, line->Length + kAppendGrowth)) {
+  } else if (line->Capacity - line->Length < kAppendReserve &&
+             !ResizeLine(line, line->Length + kAppendGrowth)) {
     return;
   }
   line->Text[line->Length] = c;
@@ -165,8 +167,8 @@ TParagraph* TWPRTFTextIo::CopyTarget(bool continueLine) {
     InsertLine(line, 0);
     return last;
   }
-  const bool reuse = ParagraphIsEmpty(last) && last->FirstLine->Next == nullptr && !ForceNewParagraph &&
-                     !IsTableCell(last);
+  const bool reuse =
+      ParagraphIsEmpty(last) && last->FirstLine->Next == nullptr && !ForceNewParagraph && !IsTableCell(last);
   if (!reuse) InsertParagraph(last, 0);
   return last;
 }
@@ -232,7 +234,8 @@ bool TWPRTFTextIo::TakeCopiedChar(char c, TAttr& attr) {
   if (CopySource == nullptr) return true;
   if (attr.Style & afsIsFootnote) {
     const TFootnoteRec* note = CopySource->FindFootnote(attr.Tag);
-    const TFootnoteRec* copy = note != nullptr ? AddFootnote(*this, note->Mark, note->Number, note->Text) : nullptr;
+    const TFootnoteRec* copy =
+        note != nullptr ? AddFootnote(*this, note->Mark, note->Number, note->Text) : nullptr;
     if (copy != nullptr) {
       attr.Tag = copy->Id;
     } else {
@@ -294,7 +297,8 @@ void TWPRTFTextIo::CopyParagraphValues(TParagraph* target, const TParagraph& sou
   target->EndAttr = source.EndAttr;
   MapColors(target->EndAttr);
   target->EndAttr.Font = MapFont(source.EndAttr.Font);
-  CopyParagraphProperties(*target, source, pcIndents | pcAlign | pcNumberLevel | pcStyle | pcShading | pcBorder);
+  CopyParagraphProperties(*target, source,
+                          pcIndents | pcAlign | pcNumberLevel | pcStyle | pcShading | pcBorder);
   target->SpaceBefore = source.SpaceBefore;
   target->LineSpacing = source.LineSpacing;
   target->SpaceAfter = cell ? 0 : source.SpaceAfter;

@@ -38,7 +38,8 @@ std::array<std::int32_t, 3> TableDefValues(std::int32_t a, std::int32_t b, std::
 }  // namespace
 
 TFootnoteRec* AddFootnote(TWPRTFText& doc, char mark, int number, std::string_view text) {
-  const int id = NextFreeNumber(doc.Footnotes_, kLargestFootnoteId, [](const TFootnoteRec& f) { return f.Id; });
+  const int id =
+      NextFreeNumber(doc.Footnotes_, kLargestFootnoteId, [](const TFootnoteRec& f) { return f.Id; });
   if (id == 0) return nullptr;
   auto footnote = std::make_unique<TFootnoteRec>();
   footnote->Mark = mark;
@@ -64,7 +65,8 @@ int AddParStyle(TWPRTFText& doc, const TParProps& d, std::string_view name) {
   std::string key = ParStyleName(name);
   int number = 0;
   if (FindParStyle(doc, key, number) != nullptr) return number;
-  number = NextFreeNumber(doc.ParStyles_, kLargestParStyleNumber, [](const TParStyleRec& s) { return s.Number; });
+  number =
+      NextFreeNumber(doc.ParStyles_, kLargestParStyleNumber, [](const TParStyleRec& s) { return s.Number; });
   if (number == 0) return 0;
   auto style = std::make_unique<TParStyleRec>();
   style->Props = d;
@@ -96,12 +98,13 @@ void TWPRTFText::ClearParStyles() {
   ParStyles_.clear();
 }
 
-std::int32_t AddTableDef(TWPRTFText& doc, std::string_view name, std::int32_t a, std::int32_t b, std::int32_t c) {
+std::int32_t AddTableDef(TWPRTFText& doc, std::string_view name, std::int32_t a, std::int32_t b,
+                         std::int32_t c) {
   return doc.TableDefs.AddNamed(name, AsBytes(TableDefValues(a, b, c)));
 }
 
-bool UpdateTableDef(TWPRTFText& doc, std::int32_t number, std::string_view name, std::int32_t a, std::int32_t b,
-                    std::int32_t c) {
+bool UpdateTableDef(TWPRTFText& doc, std::int32_t number, std::string_view name, std::int32_t a,
+                    std::int32_t b, std::int32_t c) {
   const std::string cut(name.substr(0, kTableDefNameLength));
   return doc.TableDefs.UpdateItem(&cut, AsBytes(TableDefValues(a, b, c)), number) == 1;
 }

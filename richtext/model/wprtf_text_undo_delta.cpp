@@ -25,7 +25,8 @@ TFlatText Flatten(const TParagraph& par) {
   for (const TLine* line = par.FirstLine; line != nullptr; line = line->Next) {
     flat.Chars.append(line->Text.get(), line->Length);
     if (!line->Attrs) flat.HasAttrs = false;
-    if (flat.HasAttrs) flat.Attrs.insert(flat.Attrs.end(), line->Attrs.get(), line->Attrs.get() + line->Length);
+    if (flat.HasAttrs)
+      flat.Attrs.insert(flat.Attrs.end(), line->Attrs.get(), line->Attrs.get() + line->Length);
   }
   if (!flat.HasAttrs) flat.Attrs.clear();
   return flat;
@@ -87,7 +88,8 @@ void TWPRTFText::KeepAsDelta(TUndoRec& older, const TParagraph& newer) {
   std::size_t prefix = 0;
   while (prefix < shorter && SameChar(a, prefix, b, prefix)) ++prefix;
   std::size_t suffix = 0;
-  while (suffix < shorter - prefix && SameChar(a, a.Chars.size() - 1 - suffix, b, b.Chars.size() - 1 - suffix))
+  while (suffix < shorter - prefix &&
+         SameChar(a, a.Chars.size() - 1 - suffix, b, b.Chars.size() - 1 - suffix))
     ++suffix;
   std::vector<std::uint16_t> lengths;
   for (const TLine* line = older.Copy.First()->FirstLine; line != nullptr; line = line->Next)
@@ -117,7 +119,8 @@ bool TWPRTFText::RestoreDelta(TParagraph* par, TUndoRec& step) {
   if (now.HasAttrs) {
     restored.Attrs.assign(now.Attrs.begin(), now.Attrs.begin() + static_cast<std::ptrdiff_t>(prefix));
     restored.Attrs.insert(restored.Attrs.end(), middle.Attrs.begin(), middle.Attrs.end());
-    restored.Attrs.insert(restored.Attrs.end(), now.Attrs.end() - static_cast<std::ptrdiff_t>(suffix), now.Attrs.end());
+    restored.Attrs.insert(restored.Attrs.end(), now.Attrs.end() - static_cast<std::ptrdiff_t>(suffix),
+                          now.Attrs.end());
   }
   ReplaceLines(par, LinesOfLengths(restored.Chars, restored.Attrs.data(), now.HasAttrs, step.DeltaLines));
   return true;

@@ -61,7 +61,8 @@ TEST_F(ModelTest, TableDefinitionsKeepTheirValuesUnderTheirNumber) {
   EXPECT_TRUE(UpdateTableDef(doc, key, std::string(150, 'n'), 4, 5, 6));
   std::string name;
   std::array<std::int32_t, 3> values{};
-  ASSERT_TRUE(doc.TableDefs.GetItem(name, std::span(reinterpret_cast<std::uint8_t*>(values.data()), 12), key));
+  ASSERT_TRUE(
+      doc.TableDefs.GetItem(name, std::span(reinterpret_cast<std::uint8_t*>(values.data()), 12), key));
   EXPECT_EQ(name, std::string(100, 'n'));
   EXPECT_EQ(values, (std::array<std::int32_t, 3>{4, 5, 6}));
   EXPECT_FALSE(UpdateTableDef(doc, 9, "x", 0, 0, 0));

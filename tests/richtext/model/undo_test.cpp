@@ -272,7 +272,8 @@ TEST_F(UndoTest, KeystrokesInGroupsOfTheirOwnKeepOnlyWhatChanged) {
   }
   // Every step but the newest holds what differs from the one after it: nothing of the long text.
   ASSERT_EQ(Steps(), 20);
-  for (int i = 0; i + 1 < Steps(); ++i) EXPECT_LE(CopiedChars(*doc.UndoSteps()[static_cast<std::size_t>(i)]), 1);
+  for (int i = 0; i + 1 < Steps(); ++i)
+    EXPECT_LE(CopiedChars(*doc.UndoSteps()[static_cast<std::size_t>(i)]), 1);
   for (int i = 19; i >= 10; --i) doc.Undo();
   EXPECT_EQ(Dump(), "a" + text + "ABCDEFGHIJ^b|" + text + "/c");
   doc.NewUndoGroup();

@@ -29,8 +29,8 @@ constexpr std::array<TStyleLetter, 10> kLetters = {{
     {'E', afsDBCSTwo},
     {'W', afsWasChecked},
 }};
-constexpr WrtStyle kShownBits = afsBold | afsIsFootnote | afsBookmark | afsProtected | afsHidden | afsIsInsertpoint |
-                                afsAutomatic | afsDBCSOne | afsDBCSTwo | afsWasChecked;
+constexpr WrtStyle kShownBits = afsBold | afsIsFootnote | afsBookmark | afsProtected | afsHidden |
+                                afsIsInsertpoint | afsAutomatic | afsDBCSOne | afsDBCSTwo | afsWasChecked;
 constexpr WrtStyle kTaggedBits = afsIsInsertpoint | afsAutomatic | afsBookmark | afsIsFootnote;
 
 struct TFlagName {

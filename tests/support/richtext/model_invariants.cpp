@@ -133,20 +133,26 @@ class TChecker {
       const bool cell = (par->Flags & parInTable) != 0;
       if (par->Flags & parCellMarked) ++marked;
       if (!cell) {
-        if (par->Flags & (parCellHasPrev | parCellHasNext | parCellMarked)) Fail(where + ": cell flags outside a table");
+        if (par->Flags & (parCellHasPrev | parCellHasNext | parCellMarked))
+          Fail(where + ": cell flags outside a table");
         continue;
       }
       if ((par->Flags & parCellHasNext) &&
-          (par->Next == nullptr || (par->Next->Flags & (parInTable | parCellHasPrev)) != (parInTable | parCellHasPrev)))
+          (par->Next == nullptr ||
+           (par->Next->Flags & (parInTable | parCellHasPrev)) != (parInTable | parCellHasPrev)))
         Fail(where + ": has a next cell that does not have it as its previous");
       if ((par->Flags & parCellHasPrev) &&
-          (par->Prev == nullptr || (par->Prev->Flags & (parInTable | parCellHasNext)) != (parInTable | parCellHasNext)))
+          (par->Prev == nullptr ||
+           (par->Prev->Flags & (parInTable | parCellHasNext)) != (parInTable | parCellHasNext)))
         Fail(where + ": has a previous cell that does not have it as its next");
-      if (const TParObjectTable* table = FindTableObject(par); table != nullptr && table->CellLeft + table->Width > 255)
+      if (const TParObjectTable* table = FindTableObject(par);
+          table != nullptr && table->CellLeft + table->Width > 255)
         Fail(where + ": cell reaches past the row");
     }
-    if (const auto* io = dynamic_cast<const TWPRTFTextIo*>(&Doc_); io != nullptr && io->MarkedCellCount != marked)
-      Fail("marked count " + std::to_string(io->MarkedCellCount) + " but " + std::to_string(marked) + " marked cells");
+    if (const auto* io = dynamic_cast<const TWPRTFTextIo*>(&Doc_);
+        io != nullptr && io->MarkedCellCount != marked)
+      Fail("marked count " + std::to_string(io->MarkedCellCount) + " but " + std::to_string(marked) +
+           " marked cells");
   }
 
   TWPRTFText& Doc_;

@@ -55,7 +55,8 @@ TEST(TableCellsTest, SplittingHalvesTheShareAndMakesLoneParagraphsACell) {
       {"<cell,w=255,l=0,span=2>a^b", [](TWPRTFTextIo& d) { SplitCell(d, d.FirstPar, true); },
        "<cell,next,w=127,l=0,span=1>/<cell,prev,w=128,l=127>a^b"},
       // Marked cells are split where they are and unmarked; the cursor stays.
-      {kTwoByTwo, [](TWPRTFTextIo& d) {
+      {kTwoByTwo,
+       [](TWPRTFTextIo& d) {
          MarkBlock(d, 1, 3);
          d.SplitCells();
        },
@@ -66,7 +67,8 @@ TEST(TableCellsTest, SplittingHalvesTheShareAndMakesLoneParagraphsACell) {
 
 TEST(TableCellsTest, CombiningJoinsTextsAndSharesOfMarkedNeighbours) {
   RunCellCases({
-      {"<cell,next,w=85,l=0>^ab/<cell,prev,w=170,l=85>cd", [](TWPRTFTextIo& d) {
+      {"<cell,next,w=85,l=0>^ab/<cell,prev,w=170,l=85>cd",
+       [](TWPRTFTextIo& d) {
          MarkBlock(d, 0, 1);
          d.CombineCells();
        },
@@ -75,11 +77,12 @@ TEST(TableCellsTest, CombiningJoinsTextsAndSharesOfMarkedNeighbours) {
       {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>^b", [](TWPRTFTextIo& d) { d.CombineCells(); },
        "<cell,w=255,l=0,span=1>^a|b"},
       // Its right border comes along; a lone cell only loses its border.
-      {"<cell,next,bf=17,w=128,l=0>^a/<cell,prev,bf=33,w=127,l=128>b", [](TWPRTFTextIo& d) { d.CombineCells(); },
-       "<cell,bf=49,w=255,l=0,span=1>^a|b"},
+      {"<cell,next,bf=17,w=128,l=0>^a/<cell,prev,bf=33,w=127,l=128>b",
+       [](TWPRTFTextIo& d) { d.CombineCells(); }, "<cell,bf=49,w=255,l=0,span=1>^a|b"},
       {"<cell,brd,w=255,l=0>^a", [](TWPRTFTextIo& d) { d.CombineCells(); }, "<cell,w=255,l=0>^a"},
       // Marked cells of different rows stay apart.
-      {kTwoByTwo, [](TWPRTFTextIo& d) {
+      {kTwoByTwo,
+       [](TWPRTFTextIo& d) {
          MarkBlock(d, 0, 3);
          d.CombineCells();
        },
@@ -100,7 +103,8 @@ TEST(TableCellsTest, ARowLeftWithOneCellIsAPlainParagraphWithoutMarks) {
 TEST(TableCellsTest, DeletingCellsEmptiesEveryMarkedCellBeforeMerging) {
   RunCellCases({
       // Two neighbours: neither keeps its text, the share goes to what remains.
-      {"<cell,next,w=85,l=0>^a/<cell,prev,next,w=85,l=85>b/<cell,prev,w=85,l=170>c", [](TWPRTFTextIo& d) {
+      {"<cell,next,w=85,l=0>^a/<cell,prev,next,w=85,l=85>b/<cell,prev,w=85,l=170>c",
+       [](TWPRTFTextIo& d) {
          MarkBlock(d, 0, 1);
          d.DeleteCells();
        },
@@ -177,9 +181,11 @@ TEST(TableCellsTest, BordersOfMarkedBlocksAndOfParagraphs) {
       {"<cell,next,bf=61,w=128,l=0>a/<cell,prev,bf=125,w=127,l=128>b/<cell,next,bf=61,w=128,l=0>c/"
        "<cell,prev,bf=61,w=127,l=128>d",
        marked(2, 2, 2, 2, 2),
-       "<cell,next,w=128,l=0>^a/<cell,prev,brd,w=127,l=128>b/<cell,next,w=128,l=0>c/<cell,prev,brd,w=127,l=128>d"},
+       "<cell,next,w=128,l=0>^a/<cell,prev,brd,w=127,l=128>b/<cell,next,w=128,l=0>c/"
+       "<cell,prev,brd,w=127,l=128>d"},
       // The block's right line is drawn as the left line of the unmarked cell after it.
-      {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b", [](TWPRTFTextIo& d) {
+      {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b",
+       [](TWPRTFTextIo& d) {
          MarkBlock(d, 0, 0);
          d.SetCellBorders(0, 0, 1, 0, 0);
          d.UnmarkCells();
@@ -225,25 +231,32 @@ TEST(TableCellsTest, TheCursorMovesToTheCellAboveOrBelowInItsColumn) {
     };
   };
   RunCellCases({
-      {kTable, move(5, 3, true, true), "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbb^b/"
-                                       "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/y"},
-      {kTable, move(2, 1, false, true), "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
-                                        "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>d^ddd/<cell,prev,w=85,l=170>eeee/y"},
-      {kTable, move(1, 2, true, true), "x^/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
-                                       "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/y"},
-      {kTable, move(6, 0, true, true), "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
-                                       "<cell,next,w=85,l=0>^c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/y"},
-      {kTable, move(6, 0, false, false), "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
-                                         "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/^y"},
-      {kTable, move(3, 1, false, true), "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
-                                        "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/y^"},
+      {kTable, move(5, 3, true, true),
+       "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbb^b/"
+       "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/y"},
+      {kTable, move(2, 1, false, true),
+       "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
+       "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>d^ddd/<cell,prev,w=85,l=170>eeee/y"},
+      {kTable, move(1, 2, true, true),
+       "x^/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
+       "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/y"},
+      {kTable, move(6, 0, true, true),
+       "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
+       "<cell,next,w=85,l=0>^c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/y"},
+      {kTable, move(6, 0, false, false),
+       "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
+       "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/^y"},
+      {kTable, move(3, 1, false, true),
+       "x/<cell,next,w=128,l=0>aaa/<cell,prev,w=127,l=128>bb|bbbb/"
+       "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>dddd/<cell,prev,w=85,l=170>eeee/y^"},
   });
 }
 
 TEST(TableCellsTest, NavigationFindsCellsOfNeighbouringRows) {
   TWPRTFTextIo doc;
-  BuildDocument(doc, "x/<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/<cell,w=255,l=0>c/"
-                     "<cell,next,w=85,l=0>d/<cell,prev,next,w=85,l=85>e/<cell,prev,w=85,l=170>f");
+  BuildDocument(doc,
+                "x/<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/<cell,w=255,l=0>c/"
+                "<cell,next,w=85,l=0>d/<cell,prev,next,w=85,l=85>e/<cell,prev,w=85,l=170>f");
   EXPECT_EQ(doc.CellIndex(Par(doc, 0)), -1);
   EXPECT_EQ(doc.CellIndex(Par(doc, 6)), 2);
   EXPECT_EQ(doc.CellOfRow(Par(doc, 6), 1), Par(doc, 5));
