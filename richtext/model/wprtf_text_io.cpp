@@ -7,6 +7,7 @@
 #include "base/file_name.h"
 #include "base/file_stream.h"
 #include "base/memory_stream.h"
+#include "base/property_block.h"
 #include "base/safe_save.h"
 #include "base/scoped_value.h"
 #include "base/stream.h"
@@ -177,4 +178,19 @@ void TWPRTFTextIo::ReadData(TStream& stream) {
     Clear();
     throw;
   }
+}
+
+void TWPRTFTextIo::DefineProperties(TPropertyTable& table, const std::string& prefix) {
+  table.Binary(
+      prefix + "Data",
+      [this] {
+        TMemoryStream stream;
+        WriteData(stream);
+        return std::string(stream.View());
+      },
+      [this](std::string bytes) {
+        TMemoryStream stream(bytes);
+        ReadData(stream);
+      },
+      [this] { return HasDataProperty(); });
 }

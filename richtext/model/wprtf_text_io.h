@@ -26,6 +26,7 @@ constexpr std::uint32_t kParJustifyLastLine = 0x10;
 // The page-start mark doubles as the mark of a line break kept from a formatted copy.
 constexpr std::uint8_t lfKeptBreak = lfPageStart;
 
+class TPropertyTable;
 class TStream;
 class TWPCustomTextReader;
 class TWPCustomTextWriter;
@@ -191,6 +192,9 @@ class TWPRTFTextIo : public TWPRTFText {
   virtual void WriteData(TStream& stream);
   // Whether a form file stores "Data" at all.
   bool HasDataProperty() const { return !IsEmpty(); }
+  // The document's properties in a form file: "Data" (prefixed with `prefix`, as a component that
+  // owns the document stores it), stored only for a document with text.
+  void DefineProperties(TPropertyTable& table, const std::string& prefix = {});
 
   // ---- Positions, pages and text access ----
   int GetCursorPos() const;

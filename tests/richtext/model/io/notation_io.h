@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -65,7 +66,9 @@ class TNotationReader : public TWPCustomTextReader {
     script.ReaderInsertMode = InsertMode;
     script.ReaderHadTarget = CurPar != nullptr;
     script.Log.push_back("parse");
-    const std::string text = stream.ReadToEnd();
+    // A NUL ends the text, as it ends a document stored in a form file.
+    std::string text = stream.ReadToEnd();
+    text.resize(std::min(text.size(), text.find('\0')));
     if (CurPar != nullptr) {
       BuildDocument(*RtfText, text);
       first = RtfText->FirstPar;

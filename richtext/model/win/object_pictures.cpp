@@ -1,0 +1,93 @@
+#include "richtext/model/win/object_pictures.h"
+
+#include "base/exception.h"
+#include "base/file_name.h"
+#include "base/file_system.h"
+#include "richtext/model/object_bitmap_size.h"
+#include "richtext/model/win/wp_picture.h"
+#include "richtext/model/wp_object_image.h"
+
+namespace {
+
+constexpr const char* kTempPicturePrefix = "PIC";
+// GetTempFileName uses the low 16 bits of its number; after these every number has been tried.
+constexpr UINT kTempNumbers = 0xFFFF;
+
+// A memory device context with a bitmap selected into it for the scope.
+class TBitmapDC {
+ public:
+  explicit TBitmapDC(HBITMAP bitmap) : DC_(CreateCompatibleDC(nullptr)) {
+    if (DC_ != nullptr) Original_ = SelectObject(DC_, bitmap);
+  }
+  ~TBitmapDC() {
+    if (DC_ == nullptr) return;
+    SelectObject(DC_, Original_);
+    DeleteDC(DC_);
+  }
+  TBitmapDC(const TBitmapDC&) = delete;
+  TBitmapDC& operator=(const TBitmapDC&) = delete;
+  HDC Get() const { return DC_; }
+
+ private:
+  HDC DC_;
+  HGDIOBJ Original_ = nullptr;
+};
+
+// A 24-bit bitmap of the size, white, with the metafile stretched over it.
+TGdiBitmap MetafileBitmap(HENHMETAFILE metafile, TObjectBitmapSize size) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = size.Width;
+  info.bmiHeader.biHeight = size.Height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  TGdiBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap) return bitmap;
+  TBitmapDC dc(bitmap.Get());
+  if (dc.Get() == nullptr) return TGdiBitmap();
+  const RECT area = {0, 0, size.Width, size.Height};
+  FillRect(dc.Get(), &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  PlayEnhMetaFile(dc.Get(), metafile, &area);
+  return bitmap;
+}
+
+}  // namespace
+
+TWPPicture* PictureOf(TWPObject& object) {
+  auto* image = dynamic_cast<TWPOImageObject*>(&object);
+  return image != nullptr ? dynamic_cast<TWPPicture*>(image->GetPicture()) : nullptr;
+}
+
+HBITMAP GetBitmapHandle(TWPObject& object, TGdiBitmap& toFree) {
+  toFree.Reset();
+  TWPPicture* picture = PictureOf(object);
+  if (picture == nullptr) return nullptr;
+  if (picture->Bitmap() != nullptr) return picture->Bitmap();
+  if (picture->Metafile() == nullptr) return nullptr;
+  toFree = MetafileBitmap(picture->Metafile(), ObjectBitmapSize(object.WidthTW, object.HeightTW));
+  return toFree.Get();
+}
+
+std::string MakeTempPictureName(const std::string& directory, const std::string& extension) {
+  char name[MAX_PATH + 1] = {};
+  for (UINT number = 0; number <= kTempNumbers; ++number) {
+    if (GetTempFileNameA(directory.c_str(), kTempPicturePrefix, number, name) == 0)
+      throw Exception("No picture file name in " + directory);
+    // Asked without a number, the system makes the (empty) file to reserve the name.
+    if (number == 0) DeleteFileA(name);
+    const std::string candidate = ChangeFileExt(name, extension);
+    if (!FileExists(candidate)) return candidate;
+  }
+  throw Exception("No picture file name in " + directory);
+}
+
+void CreatePictureImageFile(TWPOImageObject& object, const std::string& directory) {
+  if (!object.HTMLImageFile.empty()) return;
+  TWPPicture* picture = PictureOf(object);
+  if (picture == nullptr || picture->Empty()) return;
+  const std::string fileName = MakeTempPictureName(directory, picture->FileExtension());
+  picture->SaveToFile(fileName);
+  object.HTMLImageFile = fileName;
+}
