@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "base/ansi_string.h"
 #include "base/exception.h"
@@ -97,5 +98,7 @@ class TClassRegistry {
   void Add(TClassInfo info);
 
   std::map<std::string, TClassInfo, TNameLess> ByName_;
-  std::map<std::type_index, std::string> NameByType_;
+  // Hashed, not ordered: MinGW orders the types of an anonymous namespace by address but others by
+  // name, which is no strict order, so an ordered map loses such classes.
+  std::unordered_map<std::type_index, std::string> NameByType_;
 };

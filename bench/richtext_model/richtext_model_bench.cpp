@@ -5,34 +5,26 @@
 
 #include <string>
 
+#include "bench/richtext_model/bench_text.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
 
-constexpr int kParagraphLength = 100;
+constexpr int kParagraphLength = kBenchParagraphLength;
 constexpr int kRangeParagraphs = 100;
-
-std::string ParagraphText(int n) {
-  static const char* const kWords[] = {"lorem ", "ipsum ",       "dolor ",     "sit ",
-                                       "amet, ", "consectetur ", "adipiscing "};
-  std::string text;
-  for (int w = n; text.size() < kParagraphLength; ++w) text += kWords[w % 7];
-  text.resize(kParagraphLength);
-  return text;
-}
 
 // Appends `count` paragraphs after `after`; answers the last one.
 TParagraph* AddParagraphs(TWPRTFText& doc, TParagraph* after, int count) {
   for (int i = 0; i < count; ++i) {
     doc.InsertParagraph(after, kParagraphLength);
-    doc.ReplaceLineText(after, after->FirstLine, ParagraphText(i), 0, 0);
+    doc.ReplaceLineText(after, after->FirstLine, BenchParagraphText(i), 0, 0);
   }
   return after;
 }
 
 void Fill(TWPRTFText& doc, int paragraphs) {
   TParagraph* first = doc.FirstPar;
-  doc.ReplaceLineText(first, first->FirstLine, ParagraphText(0), 0, 0);
+  doc.ReplaceLineText(first, first->FirstLine, BenchParagraphText(0), 0, 0);
   AddParagraphs(doc, first, paragraphs - 1);
 }
 

@@ -17,15 +17,14 @@
 #include "tests/support/win/win_test_support.h"
 #include "win/clipboard.h"
 
-// A picture object whose picture is a TWPPicture. Outside the anonymous namespace: the class
-// registry finds classes by their type, which MinGW does not match for types of such a namespace.
+namespace {
+
+// A picture object whose picture is a TWPPicture.
 class TPictureObject : public TWPOImageObject {
  public:
   TObject* GetPicture() override { return &Picture; }
   TWPPicture Picture;
 };
-
-namespace {
 
 TGdiBitmap SolidBitmap(int width, int height, COLORREF color) {
   HDC screen = GetDC(nullptr);
