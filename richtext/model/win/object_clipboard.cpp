@@ -5,9 +5,9 @@
 #include "base/memory_stream.h"
 #include "richtext/model/object_factory.h"
 #include "richtext/model/win/object_pictures.h"
-#include "richtext/model/win/wp_picture.h"
 #include "richtext/model/wp_object.h"
 #include "win/clipboard.h"
+#include "win/picture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool CopyObjectToClipboard(TWPObject& object) {
     TMemoryStream stream;
     object.SaveObject(stream);
     if (ObjectFormat() == 0) return false;
-    Clipboard().SetAsBytes(ObjectFormat(), stream.Bytes());
+    Clipboard().SetAsBytes(ObjectFormat(), stream.View());
     return true;
   } catch (const std::exception&) {
     return false;
@@ -44,14 +44,13 @@ std::unique_ptr<TWPObject> PasteObjectFromClipboard(TWPRTFText* document) {
 bool ObjectClipboardData(TWPObject& object, UINT& format, HANDLE& handle) {
   format = 0;
   handle = nullptr;
-  TWPPicture* picture = PictureOf(object);
-  if (picture == nullptr) return false;
-  if (picture->Bitmap() != nullptr) {
-    handle = CopyImage(picture->Bitmap(), IMAGE_BITMAP, 0, 0, 0);
-    if (handle != nullptr) format = CF_BITMAP;
-  } else if (picture->Metafile() != nullptr) {
-    handle = CopyEnhMetaFileA(picture->Metafile(), nullptr);
-    if (handle != nullptr) format = CF_ENHMETAFILE;
+  TPicture* picture = PictureOf(object);
+  if (picture == nullptr || picture->Graphic() == nullptr || picture->Graphic()->Empty()) return false;
+  try {
+    picture->SaveToClipboardFormat(format, handle);
+  } catch (const std::exception&) {
+    format = 0;
+    handle = nullptr;
   }
   return handle != nullptr;
 }

@@ -55,18 +55,20 @@ TGdiBitmap MetafileBitmap(HENHMETAFILE metafile, TObjectBitmapSize size) {
 
 }  // namespace
 
-TWPPicture* PictureOf(TWPObject& object) {
+TPicture* PictureOf(TWPObject& object) {
   auto* image = dynamic_cast<TWPOImageObject*>(&object);
-  return image != nullptr ? dynamic_cast<TWPPicture*>(image->GetPicture()) : nullptr;
+  auto* holder = image != nullptr ? dynamic_cast<TWPPicture*>(image->GetPicture()) : nullptr;
+  return holder != nullptr ? &holder->Picture : nullptr;
 }
 
 HBITMAP GetBitmapHandle(TWPObject& object, TGdiBitmap& toFree) {
   toFree.Reset();
-  TWPPicture* picture = PictureOf(object);
+  TPicture* picture = PictureOf(object);
   if (picture == nullptr) return nullptr;
-  if (picture->Bitmap() != nullptr) return picture->Bitmap();
-  if (picture->Metafile() == nullptr) return nullptr;
-  toFree = MetafileBitmap(picture->Metafile(), ObjectBitmapSize(object.WidthTW, object.HeightTW));
+  // Asking a picture for the kind it does not hold would replace it.
+  if (picture->HasBitmap()) return picture->Bitmap().Handle();
+  if (!picture->HasMetafile() || picture->Metafile().Empty()) return nullptr;
+  toFree = MetafileBitmap(picture->Metafile().Handle(), ObjectBitmapSize(object.WidthTW, object.HeightTW));
   return toFree.Get();
 }
 
@@ -85,9 +87,9 @@ std::string MakeTempPictureName(const std::string& directory, const std::string&
 
 void CreatePictureImageFile(TWPOImageObject& object, const std::string& directory) {
   if (!object.HTMLImageFile.empty()) return;
-  TWPPicture* picture = PictureOf(object);
-  if (picture == nullptr || picture->Empty()) return;
-  const std::string fileName = MakeTempPictureName(directory, picture->FileExtension());
+  TPicture* picture = PictureOf(object);
+  if (picture == nullptr || picture->Graphic() == nullptr || picture->Graphic()->Empty()) return;
+  const std::string fileName = MakeTempPictureName(directory, picture->HasBitmap() ? ".BMP" : ".WMF");
   picture->SaveToFile(fileName);
   object.HTMLImageFile = fileName;
 }

@@ -5,12 +5,12 @@
 #include "win/gdi_object.h"
 #include "win/windows_api.h"
 
+class TPicture;
 class TWPObject;
 class TWPOImageObject;
-class TWPPicture;
 
 // The picture a picture object holds, null for other objects and pictures of other kinds.
-TWPPicture* PictureOf(TWPObject& object);
+TPicture* PictureOf(TWPObject& object);
 
 // The handle of a bitmap showing the object: a bitmap picture's own handle, or, for a metafile, a
 // new 24-bit bitmap of the object's size (96 pixels per inch, each side capped) into which the
@@ -19,10 +19,11 @@ TWPPicture* PictureOf(TWPObject& object);
 HBITMAP GetBitmapHandle(TWPObject& object, TGdiBitmap& toFree);
 
 // A name for a new picture file in the folder: "PIC" and a number the system chooses, with the
-// extension given (".BMP"), for which no file exists yet. Leaves no file behind; raises Exception
+// extension given (".BMP", ".WMF"), for which no file exists yet. Leaves no file behind; raises Exception
 // when the folder has no free name.
 std::string MakeTempPictureName(const std::string& directory, const std::string& extension);
 
-// Saves the object's picture for HTML export under a new name in the folder, once: later exports
-// reuse the name the object remembers (HTMLImageFile). Nothing for objects without a picture.
+// Saves the object's picture for HTML export under a new name in the folder, a bitmap as ".BMP", a
+// metafile as ".WMF", once: later exports reuse the name the object remembers (HTMLImageFile).
+// Nothing for objects without a picture.
 void CreatePictureImageFile(TWPOImageObject& object, const std::string& directory);

@@ -19,11 +19,14 @@
 
 namespace {
 
-// A picture object whose picture is a TWPPicture.
+// A picture object whose picture is the class library's picture.
 class TPictureObject : public TWPOImageObject {
  public:
-  TObject* GetPicture() override { return &Picture; }
-  TWPPicture Picture;
+  TObject* GetPicture() override { return &Holder; }
+  void TakeBitmap(TGdiBitmap bitmap) { Holder.Picture.Bitmap().SetHandle(bitmap.Release()); }
+  void TakeMetafile(HENHMETAFILE metafile) { Holder.Picture.Metafile().SetHandle(metafile); }
+  TPicture& Picture() { return Holder.Picture; }
+  TWPPicture Holder;
 };
 
 TGdiBitmap SolidBitmap(int width, int height, COLORREF color) {
@@ -80,16 +83,13 @@ class ObjectWindowsTest : public ::testing::Test {
 
 TEST_F(ObjectWindowsTest, BitmapHandlesComeFromTheBitmapOrAStretchedMetafile) {
   TPictureObject bitmapObject;
-  TGdiBitmap red = SolidBitmap(30, 20, RGB(255, 0, 0));
-  bitmapObject.Picture.AssignBitmap(red.Get());
+  bitmapObject.TakeBitmap(SolidBitmap(30, 20, RGB(255, 0, 0)));
   TGdiBitmap toFree;
-  EXPECT_EQ(GetBitmapHandle(bitmapObject, toFree), bitmapObject.Picture.Bitmap());
+  EXPECT_EQ(GetBitmapHandle(bitmapObject, toFree), bitmapObject.Picture().Bitmap().Handle());
   EXPECT_FALSE(toFree);
 
   TPictureObject metafileObject;
-  HENHMETAFILE metafile = BlackMetafile();
-  metafileObject.Picture.AssignMetafile(metafile);
-  DeleteEnhMetaFile(metafile);
+  metafileObject.TakeMetafile(BlackMetafile());
   metafileObject.SetWidthTW(2880);
   metafileObject.SetHeightTW(720);
   const HBITMAP handle = GetBitmapHandle(metafileObject, toFree);
@@ -122,8 +122,7 @@ TEST_F(ObjectWindowsTest, PictureFilesTakeFreshNamesOnceAndLeaveNoEmptyFiles) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "the system's reserved file stays behind";
 
   TPictureObject object;
-  TGdiBitmap red = SolidBitmap(8, 4, RGB(255, 0, 0));
-  object.Picture.AssignBitmap(red.Get());
+  object.TakeBitmap(SolidBitmap(8, 4, RGB(255, 0, 0)));
   CreatePictureImageFile(object, folder.Path());
   ASSERT_FALSE(object.HTMLImageFile.empty());
   TMemoryStream written;
@@ -135,11 +134,9 @@ TEST_F(ObjectWindowsTest, PictureFilesTakeFreshNamesOnceAndLeaveNoEmptyFiles) {
   EXPECT_NE(MakeTempPictureName(folder.Path(), ".BMP"), remembered);
 
   TPictureObject metafileObject;
-  HENHMETAFILE metafile = BlackMetafile();
-  metafileObject.Picture.AssignMetafile(metafile);
-  DeleteEnhMetaFile(metafile);
+  metafileObject.TakeMetafile(BlackMetafile());
   CreatePictureImageFile(metafileObject, folder.Path());
-  EXPECT_EQ(std::filesystem::path(metafileObject.HTMLImageFile).extension().string(), ".EMF");
+  EXPECT_EQ(std::filesystem::path(metafileObject.HTMLImageFile).extension().string(), ".WMF");
   EXPECT_TRUE(std::filesystem::exists(metafileObject.HTMLImageFile));
 
   TPictureObject empty;
@@ -160,8 +157,7 @@ TEST_F(ObjectWindowsTest, ObjectsTravelThroughTheClipboardWhole) {
 
   // Another program's bytes under our format are outside input.
   const unsigned format = TClipboard::RegisterFormat(kObjectClipboardFormatName);
-  const std::uint8_t damaged[] = {0x11, 0x0E, 200, 0, 'T', 'W'};
-  Clipboard().SetAsBytes(format, damaged);
+  Clipboard().SetAsBytes(format, std::string_view("\x11\x0E\xC8\0TW", 6));
   EXPECT_EQ(PasteObjectFromClipboard(nullptr), nullptr);
   Clipboard().SetAsText("plain text");
   EXPECT_EQ(PasteObjectFromClipboard(nullptr), nullptr);
@@ -169,14 +165,16 @@ TEST_F(ObjectWindowsTest, ObjectsTravelThroughTheClipboardWhole) {
 
 TEST_F(ObjectWindowsTest, PicturesGiveOtherProgramsACopyOfTheirPicture) {
   TPictureObject object;
-  TGdiBitmap red = SolidBitmap(6, 6, RGB(255, 0, 0));
-  object.Picture.AssignBitmap(red.Get());
+  object.TakeBitmap(SolidBitmap(6, 6, RGB(255, 0, 0)));
   UINT format = 0;
   HANDLE handle = nullptr;
   ASSERT_TRUE(ObjectClipboardData(object, format, handle));
-  EXPECT_EQ(format, static_cast<UINT>(CF_BITMAP));
-  EXPECT_NE(handle, object.Picture.Bitmap());
-  DeleteObject(handle);
+  EXPECT_NE(handle, object.Picture().Bitmap().Handle());
+  Clipboard().SetAsHandle(format, handle);
+  TPicture pasted;
+  ASSERT_TRUE(Clipboard().AssignTo(pasted));
+  EXPECT_EQ(pasted.Width(), 6);
+  EXPECT_EQ(pasted.Height(), 6);
 
   TWPObject plain;
   EXPECT_FALSE(ObjectClipboardData(plain, format, handle));
