@@ -5,6 +5,7 @@
 #include "win/form.h"
 #include "win/hint_window.h"
 #include "win/message_box.h"
+#include "win/modeless_dialogs.h"
 #include "win/os_error.h"
 #include "win/screen.h"
 #include "win/win_control.h"
@@ -121,6 +122,7 @@ bool TApplication::ProcessMessage() {
 // Dialog keys (Tab, Enter, Escape) and accelerators are the form's before the control sees them.
 bool TApplication::PreTranslateMessage(MSG& msg) {
   if (!IsKeyMessage(msg.message)) return false;
+  if (IsModelessDialogMessage(msg)) return true;
   TWinControl* control = TWinControl::FindControl(msg.hwnd);
   if (control == nullptr) return false;
   TCustomForm* form = control->ParentForm();

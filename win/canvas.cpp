@@ -19,7 +19,7 @@ TRect FromRECT(const RECT& rect) {
                static_cast<int>(rect.bottom)};
 }
 
-HFONT CreateFontHandle(const TFont& font) {
+LOGFONTA LogFontOf(const TFont& font) {
   LOGFONTA lf{};
   lf.lfHeight = font.Height();
   lf.lfWeight = (font.Style() & fsBold) ? FW_BOLD : FW_NORMAL;
@@ -29,6 +29,11 @@ HFONT CreateFontHandle(const TFont& font) {
   lf.lfCharSet = static_cast<BYTE>(font.Charset());
   lf.lfQuality = DEFAULT_QUALITY;
   lstrcpynA(lf.lfFaceName, font.Name().c_str(), LF_FACESIZE);
+  return lf;
+}
+
+HFONT CreateFontHandle(const TFont& font) {
+  const LOGFONTA lf = LogFontOf(font);
   return CreateFontIndirectA(&lf);
 }
 

@@ -8,6 +8,8 @@
 // The colour the platform draws for a colour value: system colours are looked up now.
 COLORREF ColorToRGB(TColor color);
 
+// The platform's description of a font.
+LOGFONTA LogFontOf(const TFont& font);
 // A new font object for a description; the caller frees it.
 HFONT CreateFontHandle(const TFont& font);
 
