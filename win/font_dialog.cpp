@@ -1,6 +1,7 @@
 #include "win/font_dialog.h"
 
 #include "win/canvas.h"
+#include "win/printer.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ bool TFontDialog::RunSystemDialog() {
   CHOOSEFONTA choose{};
   choose.lStructSize = sizeof(choose);
   choose.hwndOwner = OwnerWindow();
-  choose.hDC = PrinterContext;
+  choose.hDC = PrinterContext != nullptr || Device == fdScreen ? PrinterContext : Printer().Handle();
   choose.lpLogFont = &lf;
   choose.rgbColors = ColorToRGB(Font.Color());
-  choose.Flags = CF_INITTOLOGFONTSTRUCT | DeviceFlags(Device, PrinterContext != nullptr);
+  choose.Flags = CF_INITTOLOGFONTSTRUCT | DeviceFlags(Device, choose.hDC != nullptr);
   if (Options & fdEffects) choose.Flags |= CF_EFFECTS;
   if (Options & fdNoFaceSel) choose.Flags |= CF_NOFACESEL;
   if (Options & fdNoSizeSel) choose.Flags |= CF_NOSIZESEL;

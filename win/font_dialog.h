@@ -13,8 +13,8 @@ enum TFontDialogOption : unsigned {
 };
 
 // The font dialog: starts with Font and answers the chosen font there. With fdPrinter or fdBoth it
-// lists the printer's fonts too, through the information context the program gives
-// (PrinterContext); without one it lists the screen's.
+// lists the printer's fonts too, through PrinterContext or else the printer object's information
+// context; without a printer it lists the screen's.
 class TFontDialog : public TCommonDialog {
  public:
   using TCommonDialog::TCommonDialog;

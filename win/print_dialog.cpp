@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "win/global_memory.h"
+#include "win/printer.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ bool ReadDeviceBlocks(HGLOBAL deviceNames, HGLOBAL deviceMode, TPrinterSelection
 }
 
 bool TPrintDialog::Run(DWORD extraFlags) {
+  // Without a printer there is nothing to choose; the dialogs start with the printer object's
+  // choice and hand the confirmed one back to it.
+  if (::Printer().Printers().empty()) return false;
+  if (Printer.Device.empty()) Printer = ::Printer().GetPrinter();
   PRINTDLGA print{};
   print.lStructSize = sizeof(print);
   print.hwndOwner = OwnerWindow();
@@ -89,8 +94,9 @@ bool TPrintDialog::Run(DWORD extraFlags) {
   print.nMaxPage = static_cast<WORD>(MaxPage);
   print.nCopies = static_cast<WORD>(Copies);
   const bool confirmed = PrintDlgA(&print) != FALSE;
+  if (confirmed && ReadDeviceBlocks(print.hDevNames, print.hDevMode, Printer))
+    ::Printer().SetPrinter(Printer);
   if (confirmed) {
-    ReadDeviceBlocks(print.hDevNames, print.hDevMode, Printer);
     FromPage = print.nFromPage;
     ToPage = print.nToPage;
     Copies = print.nCopies;

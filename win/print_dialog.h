@@ -24,7 +24,8 @@ enum TPrintDialogOption : unsigned {
   poDisablePrintToFile = 0x8,
 };
 
-// The print dialog. Without a printer the system refuses it and Execute answers false.
+// The print dialog. It starts with the printer object's printer and settings and gives the
+// confirmed ones back to it; without a printer Execute answers false.
 class TPrintDialog : public TCommonDialog {
  public:
   using TCommonDialog::TCommonDialog;
