@@ -3,8 +3,8 @@
 // levels. Measured: the cursor's position at the end of the text and placing it there by absolute
 // position; renumbering the whole text; a save through a writer that writes nothing but asks for
 // the font statistics (so the format choice, hand-over and statistics walk are what costs);
-// copying the whole document into another; an object with 1 MB of data saved and loaded through the
-// object stream.
+// copying the whole document into another with Assign; an object with 1 MB of data saved and loaded through
+// the object stream.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -119,6 +119,14 @@ void BM_SaveThroughANullWriter(benchmark::State& state) {
   state.SetLabel("SaveToStream with font statistics, writer writes nothing");
 }
 BENCHMARK(BM_SaveThroughANullWriter)->Unit(benchmark::kMillisecond);
+
+void BM_AssignTheWholeDocument(benchmark::State& state) {
+  TWPRTFTextIo& doc = Shared();
+  TWPRTFTextIo copy;
+  for (auto _ : state) copy.Assign(doc);
+  state.SetLabel("Assign into another document");
+}
+BENCHMARK(BM_AssignTheWholeDocument)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectOfOneMegabyteSavedAndLoaded(benchmark::State& state) {
   TClassRegistry::Global().RegisterOnce<TBulkObject>("TBulkObject");

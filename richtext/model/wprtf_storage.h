@@ -15,6 +15,8 @@ class TWPRtfStorage : public TComponent {
   ~TWPRtfStorage() override;
 
   TWPRTFTextIo& GetRtfText() { return *RtfText_; }
+  // Copies the document into the one this component holds.
+  void SetRtfText(const TWPRTFTextIo& document) { RtfText_->Assign(document); }
   void DefineProperties(TPropertyTable& table);
 
  private:

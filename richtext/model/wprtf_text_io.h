@@ -187,6 +187,21 @@ class TWPRTFTextIo : public TWPRTFText {
   virtual void SaveToFile(const std::string& fileName);
   virtual void LoadFromFile(const std::string& fileName);
 
+  // ---- Whole documents, header and footer texts ----
+  // A copy of another document: its paragraphs, the header settings (unless loIgnorePageSize), the
+  // names of insert points and the header and footer texts (unless loIgnoreHeaderFooter); the cursor
+  // ends after the copied text. Any other source raises the class library's conversion error.
+  void Assign(const TPersistent& source) override;
+  // Makes `target` a document holding this document's header or footer text (range, kind) with this
+  // document's header settings; a missing text leaves it empty.
+  void CopyHeaderFooterTo(std::uint8_t range, std::uint8_t kind, TWPRTFTextIo& target);
+  // The text (range, kind) takes the paragraphs of `source`, or is removed for null.
+  void ReplaceHeaderFooter(std::uint8_t range, std::uint8_t kind, TWPRTFTextIo* source);
+  // The text (range, kind) written in TextSaveFormat, and read in TextLoadFormat. A failed read leaves
+  // the text as it was; LastIOResult tells both outcomes.
+  void SaveHeaderFooterToStream(std::uint8_t range, std::uint8_t kind, TStream& stream);
+  void LoadHeaderFooterFromStream(std::uint8_t range, std::uint8_t kind, TStream& stream);
+
   // The document as the binary property "Data": RTF followed by four zero bytes.
   virtual void ReadData(TStream& stream);
   virtual void WriteData(TStream& stream);
@@ -379,6 +394,7 @@ class TWPRTFTextIo : public TWPRTFText {
   void ReadWhole(TStream& stream, TWPCustomTextReader& reader);
   void ReadInsert(TStream& stream, TWPCustomTextReader& reader);
   void AfterRead(bool whole, const TAttr& typingAttr);
+  void CopySpecialTexts(const TWPRTFTextIo& from);
   void EndCellOperation();
   std::uint8_t MapFont(std::uint8_t font) const;
   TTabSet MapTabs(TTabSet tabs) const;
