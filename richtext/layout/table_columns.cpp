@@ -16,12 +16,6 @@ TParagraph* RowEnd(TParagraph* cell) {
   return cell;
 }
 
-int CellIndex(TParagraph* cell) {
-  int index = 0;
-  for (TParagraph* p = RowStart(cell); p != cell; p = p->Next) ++index;
-  return index;
-}
-
 TParagraph* CellAt(TParagraph* rowStart, int index) {
   TParagraph* cell = rowStart;
   for (int i = 0; i < index; ++i) {
