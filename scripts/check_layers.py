@@ -154,12 +154,9 @@ def owner_folder(path):
 
 
 def resolve(root, path, name):
-    """The repository path a quoted include names: from the root, beside the file, or (for test code)
-    from tests/; the name itself when none of those exists."""
-    bases = ["", os.path.dirname(path)]
-    if under(path, "tests"):
-        bases.append("tests")
-    for base in bases:
+    """The repository path a quoted include names: from the root or beside the file; the name itself
+    when neither exists."""
+    for base in ["", os.path.dirname(path)]:
         candidate = os.path.normpath(os.path.join(base, name))
         if os.path.isfile(os.path.join(root, candidate)):
             return candidate.replace(os.sep, "/")

@@ -357,6 +357,8 @@ void TVerbaSpell3Base::RunWordLoop() {
   TEndWatch running(Run_->Ended);
   TSpellCheckRun& run = *Run_;
   THourglass hourglass(*Platform);
+  // Far fewer words than the engine judges in a millisecond.
+  constexpr std::int32_t kWordsPerClockReading = 64;
   std::uint64_t start = MonotonicMs();
   std::string replacement;
   for (;;) {
@@ -379,7 +381,7 @@ void TVerbaSpell3Base::RunWordLoop() {
       ReplaceInText(replacement, TControlParser::raAutoCorrect);
       if (alive.Ended() || running.Ended()) return;
     }
-    if (UseHourglassCursor && !hourglass.Shown() &&
+    if (UseHourglassCursor && !hourglass.Shown() && WordCount_ % kWordsPerClockReading == 0 &&
         MonotonicMs() - start > static_cast<std::uint64_t>(HourglassDelayMs))
       hourglass.Show();
     if (state != wcExcluded && state != wcNotFound && state != wcRepeated) continue;

@@ -10,7 +10,7 @@
 // clears the cache whenever they could change.
 class TWordAnswerCache {
  public:
-  static constexpr std::size_t kSlotCount = 16384;
+  static constexpr std::size_t kSlotCount = 65536;
   static constexpr std::size_t kMaxWordLength = 30;
 
   // True when the word's answer is kept; Answer receives it.

@@ -101,8 +101,10 @@ class TApplication : public TComponent {
 
   // Done starts true; a handler that has more idle work sets it false and is called again before
   // the loop waits.
-  std::function<void(TObject* sender, bool& done)> OnIdle;
-  std::function<void(TObject* sender, const std::exception& error)> OnException;
+  using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
+  using TExceptionEvent = std::function<void(TObject* sender, const std::exception& error)>;
+  TIdleEvent OnIdle;
+  TExceptionEvent OnException;
 
   // A message loop other than Run counts itself here so a quit message reaches every level.
   class TLoopScope {

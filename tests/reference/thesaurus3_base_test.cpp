@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/exception.h"
-#include "reference/thesaurus_fixture.h"
 #include "spell/string_parser.h"
+#include "tests/reference/thesaurus_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "base/file_system.h"
 #include "reference/thesaurus_file.h"
-#include "reference/thesaurus_fixture.h"
+#include "tests/reference/thesaurus_fixture.h"
 
 namespace {
 

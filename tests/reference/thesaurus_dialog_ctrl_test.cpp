@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "reference/thesaurus_fixture.h"
+#include "tests/reference/thesaurus_fixture.h"
 
 namespace {
 

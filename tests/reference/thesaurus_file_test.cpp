@@ -6,7 +6,7 @@
 
 #include "base/byte_reader.h"
 #include "base/exception.h"
-#include "reference/thesaurus_fixture.h"
+#include "tests/reference/thesaurus_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/platform_services.h"
-#include "spell/spell_component_fixture.h"
+#include "tests/spell/spell_component_fixture.h"
 
 namespace {
 

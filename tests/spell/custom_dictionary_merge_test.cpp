@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "spell/custom_dictionary.h"
-#include "spell/custom_dictionary_words.h"
+#include "tests/spell/custom_dictionary_words.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

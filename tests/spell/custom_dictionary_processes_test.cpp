@@ -12,8 +12,8 @@
 #include "base/file_system.h"
 #include "base/safe_save.h"
 #include "spell/custom_dictionary.h"
-#include "spell/custom_dictionary_words.h"
 #include "spell/dictionary_save_lock.h"
+#include "tests/spell/custom_dictionary_words.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

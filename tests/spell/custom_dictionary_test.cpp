@@ -9,8 +9,8 @@
 
 #include "base/byte_reader.h"
 #include "base/safe_save.h"
-#include "spell/custom_dictionary_words.h"
 #include "spell/dictionary_save_lock.h"
+#include "tests/spell/custom_dictionary_words.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

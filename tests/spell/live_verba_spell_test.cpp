@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "spell/live_test_editor.h"
+#include "tests/spell/live_test_editor.h"
 #include "tests/support/spell/adm_fixture.h"
 #include "tests/support/spell/fake_spell_platform.h"
 #include "tests/support/spell/spell_test_folder.h"

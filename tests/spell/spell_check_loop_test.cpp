@@ -2,7 +2,7 @@
 
 #include "spell/edit_distance.h"
 #include "spell/number_word.h"
-#include "spell/spell_component_fixture.h"
+#include "tests/spell/spell_component_fixture.h"
 #include "tests/support/spell/fake_config_owner.h"
 
 namespace {

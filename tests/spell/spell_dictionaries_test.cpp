@@ -4,8 +4,8 @@
 
 #include "base/code_page.h"
 #include "base/file_system.h"
-#include "spell/spell_component_fixture.h"
 #include "spell/word_list_file.h"
+#include "tests/spell/spell_component_fixture.h"
 #include "tests/support/spell/fake_config_owner.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "spell/number_word.h"
-#include "spell/spell_component_fixture.h"
+#include "tests/spell/spell_component_fixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "apps/spelllib/foreign_program.h"
 #include "common/parsing_engine.h"
+#include "tests/apps/spelllib/foreign_program.h"
 
 namespace {
 

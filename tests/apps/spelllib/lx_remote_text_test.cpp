@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/spelllib/foreign_program.h"
+#include "tests/apps/spelllib/foreign_program.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/tray/tray_icon_fixture.h"
+#include "tests/apps/tray/tray_icon_fixture.h"
 #include "win/application.h"
 #include "win/invalid_operation.h"
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/file_name.h"
+#include "base/scoped_value.h"
 #include "common/error_box_text.h"
 #include "common/file_not_found.h"
 #include "common/win/app_dir.h"
@@ -45,9 +46,10 @@ TEST(ShowErrorBoxTest, IsTheApplicationExceptionHook) {
     shown = {text, caption, 0};
     return IDOK;
   });
-  Application.OnException = [](TObject*, const std::exception& e) { ShowErrorBox(e, TrayDisplayName); };
+  const TScopedValue hook(Application.OnException,
+                          TApplication::TExceptionEvent(
+                              [](TObject*, const std::exception& e) { ShowErrorBox(e, TrayDisplayName); }));
   Application.Guard([] { throw EEditorError(); });
-  Application.OnException = nullptr;
   EXPECT_EQ(shown.Caption, "Kestoria");
   EXPECT_NE(shown.Text.find("Editor could not be started by Kestoria."), std::string::npos);
 }

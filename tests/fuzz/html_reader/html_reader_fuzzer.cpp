@@ -9,8 +9,8 @@
 #include "base/class_registry.h"
 #include "base/memory_stream.h"
 #include "richtext/formats/html_object.h"
-#include "richtext/formats/html_round_trip.h"
 #include "richtext/formats/rtf_picture_object.h"
+#include "tests/richtext/formats/html_round_trip.h"
 #include "tests/support/richtext/model_invariants.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "base/class_registry.h"
 #include "base/memory_stream.h"
-#include "richtext/formats/plain_round_trip.h"
 #include "richtext/formats/rtf_reader.h"
+#include "tests/richtext/formats/plain_round_trip.h"
 #include "tests/support/richtext/model_invariants.h"
 
 namespace {

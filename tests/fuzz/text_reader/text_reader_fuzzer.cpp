@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/memory_stream.h"
-#include "richtext/formats/plain_round_trip.h"
+#include "tests/richtext/formats/plain_round_trip.h"
 #include "tests/support/richtext/model_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

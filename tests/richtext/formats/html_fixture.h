@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "base/memory_stream.h"
-#include "richtext/formats/html_round_trip.h"
-#include "richtext/formats/rtf_fixture.h"
 #include "richtext/model/par_object_table.h"
+#include "tests/richtext/formats/html_round_trip.h"
+#include "tests/richtext/formats/rtf_fixture.h"
 
 // A document read from HTML, with the reader's result and the model's invariants checked.
 struct THtmlRead {

@@ -15,8 +15,8 @@
 #include <iterator>
 #include <set>
 
-#include "richtext/formats/html_fixture.h"
-#include "richtext/formats/libreoffice_peer.h"
+#include "tests/richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/libreoffice_peer.h"
 
 namespace {
 

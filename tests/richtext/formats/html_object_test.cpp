@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "base/class_registry.h"
-#include "richtext/formats/html_fixture.h"
 #include "richtext/formats/html_image_loader.h"
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/rtf_picture_object.h"
+#include "tests/richtext/formats/html_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

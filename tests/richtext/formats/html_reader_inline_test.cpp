@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/code_page.h"
-#include "richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/html_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Tables of the HTML reader: the column count, cells, spans, borders and nesting.
 #include <gtest/gtest.h>
 
-#include "richtext/formats/html_fixture.h"
-#include "richtext/formats/html_table_cases.h"
+#include "tests/richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/html_table_cases.h"
 
 namespace {
 

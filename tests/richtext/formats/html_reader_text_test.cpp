@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/code_page.h"
-#include "richtext/formats/html_fixture.h"
 #include "richtext/formats/html_tag_table.h"
+#include "tests/richtext/formats/html_fixture.h"
 
 namespace {
 

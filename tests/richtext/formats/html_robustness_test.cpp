@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/html_fixture.h"
 
 namespace {
 

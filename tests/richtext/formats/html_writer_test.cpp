@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/code_page.h"
-#include "richtext/formats/html_fixture.h"
-#include "richtext/formats/html_table_cases.h"
+#include "tests/richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/html_table_cases.h"
 
 namespace {
 

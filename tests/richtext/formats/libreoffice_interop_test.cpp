@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "base/memory_stream.h"
-#include "richtext/formats/libreoffice_peer.h"
-#include "richtext/formats/rtf_fixture.h"
 #include "richtext/formats/text_reader.h"
+#include "tests/richtext/formats/libreoffice_peer.h"
+#include "tests/richtext/formats/rtf_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "richtext/formats/rtf_fixture.h"
 #include "richtext/model/special_text_property.h"
+#include "tests/richtext/formats/rtf_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "richtext/formats/reader_fixture.h"
 #include "richtext/formats/rtf_reader.h"
+#include "tests/richtext/formats/reader_fixture.h"
 
 // A document read from RTF, with the reader's result and the model's invariants checked.
 struct TRtfRead {

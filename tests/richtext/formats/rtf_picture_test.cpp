@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/class_registry.h"
-#include "richtext/formats/rtf_fixture.h"
 #include "richtext/formats/rtf_picture_object.h"
+#include "tests/richtext/formats/rtf_fixture.h"
 
 namespace {
 

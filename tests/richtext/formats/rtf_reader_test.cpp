@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/memory_stream.h"
-#include "richtext/formats/rtf_fixture.h"
+#include "tests/richtext/formats/rtf_fixture.h"
 
 namespace {
 

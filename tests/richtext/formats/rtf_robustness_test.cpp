@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "richtext/formats/rtf_fixture.h"
+#include "tests/richtext/formats/rtf_fixture.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "base/class_registry.h"
 #include "base/code_page.h"
 #include "richtext/formats/format_classes.h"
-#include "richtext/formats/reader_fixture.h"
 #include "richtext/model/custom_text_writer.h"
 #include "richtext/model/default_reader_writer.h"
+#include "tests/richtext/formats/reader_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/memory_stream.h"
-#include "richtext/formats/plain_round_trip.h"
-#include "richtext/formats/reader_fixture.h"
 #include "richtext/formats/text_reader.h"
+#include "tests/richtext/formats/plain_round_trip.h"
+#include "tests/richtext/formats/reader_fixture.h"
 
 namespace {
 

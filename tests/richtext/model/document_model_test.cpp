@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "richtext/model/model_fixture.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/wp_defs.h"
+#include "tests/richtext/model/model_fixture.h"
 
 namespace {
 

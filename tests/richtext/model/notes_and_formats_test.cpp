@@ -3,8 +3,8 @@
 #include <string>
 
 #include "richtext/model/document_platform.h"
-#include "richtext/model/model_fixture.h"
 #include "richtext/model/par_object_table.h"
+#include "tests/richtext/model/model_fixture.h"
 
 namespace {
 

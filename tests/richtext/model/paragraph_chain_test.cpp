@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "richtext/model/model_fixture.h"
 #include "richtext/model/paragraph_chain.h"
+#include "tests/richtext/model/model_fixture.h"
 
 namespace {
 

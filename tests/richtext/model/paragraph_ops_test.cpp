@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "richtext/model/model_fixture.h"
 #include "richtext/model/wp_object_base.h"
+#include "tests/richtext/model/model_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/exception.h"
-#include "richtext/model/model_fixture.h"
 #include "richtext/model/special_text_property.h"
+#include "tests/richtext/model/model_fixture.h"
 
 namespace {
 

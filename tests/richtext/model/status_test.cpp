@@ -4,7 +4,7 @@
 
 #include "base/component.h"
 #include "richtext/model/document_platform.h"
-#include "richtext/model/model_fixture.h"
+#include "tests/richtext/model/model_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "richtext/model/model_fixture.h"
+#include "tests/richtext/model/model_fixture.h"
 #include "tests/support/richtext/notation_document.h"
 #include "tests/support/richtext/recorded_edits.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "richtext/model/model_fixture.h"
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/special_text_property.h"
+#include "tests/richtext/model/model_fixture.h"
 #include "tests/support/richtext/notation_document.h"
 #include "tests/support/richtext/recorded_edits.h"
 

@@ -1,7 +1,7 @@
 #include "spell/win/check_win_control.h"
 
 #include "spell/verba_spell3_base.h"
-#include "spell/win/edit_control_fixture.h"
+#include "tests/spell/win/edit_control_fixture.h"
 #include "tests/support/spell/adm_fixture.h"
 #include "tests/support/spell/fake_spell_platform.h"
 #include "tests/support/temp_folder.h"

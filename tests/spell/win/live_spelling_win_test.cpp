@@ -1,7 +1,7 @@
 #include "common/win/win_api_control_parser.h"
 #include "spell/live_verba_spell_base.h"
 #include "spell/win/live_menu_popup.h"
-#include "spell_dialog_fixture.h"
+#include "tests/spell/win/spell_dialog_fixture.h"
 #include "win/edit.h"
 #include "win/window_hook.h"
 

@@ -13,7 +13,7 @@
 #include "spell/win/check_win_control.h"
 #include "spell/win/spell_dialog.h"
 #include "spell/win/verba_spell3.h"
-#include "spell_dialog_fixture.h"
+#include "tests/spell/win/spell_dialog_fixture.h"
 #include "win/application.h"
 #include "win/message_box.h"
 #include "win/windows_api.h"

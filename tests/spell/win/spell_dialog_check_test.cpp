@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "spell_dialog_fixture.h"
+#include "tests/spell/win/spell_dialog_fixture.h"
 
 namespace {
 
@@ -231,19 +231,19 @@ TEST_F(SpellDialogTest, FreeingTheComponentWhileItsNonModalCheckWaitsEndsTheCall
   spell->OnCompleteCheck = [&events](TObject* Sender) {
     events.push_back(static_cast<TVerbaSpell3Base*>(Sender)->CheckCancelled ? "cancelled" : "complete");
   };
-  Application.OnIdle = [&](TObject*, bool&) {
-    auto* dialog = dynamic_cast<TSpellDialog*>(spell != nullptr ? spell->SpellDialogForm : nullptr);
-    if (dialog == nullptr || !dialog->Visible()) return;
-    events.push_back("shown " + dialog->NotFoundEdit->Text());
-    delete std::exchange(spell, nullptr);
-  };
+  const TScopedValue idle(
+      Application.OnIdle, TApplication::TIdleEvent([&](TObject*, bool&) {
+        auto* dialog = dynamic_cast<TSpellDialog*>(spell != nullptr ? spell->SpellDialogForm : nullptr);
+        if (dialog == nullptr || !dialog->Visible()) return;
+        events.push_back("shown " + dialog->NotFoundEdit->Text());
+        delete std::exchange(spell, nullptr);
+      }));
   const UINT_PTR watchdog = SetTimer(nullptr, 0, kWatchdogMs, [](HWND, UINT, UINT_PTR, DWORD) {
     ADD_FAILURE() << "the check did not end in time";
     PostQuitMessage(1);
   });
   PostMessageA(Application.Handle(), WM_NULL, 0, 0);
   CheckWinControl(*spell, Edit, TVerbaSpell3Base::cmWholeText);
-  Application.OnIdle = nullptr;
   KillTimer(nullptr, watchdog);
   EXPECT_EQ(spell, nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"shown mta", "cancelled"}));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/scoped_value.h"
 #include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/check_win_control.h"
 #include "spell/win/spell_dialog.h"
@@ -104,10 +105,10 @@ class SpellDialogTest : public testing::Test {
       Boxes.push_back(text);
       return (flags & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
     });
-    Application.OnIdle = [this](TObject*, bool&) { RunStep(); };
+    const TScopedValue idle(Application.OnIdle,
+                            TApplication::TIdleEvent([this](TObject*, bool&) { RunStep(); }));
     PostMessageA(Application.Handle(), WM_NULL, 0, 0);
     CheckWinControl(Spell, Edit, mode);
-    Application.OnIdle = nullptr;
     EXPECT_TRUE(Steps.empty()) << Steps.size() << " steps never ran, the next for " << Steps.front().Word;
   }
 

@@ -1,5 +1,5 @@
 #include "common/win/form_placement.h"
-#include "spell_dialog_fixture.h"
+#include "tests/spell/win/spell_dialog_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "spell/win/custom_dictionary_edit_dialog.h"
 #include "spell/win/lexivet_config_dialog.h"
 #include "spell/win/new_custom_dictionary.h"
-#include "spell_dialog_fixture.h"
+#include "tests/spell/win/spell_dialog_fixture.h"
 
 namespace {
 
@@ -244,15 +244,15 @@ TEST_F(DictionariesDialogTest, NewDictionaryTakesTheBareNameOrSelectsTheOneListe
   for (const Case& c : {Case{"C:\\elsewhere\\Gamma.txt", "Gamma.adu"}, Case{"alpha", "Alpha.adu"}}) {
     SCOPED_TRACE(c.typed);
     const std::size_t before = Captions().size();
-    Application.OnIdle = [&](TObject*, bool&) {
-      auto* dialog = dynamic_cast<TNewCustomDictionary*>(Form.FindComponent("NewCustomDictionary"));
-      if (dialog == nullptr || !dialog->Visible()) return;
-      Application.OnIdle = nullptr;
-      dialog->NameEdit->SetText(c.typed);
-      spelltest::PostClick(dialog->OKButton->Handle());
-    };
+    const TScopedValue idle(
+        Application.OnIdle, TApplication::TIdleEvent([&](TObject*, bool&) {
+          auto* dialog = dynamic_cast<TNewCustomDictionary*>(Form.FindComponent("NewCustomDictionary"));
+          if (dialog == nullptr || !dialog->Visible()) return;
+          Application.OnIdle = nullptr;
+          dialog->NameEdit->SetText(c.typed);
+          spelltest::PostClick(dialog->OKButton->Handle());
+        }));
     Form.NewButton->Click();
-    Application.OnIdle = nullptr;
     TListItem* focused = Form.CustomDictionaries->ItemFocused();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->Caption(), c.caption);
@@ -267,20 +267,20 @@ TEST_F(DictionariesDialogTest, NewDictionaryWithoutAFileNameIsRefusedWithAMessag
   for (const char* typed : {"", "C:\\elsewhere\\"}) {
     SCOPED_TRACE(typed);
     const std::vector<std::string> before = Captions();
-    Application.OnIdle = [&](TObject*, bool&) {
-      auto* dialog = dynamic_cast<TNewCustomDictionary*>(Form.FindComponent("NewCustomDictionary"));
-      if (dialog == nullptr || !dialog->Visible()) return;
-      Application.OnIdle = nullptr;
-      dialog->NameEdit->SetText(typed);
-      spelltest::PostClick(dialog->OKButton->Handle());
-    };
+    const TScopedValue idle(
+        Application.OnIdle, TApplication::TIdleEvent([&](TObject*, bool&) {
+          auto* dialog = dynamic_cast<TNewCustomDictionary*>(Form.FindComponent("NewCustomDictionary"));
+          if (dialog == nullptr || !dialog->Visible()) return;
+          Application.OnIdle = nullptr;
+          dialog->NameEdit->SetText(typed);
+          spelltest::PostClick(dialog->OKButton->Handle());
+        }));
     std::vector<std::string> told;
     TMessageBoxOverride box([&](HWND, const std::string& text, const std::string& caption, unsigned) {
       told.push_back(caption + ": " + text);
       return IDOK;
     });
     Form.NewButton->Click();
-    Application.OnIdle = nullptr;
     EXPECT_EQ(told,
               (std::vector<std::string>{"New Custom Dictionary: Enter the new custom dictionary name:"}));
     EXPECT_EQ(Captions(), before);

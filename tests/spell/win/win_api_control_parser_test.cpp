@@ -1,6 +1,6 @@
 #include "common/win/win_api_control_parser.h"
 
-#include "spell/win/edit_control_fixture.h"
+#include "tests/spell/win/edit_control_fixture.h"
 #include "tests/support/spell/word_walk.h"
 
 namespace {

@@ -9,6 +9,20 @@
 
 namespace {
 
+// An environment variable that lives as long as the scope that set it, whichever way the test leaves.
+class TScopedEnvironmentVariable {
+ public:
+  TScopedEnvironmentVariable(const char* name, const std::string& value) : Name_(name) {
+    EXPECT_TRUE(SetEnvironmentVariableA(name, value.c_str()));
+  }
+  ~TScopedEnvironmentVariable() { SetEnvironmentVariableA(Name_, nullptr); }
+  TScopedEnvironmentVariable(const TScopedEnvironmentVariable&) = delete;
+  TScopedEnvironmentVariable& operator=(const TScopedEnvironmentVariable&) = delete;
+
+ private:
+  const char* Name_;
+};
+
 std::string ModuleFolder() {
   char path[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -37,13 +51,12 @@ TEST(WinMacroEnvironment, SpecialFoldersExistWithoutTrailingDelimiter) {
 
 TEST(WinMacroEnvironment, EnvironmentExpansionIsNeverCutShort) {
   const std::string value(6000, 'v');
-  ASSERT_TRUE(SetEnvironmentVariableA("KESTO_LONG_VALUE", value.c_str()));
+  TScopedEnvironmentVariable variable("KESTO_LONG_VALUE", value);
   std::string result;
   ASSERT_TRUE(WinMacroEnvironment().ExpandEnvironment("[%KESTO_LONG_VALUE%]", result));
   EXPECT_EQ(result, "[" + value + "]");
   ASSERT_TRUE(WinMacroEnvironment().ExpandEnvironment("%KESTO_NO_SUCH_VARIABLE%\\a", result));
   EXPECT_EQ(result, "%KESTO_NO_SUCH_VARIABLE%\\a");
-  SetEnvironmentVariableA("KESTO_LONG_VALUE", nullptr);
 }
 
 TEST(WinMacroEnvironment, InstalledForTheShortForms) {

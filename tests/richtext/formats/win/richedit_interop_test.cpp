@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "richtext/formats/rtf_fixture.h"
+#include "tests/richtext/formats/rtf_fixture.h"
 #include "win/windows_api.h"
 
 namespace {
