@@ -122,6 +122,38 @@ void TCanvas::FrameRect(const TRect& rect) {
   ::FrameRect(DC_, &r, TGdiCache::Instance().SolidBrush(ColorToRGB(Brush.Color)));
 }
 
+template <class Draw>
+void TCanvas::DrawFigure(Draw draw) {
+  if (!DC_) return;
+  RequirePen();
+  HGDIOBJ brush = Brush.Style == bsClear ? GetStockObject(NULL_BRUSH)
+                                         : TGdiCache::Instance().SolidBrush(ColorToRGB(Brush.Color));
+  HGDIOBJ previous = SelectObject(DC_, brush);
+  draw();
+  SelectObject(DC_, previous);
+}
+
+void TCanvas::Rectangle(const TRect& rect) {
+  DrawFigure([&] { ::Rectangle(DC_, rect.Left, rect.Top, rect.Right, rect.Bottom); });
+}
+
+void TCanvas::RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) {
+  DrawFigure(
+      [&] { ::RoundRect(DC_, rect.Left, rect.Top, rect.Right, rect.Bottom, cornerWidth, cornerHeight); });
+}
+
+void TCanvas::Ellipse(const TRect& rect) {
+  DrawFigure([&] { ::Ellipse(DC_, rect.Left, rect.Top, rect.Right, rect.Bottom); });
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+  if (points.size() < 2) return;
+  std::vector<POINT> corners;
+  corners.reserve(points.size());
+  for (const TPoint& p : points) corners.push_back({p.X, p.Y});
+  DrawFigure([&] { ::Polygon(DC_, corners.data(), static_cast<int>(corners.size())); });
+}
+
 void TCanvas::MoveTo(int x, int y) {
   if (DC_) MoveToEx(DC_, x, y, nullptr);
 }

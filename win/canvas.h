@@ -47,12 +47,20 @@ class TCanvas : public TCustomCanvas {
   int DeviceCaps(TDeviceCap cap) override;
 
   void FrameRect(const TRect& rect);
+  // Closed figures: outlined with the pen and filled with the brush (not with a clear brush).
+  void Rectangle(const TRect& rect);
+  void RoundRect(const TRect& rect, int cornerWidth, int cornerHeight);
+  void Ellipse(const TRect& rect);
+  void Polygon(std::span<const TPoint> points);
 
  private:
   void Release();
   void RequireFont();
   void RequirePen();
   void RequireTextColors();
+  // Runs a figure's drawing with the pen and the brush selected.
+  template <class Draw>
+  void DrawFigure(Draw draw);
 
   HDC DC_ = nullptr;
   HGDIOBJ OriginalFont_ = nullptr;

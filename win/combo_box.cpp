@@ -1,6 +1,9 @@
 #include "win/combo_box.h"
 
+#include <algorithm>
+
 #include "win/form.h"
+#include "win/invalid_operation.h"
 
 namespace {
 constexpr int ListItemHeight = 16;
@@ -18,13 +21,20 @@ void TComboBox::CreateParams(TCreateParams& params) {
   params.WinClassName = "COMBOBOX";
   params.SystemClass = true;
   params.Style |= WS_VSCROLL | CBS_AUTOHSCROLL | CBS_HASSTRINGS;
-  params.Style |= Style_ == csDropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
+  params.Style |= Style_ == csDropDown ? CBS_DROPDOWN : CBS_DROPDOWNLIST;
+  if (Style_ == csOwnerDrawFixed) params.Style |= CBS_OWNERDRAWFIXED;
+  if (Style_ == csOwnerDrawVariable) params.Style |= CBS_OWNERDRAWVARIABLE;
   if (Sorted_) params.Style |= CBS_SORT;
 }
 
 void TComboBox::CreateWnd() {
   TWinControl::CreateWnd();
   if (MaxLength_ > 0) SendMessageA(Handle_, CB_LIMITTEXT, static_cast<WPARAM>(MaxLength_), 0);
+  if (ItemHeight_ > 0 && Style_ != csDropDown && Style_ != csDropDownList) {
+    // The field (-1) and the list's items take the same height.
+    SendMessageA(Handle_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ItemHeight_);
+    SendMessageA(Handle_, CB_SETITEMHEIGHT, 0, ItemHeight_);
+  }
   if (Saved_) {
     for (int i = 0; i < Saved_->Count(); ++i) Items_.AddObject(Saved_->Get(i), Saved_->GetObject(i));
     Saved_.reset();
@@ -67,6 +77,31 @@ void TComboBox::SetMaxLength(int value) {
   if (HandleAllocated()) SendMessageA(Handle_, CB_LIMITTEXT, static_cast<WPARAM>(MaxLength_), 0);
 }
 
+void TComboBox::SetItemHeight(int value) {
+  ItemHeight_ = std::clamp(value, 0, 255);
+  if (HandleAllocated()) RecreateWnd();
+}
+
+TCanvas& TComboBox::Canvas() {
+  if (DrawCanvas_ == nullptr) throw EInvalidOperation("The combo box draws no item now");
+  return *DrawCanvas_;
+}
+
+bool TComboBox::DrawItem(DRAWITEMSTRUCT& item) {
+  const auto index = static_cast<int>(item.itemID);
+  const std::string text = index >= 0 && index < Items_.Count() ? Items_.Get(index) : std::string();
+  DrawOwnerItem(*this, item, text, OnDrawItem, DrawCanvas_);
+  return true;
+}
+
+bool TComboBox::MeasureItem(MEASUREITEMSTRUCT& item) {
+  int height = ItemHeight_ > 0 ? ItemHeight_ : static_cast<int>(item.itemHeight);
+  if (Style_ == csOwnerDrawVariable && OnMeasureItem)
+    OnMeasureItem(this, static_cast<int>(item.itemID), height);
+  item.itemHeight = static_cast<UINT>(std::clamp(height, 1, 255));
+  return true;
+}
+
 int TComboBox::ItemIndex() {
   return static_cast<int>(Perform(CB_GETCURSEL, 0, 0));
 }
@@ -90,7 +125,7 @@ int TComboBox::AddItem(const std::string& text, std::intptr_t data) {
 }
 
 void TComboBox::SetText(const std::string& value) {
-  if (Style_ == csDropDownList) {
+  if (Style_ != csDropDown) {
     // Only an item's text can show; anything else clears the selection.
     const LRESULT index =
         Perform(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.c_str()));

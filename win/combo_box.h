@@ -5,9 +5,12 @@
 
 #include "base/string_list.h"
 #include "win/list_control_strings.h"
+#include "win/owner_draw.h"
 #include "win/win_control.h"
 
-enum TComboBoxStyle { csDropDown, csDropDownList };
+// The owner-drawn styles are drop-down lists whose items the program draws (OnDrawItem) and, for
+// the variable one, measures (OnMeasureItem).
+enum TComboBoxStyle { csDropDown, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 // A drop-down list, with an edit field for csDropDown. OnChange fires only for the user's changes
 // (typing, or picking an item); setting ItemIndex or Text from the program fires nothing.
@@ -34,8 +37,17 @@ class TComboBox : public TWinControl {
   std::intptr_t ItemData(int index) const { return Items_.Data(index); }
   void Clear() { Items_.Clear(); }
 
+  // The height of the items of the owner-drawn styles (0: the system's).
+  int ItemHeight() const { return ItemHeight_; }
+  void SetItemHeight(int value);
+  // The canvas of the item being drawn; only valid inside OnDrawItem.
+  TCanvas& Canvas();
+
   void SetText(const std::string& value) override;
   unsigned DialogCode(MSG& msg) override;
+
+  TDrawItemEvent OnDrawItem;
+  TMeasureItemEvent OnMeasureItem;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
@@ -48,6 +60,8 @@ class TComboBox : public TWinControl {
   void DestroyWnd() override;
   void CommandNotify(WORD code) override;
   int WindowHeight() const override;
+  bool DrawItem(DRAWITEMSTRUCT& item) override;
+  bool MeasureItem(MEASUREITEMSTRUCT& item) override;
   virtual void Change();
 
  private:
@@ -56,6 +70,8 @@ class TComboBox : public TWinControl {
   int DropDownCount_ = 8;
   bool Sorted_ = false;
   int MaxLength_ = 0;
+  int ItemHeight_ = 0;
+  TCanvas* DrawCanvas_ = nullptr;
   std::unique_ptr<TStringList> Saved_;
   int SavedIndex_ = -1;
   std::string LastText_;

@@ -2,6 +2,7 @@
 
 #include "base/ansi_string.h"
 #include "win/canvas.h"
+#include "win/drag_manager.h"
 #include "win/form.h"
 #include "win/win_control.h"
 
@@ -14,6 +15,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
   Font_.OnChange = nullptr;
+  TDragManager::Instance().Forget(this);
   if (Parent_ != nullptr) Parent_->RemoveControl(this);
   TWinControl::ControlDestroyed(this);
 }
@@ -155,6 +157,7 @@ TCustomForm* TControl::ParentForm() const {
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) MouseDownInside_ = true;
+  if (button == mbLeft && DragMode == dmAutomatic && (shift & ssDouble) == 0) BeginDrag(false);
   if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
 }
 
@@ -167,6 +170,31 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
   if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::BeginDrag(bool immediate, int threshold) {
+  TDragManager::Instance().Begin(this, immediate, threshold);
+}
+
+void TControl::EndDrag(bool drop) {
+  if (TDragManager::Instance().Source() == this) TDragManager::Instance().End(drop);
+}
+
+bool TControl::Dragging() const {
+  return TDragManager::Instance().Source() == this;
+}
+
+void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  accept = static_cast<bool>(OnDragOver);
+  if (OnDragOver) OnDragOver(this, source, x, y, state, accept);
+}
+
+void TControl::DragDrop(TObject* source, int x, int y) {
+  if (OnDragDrop) OnDragDrop(this, source, x, y);
+}
+
+void TControl::DoEndDrag(TObject* target, int x, int y) {
+  if (OnEndDrag) OnEndDrag(this, target, x, y);
 }
 
 bool TControl::DialogChar(char) {

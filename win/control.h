@@ -19,6 +19,7 @@ enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 }
 using TAnchors = unsigned;
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TScrollBarKind { sbHorizontal, sbVertical };
 
 // Cursor numbers: the negative ones are the system's, positive ones are the program's own
 // (see TScreen::SetCursors).
@@ -28,6 +29,13 @@ constexpr TCursor crArrow = -2;
 constexpr TCursor crIBeam = -4;
 constexpr TCursor crHourGlass = -11;
 constexpr TCursor crHandPoint = -21;
+constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+
+// How a control is dragged inside the program: by the program's BeginDrag, or by any left press.
+enum TDragMode { dmManual, dmAutomatic };
+// Where a drag stands over a control: it came in, it moves over it, it left it.
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent =
@@ -35,6 +43,12 @@ using TMouseEvent =
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 using TKeyEvent = std::function<void(TObject* sender, unsigned short& key, TShiftState shift)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
+// Drag events: `source` is the dragged control, `target` the control it was dropped on (null when
+// the drag was cancelled or refused); points are in the client coordinates of the control asked.
+using TDragOverEvent =
+    std::function<void(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept)>;
+using TDragDropEvent = std::function<void(TObject* sender, TObject* source, int x, int y)>;
+using TEndDragEvent = std::function<void(TObject* sender, TObject* target, int x, int y)>;
 
 // A visual element of a form: bounds relative to its parent's client area, visibility, caption,
 // font and colour, alignment inside the parent and mouse events. Controls without a window of their
@@ -143,6 +157,26 @@ class TControl : public TComponent {
   virtual bool DialogKey(unsigned short, bool) { return false; }
 
   int HelpContext = 0;
+
+  // Dragging inside the program. BeginDrag starts at once or once the mouse has moved more than
+  // `threshold` pixels (the system's drag distance when negative) with the button still down; the
+  // release drops the control on the one under the mouse when that one accepts it, Escape or
+  // another button cancels. EndDrag ends this control's drag the same ways.
+  TDragMode DragMode = dmManual;
+  TCursor DragCursor = crDrag;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TEndDragEvent OnEndDrag;
+  void BeginDrag(bool immediate, int threshold = -1);
+  void EndDrag(bool drop);
+  bool Dragging() const;
+  // A drag passes over this control; the default lets OnDragOver decide, and a control without
+  // that event accepts nothing.
+  virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+  // An accepted drag was dropped on this control.
+  virtual void DragDrop(TObject* source, int x, int y);
+  // This control's drag is over (dropped on `target`, or on nothing).
+  virtual void DoEndDrag(TObject* target, int x, int y);
 
   void Loaded() override;
 

@@ -1,5 +1,9 @@
 #include "win/list_box.h"
 
+#include <algorithm>
+
+#include "win/invalid_operation.h"
+
 TListBox::TListBox(TComponent* owner) : TWinControl(owner), Items_(*this, ListBoxMessages) {
   FallbackClassName_ = "LISTBOX";
   SetColor(clWindow);
@@ -11,14 +15,18 @@ void TListBox::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.WinClassName = "LISTBOX";
   params.SystemClass = true;
-  params.Style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | LBS_HASSTRINGS;
+  // The horizontal bar shows only while ScrollWidth is wider than the list.
+  params.Style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | LBS_HASSTRINGS;
   if (Sorted_) params.Style |= LBS_SORT;
+  if (Style_ == lbOwnerDrawFixed) params.Style |= LBS_OWNERDRAWFIXED;
+  if (Style_ == lbOwnerDrawVariable) params.Style |= LBS_OWNERDRAWVARIABLE;
   params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TListBox::CreateWnd() {
   TWinControl::CreateWnd();
   if (ItemHeight_ > 0) SendMessageA(Handle_, LB_SETITEMHEIGHT, 0, ItemHeight_);
+  SendMessageA(Handle_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(ScrollWidth_), 0);
   if (Saved_) {
     for (int i = 0; i < Saved_->Count(); ++i) Items_.AddObject(Saved_->Get(i), Saved_->GetObject(i));
     Saved_.reset();
@@ -41,6 +49,38 @@ void TListBox::SetSorted(bool value) {
 void TListBox::SetItemHeight(int value) {
   ItemHeight_ = value;
   if (HandleAllocated() && value > 0) SendMessageA(Handle_, LB_SETITEMHEIGHT, 0, value);
+}
+
+void TListBox::SetStyle(TListBoxStyle value) {
+  if (value == Style_) return;
+  Style_ = value;
+  RecreateWnd();
+}
+
+void TListBox::SetScrollWidth(int value) {
+  ScrollWidth_ = std::max(value, 0);
+  if (HandleAllocated()) Perform(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(ScrollWidth_), 0);
+}
+
+TCanvas& TListBox::Canvas() {
+  if (DrawCanvas_ == nullptr) throw EInvalidOperation("The list box draws no item now");
+  return *DrawCanvas_;
+}
+
+bool TListBox::DrawItem(DRAWITEMSTRUCT& item) {
+  const auto index = static_cast<int>(item.itemID);
+  const std::string text = index >= 0 && index < Items_.Count() ? Items_.Get(index) : std::string();
+  DrawOwnerItem(*this, item, text, OnDrawItem, DrawCanvas_);
+  return true;
+}
+
+bool TListBox::MeasureItem(MEASUREITEMSTRUCT& item) {
+  int height = ItemHeight_ > 0 ? ItemHeight_ : static_cast<int>(item.itemHeight);
+  if (Style_ == lbOwnerDrawVariable && OnMeasureItem)
+    OnMeasureItem(this, static_cast<int>(item.itemID), height);
+  // The list takes heights of 1 to 255 pixels.
+  item.itemHeight = static_cast<UINT>(std::clamp(height, 1, 255));
+  return true;
 }
 
 int TListBox::ItemIndex() {

@@ -16,6 +16,8 @@ LPCSTR SystemCursorName(TCursor cursor) {
       return MAKEINTRESOURCEA(32514);  // IDC_WAIT
     case crHandPoint:
       return MAKEINTRESOURCEA(32649);  // IDC_HAND
+    case crNoDrop:
+      return MAKEINTRESOURCEA(32648);  // IDC_NO
     default:
       return MAKEINTRESOURCEA(32512);  // IDC_ARROW
   }

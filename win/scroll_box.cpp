@@ -135,6 +135,8 @@ LRESULT TScrollBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_VSCROLL:
     case WM_HSCROLL: {
+      // A scroll bar control inside the box reports to itself, not to the box's own bars.
+      if (lParam != 0) break;
       TControlScrollBar& bar = message == WM_VSCROLL ? Vert_ : Horz_;
       SCROLLINFO info{};
       info.cbSize = sizeof(info);
@@ -149,6 +151,7 @@ LRESULT TScrollBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return result;
     }
     default:
-      return TCustomControl::WndProc(message, wParam, lParam);
+      break;
   }
+  return TCustomControl::WndProc(message, wParam, lParam);
 }

@@ -2,8 +2,6 @@
 
 #include "win/win_control.h"
 
-enum TScrollBarKind { sbHorizontal, sbVertical };
-
 class TScrollBox;
 
 // One scroll bar of a scroll box. The range is the extent of the box's children unless set.

@@ -7,6 +7,7 @@
 #include "win/application.h"
 #include "win/canvas.h"
 #include "win/code_module.h"
+#include "win/drag_manager.h"
 #include "win/form.h"
 #include "win/gdi_cache.h"
 #include "win/hint_window.h"
@@ -56,6 +57,8 @@ TWinControl::~TWinControl() {
   // Leave the parent while this is still a windowed control: once only the base part is left, the
   // parent could no longer tell it was in its tab order and would keep a dangling entry there.
   if (Parent() != nullptr) Parent()->RemoveControl(this);
+  // A drag of this control ends before its window (and with it the mouse capture) goes.
+  TDragManager::Instance().Forget(this);
   DestroyHandle();
   // Children whose owner is someone else outlive this control's window; they lose their parent.
   for (TControl* child : Controls_) child->Parent_ = nullptr;
@@ -236,6 +239,25 @@ LRESULT TWinControl::MainWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (lParam != 0) {
+        if (TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam));
+            child != nullptr && child != this) {
+          child->ScrollNotify(LOWORD(wParam));
+          return 0;
+        }
+      }
+      break;
+    case WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (item->CtlType != ODT_MENU) {
+        if (TWinControl* child = FromHandle(GetDlgItem(Handle_, static_cast<int>(item->CtlID)));
+            child != nullptr && child->MeasureItem(*item))
+          return TRUE;
+      }
+      break;
+    }
     case WM_DRAWITEM: {
       auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
       if (TWinControl* child = FromHandle(item->hwndItem); child != nullptr && child->DrawItem(*item))
@@ -286,6 +308,7 @@ LRESULT TWinControl::MainWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
+      if (TDragManager::Instance().HandleKey(wParam)) return 0;
       auto key = static_cast<unsigned short>(wParam);
       if (DoKeyDown(key, CurrentShiftState()) || key == 0) return 0;
       return DefaultHandler(message, key, lParam);
@@ -321,6 +344,7 @@ LRESULT TWinControl::MainWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CAPTURECHANGED:
       CaptureControl_ = nullptr;
+      TDragManager::Instance().CaptureChanged(reinterpret_cast<HWND>(lParam));
       break;
     default:
       if (message >= WM_MOUSEFIRST && message <= WM_MBUTTONDBLCLK && HandleMouse(message, wParam, lParam))
@@ -334,6 +358,10 @@ LRESULT TWinControl::MainWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   const TPoint point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  POINT screen{point.X, point.Y};
+  ::ClientToScreen(Handle_, &screen);
+  if (TDragManager::Instance().HandleMouse(message, {static_cast<int>(screen.x), static_cast<int>(screen.y)}))
+    return true;
   TControl* target = CaptureControl_;
   if (target == nullptr) {
     TControl* child = ControlAtPos(point);

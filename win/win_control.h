@@ -110,6 +110,9 @@ class TWinControl : public TControl {
   virtual void CommandNotify(WORD) {}
   virtual bool NotifyReflect(NMHDR&, LRESULT&) { return false; }
   virtual bool DrawItem(DRAWITEMSTRUCT&) { return false; }
+  virtual bool MeasureItem(MEASUREITEMSTRUCT&) { return false; }
+  // A scroll bar control of ours was moved (its WM_HSCROLL or WM_VSCROLL).
+  virtual void ScrollNotify(WORD) {}
   // Colours of a system control, asked by its parent; answers the background brush.
   virtual HBRUSH CtlColor(HDC dc);
 
