@@ -80,6 +80,7 @@ TBenchDocument& Shared() {
 void Forget(TRecordingCanvas& canvas) {
   canvas.Placed.clear();
   canvas.Fills.clear();
+  canvas.FillColors.clear();
   canvas.Lines.clear();
   canvas.Polylines.clear();
   canvas.Order.clear();

@@ -12,6 +12,10 @@ constexpr WrtStyle kRunStyleMask = ~static_cast<WrtStyle>(afsDBCSOne | afsDBCSTw
 constexpr int kUnderlineGap = 2;     // pixels below the base line
 constexpr int kUnderlineShare = 10;  // an underline is a tenth of the font height thick
 constexpr int kDoubleUnderlineShare = 20;
+constexpr unsigned char kParagraphMark = 182;
+constexpr unsigned char kLineBreakMark = 195;
+constexpr const char* kParagraphMarkFont = "Arial";
+constexpr const char* kLineBreakMarkFont = "WingDings";
 
 bool SameLooks(const TAttr& a, const TAttr& b, bool extendedColors) {
   return a.Font == b.Font && a.Size == b.Size && a.Color == b.Color && a.Tag == b.Tag &&
@@ -143,24 +147,48 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
   DrawMarks(line, frame, run);
 }
 
+void TLinePainter::DrawParagraphMark(TParagraph* par, TLine* line, const TLineFrame& frame) {
+  if (Doc_.Printing || (par->Flags & (parInTable | parMergeStart | parMergeEnd))) return;
+  const bool lineBreak = line->Length > 0 && line->Text[line->Length - 1] == '\n';
+  const bool paragraphEnd = line->Next == nullptr;
+  if (!((paragraphEnd && (Doc_.ViewOptions & wpShowCR)) || (lineBreak && (Doc_.ViewOptions & wpShowNL))))
+    return;
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  TAttr look = line->Length > 0 && line->Attrs ? line->Attrs[line->Length - 1] : par->EndAttr;
+  Doc_.SelectAttrFont(&look, par);
+  canvas.Font.SetCharset(TFont::DefaultCharset);
+  if (paragraphEnd) {
+    canvas.Font.SetName(kParagraphMarkFont);
+  } else {
+    canvas.Font.SetName(kLineBreakMarkFont);
+    canvas.Font.SetHeight(canvas.Font.Height() * 3 / 4);
+  }
+  const char mark = static_cast<char>(paragraphEnd ? kParagraphMark : kLineBreakMark);
+  const int width = canvas.TextWidth(std::string_view(&mark, 1));
+  const TRect box{LineEndX_, frame.Text.Top, LineEndX_ + width, frame.Text.Bottom};
+  canvas.Brush.Style = bsClear;
+  canvas.SetTextAlign(TextAlign::Baseline);
+  canvas.ExtTextOut(LineEndX_, frame.BaseY, TextOutOption::Clipped, &box, std::string_view(&mark, 1),
+                    std::span<const int>(&width, 1));
+  LineEndX_ += width;
+}
+
 void TLinePainter::DrawLine(TParagraph* par, TLine* line, const TLineFrame& frame) {
   TCustomCanvas* canvas = Doc_.Canvas();
   if (canvas == nullptr || par == nullptr || line == nullptr) return;
   CollectRuns(par, line, frame);
-  const bool fills = !Doc_.Printing && !(Doc_.PaintMode & PaintModeBit::Transparent);
-  if (fills) {
-    canvas->Brush.Style = bsSolid;
-    canvas->Brush.Color = frame.Paper;
-    canvas->FillRect(frame.Row);
-    if (frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading)) {
-      canvas->Brush.Color = frame.Shading;
-      canvas->FillRect({frame.Text.Left, frame.Text.Top, frame.Text.Right, frame.Text.Bottom});
-    }
-  }
+  const bool fills =
+      !Doc_.Printing && !(Doc_.PaintMode & (PaintModeBit::Transparent | PaintModeBit::Printing));
+  if (fills) DrawBackgrounds(par, frame);
+  DrawPageBreakLine(frame);
+  DrawPageFrames(frame);
+  DrawNumberText(par, line, frame);
   for (const TRun& run : Runs_) DrawRun(par, line, frame, run);
   if (frame.EndSelected && !Doc_.Printing && !(Doc_.PaintMode & PaintModeBit::NoSelection)) {
     canvas->Brush.Style = bsSolid;
     canvas->Brush.Color = Doc_.HighLightColor;
-    canvas->FillRect({LineEndX_, frame.Text.Top, frame.Row.Right, frame.Text.Bottom});
+    canvas->FillRect({LineEndX_, frame.Text.Top, frame.TextArea.Right, frame.Text.Bottom});
   }
+  DrawParagraphMark(par, line, frame);
+  DrawBorders(par, line, frame);
 }

@@ -9,10 +9,12 @@ class TWPRTFTextPaint;
 struct TParagraph;
 struct TLine;
 
-// Draws one line from its frame, in a fixed order: the row's background, then the text in runs of
-// equal looks (at most kMaxRun characters, split at the selection's ends, at tabs and, in
-// justified lines, at blanks), each placed by the advances hit testing uses, then per run the
-// marks (visible blanks, the misspelling zigzag, underlines).
+// Draws one line from its frame, in a fixed order: the backgrounds of the text, margins and page-gap
+// room, the line between pages, the desktop around the pages with their edges, the number text,
+// then the text in runs of equal looks (at most kMaxRun characters, split at the selection's ends,
+// at tabs and, in justified lines, at blanks), each placed by the advances hit testing uses, with
+// per run the marks (visible blanks, the misspelling zigzag, underlines), the paragraph mark and
+// last the borders.
 class TLinePainter {
  public:
   static constexpr int kMaxRun = 200;
@@ -30,6 +32,14 @@ class TLinePainter {
   void CollectRuns(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
   void DrawMarks(TLine* line, const TLineFrame& frame, const TRun& run);
+  void DrawBackgrounds(TParagraph* par, const TLineFrame& frame);
+  void DrawPageFrames(const TLineFrame& frame);
+  void DrawPageBreakLine(const TLineFrame& frame);
+  void DrawNumberText(TParagraph* par, TLine* line, const TLineFrame& frame);
+  void DrawParagraphMark(TParagraph* par, TLine* line, const TLineFrame& frame);
+  void DrawBorders(TParagraph* par, TLine* line, const TLineFrame& frame);
+  int BorderWidthOf(const TParagraph* par) const;
+  TColor SideColor(const TParagraph* par, int side) const;
 
   TWPRTFTextPaint& Doc_;
   std::vector<int> Advances_;  // of every character of the line

@@ -44,6 +44,7 @@ TLineFrame TWPRTFTextPaint::LineFrame(TParagraph* par, TLine* line) {
                 GetTextRight(par, false) - GetIndentRight(par) - horizontal, top + line->Height};
   frame.Row = {0, top - line->SpaceAbove, std::max(WindowWidth(), frame.Text.Right),
                top + line->Height + line->SpaceBelow};
+  SetLineAreas(par, line, frame);
   frame.BaseY = top + line->Base;
   frame.Paper = (PaintMode & PaintModeBit::WhitePaper) ? clWhite : GetPaperColor();
   if (par->Shading != 0) {

@@ -45,6 +45,12 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void SelectAttrFont(TAttr* attr, const TParagraph* par = nullptr);
   // Makes the metrics cache entry of the attribute current, filling the oldest one on a miss.
   void SelectFont(TAttr& attr);
+  // The same for a record that stays as it is (a copy takes any repair), so attribute changes in
+  // the document measure with this layer's metrics too.
+  void SelectFont(const TAttr& attr) override {
+    TAttr copy = attr;
+    SelectFont(copy);
+  }
   int FontCacheMisses() const { return FontCacheMisses_; }
 
   // ---- Measuring ----
@@ -103,6 +109,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int GetCharIndexAt(TParagraph* par, TLine* line, int x);
   // Where the line's first character starts, the same for measuring, painting and hit testing.
   int LineStartX(TParagraph* par, TLine* line);
+  // Room for the number text before a numbered paragraph's first line: the numbering level's
+  // indent (or the hanging first line), at least as wide as the number in the first character's font.
+  int GetNumberingWidth(TParagraph* par, TLine* line) override;
   void UpdateCaretSize();
   int CaretX = 0;
   int CaretY = 0;
@@ -118,6 +127,11 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void PaintLine(TParagraph* par, TLine* line);
   // The frame of a line as it stands on the canvas, its selected part included.
   TLineFrame LineFrame(TParagraph* par, TLine* line);
+  // The margins, page-gap room and desktop around a line, its border box and table-row edges.
+  void SetLineAreas(TParagraph* par, TLine* line, TLineFrame& frame);
+  TPageBreakLine PageBreakLineAfter(const TParagraph* par, const TLine* line) const;
+  // The text shown in the gap after a page (page numbers from 1); " " and the number unless set.
+  std::function<void(TObject* Sender, int PageNumber, std::string& text)> OnGetPageGapText;
   TColor GetPaperColor() const { return Printing || (PaintMode & PaintModeBit::Printing) ? clWhite : Color; }
   int WindowWidth() const;
   int WindowHeight() const;

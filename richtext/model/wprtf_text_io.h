@@ -12,12 +12,19 @@
 #include "richtext/model/wprtf_text.h"
 
 // Page-layout bits the editor's layout modes set (normal 0, page gap 64, layout 143, full layout 191).
-constexpr std::uint8_t kLayoutHeaderRoom = 0x1;  // room for the header above each page's first line
-constexpr std::uint8_t kLayoutFillPages = 0x2;   // each page filled down to its bottom margin
-constexpr std::uint8_t kLayoutPageGap = 0x40;    // a fixed gap between pages
+constexpr std::uint8_t kLayoutHeaderRoom = 0x1;   // room for the header above each page's first line
+constexpr std::uint8_t kLayoutFillPages = 0x2;    // each page filled down to its bottom margin
+constexpr std::uint8_t kLayoutPageGap = 0x40;     // a fixed gap between pages
+constexpr std::uint8_t kLayoutPageFrames = 0x80;  // pages drawn as sheets on the desktop colour
 
 // Paint-mode bits the input and output layer reads itself; the paint layer names the others.
 constexpr std::uint32_t kPaintNoMargins = 0x800000;  // text edges at 0, indents ignored
+
+// Border record flags beside the sides: the sides are drawn twice, and thin (one unit).
+constexpr std::uint16_t kBorderDouble = 0x80;
+constexpr std::uint16_t kBorderThin = 0x200;
+// The border record's byte that holds the border's width in twips.
+constexpr int kBorderWidthByte = 0;
 
 // Twips a table cell's text keeps from the cell's edges.
 constexpr int kTableCellMargin = 25;

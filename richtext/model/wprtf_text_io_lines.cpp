@@ -45,8 +45,8 @@ bool TWPRTFTextIo::EndAttrMetrics(const TParagraph* /*par*/, int& height, int& b
 }
 
 int TWPRTFTextIo::BorderWidth(const TParagraph* par) const {
-  const int w = par->Border.Data[1] != 0 ? par->Border.Data[1] : 0;
-  return w == 0 ? 0 : MulDiv(w * 72, XResolution(), kTwipsPerInch);
+  // The width byte holds twips, as readers store it (the byte after it is a side's colour).
+  return TwipsToX(par->Border.Data[kBorderWidthByte]);
 }
 
 int TWPRTFTextIo::ApplyLineSpacing(const TParagraph* par, int& height, int& extra, int& base) const {

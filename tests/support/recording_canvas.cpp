@@ -3,6 +3,7 @@
 void TRecordingCanvas::FillRect(const TRect& rect) {
   if (Brush.Style == bsClear) return;
   Fills.push_back(rect);
+  FillColors.push_back(Brush.Color);
   Order += 'F';
 }
 
@@ -11,7 +12,7 @@ void TRecordingCanvas::MoveTo(int x, int y) {
 }
 
 void TRecordingCanvas::LineTo(int x, int y) {
-  Lines.push_back({Pen_.X, Pen_.Y, x, Pen.Color});
+  Lines.push_back({Pen_.X, Pen_.Y, x, Pen.Color, y, Pen.Style});
   Order += 'L';
   Pen_ = {x, y};
 }

@@ -18,6 +18,8 @@ class TRecordingCanvas : public TCustomCanvas {
   struct TLine {
     int X1, Y, X2;
     TColor Color;
+    int Y2;
+    TPenStyle Style;
   };
   static constexpr int Ascent = 10;
   struct TText {
@@ -82,6 +84,7 @@ class TRecordingCanvas : public TCustomCanvas {
   std::vector<TLine> Lines;
   std::vector<TText> Texts;
   std::vector<TRect> Fills;
+  std::vector<TColor> FillColors;  // the brush colour of each fill
 
  private:
   static std::array<int, 256> FilledWidths() {

@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <string>
+
+#include "richtext/layout/line_painter.h"
+#include "richtext/layout/wprtf_text_paint.h"
+
+namespace {
+
+void Fill(TCustomCanvas& canvas, const TRect& rect, TColor color) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  canvas.Brush.Style = bsSolid;
+  canvas.Brush.Color = color;
+  canvas.FillRect(rect);
+}
+
+void Line(TCustomCanvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y2);
+}
+
+constexpr const char* kPageNumberFont = "Arial";
+constexpr int kPageNumberPixels = 20;  // the page number in the gap is at most this high
+
+constexpr unsigned kPaperAreas =
+    FrameArea::LeftMargin | FrameArea::RightMargin | FrameArea::SpaceAbove | FrameArea::SpaceBelow;
+
+}  // namespace
+
+void TLinePainter::DrawBackgrounds(TParagraph* par, const TLineFrame& frame) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  Fill(canvas, frame.TextArea, frame.Paper);
+  if (frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading))
+    Fill(canvas, (par->Flags & parInTable) ? frame.TextArea : frame.BorderBox, frame.Shading);
+  const std::pair<unsigned, const TRect*> areas[] = {{FrameArea::LeftMargin, &frame.LeftMargin},
+                                                     {FrameArea::RightMargin, &frame.RightMargin},
+                                                     {FrameArea::SpaceAbove, &frame.SpaceAbove},
+                                                     {FrameArea::SpaceBelow, &frame.SpaceBelow}};
+  for (const auto& [bit, rect] : areas)
+    if (frame.Areas & bit & kPaperAreas) Fill(canvas, *rect, frame.Paper);
+}
+
+void TLinePainter::DrawPageBreakLine(const TLineFrame& frame) {
+  if (frame.BreakLine == pblNone || frame.BreakLine == pblHidden || !(frame.Areas & FrameArea::SpaceBelow))
+    return;
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  canvas.Pen.Color = clWindowText;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Style = frame.BreakLine == pblDotted ? psDot : frame.BreakLine == pblDashed ? psDash : psSolid;
+  const TRect& area = frame.SpaceBelow;
+  const int y = (area.Top + area.Bottom) / 2;
+  int right = area.Right;
+  if (Doc_.ViewOptions & wpShowPageNRinGap) {
+    std::string text = " " + std::to_string(frame.PageNumber + 1);
+    if (Doc_.OnGetPageGapText) Doc_.OnGetPageGapText(Doc_.EditorControl, frame.PageNumber + 1, text);
+    canvas.Font.SetName(kPageNumberFont);
+    canvas.Font.SetCharset(TFont::DefaultCharset);
+    canvas.Font.SetStyle(0);
+    canvas.Font.SetColor(clWindowText);
+    canvas.Font.SetHeight(-std::min(area.Height() * 2 / 3, Doc_.ScreenToLayout(kPageNumberPixels)));
+    right -= canvas.TextWidth(text);
+    canvas.Brush.Style = bsClear;
+    canvas.SetTextAlign(TextAlign::Top);
+    canvas.TextOut(right, y - canvas.TextHeight(text) / 2, text);
+  }
+  Line(canvas, area.Left, y, right, y);
+  canvas.Pen.Style = psSolid;
+}
+
+void TLinePainter::DrawPageFrames(const TLineFrame& frame) {
+  const unsigned desktop = frame.Areas & (FrameArea::PageFrameLeft | FrameArea::PageFrameRight |
+                                          FrameArea::GapAbove | FrameArea::GapBelow);
+  if (desktop == 0) return;
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  canvas.Pen.Color = clWindowText;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Style = psSolid;
+  if (desktop & FrameArea::PageFrameLeft) {
+    Fill(canvas, frame.PageFrameLeft, Doc_.ColorDesktop);
+    Line(canvas, frame.PageLeft - 1, frame.PageFrameLeft.Top, frame.PageLeft - 1, frame.PageFrameLeft.Bottom);
+  }
+  if (desktop & FrameArea::PageFrameRight) {
+    const TRect& r = frame.PageFrameRight;
+    Fill(canvas, r, Doc_.ColorDesktop);
+    // The page's edge and its shadow.
+    Line(canvas, r.Left, r.Top, r.Left, r.Bottom);
+    Line(canvas, r.Left + 1, r.Top, r.Left + 1, r.Bottom);
+  }
+  if (desktop & FrameArea::GapAbove) {
+    const TRect& r = frame.GapAbove;
+    Fill(canvas, r, Doc_.ColorDesktop);
+    Line(canvas, frame.PageLeft, r.Bottom - 1, frame.PageRight, r.Bottom - 1);
+  }
+  if (desktop & FrameArea::GapBelow) {
+    const TRect& r = frame.GapBelow;
+    Fill(canvas, r, Doc_.ColorDesktop);
+    if (frame.BreakLine == pblNone) {
+      Line(canvas, frame.PageLeft, r.Top, frame.PageRight, r.Top);
+      Line(canvas, frame.PageLeft + 1, r.Top + 1, frame.PageRight + 1, r.Top + 1);
+    }
+  }
+}

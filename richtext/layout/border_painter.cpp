@@ -1,0 +1,120 @@
+#include <algorithm>
+
+#include "richtext/layout/line_painter.h"
+#include "richtext/layout/wprtf_text_paint.h"
+
+namespace {
+
+enum TSide { sdLeft, sdTop, sdRight, sdBottom };
+
+bool IsCell(const TParagraph* par) {
+  return par != nullptr && (par->Flags & parInTable) != 0;
+}
+
+bool Bordered(const TParagraph* par) {
+  return par != nullptr && (par->Border.Flag & kBorderSet) != 0;
+}
+
+bool HasSide(const TParagraph* par, std::uint16_t side) {
+  return Bordered(par) && (par->Border.Flag & (side | kBorderAllSides)) != 0;
+}
+
+// Whether `next` carries on the bordered group `par` belongs to, so no side is drawn between them.
+bool ContinuesGroup(const TParagraph* par, const TParagraph* next) {
+  if (!Bordered(par) || !Bordered(next) || IsCell(par) || IsCell(next)) return false;
+  if (par->Border.Flag & (kBorderAllSides | kBorderClose)) return false;
+  if (next->Flags & parPageBreak) return false;
+  return par->FirstLine == nullptr || next->FirstLine == nullptr ||
+         LastLine(par)->PageNumber == next->FirstLine->PageNumber;
+}
+
+// Colour-table index of a side: one byte per side with 256 colours, else nibbles (left and right,
+// then top and bottom).
+int SideColorIndex(const TParBorder& border, TSide side, bool extended) {
+  if (extended) return border.Data[kBorderColorByte + side];
+  const std::uint8_t pair = border.Data[kBorderColorByte + (side == sdTop || side == sdBottom ? 1 : 0)];
+  return side == sdRight || side == sdBottom ? pair >> 4 : pair & 0x0F;
+}
+
+}  // namespace
+
+int TLinePainter::BorderWidthOf(const TParagraph* par) const {
+  const bool grid = !Bordered(par);
+  if (!grid && (par->Border.Flag & kBorderThin)) return 1;
+  const int fallback = std::max(1, Doc_.TwipsToY(Doc_.DefaultBorderWidth));
+  const int twips = par->Border.Data[kBorderWidthByte];
+  if (grid || twips == 0) return fallback;
+  const int half = Doc_.TwipsToY(twips / 2);
+  return half < 1 ? fallback : half;
+}
+
+TColor TLinePainter::SideColor(const TParagraph* par, int side) const {
+  if (Doc_.Printing == false && (Doc_.ViewOptions & wpGrayTables) && IsCell(par))
+    return side == sdTop || side == sdLeft ? clBtnShadow : clWhite;
+  const int index = SideColorIndex(par->Border, static_cast<TSide>(side), Doc_.ExtendedColorMode);
+  if (index == 0) return clWindowText;
+  TColorEntry& entry = Doc_.Header.ColorEntry(index);
+  entry.Used = true;
+  return RGBColor(entry.Red, entry.Green, entry.Blue);
+}
+
+void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& frame) {
+  const bool printing = Doc_.Printing || (Doc_.PaintMode & PaintModeBit::Printing);
+  const bool grid = !Bordered(par) && IsCell(par) && (Doc_.ViewOptions & wpShowGridlines) && !printing;
+  if ((!Bordered(par) && !grid) || Doc_.IgnoreBorders) return;
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  const TRect& box = frame.BorderBox;
+  const int w = BorderWidthOf(par);
+  const bool isDouble = (par->Border.Flag & kBorderDouble) != 0;
+  const TLine* following = line->Next;
+  const bool pageEnd = following != nullptr && following->PageNumber != line->PageNumber;
+  const bool pageStart = line->Prev != nullptr && line->Prev->PageNumber != line->PageNumber;
+  const bool cell = IsCell(par);
+
+  auto bar = [&](TSide side, const TRect& r, bool inner) {
+    if (grid) {
+      canvas.Pen.Style = psDot;
+      canvas.Pen.Width = 1;
+      canvas.Pen.Color = clBtnShadow;
+      const bool vertical = side == sdLeft || side == sdRight;
+      const int x = side == sdRight ? r.Right - 1 : r.Left;
+      const int y = side == sdBottom ? r.Bottom - 1 : r.Top;
+      const TPoint points[] = {{x, y}, {vertical ? x : r.Right, vertical ? r.Bottom : y}};
+      canvas.Polyline(points);
+      canvas.Pen.Style = psSolid;
+      return;
+    }
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = SideColor(par, side);
+    canvas.FillRect(r);
+    if (!isDouble || !inner) return;
+    TRect second = r;
+    const int step = 2 * w;
+    if (side == sdLeft) second = {r.Left + step, r.Top, r.Right + step, r.Bottom};
+    if (side == sdRight) second = {r.Left - step, r.Top, r.Right - step, r.Bottom};
+    if (side == sdTop) second = {r.Left, r.Top + step, r.Right, r.Bottom + step};
+    if (side == sdBottom) second = {r.Left, r.Top - step, r.Right, r.Bottom - step};
+    canvas.FillRect(second);
+  };
+
+  const bool lastLine = line->Next == nullptr || pageEnd;
+  const bool firstLine = line->Prev == nullptr || pageStart;
+  if (lastLine && (grid || HasSide(par, kBorderBottom)) && (cell || !ContinuesGroup(par, par->Next)))
+    bar(sdBottom, {box.Left, box.Bottom - w, box.Right, box.Bottom}, !cell || frame.LastRow);
+  if (firstLine && (grid || HasSide(par, kBorderTop)) && (cell || !ContinuesGroup(par->Prev, par)))
+    bar(sdTop, {box.Left, box.Top, box.Right, box.Top + w}, !cell || frame.FirstRow);
+
+  // Two neighbouring cells share an edge: the left cell draws it once, with the wider of their
+  // widths; the right cell draws it only when the left one has no side there.
+  const bool leftNeighbour = cell && (par->Flags & parCellHasPrev) && IsCell(par->Prev);
+  const bool rightNeighbour = cell && (par->Flags & parCellHasNext) && IsCell(par->Next);
+  const bool neighbourDrawsLeft = leftNeighbour && !grid && HasSide(par->Prev, kBorderRight);
+  if ((grid || HasSide(par, kBorderLeft)) && (!neighbourDrawsLeft || isDouble))
+    bar(sdLeft, {box.Left, box.Top, box.Left + w, box.Bottom}, !leftNeighbour);
+  if (grid || HasSide(par, kBorderRight)) {
+    int width = w;
+    if (rightNeighbour && !grid && HasSide(par->Next, kBorderLeft))
+      width = std::max(w, BorderWidthOf(par->Next));
+    bar(sdRight, {box.Right - width, box.Top, box.Right, box.Bottom}, !rightNeighbour);
+  }
+}

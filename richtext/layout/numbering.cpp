@@ -1,0 +1,58 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/scoped_value.h"
+#include "richtext/layout/line_painter.h"
+#include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/wp_list.h"
+
+namespace {
+
+constexpr const char* kBulletProbe = "A";  // a bullet takes room as wide as this letter
+
+bool Numbered(const TParagraph* par) {
+  return par != nullptr && (par->NumberStyle != 0 || par->NumberLevel != 0);
+}
+
+}  // namespace
+
+int TWPRTFTextPaint::GetNumberingWidth(TParagraph* par, TLine* line) {
+  if (!Numbered(par) || (PaintMode & PaintModeBit::NoMargins) || line == nullptr || line != par->FirstLine ||
+      line->Length == 0 || NoCanvas())
+    return 0;
+  const std::string number = GetNumberText(par);
+  const TNumberLevel* level = LastNumberLevel;
+  if (level == nullptr) return 0;
+  const int indent = std::max<int>(-par->FirstIndent, level->Indent);
+  int width = TwipsToX(indent);
+  if (!line->Attrs) return width;
+  const std::string text =
+      level->Style == wp_bullet ? level->Before() + kBulletProbe + level->After() : number;
+  TScopedValue<bool> numbering(NumberingText, true);
+  TAttr look = line->Attrs[0];
+  SelectAttrFont(&look, par);
+  TSize size;
+  if (!text.empty() && Canvas_->TryTextExtent(text, size)) width = std::max(width, size.cx);
+  return width;
+}
+
+void TLinePainter::DrawNumberText(TParagraph* par, TLine* line, const TLineFrame& frame) {
+  if (!Numbered(par) || line != par->FirstLine || line->Length == 0) return;
+  const int width = Doc_.GetNumberingWidth(par, line);
+  if (width <= 0) return;
+  const std::string text = Doc_.GetNumberText(par);
+  if (text.empty()) return;
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  TScopedValue<bool> numbering(Doc_.NumberingText, true);
+  TAttr look = line->Attrs ? line->Attrs[0] : Doc_.CurrentAttr;
+  Doc_.SelectAttrFont(&look, par);
+  const int left = frame.Text.Left - width;
+  std::vector<int> advances;
+  advances.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) advances.push_back(canvas.TextWidth(text.substr(i, 1)));
+  const TRect box{left, frame.Text.Top, left + std::max(width, canvas.TextWidth(text)), frame.Text.Bottom};
+  canvas.Brush.Style = bsClear;
+  canvas.SetTextAlign(TextAlign::Baseline);
+  canvas.ExtTextOut(left, frame.BaseY, TextOutOption::Clipped, &box, text, advances);
+}

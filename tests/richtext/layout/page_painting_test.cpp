@@ -1,0 +1,213 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "richtext/model/wp_list.h"
+#include "tests/richtext/layout/layout_fixture.h"
+
+namespace {
+
+// A window wider than the page, so the desktop shows right of it.
+struct TWideWindow : TEditorHost {
+  int ClientWidth() const override { return 400; }
+  int ClientHeight() const override { return 1000; }
+  bool PostChangeMessage() override { return true; }
+};
+
+class PagePaintingTest : public LayoutTest {
+ protected:
+  PagePaintingTest() { doc.Host = &window; }
+  void Paint() {
+    canvas = TRecordingCanvas{};
+    doc.PaintWindow();
+  }
+  std::vector<TRect> FillsIn(TColor color) const {
+    std::vector<TRect> rects;
+    for (std::size_t i = 0; i < canvas.Fills.size(); ++i)
+      if (canvas.FillColors[i] == color) rects.push_back(canvas.Fills[i]);
+    return rects;
+  }
+  std::vector<TRecordingCanvas::TLine> LinesStyled(TPenStyle style) const {
+    std::vector<TRecordingCanvas::TLine> lines;
+    for (const auto& line : canvas.Lines)
+      if (line.Style == style) lines.push_back(line);
+    return lines;
+  }
+  // y of the line where page `page` ends, on the canvas.
+  int PageEnd(int par, int line) { return Line(par, line)->Y + Line(par, line)->Height - doc.YOffset; }
+
+  TWideWindow window;
+};
+
+TEST_F(PagePaintingTest, PageGapsShowHowThePageEnds) {
+  SetTextWidth(10);
+  SetPageLines(2);
+  struct TCase {
+    const char* Text;
+    TWPViewOptions Options;
+    std::vector<TPenStyle> Styles;  // of the lines drawn in the gaps, top to bottom
+  } cases[] = {
+      {"a/b/c/d/e", 0, {psDot, psDot}},  // full pages
+      {"a/<pb>b", 0, {psDash}},          // a page break asked for
+  };
+  doc.PageLayoutBits = kLayoutPageGap;
+  for (const TCase& c : cases) {
+    doc.ViewOptions = c.Options;
+    Format(c.Text);
+    Paint();
+    std::vector<TPenStyle> styles;
+    for (const auto& line : canvas.Lines)
+      if (line.Y == line.Y2) styles.push_back(line.Style);
+    EXPECT_EQ(styles, c.Styles) << c.Text;
+    EXPECT_TRUE(FillsIn(doc.ColorDesktop).empty()) << "a page gap alone shows no desktop";
+  }
+  doc.ViewOptions = wpShowPageNRinGap;
+  Format("a/b/c");
+  Paint();
+  ASSERT_FALSE(canvas.Texts.empty());
+  EXPECT_EQ(canvas.Texts[0].Text, " 1") << "the gap after the first page shows its number";
+}
+
+TEST_F(PagePaintingTest, PageLayoutsDrawTheDesktopAroundEachPage) {
+  SetTextWidth(10);
+  SetPageLines(2);
+  doc.Header.SetLeftMargin(6 * kTwipsPerPixel);
+  doc.Header.SetPageWidth(70 * kTwipsPerPixel);
+  doc.PageLayoutBits = kLayoutPageFrames | kLayoutHeaderRoom | kLayoutFillPages;
+  Format("a/b/c");
+  Paint();
+  const int pageRight = 70;
+  const std::vector<TRect> desktop = FillsIn(doc.ColorDesktop);
+  ASSERT_FALSE(desktop.empty());
+  for (const TRect& r : desktop)
+    EXPECT_TRUE(r.Left >= pageRight || r.Right == 400) << "desktop only beside the page or across a gap";
+  // Between the pages the desktop spans the window, below the first page's filler.
+  const TLine* last = Line(1, 0);
+  const int gapBottom = last->Y + last->Height + last->SpaceBelow;
+  EXPECT_TRUE(std::any_of(desktop.begin(), desktop.end(), [&](const TRect& r) {
+    return r.Left == 0 && r.Right == 400 && r.Bottom == gapBottom;
+  }));
+  // The page keeps its paper: the left margin is filled in the paper colour.
+  const std::vector<TRect> paper = FillsIn(doc.GetPaperColor());
+  EXPECT_TRUE(
+      std::any_of(paper.begin(), paper.end(), [](const TRect& r) { return r.Left == 0 && r.Right == 6; }));
+  // The page's right edge and its shadow.
+  int edges = 0;
+  for (const auto& line : canvas.Lines)
+    edges += line.X1 == line.X2 && (line.X1 == pageRight || line.X1 == pageRight + 1);
+  EXPECT_GE(edges, 2);
+}
+
+TEST_F(PagePaintingTest, BordersFrameTheParagraph) {
+  SetTextWidth(20);
+  struct TCase {
+    const char* Text;
+    int Bars;  // filled border bars
+  } cases[] = {
+      {"<brd,bf=0x41>a", 4},  // a box
+      {"<brd,bf=0xC1>a", 8},  // a double box: a second bar inside each side
+      {"<brd,bf=0x0D>a/<brd,bf=0x0D>b",
+       2},  // top and bottom of a group: the top of the first, the bottom of the last
+      {"<brd,bf=0x0F>a/<brd,bf=0x0D>b", 4},  // a group break closes the first: each gets both
+      {"a", 0},
+  };
+  for (const TCase& c : cases) {
+    Format(c.Text);
+    Paint();
+    EXPECT_EQ(static_cast<int>(FillsIn(clWindowText).size()), c.Bars) << c.Text;
+  }
+}
+
+TEST_F(PagePaintingTest, BorderBarsStandAtTheBoxEdges) {
+  SetTextWidth(20);
+  Format("<brd,bf=0x41,li=150,ri=300>abc");
+  Paint();
+  const std::vector<TRect> bars = FillsIn(clWindowText);
+  ASSERT_EQ(bars.size(), 4u);
+  const int w = doc.TwipsToY(0x3C / 2);
+  const int left = 10;                     // the left indent
+  const int right = 20 * kCharWidth - 20;  // less the right indent
+  for (const TRect& bar : bars) {
+    EXPECT_GE(bar.Left, left);
+    EXPECT_LE(bar.Right, right);
+    EXPECT_TRUE(bar.Width() == w || bar.Height() == w) << "bars are as thick as half the border width";
+  }
+  EXPECT_TRUE(std::any_of(bars.begin(), bars.end(),
+                          [&](const TRect& r) { return r.Left == left && r.Width() == w; }));
+  EXPECT_TRUE(std::any_of(bars.begin(), bars.end(),
+                          [&](const TRect& r) { return r.Right == right && r.Width() == w; }));
+}
+
+TEST_F(PagePaintingTest, ASharedCellEdgeIsDrawnOnceWithTheWiderWidth) {
+  SetTextWidth(40);
+  // The left cell has a right side 60 twips wide, the right cell a left side 120 twips wide.
+  Format("<cell,next,w=127,l=0,brd,bf=0x21>a/<cell,prev,w=128,l=127,brd,bf=0x11>b");
+  Par(1)->Border.Data[kBorderWidthByte] = 120;
+  doc.PaintWindow();
+  canvas = TRecordingCanvas{};
+  doc.PaintWindow();
+  const std::vector<TRect> bars = FillsIn(clWindowText);
+  ASSERT_EQ(bars.size(), 1u) << "one bar for the shared edge";
+  EXPECT_EQ(bars[0].Width(), doc.TwipsToY(60)) << "the wider of the two half widths";
+  EXPECT_EQ(bars[0].Right, doc.GetTextRight(Par(0), true));
+}
+
+TEST_F(PagePaintingTest, GridLinesRunAtTheCellEdges) {
+  SetTextWidth(40);
+  doc.ViewOptions = wpShowGridlines;
+  Format("<cell,next,w=127,l=0>a/<cell,prev,w=128,l=127>b");
+  Paint();
+  std::vector<int> xs;
+  for (const auto& line : canvas.Polylines)
+    if (line.Pen.Style == psDot && line.Points[0].X == line.Points[1].X) xs.push_back(line.Points[0].X);
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  const std::vector<int> edges{doc.GetTextLeft(Par(0), true), doc.GetTextRight(Par(0), true) - 1,
+                               doc.GetTextLeft(Par(1), true), doc.GetTextRight(Par(1), true) - 1};
+  for (int edge : edges) EXPECT_NE(std::find(xs.begin(), xs.end(), edge), xs.end()) << edge;
+  doc.Printing = true;
+  Paint();
+  EXPECT_TRUE(canvas.Polylines.empty()) << "grid lines are not printed";
+}
+
+TEST_F(PagePaintingTest, TheNumberTextStandsBeforeTheNumberedParagraph) {
+  SetTextWidth(40);
+  TNumberLevel level;
+  level.Style = wp_1;
+  level.SetAfter(".");
+  level.Indent = 360;  // 24 pixels
+  const std::uint8_t style = FindOrAddNumberStyle(doc.NumberStyles, level);
+  Format("one/two");
+  Par(0)->NumberStyle = style;
+  Par(1)->NumberStyle = style;
+  doc.UpdateNumbering();
+  doc.FormatAll();
+  Paint();
+  const int start = doc.LineStartX(Par(0), Line(0, 0));
+  EXPECT_EQ(doc.GetNumberingWidth(Par(0), Line(0, 0)), 24);
+  std::vector<std::string> texts;
+  for (const auto& placed : canvas.Placed) texts.push_back(placed.Text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"1.", "one", "2.", "two"}));
+  EXPECT_EQ(canvas.Placed[0].X, start - 24);
+  EXPECT_EQ(canvas.Placed[1].X, start) << "the text starts after the number's room";
+}
+
+TEST_F(PagePaintingTest, ParagraphMarksFollowTheText) {
+  SetTextWidth(40);
+  doc.ViewOptions = wpShowCR;
+  Format("ab/c");
+  Paint();
+  std::vector<std::string> marks;
+  for (const auto& placed : canvas.Placed)
+    if (placed.Text == "\xB6") {
+      marks.push_back(placed.Text);
+      EXPECT_EQ(placed.Font.Name(), "Arial");
+    }
+  EXPECT_EQ(marks.size(), 2u);
+  EXPECT_EQ(canvas.Placed[1].X, doc.GetCharX(Par(0), Line(0, 0), 2));
+  doc.Printing = true;
+  Paint();
+  EXPECT_EQ(canvas.Placed.size(), 2u) << "no marks in print";
+}
+
+}  // namespace
