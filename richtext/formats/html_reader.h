@@ -13,6 +13,7 @@
 #include "richtext/formats/html_shared_tables.h"
 #include "richtext/formats/html_tag_table.h"
 #include "richtext/formats/text_reader.h"
+#include "richtext/model/footnote_rec.h"
 
 class TWPObjectBase;
 class TWPHTMLObject;
@@ -128,6 +129,12 @@ class TWPHTMLReader : public TWPTextReader {
   void UnknownTag();
   void PlaceTagField(const std::string& code, const std::string& tag, bool noLeftCorners,
                      bool noRightCorners);
+  // Footnotes of kept comments and of the body's background (html_reader_notes.cpp).
+  void BodyBackground(std::string_view value);
+  void CommentFootnote(const std::string& comment);
+  // A "!" footnote numbered by the comment counter, its character put into the text.
+  TFootnoteRec* AddCommentFootnote(std::string_view text);
+
   // Puts an object's placeholder into the text; false when the document has no room for its record.
   bool PlaceInText(std::unique_ptr<TWPObjectBase> object);
 

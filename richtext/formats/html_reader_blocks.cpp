@@ -1,8 +1,12 @@
 // Paragraphs, headings, lists, rules, character tags and the document head of the HTML reader.
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "base/ansi_string.h"
 #include "richtext/formats/html_reader.h"
+#include "richtext/model/par_props.h"
+#include "richtext/model/par_style_rec.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -35,6 +39,25 @@ constexpr THeadingLook kHeadings[] = {
     {10, 0, paralLeft, 0, 0, 0, 0},
 };
 
+// The look of a heading level as a named paragraph format.
+TParProps HeadingProps(int level) {
+  const THeadingLook& look = kHeadings[std::clamp(level, 1, 7) - 1];
+  TParProps props;
+  props.Mask = ppFirstIndent | ppLeftIndent | ppSpaceBefore | ppSpaceAfter | ppAlign;
+  props.Attr.Size = static_cast<std::uint8_t>(look.Size);
+  props.Attr.Style = look.Style;
+  props.Align = static_cast<std::uint8_t>(look.Align);
+  props.SpaceBefore = look.Before;
+  props.SpaceAfter = look.After;
+  props.FirstIndent = look.First;
+  props.LeftIndent = look.Left;
+  return props;
+}
+
+std::int16_t ClampIndent(std::int32_t value) {
+  return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
 TWPNumberStyle NumberStyleOfType(const char* type) {
   switch (type == nullptr ? 0 : type[0]) {
     case 'A':
@@ -63,6 +86,10 @@ void TWPHTMLReader::DocumentTag(const THtmlTagEntry& tag) {
       if (closing) break;
       FontAttributes(CurrentAttr);
       BaseAttr_ = CurrentAttr;
+      break;
+    case hscBody:
+      if (const char* background = GetAttribute("BACKGROUND"); !closing && background != nullptr)
+        BodyBackground(background);
       break;
     default:
       break;
@@ -150,14 +177,22 @@ void TWPHTMLReader::Heading(int level) {
   HeadingAttr_ = CurrentAttr;
   CopyParagraphProperties(HeadingPar_, *CurPar, pcAll);
   HeadingOpen_ = true;
-  const THeadingLook& look = kHeadings[std::min(level, 7) - 1];
-  CurrentAttr.Size = static_cast<std::uint8_t>(look.Size);
-  CurrentAttr.Style = (CurrentAttr.Style & ~(afsBold | afsItalic)) | look.Style;
-  CurPar->Align = look.Align;
-  CurPar->SpaceBefore = look.Before;
-  CurPar->SpaceAfter = look.After;
-  CurPar->FirstIndent = look.First;
-  CurPar->LeftIndent = look.Left;
+  // Headings share the document's named paragraph format of their level, made from the look the
+  // level has when the document has none yet, so a page's headings can be changed together.
+  std::string name = "h" + std::to_string(level);
+  int number = 0;
+  const TParStyleRec* style = FindParStyle(*RtfText, name, number);
+  TParProps look = style != nullptr ? style->Props : HeadingProps(level);
+  if (style == nullptr) number = AddParStyle(*RtfText, look, name);
+  CurrentAttr.Size = look.Attr.Size;
+  CurrentAttr.Style =
+      (CurrentAttr.Style & ~(afsBold | afsItalic)) | (look.Attr.Style & (afsBold | afsItalic));
+  CurPar->Align = static_cast<TParAlign>(look.Align);
+  CurPar->SpaceBefore = ClampIndent(look.SpaceBefore);
+  CurPar->SpaceAfter = ClampIndent(look.SpaceAfter);
+  CurPar->FirstIndent = ClampIndent(look.FirstIndent);
+  CurPar->LeftIndent = ClampIndent(look.LeftIndent);
+  CurPar->Style = static_cast<std::uint32_t>(number);
 }
 
 void TWPHTMLReader::HeadingEnd() {

@@ -8,6 +8,7 @@
 #include "richtext/formats/html_image_loader.h"
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/html_reader.h"
+#include "richtext/formats/linked_file.h"
 #include "richtext/formats/rtf_picture_object.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -24,29 +25,10 @@ std::string ClassNameOf(std::string name) {
   return name;
 }
 
-bool IsNetworkName(std::string_view name) {
-  if (name.starts_with("\\\\") || name.starts_with("//")) return true;
-  // A scheme of two letters or more ("http:", "file:"); one letter before ":" is a drive.
-  const std::size_t colon = name.find(':');
-  if (colon == std::string_view::npos || colon < 2) return false;
-  return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-' || c == '.';
-  });
-}
-
-bool IsAbsoluteName(std::string_view name) {
-  return (!name.empty() && (name.front() == '/' || name.front() == '\\')) ||
-         (name.size() >= 2 && name[1] == ':');
-}
-
 }  // namespace
 
 std::string TWPHTMLReader::LinkedFilePath(std::string_view fileName) const {
-  if (fileName.empty() || IsNetworkName(fileName)) return {};
-  if (IsAbsoluteName(fileName)) return std::string(fileName);
-  // A relative name means the page's own folder, never the folder the program happens to run in.
-  if (BasePath.empty()) return {};
-  return CombinePath(BasePath, fileName);
+  return ResolveLinkedFile(BasePath, fileName);
 }
 
 std::unique_ptr<TWPLoadedBitmap> TWPHTMLReader::LoadImage(const std::string& fileName) {
@@ -175,5 +157,9 @@ void TWPHTMLReader::SkipComment() {
   }
   // A byte 0 ends the page, also inside a comment.
   if (c == 0) UnreadByte();
-  if (keep && !InHead_ && HTMLCommentMode == shcField) PlaceTagField(text, "!--", false, false);
+  if (!keep || InHead_) return;
+  if (HTMLCommentMode == shcField)
+    PlaceTagField(text, "!--", false, false);
+  else
+    CommentFootnote(text);
 }

@@ -275,6 +275,15 @@ std::uint8_t TWPHTMLWriter::WriteLineEnd() {
   return WriteOut("<br>\r\n");
 }
 
+std::uint8_t TWPHTMLWriter::WriteFootnote(std::uint16_t number) {
+  const TFootnoteRec* footnote = RtfText->FindFootnote(number);
+  if (footnote == nullptr) return kWriteDone;
+  if (!footnote->HTMLText.empty()) return WriteOut(footnote->HTMLText);
+  std::string out;
+  for (const char c : footnote->Text) Escape(out, c);
+  return Flush(out);
+}
+
 std::uint8_t TWPHTMLWriter::WriteObject(std::uint16_t number, TWPObjectBase* object) {
   if (object == nullptr) {
     const TTextObj* record = RtfText->FindObject(number);

@@ -32,6 +32,8 @@ class TWPHTMLWriter : public TWPTextWriter {
   std::uint8_t WriteParEnd() override;
   std::uint8_t WriteParStart() override;
   std::uint8_t WriteObject(std::uint16_t number, TWPObjectBase* object) override;
+  // A footnote kept from a page (its HTML) is written as it was read; any other as escaped text.
+  std::uint8_t WriteFootnote(std::uint16_t number) override;
   // Writes the pending hyperlink: the anchor tag, the held-back text and "</A>".
   std::uint8_t WriteAnchors();
 
@@ -66,6 +68,8 @@ class TWPHTMLWriter : public TWPTextWriter {
   void TableCell(std::string& out, int colSpan);
   void TableStart(std::string& out);
   int ColumnSpan() const;
+  // A paragraph of a named format; false when it is written as a plain one.
+  bool StyledParagraph(std::string& out);
   void NumberedParagraph(std::string& out);
   void PlainParagraph(std::string& out);
   bool InTable() const { return !Blocks_.empty() && Blocks_.back().InTable; }

@@ -1,4 +1,6 @@
 // Block structure of the HTML writer: paragraphs, lists, tables, rows and cells.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "richtext/formats/html_writer.h"
@@ -47,6 +49,10 @@ bool LastOfRow(const TParagraph* par) {
 
 bool IsCell(const TParagraph* par) {
   return par != nullptr && (par->Flags & parInTable) != 0;
+}
+
+bool IsHeadingName(std::string_view name) {
+  return name.size() == 2 && (name[0] == 'h' || name[0] == 'H') && name[1] >= '1' && name[1] <= '6';
 }
 
 struct TTableDefData {
@@ -139,6 +145,25 @@ void TWPHTMLWriter::TableCell(std::string& out, int colSpan) {
   OwnBlock_ = true;
 }
 
+bool TWPHTMLWriter::StyledParagraph(std::string& out) {
+  if (CurPar->Style == 0) return false;
+  std::string name;
+  int number = static_cast<int>(std::min<std::uint32_t>(CurPar->Style, INT_MAX));
+  if (FindParStyle(*RtfText, name, number) == nullptr) return false;
+  // Only the six heading levels HTML has become heading elements.
+  if (IsHeadingName(name)) {
+    out += "<" + name + " ALIGN=\"" + std::string(AlignWord(CurPar->Align)) + "\">";
+    PushBlock(bkOther, "</" + name + ">\r\n", false, true);
+    OwnBlock_ = true;
+    return true;
+  }
+  if (ParagraphIsEmpty(CurPar)) return false;
+  out += Opening("p", CurPar->Align);
+  PushBlock(bkOther, "</p>\r\n", false);
+  OwnBlock_ = true;
+  return true;
+}
+
 void TWPHTMLWriter::NumberedParagraph(std::string& out) {
   const int level = CurPar->NumberLevel != 0 ? CurPar->NumberLevel : ListLevel;
   TWPNumberStyle kind = wp_none;
@@ -227,13 +252,14 @@ std::uint8_t TWPHTMLWriter::WriteParStart() {
   std::string out;
   const bool numbered = CurPar->NumberStyle != 0 || CurPar->NumberLevel != 0;
   if (!numbered && OpenLists > 0) CloseLists(out);
-  if (IsCell(CurPar)) {
+  if (IsCell(CurPar))
     TableCell(out, ColumnSpan());
-  } else if (numbered) {
+  else if (StyledParagraph(out))
+    ;  // written by its format's name
+  else if (numbered)
     NumberedParagraph(out);
-  } else {
+  else
     PlainParagraph(out);
-  }
   if (const std::uint8_t result = Flush(out); result != kWriteDone) return result;
   return WriteAnchoredObjects(RtfText->ParagraphNumber(CurPar));
 }

@@ -64,6 +64,8 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   FirstPar_ = CurPar;
   Groups_.clear();
   TabKind_ = 0;
+  Footnote_ = nullptr;
+  ObjectRead_ = false;
   try {
     ReadLoop();
   } catch (...) {
@@ -225,6 +227,11 @@ int TWPRtfReader::DoControlWord(std::string_view word, int value, bool given) {
   // Escaped braces and the hard space go where the destination sends characters.
   if (word == "{" || word == "}") return DoSpecialChar(word[0]);
   if (word == "~") return DoSpecialChar(' ');
+  // Not in the table: the automatic footnote mark of other writers.
+  if (word == "chftn") {
+    if (Destination_ != dsSkip) FootnoteMarkWord();
+    return 0;
+  }
   const TControlWord* entry = FindControlWord(word);
   if (entry == nullptr) {
     if (Ignorable_) Destination_ = dsSkip;
@@ -310,6 +317,12 @@ int TWPRtfReader::PopGroup() {
 
 int TWPRtfReader::BeginDestination(int action, int value) {
   if (Destination_ == dsSkip) return 0;
+  // A footnote keeps plain text: what other destinations inside it would put into the body or the
+  // document is dropped.
+  if (Destination_ == dsFootnote) {
+    Destination_ = dsSkip;
+    return 0;
+  }
   const bool rich = CurLine->Attrs != nullptr;
   auto firstOnly = [&](const std::string& text, TDestination d) { Destination_ = text.empty() ? d : dsSkip; };
   switch (action) {
@@ -380,9 +393,22 @@ int TWPRtfReader::BeginDestination(int action, int value) {
     case dPicture:
       StartPicture();
       break;
+    case dPictureFile:
+      StartPictureFile();
+      break;
+    case dObjectData:
+      StartPicture();
+      ObjectData_ = true;
+      break;
+    case dFootnote:
+      if (rich)
+        StartFootnote();
+      else
+        Destination_ = dsSkip;
+      break;
     default:
-      // Footnotes, object data, background pictures, picture files, the style sheet, cell names and
-      // document strings the document has no place for are skipped whole.
+      // Background pictures, the style sheet, cell names and document strings the document has no
+      // place for are skipped whole.
       Destination_ = dsSkip;
   }
   return 0;
@@ -396,6 +422,9 @@ int TWPRtfReader::EndDestination(std::uint8_t destination) {
     case dsPictureData:
       ReadPicture();
       break;
+    case dsPictureFile:
+      ReadLinkedPicture(PictureFile_);
+      break;
     case dsFieldInstruction:
       EndFieldInstruction();
       break;
@@ -404,6 +433,9 @@ int TWPRtfReader::EndDestination(std::uint8_t destination) {
       break;
     case dsBookmarkName:
       EndBookmarkName();
+      break;
+    case dsFootnote:
+      Footnote_ = nullptr;
       break;
     case dsHeader:
     case dsFooter:
@@ -429,6 +461,12 @@ int TWPRtfReader::DoSpecialChar(int c) {
       break;
     case dsBookmarkName:
       BookmarkChar(c);
+      break;
+    case dsFootnote:
+      FootnoteChar(c);
+      break;
+    case dsPictureFile:
+      PictureFileChar(c);
       break;
     case dsBody:
     case dsHeader:
@@ -469,6 +507,7 @@ void TWPRtfReader::PutChar(int c) {
     default:
       break;
   }
+  ObjectRead_ = false;
   if (c == kLineBreakChar) c = '\n';
   // A placeholder byte without an object behind it would name an object record that does not exist.
   else if (c == 13 || c == 10 || c < 1 || c == kObjectChar)
@@ -499,6 +538,7 @@ void TWPRtfReader::PutTextRun() {
   std::int32_t end = BufferPos;
   while (end < BufferFill && IsPlainTextByte(InputBuffer[static_cast<std::size_t>(end)])) ++end;
   BufferPos = end;
+  ObjectRead_ = false;
   StoreRun(std::string_view(reinterpret_cast<const char*>(InputBuffer.data()) + start,
                             static_cast<std::size_t>(end - start)),
            TextAttr());

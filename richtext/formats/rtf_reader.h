@@ -10,6 +10,8 @@
 
 #include "richtext/formats/rtf_picture_object.h"
 #include "richtext/formats/text_reader.h"
+#include "richtext/model/footnote_rec.h"
+#include "richtext/model/text_obj.h"
 #include "richtext/model/wp_list.h"
 
 // Reads RTF into the document: the byte loop, control words (rtf_control_words.h), groups and their
@@ -141,7 +143,24 @@ class TWPRtfReader : public TWPTextReader {
   void PictureHexDigit(int digit);
   bool DoPictureProperty(int action, int value);
   void ReadPicture();
-  void PlacePicture(std::unique_ptr<TWPRtfPictureObject> object, const TRtfPictureState& picture);
+  // The object's record, null when the document has no room for one.
+  TTextObj* PlacePicture(std::unique_ptr<TWPObjectBase> object, const TRtfPictureState& picture);
+
+  // Linked pictures and objects in their own stream (rtf_reader_objects.cpp).
+  void StartPictureFile();
+  void PictureFileChar(int c);
+  // True when the file made a picture in the text.
+  bool ReadLinkedPicture(std::string_view fileName);
+  void ReadPictureField(std::string_view rest);
+  void ReadObjectData(TRtfPictureState& picture);
+  // Whether the picture that follows is the one an object just read was written with for other
+  // programs; the question drops that picture.
+  bool DropsSubstitute();
+
+  // Footnotes (rtf_reader_notes.cpp).
+  void StartFootnote();
+  void FootnoteChar(int c);
+  void FootnoteMarkWord();
 
   // Header and footer texts (rtf_reader_texts.cpp).
   void StartSpecialText(bool header, int value);
@@ -259,6 +278,13 @@ class TWPRtfReader : public TWPTextReader {
   std::unique_ptr<TRtfPictureState> Picture_;
   std::string PictureBytes_;
   int PictureHigh_ = -1;
+  std::string PictureFile_;
+  bool ObjectData_ = false;  // the picture's data is an object stream
+  bool ObjectRead_ = false;  // an object was made and no text has followed it yet
+
+  // Footnote being read, and the blanks and marks skipped before its text.
+  TFootnoteRec* Footnote_ = nullptr;
+  int FootnoteSkipped_ = 0;
 
   // Bookmark.
   int BookmarkIndex_ = -1;

@@ -77,7 +77,22 @@ void TWPRtfReader::ReadField() {
   } else if (StartsWithText(instruction, "SYMBOL ")) {
     Field_ = fkDropResult;
     ReadSymbolField(SkipBlanks(instruction.substr(7)));
+  } else if (StartsWithText(instruction, "INCLUDEPICTURE ") || StartsWithText(instruction, "IMPORT ")) {
+    ReadPictureField(instruction.substr(instruction.find(' ')));
   }
+}
+
+void TWPRtfReader::ReadPictureField(std::string_view rest) {
+  std::string fileName(FirstWord(rest));
+  // Paths are written with their backslashes doubled.
+  fileName.erase(
+      std::unique(fileName.begin(), fileName.end(), [](char a, char b) { return a == '\\' && b == '\\'; }),
+      fileName.end());
+  // The field's result is the picture written for programs that do not follow the link: it goes
+  // when the linked one is there, and stands in for it otherwise.
+  if (!ReadLinkedPicture(fileName)) return;
+  Field_ = fkDropResult;
+  ObjectRead_ = true;
 }
 
 void TWPRtfReader::StartMergeField(std::string_view name) {

@@ -27,6 +27,7 @@ void TWPRtfReader::StartPicture() {
   Picture_ = std::make_unique<TRtfPictureState>();
   PictureBytes_.clear();
   PictureHigh_ = -1;
+  ObjectData_ = false;
   Destination_ = dsPictureData;
 }
 
@@ -111,6 +112,11 @@ void TWPRtfReader::ReadPicture() {
   const std::unique_ptr<TRtfPictureState> picture = std::move(Picture_);
   // Objects stand only in text that keeps attributes.
   if (CurLine->Attrs == nullptr) return;
+  if (ObjectData_) {
+    ReadObjectData(*picture);
+    return;
+  }
+  if (DropsSubstitute()) return;
   const std::string className =
       FindObjectClassForExtension(picture->Kind == TRtfPictureState::pkMetafile ? ".WMF" : ".BMP");
   if (className.empty()) return;
@@ -127,14 +133,13 @@ void TWPRtfReader::ReadPicture() {
   }
 }
 
-void TWPRtfReader::PlacePicture(std::unique_ptr<TWPRtfPictureObject> object,
-                                const TRtfPictureState& picture) {
+TTextObj* TWPRtfReader::PlacePicture(std::unique_ptr<TWPObjectBase> object, const TRtfPictureState& picture) {
   const int width = Scaled(picture.GoalWidth, picture.ScaleX);
   const int height = Scaled(picture.GoalHeight, picture.ScaleY);
   if (width > 0) object->WidthTW = width;
   if (height > 0) object->HeightTW = height;
   TTextObj* record = RtfText->AddObject(object.get());
-  if (record == nullptr) return;
+  if (record == nullptr) return nullptr;
   static_cast<void>(object.release());  // the document's object record owns it now
   record->WidthTW = width;
   record->HeightTW = height;
@@ -143,9 +148,10 @@ void TWPRtfReader::PlacePicture(std::unique_ptr<TWPRtfPictureObject> object,
   record->Layer = SpecialFirst_ == nullptr      ? kBodyLayer
                   : SpecialKind_ == kHeaderText ? kHeaderLayer
                                                 : kFooterLayer;
-  if (picture.Anchor != kAnchorInText) return;
+  if (picture.Anchor != kAnchorInText) return record;
   TAttr attr = TextAttr();
   attr.Style |= afsIsObject;
   attr.Tag = record->Id;
   StoreChar(static_cast<std::uint8_t>(kObjectChar), attr);
+  return record;
 }

@@ -74,13 +74,17 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
       case pTableRight:
         TableDefRight_ = value;
         return 0;
+      case pFootnoteNumber:
+        if (Footnote_ != nullptr) Footnote_->Number = value;
+        return 0;
       default:
         break;
     }
     if (DoCharacterProperty(action, value)) return 0;
-    // Paragraph and table words inside a field instruction or a bookmark name would change the
-    // paragraph around it.
-    if (Destination_ == dsFieldInstruction || Destination_ == dsBookmarkName) return 0;
+    // Paragraph and table words inside a field instruction, a bookmark name or a footnote would
+    // change the paragraph around it.
+    if (Destination_ == dsFieldInstruction || Destination_ == dsBookmarkName || Destination_ == dsFootnote)
+      return 0;
     if (DoParagraphProperty(action, value) || DoPageProperty(action, value) ||
         DoBorderProperty(action, value) || DoTableProperty(action, value))
       return 0;

@@ -8,6 +8,8 @@ struct TFootnoteRec {
   char Mark = 0;
   std::int32_t Number = 0;
   std::uint16_t Id = 0;
-  std::string Text;
-  std::string Buffer;  // the text as a reader or the layout keeps it, zero-terminated by the string
+  bool WithoutNumber = false;  // shown by its mark alone, whatever its number
+  std::string Text;            // plain text: writers escape it for their format
+  std::string HTMLText;        // HTML kept as it was read (a page's comment), written back unchanged
+  std::string Buffer;          // the text as a reader or the layout keeps it, zero-terminated by the string
 };

@@ -234,9 +234,10 @@ bool TWPRTFTextIo::TakeCopiedChar(char c, TAttr& attr) {
   if (CopySource == nullptr) return true;
   if (attr.Style & afsIsFootnote) {
     const TFootnoteRec* note = CopySource->FindFootnote(attr.Tag);
-    const TFootnoteRec* copy =
-        note != nullptr ? AddFootnote(*this, note->Mark, note->Number, note->Text) : nullptr;
+    TFootnoteRec* copy = note != nullptr ? AddFootnote(*this, note->Mark, note->Number, note->Text) : nullptr;
     if (copy != nullptr) {
+      copy->WithoutNumber = note->WithoutNumber;
+      copy->HTMLText = note->HTMLText;
       attr.Tag = copy->Id;
     } else {
       attr.Style &= ~afsIsFootnote;

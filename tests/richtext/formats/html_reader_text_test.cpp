@@ -134,6 +134,44 @@ TEST(HtmlReaderText, Headings) {
   }
 }
 
+TEST(HtmlReaderText, HeadingsShareTheDocumentsNamedFormats) {
+  const THtmlRead read = ReadHtml("<h2>one</h2><H2>two</H2><h8>deep</h8>");
+  std::string name;
+  int number = 0;
+  const TParStyleRec* h2 = FindParStyle(*read.Doc, name = "h2", number);
+  ASSERT_NE(h2, nullptr);
+  EXPECT_EQ(h2->Props.Attr.Size, 15);
+  EXPECT_EQ(h2->Props.Attr.Style, afsBold);
+  EXPECT_EQ(h2->Props.SpaceBefore, 200);
+  // One format for every heading of a level, whatever the tag's case; deeper levels get their own.
+  EXPECT_EQ(read.Doc->ParStyles().size(), 2U);
+  const TParagraph* par = read.Doc->FirstPar;
+  EXPECT_EQ(par->Style, static_cast<std::uint32_t>(h2->Number));
+  EXPECT_EQ(par->Next->Style, static_cast<std::uint32_t>(h2->Number));
+  EXPECT_NE(FindParStyle(*read.Doc, name = "H8", number = 0), nullptr);
+  // The text after a heading belongs to no format.
+  EXPECT_EQ(ReadHtml("<h1>a</h1>b").Doc->FirstPar->Next->Style, 0U);
+
+  // A document that has the format already gives its look to the page's headings.
+  THtmlRead own;
+  TParProps look;
+  look.Attr.Size = 30;
+  look.Attr.Style = afsItalic;
+  look.Align = paralRight;
+  look.LeftIndent = 720;
+  const int key = AddParStyle(*own.Doc, look, "H1");
+  own.Doc->Header.AddFontName("Times New Roman");
+  TWPHTMLReader reader;
+  ReadDocument(*own.Doc, reader, "<h1>mine</h1>");
+  const TParagraph* mine = own.Doc->FirstPar;
+  EXPECT_EQ(mine->Style, static_cast<std::uint32_t>(key));
+  EXPECT_EQ(mine->FirstLine->Attrs[0].Size, 30);
+  EXPECT_EQ(mine->FirstLine->Attrs[0].Style & (afsBold | afsItalic), afsItalic);
+  EXPECT_EQ(mine->Align, paralRight);
+  EXPECT_EQ(mine->LeftIndent, 720);
+  EXPECT_EQ(own.Doc->ParStyles().size(), 1U);
+}
+
 TEST(HtmlReaderText, Lists) {
   const THtmlRead read = ReadHtml("<ul><li>a<li>b<ol type=i><li>c</ol></ul>after");
   EXPECT_EQ(Texts(*read.Doc), "a/b/c/after");

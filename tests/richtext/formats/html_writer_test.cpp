@@ -89,6 +89,26 @@ TEST(HtmlWriter, ListsAndTables) {
   for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenBody(c.Html), c.Body) << c.Html;
 }
 
+TEST(HtmlWriter, NamedFormatsWriteHeadingsAndParagraphs) {
+  static const TWriteCase kCases[] = {
+      // Headings carry their look in their format, so no character markup is written inside them.
+      {"<h1>Big</h1><h2><b>Sub</b></h2>text",
+       "<H1 ALIGN=\"CENTER\">Big</H1><H2 ALIGN=\"LEFT\">Sub</H2><p>text</p>"},
+      {"<h6>six</h6><h7>seven</h7>", "<H6 ALIGN=\"LEFT\">six</H6><p>seven</p>"},
+  };
+  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenBody(c.Html), c.Body) << c.Html;
+  // Only the six heading levels HTML has become heading elements; a format of another name gives a
+  // paragraph, and one that is missing a plain one.
+  TWPRTFText doc;
+  BuildDocument(doc, "<style=1,align=2>quote/<style=2>H3/<style=9>gone");
+  doc.Header.AddFontName("Arial");
+  TParProps look;
+  look.Align = paralRight;
+  AddParStyle(doc, look, "Quote");
+  AddParStyle(doc, look, "h3");
+  EXPECT_EQ(BodyOf(WriteHtml(doc)), "<p ALIGN=\"RIGHT\">quote</p><H3 ALIGN=\"LEFT\">H3</H3><div>gone</div>");
+}
+
 TEST(HtmlWriter, HeadTitleAndOptions) {
   THtmlRead read = ReadHtml("<title>A \"B\" & C</title>text");
   const std::string html = WriteHtml(*read.Doc);
@@ -144,6 +164,7 @@ TEST(HtmlRoundTrip, FormattedTextKeepsItsLook) {
       "<p>go <a href=\"x.htm\">there</a>, <a name=mark>here</a></p>",
       "<p>caf&eacute; &lt;tag&gt; a&nbsp;&nbsp;b</p>",
       "<p align=center>centre</p><p align=right>right</p>",
+      "<h1>Big</h1><p>text</p><h2>Sub part</h2><h3 align=right>three</h3>",
   };
   for (const char* page : kPages) {
     const THtmlRead first = ReadHtml(page);

@@ -50,6 +50,52 @@ TEST(RtfBookmarks, MarkTheTextBetweenStartAndEnd) {
   EXPECT_EQ(marks, "-00-11");
 }
 
+TEST(RtfFootnotes, TheMarkBecomesTheFootnotesCharacterAndTheTextIsKeptPlain) {
+  struct TCase {
+    const char* Rtf;
+    const char* Text;  // the body, the footnote character with its id
+    const char* Note;
+    char Mark;
+    int Number;
+  };
+  const TCase cases[] = {
+      // What this program writes, with and without a number: the mark, then the footnote repeating it.
+      {"{\\rtf1 word{\\cs16\\super *{\\*\\footnote \\wpfnnr3 \\pard\\plain \\s15\\widctlpar "
+       "\\f4\\fs20\\lang1031 "
+       "{\\cs16\\super\t*}\r\nNote {\\b text}.}} more}",
+       "word{F1:*} more", "Note text.", '*', 3},
+      {"{\\rtf1 word{\\cs16\\super +{\\*\\footnote \\pard\\plain\t\\s15\\widctlpar \\f4\\fs20\\lang1031 "
+       "{\\cs16\\super +}\r\nNote.}}}",
+       "word{F1:+}", "Note.", '+', 1},
+      // Its own mark and a blank before the text are not part of it; a second blank is.
+      {"{\\rtf1 x*{\\footnote * Own mark}}", "x{F1:*}", "Own mark", '*', 1},
+      {"{\\rtf1 x*{\\footnote  *Kept}}", "x{F1:*}", "*Kept", '*', 1},
+      // Other writers' automatic mark is a character of its own, not the last letter of the word.
+      {"{\\rtf1 word{\\super\\chftn}{\\footnote \\pard\\plain \\s15 {\\super\\chftn} Auto.}.}", "word{F1:#}.",
+       "Auto.", '#', 1},
+      // Nothing to take: a mark of its own, also after an object or another footnote's character.
+      {"{\\rtf1 {\\footnote first}{\\footnote second}}", "{F1:?}{F2:?}", "first", '?', 1},
+      // Paragraph, table and page words inside a footnote leave the body's paragraph alone; fields and
+      // other destinations inside it are dropped.
+      {"{\\rtf1 \\li200 a{\\footnote \\pard\\li900\\qc b\\par c\\cell\\row\\page "
+       "{\\field{\\*\\fldinst PAGE}{\\fldrslt 5}}{\\*\\bkmkstart m}}z}",
+       "<li=200>{F1:a}z", "bc", 'a', 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Rtf);
+    TRtfRead read = ReadRtf(c.Rtf);
+    EXPECT_EQ(read.Text(), c.Text);
+    ASSERT_FALSE(read.Doc->Footnotes().empty());
+    const TFootnoteRec& note = *read.Doc->Footnotes().front();
+    EXPECT_EQ(note.Text, c.Note);
+    EXPECT_EQ(note.Mark, c.Mark);
+    EXPECT_EQ(note.Number, c.Number);
+    EXPECT_EQ(read.Doc->BookmarkNames.Count(), 0);
+  }
+  // A footnote's character loses the raised look it was written with.
+  EXPECT_EQ(Runs(*ReadRtf("{\\rtf1 a{\\super b{\\footnote n}}}").Doc), "ab");
+}
+
 TEST(RtfHeaderTexts, HeadersAndFootersByPageRange) {
   TRtfRead read = ReadRtf(
       "{\\rtf1 {\\header top\\par two}{\\footerf first}{\\headerl left}{\\header again}"

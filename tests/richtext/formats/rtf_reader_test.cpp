@@ -32,7 +32,7 @@ TEST(RtfReader, GroupsTextAndEscapes) {
       {"{\\rtf1 \\endash\\emdash\\_\\enspace\\emspace}", "\x96\x96\x96  "},
       // Unknown words are ignored; after \* their whole group goes.
       {"{\\rtf1 a{\\*\\unknown b}c{\\unknown d}e}", "acde"},
-      {"{\\rtf1 a{\\*\\footnote b}c}", "ac"},
+      {"{\\rtf1 a{\\*\\footnote b}c}", "{F1:a}c"},
       {"{\\rtf1 \\B x\\plainx y}", "xy"},
       // \bin skips its bytes, braces and backslashes among them.
       {"{\\rtf1 a\\bin4 }{\\ b}", "ab"},

@@ -61,7 +61,9 @@ TEST_F(TransferTest, FontsAndColoursMapOntoTheTargetsTables) {
 
 TEST_F(TransferTest, FootnotesObjectsBookmarksAndNamesComeAlong) {
   BuildDocument(src, "{F1:*}{O1}{K1:m}{I1:p}");
-  AddFootnote(src, '*', 7, "note");
+  TFootnoteRec* note = AddFootnote(src, '*', 7, "note");
+  note->WithoutNumber = true;
+  note->HTMLText = "<b>note</b>";
   src.BookmarkNames.Add("zero");
   src.BookmarkNames.Add("mark");
   src.TagNames.AddNamed("field", {});
@@ -73,6 +75,8 @@ TEST_F(TransferTest, FootnotesObjectsBookmarksAndNamesComeAlong) {
   EXPECT_EQ(Dump(), "^{O1}/{F2:*}{O2}{K:m}{I2:p}");
   ASSERT_NE(doc.FindFootnote(2), nullptr);
   EXPECT_EQ(doc.FindFootnote(2)->Text, "note");
+  EXPECT_TRUE(doc.FindFootnote(2)->WithoutNumber);
+  EXPECT_EQ(doc.FindFootnote(2)->HTMLText, "<b>note</b>");
   EXPECT_EQ(doc.BookmarkNames[0], "mark");
   std::string name;
   GetListItemName(doc.TagNames, 2, name);

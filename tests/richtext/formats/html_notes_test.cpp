@@ -1,0 +1,73 @@
+// Comments a page keeps as footnotes, the body's background, and footnotes written back as HTML.
+#include <gtest/gtest.h>
+
+#include "tests/richtext/formats/html_fixture.h"
+
+namespace {
+
+const TFootnoteRec& OnlyFootnote(const THtmlRead& read) {
+  EXPECT_EQ(read.Doc->Footnotes().size(), 1U);
+  return *read.Doc->Footnotes().front();
+}
+
+TEST(HtmlComments, EachModeKeepsWhatItSays) {
+  struct TCase {
+    TStoreHTMLComment Mode;
+    const char* Text;
+  };
+  static const TCase kCases[] = {
+      {shcFootnote, "<sa=50>a{F1:!}b"},
+      {shcHiddenFootnote, "<sa=50>a{FH1:!}b"},
+      {shcField, "<sa=50>a{O1}b"},
+      {shcOFF, "<sa=50>ab"},
+  };
+  for (const TCase& c : kCases) {
+    THtmlReadOptions options;
+    options.Comments = c.Mode;
+    const THtmlRead read = ReadHtml("a<!-- x > y -->b", options);
+    EXPECT_EQ(read.Text(), c.Text) << int(c.Mode);
+    if (c.Mode != shcFootnote && c.Mode != shcHiddenFootnote) continue;
+    // The comment is kept whole, its closing ">" included, as HTML to be written back as it was.
+    const TFootnoteRec& note = OnlyFootnote(read);
+    EXPECT_EQ(note.HTMLText, "<!-- x > y -->");
+    EXPECT_EQ(note.Text, "");
+    EXPECT_EQ(note.Mark, '!');
+    EXPECT_EQ(note.Number, 1);
+  }
+  // Comments are numbered in page order; one inside the head leaves nothing.
+  THtmlReadOptions footnotes;
+  footnotes.Comments = shcFootnote;
+  const THtmlRead two = ReadHtml("<head><!-- h --></head><b>a<!--1-->b<!--2--></b>", footnotes);
+  EXPECT_EQ(two.Text(), "<sa=50>{B:a}{BF1:!}{B:b}{BF2:!}");
+  ASSERT_EQ(two.Doc->Footnotes().size(), 2U);
+  EXPECT_EQ(two.Doc->Footnotes()[1]->Number, 2);
+  EXPECT_EQ(two.Doc->Footnotes()[1]->HTMLText, "<!--2-->");
+}
+
+TEST(HtmlComments, TheBodysBackgroundIsNotedAsAFootnote) {
+  const THtmlRead read = ReadHtml("<body background=\"back.gif\">a</body>");
+  EXPECT_EQ(read.Text(), "<sa=50>{F1:!}a");
+  const TFootnoteRec& note = OnlyFootnote(read);
+  EXPECT_EQ(note.Text, "body background=\"back.gif\"");
+  EXPECT_EQ(note.HTMLText, "");
+  EXPECT_EQ(ReadHtml("<body bgcolor=red>a</body>").Text(), "<sa=50>a");
+}
+
+TEST(HtmlWriter, FootnotesWriteTheirHtmlAsItIsAndTheirTextEscaped) {
+  TWPRTFText doc;
+  BuildDocument(doc, "a{F1:!}b{F2:*}c{F9:?}");
+  doc.Header.AddFontName("Arial");
+  AddFootnote(doc, '!', 1, {})->HTMLText = "<!-- <b>kept</b> & -->";
+  AddFootnote(doc, '*', 2, "x < y & \"z\"");
+  EXPECT_EQ(BodyOf(WriteHtml(doc)), "<div>a<!-- <b>kept</b> & -->bx &lt; y &amp; &quot;z&quot;c</div>");
+
+  // A kept comment comes back as the same comment.
+  THtmlReadOptions footnotes;
+  footnotes.Comments = shcFootnote;
+  const THtmlRead first = ReadHtml("<div>a<!-- note -->b</div>", footnotes);
+  const THtmlRead second = ReadHtml(WriteHtml(*first.Doc), footnotes);
+  EXPECT_EQ(second.Text(), first.Text());
+  EXPECT_EQ(OnlyFootnote(second).HTMLText, "<!-- note -->");
+}
+
+}  // namespace
