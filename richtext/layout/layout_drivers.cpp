@@ -118,7 +118,9 @@ void TWPRTFTextPaint::Remeasure() {
 }
 
 void TWPRTFTextPaint::Invalidate() {
-  if (!PaintLock) PaintWindow();
+  if (PaintLock) return;
+  PaintedObjects_.clear();
+  PaintWindow();
 }
 
 int TWPRTFTextPaint::ReplaceLineText(TParagraph* par, TLine* line, std::string_view text, int oldCount,

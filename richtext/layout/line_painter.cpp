@@ -23,6 +23,10 @@ bool SameLooks(const TAttr& a, const TAttr& b, bool extendedColors) {
          (!extendedColors || a.BGColor == b.BGColor);
 }
 
+bool IsObjectAt(const TLine* line, int i) {
+  return line->Attrs && (line->Attrs[i].Style & afsIsObject) && line->Text[i] == kObjectChar;
+}
+
 void Segment(TCustomCanvas& canvas, int x1, int y1, int x2, int y2) {
   const TPoint points[] = {{x1, y1}, {x2, y2}};
   canvas.Polyline(points);
@@ -54,6 +58,7 @@ void TLinePainter::CollectRuns(TParagraph* par, TLine* line, const TLineFrame& f
       const char here = line->Text[k];
       if (splitTabs && (before == '\t' || here == '\t')) break;
       if (justified && before == ' ') break;
+      if (IsObjectAt(line, k - 1) || IsObjectAt(line, k)) break;
       if (line->Attrs && !SameLooks(line->Attrs[k], line->Attrs[i], Doc_.ExtendedColorMode)) break;
     }
     run.End = k;
@@ -108,8 +113,21 @@ void TLinePainter::DrawMarks(TLine* line, const TLineFrame& frame, const TRun& r
   }
 }
 
+void TLinePainter::DrawObject(TLine* line, const TLineFrame& frame, const TRun& run) {
+  const TAttr& a = line->Attrs[run.Start];
+  TTextObj* record = Doc_.FindObject(a.Tag);
+  if (record == nullptr || a.Width == 0) return;
+  // An object no taller than the line's base stands on the base line.
+  const int top = a.Height <= line->Base ? frame.BaseY - a.Height : frame.Text.Top;
+  Doc_.PaintObjectAt({run.X, top, run.X + a.Width, top + a.Height}, record);
+}
+
 void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run) {
   TCustomCanvas& canvas = *Doc_.Canvas();
+  if (IsObjectAt(line, run.Start)) {
+    DrawObject(line, frame, run);
+    return;
+  }
   TAttr look = line->Attrs ? line->Attrs[run.Start] : Doc_.CurrentAttr;
   Doc_.SelectAttrFont(&look, par);
   unsigned options = TextOutOption::Clipped | TextOutOption::Opaque;

@@ -31,6 +31,7 @@ class TLinePainter {
   };
   void CollectRuns(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
+  void DrawObject(TLine* line, const TLineFrame& frame, const TRun& run);
   void DrawMarks(TLine* line, const TLineFrame& frame, const TRun& run);
   void DrawBackgrounds(TParagraph* par, const TLineFrame& frame);
   void DrawPageFrames(const TLineFrame& frame);

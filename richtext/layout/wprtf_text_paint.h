@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/custom_canvas.h"
 #include "richtext/layout/editor_host.h"
@@ -137,6 +139,30 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int WindowHeight() const;
   int YOffset = 0;  // vertical scroll offset, device units
 
+  // ---- Objects on screen ----
+  // Where an object was painted last (canvas x less the horizontal offset, y plus the vertical
+  // offset): the mouse finds objects through these.
+  struct TObjectPaintEntry {
+    TTextObj* Record = nullptr;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+  };
+  static constexpr std::size_t kObjectPaintListSize = 30;
+  // Paints the record's object into `rect` and lists it; an object that cannot paint itself, or
+  // fails to, shows its name in a frame or a crossed box and keeps its record.
+  void PaintObjectAt(const TRect& rect, TTextObj* record);
+  const std::vector<TObjectPaintEntry>& PaintedObjects() const { return PaintedObjects_; }
+  const TObjectPaintEntry* PaintedObject(const TTextObj* record) const;
+  // The object's screen rectangle where it was painted last; true when it meets the window.
+  bool GetObjectScreenRect(TWPObjectBase* object) override;
+  TWPPrintOptions PrintOptions = 0;  // honoured while printing
+  bool Clear() override {
+    PaintedObjects_.clear();
+    return TWPRTFTextIo::Clear();
+  }
+
   // ---- Table columns ----
   // Moves shares of the row between a cell and its right neighbour so that the cell becomes
   // `width` device units wide (the cells of its column too with `wholeColumn`); answers the
@@ -176,6 +202,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
  private:
   friend class TLineBreaker;
   bool ShiftCellShare(TParagraph* cell, int width);
+  void ListPaintedObject(TTextObj* record, const TRect& rect);
   void UpdateScrollRanges();
   void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr);
   void MeasureObject(TAttr& attr);
@@ -200,4 +227,5 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   std::unique_ptr<TLineBreaker> Breaker_;
   std::unique_ptr<TLinePainter> Painter_;
   TParagraphIndex Index_;
+  std::vector<TObjectPaintEntry> PaintedObjects_;
 };

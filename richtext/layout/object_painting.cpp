@@ -1,0 +1,87 @@
+#include <algorithm>
+
+#include "richtext/layout/canvas_painted_object.h"
+#include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/wp_object_base.h"
+
+namespace {
+
+// A placeholder for an object that cannot be shown: its name in a frame, or a crossed box.
+void DrawPlaceholder(TCustomCanvas& canvas, const TRect& rect, const std::string& name) {
+  canvas.Pen.Style = psSolid;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = clBlack;
+  const TPoint frame[] = {{rect.Left, rect.Top},
+                          {rect.Right - 1, rect.Top},
+                          {rect.Right - 1, rect.Bottom - 1},
+                          {rect.Left, rect.Bottom - 1},
+                          {rect.Left, rect.Top}};
+  canvas.Polyline(frame);
+  if (!name.empty()) {
+    canvas.Brush.Style = bsClear;
+    canvas.SetTextAlign(TextAlign::Top);
+    canvas.TextOut(rect.Left + 2, (rect.Top + rect.Bottom - canvas.TextHeight(name)) / 2, name);
+    return;
+  }
+  const TPoint down[] = {{rect.Left, rect.Top}, {rect.Right - 1, rect.Bottom - 1}};
+  const TPoint up[] = {{rect.Left, rect.Bottom - 1}, {rect.Right - 1, rect.Top}};
+  canvas.Polyline(down);
+  canvas.Polyline(up);
+}
+
+}  // namespace
+
+void TWPRTFTextPaint::ListPaintedObject(TTextObj* record, const TRect& rect) {
+  TObjectPaintEntry entry{record, rect.Left - XOffset, rect.Top + YOffset, rect.Width(), rect.Height()};
+  auto listed = std::find_if(PaintedObjects_.begin(), PaintedObjects_.end(),
+                             [&](const TObjectPaintEntry& e) { return e.Record == record; });
+  if (listed != PaintedObjects_.end()) {
+    *listed = entry;
+  } else if (PaintedObjects_.size() < kObjectPaintListSize) {
+    PaintedObjects_.push_back(entry);
+  } else {
+    PaintedObjects_.back() = entry;  // a full list keeps the last one painted in its last entry
+  }
+}
+
+void TWPRTFTextPaint::PaintObjectAt(const TRect& rect, TTextObj* record) {
+  const bool printing = Printing || (PaintMode & PaintModeBit::Printing);
+  if (NoCanvas() || record == nullptr || (printing && (PrintOptions & wpIgnoreGraphics))) return;
+  TCustomCanvas& canvas = *Canvas_;
+  if (!printing) ListPaintedObject(record, rect);
+  auto* painted = dynamic_cast<TCanvasPaintedObject*>(record->Object);
+  if (painted == nullptr) {
+    DrawPlaceholder(canvas, rect, record->Object != nullptr ? record->Object->ObjName : std::string());
+    return;
+  }
+  try {
+    painted->PaintTo(canvas, rect);
+  } catch (const std::exception&) {
+    // The record keeps its object (and with it the picture); only this paint shows the placeholder.
+    DrawPlaceholder(canvas, rect, record->Object->ObjName);
+  }
+  canvas.SetTextAlign(TextAlign::Baseline);
+}
+
+const TWPRTFTextPaint::TObjectPaintEntry* TWPRTFTextPaint::PaintedObject(const TTextObj* record) const {
+  for (const TObjectPaintEntry& entry : PaintedObjects_)
+    if (entry.Record == record) return &entry;
+  return nullptr;
+}
+
+bool TWPRTFTextPaint::GetObjectScreenRect(TWPObjectBase* object) {
+  if (NoCanvas() || object == nullptr) return false;
+  const TObjectPaintEntry* entry = nullptr;
+  for (const TObjectPaintEntry& e : PaintedObjects_)
+    if (e.Record != nullptr && e.Record->Object == object) entry = &e;
+  if (entry == nullptr) return false;
+  const int left = LayoutToScreen(entry->X + XOffset + PrintOffsetX);
+  const int top = LayoutToScreen(entry->Y - YOffset + PrintOffsetY);
+  object->ScreenLeft = left;
+  object->ScreenTop = top;
+  object->ScreenRight = left + LayoutToScreen(entry->Width);
+  object->ScreenBottom = top + LayoutToScreen(entry->Height);
+  const int width = Host != nullptr ? Host->ClientWidth() : LayoutToScreen(WindowWidth());
+  const int height = Host != nullptr ? Host->ClientHeight() : LayoutToScreen(WindowHeight());
+  return object->ScreenRight > 0 && object->ScreenBottom > 0 && left < width && top < height;
+}

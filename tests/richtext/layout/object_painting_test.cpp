@@ -1,0 +1,124 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "richtext/layout/canvas_painted_object.h"
+#include "richtext/model/wp_object.h"
+#include "tests/richtext/layout/layout_fixture.h"
+
+namespace {
+
+// An object that notes where it was asked to paint, or fails to paint.
+class TPaintedObject : public TWPObject, public TCanvasPaintedObject {
+ public:
+  explicit TPaintedObject(bool fails) : Fails(fails) {}
+  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override {
+    if (Fails) throw std::runtime_error("no picture");
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clRed;
+    canvas.FillRect(rect);
+    Painted.push_back(rect);
+  }
+  bool Fails;
+  std::vector<TRect> Painted;
+};
+
+class ObjectPaintingTest : public LayoutTest {
+ protected:
+  // Gives object record `id` an object 30 by 20 pixels.
+  TPaintedObject* Attach(int id, bool fails = false) {
+    auto* object = new TPaintedObject(fails);
+    TTextObj* record = doc.FindObject(id);
+    record->Object = object;
+    record->WidthTW = 30 * kTwipsPerPixel;
+    record->HeightTW = 20 * kTwipsPerPixel;
+    object->Document = &doc;
+    object->Record = record;
+    object->ObjName = "pic" + std::to_string(id);
+    return object;
+  }
+  void Paint() {
+    canvas = TRecordingCanvas{};
+    doc.Invalidate();
+  }
+};
+
+TEST_F(ObjectPaintingTest, AnObjectPaintsInItsCharactersBox) {
+  SetTextWidth(40);
+  Format("ab{O1}c");
+  TPaintedObject* object = Attach(1);
+  doc.FormatAll();
+  Paint();
+  ASSERT_EQ(object->Painted.size(), 1u);
+  const TRect& box = object->Painted[0];
+  EXPECT_EQ(box.Left, doc.GetCharX(Par(0), Line(0, 0), 2));
+  EXPECT_EQ(box.Width(), 30);
+  EXPECT_EQ(box.Height(), 20);
+  EXPECT_EQ(box.Top, 0) << "taller than the base line, it stands at the line's top";
+  std::vector<std::string> texts;
+  for (const auto& placed : canvas.Placed) texts.push_back(placed.Text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"ab", "c"}));
+  EXPECT_EQ(canvas.Placed[1].X, box.Right) << "the text goes on after the object";
+
+  ASSERT_TRUE(doc.GetObjectScreenRect(object));
+  EXPECT_EQ(object->ScreenLeft, box.Left);
+  EXPECT_EQ(object->ScreenTop, box.Top);
+  EXPECT_EQ(object->ScreenRight, box.Right);
+  doc.YOffset = 1000;
+  EXPECT_FALSE(doc.GetObjectScreenRect(object)) << "scrolled out of the window";
+}
+
+TEST_F(ObjectPaintingTest, AnObjectThatCannotPaintKeepsItsRecordAndShowsItsPlaceholder) {
+  SetTextWidth(40);
+  Format("{O1}{O2}");
+  TPaintedObject* failing = Attach(1, true);
+  Attach(2);
+  doc.FormatAll();
+  Paint();
+  EXPECT_EQ(doc.FindObject(1)->Object, failing) << "the record keeps the object";
+  ASSERT_EQ(canvas.Texts.size(), 1u);
+  EXPECT_EQ(canvas.Texts[0].Text, "pic1") << "the placeholder names the object";
+  EXPECT_EQ(doc.PaintedObjects().size(), 2u) << "painting went on";
+  failing->Fails = false;
+  Paint();
+  EXPECT_EQ(failing->Painted.size(), 1u) << "the next paint shows the picture";
+}
+
+TEST_F(ObjectPaintingTest, TheObjectPaintListHoldsThirtyEntries) {
+  SetTextWidth(200);
+  std::string text;
+  for (int id = 1; id <= 31; ++id) text += "{O" + std::to_string(id) + "}";
+  Format(text);
+  for (int id = 1; id <= 31; ++id) {
+    doc.FindObject(id)->WidthTW = 5 * kTwipsPerPixel;
+    doc.FindObject(id)->HeightTW = 5 * kTwipsPerPixel;
+  }
+  doc.FormatAll();
+  Paint();
+  const auto& list = doc.PaintedObjects();
+  ASSERT_EQ(list.size(), TWPRTFTextPaint::kObjectPaintListSize);
+  EXPECT_EQ(list.back().Record, doc.FindObject(31)) << "the last entry names the last painted";
+  // Records without an object show a crossed box (a frame and both diagonals) and stand on the base
+  // line.
+  EXPECT_EQ(canvas.Polylines.size(), 31u * 3);
+  EXPECT_EQ(canvas.Polylines[0].Points[2].Y, Line(0, 0)->Base - 1);
+  doc.PaintWindow();
+  EXPECT_EQ(doc.PaintedObjects().size(), TWPRTFTextPaint::kObjectPaintListSize)
+      << "painted twice, listed once";
+}
+
+TEST_F(ObjectPaintingTest, PrintingWithoutGraphicsDrawsNoObjects) {
+  SetTextWidth(40);
+  Format("a{O1}");
+  TPaintedObject* object = Attach(1);
+  doc.FormatAll();
+  doc.Printing = true;
+  doc.PrintOptions = wpIgnoreGraphics;
+  Paint();
+  EXPECT_TRUE(object->Painted.empty());
+  doc.PrintOptions = 0;
+  Paint();
+  EXPECT_EQ(object->Painted.size(), 1u);
+}
+
+}  // namespace
