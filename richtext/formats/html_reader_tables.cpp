@@ -1,5 +1,6 @@
 // Tables of the HTML reader: the column look-ahead, rows, cells and their spans.
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "base/scoped_value.h"
@@ -165,7 +166,9 @@ void TWPHTMLReader::TableOpen() {
     BreakPending_ = true;
     return;
   }
-  TableBorder_ = GetAttribute("BORDER") != nullptr;
+  // BORDER alone or with a width draws the grid; BORDER="0" is the table without one.
+  const char* border = GetAttribute("BORDER");
+  TableBorder_ = border != nullptr && std::string_view(border) != "0";
   Columns_ = scan.Columns;
   FirstCell_ = true;
   if (Columns_ >= 1) {

@@ -114,7 +114,7 @@ TEST(RtfTables, RowsOfCells) {
   ExpectDocuments({
       {"{\\rtf1 \\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row\\pard "
        "after}",
-       "<cell,flags=1024>a/<cell,flags=1536>b/<cell,flags=512>c/after"},
+       "<cell,next>a/<cell,prev,next>b/<cell,prev>c/after"},
       // \par inside a row is a line break inside the cell.
       {"{\\rtf1 \\trowd\\cellx2000\\pard\\intbl a\\par b\\cell\\row\\pard c}", "<cell>a\nb/c"},
       // \clmrg merges the next cell into the one before: both texts share one paragraph.

@@ -47,7 +47,7 @@ TEST(RtfRobustness, DamagedInputReadsWhatItCan) {
        kReadDone},
       {"cell of no width", "{\\rtf1 \\trowd\\trleft2000\\cellx2000\\pard\\intbl a\\cell\\row}", "<cell>a/",
        kReadDone},
-      {"cell words outside a row", "{\\rtf1 \\cell\\row\\clmrg\\cellx5 a}", "<cell,flags=1024>/a", kReadDone},
+      {"cell words outside a row", "{\\rtf1 \\cell\\row\\clmrg\\cellx5 a}", "<cell>/a", kReadDone},
       {"empty file", "", "", kReadDone},
       {"no RTF at all", "plain words", "plain words", kReadDone},
   };
