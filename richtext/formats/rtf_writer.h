@@ -1,0 +1,154 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "richtext/formats/text_writer.h"
+#include "richtext/model/paragraph.h"
+
+class TWPRTFTextIo;
+class TWPObject;
+class TWPSpecialTextProperty;
+class TParObjectTable;
+struct TTextObj;
+
+// Writes a document, or a part of it, as RTF with the private words the RTF reader understands, so
+// that what a document holds comes back from its RTF exactly (undo snapshots travel this way).
+//
+// Paragraph properties that many paragraphs share (tab stops, borders, numbering, a table row's
+// definition) are written once in a brace group and stay open while they hold; the group stack
+// mirrors the reader's group stack, so every brace the writer opens is one it closes. Every text
+// that reaches the file (names, field instructions, numbering and footnote texts, the document
+// information) is escaped; nothing is cut to a fixed buffer. Every write is checked and the first
+// failure is the result.
+class TWPRTFWriter : public TWPTextWriter {
+ public:
+  // What a group on the stack holds.
+  enum TGroupKind : std::uint8_t { gkBase = 0, gkTabs = 1, gkRow = 2, gkBorder = 3, gkNumbering = 4 };
+
+  static constexpr int kMaxRowCells = 50;
+
+  TWPRTFWriter();
+
+  void Init() override;
+  std::uint8_t WriteHead(TStream& stream) override;
+  std::uint8_t WriteBody(TStream& stream) override;
+  std::uint8_t WriteTail(TStream& stream) override;
+  std::uint8_t WriteAttributes() override;
+  std::uint8_t WriteChars(int count) override;
+  std::uint8_t WriteLineEnd() override;
+  std::uint8_t WriteParEnd() override;
+  std::uint8_t WriteParStart() override;
+  std::uint8_t WriteObject(std::uint16_t number, TWPObjectBase* object) override;
+  std::uint8_t WriteFootnote(std::uint16_t number) override;
+
+  virtual void ResetAutomaticText() { AutomaticOpen = false; }
+  virtual void ResetBorderGroup() { BorderGroupOpen = false; }
+
+  // The text with backslash, braces and the bytes outside printable ASCII escaped (";" too, which
+  // ends a table entry); blanks stay as they are.
+  static std::string EscapeText(std::string_view text);
+
+  // State of the body walk, as the paragraph and run steps leave it.
+  bool BorderGroupOpen = false;
+  std::int32_t RowWidth = 0;
+  std::int32_t TableId = 0;
+  std::int32_t WhiteIndex = -1;
+  std::array<std::uint8_t, 256> ColorMap{};
+  bool InRtfCode = false;
+  bool InsertFieldOpen = false;
+  bool InsertPointPlain = false;
+  bool AutomaticOpen = false;
+  bool LastRunHidden = false;
+  std::int32_t ShadingOpen = 0;
+  std::string BookmarkName;
+  bool BookmarkOpen = false;
+  bool InSpecialText = false;
+
+ protected:
+  struct TGroup {
+    TGroupKind Kind = gkBase;
+    bool Brace = true;  // the base group of a header or footer text opens no brace of its own
+    bool TableGroup = false;
+    std::int16_t FirstIndent = 0, LeftIndent = 0, RightIndent = 0;
+    std::int16_t SpaceBefore = 0, SpaceAfter = 0, LineSpacing = 0;
+    TParAlign Align = paralLeft;
+    TTabSet Tabs = 0;
+    TParBorder Border;
+    std::uint32_t Flags = 0;
+    std::uint8_t NumberStyle = 0;
+  };
+
+  // The cell properties that decide whether a row shares the row definition written before it.
+  struct TRowCell {
+    TParBorder Border;
+    std::uint8_t Shading = 0;
+    std::uint8_t ShadingColor = 0;
+    std::uint8_t Left = 0;
+    std::uint8_t Width = 0;
+    friend bool operator==(const TRowCell&, const TRowCell&) = default;
+  };
+
+  // Group stack (rtf_writer.cpp).
+  void OpenGroup(TGroupKind kind, bool brace = true);
+  void CloseGroup();
+  // Writes "}" for every group with a brace and empties the stack.
+  void CloseAllGroups();
+  // Closes groups, newest first, down to and including the newest of the kind (or the last group).
+  void CloseDownTo(TGroupKind kind);
+  bool HasGroup(TGroupKind kind) const;
+  TGroup* Top() { return Groups_.empty() ? nullptr : &Groups_.back(); }
+
+  // Head (rtf_writer.cpp).
+  void FontTable();
+  void ColorTable();
+  void PageFormat();
+  void DocumentInfo();
+  void OutlineLevels();
+  std::uint8_t SpecialTexts();
+  std::uint8_t SpecialText(std::string_view word, const TWPSpecialTextProperty* text, std::uint8_t kind);
+  TWPRTFTextIo* Io() const;
+
+  // Paragraphs and rows (rtf_writer_paragraphs.cpp).
+  void CloseGroupsBefore(const TParagraph& par);
+  bool RowChanged(TParagraph* par) const;
+  void TableDefinition(const TParObjectTable* cell);
+  void RowDefinition(TParagraph* par);
+  void CellBorders(const TParBorder& border);
+  void ParagraphBorder(const TParagraph& par);
+  void Shading(const TParagraph& par, bool cell);
+  void TabStops(TTabSet tabs);
+  void Numbering(TParagraph* par);
+  void ParagraphWords(const TParagraph& par);
+  bool IsCopyInCell() const { return CopyInsideCell; }
+  std::uint8_t MappedColor(std::uint8_t index) const;
+  std::uint8_t BorderColor(const TParBorder& border, int side) const;
+  static std::string_view NumberStyleWord(std::uint8_t style);
+
+  // Runs, fields and objects (rtf_writer_runs.cpp).
+  // Closes a pending insert point unless the run at hand is its automatic text, or always with
+  // `force`; true when it wrote.
+  bool CloseInsertPointField(bool force = false);
+  void Bookmarks(const TAttr& attr);
+  void CharacterWords(const TAttr& attr);
+  void InsertPoint(const TAttr& attr);
+  std::uint8_t PrivateObjectForm(TWPObject& object, const TTextObj& placement);
+
+  // Collects output; Flush writes it.
+  std::uint8_t Flush();
+  void Put(std::string_view text) { Buf_ += text; }
+  void PutNumber(std::string_view word, std::int64_t value);
+  // One space after a control word that the next text could otherwise extend.
+  void Delimit();
+
+  std::vector<TGroup> Groups_;
+  std::array<TRowCell, kMaxRowCells> RowCells_{};
+  int RowCellCount_ = 0;
+  bool PardWritten_ = false;
+  bool RestartGroups_ = false;  // the paragraph before left properties no group holds
+  std::int32_t PrevLineSpacing_ = 0;
+  std::string Buf_;
+};

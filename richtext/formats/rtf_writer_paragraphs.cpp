@@ -1,0 +1,432 @@
+#include "richtext/formats/rtf_writer.h"
+
+#include <cstring>
+
+#include "richtext/model/par_object_table.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::uint32_t kParKeepNext = 0x80;
+constexpr std::uint16_t kBorderDouble = 0x80;
+constexpr std::uint16_t kBorderDotted = 0x100;
+constexpr std::uint16_t kBorderHairline = 0x200;
+constexpr std::uint16_t kBorderBar = 0x400;
+constexpr std::uint16_t kBorderTabLine = 0x4000;
+constexpr int kBorderWidthByte = 0;
+constexpr int kBorderSpaceByte = 5;
+constexpr int kBorderSpaceUnit = 20;
+constexpr int kRowUnits = 255;
+constexpr int kPercent = 100;
+constexpr int kFlushSize = 512;
+// Side slots of the border colours: left, top, right, bottom.
+constexpr int kLeft = 0, kTop = 1, kRight = 2, kBottom = 3;
+
+struct TTableDefData {
+  std::int32_t Values[3];  // right indent, left indent, cell gap
+};
+
+bool IsCell(const TParagraph* par) {
+  return par != nullptr && (par->Flags & parInTable) != 0;
+}
+
+// A cell ends its row when no cell follows it in the row; the chain's end or a paragraph outside the
+// table ends it too.
+bool EndsRow(const TParagraph* par) {
+  return (par->Flags & parCellHasNext) == 0 || !IsCell(par->Next) || (par->Next->Flags & parCellHasPrev) == 0;
+}
+
+bool HasBorder(const TParagraph* par) {
+  return par != nullptr && (par->Border.Flag & kBorderSet) != 0;
+}
+
+std::string_view AlignWord(TParAlign align) {
+  switch (align) {
+    case paralCenter:
+      return "\\qc";
+    case paralRight:
+      return "\\qr";
+    case paralBlock:
+      return "\\qj";
+    default:
+      return "\\ql";
+  }
+}
+
+}  // namespace
+
+std::uint8_t TWPRTFWriter::MappedColor(std::uint8_t index) const {
+  return ColorMap[index];
+}
+
+std::uint8_t TWPRTFWriter::BorderColor(const TParBorder& border, int side) const {
+  if (RtfText->ExtendedColorMode) return MappedColor(border.Data[kBorderColorByte + side]);
+  const std::uint8_t pair = border.Data[kBorderColorByte + (side == kTop || side == kBottom ? 1 : 0)];
+  return side >= kRight ? pair >> 4 : pair & 0x0F;
+}
+
+std::uint8_t TWPRTFWriter::WriteParStart() {
+  TParagraph& par = *CurPar;
+  const bool cell = IsCell(&par);
+  PardWritten_ = false;
+  // A paragraph after a table, or after one that kept with the next or was shaded, starts afresh:
+  // a "\pard" amid open groups would clear what those groups hold for the reader.
+  if (RestartGroups_ || (IsCell(PrevPar) && !cell)) {
+    CloseAllGroups();
+    RestartGroups_ = false;
+    ShadingOpen = 0;
+  }
+  if (Groups_.empty()) {
+    OpenGroup(gkBase, !InSpecialText);
+    Put(InSpecialText ? "\\pard" : "{\\pard");
+    PardWritten_ = true;
+    BorderGroupOpen = false;
+    PrevLineSpacing_ = 0;
+  }
+  CloseGroupsBefore(par);
+  std::uint8_t result = Flush();
+  if (result != kWriteDone) return result;
+  if (par.Flags & parPageBreak) Put("\\page");
+
+  if (cell) {
+    const TParObjectTable* object = FindTableObject(&par);
+    if (object != nullptr && object->TableKey != TableId) TableDefinition(object);
+    if (Top()->Kind == gkRow) {
+      Put("\\intbl");
+    } else {
+      RowDefinition(&par);
+    }
+    Put("{");
+    TabStops(par.Tabs);
+  } else {
+    if (HasBorder(&par) && !CopyInsideCell &&
+        (PrevPar == nullptr || !HasBorder(PrevPar) || (PrevPar->Border.Flag & kBorderClose) ||
+         !BorderGroupOpen))
+      ParagraphBorder(par);
+    if ((RtfText->Header.StoreOptions & soNoShadingInformation) == 0 && par.ShadingColor != 0)
+      Shading(par, false);
+    if (par.Flags & parMergeStart) Put("\\wpmergestart");
+    if (par.Flags & parMergeEnd) Put("\\wpmergeend");
+    if (par.Flags & parKeep) Put("\\keep");
+    if (par.Flags & kParKeepNext) Put("\\keepn");
+    if (par.Flags & parNoParLines) Put("\\wpnoparlines");
+    if (par.Flags & parProtected) Put("\\wpparprot");
+    if (Top()->Tabs != par.Tabs || PardWritten_) {
+      if (par.Tabs != 0 || Top()->Tabs != 0) {
+        OpenGroup(gkTabs);
+        Put("{");
+        TabStops(par.Tabs);
+        Top()->Tabs = par.Tabs;
+      }
+    }
+  }
+  Numbering(&par);
+  Delimit();
+  result = Flush();
+  if (result != kWriteDone) return result;
+  ParagraphWords(par);
+  result = Flush();
+  if (result != kWriteDone) return result;
+  return WriteAnchoredObjects(RtfText->ParagraphNumber(&par));
+}
+
+void TWPRTFWriter::CloseGroupsBefore(const TParagraph& par) {
+  const bool cell = IsCell(&par);
+  TGroup* top = Top();
+  if (top != nullptr && !CopyInsideCell &&
+      (((top->Border.Flag & kBorderSet) &&
+        (!HasBorder(&par) || (PrevPar != nullptr && (PrevPar->Border.Flag & kBorderClose)))) ||
+       (!top->TableGroup && cell))) {
+    while (Groups_.size() > 1 && Top()->Kind != gkBorder && Top()->Kind != gkRow) {
+      if (Top()->Brace) Put("}");
+      CloseGroup();
+    }
+    if (Top()->Kind == gkBorder) {
+      Put("}");
+      CloseGroup();
+    }
+    BorderGroupOpen = false;
+  }
+  if (Top()->Kind == gkRow &&
+      (!cell || ((par.Flags & parCellHasPrev) == 0 && RowChanged(const_cast<TParagraph*>(&par))))) {
+    CloseDownTo(gkRow);
+    RowCellCount_ = 0;
+  }
+  if (Groups_.empty()) return;
+  if (Top()->Tabs != 0 && Top()->Tabs != par.Tabs && HasGroup(gkTabs)) CloseDownTo(gkTabs);
+  if (HasGroup(gkNumbering)) {
+    const TGroup* numbering = nullptr;
+    for (const TGroup& group : Groups_)
+      if (group.Kind == gkNumbering) numbering = &group;
+    if (numbering->NumberStyle != par.NumberStyle || IsCell(PrevPar)) CloseDownTo(gkNumbering);
+  }
+  if (Groups_.empty()) {
+    OpenGroup(gkBase, !InSpecialText);
+    Put(InSpecialText ? "\\pard" : "{\\pard");
+    PardWritten_ = true;
+  }
+}
+
+bool TWPRTFWriter::RowChanged(TParagraph* par) const {
+  const TParObjectTable* first = FindTableObject(par);
+  if (first != nullptr && first->TableKey != TableId) return true;
+  int n = 0;
+  for (TParagraph* cell = par; IsCell(cell); cell = cell->Next) {
+    if (n >= RowCellCount_) return true;
+    const TParObjectTable* object = FindTableObject(cell);
+    const TRowCell now{cell->Border, cell->Shading, cell->ShadingColor,
+                       object != nullptr ? object->CellLeft : std::uint8_t{0},
+                       object != nullptr ? object->Width : std::uint8_t{0}};
+    if (!(now == RowCells_[static_cast<std::size_t>(std::min(n, kMaxRowCells - 1))])) return true;
+    ++n;
+    if (EndsRow(cell)) break;
+  }
+  return n != RowCellCount_;
+}
+
+void TWPRTFWriter::TableDefinition(const TParObjectTable* cell) {
+  TableId = cell->TableKey;
+  std::string name;
+  TTableDefData data{};
+  if (!RtfText->TableDefs.GetItem(name, std::span(reinterpret_cast<std::uint8_t*>(&data), sizeof data),
+                                  cell->TableKey))
+    return;
+  Put("{\\*\\wptable");
+  if (data.Values[1] != 0) PutNumber("\\tblleft", data.Values[1]);
+  if (data.Values[0] != 0) PutNumber("\\tblright", data.Values[0]);
+  Put(" ");
+  Put(EscapeText(name));
+  Put("}");
+}
+
+void TWPRTFWriter::RowDefinition(TParagraph* par) {
+  std::string name;
+  TTableDefData data{};
+  const TParObjectTable* first = FindTableObject(par);
+  if (first != nullptr)
+    RtfText->TableDefs.GetItem(name, std::span(reinterpret_cast<std::uint8_t*>(&data), sizeof data),
+                               first->TableKey);
+  const std::int64_t left = data.Values[1];
+  const std::int64_t right = data.Values[0];
+  OpenGroup(gkRow);
+  PutNumber("{\\pard\\trowd\\trgaph", std::max(0, data.Values[2]));
+  BorderGroupOpen = false;
+  PutNumber("\\trleft", left);
+  const TTextHeader& header = RtfText->Header;
+  RowWidth = header.GetPageWidth() - header.GetLeftMargin() - header.GetRightMargin();
+  RowCellCount_ = 0;
+  for (TParagraph* cell = par; IsCell(cell); cell = cell->Next) {
+    const TParObjectTable* object = FindTableObject(cell);
+    if (HasBorder(cell) && !CopyInsideCell) CellBorders(cell->Border);
+    if (cell->ShadingColor != 0) Shading(*cell, true);
+    const int start = object != nullptr ? object->CellLeft : 0;
+    const int width = object != nullptr ? object->Width : 0;
+    const std::int64_t share = start + width != 0 ? start + width : 1;
+    PutNumber("\\cellx", left + share * (RowWidth - right - left) / kRowUnits);
+    RowCells_[static_cast<std::size_t>(std::min(RowCellCount_, kMaxRowCells - 1))] =
+        TRowCell{cell->Border, cell->Shading, cell->ShadingColor, static_cast<std::uint8_t>(start),
+                 static_cast<std::uint8_t>(width)};
+    ++RowCellCount_;
+    if (Buf_.size() > kFlushSize) Flush();
+    if (EndsRow(cell)) break;
+  }
+  Put("\\intbl");
+}
+
+void TWPRTFWriter::CellBorders(const TParBorder& border) {
+  const std::string_view style = (border.Flag & kBorderDouble) ? "\\brdrdb" : "\\brdrs";
+  const bool all = (border.Flag & kBorderAllSides) != 0;
+  static constexpr struct {
+    std::uint16_t Flag;
+    const char* Word;
+    int Side;
+  } kSides[] = {{kBorderTop, "\\clbrdrt", kTop},
+                {kBorderBottom, "\\clbrdrb", kBottom},
+                {kBorderLeft, "\\clbrdrl", kLeft},
+                {kBorderRight, "\\clbrdrr", kRight}};
+  for (const auto& side : kSides) {
+    if (!all && (border.Flag & side.Flag) == 0) continue;
+    Put(side.Word);
+    Put(style);
+    if (const std::uint8_t color = BorderColor(border, side.Side); color != 0) PutNumber("\\brdrcf", color);
+  }
+  if (border.Flag & kBorderHairline) Put("\\brdrhair");
+  PutNumber("\\brdrw", border.Data[kBorderWidthByte]);
+  if (border.Flag & kBorderDotted) Put("\\brdrdot");
+}
+
+void TWPRTFWriter::ParagraphBorder(const TParagraph& par) {
+  const TParBorder& border = par.Border;
+  BorderGroupOpen = true;
+  OpenGroup(gkBorder);
+  Top()->Border = border;
+  Put("{");
+  const std::string_view style = (border.Flag & kBorderDouble) ? "\\brdrdb" : "\\brdrs";
+  const bool all = (border.Flag & kBorderAllSides) != 0;
+  if (all) {
+    Put("\\brdrbtw\\box");
+    Put(style);
+  } else {
+    static constexpr struct {
+      std::uint16_t Flag;
+      const char* Word;
+      int Side;
+    } kSides[] = {{kBorderTop, "\\brdrt", kTop},
+                  {kBorderBottom, "\\brdrb", kBottom},
+                  {kBorderLeft, "\\brdrl", kLeft},
+                  {kBorderRight, "\\brdrr", kRight}};
+    for (const auto& side : kSides) {
+      if ((border.Flag & side.Flag) == 0) continue;
+      Put(side.Word);
+      Put(style);
+      if (const std::uint8_t color = BorderColor(border, side.Side); color != 0) PutNumber("\\brdrcf", color);
+    }
+  }
+  if (border.Flag & kBorderBar) Put("\\brdrbar");
+  if (border.Flag & kBorderTabLine) Put("\\brdrtablin");
+  PutNumber("\\brdrw", border.Data[kBorderWidthByte]);
+  if (border.Data[kBorderSpaceByte] != 0)
+    PutNumber("\\brsp", std::int64_t{border.Data[kBorderSpaceByte]} * kBorderSpaceUnit);
+  if (border.Flag & kBorderDotted) Put("\\brdrdot");
+  if (border.Flag & kBorderHairline) Put("\\brdrhair");
+}
+
+// The shading colour is the pattern's background: the whole byte in the extended colour mode, else
+// its high four bits; the low four bits, a foreground the reader keeps apart, follow as \cfpat.
+void TWPRTFWriter::Shading(const TParagraph& par, bool cell) {
+  const bool extended = RtfText->ExtendedColorMode;
+  const std::uint8_t back = extended ? MappedColor(par.ShadingColor) : par.ShadingColor >> 4;
+  PutNumber(cell ? "\\clshdng" : "\\shading", std::int64_t{kPercent - par.Shading} * kPercent);
+  PutNumber(cell ? "\\clcbpat" : "\\cbpat", back);
+  if (!cell && !extended && (par.ShadingColor & 0x0F) != 0) PutNumber("\\cfpat", par.ShadingColor & 0x0F);
+  if (!cell) {
+    ShadingOpen = par.Shading != 0 ? par.Shading : 1;
+    RestartGroups_ = true;
+  }
+}
+
+void TWPRTFWriter::TabStops(TTabSet tabs) {
+  const TTextHeader& header = RtfText->Header;
+  for (int i = 0; i < kTabPoolSize; ++i) {
+    if ((tabs >> i & 1) == 0) continue;
+    const TTabEntry& tab = header.Tab(i);
+    if (tab.Kind == 1) Put("\\tqr");
+    if (tab.Kind == 2) Put("\\tqc");
+    if (tab.Kind == kTabDecimal) Put("\\tqdec");
+    PutNumber("\\tx", tab.Position);
+  }
+}
+
+void TWPRTFWriter::Numbering(TParagraph* par) {
+  if ((par->NumberStyle == 0 && par->NumberLevel == 0) || ParagraphIsEmpty(par)) return;
+  const TNumberLevel* level = nullptr;
+  if (par->NumberStyle != 0)
+    level = RtfText->NumberStyles.GetStyle(par->NumberStyle);
+  else if (par->NumberLevel >= 1 && par->NumberLevel <= kOutlineLevels)
+    level = &RtfText->OutlineLevels[static_cast<std::size_t>(par->NumberLevel - 1)];
+  const TAttr* first =
+      par->FirstLine != nullptr && par->FirstLine->Attrs ? &par->FirstLine->Attrs[0] : nullptr;
+  if (level == nullptr || first == nullptr) return;
+  const TStoreOptions options = RtfText->Header.StoreOptions;
+  const bool inTable = IsCell(par);
+  if ((options & soNoNumberCompatibilityText) == 0 || (options & soOnlyNumberCompatibilityText)) {
+    PutNumber("{\\pntext\\pard\\plain\\f", first->Font);
+    Put(" ");
+    Put(EscapeText(RtfText->GetNumberText(par)));
+    Put("\\tab}");
+  }
+  if (options & soOnlyNumberCompatibilityText) return;
+  const TGroup* open = nullptr;
+  for (const TGroup& group : Groups_)
+    if (group.Kind == gkNumbering) open = &group;
+  if (!inTable && open != nullptr && open->NumberStyle == par->NumberStyle) return;
+  if (!inTable) {
+    OpenGroup(gkNumbering);
+    Top()->NumberStyle = par->NumberStyle;
+    Put("{");
+  }
+  Put("{\\*\\pn ");
+  if (level->Style != wp_bullet) {
+    if (par->NumberStyle == 0)
+      PutNumber("\\pnlvl", par->NumberLevel);
+    else
+      Put("\\pnlvlbody");
+  }
+  Put(NumberStyleWord(level->Style));
+  PutNumber("\\pnf", first->Font);
+  PutNumber("\\pnhang\\pnindent", level->Indent);
+  if (const std::string before = level->Before(); !before.empty())
+    Put("{\\pntxtb{" + EscapeText(before) + "}}");
+  if (const std::string after = level->After(); !after.empty()) Put("{\\pntxta{" + EscapeText(after) + "}}");
+  Put("}");
+  ResetAutomaticText();
+}
+
+void TWPRTFWriter::ParagraphWords(const TParagraph& par) {
+  Put(AlignWord(par.Align));
+  if (par.ParId > 0 || (PrevPar != nullptr && PrevPar->ParId > 0)) PutNumber("\\wpparid", par.ParId);
+  if (par.Flags & parHidden) Put("\\wpparhide");
+  if (par.Flags & parNoWordWrap) Put("\\wpparnowwrap");
+  PutNumber("\\li", par.LeftIndent);
+  PutNumber("\\fi", par.FirstIndent);
+  PutNumber("\\ri", par.RightIndent);
+  PutNumber("\\sb", par.SpaceBefore);
+  // A line spacing of 0 is written when the one before was not, which the reader would keep.
+  if (par.LineSpacing != 0 || PrevLineSpacing_ != 0) {
+    PutNumber("\\sl", par.LineSpacing);
+    if (par.Flags & parSpacingMultiple) Put("\\slmult1");
+  }
+  PrevLineSpacing_ = par.LineSpacing;
+  PutNumber("\\sa", par.SpaceAfter);
+  if (par.Flags & parOutline) Put("\\toc1");
+  Put(" ");
+}
+
+std::uint8_t TWPRTFWriter::WriteParEnd() {
+  CloseInsertPointField(true);
+  TParagraph& par = *CurPar;
+  if (IsCell(&par)) {
+    if (const TParObjectTable* object = FindTableObject(&par)) {
+      if (!object->CellName.empty()) Put("{\\*\\wpcellname{" + EscapeText(object->CellName) + "}}");
+      if (!object->CellComment.empty()) Put("{\\*\\wpcellcom{" + EscapeText(object->CellComment) + "}}");
+      if (object->CellValue != 0) PutNumber("\\wpcellfrm", object->CellValue);
+    }
+    if (InRtfCode) {
+      Put("\\wprtf0");
+      InRtfCode = false;
+    }
+    Put("\\cell}");
+    LastRunHidden = false;
+    ResetAutomaticText();
+    Put(EndsRow(&par) ? "\\row" : "");
+    Put(kLineBreak);
+  } else if (MoreParagraphs) {
+    if (InRtfCode) {
+      Put("\\wprtf0");
+      InRtfCode = false;
+    }
+    // A hidden last run would hide the paragraph mark too.
+    Put(LastRunHidden ? "\\plain\\par" : "\\par");
+    LastRunHidden = false;
+    ResetAutomaticText();
+    Put(kLineBreak);
+  }
+  if (!IsCell(&par) && (par.Flags & kParKeepNext)) RestartGroups_ = true;
+  return Status = Flush();
+}
+
+std::uint8_t TWPRTFWriter::WriteLineEnd() {
+  if (CurPar->Next == nullptr && CurLine->Next == nullptr) CloseInsertPointField(true);
+  const TStoreOptions options = RtfText->Header.StoreOptions;
+  // Without a screen resolution there is no height to convert.
+  if ((options & soWordwrapInformation) && RtfText->ScreenResolution > 0) {
+    const std::int64_t height = std::int64_t{CurLine->Height} * kTwipsPerInch / RtfText->ScreenResolution;
+    PutNumber("\\wplin", CurLine->Next == nullptr ? -height : height);
+    Put(" ");
+  }
+  std::uint8_t result = Flush();
+  if (result == kWriteDone && (options & soHardLineBreaks) && CurLine->Next != nullptr && MoreParagraphs)
+    result = WriteOut("\\par ");
+  return result;
+}

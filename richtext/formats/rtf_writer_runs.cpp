@@ -1,0 +1,231 @@
+#include <algorithm>
+
+#include "base/memory_stream.h"
+#include "richtext/formats/rtf_writer.h"
+#include "richtext/model/text_fields.h"
+#include "richtext/model/wprtf_text_io.h"
+
+namespace {
+
+constexpr std::size_t kCharsFlushSize = 90;
+constexpr std::uint8_t kTab = 9;
+constexpr std::uint8_t kLineFeed = 10;
+constexpr std::uint8_t kLastDropped = 3;  // 0 to 3 are never text (1 stands for an object)
+constexpr int kDefaultHalfPoints = 20;
+
+}  // namespace
+
+bool TWPRTFWriter::CloseInsertPointField(bool force) {
+  if (!InsertFieldOpen && !InsertPointPlain) return false;
+  if (!force && CurAttr != nullptr && (CurAttr->Style & afsAutomatic) && !SkipAutomaticText) return false;
+  Put(InsertPointPlain ? "\\inaut0" : "}}");
+  InsertPointPlain = false;
+  InsertFieldOpen = false;
+  AutomaticOpen = false;
+  return true;
+}
+
+void TWPRTFWriter::Bookmarks(const TAttr& attr) {
+  const bool marked = (attr.Style & afsBookmark) != 0;
+  std::string name;
+  if (marked) {
+    name = attr.Tag < RtfText->BookmarkNames.Count() ? RtfText->BookmarkNames[attr.Tag]
+                                                     : "BM" + std::to_string(attr.Tag);
+  }
+  if (BookmarkOpen && (!marked || name != BookmarkName)) {
+    Put("{\\*\\bkmkend " + EscapeText(BookmarkName) + "}");
+    BookmarkOpen = false;
+    BookmarkName.clear();
+  }
+  if (marked && !BookmarkOpen) {
+    Put("{\\*\\bkmkstart " + EscapeText(name) + "}");
+    BookmarkName = name;
+    BookmarkOpen = true;
+  }
+}
+
+void TWPRTFWriter::CharacterWords(const TAttr& attr) {
+  const bool extended = RtfText->ExtendedColorMode;
+  PutNumber("\\f", attr.Font);
+  PutNumber("\\fs", attr.Size != 0 ? attr.Size * 2 : kDefaultHalfPoints);
+  const std::uint8_t color = extended ? MappedColor(attr.Color) : TextColorOf(attr, false);
+  const std::uint8_t back = extended ? MappedColor(attr.BGColor) : BackgroundColorOf(attr, false);
+  PutNumber("\\cf", color);
+  if (back != 0) PutNumber("\\cb", back);
+  static constexpr struct {
+    WrtStyle Bit;
+    const char* Word;
+  } kWords[] = {{afsBold, "\\b"},  {afsUnderline, "\\ul"}, {afsHyperLink, "\\uldb"},  {afsSuper, "\\super"},
+                {afsSub, "\\sub"}, {afsItalic, "\\i"},     {afsStrikeOut, "\\strike"}};
+  for (const auto& word : kWords)
+    if (attr.Style & word.Bit) Put(word.Word);
+  if ((attr.Style & afsProtected) && !ClipboardCopy) Put("\\shad");
+  LastRunHidden = (attr.Style & afsHidden) != 0;
+  if (LastRunHidden) Put("\\v");
+}
+
+std::uint8_t TWPRTFWriter::WriteAttributes() {
+  const TAttr& attr = *CurAttr;
+  const bool rtfCode = (attr.Style & afsIsRTFCode) != 0;
+  if (InRtfCode) {
+    if (rtfCode) return kWriteDone;
+    Put("\\wprtf0");
+    InRtfCode = false;
+  }
+  const char c = CurLine->Text[static_cast<std::size_t>(CurChar)];
+  if (c != 0) CloseInsertPointField();
+  Bookmarks(attr);
+  Put("\\plain");
+  ResetAutomaticText();
+  const bool automatic = (attr.Style & afsAutomatic) != 0 && !SkipAutomaticText;
+  if (!InsertPointPlain && automatic && !InsertFieldOpen) {
+    Put("\\inaut1");
+    AutomaticOpen = true;
+  }
+  CharacterWords(attr);
+  if (rtfCode) {
+    Put("\\wprtf1");
+    InRtfCode = true;
+  }
+  if (!SkipInsertPoints && (attr.Style & afsIsInsertpoint) && c != 0) InsertPoint(attr);
+  if (!SkipAutomaticText && automatic && !InsertFieldOpen && InsertPointPlain && !SkipInsertPoints)
+    Put("\\inaut");
+  Delimit();
+  return Flush();
+}
+
+// A named insert point is a merge field whose result is the insert-point character and the automatic
+// text that follows it; the result stays open until a run that is not automatic text.
+void TWPRTFWriter::InsertPoint(const TAttr& attr) {
+  CloseInsertPointField(true);
+  std::string name;
+  GetListItemName(RtfText->TagNames, attr.Tag, name);
+  if (name.empty()) {
+    PutNumber("\\inspnt", attr.Tag);
+    InsertPointPlain = true;
+    return;
+  }
+  const bool quoted = name.find(' ') != std::string::npos;
+  Put("{\\field{\\*\\fldinst{MERGEFIELD ");
+  if (quoted) Put("\"");
+  Put(EscapeText(name));
+  if (quoted) Put("\"");
+  Put(" }}{\\fldrslt ");
+  const char c = CurLine->Text[static_cast<std::size_t>(CurChar)];
+  Put(EscapeText(std::string_view(&c, 1)));
+  // The walk steps over the character the field took.
+  ++CharsDone;
+  InsertFieldOpen = true;
+  const bool automaticFollows =
+      CurChar + 1 < CurLine->Length && (CurAttr[1].Style & afsAutomatic) && !SkipAutomaticText;
+  if (!automaticFollows) CloseInsertPointField(true);
+}
+
+std::uint8_t TWPRTFWriter::WriteChars(int count) {
+  if (count <= 0) return kWriteDone;
+  const bool rtfCode = InRtfCode;
+  const bool cell = (CurPar->Flags & parInTable) != 0;
+  const TStoreOptions options = RtfText->Header.StoreOptions;
+  const char* text = CurLine->Text.get() + CurChar;
+  for (int i = 0; i < count; ++i) {
+    const char c = text[i];
+    const auto b = static_cast<std::uint8_t>(c);
+    const bool special = c == '\\' || c == '{' || c == '}';
+    // Literal RTF code goes out byte for byte: the reader keeps it unread up to "\wprtf0".
+    if (rtfCode || (b >= ' ' && b <= '~' && !special)) {
+      Buf_ += c;
+    } else if (special) {
+      Buf_ += '\\';
+      Buf_ += c;
+    } else if (b == kTab) {
+      const bool decimal = i == 0 && CurChar == 0 && RtfText->HasSingleDecimalTab(CurPar, CurLine);
+      Put(decimal ? "\\wptab " : "\\tab ");
+    } else if (b == kLineFeed) {
+      if ((options & soNewParInTableCell) && cell)
+        Put("\\par ");
+      else if ((options & soHardLineBreaks) == 0)
+        Put("\\line ");
+    } else if (b > kLastDropped) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      Put("\\'");
+      Buf_ += kHex[b >> 4];
+      Buf_ += kHex[b & 15];
+    }
+    if (Buf_.size() > kCharsFlushSize)
+      if (const std::uint8_t result = Flush(); result != kWriteDone) return result;
+  }
+  return Flush();
+}
+
+std::uint8_t TWPRTFWriter::WriteObject(std::uint16_t number, TWPObjectBase* object) {
+  TTextObj* placement = nullptr;
+  if (object != nullptr) {
+    for (TTextObj* record = RtfText->FirstObject(); record != nullptr; record = record->Next)
+      if (record->Object == object && record->Id == number) placement = record;
+  } else {
+    placement = RtfText->FindObject(number);
+  }
+  if (placement == nullptr || placement->Object == nullptr) return kWriteDone;
+  auto* field = dynamic_cast<TWPObjectField*>(placement->Object);
+  if (field != nullptr && dynamic_cast<TWPTagField*>(field) == nullptr) {
+    Put("{\\field{\\*\\fldinst{" + EscapeText(field->FieldName) + " " + EscapeText(field->FieldMask) + "}}}");
+    return Flush();
+  }
+  auto* wpObject = dynamic_cast<TWPObject*>(placement->Object);
+  if (wpObject == nullptr) return kWriteDone;
+  const int savedWidth = wpObject->WidthTW;
+  const int savedHeight = wpObject->HeightTW;
+  wpObject->WidthTW = placement->WidthTW;
+  wpObject->HeightTW = placement->HeightTW;
+  const TWPObjectWriteRTFMode mode = wpObject->WriteRTFMode;
+  const TWPObjectWriteRTFModeGlobal global = Io() != nullptr ? Io()->WriteObjectMode : wobDependingOnObject;
+  const bool tagField = field != nullptr;
+  const bool privateForm = ((mode == wobOnlyStandard || mode == wobBoth) && global == wobDependingOnObject) ||
+                           global == wobStandard || global == wobStandardAndRTF || tagField;
+  const bool ownForm =
+      !tagField && (((mode == wobOnlyRTF || mode == wobBoth) && global == wobDependingOnObject) ||
+                    global == wobRTF || global == wobStandardAndRTF);
+  std::uint8_t result = Flush();
+  if (result == kWriteDone && privateForm) result = PrivateObjectForm(*wpObject, *placement);
+  if (result == kWriteDone && ownForm) {
+    wpObject->WriteRTF(*this);
+    result = Status != kWriteDone ? Status : Flush();
+  }
+  wpObject->WidthTW = savedWidth;
+  wpObject->HeightTW = savedHeight;
+  return result;
+}
+
+std::uint8_t TWPRTFWriter::PrivateObjectForm(TWPObject& object, const TTextObj& placement) {
+  TMemoryStream data;
+  object.SaveObject(data);
+  Put(placement.AnchorKind == kAnchorInText      ? "{\\*\\wpobjdata{"
+      : placement.AnchorKind == kAnchorParagraph ? "{\\*\\wpobjdata\\ppar{"
+                                                 : "{\\*\\wpobjdata\\ppag{");
+  std::uint8_t result = Flush();
+  const std::string_view bytes = data.View();
+  if (result == kWriteDone)
+    result = WriteHexData(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  Put("}}");
+  const std::uint8_t closed = Flush();
+  return result != kWriteDone ? result : closed;
+}
+
+// The footnote's text is plain, so it is escaped like its mark; its font is font 0, which every
+// written font table has.
+std::uint8_t TWPRTFWriter::WriteFootnote(std::uint16_t number) {
+  const TFootnoteRec* note = RtfText->FindFootnote(number);
+  if (note == nullptr) return kWriteDone;
+  const char own = CurLine->Text[static_cast<std::size_t>(CurChar)];
+  const std::string mark = EscapeText(std::string_view(note->Mark != 0 ? &note->Mark : &own, 1));
+  if (note->Number == 0) {
+    Put("{\\cs16\\super " + mark + "{\\*\\footnote \\pard\\plain\\s15\\f0\\fs20 {\\cs16\\super " + mark +
+        "} ");
+  } else {
+    PutNumber("{\\cs16\\super " + mark + "{\\*\\footnote \\wpfnnr", note->Number);
+    Put(" \\pard\\plain\\s15\\f0\\fs20 {\\cs16\\super " + mark + "} ");
+  }
+  Put(EscapeText(note->Text));
+  Put("}}");
+  return Flush();
+}

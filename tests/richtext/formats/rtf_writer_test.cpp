@@ -1,0 +1,227 @@
+// The RTF writer: what it writes for the head, runs, paragraphs, tables, fields and header texts, and
+// round trips through the RTF reader that give the same document.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "richtext/formats/rtf_writer_fixture.h"
+#include "richtext/model/text_fields.h"
+
+namespace {
+
+// The body as written: from the first paragraph group on, line ends left out.
+std::string BodyOf(const std::string& rtf) {
+  std::string body = rtf.substr(std::min(rtf.find("{\\pard"), rtf.size()));
+  std::erase(body, '\r');
+  std::erase(body, '\n');
+  return body;
+}
+
+std::string WrittenBody(const char* notation, const std::function<void(TWPRTFTextIo&)>& prepare = {}) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, notation);
+  if (prepare) prepare(doc);
+  return BodyOf(WriteRtf(doc));
+}
+
+struct TRoundTrip {
+  const char* Notation;
+  const char* Expected;  // null: the notation itself comes back
+  std::function<void(TWPRTFTextIo&)> Prepare;
+};
+
+void ExpectRoundTrips(std::initializer_list<TRoundTrip> cases) {
+  for (const TRoundTrip& c : cases) {
+    TWPRTFTextIo doc;
+    BuildDocument(doc, c.Notation);
+    if (c.Prepare) c.Prepare(doc);
+    TRtfRead read = ReadBack(doc);
+    EXPECT_EQ(read.Text(), c.Expected != nullptr ? c.Expected : DumpChain(doc.FirstPar)) << WriteRtf(doc);
+  }
+}
+
+TEST(RtfWriterRoundTrip, TextAndParagraphProperties) {
+  ExpectRoundTrips({
+      {"plain text", nullptr, {}},
+      {"a/b/c", nullptr, {}},
+      {"brace \\{ and \\} back\\\\slash, caf\xE9 \x96 done", nullptr, {}},
+      {"tab\there/line\nbreak", nullptr, {}},
+      {"{B:bold} and {H:hidden}/next", nullptr, {}},
+      {"{P:protected} text", nullptr, {}},
+      {"<fi=-360,li=720,ri=100,sb=120,sa=60>a/<align=1>b/<ls=360,flags=8>c/<ls=-240>d/e", nullptr, {}},
+      {"<prot,keep>a/<id=7>b/<hid>c/d", nullptr, {}},
+      {"<pb>a/<pb>b", nullptr, {}},
+      // Keep-with-next is a word of its paragraph; the paragraphs after it keep their own properties.
+      {"<flags=128>a/<flags=128>b/c/<li=300>d/e", nullptr, {}},
+  });
+}
+
+TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
+  auto tabs = [](TWPRTFTextIo& doc) {
+    const int left = doc.Header.AddTabStop(1000, 0);
+    const int right = doc.Header.AddTabStop(3000, 1);
+    TTabSet both = (TTabSet{1} << left) | (TTabSet{1} << right);
+    int i = 0;
+    for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next, ++i)
+      par->Tabs = i == 1 ? (TTabSet{1} << left) : i == 3 ? 0 : both;
+  };
+  auto numbered = [](TWPRTFTextIo& doc) {
+    TNumberLevel level;
+    level.Style = wp_1;
+    level.Indent = 360;
+    level.SetAfter(".");
+    const std::uint8_t key = FindOrAddNumberStyle(doc.NumberStyles, level);
+    doc.FirstPar->NumberStyle = key;
+    doc.FirstPar->Next->NumberStyle = key;
+  };
+  ExpectRoundTrips({
+      {"a\tb/c\td/e/f\tg", nullptr, tabs},
+      {"<brd,bf=61>a/<brd,bf=61>b/c", nullptr, {}},
+      {"<flags=128>a/b\tc/d/e", nullptr, tabs},
+      // The reader counts the numbered paragraphs as it reads them.
+      {"one/two/three", "<num=1>one/<num=1,ctr=1>two/<ctr=2>three", numbered},
+  });
+}
+
+// The reader keeps no cell objects, so the cells come back without their shares of the row.
+TEST(RtfWriterRoundTrip, Tables) {
+  ExpectRoundTrips({
+      {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/after", "<cell,next>a/<cell,prev>b/after", {}},
+      {"<cell,next,w=85,l=0>a/<cell,prev,next,w=85,l=85>b/<cell,prev,w=85,l=170>c/"
+       "<cell,next,w=85,l=0>d/<cell,prev,next,w=85,l=85>e/<cell,prev,w=85,l=170>f/g",
+       "<cell,next>a/<cell,prev,next>b/<cell,prev>c/<cell,next>d/<cell,prev,next>e/<cell,prev>f/g",
+       {}},
+      // A one-column table keeps its rows: each cell ends a row of its own.
+      {"before/<cell,w=255,l=0>a/<cell,w=255,l=0>b/x", "before/<cell>a/<cell>b/x", {}},
+  });
+}
+
+TEST(RtfWriterRoundTrip, BookmarksInsertPointsAndFields) {
+  ExpectRoundTrips({
+      {"{K0:mark}ed and not", nullptr, [](TWPRTFTextIo& doc) { doc.BookmarkNames.Add("a {b}\\c"); }},
+      {"x{I1:<}{A1:name>}y", nullptr, [](TWPRTFTextIo& doc) { doc.TagNames.AddNamed("name", {}); }},
+      {"x{I1:<}y", nullptr, [](TWPRTFTextIo& doc) { doc.TagNames.AddNamed("two words", {}); }},
+  });
+}
+
+TEST(RtfWriter, RunsAndEscapes) {
+  auto attrs = [](TWPRTFTextIo& doc) {
+    TAttr& a = doc.FirstPar->FirstLine->Attrs[0];
+    a.Font = 1;
+    a.Size = 12;
+    a.Color = 2;
+    a.Style = afsBold;
+    doc.Header.AddFontName("Arial");
+    doc.Header.AddFontName("Courier New");
+  };
+  EXPECT_NE(WrittenBody("a", attrs).find("\\plain\\f1\\fs24\\cf2\\b a}"), std::string::npos);
+  EXPECT_NE(WrittenBody("x\\{y\\}\\\\z\xE9").find("x\\{y\\}\\\\z\\'e9"), std::string::npos);
+  auto code = [](TWPRTFTextIo& doc) {
+    for (int i = 0; i < doc.FirstPar->FirstLine->Length; ++i)
+      doc.FirstPar->FirstLine->Attrs[i].Style = afsIsRTFCode;
+  };
+  EXPECT_NE(WrittenBody("\\{\\\\b x\\}", code).find("\\wprtf1 {\\b x}\\wprtf0"), std::string::npos);
+}
+
+TEST(RtfWriter, HeadTablesAndInformation) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "text");
+  doc.Header.AddFontName("Arial");
+  doc.Header.AddFontName("Times New Roman");
+  doc.Header.Title = "A {title}";
+  std::string rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset0 Times New Roman;}}"),
+            std::string::npos);
+  EXPECT_NE(rtf.find("{\\info{\\title A \\{title\\}}}"), std::string::npos);
+  EXPECT_EQ(ReadRtf(rtf).Doc->Header.Title, "A {title}");
+  const std::size_t table = rtf.find("{\\colortbl");
+  const std::string colors = rtf.substr(table, rtf.find('}', table) - table);
+  EXPECT_EQ(std::count(colors.begin(), colors.end(), ';'), 16) << "the standard colours only";
+}
+
+// In the extended colour mode a used colour past the 16 standard ones is written and mapped, with or
+// without the colour-use switch.
+TEST(RtfWriter, ExtendedColorsAreWrittenAndMapped) {
+  for (const bool marks : {false, true}) {
+    TWPRTFTextIo doc;
+    doc.ExtendedColorMode = true;
+    doc.UseColorMarks = marks;
+    BuildDocument(doc, "ab");
+    TColorEntry& entry = doc.Header.ColorEntry(20);
+    entry = {10, 20, 30, true};
+    doc.FirstPar->FirstLine->Attrs[1].Color = 20;
+    const std::string rtf = WriteRtf(doc);
+    EXPECT_NE(rtf.find("\\red10\\green20\\blue30;"), std::string::npos);
+    EXPECT_NE(rtf.find("\\cf16 b"), std::string::npos) << rtf;
+    TRtfRead read = ReadRtf(rtf, 0, true);
+    const TAttr& back = read.Doc->FirstPar->FirstLine->Attrs[1];
+    const TColorEntry& color = read.Doc->Header.ColorEntry(back.Color);
+    EXPECT_EQ(std::tuple(color.Red, color.Green, color.Blue), std::tuple(10, 20, 30));
+  }
+}
+
+TEST(RtfWriter, HeaderAndFooterTexts) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "body");
+  TWPSpecialTextProperty* first = doc.GetSpecialText(srFirstPage, kHeaderText);
+  first->SetParagraphs(BuildChain("first \\{page\\}", false));
+  std::string rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("\\titlepg"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\headerf "), std::string::npos);
+  EXPECT_EQ(rtf.find("{\\header "), std::string::npos);
+  EXPECT_TRUE(BracesBalance(rtf)) << rtf;
+  TRtfRead read = ReadRtf(rtf);
+  EXPECT_EQ(read.Text(), "body");
+  const TWPSpecialTextProperty* back = read.Doc->FindSpecialText(srFirstPage, kHeaderText);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(DumpChain(back->First), "first \\{page\\}");
+
+  TWPSpecialTextProperty* all = doc.GetSpecialText(srAllPages, kFooterText);
+  all->SetParagraphs(BuildChain("foot", false));
+  rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("{\\footerf "), std::string::npos) << "the first page falls back to all pages";
+}
+
+TEST(RtfWriter, TextFieldObjects) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "page ");
+  auto field = std::make_unique<TWPObjectField>();
+  field->FieldName = "PAGE";
+  TTextObj* record = doc.AddObject(field.release());
+  TAttr attr = doc.FirstPar->FirstLine->Attrs[0];
+  attr.Style |= afsIsObject;
+  attr.Tag = record->Id;
+  doc.InsertTextInParagraph(doc.FirstPar, 5, &attr, std::string(1, kObjectChar));
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("{\\field{\\*\\fldinst{PAGE }}}"), std::string::npos) << rtf;
+}
+
+TEST(RtfWriter, FirstFailedWriteIsTheResult) {
+  class TShortStream : public TMemoryStream {
+   public:
+    std::size_t Write(const void* buffer, std::size_t count) override {
+      const std::size_t n = std::min(count, Room);
+      Room -= n;
+      return TMemoryStream::Write(buffer, n);
+    }
+    std::size_t Room = 0;
+  };
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "a/b/c");
+  const std::size_t full = WriteRtf(doc).size();
+  for (std::size_t room : {std::size_t{10}, full / 2, full - 1}) {
+    TWPRTFWriter writer;
+    writer.RtfText = &doc;
+    writer.FromPar = doc.FirstPar;
+    writer.NoNullChar = true;
+    TShortStream stream;
+    stream.Room = room;
+    writer.Init();
+    std::uint8_t status = writer.WriteHead(stream);
+    if (status == kWriteDone) status = writer.WriteBody(stream);
+    if (status == kWriteDone) status = writer.WriteTail(stream);
+    EXPECT_EQ(status, kWriteFailed) << room;
+  }
+}
+
+}  // namespace
