@@ -212,19 +212,14 @@ std::uint8_t TWPRTFWriter::PrivateObjectForm(TWPObject& object, const TTextObj& 
 }
 
 // The footnote's text is plain, so it is escaped like its mark; its font is font 0, which every
-// written font table has.
+// written font table has. The number is always written: 0 stands for a footnote without number.
 std::uint8_t TWPRTFWriter::WriteFootnote(std::uint16_t number) {
   const TFootnoteRec* note = RtfText->FindFootnote(number);
   if (note == nullptr) return kWriteDone;
   const char own = CurLine->Text[static_cast<std::size_t>(CurChar)];
   const std::string mark = EscapeText(std::string_view(note->Mark != 0 ? &note->Mark : &own, 1));
-  if (note->Number == 0) {
-    Put("{\\cs16\\super " + mark + "{\\*\\footnote \\pard\\plain\\s15\\f0\\fs20 {\\cs16\\super " + mark +
-        "} ");
-  } else {
-    PutNumber("{\\cs16\\super " + mark + "{\\*\\footnote \\wpfnnr", note->Number);
-    Put(" \\pard\\plain\\s15\\f0\\fs20 {\\cs16\\super " + mark + "} ");
-  }
+  PutNumber("{\\cs16\\super " + mark + "{\\*\\footnote \\wpfnnr", note->WithoutNumber ? 0 : note->Number);
+  Put(" \\pard\\plain\\s15\\f0\\fs20 {\\cs16\\super " + mark + "}");
   Put(EscapeText(note->Text));
   Put("}}");
   return Flush();

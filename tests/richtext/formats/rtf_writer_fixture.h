@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/memory_stream.h"
-#include "richtext/formats/rtf_fixture.h"
 #include "richtext/formats/rtf_writer.h"
 #include "richtext/model/wprtf_text_io.h"
+#include "tests/richtext/formats/rtf_fixture.h"
 
 // Writes the whole document as RTF as the document's save does; `result` receives the answer of the
 // step that ended the write.

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-#include "richtext/formats/rtf_writer_fixture.h"
 #include "richtext/model/text_fields.h"
+#include "richtext/model/wp_object.h"
+#include "tests/richtext/formats/rtf_writer_fixture.h"
 
 namespace {
 
@@ -22,6 +23,16 @@ std::string WrittenBody(const char* notation, const std::function<void(TWPRTFTex
   BuildDocument(doc, notation);
   if (prepare) prepare(doc);
   return BodyOf(WriteRtf(doc));
+}
+
+// Places the object's character at the position of the first paragraph; the answer is its record.
+TTextObj* PlaceObject(TWPRTFTextIo& doc, int position, std::unique_ptr<TWPObject> object) {
+  TTextObj* record = doc.AddObject(object.release());
+  TAttr attr = doc.FirstPar->FirstLine->Attrs[0];
+  attr.Style |= afsIsObject;
+  attr.Tag = record->Id;
+  doc.InsertTextInParagraph(doc.FirstPar, position, &attr, std::string(1, kObjectChar));
+  return record;
 }
 
 struct TRoundTrip {
@@ -102,6 +113,50 @@ TEST(RtfWriterRoundTrip, BookmarksInsertPointsAndFields) {
       {"x{I1:<}{A1:name>}y", nullptr, [](TWPRTFTextIo& doc) { doc.TagNames.AddNamed("name", {}); }},
       {"x{I1:<}y", nullptr, [](TWPRTFTextIo& doc) { doc.TagNames.AddNamed("two words", {}); }},
   });
+}
+
+TEST(RtfWriterRoundTrip, Footnotes) {
+  for (const int number : {3, 0}) {
+    TWPRTFTextIo doc;
+    BuildDocument(doc, "see{F1:*} more");
+    AddFootnote(doc, '*', number, "a {note} \\ here");
+    TRtfRead read = ReadBack(doc);
+    EXPECT_EQ(read.Text(), "see{F1:*} more");
+    ASSERT_EQ(read.Doc->Footnotes().size(), 1u);
+    const TFootnoteRec& note = *read.Doc->Footnotes().front();
+    EXPECT_EQ(std::tuple(note.Mark, note.Number, note.Text),
+              std::tuple('*', number, std::string("a {note} \\ here")));
+  }
+}
+
+// Objects travel in their object stream: the class, the properties and the size of the placement.
+TEST(RtfWriterRoundTrip, ObjectsInTheirPrivateForm) {
+  RegisterObjectClasses();
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "ab/c");
+  auto object = std::make_unique<TWPObject>();
+  object->ObjTag = 42;
+  object->ObjName = "name \\ x";
+  TTextObj* placed = PlaceObject(doc, 1, std::move(object));
+  placed->WidthTW = 700;
+  placed->HeightTW = 300;
+  auto anchored = std::make_unique<TWPObject>();
+  anchored->ObjTag = 7;
+  TTextObj* record = doc.AddObject(anchored.release());
+  record->AnchorKind = kAnchorParagraph;
+  record->AnchorPar = 1;
+  TRtfRead read = ReadBack(doc);
+  EXPECT_EQ(read.Text(), "a{O1}b/c");
+  const TTextObj* back = read.Doc->FindObject(1);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(std::tuple(back->WidthTW, back->HeightTW), std::tuple(700, 300));
+  const auto* copy = dynamic_cast<const TWPObject*>(back->Object);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(std::tuple(copy->ObjTag, copy->ObjName), std::tuple(42, std::string("name \\ x")));
+  const TTextObj* second = read.Doc->FindObject(2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->AnchorKind, kAnchorParagraph);
+  EXPECT_EQ(dynamic_cast<const TWPObject*>(second->Object)->ObjTag, 7);
 }
 
 TEST(RtfWriter, RunsAndEscapes) {
@@ -187,11 +242,7 @@ TEST(RtfWriter, TextFieldObjects) {
   BuildDocument(doc, "page ");
   auto field = std::make_unique<TWPObjectField>();
   field->FieldName = "PAGE";
-  TTextObj* record = doc.AddObject(field.release());
-  TAttr attr = doc.FirstPar->FirstLine->Attrs[0];
-  attr.Style |= afsIsObject;
-  attr.Tag = record->Id;
-  doc.InsertTextInParagraph(doc.FirstPar, 5, &attr, std::string(1, kObjectChar));
+  PlaceObject(doc, 5, std::move(field));
   const std::string rtf = WriteRtf(doc);
   EXPECT_NE(rtf.find("{\\field{\\*\\fldinst{PAGE }}}"), std::string::npos) << rtf;
 }
