@@ -50,8 +50,9 @@ void TLinePainter::DrawPageBreakLine(const TLineFrame& frame) {
   const int y = (area.Top + area.Bottom) / 2;
   int right = area.Right;
   if (Doc_.ViewOptions & wpShowPageNRinGap) {
-    std::string text = " " + std::to_string(frame.PageNumber + 1);
-    if (Doc_.OnGetPageGapText) Doc_.OnGetPageGapText(Doc_.EditorControl, frame.PageNumber + 1, text);
+    const std::string text = Doc_.OnGetPageGapText
+                                 ? Doc_.OnGetPageGapText(Doc_.EditorControl, frame.PageNumber + 1)
+                                 : " " + std::to_string(frame.PageNumber + 1);
     canvas.Font.SetName(kPageNumberFont);
     canvas.Font.SetCharset(TFont::DefaultCharset);
     canvas.Font.SetStyle(0);

@@ -12,4 +12,10 @@ class TEditorHost {
   virtual int ClientHeight() const = 0;
   // Posts the refresh message; false when it could not be posted (the next change tries again).
   virtual bool PostChangeMessage() = 0;
+  // An edit box that sizes itself to its text; a control being designed keeps its size.
+  virtual void SetClientSize(int width, int height) {
+    (void)width;
+    (void)height;
+  }
+  virtual bool DesignMode() const { return false; }
 };

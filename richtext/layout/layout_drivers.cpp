@@ -76,10 +76,15 @@ void TWPRTFTextPaint::WordWrapAll(bool remeasure) {
     LayoutText(nullptr);
   else
     LayoutChanged(firstBroken, lastBroken);
-  if (wasLocked) return;
-  if (PlaceCaretHook) PlaceCaretHook();
-  PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
-  Invalidate();
+  if (!wasLocked) {
+    if (PlaceCaretHook) PlaceCaretHook();
+    PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
+    Invalidate();
+  }
+  if (EditBoxActive_) {
+    EditBoxCheckPending_ = true;
+    CheckEditBox();
+  }
 }
 
 void TWPRTFTextPaint::Reformat(int flag) {
@@ -91,6 +96,10 @@ void TWPRTFTextPaint::Reformat(int flag) {
     if (WordWrap && !(PaintMode & PaintModeBit::KeepHorzOffset)) XOffset = 0;
     Header.RecalcDeviceValues();
     WordWrapAll(flag != 0);
+  }
+  if (EditBoxActive_) {
+    EditBoxCheckPending_ = true;
+    CheckEditBox();
   }
   if (VertRangeHook) VertRangeHook();
   Invalidate();

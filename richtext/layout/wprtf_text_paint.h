@@ -133,7 +133,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void SetLineAreas(TParagraph* par, TLine* line, TLineFrame& frame);
   TPageBreakLine PageBreakLineAfter(const TParagraph* par, const TLine* line) const;
   // The text shown in the gap after a page (page numbers from 1); " " and the number unless set.
-  std::function<void(TObject* Sender, int PageNumber, std::string& text)> OnGetPageGapText;
+  TWPOnGetPageGapText OnGetPageGapText;
   TColor GetPaperColor() const { return Printing || (PaintMode & PaintModeBit::Printing) ? clWhite : Color; }
   int WindowWidth() const;
   int WindowHeight() const;
@@ -162,6 +162,29 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
     PaintedObjects_.clear();
     return TWPRTFTextIo::Clear();
   }
+
+  // ---- Edit-box mode ----
+  // Turns the mode on when the control has edit-box modes (other than only the cursor check) or a
+  // MaxLength, checking the box once; off frees the copy kept for undoing.
+  void UpdateEditBoxMode();
+  // Whether typing `c` (and `extra` more) keeps the text within MaxLength; backspace always fits.
+  bool FitsEditBox(char c, int extra) const;
+  // Keeps a copy of the text, cursor and typing attribute before a change, which a box that may
+  // not grow brings back when the change overflows it.
+  void SaveEditBoxState();
+  // After formatting: sizes the box to its text, takes text back from the next editor, and passes
+  // text that no longer fits on to it; answers whether the text overflows. Overflowing text leaves
+  // this box only after the next editor took it; otherwise it stays, or the change is undone.
+  bool CheckEditBox();
+  bool EditBoxActive() const { return EditBoxActive_; }
+  bool FlowedOut() const { return FlowedOut_; }
+  TWPEditBoxModes EditBoxModes = 0;
+  int MaxLength = 0;
+  TWPChangeBoxEvent OnEditBoxChangeWidth;
+  TWPChangeBoxEvent OnEditBoxChangeHeight;
+  TWPFlowTextOutOfBox OnEditBoxTextFlowsOut;
+  TWPFlowTextIntoBox OnEditBoxTextFlowsIn;
+  TWPCursorLeavesBoxEvent OnEditBoxCursorLeaves;
 
   // ---- Table columns ----
   // Moves shares of the row between a cell and its right neighbour so that the cell becomes
@@ -203,6 +226,12 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   friend class TLineBreaker;
   bool ShiftCellShare(TParagraph* cell, int width);
   void ListPaintedObject(TTextObj* record, const TRect& rect);
+  bool TextOverflows();
+  void FitEditBoxSize();
+  void AskBoxSize(const TWPChangeBoxEvent& event, int width, int height);
+  void FlowTextIn();
+  bool FlowTextOut();
+  void UndoEditBoxChange();
   void UpdateScrollRanges();
   void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr);
   void MeasureObject(TAttr& attr);
@@ -228,4 +257,11 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   std::unique_ptr<TLinePainter> Painter_;
   TParagraphIndex Index_;
   std::vector<TObjectPaintEntry> PaintedObjects_;
+  std::unique_ptr<TWPRTFTextIo> EditBoxCopy_;
+  bool EditBoxActive_ = false;
+  bool EditBoxCheckPending_ = false;
+  bool CheckingEditBox_ = false;
+  bool FlowedOut_ = false;
+  int EditBoxCursor_ = 0;
+  TAttr EditBoxAttr_;
 };

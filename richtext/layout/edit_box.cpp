@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "base/memory_stream.h"
+#include "base/scoped_value.h"
+#include "richtext/layout/edit_box_peer.h"
+#include "richtext/layout/wprtf_text_paint.h"
+
+namespace {
+
+constexpr char kBackspace = 8;
+constexpr char kFormFeed = 12;
+constexpr char kReturn = 13;
+constexpr int kParagraphEndCount = 2;  // a paragraph end counts two characters against MaxLength
+constexpr int kAutoWidthMargin = 16;   // pixels an auto-sized box is wider than its text
+constexpr int kAutoHeightMargin = 4;
+// The format overflowing text travels in to the next editor.
+constexpr const char* kFlowFormat = "RTF";
+
+// Set while text is handed on, so the receiving editor does not pass the caret on in turn.
+bool& Flowing() {
+  static bool flowing = false;
+  return flowing;
+}
+
+}  // namespace
+
+void TWPRTFTextPaint::UpdateEditBoxMode() {
+  const bool wanted = (EditBoxModes != 0 || MaxLength > 0) && EditBoxModes != wpemCheckCursorMovement;
+  if (!wanted) {
+    EditBoxCopy_.reset();
+    EditBoxActive_ = false;
+    EditBoxCheckPending_ = false;
+    return;
+  }
+  if (!EditBoxCopy_) EditBoxCopy_ = std::make_unique<TWPRTFTextIo>();
+  EditBoxActive_ = true;
+  EditBoxCheckPending_ = true;
+  CheckEditBox();
+}
+
+bool TWPRTFTextPaint::FitsEditBox(char c, int extra) const {
+  if (PaintMode & (PaintModeBit::SingleLine | PaintModeBit::SingleLineWidth)) return true;
+  if (MaxLength <= 0 || c == kBackspace) return true;
+  int total = 0;
+  for (const TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) total += line->Length;
+    total += kParagraphEndCount;
+  }
+  if (c == kFormFeed || c == kReturn) total += kParagraphEndCount;
+  return total < MaxLength - extra;
+}
+
+void TWPRTFTextPaint::SaveEditBoxState() {
+  if (!EditBoxCopy_) return;
+  EditBoxCopy_->Assign(*this);
+  EditBoxCursor_ = GetCursorPos();
+  EditBoxAttr_ = CurrentAttr;
+}
+
+bool TWPRTFTextPaint::TextOverflows() {
+  const bool singleLine = (PaintMode & PaintModeBit::SingleLine) != 0;
+  const bool widthLimited = (PaintMode & PaintModeBit::SingleLineWidth) != 0;
+  if ((singleLine || widthLimited) && FirstPar != nullptr) {
+    const TLine* first = FirstPar->FirstLine;
+    if (first != nullptr && first->Next != nullptr) return true;
+    if (FirstPar->Next != nullptr) return true;
+    if (MaxLength > 0 && first != nullptr && MaxLength < first->Length) return true;
+    if (widthLimited && first != nullptr)
+      return LayoutToScreen(GetLineTextWidth(first)) > Host->ClientWidth();
+    return false;
+  }
+  return TextHeightScreen_ > Host->ClientHeight();
+}
+
+void TWPRTFTextPaint::AskBoxSize(const TWPChangeBoxEvent& event, int width, int height) {
+  bool change = true;
+  if (event) event(EditorControl, width, height, change);
+  if (change && !Host->DesignMode()) Host->SetClientSize(width, height);
+}
+
+void TWPRTFTextPaint::FitEditBoxSize() {
+  int width = Host->ClientWidth();
+  int height = Host->ClientHeight();
+  if (EditBoxModes & wpemAutoSizeWidth) {
+    int widest = 0;
+    for (const TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+      int sum = 0;
+      for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+        sum += GetLineTextWidth(line);
+      widest = std::max(widest, sum);
+    }
+    width = LayoutToScreen(widest) + kAutoWidthMargin;
+    if (width != Host->ClientWidth()) AskBoxSize(OnEditBoxChangeWidth, width, height);
+  }
+  if (EditBoxModes & wpemAutoSizeHeight) {
+    height = TextHeightScreen_ + kAutoHeightMargin;
+    if (height != Host->ClientHeight()) AskBoxSize(OnEditBoxChangeHeight, Host->ClientWidth(), height);
+  }
+}
+
+void TWPRTFTextPaint::FlowTextIn() {
+  TObject* source = nullptr;
+  OnEditBoxTextFlowsIn(EditorControl, source);
+  auto* next = dynamic_cast<TEditBoxPeer*>(source);
+  if (next == nullptr) return;
+  TMemoryStream stream;
+  next->HandOverText(std::max(0, Host->ClientHeight() - TextHeightScreen_), Host->ClientWidth(), stream,
+                     false);
+  if (stream.Size() > 0) {
+    const int cursor = GetCursorPos();
+    TParagraph* last = FirstPar;
+    while (last->Next != nullptr) last = last->Next;
+    Cursor = {last, LastLine(last), LastLine(last)->Length};
+    stream.SetPosition(0);
+    const bool read = LoadFromStream(stream);
+    SetCursorTo(cursor, 0, 0, 0);
+    // The next editor lets go of its text only once it is here.
+    if (read) {
+      next->EmptyText();
+      FlowedOut_ = false;
+      FormatAll();
+    }
+  }
+  next->Invalidate();
+}
+
+void TWPRTFTextPaint::UndoEditBoxChange() {
+  TScopedValue<bool> lock(LayoutLock, true);
+  Assign(*EditBoxCopy_);
+  SetCursorTo(EditBoxCursor_, 0, 0, 0);
+  CurrentAttr = EditBoxAttr_;
+  FormatAll();
+  if (PlaceCaretHook) PlaceCaretHook();
+  PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
+}
+
+bool TWPRTFTextPaint::FlowTextOut() {
+  // The first line that passes the window's bottom (one ending on it still fits, as the overflow
+  // test says), and the characters before it.
+  int count = 0;
+  TParagraph* par = FirstPar;
+  TLine* line = nullptr;
+  for (; par != nullptr && line == nullptr; par = par->Next) {
+    for (TLine* l = par->FirstLine; l != nullptr; l = l->Next) {
+      if (LayoutToScreen(l->Y + l->Height - YOffset) > Host->ClientHeight()) {
+        line = l;
+        break;
+      }
+      count += l->Length;
+    }
+    if (line != nullptr) break;
+    ++count;
+  }
+  if (line == nullptr || !OnEditBoxTextFlowsOut) return false;
+  const bool wasFlowing = Flowing();
+  TScopedValue<bool> flowing(Flowing(), true);
+  TMemoryStream stream;
+  if (WriteRangeWithFormat(kFlowFormat, stream, par, line, 0, nullptr, nullptr, 0) != 0) return false;
+  stream.SetPosition(0);
+  OnEditBoxTextFlowsOut(EditorControl, stream);
+  // The text went on; only now does it leave this box.
+  const int cursor = GetCursorPos();
+  if (line == par->FirstLine && par->Prev != nullptr)
+    DeleteRange(par->Prev, LastLine(par->Prev), LastLine(par->Prev)->Length, nullptr, nullptr, 0);
+  else
+    DeleteRange(par, line, 0, nullptr, nullptr, 0);
+  SetCursorTo(std::min(cursor, count), 0, 0, 0);
+  YOffset = 0;
+  FlowedOut_ = true;
+  FormatAll();
+  if (EditBoxModes & wpemAutoSizeHeight) {
+    const int height = TextHeightScreen_ + kAutoHeightMargin;
+    if (height < Host->ClientHeight()) AskBoxSize(OnEditBoxChangeHeight, -1, height);
+  }
+  if (cursor >= count && (EditBoxModes & wpemCheckCursorMovement) && OnEditBoxCursorLeaves && !wasFlowing) {
+    TObject* box = nullptr;
+    OnEditBoxCursorLeaves(EditorControl, false, box, 0);
+    if (auto* next = dynamic_cast<TEditBoxPeer*>(box); next != nullptr)
+      next->FocusAtPosition(false, cursor - count, 0);
+  }
+  return true;
+}
+
+bool TWPRTFTextPaint::CheckEditBox() {
+  if (!EditBoxCheckPending_ || !EditBoxCopy_ || Host == nullptr || CheckingEditBox_) return false;
+  EditBoxCheckPending_ = false;
+  TScopedValue<bool> checking(CheckingEditBox_, true);
+  FitEditBoxSize();
+  bool overflow = TextOverflows();
+  if ((overflow || FlowedOut_) && (EditBoxModes & wpemCheckTextFlow) && OnEditBoxTextFlowsIn) {
+    FlowTextIn();
+    overflow = TextOverflows();
+  }
+  if (overflow && !FlowedOut_) {
+    const bool flowed = (EditBoxModes & wpemCheckTextFlow) && FlowTextOut();
+    // Text that could not go on stays, unless the box refuses to grow: then the change is undone.
+    if (!flowed && (EditBoxModes & wpemLimitTextHeight)) UndoEditBoxChange();
+    if (flowed) Invalidate();
+  }
+  return overflow;
+}
