@@ -111,5 +111,9 @@ void TWPRTFTextPaint::SetLineAreas(TParagraph* par, TLine* line, TLineFrame& fra
     frame.SpaceBelow = {textLeft, b, areaRight, bottom};
     frame.Areas |= FrameArea::SpaceBelow;
   }
-  if (below > 0 && (PageLayoutBits & kLayoutPageGap)) frame.BreakLine = PageBreakLineAfter(par, line);
+  // A table row draws one line across its gap, from its first cell, as its last cell ends.
+  if (below > 0 && (PageLayoutBits & kLayoutPageGap) && !(par->Flags & parCellHasPrev)) {
+    const TParagraph* last = IsCell(par) && line->Next == nullptr ? RowLast(par) : par;
+    frame.BreakLine = PageBreakLineAfter(last, last == par ? line : LastLine(last));
+  }
 }

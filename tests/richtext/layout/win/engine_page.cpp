@@ -1,0 +1,74 @@
+#include "tests/richtext/layout/win/engine_page.h"
+
+#include "richtext/layout/wprtf_text_paint.h"
+#include "tests/support/richtext/document_notation.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+struct TWindowHost : TEditorHost {
+  TWindowHost(int width, int height) : Width(width), Height(height) {}
+  int ClientWidth() const override { return Width; }
+  int ClientHeight() const override { return Height; }
+  bool PostChangeMessage() override { return true; }
+  int Width;
+  int Height;
+};
+
+}  // namespace
+
+struct TEnginePage::TImpl {
+  TImpl(int width, int height) : Host(width, height) {}
+  TWindowHost Host;
+  TWPRTFTextPaint Doc;
+};
+
+TEnginePage::TEnginePage(TCustomCanvas& canvas, int width, int height)
+    : Impl_(std::make_unique<TImpl>(width, height)) {
+  TWPRTFTextPaint& doc = Impl_->Doc;
+  doc.Host = &Impl_->Host;
+  doc.SetCanvas(&canvas);
+  doc.Header.SetPageWidth(300 * kTwipsPerPixel);
+  doc.Header.SetPageHeight(120 * kTwipsPerPixel);
+  doc.Header.SetLeftMargin(20 * kTwipsPerPixel);
+  doc.Header.SetRightMargin(20 * kTwipsPerPixel);
+  doc.Header.SetTopMargin(0);
+  doc.Header.SetBottomMargin(0);
+  doc.ViewOptions = wpShowGridlines;
+  doc.PageLayoutBits = kLayoutPageGap;
+  BuildDocument(doc, "ab\tcd [efg] hi/<cell,next,w=127,l=0>x/<cell,prev,w=128,l=127>y/<pb>last");
+  doc.FormatAll();
+}
+
+TEnginePage::~TEnginePage() = default;
+
+void TEnginePage::PaintWindow() {
+  Impl_->Doc.PaintWindow();
+}
+
+void TEnginePage::PaintArea(int left, int top, int right, int bottom) {
+  Impl_->Doc.PaintArea({left, top, right, bottom});
+}
+
+TPagePoints TEnginePage::Points() {
+  TWPRTFTextPaint& doc = Impl_->Doc;
+  TParagraph* text = doc.ParagraphByIndex(0);
+  TLine* line = text->FirstLine;
+  TPagePoints p;
+  p.LineTop = line->Y;
+  p.LineBottom = line->Y + line->Height;
+  p.SelStart = doc.GetCharX(text, line, 6);
+  p.SelEnd = doc.GetCharX(text, line, 9);
+  p.TabLeft = doc.GetCharX(text, line, 2);
+  p.AfterTab = doc.GetCharX(text, line, 3);
+  p.TabStopPhase = p.AfterTab % doc.DefaultTabDevice();
+  p.TabPhase = doc.LineStartX(text, line) % doc.DefaultTabDevice();
+  TParagraph* cell = doc.ParagraphByIndex(1);
+  p.CellEdge = doc.GetTextLeft(cell, true);
+  p.CellTop = cell->FirstLine->Y;
+  p.CellBottom = cell->FirstLine->Y + cell->FirstLine->Height;
+  const TLine* beforeBreak = doc.ParagraphByIndex(2)->FirstLine;
+  p.GapY = beforeBreak->Y + beforeBreak->Height + beforeBreak->SpaceBelow / 2;
+  return p;
+}

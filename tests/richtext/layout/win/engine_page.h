@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+class TCustomCanvas;
+
+// Where the engine says a test page's parts stand on the canvas: the window test compares the
+// screen's pixels there. (The engine's headers and the platform's cannot share a source.)
+struct TPagePoints {
+  int LineTop = 0;
+  int LineBottom = 0;
+  int SelStart = 0;  // the selected characters [SelStart, SelEnd)
+  int SelEnd = 0;
+  int TabLeft = 0;  // the tab's box
+  int AfterTab = 0;
+  int TabStopPhase = 0;  // the text after the tab modulo the default tab width, and the line start's
+  int TabPhase = 0;
+  int CellEdge = 0;  // the first cell's left edge and its line
+  int CellTop = 0;
+  int CellBottom = 0;
+  int GapY = 0;  // the middle of the gap before the page break
+};
+
+// A page with tab stops, a selection, a table with grid lines and a page gap, painted on `canvas`
+// in a window of the given size.
+class TEnginePage {
+ public:
+  TEnginePage(TCustomCanvas& canvas, int width, int height);
+  ~TEnginePage();
+  TEnginePage(const TEnginePage&) = delete;
+  TEnginePage& operator=(const TEnginePage&) = delete;
+  void PaintWindow();
+  void PaintArea(int left, int top, int right, int bottom);
+  TPagePoints Points();
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> Impl_;
+};

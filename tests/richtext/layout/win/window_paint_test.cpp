@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/richtext/layout/win/engine_page.h"
+#include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
+#include "win/canvas.h"
+#include "win/windows_api.h"
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+constexpr const char* kClassName = "KestoLayoutPaintTest";
+
+// A small window whose client area the document paints into through a GDI canvas.
+class TPaintWindow {
+ public:
+  TPaintWindow() {
+    RECT frame{0, 0, kWidth, kHeight};
+    AdjustWindowRect(&frame, WS_POPUP, FALSE);
+    // A class of its own that paints nothing, so only the document draws in the window.
+    WNDCLASSA type{};
+    type.lpfnWndProc = DefWindowProcA;
+    type.hInstance = GetModuleHandleA(nullptr);
+    type.lpszClassName = kClassName;
+    RegisterClassA(&type);
+    Window = CreateWindowExA(0, kClassName, "page", WS_POPUP | WS_VISIBLE, 20, 20, frame.right - frame.left,
+                             frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    wintest::Pump();
+    ValidateRect(Window, nullptr);
+    Canvas.SetHandle(GetDC(Window));
+  }
+  ~TPaintWindow() {
+    HDC dc = Canvas.Handle();
+    Canvas.SetHandle(nullptr);
+    ReleaseDC(Window, dc);
+    DestroyWindow(Window);
+  }
+  TPaintWindow(const TPaintWindow&) = delete;
+  TPaintWindow& operator=(const TPaintWindow&) = delete;
+
+  // Every pixel of the client area, row by row.
+  std::vector<std::uint32_t> Pixels() {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(kWidth * kHeight);
+    GdiFlush();
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(GetPixel(Canvas.Handle(), x, y));
+    return pixels;
+  }
+  COLORREF At(int x, int y) { return GetPixel(Canvas.Handle(), x, y); }
+
+  HWND Window;
+  TCanvas Canvas;
+};
+
+class WindowPaintTest : public ::testing::Test {
+ protected:
+  wintest::TWatchdog watchdog;
+  TPaintWindow window;
+  TEnginePage page{window.Canvas, kWidth, kHeight};
+};
+
+TEST_F(WindowPaintTest, ThePaintedPageStandsWhereTheEngineSaysItDoes) {
+  page.PaintWindow();
+  SaveWindowShot(window.Window, "layout_page");
+  const TPagePoints p = page.Points();
+  const COLORREF paper = GetSysColor(COLOR_WINDOW);
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  // The highlight covers exactly the selected characters (the line's top row holds no glyph).
+  EXPECT_EQ(window.At(p.SelStart, p.LineTop), highlight);
+  EXPECT_EQ(window.At(p.SelEnd - 1, p.LineTop), highlight);
+  EXPECT_EQ(window.At(p.SelStart - 1, p.LineTop), paper);
+  EXPECT_EQ(window.At(p.SelEnd, p.LineTop), paper);
+  // The text after the tab starts at a default tab stop counted from the text's edge, and nothing is
+  // drawn in the tab's room.
+  EXPECT_GT(p.AfterTab, p.TabLeft);
+  EXPECT_EQ(p.TabStopPhase, p.TabPhase);
+  for (int x = p.TabLeft + 2; x < p.AfterTab - 1; ++x)
+    for (int y = p.LineTop; y < p.LineBottom; ++y) ASSERT_EQ(window.At(x, y), paper) << x << "," << y;
+  // A grid line at the first cell's left edge.
+  int marked = 0;
+  for (int y = p.CellTop; y < p.CellBottom; ++y) marked += window.At(p.CellEdge, y) != paper;
+  EXPECT_GT(marked, 0);
+  // The gap before the page break holds a line across its middle.
+  int dashes = 0;
+  for (int x = 30; x < 250; ++x) dashes += window.At(x, p.GapY) != paper;
+  EXPECT_GT(dashes, 20);
+}
+
+TEST_F(WindowPaintTest, PartialRepaintsEqualAFullPaint) {
+  page.PaintWindow();
+  const std::vector<std::uint32_t> full = window.Pixels();
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT all{0, 0, kWidth, kHeight};
+  FillRect(window.Canvas.Handle(), &all, red);
+  DeleteObject(red);
+  page.PaintArea(0, 0, kWidth, 37);
+  page.PaintArea(0, 37, kWidth, 150);
+  page.PaintArea(0, 150, kWidth, kHeight);
+  EXPECT_TRUE(window.Pixels() == full);
+}
+
+}  // namespace
