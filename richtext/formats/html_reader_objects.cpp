@@ -66,13 +66,11 @@ bool TWPHTMLReader::ObjectTag() {
   // picture, whatever class its file's extension is registered for.
   std::unique_ptr<TWPObjectBase> object;
   try {
-    if (picture)
-      object = TClassRegistry::Global().Create<TWPRtfPictureObject>(ClassNameOf(className));
-    else
-      object = TClassRegistry::Global().Create<TWPObjectBase>(ClassNameOf(className));
+    object = TClassRegistry::Global().Create<TWPObjectBase>(ClassNameOf(className));
   } catch (const std::exception&) {
     return true;
   }
+  if (picture && dynamic_cast<TWPRtfPictureObject*>(object.get()) == nullptr) return true;
   PlaceObject(std::move(object), nullptr);
   return true;
 }

@@ -31,11 +31,12 @@ struct TRtfPictureState {
   std::int32_t MetafileMode = 0;
 };
 
-// An in-text object that can take a picture from RTF. Picture classes register under a class name
-// and that name under the extensions they stand for (RegisterObjectExtension).
-class TWPRtfPictureObject : public TWPObjectBase {
+// What an in-text object class adds to take a picture from RTF; picture classes implement it beside
+// TWPObjectBase, register under a class name and that name under the extensions they stand for
+// (RegisterObjectExtension).
+class TWPRtfPictureObject {
  public:
-  using TWPObjectBase::TWPObjectBase;
+  virtual ~TWPRtfPictureObject() = default;
   // Takes the picture; false when the data is no picture of this class, which leaves no object.
   virtual bool ReadRTFPicture(const TRtfPictureState& picture) = 0;
 };

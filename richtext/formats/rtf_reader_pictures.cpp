@@ -125,9 +125,9 @@ void TWPRtfReader::ReadPicture() {
   PictureBytes_.clear();
   // One picture never ends a load: a class that cannot be made or data it refuses leave no object.
   try {
-    std::unique_ptr<TWPRtfPictureObject> object =
-        TClassRegistry::Global().Create<TWPRtfPictureObject>(className);
-    if (!object->ReadRTFPicture(*picture)) return;
+    std::unique_ptr<TWPObjectBase> object = TClassRegistry::Global().Create<TWPObjectBase>(className);
+    auto* reader = dynamic_cast<TWPRtfPictureObject*>(object.get());
+    if (reader == nullptr || !reader->ReadRTFPicture(*picture)) return;
     PlacePicture(std::move(object), *picture);
   } catch (const std::exception&) {
   }

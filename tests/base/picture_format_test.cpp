@@ -33,45 +33,10 @@ TBytes BitmapFile(const TBytes& packed, std::uint32_t bitsOffset) {
   return BitmapFileBytes(packed, bitsOffset);
 }
 
-// A Windows metafile of its header, one SetBkMode record and the end record.
-TBytes WindowsMetafile() {
-  TByteWriter w;
-  w.U16(1);
-  w.U16(9);
-  w.U16(0x300);
-  w.U32(9 + 4 + 3);
-  w.U16(0);
-  w.U32(4);
-  w.U16(0);
-  w.U32(4);  // SetBkMode: four words
-  w.U16(0x0102);
-  w.U16(1);
-  w.U32(3);  // end record
-  w.U16(0);
-  return w.Data();
-}
-
 TBytes PlaceableMetafile() {
   TByteWriter w;
   w.Chars(PlaceableHeader(0, 0, 1440, 720, 1440));
-  w.Bytes(WindowsMetafile());
-  return w.Data();
-}
-
-TBytes EnhancedMetafile() {
-  TByteWriter w;
-  w.U32(1);
-  w.U32(88);
-  for (int i = 0; i < 4; ++i) w.I32(i < 2 ? 0 : 99);    // bounds
-  for (int i = 0; i < 4; ++i) w.I32(i < 2 ? 0 : 2540);  // frame, 0.01 mm
-  w.U32(0x464D4520);
-  w.U32(0x10000);
-  w.U32(88 + 20);
-  w.U32(2);
-  w.Zeros(88 - 56);
-  w.U32(14);  // end record
-  w.U32(20);
-  w.Zeros(12);
+  w.Bytes(WindowsMetafileBytes());
   return w.Data();
 }
 
@@ -97,14 +62,14 @@ TEST(PictureFormat, ReadsTheLayoutOfBitmapsAndMetafiles) {
   EXPECT_EQ(wmf.Right, 1440);
   EXPECT_EQ(wmf.Inch, 1440);
   EXPECT_EQ(wmf.MetafileBytes, 32u);
-  EXPECT_EQ(ReadEnhancedMetafile(Span(EnhancedMetafile())).FrameRight, 2540);
+  EXPECT_EQ(ReadEnhancedMetafile(Span(EnhancedMetafileBytes())).FrameRight, 2540);
 }
 
 TEST(PictureFormat, DetectsTheKindFromTheSignature) {
   EXPECT_EQ(DetectPictureKind(Span(BitmapFile(PackedDib(1, 1, 24, 0, 4), 0))), TPictureKind::Bitmap);
   EXPECT_EQ(DetectPictureKind(Span(PlaceableMetafile())), TPictureKind::PlaceableMetafile);
-  EXPECT_EQ(DetectPictureKind(Span(EnhancedMetafile())), TPictureKind::EnhancedMetafile);
-  EXPECT_EQ(DetectPictureKind(Span(WindowsMetafile())), TPictureKind::Unknown);
+  EXPECT_EQ(DetectPictureKind(Span(EnhancedMetafileBytes())), TPictureKind::EnhancedMetafile);
+  EXPECT_EQ(DetectPictureKind(Span(WindowsMetafileBytes())), TPictureKind::Unknown);
   EXPECT_EQ(DetectPictureKind({}), TPictureKind::Unknown);
 }
 
@@ -190,7 +155,7 @@ TEST(PictureFormat, DamagedHeadersRaiseInvalidGraphic) {
        [] {
          TByteWriter w;
          w.Chars(PlaceableHeader(100, 0, 10, 10, 1440));
-         w.Bytes(WindowsMetafile());
+         w.Bytes(WindowsMetafileBytes());
          return w.Data();
        },
        AsPlaceable},
@@ -198,7 +163,7 @@ TEST(PictureFormat, DamagedHeadersRaiseInvalidGraphic) {
        [] {
          TByteWriter w;
          w.Chars(PlaceableHeader(0, 0, 10, 10, 0));
-         w.Bytes(WindowsMetafile());
+         w.Bytes(WindowsMetafileBytes());
          return w.Data();
        },
        AsPlaceable},
@@ -213,13 +178,13 @@ TEST(PictureFormat, DamagedHeadersRaiseInvalidGraphic) {
          return b;
        },
        AsPlaceable},
-      {"emf signature", [] { return Patched32(EnhancedMetafile(), 40, 0); }, AsEnhanced},
-      {"emf size past the end", [] { return Patched32(EnhancedMetafile(), 48, 200); }, AsEnhanced},
-      {"emf record of odd size", [] { return Patched32(EnhancedMetafile(), 88 + 4, 18); }, AsEnhanced},
-      {"emf record of zero size", [] { return Patched32(EnhancedMetafile(), 88 + 4, 0); }, AsEnhanced},
-      {"emf header record too small", [] { return Patched32(EnhancedMetafile(), 4, 8); }, AsEnhanced},
-      {"emf without end record", [] { return Patched32(EnhancedMetafile(), 88, 2); }, AsEnhanced},
-      {"emf cut", [] { return Cut(EnhancedMetafile(), 4); }, AsEnhanced},
+      {"emf signature", [] { return Patched32(EnhancedMetafileBytes(), 40, 0); }, AsEnhanced},
+      {"emf size past the end", [] { return Patched32(EnhancedMetafileBytes(), 48, 200); }, AsEnhanced},
+      {"emf record of odd size", [] { return Patched32(EnhancedMetafileBytes(), 88 + 4, 18); }, AsEnhanced},
+      {"emf record of zero size", [] { return Patched32(EnhancedMetafileBytes(), 88 + 4, 0); }, AsEnhanced},
+      {"emf header record too small", [] { return Patched32(EnhancedMetafileBytes(), 4, 8); }, AsEnhanced},
+      {"emf without end record", [] { return Patched32(EnhancedMetafileBytes(), 88, 2); }, AsEnhanced},
+      {"emf cut", [] { return Cut(EnhancedMetafileBytes(), 4); }, AsEnhanced},
   };
   for (const TDamage& c : cases) {
     const TBytes bytes = c.Make();

@@ -41,3 +41,38 @@ std::vector<std::uint8_t> BitmapFileBytes(const std::vector<std::uint8_t>& packe
   w.Bytes(packed);
   return w.Data();
 }
+
+// A Windows metafile of its header, one SetBkMode record and the end record.
+std::vector<std::uint8_t> WindowsMetafileBytes() {
+  TByteWriter w;
+  w.U16(1);
+  w.U16(9);
+  w.U16(0x300);
+  w.U32(9 + 4 + 3);
+  w.U16(0);
+  w.U32(4);
+  w.U16(0);
+  w.U32(4);  // SetBkMode: four words
+  w.U16(0x0102);
+  w.U16(1);
+  w.U32(3);  // end record
+  w.U16(0);
+  return w.Data();
+}
+
+std::vector<std::uint8_t> EnhancedMetafileBytes() {
+  TByteWriter w;
+  w.U32(1);
+  w.U32(88);
+  for (int i = 0; i < 4; ++i) w.I32(i < 2 ? 0 : 99);    // bounds
+  for (int i = 0; i < 4; ++i) w.I32(i < 2 ? 0 : 2540);  // frame, 0.01 mm
+  w.U32(0x464D4520);
+  w.U32(0x10000);
+  w.U32(88 + 20);
+  w.U32(2);
+  w.Zeros(88 - 56);
+  w.U32(14);  // end record
+  w.U32(20);
+  w.Zeros(12);
+  return w.Data();
+}

@@ -20,3 +20,9 @@ struct TDibFixture {
 std::vector<std::uint8_t> PackedDibBytes(const TDibFixture& dib);
 // The 14-byte file header before the packed bitmap; an offset of 0 writes where the bits start.
 std::vector<std::uint8_t> BitmapFileBytes(const std::vector<std::uint8_t>& packed, std::uint32_t bitsOffset);
+
+// A Windows metafile of its header, one SetBkMode record and the end record (32 bytes).
+std::vector<std::uint8_t> WindowsMetafileBytes();
+// An enhanced metafile of its header (frame 0, 0 to 2540, 2540 hundredths of a millimetre) and the
+// end record.
+std::vector<std::uint8_t> EnhancedMetafileBytes();

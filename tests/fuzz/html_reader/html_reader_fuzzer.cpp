@@ -25,7 +25,7 @@ class TFuzzMemo : public TWPObjectBase, public TWPHTMLObject {
 };
 
 // A picture that writes nothing.
-class TFuzzPicture : public TWPRtfPictureObject {
+class TFuzzPicture : public TWPObjectBase, public TWPRtfPictureObject {
  public:
   bool ReadRTFPicture(const TRtfPictureState&) override { return true; }
 };

@@ -15,7 +15,7 @@
 namespace {
 
 // A picture class that takes any data, so pictures reach their placement in the text.
-class TFuzzPicture : public TWPRtfPictureObject {
+class TFuzzPicture : public TWPObjectBase, public TWPRtfPictureObject {
  public:
   bool ReadRTFPicture(const TRtfPictureState& picture) override {
     return picture.Data.View().size() % 3 != 1;

@@ -43,7 +43,7 @@ class TTestCheckBox : public TTestMemo {
   }
 };
 
-class TTestPicture : public TWPRtfPictureObject {
+class TTestPicture : public TWPObjectBase, public TWPRtfPictureObject {
  public:
   bool ReadRTFPicture(const TRtfPictureState&) override { return true; }
 };

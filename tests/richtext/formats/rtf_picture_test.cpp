@@ -11,7 +11,7 @@ namespace {
 using namespace std::string_literals;
 
 // Stands in for the image object: keeps what the reader hands it, and refuses empty data.
-class TTestPicture : public TWPRtfPictureObject {
+class TTestPicture : public TWPObjectBase, public TWPRtfPictureObject {
  public:
   bool ReadRTFPicture(const TRtfPictureState& picture) override {
     Kind = picture.Kind;

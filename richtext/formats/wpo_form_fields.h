@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/custom_canvas.h"
+#include "base/string_list.h"
+#include "richtext/formats/html_object.h"
+#include "richtext/model/wp_object.h"
+
+// The HTML form fields that stand in a document as objects: an edit field, a combo box, a check box
+// and a memo. This is their portable part: the state a platform control shows while the user edits
+// the field, the field's own picture of that state on any canvas, its object-stream data and its
+// HTML form element. HTML is outside input: attribute values are bounded by the reader, numbers are
+// taken in 64 bits and clamped, and nothing a page holds is trusted to close its tags.
+
+// A check-box value that means "checked": "1", ".T.", "TRUE", "YES", "X" or the program's own truth
+// word, without regard to case.
+bool IsCheckBoxTruthWord(std::string_view value);
+// The program's own truth word (set when the object classes are registered); empty for none.
+void SetCheckBoxTruthWord(std::string word);
+
+enum TComboBoxStyle : std::uint8_t {
+  csDropDown,
+  csSimple,
+  csDropDownList,
+  csOwnerDrawFixed,
+  csOwnerDrawVariable
+};
+enum TCheckBoxAlignment : std::uint8_t { taLeftJustify, taRightJustify };
+
+// What the four fields share: font and colour as published properties, and text painted on the
+// field's colour.
+class TWPOFormField : public TWPObject, public TWPHTMLObject {
+ public:
+  explicit TWPOFormField(TComponent* owner = nullptr);
+
+  void DefineProperties(TPropertyTable& table) override;
+  // The field as it shows while no control is over it.
+  virtual void PaintOn(TCustomCanvas& canvas, const TRect& rect) = 0;
+
+  // Unused by form fields: they are collected only by what their tag says.
+  void AddContentChar(char c, TWPCustomTextReader& reader) override {
+    (void)c;
+    (void)reader;
+  }
+  bool IsInsideTag(std::string_view tagText, TWPCustomTextReader& reader) override {
+    (void)tagText;
+    (void)reader;
+    return false;
+  }
+  using TWPObject::WriteHTML;
+
+ protected:
+  // Text at (left + 1, top + 1) of the rectangle, cut to it, on the field's colour.
+  void PaintText(TCustomCanvas& canvas, const TRect& rect, int x, std::string_view text);
+  // The font size the form arithmetic works with: a size of 0 or less counts as the default font's.
+  int FieldFontSize() const;
+};
+
+// A one-line edit field; HTML <INPUT TYPE=text>.
+class TWPOEdit : public TWPOFormField {
+ public:
+  using TWPOFormField::TWPOFormField;
+  void DefineProperties(TPropertyTable& table) override;
+  void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
+  bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
+  bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
+  // Reads bytes up to a NUL byte or the end of the stream into Text.
+  void LoadFromStream(TStream& stream) override;
+  std::string GetFileFilter() const override;
+  std::string GetDataKind() const override { return {}; }
+};
+
+// A combo box with its items; HTML <SELECT> with <OPTION>s.
+class TWPOComboBox : public TWPOFormField {
+ public:
+  explicit TWPOComboBox(TComponent* owner = nullptr);
+  void DefineProperties(TPropertyTable& table) override;
+  void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
+  // The value becomes the text; it selects its item when that is not the first one, or whenever
+  // the list only offers its items.
+  void AssignText(const std::string& value) override;
+  bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
+  void AddContentChar(char c, TWPCustomTextReader& reader) override;
+  bool IsInsideTag(std::string_view tagText, TWPCustomTextReader& reader) override;
+  bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
+  // The items as lines.
+  void LoadFromStream(TStream& stream) override;
+  void SaveToStream(TStream& stream) override;
+  std::string GetFileFilter() const override;
+  std::string GetDataKind() const override { return "TXT"; }
+
+  TStringList Items;
+  TComboBoxStyle ComboboxStyle = csDropDown;
+  int ItemIndex = -1;
+
+ private:
+  // The option being read and its text so far.
+  int CurrentOption_ = -1;
+  std::string Option_;
+};
+
+// A check box with its label text; HTML <INPUT TYPE=CHECKBOX>.
+class TWPOCheckBox : public TWPOFormField {
+ public:
+  explicit TWPOCheckBox(TComponent* owner = nullptr);
+  void DefineProperties(TPropertyTable& table) override;
+  void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
+  // The value becomes the text and checks the box when it is a truth word.
+  void AssignText(const std::string& value) override;
+  bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
+  bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
+  std::string GetDataKind() const override { return {}; }
+
+  bool Checked = false;
+  TCheckBoxAlignment Alignment = taLeftJustify;
+};
+
+// A memo of several lines; HTML <TEXTAREA>.
+class TWPOMemo : public TWPOFormField {
+ public:
+  using TWPOFormField::TWPOFormField;
+  void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
+  void AssignText(const std::string& value) override { Lines.SetText(value); }
+  bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
+  void AddContentChar(char c, TWPCustomTextReader& reader) override;
+  bool IsInsideTag(std::string_view tagText, TWPCustomTextReader& reader) override;
+  bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
+  void LoadFromStream(TStream& stream) override;
+  void SaveToStream(TStream& stream) override;
+  std::string GetFileFilter() const override;
+  std::string GetDataKind() const override { return "TXT"; }
+
+  TStringList Lines;
+
+ private:
+  std::string Collected_;
+};
+
+// Sizes in twips a form field takes from HTML rows and columns, in 64 bits and clamped to a page.
+constexpr std::int64_t kMaxFieldTwips = 31680;  // 22 inches
+constexpr int kTwipsPerFieldRowPoint = 28;
+constexpr int kTwipsPerFieldColumnPoint = 7;

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/custom_canvas.h"
+#include "base/platform_seam.h"
+#include "richtext/formats/html_object.h"
+#include "richtext/formats/rtf_picture_object.h"
+#include "richtext/formats/wpo_picture.h"
+#include "richtext/model/wp_object_image.h"
+
+// Draws a picture stretched into a rectangle of a canvas; false when the platform cannot (then the
+// object paints its placeholder). `transparent` asks bitmaps to leave their bottom-right pixel's
+// colour out. The Windows build installs its GDI painter; elsewhere nothing is drawn.
+struct TWPOPicturePainterSeam {
+  using TValue = std::function<bool(const TWPOPicture& picture, TCustomCanvas& canvas, const TRect& rect,
+                                    bool transparent)>;
+  static TValue BuiltIn();
+};
+
+// The in-text picture: a bitmap, a metafile or an enhanced metafile (PNG and JPEG pictures are
+// kept as they came), embedded in the document or linked to a file. It travels in the object
+// stream under its data kind, as an RTF picture group or INCLUDEPICTURE field, and as an HTML IMG.
+//
+// Trust rule: picture data from RTF, HTML, files and object streams is outside input. Data that
+// does not match its headers leaves the object without a picture (it paints a placeholder and
+// writes nothing) rather than handing the platform a wrong size.
+class TWPOImage : public TWPOImageObject, public TWPRtfPictureObject, public TWPHTMLObject {
+ public:
+  using TWPOImageObject::TWPOImageObject;
+
+  const TWPOPicture& PictureData() const { return Picture_; }
+  void SetPictureData(TWPOPicture picture);
+
+  void DefineProperties(TPropertyTable& table) override;
+  bool GetPictureSize(int& width, int& height) const override;
+  std::string GetDataKind() const override { return PictureDataKind(Picture_.Kind); }
+  std::string GetFileFilter() const override;
+  // The picture's file by the data kind given before (DataKind); other data leaves no picture.
+  void LoadFromStream(TStream& stream) override;
+  void SaveToStream(TStream& stream) override;
+  void Activate() override {}
+  void Deactivate() override {}
+
+  // The picture stretched into the rectangle, or without one a placeholder: the placement's extra
+  // text, the object's name or "<Graphic>".
+  virtual void PaintOn(TCustomCanvas& canvas, const TRect& rect);
+
+  // RTF: a linked picture as an INCLUDEPICTURE field, an embedded one as a picture group whose data
+  // goes through the writer's hexadecimal output. A failed write sets the writer's Status.
+  void WriteRTF(TWPCustomTextWriter& writer) override;
+  // The picture text without its data, as WriteRTF writes it; empty when nothing is written.
+  std::string RTFPictureHead() const;
+  // The bytes WriteRTF writes in hexadecimal after RTFPictureHead.
+  std::string_view RTFPictureData() const;
+  bool ReadRTFPicture(const TRtfPictureState& picture) override;
+
+  // HTML: IMG with the picture's file (chosen once, saved into the page's folder when the document
+  // asks for picture files).
+  bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
+  void AddContentChar(char c, TWPCustomTextReader& reader) override {
+    (void)c;
+    (void)reader;
+  }
+  bool IsInsideTag(std::string_view tagText, TWPCustomTextReader& reader) override {
+    (void)tagText;
+    (void)reader;
+    return false;
+  }
+  bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
+  using TWPObject::WriteHTML;
+  // Saves the picture as "PICn" with its kind's extension in the folder, under the first free
+  // number; raises when the file cannot be written.
+  void CreateHTMLImageFile(const std::string& directory) override;
+
+  TColor TransparentColor = clWhite;
+
+ private:
+  TWPOPicture Picture_;
+};
+
+// The picture object whose picture the program draws: while a paint event is assigned, every paint
+// hands the event the canvas and the object's rectangle (PaintingNow set meanwhile); without one it
+// paints as a picture.
+class TWPOPaintBox : public TWPOImage {
+ public:
+  using TWPOImage::TWPOImage;
+  using TPaintEvent = std::function<void(TWPOPaintBox& box, TCustomCanvas& canvas, const TRect& rect)>;
+
+  void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
+
+  TPaintEvent OnPaint;
+  bool PaintingNow = false;
+  bool Painted = false;
+};
+
+// Registers the embedded object classes (shape, form fields, picture and paint box) and the file
+// extensions that become pictures (".BMP", ".WMF", ".EMF") or memos (".TXT"); sets the check box's
+// own truth word.
+void RegisterEmbeddedObjectClasses();

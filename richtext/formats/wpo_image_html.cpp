@@ -1,0 +1,61 @@
+// The picture object as an HTML IMG element.
+#include <algorithm>
+#include <exception>
+
+#include "base/ansi_string.h"
+#include "base/picture_format.h"
+#include "richtext/formats/wpo_html_text.h"
+#include "richtext/formats/wpo_image.h"
+#include "richtext/model/custom_text_reader.h"
+#include "richtext/model/mul_div.h"
+#include "richtext/model/object_factory.h"
+#include "richtext/model/text_obj.h"
+#include "richtext/model/wp_defs.h"
+#include "richtext/model/wprtf_text_io.h"
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+
+int PixelAttributeTwips(TWPCustomTextReader& reader, std::string_view name) {
+  const std::int64_t pixels = std::min<std::int64_t>(HtmlAttributeCount(reader, name), kMaxPictureSide);
+  return std::max(0, MulDiv(static_cast<int>(pixels), kTwipsPerInch, ScreenPixelsPerInch));
+}
+
+std::string PixelsText(int twips) {
+  return '"' + std::to_string(std::max(0, MulDiv(twips, ScreenPixelsPerInch, kTwipsPerInch))) + '"';
+}
+
+}  // namespace
+
+bool TWPOImage::ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) {
+  if (!SameText(tagName, "IMG")) return false;
+  if (const auto source = HtmlAttributeText(reader, "SRC")) {
+    FileName = *source;
+    StreamName = *source;
+  }
+  if (const auto alt = HtmlAttributeText(reader, "ALT"); alt && Record != nullptr)
+    Record->ExtraText = alt->substr(0, kRecordTextLength);
+  WidthTW = PixelAttributeTwips(reader, "WIDTH");
+  HeightTW = PixelAttributeTwips(reader, "HEIGHT");
+  return false;
+}
+
+bool TWPOImage::WriteHTML(TStream& stream, const std::string& htmlFilePath) {
+  try {
+    if (HTMLImageFile.empty()) HTMLImageFile = !FileName.empty() ? FileName : StreamName;
+    auto* document = dynamic_cast<TWPRTFTextIo*>(Document);
+    if (HTMLImageFile.empty() && document != nullptr && document->HTMLCreateImages == wpciCreateImages)
+      CreateHTMLImageFile(htmlFilePath);
+    if (HTMLImageFile.empty()) return true;
+    std::string html = "<IMG SRC=" + HtmlQuotedValue(MakeRelativeFileName(htmlFilePath, HTMLImageFile)) +
+                       " WIDTH=" + PixelsText(WidthTW) + " HEIGHT=" + PixelsText(HeightTW);
+    if (Record != nullptr && !Record->ExtraText.empty()) html += " ALT=" + HtmlQuotedValue(Record->ExtraText);
+    if (Record != nullptr && Record->AnchorKind == kAnchorParagraph) html += " ALIGN=\"left\"";
+    html += ">";
+    return WriteAll(stream, html);
+  } catch (const std::exception&) {
+    // A picture file that cannot be written fails the page rather than leaving a hole in it.
+    return false;
+  }
+}
