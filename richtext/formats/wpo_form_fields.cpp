@@ -54,7 +54,7 @@ void TWPOFormField::DefineProperties(TPropertyTable& table) {
       "Color", [this] { return static_cast<std::int64_t>(Color); },
       [this](std::int64_t v) { Color = static_cast<TColor>(v); });
   table.String(
-      "Font.Name", [this] { return Font.Name(); }, [this](std::string v) { Font.SetName(v); });
+      "Font.Name", [this] { return Font.Name(); }, [this](const std::string& v) { Font.SetName(v); });
   table.Integer(
       "Font.Height", [this] { return Font.Height(); },
       [this](std::int64_t v) { Font.SetHeight(static_cast<int>(v)); });

@@ -50,7 +50,6 @@ class TWPOFormField : public TWPObject, public TWPHTMLObject {
     (void)reader;
     return false;
   }
-  using TWPObject::WriteHTML;
 
  protected:
   // Text at (left + 1, top + 1) of the rectangle, cut to it, on the field's colour.
@@ -67,6 +66,7 @@ class TWPOEdit : public TWPOFormField {
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
   bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
   bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
+  using TWPObject::WriteHTML;
   // Reads bytes up to a NUL byte or the end of the stream into Text.
   void LoadFromStream(TStream& stream) override;
   std::string GetFileFilter() const override;
@@ -86,6 +86,7 @@ class TWPOComboBox : public TWPOFormField {
   void AddContentChar(char c, TWPCustomTextReader& reader) override;
   bool IsInsideTag(std::string_view tagText, TWPCustomTextReader& reader) override;
   bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
+  using TWPObject::WriteHTML;
   // The items as lines.
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) override;
@@ -112,6 +113,7 @@ class TWPOCheckBox : public TWPOFormField {
   void AssignText(const std::string& value) override;
   bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
   bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
+  using TWPObject::WriteHTML;
   std::string GetDataKind() const override { return {}; }
 
   bool Checked = false;
@@ -128,6 +130,7 @@ class TWPOMemo : public TWPOFormField {
   void AddContentChar(char c, TWPCustomTextReader& reader) override;
   bool IsInsideTag(std::string_view tagText, TWPCustomTextReader& reader) override;
   bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
+  using TWPObject::WriteHTML;
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) override;
   std::string GetFileFilter() const override;
