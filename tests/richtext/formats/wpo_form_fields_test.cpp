@@ -5,11 +5,11 @@
 #include <map>
 
 #include "base/memory_stream.h"
-#include "tests/richtext/formats/html_fixture.h"
-#include "tests/richtext/formats/wpo_fixture.h"
 #include "richtext/formats/wpo_form_fields.h"
 #include "richtext/formats/wpo_image.h"
 #include "richtext/formats/wpo_shape.h"
+#include "tests/richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/wpo_fixture.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
