@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -81,9 +82,29 @@ bool ShowContextHelp(int context);
 using THelpOverride = TPlatformSeam<THelpSeam>::TOverride;
 
 // ---- locale ----
-// The user's number format and the code page of "ANSI" text, read when asked.
+// The user's number, date and time formats and the code page of "ANSI" text, read when asked. The
+// date and time formats use FormatDateTime's letters (m for months, n for minutes, ampm for the
+// morning and afternoon marks); the names are in the ANSI code page. The defaults are US English.
 struct TLocaleValues {
   char DecimalSeparator = '.';
+  char ThousandSeparator = ',';
+  char DateSeparator = '/';
+  char TimeSeparator = ':';
+  std::string ShortDateFormat = "m/d/yyyy";
+  std::string LongDateFormat = "dddd, mmmm d, yyyy";
+  std::string ShortTimeFormat = "h:nn ampm";
+  std::string LongTimeFormat = "h:nn:ss ampm";
+  std::string TimeAMString = "AM";
+  std::string TimePMString = "PM";
+  std::array<std::string, 12> ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::array<std::string, 12> LongMonthNames{"January",   "February", "March",    "April",
+                                             "May",       "June",     "July",     "August",
+                                             "September", "October",  "November", "December"};
+  // Sunday first.
+  std::array<std::string, 7> ShortDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  std::array<std::string, 7> LongDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
   int AnsiCodePage = 1252;
 };
 struct TLocaleSeam {

@@ -154,6 +154,19 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
   DrawFigure([&] { ::Polygon(DC_, corners.data(), static_cast<int>(corners.size())); });
 }
 
+TRect TCanvas::ScrollRect(int dx, int dy, const TRect& scroll, const TRect& clip) {
+  if (!DC_) return {};
+  const RECT scrolled = ToRECT(scroll);
+  const RECT clipped = ToRECT(clip);
+  RECT update{};
+  if (!::ScrollDC(DC_, dx, dy, &scrolled, &clipped, nullptr, &update)) return {};
+  // The system answers the band in device units whatever the mapping.
+  POINT corners[2] = {{update.left, update.top}, {update.right, update.bottom}};
+  DPtoLP(DC_, corners, 2);
+  return {static_cast<int>(corners[0].x), static_cast<int>(corners[0].y), static_cast<int>(corners[1].x),
+          static_cast<int>(corners[1].y)};
+}
+
 void TCanvas::MoveTo(int x, int y) {
   if (DC_) MoveToEx(DC_, x, y, nullptr);
 }

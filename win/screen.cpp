@@ -51,6 +51,12 @@ std::vector<HMONITOR> AllMonitors() {
   return monitors;
 }
 
+int CALLBACK CollectFont(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM data) {
+  // Vertical variants ("@Name") are the same font turned for vertical writing.
+  if (font->lfFaceName[0] != '@') reinterpret_cast<TStringList*>(data)->Add(font->lfFaceName);
+  return 1;
+}
+
 }  // namespace
 
 HCURSOR TScreen::Cursors(TCursor cursor) {
@@ -71,6 +77,20 @@ void TScreen::SetCursor(TCursor cursor) {
   if (cursor == Cursor_) return;
   Cursor_ = cursor;
   ::SetCursor(Cursors(cursor == crDefault ? crArrow : cursor));
+}
+
+const TStringList& TScreen::Fonts() {
+  if (Fonts_ != nullptr) return *Fonts_;
+  auto fonts = std::make_unique<TStringList>();
+  fonts->SetSorted(true);
+  fonts->Duplicates = TDuplicates::dupIgnore;
+  HDC dc = GetDC(nullptr);
+  LOGFONTA all{};
+  all.lfCharSet = DEFAULT_CHARSET;
+  EnumFontFamiliesExA(dc, &all, &CollectFont, reinterpret_cast<LPARAM>(fonts.get()), 0);
+  ReleaseDC(nullptr, dc);
+  Fonts_ = std::move(fonts);
+  return *Fonts_;
 }
 
 int TScreen::Width() const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/string_list.h"
 #include "win/control.h"
 #include "win/windows_api.h"
 
@@ -39,6 +41,11 @@ class TScreen {
   TMonitor MonitorFromPoint(TPoint point);
   TRect DesktopRect() const;
 
+  // The names of the fonts the screen can show, sorted without regard to case, each once; read
+  // from the system on first use and again after ResetFonts (a font was installed).
+  const TStringList& Fonts();
+  void ResetFonts() { Fonts_.reset(); }
+
   int FormCount() const { return static_cast<int>(Forms_.size()); }
   TCustomForm* Forms(int index) const { return Forms_.at(static_cast<std::size_t>(index)); }
   // The form that is the active window, or null.
@@ -58,6 +65,7 @@ class TScreen {
   TCursor Cursor_ = crDefault;
   std::vector<TCustomForm*> Forms_;
   std::vector<TDataModule*> DataModules_;
+  std::unique_ptr<TStringList> Fonts_;
 };
 
 extern TScreen Screen;
