@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/ansi_string.h"
+#include "base/list_index_error.h"
 #include "win/custom_action.h"
 
 TCustomActionList::TCustomActionList(TComponent* owner) : TComponent(owner) {}
@@ -12,8 +12,7 @@ TCustomActionList::~TCustomActionList() {
 }
 
 TCustomAction* TCustomActionList::Actions(int index) const {
-  if (index < 0 || index >= ActionCount())
-    throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  if (index < 0 || index >= ActionCount()) RaiseListIndexError(index);
   return Actions_[static_cast<std::size_t>(index)];
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ansi_string.h"
+#include "base/list_index_error.h"
 #include "win/canvas.h"
 
 // ---- sub-items ----
@@ -256,8 +257,7 @@ TListItem* TListView::ItemOfParam(LPARAM param) const {
 }
 
 TListItem* TListView::Item(int index) {
-  if (index < 0 || index >= ItemCount())
-    throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  if (index < 0 || index >= ItemCount()) RaiseListIndexError(index);
   LVITEMA item{};
   item.mask = LVIF_PARAM;
   item.iItem = index;
@@ -286,8 +286,7 @@ TListItem* TListView::InsertItem(int index) {
 }
 
 void TListView::DeleteItem(int index) {
-  if (index < 0 || index >= ItemCount())
-    throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  if (index < 0 || index >= ItemCount()) RaiseListIndexError(index);
   Perform(LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
 }
 

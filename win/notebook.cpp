@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ansi_string.h"
+#include "base/list_index_error.h"
 
 TPage::TPage(TNotebook& notebook) : TCustomControl(&notebook), Notebook_(notebook) {
   FallbackClassName_ = "TPage";
@@ -35,8 +36,7 @@ TPage* TNotebook::AddPage(const std::string& caption) {
 }
 
 TPage* TNotebook::Pages(int index) const {
-  if (index < 0 || index >= PageCount())
-    throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  if (index < 0 || index >= PageCount()) RaiseListIndexError(index);
   return Pages_[static_cast<std::size_t>(index)];
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/ansi_string.h"
 #include "base/exception.h"
+#include "base/list_index_error.h"
 
 namespace {
 // The system bar takes at most this many parts.
@@ -33,7 +34,7 @@ int TStatusPanel::Index() const {
 }
 
 TStatusPanel& TStatusPanels::Items(int index) const {
-  if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  if (index < 0 || index >= Count()) RaiseListIndexError(index);
   return *Items_[static_cast<std::size_t>(index)];
 }
 

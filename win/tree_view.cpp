@@ -2,16 +2,8 @@
 
 #include <algorithm>
 
-#include "base/ansi_string.h"
+#include "base/list_index_error.h"
 #include "base/scoped_value.h"
-
-namespace {
-
-[[noreturn]] void IndexError(int index) {
-  throw EListError("List index out of bounds (" + IntToStr(index) + ")");
-}
-
-}  // namespace
 
 // ---- node ----
 
@@ -29,7 +21,7 @@ void TTreeNode::SetText(const std::string& value) {
 }
 
 TTreeNode* TTreeNode::Item(int index) const {
-  if (index < 0 || index >= Count()) IndexError(index);
+  if (index < 0 || index >= Count()) RaiseListIndexError(index);
   return Children_[static_cast<std::size_t>(index)].get();
 }
 
@@ -142,7 +134,7 @@ TTreeNode* TTreeNodes::Item(int index) const {
     found = &node;
     return true;
   });
-  if (index < 0 || found == nullptr) IndexError(index);
+  if (index < 0 || found == nullptr) RaiseListIndexError(index);
   return found;
 }
 
