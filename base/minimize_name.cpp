@@ -38,7 +38,7 @@ std::string MinimizeName(std::string_view fileName, TCustomCanvas& canvas, int m
     start = i + 1;
   }
   if (folders.empty()) return path;
-  const std::string name = folders.back();
+  std::string name = folders.back();
   folders.pop_back();
   const std::string delimiter(1, PathDelim);
   for (std::size_t dropped = 1; dropped <= folders.size(); ++dropped) {
@@ -47,7 +47,7 @@ std::string MinimizeName(std::string_view fileName, TCustomCanvas& canvas, int m
     candidate += delimiter + name;
     if (canvas.TextWidth(candidate) <= maxWidth) return candidate;
   }
-  const std::string withoutRoot = "..." + delimiter + name;
+  std::string withoutRoot = "..." + delimiter + name;
   if (canvas.TextWidth(withoutRoot) <= maxWidth) return withoutRoot;
   return name;
 }
