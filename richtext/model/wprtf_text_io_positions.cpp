@@ -191,6 +191,9 @@ int TWPRTFTextIo::GetSelectedText(char* chars, TAttr* attrs, int maximum) {
 
 TColor TWPRTFTextIo::ShadedColor(int colorIndex, int percent) const {
   const TColorEntry& entry = Header.ColorEntry(Clamp(colorIndex, 0, kColorEntries - 1));
+  // A shading byte from a file may pass 100; beyond the entry's own colour a component would spill
+  // into its neighbours.
+  percent = Clamp(percent, 0, kFullShade);
   auto shade = [percent](int component) {
     return kMaxColor - MulDiv(percent, kMaxColor - component, kFullShade);
   };

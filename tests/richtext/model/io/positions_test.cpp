@@ -128,6 +128,10 @@ TEST_F(PositionsTest, ShadedColourMixesTheEntryWithWhite) {
   EXPECT_EQ(doc.ShadedColor(4, 50), 0x7F7FFF);
   EXPECT_EQ(doc.ShadedColor(4, 100), 0x0000FF);
   EXPECT_EQ(doc.ShadedColor(4, 0), 0xFFFFFF);
+  // Shadings outside 0 to 100 stop at white and at the entry's colour.
+  EXPECT_EQ(doc.ShadedColor(4, 255), 0x0000FF);
+  EXPECT_EQ(doc.ShadedColor(4, -20), 0xFFFFFF);
+  EXPECT_EQ(doc.ShadedColor(300, 100), doc.ShadedColor(kColorEntries - 1, 100));
 }
 
 TEST_F(PositionsTest, SelectingAnObjectDeselectsTheOthersAndTellsTheHook) {
