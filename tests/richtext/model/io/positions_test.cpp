@@ -195,6 +195,57 @@ TEST_F(PositionsTest, ChangeCharAttrAppliesEachMask) {
   }
 }
 
+TEST_F(PositionsTest, ReplacingMasksClearTheirStyleGroupBeforeSetting) {
+  TAttr source;
+  source.Style = afsItalic;
+  struct TCase {
+    std::uint32_t Mask;
+    WrtStyle Expected;
+  } cases[] = {
+      {0x80, afsProtected | afsItalic},
+      {0x100, afsHidden | afsProtected | afsItalic},
+      {0x200, afsSub | afsHidden | afsProtected | afsBookmark | afsItalic},
+  };
+  for (const TCase& c : cases) {
+    TAttr attr;
+    attr.Style = afsBold | afsSub | afsHidden | afsProtected | afsBookmark;
+    doc.ChangeCharAttr(nullptr, attr, c.Mask, source, nullptr);
+    EXPECT_EQ(attr.Style, c.Expected) << std::hex << c.Mask;
+  }
+}
+
+TEST_F(PositionsTest, ACharacterTakesTheMetricsOfItsNewFontAndGrowsItsLine) {
+  TCharWidthTable& font = doc.CurrentFontEntry();
+  font.Height = 20;
+  font.Base = 15;
+  font.Widths['a'] = 7;
+  struct TCase {
+    WrtStyle Style;
+    bool ShowHidden;
+    int Width, Height;
+  } cases[] = {
+      {0, false, 7, 20},
+      {afsHidden, false, 0, 20},  // hidden text takes no room
+      {afsHidden, true, 7, 20},
+      {afsIsObject, false, 3, 4},  // an object keeps its own size
+  };
+  for (const TCase& c : cases) {
+    doc.ShowHiddenText = c.ShowHidden;
+    TLine line;
+    line.Height = 10;
+    line.Base = 5;
+    TAttr attr;
+    attr.Style = c.Style;
+    attr.Width = 3;
+    attr.Height = 4;
+    doc.ChangeCharAttr(&line, attr, 0, TAttr{}, "a");
+    EXPECT_EQ(attr.Width, c.Width) << c.Style;
+    EXPECT_EQ(attr.Height, c.Height) << c.Style;
+    EXPECT_EQ(line.Height, c.Style == afsIsObject ? 10 : 20) << c.Style;
+    EXPECT_EQ(line.Base, c.Style == afsIsObject ? 5 : 15) << c.Style;
+  }
+}
+
 TEST_F(PositionsTest, SizeChangesStopAtTheByteRange) {
   struct TCase {
     std::uint32_t Mask;
