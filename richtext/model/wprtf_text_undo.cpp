@@ -104,7 +104,10 @@ void TWPRTFText::SaveUndo(TParagraph* par, std::uint8_t kind, TWPUndoKind report
   if (reported != kRedoReportedKind) FreeRedo(nullptr);
   const bool streaming = (EditOptions & wpStreamUndoOperation) != 0;
   if (streaming && kind != ukText && kind != ukIndents && kind != ukAlignment) kind = ukSnapshot;
-  if (!streaming && kind == ukSnapshot) return;
+  // An operation wrapped in Begin/EndUndoSnapshot is not recorded step by step, so it takes its
+  // snapshot in either mode; else an Undo would apply older steps to a document they no longer
+  // describe.
+  if (!streaming && kind == ukSnapshot && !SnapshotForced) return;
   const TWPUndoKind before = GetUndoKind(*this);
   if (par != nullptr && UndoLock <= 0 && (EditOptions & wpActivateUndo) != 0)
     PushUndoStep(kind, par, reported);

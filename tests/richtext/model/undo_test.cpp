@@ -176,6 +176,29 @@ TEST_F(UndoTest, StreamingRecordsSnapshotsThatMergeWithinHalfASecond) {
   EXPECT_EQ(Dump(), "ab^");
 }
 
+TEST_F(UndoTest, AWrappedOperationTakesItsSnapshotWithParagraphStepsToo) {
+  Build("<cell,next,w=128,l=0>a^b/<cell,prev,w=127,l=128>c");
+  Type("x");
+  doc.NewUndoGroup();
+  doc.BeginUndoSnapshot(kStructure);
+  // Unrecorded steps, as a table command makes them: the row loses its second cell.
+  doc.FirstPar->Flags &= ~parCellHasNext;
+  doc.DeleteParagraph(doc.FirstPar->Next);
+  doc.EndUndoSnapshot();
+  ASSERT_EQ(Steps(), 2);
+  doc.Undo();
+  EXPECT_EQ(Dump(), "<cell,next,w=128,l=0>ax^b/<cell,prev,w=127,l=128>c");
+  doc.Undo();
+  EXPECT_EQ(Dump(), "<cell,next,w=128,l=0>a^b/<cell,prev,w=127,l=128>c");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+  // A snapshot that cannot be written leaves no older step to misapply.
+  Type("y");
+  doc.FailSaving = true;
+  doc.BeginUndoSnapshot(kStructure);
+  doc.EndUndoSnapshot();
+  EXPECT_EQ(Steps(), 0);
+}
+
 TEST_F(UndoTest, SnapshotsStayWithinTheLimitAndTheNewestIsKept) {
   doc.EditOptions |= wpStreamUndoOperation;
   doc.SnapshotLimit = 40;
