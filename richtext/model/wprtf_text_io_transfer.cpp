@@ -30,6 +30,16 @@ constexpr char kNextParagraphError[] = "Next paragraph error";
 constexpr std::uint32_t kAppendedValues = pcIndents | pcSpacing | pcNumberStyle | pcNumberLevel | pcShading |
                                           pcAlign | pcStyle | pcParId | pcTabs | pcBorder | pcFlags;
 
+// Neighbours whose flags disagree about sharing a row, as a copy that starts or ends inside a row
+// leaves them, part: each ends its row there.
+void EndRowsWhereFlagsDisagree(TParagraph* before, TParagraph* after) {
+  const bool hasNext = before != nullptr && (before->Flags & parCellHasNext) != 0;
+  const bool hasPrev = after != nullptr && (after->Flags & parCellHasPrev) != 0;
+  if (hasNext == hasPrev) return;
+  if (before != nullptr) before->Flags &= ~parCellHasNext;
+  if (after != nullptr) after->Flags &= ~parCellHasPrev;
+}
+
 }  // namespace
 
 // ---- Maps ----
@@ -180,6 +190,7 @@ void TWPRTFTextIo::AppendParagraphs(TParagraph* source, TLine* startLine) {
                        FirstCellOfRow(source) == source;
   const bool oneLine = startLine != nullptr && !rowCopy && CopyYLimit == 0;
   TParagraph* target = CopyTarget(startLine != nullptr && startLine != source->FirstLine);
+  TParagraph* const firstTarget = target;
   int rowLeft = 0;
   for (TParagraph* par = source; par != nullptr;) {
     const TLine* from = par == source && startLine != nullptr ? startLine : par->FirstLine;
@@ -199,6 +210,8 @@ void TWPRTFTextIo::AppendParagraphs(TParagraph* source, TLine* startLine) {
     par = next;
     InsertParagraph(target, 0);
   }
+  EndRowsWhereFlagsDisagree(firstTarget->Prev, firstTarget);
+  EndRowsWhereFlagsDisagree(target, target->Next);
   CheckObjectProperties();
 }
 

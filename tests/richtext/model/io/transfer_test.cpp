@@ -34,6 +34,27 @@ TEST_F(TransferTest, LongParagraphsGoOnInLinesWithRoomForAHundred) {
   EXPECT_EQ(Check(), "");
 }
 
+TEST_F(TransferTest, CopiesThatStartOrEndInsideARowEndTheirRowsThere) {
+  BuildDocument(src, "<cell,next,w=85,l=0>a|b/<cell,prev,next,w=85,l=85>c/<cell,prev,w=85,l=170>d");
+  struct TCase {
+    int Par;
+    int Line;  // -1: from the paragraph's start on
+    const char* Expected;
+  } cases[] = {
+      {1, -1, "x/<cell,next,w=85,l=0>c/<cell,prev,w=85,l=85>d"},
+      // A line that is no paragraph's start goes on in the target's last line.
+      {0, 1, "<cell,w=85,l=0>x|b"},
+  };
+  for (const TCase& c : cases) {
+    BuildDocument(doc, "x");
+    doc.CopySource = &src;
+    TParagraph* par = src.ParagraphByIndex(c.Par);
+    doc.AppendParagraphs(par, c.Line < 0 ? nullptr : par->FirstLine->Next);
+    EXPECT_EQ(DumpChain(doc.FirstPar), c.Expected) << c.Par;
+    EXPECT_EQ(Check(), "") << c.Par;
+  }
+}
+
 TEST_F(TransferTest, FontsAndColoursMapOntoTheTargetsTables) {
   BuildDocument(src, "abc");
   src.Header.Font(3).Name = "Courier Test";
