@@ -3,8 +3,8 @@
 // levels. Measured: the cursor's position at the end of the text and placing it there by absolute
 // position; renumbering the whole text; a save through a writer that writes nothing but asks for
 // the font statistics (so the format choice, hand-over and statistics walk are what costs);
-// copying the whole document into another with Assign; an object with 1 MB of data saved and loaded through
-// the object stream.
+// copying the whole document into another with Assign and with AppendParagraphs alone; an object
+// with 1 MB of data saved and loaded through the object stream.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -127,6 +127,20 @@ void BM_AssignTheWholeDocument(benchmark::State& state) {
   state.SetLabel("Assign into another document");
 }
 BENCHMARK(BM_AssignTheWholeDocument)->Unit(benchmark::kMillisecond);
+
+void BM_AppendParagraphsOfTheWholeDocument(benchmark::State& state) {
+  TWPRTFTextIo& doc = Shared();
+  TWPRTFTextIo copy;
+  copy.CopySource = &doc;
+  for (auto _ : state) {
+    state.PauseTiming();
+    copy.Clear();
+    state.ResumeTiming();
+    copy.AppendParagraphs(doc.FirstPar, nullptr);
+  }
+  state.SetLabel("AppendParagraphs of every paragraph through the maps");
+}
+BENCHMARK(BM_AppendParagraphsOfTheWholeDocument)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectOfOneMegabyteSavedAndLoaded(benchmark::State& state) {
   TClassRegistry::Global().RegisterOnce<TBulkObject>("TBulkObject");
