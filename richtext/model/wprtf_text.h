@@ -227,11 +227,11 @@ class TWPRTFText : public TPersistent {
   void SaveUndo(TParagraph* par, std::uint8_t kind, TWPUndoKind reported);
   void NewUndoGroup();
   // Undoes every step of the newest group.
-  void Undo();
+  virtual void Undo();
   // Restores the document as it was before the newest Undo.
-  void Redo();
-  // In the streaming mode one snapshot for an operation of many steps: records it and suspends
-  // recording until EndUndoSnapshot.
+  virtual void Redo();
+  // One snapshot for an operation of many steps, in either mode: records it and suspends recording
+  // until EndUndoSnapshot.
   void BeginUndoSnapshot(TWPUndoKind reported);
   void EndUndoSnapshot();
   // Frees `from` and the steps older than it; null or the newest step frees every step and the redo

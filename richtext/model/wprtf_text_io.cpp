@@ -42,6 +42,7 @@ bool TWPRTFTextIo::Clear() {
   FirstPar->Flags |= parNeedsReformat;
   LayoutComplete_ = false;
   PageTops_.clear();
+  MarkedCellCount = 0;
   return cleared;
 }
 

@@ -167,7 +167,12 @@ class TWPRTFTextIo : public TWPRTFText {
   // Removes the text selection.
   virtual void SetSelectionPoint() {}
 
+  // Undo and redo may bring marked cells back, drop or delete them: the marked count follows.
+  void Undo() override;
+  void Redo() override;
+
   // ---- Loading and saving ----
+  // Also forgets the marked cells.
   bool Clear() override;
   // Read with the reader TextLoadFormat, the file extension or the content chooses; false unless
   // LastIOResult ends 0. A failing reader is reported in LastIOResult, never raised.

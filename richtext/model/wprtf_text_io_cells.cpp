@@ -228,6 +228,16 @@ void TWPRTFTextIo::DeleteCells() {
   EndCellOperation();
 }
 
+void TWPRTFTextIo::Undo() {
+  TWPRTFText::Undo();
+  RecountMarkedCells();
+}
+
+void TWPRTFTextIo::Redo() {
+  TWPRTFText::Redo();
+  RecountMarkedCells();
+}
+
 void TWPRTFTextIo::RecountMarkedCells() {
   MarkedCellCount = 0;
   for (const TParagraph* par = FirstPar; par != nullptr; par = par->Next)

@@ -181,4 +181,6 @@ void TWPRTFTextIo::AfterRead(bool whole, const TAttr& typingAttr) {
     }
   if (tables) Reformat(1);
   LayoutText(nullptr);
+  // Marks a reader set, or a snapshot brought back, are counted like any others.
+  RecountMarkedCells();
 }

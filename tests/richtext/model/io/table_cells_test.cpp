@@ -3,8 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "base/memory_stream.h"
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/wprtf_text_io.h"
+#include "tests/richtext/model/io/notation_io.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
 
@@ -278,6 +280,33 @@ TEST(TableCellsTest, DeletingMarkedRowsNeedsMarks) {
   doc.MarkCellRange(doc.FirstPar, doc.FirstPar);
   EXPECT_TRUE(doc.DeleteMarked());
   EXPECT_EQ(doc.MarkedCellCount, 0);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST(TableCellsTest, TheMarkedCountFollowsUndoRedoClearAndReads) {
+  RegisterNotationIo();
+  TWPRTFTextIo doc;
+  doc.LayoutSuppressed = true;
+  doc.EditOptions |= wpActivateUndo | wpActivateRedo;
+  BuildDocument(doc, "[<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b]");
+  doc.MarkCellRange(Par(doc, 0), Par(doc, 0));
+  // A step recorded while the cell was marked brings its mark back.
+  doc.SaveUndo(Par(doc, 0), ukParagraph, 2);
+  doc.UnmarkCells();
+  doc.Undo();
+  EXPECT_EQ(doc.MarkedCellCount, 1);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+  doc.UnmarkCells();
+  doc.Redo();
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+  // Without the count following, deleting marked rows would delete the selection with nothing marked.
+  doc.MarkCellRange(Par(doc, 0), Par(doc, 1));
+  doc.Clear();
+  EXPECT_EQ(doc.MarkedCellCount, 0);
+  TMemoryStream marked{std::string_view("<cell,next,mark,w=128,l=0>a/<cell,prev,mark,w=127,l=128>b")};
+  doc.TextLoadFormat = "RTF";
+  ASSERT_TRUE(doc.LoadFromStream(marked));
+  EXPECT_EQ(doc.MarkedCellCount, 2);
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
