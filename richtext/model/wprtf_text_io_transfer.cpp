@@ -164,6 +164,8 @@ void TWPRTFTextIo::StartAppendedParagraph(const TParagraph& record, bool pageBre
   par->Tabs = MapTabs(record.Tabs);
   par->Flags = (par->Flags | parNeedsReformat) & ~(parCellMarked | parPageBreak);
   if (pageBreak) par->Flags |= parPageBreak;
+  // Characters read from inside a row start with a cell whose row began before the copy.
+  EndRowsWhereFlagsDisagree(par->Prev, par);
   Cursor = {par, par->FirstLine, 0};
 }
 

@@ -53,6 +53,17 @@ TEST_F(TransferTest, CopiesThatStartOrEndInsideARowEndTheirRowsThere) {
     EXPECT_EQ(DumpChain(doc.FirstPar), c.Expected) << c.Par;
     EXPECT_EQ(Check(), "") << c.Par;
   }
+  // Character by character from inside the first cell: the second cell starts the copied row.
+  BuildDocument(doc, "x");
+  src.Cursor = {src.FirstPar, src.FirstPar->FirstLine->Next, 0};
+  TAttr attr;
+  TParagraph record;
+  char c = 0;
+  while (src.ReadCursorChar(attr, c, record) == 1) doc.AppendChar(attr, c, record);
+  const TParagraph* first = doc.FirstPar->Next;
+  EXPECT_EQ(first->Flags & (parCellHasPrev | parCellHasNext), std::uint32_t{parCellHasNext});
+  EXPECT_EQ(first->Next->Flags & (parCellHasPrev | parCellHasNext), std::uint32_t{parCellHasPrev});
+  EXPECT_EQ(Check(), "");
 }
 
 TEST_F(TransferTest, FontsAndColoursMapOntoTheTargetsTables) {
