@@ -1,5 +1,6 @@
 // Random sequences of model operations on random documents, with the model's invariants checked
-// after every step.
+// after every step. The first byte chooses between edits of documents in the test notation and the
+// table mode (described documents, cell operations and copies between documents).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/wprtf_text.h"
+#include "tests/fuzz/richtext_model/table_mode.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
 #include "tests/support/richtext/notation_document.h"
@@ -293,6 +295,10 @@ void Step(FuzzedDataProvider& data, TWPRTFText& doc) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
+  if (data.ConsumeBool()) {
+    RunTableMode(data);
+    return 0;
+  }
   TNotationDocument doc;
   tickClock = 0;
   doc.TickClock = [] { return tickClock; };
