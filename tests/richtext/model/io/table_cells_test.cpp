@@ -299,6 +299,14 @@ TEST(TableCellsTest, TheMarkedCountFollowsUndoRedoClearAndReads) {
   doc.UnmarkCells();
   doc.Redo();
   EXPECT_EQ(CheckModelInvariants(doc), "");
+  // A paragraph appended after a marked cell is not marked itself.
+  doc.MarkCellRange(Par(doc, 0), Par(doc, 1));
+  TParagraph* after = Par(doc, 1);
+  TParProps plain;
+  plain.Text = "p";
+  doc.AppendParagraph(after, plain);
+  EXPECT_EQ(after->Flags & parCellMarked, 0u);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
   // Without the count following, deleting marked rows would delete the selection with nothing marked.
   doc.MarkCellRange(Par(doc, 0), Par(doc, 1));
   doc.Clear();
