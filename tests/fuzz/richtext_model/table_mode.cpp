@@ -38,8 +38,10 @@ struct TPair {
 void Check(TWPRTFTextIo& doc, int step, const char* which) {
   const std::string fault = CheckModelInvariants(doc);
   if (fault.empty()) return;
-  std::fprintf(stderr, "invariant of the %s broken after step %d: %s\n%s\n", which, step, fault.c_str(),
-               DumpDocument(doc).c_str());
+  // The text may hold NUL characters; the whole dump is written.
+  const std::string dump = DumpDocument(doc);
+  std::fprintf(stderr, "invariant of the %s broken after step %d: %s\n", which, step, fault.c_str());
+  std::fwrite(dump.data(), 1, dump.size(), stderr);
   std::abort();
 }
 
