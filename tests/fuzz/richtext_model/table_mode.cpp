@@ -86,10 +86,12 @@ void DescribeFully(FuzzedDataProvider& data, TWPRTFTextIo& doc, TParProps& d, in
   d.Attr.Color = data.ConsumeIntegral<std::uint8_t>();
   d.Attr.Style = data.ConsumeBool() ? afsBold : 0;
   if (data.ConsumeBool()) {
-    // A footnote reference, as a reader hands one over with the note it made.
+    // A footnote reference, as a reader hands one over with the note it made: a short mark.
     if (const TFootnoteRec* note = AddFootnote(doc, '*', data.ConsumeIntegral<std::uint8_t>(), "note")) {
       d.Attr.Style |= afsIsFootnote;
       d.Attr.Tag = static_cast<std::uint16_t>(note->Id);
+      d.Text = data.ConsumeRandomLengthString(3);
+      return;
     }
   }
   d.Text = DescribedText(data, budget);
