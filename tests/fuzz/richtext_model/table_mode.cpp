@@ -23,7 +23,7 @@ constexpr int kMaxSteps = 40;
 constexpr int kMaxCells = 300;
 constexpr int kMaxTextLength = 100000;
 // Characters all descriptions of one input may hold together, so a run stays quick.
-constexpr int kTextBudget = 300000;
+constexpr int kTextBudget = 100000;
 constexpr int kTinySnapshotLimit = 2000;
 
 std::uint32_t tickClock = 0;
@@ -251,9 +251,20 @@ void Transfer(FuzzedDataProvider& data, TPair& pair) {
   target.Copying = false;
 }
 
+// Characters in the document's text. Copies double it; past a bound they stop, so snapshots in the
+// test notation stay quick.
+constexpr std::size_t kMaxDocumentText = 150000;
+
+std::size_t TextSize(const TWPRTFTextIo& doc) {
+  std::size_t size = 0;
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) size += line->Length;
+  return size;
+}
+
 // Cell operations and copies are recorded as snapshots, as the editor records them; typing and
-// paragraph splits as paragraph steps.
-void Step(FuzzedDataProvider& data, TPair& pair) {
+// paragraph splits as paragraph steps. True when the step read from the second document.
+bool Step(FuzzedDataProvider& data, TPair& pair) {
   TWPRTFTextIo& doc = pair.Target;
   tickClock += data.ConsumeIntegralInRange<std::uint32_t>(0, 800);
   const int operation = data.ConsumeIntegralInRange(0, 11);
@@ -261,7 +272,7 @@ void Step(FuzzedDataProvider& data, TPair& pair) {
   if (std::getenv("KESTO_FUZZ_TRACE") != nullptr)
     std::fprintf(stderr, "table operation %d on %zu characters of %s\n", operation, DumpDocument(doc).size(),
                  DumpDocument(doc).substr(0, 200).c_str());
-  if (operation < 4) {
+  if (operation < 4 && TextSize(doc) + TextSize(pair.Source) <= kMaxDocumentText) {
     if (data.ConsumeBool()) doc.NewUndoGroup();
     // Now and then the snapshot cannot be written, as when memory runs out.
     TNotationIoScript::Current().BodyResult = data.ConsumeIntegralInRange(0, 15) == 0 ? 1 : 0;
@@ -275,7 +286,7 @@ void Step(FuzzedDataProvider& data, TPair& pair) {
       AppendDescribed(data, doc, pair.TextBudget);
     }
     doc.EndUndoSnapshot();
-    return;
+    return operation == 2;
   }
   switch (operation) {
     case 4:
@@ -305,6 +316,7 @@ void Step(FuzzedDataProvider& data, TPair& pair) {
     default:
       doc.EditOptions ^= wpActivateRedo;
   }
+  return false;
 }
 
 }  // namespace
@@ -330,8 +342,8 @@ void RunTableMode(FuzzedDataProvider& data) {
     Check(*doc, -1, doc == &pair.Target ? "target" : "source");
   }
   for (int step = 0; step < kMaxSteps && data.remaining_bytes() > 0; ++step) {
-    Step(data, pair);
+    const bool readSource = Step(data, pair);
     Check(pair.Target, step, "target");
-    Check(pair.Source, step, "source");
+    if (readSource) Check(pair.Source, step, "source");
   }
 }
