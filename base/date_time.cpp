@@ -8,6 +8,7 @@
 
 #include "base/ansi_string.h"
 #include "base/exception.h"
+#include "base/picture_quotes.h"
 
 namespace {
 
@@ -62,15 +63,11 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view wo
 
 // Whether an AM/PM mark outside quotes makes the hours count to 12.
 bool UsesTwelveHours(std::string_view format) {
-  char quote = 0;
+  TPictureQuotes quotes;
   for (std::size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (StartsWithNoCase(format, i, "am/pm") || StartsWithNoCase(format, i, "a/p") ||
-               StartsWithNoCase(format, i, "ampm")) {
+    if (quotes.Consume(format[i])) continue;
+    if (StartsWithNoCase(format, i, "am/pm") || StartsWithNoCase(format, i, "a/p") ||
+        StartsWithNoCase(format, i, "ampm")) {
       return true;
     }
   }

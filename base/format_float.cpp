@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/picture_quotes.h"
+
 namespace {
 
 // A picture's digits cannot ask for more than a double holds.
@@ -13,15 +15,11 @@ constexpr int kMaxDecimals = 18;
 // The pictures of a format, split at the semicolons outside quotes.
 std::vector<std::string_view> Sections(std::string_view format) {
   std::vector<std::string_view> sections;
-  char quote = 0;
+  TPictureQuotes quotes;
   std::size_t start = 0;
   for (std::size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == ';' && sections.size() < 2) {
+    if (quotes.Consume(format[i])) continue;
+    if (format[i] == ';' && sections.size() < 2) {
       sections.push_back(format.substr(start, i - start));
       start = i + 1;
     }
@@ -45,17 +43,12 @@ struct TPicture {
 
 TPicture Read(std::string_view picture) {
   TPicture result;
-  char quote = 0;
+  TPictureQuotes quotes;
   bool firstZeroSeen = false;
   for (std::size_t i = 0; i < picture.size(); ++i) {
     const char c = picture[i];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-      continue;
-    }
-    if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (result.Exponent) {
+    if (quotes.Consume(c)) continue;
+    if (result.Exponent) {
       if (c == '0') ++result.ExponentDigits;
     } else if ((c == 'E' || c == 'e') && i + 1 < picture.size() &&
                (picture[i + 1] == '+' || picture[i + 1] == '-')) {
@@ -144,21 +137,10 @@ std::string Apply(std::string_view picture, double value, const TLocaleValues& l
   // The number stands where the picture's first digit or point is; the other text stays in place.
   std::string result;
   bool placed = false;
-  char quote = 0;
+  TPictureQuotes quotes;
   for (std::size_t i = 0; i < picture.size(); ++i) {
     const char c = picture[i];
-    if (quote != 0) {
-      if (c == quote) {
-        quote = 0;
-      } else {
-        result += c;
-      }
-      continue;
-    }
-    if (c == '"' || c == '\'') {
-      quote = c;
-      continue;
-    }
+    if (quotes.Consume(c, &result)) continue;
     const bool exponentMark =
         (c == 'E' || c == 'e') && i + 1 < picture.size() && (picture[i + 1] == '+' || picture[i + 1] == '-');
     // The thousands mark only asks for grouping; it places nothing.
