@@ -216,8 +216,9 @@ std::uint8_t TWPRTFWriter::PrivateObjectForm(TWPObject& object, const TTextObj& 
 std::uint8_t TWPRTFWriter::WriteFootnote(std::uint16_t number) {
   const TFootnoteRec* note = RtfText->FindFootnote(number);
   if (note == nullptr) return kWriteDone;
+  // The character in the text is the footnote's; a reader takes it as the mark.
   const char own = CurLine->Text[static_cast<std::size_t>(CurChar)];
-  const std::string mark = EscapeText(std::string_view(note->Mark != 0 ? &note->Mark : &own, 1));
+  const std::string mark = EscapeText(std::string_view(&own, 1));
   PutNumber("{\\cs16\\super " + mark + "{\\*\\footnote \\wpfnnr", note->WithoutNumber ? 0 : note->Number);
   Put(" \\pard\\plain\\s15\\f0\\fs20 {\\cs16\\super " + mark + "}");
   Put(EscapeText(note->Text));
