@@ -141,6 +141,8 @@ void TWPRTFTextIo::AppendChar(const TAttr& attr, char c, const TParagraph& recor
   if (line->Attrs) {
     TAttr mapped = attr;
     mapped.Font = MapFont(attr.Font);
+    // A placeholder needs its object copied along, or it stands for nothing.
+    if (mapped.Style & afsIsObject) CopyObjectOf(c, mapped);
     line->Attrs[line->Length] = mapped;
   }
   ++line->Length;

@@ -66,6 +66,22 @@ TEST_F(TransferTest, CopiesThatStartOrEndInsideARowEndTheirRowsThere) {
   EXPECT_EQ(Check(), "");
 }
 
+TEST_F(TransferTest, ObjectsAppendedCharacterByCharacterComeAlongOrLoseTheirMark) {
+  BuildDocument(src, "a{O2}");
+  for (TWPRTFTextIo* from : {&src, static_cast<TWPRTFTextIo*>(nullptr)}) {
+    BuildDocument(doc, "x");
+    doc.CopySource = from;
+    src.Cursor = {src.FirstPar, src.FirstPar->FirstLine, 0};
+    TAttr attr;
+    TParagraph record;
+    char c = 0;
+    while (src.ReadCursorChar(attr, c, record) == 1) doc.AppendChar(attr, c, record);
+    const TAttr& placeholder = doc.FirstPar->FirstLine->Attrs[2];
+    EXPECT_EQ((placeholder.Style & afsIsObject) != 0, from != nullptr);
+    EXPECT_EQ(Check(), "");
+  }
+}
+
 TEST_F(TransferTest, FontsAndColoursMapOntoTheTargetsTables) {
   BuildDocument(src, "abc");
   src.Header.Font(3).Name = "Courier Test";
