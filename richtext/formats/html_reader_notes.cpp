@@ -29,6 +29,9 @@ void TWPHTMLReader::CommentFootnote(const std::string& comment) {
 
 void TWPHTMLReader::BodyBackground(std::string_view value) {
   // The document keeps no background picture, so the page's choice travels as a footnote and is
-  // not loaded.
-  AddCommentFootnote("body background=\"" + std::string(value) + "\"");
+  // not loaded. Its HTML is the tag itself, so a page written from the document names the same
+  // background. The scanner keeps no quotes and no ">" in a value, so it is quoted as it is.
+  const std::string quoted = "\"" + std::string(value) + "\"";
+  if (TFootnoteRec* footnote = AddCommentFootnote("body background=" + quoted); footnote != nullptr)
+    footnote->HTMLText = "<body background=" + quoted + ">";
 }

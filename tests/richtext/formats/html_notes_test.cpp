@@ -49,7 +49,11 @@ TEST(HtmlComments, TheBodysBackgroundIsNotedAsAFootnote) {
   EXPECT_EQ(read.Text(), "<sa=50>{F1:!}a");
   const TFootnoteRec& note = OnlyFootnote(read);
   EXPECT_EQ(note.Text, "body background=\"back.gif\"");
-  EXPECT_EQ(note.HTMLText, "");
+  EXPECT_EQ(note.HTMLText, "<body background=\"back.gif\">");
+  // Written back, the page names the same background and reads as the same document.
+  const THtmlRead again = ReadHtml(WriteHtml(*read.Doc));
+  EXPECT_EQ(Texts(*again.Doc), Texts(*read.Doc));
+  EXPECT_EQ(OnlyFootnote(again).Text, note.Text);
   EXPECT_EQ(ReadHtml("<body bgcolor=red>a</body>").Text(), "<sa=50>a");
 }
 

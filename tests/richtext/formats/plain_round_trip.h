@@ -10,12 +10,14 @@
 #include "richtext/formats/text_writer.h"
 #include "richtext/model/wprtf_text.h"
 
-// The words of a document (runs of bytes above the space), in order.
+// The words of a document (runs of bytes above the space), in order. A footnote's character stands
+// for the footnote, which plain text leaves out, so it neither makes nor ends a word.
 inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
   std::vector<std::string> words(1);
   for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
     for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
       for (int i = 0; i < line->Length; ++i) {
+        if (line->Attrs && (line->Attrs[i].Style & afsIsFootnote)) continue;
         const char c = line->Text[static_cast<std::size_t>(i)];
         if (static_cast<unsigned char>(c) > ' ')
           words.back() += c;
