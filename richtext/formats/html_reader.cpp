@@ -98,6 +98,7 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     const TGaugeScope gauge(*RtfText, Stream->Size());
     ReadLoop();
     TrimLines();
+    EndBrokenRows(first);
     SyncStream();
     while (!AttrStack_.empty()) PopAttr();
   } catch (...) {

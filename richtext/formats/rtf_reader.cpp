@@ -22,18 +22,6 @@ constexpr int kStop = 1;
 constexpr int kNoGroup = 2;
 constexpr int kUnknownKind = 3;
 
-// A row the file cut short, or cell words outside any row, leave a cell pointing at a neighbour
-// that does not point back; such a row ends at the cell.
-void UnlinkBrokenRow(TParagraph* par) {
-  TParagraph* next = par->Next;
-  const bool linked = next != nullptr &&
-                      (par->Flags & (parInTable | parCellHasNext)) == (parInTable | parCellHasNext) &&
-                      (next->Flags & (parInTable | parCellHasPrev)) == (parInTable | parCellHasPrev);
-  if (linked) return;
-  par->Flags &= ~parCellHasNext;
-  if (next != nullptr) next->Flags &= ~parCellHasPrev;
-}
-
 bool IsLetter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -95,11 +83,10 @@ void TWPRtfReader::Finish(bool pageToHeader) {
   if (!Groups_.empty()) TakeTemplate(CurPar, false);
   EndSpecialText();
   TrimLines();
-  if (FirstPar_->Prev == nullptr) FirstPar_->Flags &= ~parCellHasPrev;
+  EndBrokenRows(FirstPar_);
   for (TParagraph* par = FirstPar_; par != nullptr; par = par->Next) {
     par->Flags |= parNeedsReformat;
     par->RightIndent = std::max<std::int16_t>(par->RightIndent, 0);
-    UnlinkBrokenRow(par);
   }
   ParseFinished(FirstPar_);
   Stream = nullptr;

@@ -107,6 +107,19 @@ void TWPTextReader::SetStream(TStream* stream) {
   ColorMap.fill(0);
 }
 
+void TWPTextReader::EndBrokenRows(TParagraph* first) {
+  constexpr std::uint32_t kNextCell = parInTable | parCellHasNext;
+  constexpr std::uint32_t kPrevCell = parInTable | parCellHasPrev;
+  if (first != nullptr && first->Prev == nullptr) first->Flags &= ~parCellHasPrev;
+  for (TParagraph* par = first; par != nullptr; par = par->Next) {
+    TParagraph* next = par->Next;
+    if (next != nullptr && (par->Flags & kNextCell) == kNextCell && (next->Flags & kPrevCell) == kPrevCell)
+      continue;
+    par->Flags &= ~parCellHasNext;
+    if (next != nullptr) next->Flags &= ~parCellHasPrev;
+  }
+}
+
 void TWPTextReader::TrimLines() {
   if (CurPar == nullptr) return;
   // Lines filled to the end keep their few spare slots; reallocating them would win nothing.

@@ -59,6 +59,9 @@ class TWPTextReader : public TWPCustomTextReader {
   void NewParagraph();
   // Shrinks the lines of the current paragraph to their text.
   void TrimLines();
+  // A row the input cut short, or cell words outside any row, leave a cell pointing at a neighbour
+  // that does not point back; from `first` on, such a row ends at that cell.
+  static void EndBrokenRows(TParagraph* first);
   // Value of two hexadecimal digits; a second character that is no digit gives the first alone.
   static std::uint8_t HexToByte(const char* pair);
   // Value of one hexadecimal digit, -1 for any other byte.

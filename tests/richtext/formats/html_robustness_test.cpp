@@ -27,6 +27,12 @@ TEST(HtmlRobustness, DamagedPagesGiveStatedResults) {
       {"unclosed comment", [] { return std::string("a<!-- never closed <p>b"); }, "a"},
       {"comment ends at its first end", [] { return std::string("a<!-- x <!-- y --> b -->c"); }, "a b -->c"},
       {"lone < at the end", [] { return std::string("a<"); }, "a<"},
+      // A row the page cuts short ends at its last cell, as does one a heading breaks into.
+      {"table cut inside a row",
+       [] { return std::string("<table border=1><tr><th>h<th colspan=2>w<tr><td rowspan=2>t<td>a"); },
+       "h/w/t/a"},
+      {"heading between rows", [] { return std::string("<table><tr><td>a<td>b<tr><h2><td>c</table>"); },
+       "a/b//c//"},
       {"lone & at the end", [] { return std::string("a&"); }, "a&"},
       {"10,000 nested lists", [] { return Repeat("<ul><li>x", 10000) + Repeat("</ul>", 10000) + "end"; },
        nullptr},
