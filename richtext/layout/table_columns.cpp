@@ -97,3 +97,63 @@ int TWPRTFTextPaint::SetColumnWidth(TParagraph* cell, int width, bool wholeColum
   Invalidate();
   return after - before;
 }
+
+void TWPRTFTextPaint::MarkCell(TParagraph* cell) {
+  if (cell->Flags & parCellMarked) return;
+  cell->Flags |= parCellMarked;
+  ++MarkedCellCount;
+}
+
+void TWPRTFTextPaint::MarkColumn(TParagraph* par) {
+  if (!IsCell(par)) {
+    if (MarkedCellCount > 0) {
+      UnmarkCells();
+      Invalidate();
+    }
+    return;
+  }
+  if (MarkedCellCount > 0) UnmarkCells();
+  const TParObjectTable* own = GetTableObject(par);
+  const std::uint8_t share = own->Width;
+  const std::uint8_t start = own->CellLeft;
+  const int index = CellIndex(par);
+  if (index < 0) return;
+  auto sameColumn = [&](TParagraph* other) {
+    if (other == nullptr) return false;
+    const TParObjectTable* t = GetTableObject(other);
+    return t->Width == share && t->CellLeft == start;
+  };
+  // The selection runs forward from the column's top cell to its bottom one.
+  SelAnchor = {par, par->FirstLine, 0};
+  SelEnd = SelAnchor;
+  for (TParagraph* row = RowStart(par)->Prev; IsCell(row); row = RowStart(row)->Prev) {
+    TParagraph* other = CellAt(RowStart(row), index);
+    if (!sameColumn(other)) break;
+    MarkCell(other);
+    SelAnchor = {other, other->FirstLine, 0};
+  }
+  for (TParagraph* row = RowEnd(par)->Next; IsCell(row); row = RowEnd(row)->Next) {
+    TParagraph* other = CellAt(row, index);
+    if (!sameColumn(other)) break;
+    MarkCell(other);
+    SelEnd = {other, other->FirstLine, 0};
+  }
+  MarkCell(par);
+  Invalidate();
+}
+
+void TWPRTFTextPaint::MarkRows(TParagraph* par, int count) {
+  UnmarkCells();
+  for (int row = 0; row < count && IsCell(par); ++row) {
+    TParagraph* cell = RowStart(par);
+    if (row == 0) SelAnchor = {cell, cell->FirstLine, 0};
+    for (;; cell = cell->Next) {
+      MarkCell(cell);
+      TLine* last = LastLine(cell);
+      SelEnd = {cell, last, last->Length};
+      if (!(cell->Flags & parCellHasNext) || !IsCell(cell->Next)) break;
+    }
+    par = cell->Next;
+  }
+  Invalidate();
+}

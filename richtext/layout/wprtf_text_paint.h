@@ -192,6 +192,11 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // change made, 0 when nothing changed.
   int SetColumnWidth(TParagraph* cell, int width, bool wholeColumn);
   bool SettingCells = false;
+  // Marks the cells of a cell's column (those above and below with the same place in the row) and
+  // selects from the top one to the bottom one; outside tables only clears the marks.
+  void MarkColumn(TParagraph* par);
+  // Marks every cell of `count` rows from the paragraph's row and selects them.
+  void MarkRows(TParagraph* par, int count);
 
   // ---- Change notification ----
   void PostChange(int bits);
@@ -225,6 +230,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
  private:
   friend class TLineBreaker;
   bool ShiftCellShare(TParagraph* cell, int width);
+  void MarkCell(TParagraph* cell);
   void ListPaintedObject(TTextObj* record, const TRect& rect);
   bool TextOverflows();
   void FitEditBoxSize();

@@ -66,4 +66,27 @@ TEST_F(TableColumnsTest, AColumnChangesOnlyWhenItsOwnCellCan) {
   EXPECT_EQ(Widths(), (std::vector<int>{100, 155, 100, 155, 90, 165}));
 }
 
+TEST_F(TableColumnsTest, MarkingAColumnStopsAtTheRowWhoseCellDiffers) {
+  doc.MarkColumn(Par(2));
+  std::vector<bool> marked;
+  for (int n = 0; n < 6; ++n) marked.push_back((Par(n)->Flags & parCellMarked) != 0);
+  EXPECT_EQ(marked, (std::vector<bool>{true, false, true, false, false, false}));
+  EXPECT_EQ(doc.MarkedCellCount, 2);
+  EXPECT_EQ(doc.SelAnchor.Par, Par(0));
+  EXPECT_EQ(doc.SelEnd.Par, Par(2));
+}
+
+TEST_F(TableColumnsTest, MarkingRowsMarksEveryCellOfThem) {
+  doc.MarkColumn(Par(4));
+  doc.MarkRows(Par(1), 2);
+  std::vector<bool> marked;
+  for (int n = 0; n < 6; ++n) marked.push_back((Par(n)->Flags & parCellMarked) != 0);
+  EXPECT_EQ(marked, (std::vector<bool>{true, true, true, true, false, false})) << "earlier marks are cleared";
+  EXPECT_EQ(doc.MarkedCellCount, 4);
+  EXPECT_EQ(doc.SelAnchor.Par, Par(0));
+  EXPECT_EQ(doc.SelAnchor.Pos, 0);
+  EXPECT_EQ(doc.SelEnd.Par, Par(3));
+  EXPECT_EQ(doc.SelEnd.Pos, 1) << "to the end of the last cell";
+}
+
 }  // namespace
