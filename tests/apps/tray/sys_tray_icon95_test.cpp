@@ -226,6 +226,19 @@ TEST_F(TrayAnimation, AFrameThatCannotBeLoadedLeavesThePreviousImage) {
   EXPECT_EQ(Shown(), RGB(0, 0, 255));
 }
 
+TEST_F(TrayAnimation, FramesComeFromTheProgramsIconResourcesByName) {
+  Icon->Animation().Options = aoIconsInExe;
+  Icon->Animation().SetIcons({"one", "Two", "THREE", "four"});  // no resource "FOUR": the frame stays
+  Icon->SetState(tsAnimated);
+  std::vector<COLORREF> seen{Shown()};
+  for (int i = 0; i < 4; ++i) {
+    Advance(450);
+    seen.push_back(Shown());
+  }
+  EXPECT_EQ(seen, (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 255),
+                                         RGB(255, 0, 0)}));
+}
+
 // With the system's own shell: Wine's notification area takes the icon on the virtual display too.
 TEST(TrayIconShell, TheRealShellTakesModifiesAndRemovesTheIcon) {
   TForm form(nullptr);

@@ -148,25 +148,31 @@ TEST_F(ThesaurusDialogTest, ClicksPickAMeaningAndAWordThatReplaceReturns) {
 }
 
 TEST_F(ThesaurusDialogTest, KeysLookUpWordsAndStepBackThroughTheHistory) {
+  // The second look-up takes the last word of glad's first meaning, whichever word the file ranks there.
+  const TExpected glad = Expected("glad");
+  ASSERT_FALSE(glad.Shown.empty());
+  const Words& meaning = glad.Shown[0];
+  ASSERT_GE(meaning.size(), 2u);
+  const std::string& next = meaning.back();
+  const int nextRow = static_cast<int>(meaning.size()) - 1;
   const std::string result = Lookup("happy", [&](TThesDialog& d) {
     mouse::ClickRow(*d.ContextLV, 2);
     mouse::ClickRow(*d.WordList, 0);
     ASSERT_EQ(d.ReplaceEdit->Text(), "glad");
     PressKey({'L', false, true});  // Alt+L: Lookup
     EXPECT_EQ(Items(d.LookupCombo->Items()), (Words{"glad", "happy"}));
-    EXPECT_EQ(Rows(*d.ContextLV), Expected("glad").HeadWords);
+    EXPECT_EQ(Rows(*d.ContextLV), glad.HeadWords);
     EXPECT_TRUE(d.PreviousButton->Enabled());
 
-    // "happy" is in the list of glad's second meaning; picking the word being looked up offers nothing.
-    mouse::ClickRow(*d.ContextLV, 1);
-    ASSERT_EQ(Rows(*d.WordList), (Words{"happy", "willing"}));
-    mouse::ClickRow(*d.WordList, 1);
-    EXPECT_EQ(d.ReplaceEdit->Text(), "willing");
+    mouse::ClickRow(*d.ContextLV, 0);
+    ASSERT_EQ(Rows(*d.WordList), meaning);
+    mouse::ClickRow(*d.WordList, nextRow);
+    EXPECT_EQ(d.ReplaceEdit->Text(), next);
     mouse::ClickRow(*d.WordList, 0);
-    EXPECT_EQ(d.ReplaceEdit->Text(), "happy");
-    mouse::ClickRow(*d.WordList, 1);
+    EXPECT_EQ(d.ReplaceEdit->Text(), meaning[0]);
+    mouse::ClickRow(*d.WordList, nextRow);
     mouse::Click(*d.LookupButton);
-    EXPECT_EQ(Items(d.LookupCombo->Items()), (Words{"willing", "glad", "happy"}));
+    EXPECT_EQ(Items(d.LookupCombo->Items()), (Words{next, "glad", "happy"}));
 
     Press(d, {'P', false, true});  // Alt+P: Previous
     EXPECT_EQ(Items(d.LookupCombo->Items()), (Words{"glad", "happy"}));
