@@ -141,8 +141,10 @@ TTextObj* TWPRtfReader::PlacePicture(std::unique_ptr<TWPObjectBase> object, cons
   TTextObj* record = RtfText->AddObject(object.get());
   if (record == nullptr) return nullptr;
   static_cast<void>(object.release());  // the document's object record owns it now
-  record->WidthTW = width;
-  record->HeightTW = height;
+  // Without a goal size the placement takes the size the object found in its picture: a record of
+  // size 0 would be written as nothing.
+  record->WidthTW = width > 0 ? width : record->Object->WidthTW;
+  record->HeightTW = height > 0 ? height : record->Object->HeightTW;
   record->AnchorKind = picture.Anchor;
   record->AnchorPar = ParNumber;
   record->Layer = SpecialFirst_ == nullptr      ? kBodyLayer

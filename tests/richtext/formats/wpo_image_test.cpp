@@ -13,6 +13,7 @@
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text_io.h"
 #include "tests/richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/rtf_writer_fixture.h"
 #include "tests/richtext/formats/wpo_fixture.h"
 #include "tests/support/picture_fixture.h"
 #include "tests/support/recording_canvas.h"
@@ -88,7 +89,7 @@ class ImageObjects : public ::testing::Test {
 };
 
 // What WriteRTF writes, through a writer's own hexadecimal output; `status` receives its Status.
-std::string WriteRtf(TWPOImage& image, std::uint8_t* status = nullptr) {
+std::string WritePictureRtf(TWPOImage& image, std::uint8_t* status = nullptr) {
   TWPTextWriter writer;
   TMemoryStream out;
   writer.Stream = &out;
@@ -183,7 +184,7 @@ TEST_F(ImageObjects, PictureGroupsCarryTheSizesOfTheirKind) {
     image.WidthTW = c.WidthTW;
     image.HeightTW = c.HeightTW;
     EXPECT_EQ(image.RTFPictureHead(), c.Words) << c.Name;
-    const std::string rtf = WriteRtf(image);
+    const std::string rtf = WritePictureRtf(image);
     EXPECT_TRUE(rtf.starts_with(c.Words)) << c.Name;
     EXPECT_TRUE(rtf.ends_with("}")) << c.Name;
     // Read back: the same kind, data and size (a metafile's placeable header is made anew).
@@ -198,6 +199,29 @@ TEST_F(ImageObjects, PictureGroupsCarryTheSizesOfTheirKind) {
   }
 }
 
+TEST_F(ImageObjects, DocumentsKeepTheirPicturesThroughTheRtfWriterInEveryObjectForm) {
+  const std::string wmf = "\\wmetafile8\\picw2540\\pich1270 " + Hex(WindowsMetafileBytes());
+  const std::string dib = "\\dibitmap0\\picwgoal300\\pichgoal200 " + Hex(Dib(2, 2, 24, 16));
+  const std::string png = "\\pngblip\\picwgoal60\\pichgoal40 " + Hex(Png());
+  for (const std::string& picture : {wmf, dib, png}) {
+    for (const TWPObjectWriteRTFMode mode : {wobOnlyStandard, wobOnlyRTF, wobBoth}) {
+      const TRtfRead first = ReadRtf("{\\rtf1 a{\\pict" + picture + "}b}");
+      auto* image = const_cast<TWPOImage*>(ReadPicture(first));
+      ASSERT_NE(image, nullptr) << picture;
+      image->WriteRTFMode = mode;
+      const TRtfRead second = ReadBack(*first.Doc);
+      EXPECT_EQ(second.Text(), first.Text()) << picture << " mode " << mode;
+      const TWPOImage* back = ReadPicture(second);
+      ASSERT_NE(back, nullptr) << picture << " mode " << mode;
+      EXPECT_EQ(back->PictureData().Kind, image->PictureData().Kind) << picture << " mode " << mode;
+      EXPECT_EQ(back->RTFPictureData(), image->RTFPictureData()) << picture << " mode " << mode;
+      EXPECT_EQ(second.Doc->FirstObject()->WidthTW, first.Doc->FirstObject()->WidthTW);
+      EXPECT_EQ(second.Doc->FirstObject()->HeightTW, first.Doc->FirstObject()->HeightTW);
+      EXPECT_EQ(second.Doc->FirstObject()->Next, nullptr);
+    }
+  }
+}
+
 TEST_F(ImageObjects, PicturesWithoutSizeOrDataWriteNothing) {
   struct TCase {
     int WidthTW, HeightTW;
@@ -209,7 +233,7 @@ TEST_F(ImageObjects, PicturesWithoutSizeOrDataWriteNothing) {
     if (c.Picture) image.SetPictureData(PictureFromPackedDib(Dib(2, 2, 24, 16)));
     image.WidthTW = c.WidthTW;
     image.HeightTW = c.HeightTW;
-    EXPECT_EQ(WriteRtf(image), "");
+    EXPECT_EQ(WritePictureRtf(image), "");
   }
 }
 
@@ -229,13 +253,13 @@ TEST_F(ImageObjects, LinkedPicturesAreFieldsWithTheWholeNameEscaped) {
   for (const TCase& c : kCases) {
     TWPOImage image;
     image.FileName = c.Name;
-    const std::string rtf = WriteRtf(image);
+    const std::string rtf = WritePictureRtf(image);
     EXPECT_EQ(rtf, "\r{\\field{\\*\\fldinst{INCLUDEPICTURE \"" + c.Instruction + "\" MERGEFORMAT}}}");
   }
   // A linked picture needs no size of its own.
   TWPOImage linked;
   linked.StreamName = "x.bmp";
-  EXPECT_NE(WriteRtf(linked).find("INCLUDEPICTURE \"x.bmp\""), std::string::npos);
+  EXPECT_NE(WritePictureRtf(linked).find("INCLUDEPICTURE \"x.bmp\""), std::string::npos);
 }
 
 // A stream that takes nothing.
