@@ -46,11 +46,14 @@ inline std::vector<std::string> CorpusParagraphs(const std::string& file, std::s
   return paragraphs;
 }
 
-inline bool Convert(const fs::path& input, const std::string& to, const fs::path& outDir) {
+// An empty input filter lets LibreOffice choose by the file's content.
+inline bool Convert(const fs::path& input, const std::string& to, const fs::path& outDir,
+                    const std::string& inputFilter = "HTML (StarWriter)") {
   const fs::path profile = kBuildDir / "libreoffice-profile";
-  const std::string command = "soffice --headless -env:UserInstallation=file://" + profile.string() +
-                              " --infilter=\"HTML (StarWriter)\" --convert-to \"" + to + "\" --outdir " +
-                              outDir.string() + " " + input.string() + " >/dev/null 2>&1";
+  const std::string filter = inputFilter.empty() ? "" : " --infilter=\"" + inputFilter + "\"";
+  const std::string command = "soffice --headless -env:UserInstallation=file://" + profile.string() + filter +
+                              " --convert-to \"" + to + "\" --outdir " + outDir.string() + " " +
+                              input.string() + " >/dev/null 2>&1";
   return std::system(command.c_str()) == 0;
 }
 

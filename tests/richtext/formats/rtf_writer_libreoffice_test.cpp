@@ -1,0 +1,42 @@
+// Our RTF through LibreOffice: the text it shows is ours, paragraph by paragraph.
+#include <gtest/gtest.h>
+
+#include "richtext/formats/text_reader.h"
+#include "tests/richtext/formats/libreoffice_peer.h"
+#include "tests/richtext/formats/rtf_writer_fixture.h"
+
+namespace {
+
+using namespace libreoffice_peer;
+
+TEST(LibreOfficeInterop, OurRtfShowsOurText) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path dir = kBuildDir / "interop" / "libreoffice-writer";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::vector<std::string> paragraphs = CorpusParagraphs("pride-and-prejudice.txt", 24);
+  ASSERT_GE(paragraphs.size(), 12u);
+  TWPRTFTextIo doc;
+  std::string notation;
+  for (const std::string& paragraph : paragraphs) {
+    if (!notation.empty()) notation += '/';
+    // The first word bold, braces and backslashes as text.
+    const std::size_t blank = paragraph.find(' ');
+    notation += "{B:" + paragraph.substr(0, blank) + "}";
+    for (char c : paragraph.substr(blank)) {
+      if (std::string_view("\\/|^[]<>{}").find(c) != std::string_view::npos) notation += '\\';
+      notation += c;
+    }
+  }
+  notation += "/\\{ and \\} and \\\\ stay text";
+  BuildDocument(doc, notation);
+  const fs::path rtf = dir / "ours.rtf";
+  std::ofstream(rtf, std::ios::binary) << WriteRtf(doc);
+  ASSERT_TRUE(Convert(rtf, "txt:Text (encoded):MS_1252,CRLF", dir, ""));
+  TWPRTFText theirs;
+  TWPTextReader reader;
+  ASSERT_EQ(ReadDocument(theirs, reader, ReadFile(dir / "ours.txt")), kReadDone);
+  EXPECT_EQ(VisibleParagraphs(theirs), VisibleParagraphs(doc));
+}
+
+}  // namespace
