@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "win/gdi_cache.h"
+#include "win/interface_text.h"
 
 COLORREF ColorToRGB(TColor color) {
   if (IsSystemColor(color)) return GetSysColor(color & 0xFF);
@@ -195,9 +196,17 @@ int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
   if (!DC_) return 0;
   RequireTextColors();
   RECT r = ToRECT(rect);
-  // DrawTextA wants a modifiable, terminated buffer for some flags.
-  std::string buffer(text);
-  const int height = ::DrawTextA(DC_, buffer.data(), static_cast<int>(buffer.size()), &r, format);
+  // A font of the default character set shows the interface's texts (captions of labels), which
+  // are in the interface language's code page; other fonts say their code page themselves.
+  // DrawTextW wants a modifiable, terminated buffer for some flags.
+  int height = 0;
+  if (Font.Charset() == TFont::DefaultCharset) {
+    std::wstring buffer = InterfaceTextToWide(text);
+    height = ::DrawTextW(DC_, buffer.data(), static_cast<int>(buffer.size()), &r, format);
+  } else {
+    std::string buffer(text);
+    height = ::DrawTextA(DC_, buffer.data(), static_cast<int>(buffer.size()), &r, format);
+  }
   if (format & TextFormat::CalcRect) rect = FromRECT(r);
   return height;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win/form.h"
+#include "win/interface_text.h"
 #include "win/invalid_operation.h"
 
 namespace {
@@ -157,7 +158,7 @@ void TComboBox::CommandNotify(WORD code) {
       // The field shows the picked item only after this notice; handlers read it now.
       if (const int index = ItemIndex(); index >= 0 && Style_ == csDropDown) {
         LastText_ = Items_.Get(index);
-        SetWindowTextA(Handle_, LastText_.c_str());
+        SetWindowInterfaceText(Handle_, LastText_);
       }
       Click();
       if (OnSelect) {

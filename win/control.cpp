@@ -205,6 +205,15 @@ void TControl::Loaded() {
   TComponent::Loaded();
 }
 
+TSize TControl::CaptionExtent() const {
+  TCustomCanvas& canvas = MeasureCanvas();
+  canvas.Font = Font();
+  TRect rect{0, 0, 0, 0};
+  canvas.DrawText(Caption().empty() ? std::string(" ") : Caption(), rect,
+                  TextFormat::SingleLine | TextFormat::CalcRect);
+  return {rect.Width(), rect.Height()};
+}
+
 TCustomCanvas& TControl::MeasureCanvas() {
   static TCanvas canvas(GetDC(nullptr));
   return canvas;

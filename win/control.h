@@ -98,6 +98,10 @@ class TControl : public TComponent {
   std::string Caption() const { return Text(); }
   void SetCaption(const std::string& value) { SetText(value); }
 
+  // The room the caption takes on one line in the control's font (its accelerator mark not counted),
+  // for forms that size controls to their texts.
+  TSize CaptionExtent() const;
+
   TFont& Font() { return Font_; }
   const TFont& Font() const { return Font_; }
   void SetFont(const TFont& font) { Font_.Assign(font); }

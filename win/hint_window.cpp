@@ -2,6 +2,7 @@
 
 #include "win/application.h"
 #include "win/code_module.h"
+#include "win/interface_text.h"
 #include "win/timer.h"
 
 std::string GetShortHint(const std::string& hint) {
@@ -40,14 +41,14 @@ THintWindow::~THintWindow() {
 HWND THintWindow::Window() {
   if (!Window_) {
     Window_ =
-        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0,
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0,
                         0, 0, 0, Application.Handle(), nullptr, CodeModule(), nullptr);
     Tool_.cbSize = sizeof(Tool_);
     Tool_.uFlags = TTF_TRACK | TTF_ABSOLUTE;
     Tool_.hwnd = Application.Handle();
     Tool_.uId = 1;
-    Tool_.lpszText = const_cast<char*>("");
-    SendMessageA(Window_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&Tool_));
+    Tool_.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(Window_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool_));
   }
   return Window_;
 }
@@ -75,8 +76,9 @@ void THintWindow::ShowFor(TControl* control) {
   if (Text_.empty()) return;
   Shown_ = control;
   HWND window = Window();
-  Tool_.lpszText = Text_.data();
-  SendMessageA(window, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&Tool_));
+  WideText_ = InterfaceTextToWide(Text_);
+  Tool_.lpszText = WideText_.data();
+  SendMessageW(window, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&Tool_));
   POINT cursor{};
   GetCursorPos(&cursor);
   SendMessageA(window, TTM_TRACKPOSITION, 0, MAKELPARAM(cursor.x + 8, cursor.y + 20));

@@ -48,7 +48,9 @@ class THintWindow {
   TControl* Shown_ = nullptr;
   std::string Text_;
   HWND Window_ = nullptr;
-  TOOLINFOA Tool_{};
+  // The tip's text as the tool tip window takes it (see interface_text.h).
+  std::wstring WideText_;
+  TOOLINFOW Tool_{};
 };
 
 struct THintWindowSeam {

@@ -1,5 +1,7 @@
 #include "win/label.h"
 
+#include "base/scoped_value.h"
+
 #include "win/win_control.h"
 
 TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
@@ -124,10 +126,24 @@ void TCustomLabel::Paint(TCustomCanvas& canvas) {
   DoDrawText(canvas, rect, format);
 }
 
+void TCustomLabel::BoundsChanged() {
+  if (WordWrap_ && !Adjusting_) AdjustBounds();
+}
+
 void TCustomLabel::AdjustBounds() {
   if (!AutoSize_ || (ComponentState & csLoading)) return;
+  TScopedValue<bool> adjusting(Adjusting_, true);
   TRect rect = ClientRect();
-  DoDrawText(MeasureCanvas(), rect, DrawTextFormat() | TextFormat::CalcRect);
+  TCustomCanvas& canvas = MeasureCanvas();
+  DoDrawText(canvas, rect, DrawTextFormat() | TextFormat::CalcRect);
+  if (WordWrap_) {
+    // A wrapped label keeps its width, the column its text wraps in, and takes the height it needs.
+    rect.Right = Width();
+  } else {
+    // A line keeps a space's width of room beyond its measured text: a substituted font may draw a
+    // little wider than it measures, and the last letter must not be cut.
+    rect.Right += canvas.TextExtent(" ").cx;
+  }
   int left = Left();
   if (Alignment_ == taRightJustify) left += Width() - rect.Right;
   SetBounds(left, Top(), rect.Right, rect.Bottom);

@@ -40,6 +40,8 @@ class TCustomLabel : public TGraphicControl {
   unsigned DrawTextFormat() const;
   void TextChanged() override;
   void FontChanged() override;
+  // A wrapped label given another width wraps its text again.
+  void BoundsChanged() override;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
@@ -49,6 +51,7 @@ class TCustomLabel : public TGraphicControl {
   bool Transparent_ = false;
   bool ShowAccelChar_ = true;
   bool AutoSize_ = true;
+  bool Adjusting_ = false;
   TWinControl* FocusControl_ = nullptr;
 };
 

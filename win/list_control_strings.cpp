@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win/interface_text.h"
 #include "win/win_control.h"
 
 const TListMessages ListBoxMessages{LB_GETCOUNT,     LB_GETTEXT,      LB_GETTEXTLEN,
@@ -15,6 +16,10 @@ LRESULT TListControlStrings::Send(UINT message, WPARAM wParam, LPARAM lParam) co
   return const_cast<TWinControl&>(Control_).Perform(message, wParam, lParam);
 }
 
+LRESULT TListControlStrings::SendWide(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return SendMessageW(const_cast<TWinControl&>(Control_).Handle(), message, wParam, lParam);
+}
+
 void TListControlStrings::Check(int index) const {
   if (index < 0 || index >= Count()) Error(index);
 }
@@ -25,13 +30,13 @@ int TListControlStrings::Count() const {
 
 std::string TListControlStrings::Get(int index) const {
   Check(index);
-  const LRESULT length = Send(Msg_.GetTextLen, static_cast<WPARAM>(index), 0);
+  const LRESULT length = SendWide(Msg_.GetTextLen, static_cast<WPARAM>(index), 0);
   if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   const LRESULT copied =
-      Send(Msg_.GetText, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+      SendWide(Msg_.GetText, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, length)));
-  return text;
+  return InterfaceTextFromWide(text);
 }
 
 std::intptr_t TListControlStrings::Data(int index) const {
@@ -54,11 +59,13 @@ void TListControlStrings::PutObject(int index, TObject* object) {
 
 void TListControlStrings::Insert(int index, std::string s) {
   if (index < 0 || index > Count()) Error(index);
-  Send(Msg_.InsertString, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.c_str()));
+  const std::wstring wide = InterfaceTextToWide(s);
+  SendWide(Msg_.InsertString, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 int TListControlStrings::Add(std::string s) {
-  return static_cast<int>(Send(Msg_.AddString, 0, reinterpret_cast<LPARAM>(s.c_str())));
+  const std::wstring wide = InterfaceTextToWide(s);
+  return static_cast<int>(SendWide(Msg_.AddString, 0, reinterpret_cast<LPARAM>(wide.c_str())));
 }
 
 void TListControlStrings::Delete(int index) {

@@ -38,6 +38,8 @@ class TListControlStrings : public TStrings {
 
  private:
   LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam) const;
+  // Texts travel as UTF-16 (see interface_text.h).
+  LRESULT SendWide(UINT message, WPARAM wParam, LPARAM lParam) const;
   void Check(int index) const;
 
   TWinControl& Control_;

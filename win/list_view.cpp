@@ -5,6 +5,7 @@
 #include "base/ansi_string.h"
 #include "base/list_index_error.h"
 #include "win/canvas.h"
+#include "win/interface_text.h"
 
 // ---- sub-items ----
 
@@ -120,10 +121,11 @@ void TListItem::EditCaption() {
 
 void TListColumn::SetCaption(const std::string& value) {
   Caption_ = value;
-  LVCOLUMNA column{};
+  std::wstring wide = InterfaceTextToWide(value);
+  LVCOLUMNW column{};
   column.mask = LVCF_TEXT;
-  column.pszText = Caption_.data();
-  Owner_.Perform(LVM_SETCOLUMNA, static_cast<WPARAM>(Index_), reinterpret_cast<LPARAM>(&column));
+  column.pszText = wide.data();
+  Owner_.Perform(LVM_SETCOLUMNW, static_cast<WPARAM>(Index_), reinterpret_cast<LPARAM>(&column));
 }
 
 int TListColumn::Width() const {
@@ -132,6 +134,11 @@ int TListColumn::Width() const {
 
 void TListColumn::SetWidth(int value) {
   Owner_.Perform(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(Index_), MAKELPARAM(value, 0));
+}
+
+void TListColumn::SetAutoSize(bool value) {
+  AutoSize_ = value;
+  Owner_.FitAutoSizeColumns();
 }
 
 // ---- the list view ----
@@ -178,6 +185,35 @@ void TListView::CreateParams(TCreateParams& params) {
 void TListView::CreateWnd() {
   TWinControl::CreateWnd();
   SendMessageA(Handle_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(ExtendedStyles()));
+}
+
+LRESULT TListView::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = TWinControl::WndProc(message, wParam, lParam);
+  if (message == WM_SIZE) FitAutoSizeColumns();
+  return result;
+}
+
+void TListView::FitAutoSizeColumns() {
+  if (!HandleAllocated()) return;
+  RECT client{};
+  GetClientRect(Handle_, &client);
+  int fixed = 0;
+  int autoSized = 0;
+  for (const auto& column : Columns_) {
+    if (column->AutoSize()) {
+      ++autoSized;
+    } else {
+      fixed += column->Width();
+    }
+  }
+  if (autoSized == 0) return;
+  int free = std::max(static_cast<int>(client.right) - fixed, 0);
+  for (const auto& column : Columns_) {
+    if (!column->AutoSize()) continue;
+    const int share = free / autoSized--;
+    free -= share;
+    if (column->Width() != share) column->SetWidth(share);
+  }
 }
 
 void TListView::ApplyStyles() {
@@ -375,11 +411,11 @@ unsigned TListView::DialogCode(MSG& msg) {
 }
 
 void TListView::SetItemText(const TListItem& item, int subItem, const std::string& text) {
-  std::string buffer = text;
-  LVITEMA lv{};
+  std::wstring wide = InterfaceTextToWide(text);
+  LVITEMW lv{};
   lv.iSubItem = subItem;
-  lv.pszText = buffer.data();
-  Perform(LVM_SETITEMTEXTA, static_cast<WPARAM>(item.Index()), reinterpret_cast<LPARAM>(&lv));
+  lv.pszText = wide.data();
+  Perform(LVM_SETITEMTEXTW, static_cast<WPARAM>(item.Index()), reinterpret_cast<LPARAM>(&lv));
 }
 
 bool TListView::NotifyReflect(NMHDR& header, LRESULT& result) {

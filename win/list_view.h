@@ -79,12 +79,16 @@ class TListColumn {
   int Width() const;
   // LVSCW_AUTOSIZE (-1) and LVSCW_AUTOSIZE_USEHEADER (-2) size the column to its contents.
   void SetWidth(int value);
-  bool AutoSize = false;
+  // Auto-sized columns share the width the other columns leave in the list, whenever the list's
+  // client area changes (a scroll bar coming or going included).
+  bool AutoSize() const { return AutoSize_; }
+  void SetAutoSize(bool value);
 
  private:
   TListView& Owner_;
   int Index_;
   std::string Caption_;
+  bool AutoSize_ = false;
 };
 
 using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item, TItemChange change)>;
@@ -158,6 +162,7 @@ class TListView : public TWinControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool NotifyReflect(NMHDR& header, LRESULT& result) override;
 
  private:
@@ -167,6 +172,8 @@ class TListView : public TWinControl {
   DWORD Styles() const;
   DWORD ExtendedStyles() const;
   void ApplyStyles();
+  friend class TListColumn;
+  void FitAutoSizeColumns();
   TListItem* ItemOfParam(LPARAM param) const;
   void ReleaseItem(TListItem* item);
   void SetItemText(const TListItem& item, int subItem, const std::string& text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win/interface_text.h"
+
 TTabSheet::TTabSheet(TComponent* owner) : TCustomControl(owner) {
   FallbackClassName_ = "TTabSheet";
   SetVisibleFlag(false);
@@ -85,17 +87,27 @@ TTabSheet* TPageControl::PageOfTab(int tab) const {
   return nullptr;
 }
 
+int TPageControl::TabRowOverflow() {
+  const int tabs = static_cast<int>(Perform(TCM_GETITEMCOUNT, 0, 0));
+  if (tabs == 0) return 0;
+  RECT last{};
+  Perform(TCM_GETITEMRECT, static_cast<WPARAM>(tabs - 1), reinterpret_cast<LPARAM>(&last));
+  // The selected tab stands out a few pixels beyond its neighbours.
+  constexpr int SelectedTabOutset = 4;
+  return std::max(static_cast<int>(last.right) + SelectedTabOutset - Width(), 0);
+}
+
 void TPageControl::UpdateTabs() {
   if (!HandleAllocated()) return;
   Perform(TCM_DELETEALLITEMS, 0, 0);
   int tab = 0;
   for (TTabSheet* page : Pages_) {
     if (!page->TabVisible()) continue;
-    std::string text = page->Caption();
-    TCITEMA item{};
+    std::wstring text = InterfaceTextToWide(page->Caption());
+    TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = text.data();
-    Perform(TCM_INSERTITEMA, static_cast<WPARAM>(tab++), reinterpret_cast<LPARAM>(&item));
+    Perform(TCM_INSERTITEMW, static_cast<WPARAM>(tab++), reinterpret_cast<LPARAM>(&item));
   }
   if (ActivePage_ != nullptr && !ActivePage_->TabVisible()) {
     TTabSheet* next = PageOfTab(0);

@@ -44,6 +44,9 @@ class TPageControl : public TCustomTabControl {
 
   bool DialogChar(char key) override;
 
+  // How much wider the control must be for all its tabs to show in one row (0 when they do).
+  int TabRowOverflow();
+
  protected:
   void CreateWnd() override;
   void Change() override;

@@ -5,6 +5,7 @@
 
 #include "base/ansi_string.h"
 #include "win/application.h"
+#include "win/interface_text.h"
 #include "win/windows_api.h"
 
 namespace {
@@ -65,13 +66,13 @@ class TMenuBuilder {
       UINT flags = MF_STRING;
       if (item.Checked) flags |= MF_CHECKED;
       if (!item.Enabled) flags |= MF_GRAYED;
-      const std::string text = Menu_.DisplayCaption(item);
+      const std::wstring text = InterfaceTextToWide(Menu_.DisplayCaption(item));
       if (item.Count() > 0) {
-        AppendMenuA(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(Fill(item)), text.c_str());
+        AppendMenuW(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(Fill(item)), text.c_str());
       } else {
         const UINT id = NextId_++;
         Commands_[id] = &item;
-        AppendMenuA(menu, flags, id, text.c_str());
+        AppendMenuW(menu, flags, id, text.c_str());
         if (item.Default) SetMenuDefaultItem(menu, id, FALSE);
       }
     }

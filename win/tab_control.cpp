@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win/interface_text.h"
+
 namespace {
 constexpr int MaxTabText = 256;
 }
@@ -16,21 +18,22 @@ int TTabStrings::Count() const {
 
 std::string TTabStrings::Get(int index) const {
   if (index < 0 || index >= Count()) Error(index);
-  char buffer[MaxTabText] = {};
-  TCITEMA item{};
+  wchar_t buffer[MaxTabText] = {};
+  TCITEMW item{};
   item.mask = TCIF_TEXT;
   item.pszText = buffer;
   item.cchTextMax = MaxTabText;
-  Send(TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  return std::string(item.pszText ? item.pszText : "");
+  Send(TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  return InterfaceTextFromWide(item.pszText ? item.pszText : L"");
 }
 
 void TTabStrings::Put(int index, std::string s) {
   if (index < 0 || index >= Count()) Error(index);
-  TCITEMA item{};
+  std::wstring wide = InterfaceTextToWide(s);
+  TCITEMW item{};
   item.mask = TCIF_TEXT;
-  item.pszText = s.data();
-  Send(TCM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  item.pszText = wide.data();
+  Send(TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
 }
 
 TObject* TTabStrings::GetObject(int index) const {
@@ -51,10 +54,11 @@ void TTabStrings::PutObject(int index, TObject* object) {
 
 void TTabStrings::Insert(int index, std::string s) {
   if (index < 0 || index > Count()) Error(index);
-  TCITEMA item{};
+  std::wstring wide = InterfaceTextToWide(s);
+  TCITEMW item{};
   item.mask = TCIF_TEXT | TCIF_PARAM;
-  item.pszText = s.data();
-  Send(TCM_INSERTITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  item.pszText = wide.data();
+  Send(TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
 }
 
 void TTabStrings::Delete(int index) {

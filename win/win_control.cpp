@@ -11,6 +11,7 @@
 #include "win/form.h"
 #include "win/gdi_cache.h"
 #include "win/hint_window.h"
+#include "win/interface_text.h"
 #include "win/os_error.h"
 #include "win/popup_menu.h"
 #include "win/screen.h"
@@ -104,10 +105,14 @@ void TWinControl::CreateWnd() {
                          : RegisterOwnWindowClass(params.WinClassName, DefWindowProcA, params.ClassStyle);
   SystemClass_ = params.SystemClass;
   const std::string text = TControl::Text();
+  const std::wstring wideText = InterfaceTextToWide(text);
+  const std::wstring wideClass(className.begin(), className.end());
   HMENU id = child ? reinterpret_cast<HMENU>(Application.NextChildId()) : nullptr;
-  HWND window = CreateWindowExA(params.ExStyle, className.c_str(), text.c_str(), params.Style, Left_, Top_,
-                                Width_, WindowHeight(), parent, id, CodeModule(), nullptr);
+  HWND window = CreateWindowExW(params.ExStyle, wideClass.c_str(), wideText.c_str(), params.Style, Left_,
+                                Top_, Width_, WindowHeight(), parent, id, CodeModule(), nullptr);
   if (!window) RaiseLastOSError("CreateWindowEx " + className);
+  // An ANSI window of our own took its creation text through the system's code page.
+  if (!text.empty() && !IsWindowUnicode(window)) SetWindowInterfaceText(window, text);
   Attach(window);
   ApplyFont();
   UpdateBoundsFromWindow();
@@ -127,7 +132,9 @@ void TWinControl::Attach(HWND window) {
   if (SystemClass_) {
     SetWindowSubclass(window, &TWinControl::SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
   } else {
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::OwnWndProc));
+    // A Unicode procedure, so the window keeps and hands out its text as the characters it is (see
+    // interface_text.h); OwnWndProc gives the rest of the library its characters as bytes.
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::OwnWndProc));
   }
 }
 
@@ -164,7 +171,27 @@ void TWinControl::RecreateWnd() {
 
 LRESULT CALLBACK TWinControl::OwnWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* control = static_cast<TWinControl*>(GetPropA(window, ControlProperty));
-  if (control == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+  if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  switch (message) {
+    case WM_CHAR:
+    case WM_SYSCHAR:
+    case WM_DEADCHAR:
+    case WM_SYSDEADCHAR: {
+      // Typed characters reach the library as bytes of the system's code page, as the message
+      // loop's ANSI functions give them.
+      const auto unit = static_cast<wchar_t>(wParam);
+      char byte = '?';
+      WideCharToMultiByte(CP_ACP, 0, &unit, 1, &byte, 1, nullptr, nullptr);
+      wParam = static_cast<unsigned char>(byte);
+      break;
+    }
+    case WM_NOTIFYFORMAT:
+      // The controls on our windows report in their ANSI forms, which the library reads.
+      if (lParam == NF_QUERY) return NFR_ANSI;
+      break;
+    default:
+      break;
+  }
   return control->Dispatch(message, wParam, lParam);
 }
 
@@ -191,7 +218,7 @@ LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!Handle_) return 0;
   if (SystemClass_) return DefSubclassProc(Handle_, message, wParam, lParam);
-  return DefWindowProcA(Handle_, message, wParam, lParam);
+  return DefWindowProcW(Handle_, message, wParam, lParam);
 }
 
 LRESULT TWinControl::Perform(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -633,18 +660,14 @@ bool TWinControl::Showing() const {
 
 std::string TWinControl::Text() const {
   if (!Handle_) return TControl::Text();
-  const int length = GetWindowTextLengthA(Handle_);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(Handle_, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(std::clamp(copied, 0, length)));
-  return text;
+  return WindowInterfaceText(Handle_);
 }
 
 void TWinControl::SetText(const std::string& value) {
   if (Handle_) {
     if (Text() == value) return;
     Text_ = value;
-    SetWindowTextA(Handle_, value.c_str());
+    SetWindowInterfaceText(Handle_, value);
     TextChanged();
   } else {
     TControl::SetText(value);

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/ansi_string.h"
+#include "base/code_page.h"
 #include "base/scoped_value.h"
 #include "common/language_table.h"
 #include "common/language_type.h"
 #include "win/combo_box.h"
+#include "win/interface_text.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/registry.h"
 
@@ -108,8 +110,11 @@ void InitLanguage(TLangDispatcher* dispatcher, TComboBox* combo, std::int32_t* o
 }
 
 void ApplyLanguage(std::int32_t langID, TComboBox* combo) {
-  ActivateDispatcherLanguage(langID);
   const TLanguageRow& row = LanguageTable[static_cast<std::size_t>(FindLanguageRow(langID))];
+  // The language's texts are in its code page whatever the system's is; windows get them converted.
+  SetInterfaceCodePage(row.SpellLanguage == TSpellLanguageType::ltRussian ? TCodePage::cpCyrillic
+                                                                          : TCodePage::cpWestern);
+  ActivateDispatcherLanguage(langID);
   if (AppLanguage.StringOffset == nullptr) AppLanguage.StringOffset = &PrivateStringOffset;
   *AppLanguage.StringOffset = row.StringOffset;
   if (auto* spell = dynamic_cast<TSpellLanguageTarget*>(AppLanguage.SpellComponent))

@@ -1,6 +1,9 @@
 #include "reference/win/thes_dialog.h"
 
+#include <algorithm>
+
 #include "base/ansi_string.h"
+#include "common/win/caption_fit.h"
 #include "common/win/form_placement.h"
 #include "win/control_placement.h"
 
@@ -45,7 +48,7 @@ TListView* PlaceReportList(TWinControl* parent, int left, int top, int width, in
 }
 
 TButton* PlaceButton(TWinControl* parent, int left, int top) {
-  auto* button = Place(parent, new TButton(parent), left, top, 75, 23);
+  auto* button = Place(parent, new TButton(parent), left, top, TThesDialog::ButtonWidth, 23);
   button->SetAnchors(akLeft | akBottom);
   return button;
 }
@@ -164,6 +167,7 @@ void TThesDialog::DialogControlActivate(TObject*) {
   LookupButton->SetCaption(textOf(tsLookup));
   ReplaceButton->SetCaption(textOf(tsReplace));
   CloseButton->SetCaption(textOf(tsClose));
+  FitButtons();
 
   CloseButton->SetEnabled(CommandEnabled(tdcClose));
   LookedUpLabel->SetEnabled(CommandEnabled(tdcLookedUp));
@@ -180,6 +184,21 @@ void TThesDialog::DialogControlActivate(TObject*) {
   LookupButton->SetVisible(CommandVisible(tdcLookup));
   ReplaceButton->SetVisible(CommandVisible(tdcReplace));
   CloseButton->SetVisible(CommandVisible(tdcClose));
+}
+
+void TThesDialog::FitButtons() {
+  // The form keeps its width: a pair of buttons whose caption needs more room takes it from the
+  // gap between the two halves of the form, the left pair growing rightwards, the right pair
+  // leftwards.
+  const int left = ButtonWidthFor({PreviousButton, LookupButton}, ButtonWidth);
+  PreviousButton->SetWidth(left);
+  LookupButton->SetBounds(std::max(LookupButton->Left(), PreviousButton->Left() + left + ButtonGap),
+                          LookupButton->Top(), left, LookupButton->Height());
+  const int right = ButtonWidthFor({ReplaceButton, CloseButton}, ButtonWidth);
+  const int rightEdge = CloseButton->Left() + CloseButton->Width();
+  CloseButton->SetBounds(rightEdge - right, CloseButton->Top(), right, CloseButton->Height());
+  ReplaceButton->SetBounds(std::min(ReplaceButton->Left(), rightEdge - 2 * right - ButtonGap),
+                           ReplaceButton->Top(), right, ReplaceButton->Height());
 }
 
 void TThesDialog::DialogControlPromptLookup(TObject*, const std::string& Word,

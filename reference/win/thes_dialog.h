@@ -26,6 +26,9 @@ class TThesDialog : public TForm, public TThesaurusDialogForm {
   static constexpr int MinHeight = 238;
   static constexpr int MaxHeight = 600;
   static constexpr std::uint32_t ScrollDelayMs = 10;
+  static constexpr int ButtonWidth = 75;
+  // The least room between two buttons side by side.
+  static constexpr int ButtonGap = 3;
 
   explicit TThesDialog(TComponent* owner);
 
@@ -71,6 +74,8 @@ class TThesDialog : public TForm, public TThesaurusDialogForm {
 
  private:
   void CreateControls();
+  // Widens buttons whose captions are longer than the English ones.
+  void FitButtons();
   void BindHandlers();
   bool CommandEnabled(TThesaurusDialogCommand Command) const {
     return DialogControl->CommandsEnabled.Has(Command);

@@ -70,7 +70,7 @@ void TWLForm::CreateControls() {
   LookupLab = Place(this, new TLabel(this), 6, 16, 0, 0);
   LookupLab->SetCaption("L&ookup:");
   LookupLab->SetFocusControl(KeyWord);
-  SearchButton = PlaceButton(this, 330, 8, 87, 23, "&Lookup");
+  SearchButton = PlaceButton(this, 330, 8, SearchButtonWidth, 23, "&Lookup");
   SearchButton->SetDefault(true);
   SearchButton->SetEnabled(false);
 
@@ -95,23 +95,23 @@ void TWLForm::CreateRightPanel() {
   RightPanel->SetWidth(kRightPanelWidth);
   RightPanel->SetAlign(alRight);
 
-  PreviousBut = PlaceSpeedButton(RightPanel, 8, 8, 93, 23, "&Previous");
+  PreviousBut = PlaceSpeedButton(RightPanel, 8, 8, PanelButtonWidth, 23, "&Previous");
   PreviousBut->SetEnabled(false);
   const char* const captions[] = {"&Nouns", "&Verbs", "&Adjectives", "Adve&rbs"};
   TSpeedButton** buttons[] = {&NounButton, &VerbButton, &AdjButton, &AdvButton};
   for (int section = 0; section < 4; ++section) {
-    TSpeedButton* button = PlaceSpeedButton(RightPanel, 8, 0, 93, 21, captions[section]);
+    TSpeedButton* button = PlaceSpeedButton(RightPanel, 8, 0, PanelButtonWidth, 21, captions[section]);
     button->SetGroupIndex(1);
     button->AllowAllUp = true;
     button->Tag = section;
     button->SetEnabled(false);
     *buttons[section] = button;
   }
-  HelpButton = PlaceButton(RightPanel, 8, 179, 93, 25, "&Help");
+  HelpButton = PlaceButton(RightPanel, 8, 179, PanelButtonWidth, 25, "&Help");
   HelpButton->Hint = "Open Help file|Open Help file on the Definitions Dictionary topic (Alt+H)";
   HelpButton->ShowHint = true;
-  CopyButton = PlaceSpeedButton(RightPanel, 8, 248, 93, 25, "&Replace");
-  CloseButton = PlaceButton(RightPanel, 8, 280, 93, 25, "&Close");
+  CopyButton = PlaceSpeedButton(RightPanel, 8, 248, PanelButtonWidth, 25, "&Replace");
+  CloseButton = PlaceButton(RightPanel, 8, 280, PanelButtonWidth, 25, "&Close");
   CloseButton->Cancel = true;
   CloseButton->ModalResult = mrCancel;
 }

@@ -37,6 +37,8 @@ class TWLForm : public TForm {
   static constexpr int HelpContextWindow = 6000;
   static constexpr int HelpContextRelations = 109;
   static constexpr int MaxTypedLength = 40;
+  static constexpr int PanelButtonWidth = 93;
+  static constexpr int SearchButtonWidth = 87;
   // Posted to run a look-up after the handler that asked for it has finished.
   static constexpr UINT WM_DELAYED_SEARCH = WM_USER + 1;
 
@@ -133,6 +135,8 @@ class TWLForm : public TForm {
   void CreateControls();
   void CreateRightPanel();
   void CreateTranslations();
+  // Widens the buttons (and with them the right panel) for captions longer than the English ones.
+  void FitCaptions();
   void BindHandlers();
   TWordLookup& Result() const { return *Database->Result; }
   std::array<TSpeedButton*, 4> PartOfSpeechButtons() const {

@@ -3,6 +3,8 @@
 // (Brazil), Portuguese (Portugal), Spanish, Swedish. The texts are in code page 1252.
 #include "reference/win/wl_form.h"
 
+#include "common/win/caption_fit.h"
+
 void TWLForm::CreateTranslations() {
   siLangDispatcher1 = new TLangDispatcher(this);
   siLangDispatcher1->LangNames = SuiteLanguageNames;
@@ -44,4 +46,19 @@ void TWLForm::CreateTranslations() {
                            {"&Lookup", "&Sl\xE5 op", "&Verwijz", "&Rechercher", "&Nachschlagen", "&Cerca",
                             "&Consultar", "&Consultar", "&Referencia", "&Sl\xE5 upp"});
   siLangWLForm->SetDispatcher(siLangDispatcher1);
+  siLangDispatcher1->OnChangeLanguage = [this](TObject*) {
+    FitCaptions();
+    Layout();
+  };
+}
+
+void TWLForm::FitCaptions() {
+  const int width = ButtonWidthFor(
+      {PreviousBut, NounButton, VerbButton, AdjButton, AdvButton, HelpButton, CopyButton, CloseButton},
+      PanelButtonWidth);
+  for (TControl* button : std::initializer_list<TControl*>{PreviousBut, NounButton, VerbButton, AdjButton,
+                                                           AdvButton, HelpButton, CopyButton, CloseButton})
+    button->SetWidth(width);
+  RightPanel->SetWidth(width + 2 * CopyButton->Left());
+  SearchButton->SetWidth(ButtonWidthFor({SearchButton}, SearchButtonWidth));
 }

@@ -1,5 +1,7 @@
 #include "spell/win/custom_dictionaries_dialog.h"
 
+#include <algorithm>
+
 #include "base/ansi_string.h"
 #include "base/file_name.h"
 #include "base/scoped_value.h"
@@ -31,7 +33,7 @@ TCustomDictionariesDialog::TCustomDictionariesDialog(TComponent* AOwner) : TForm
   CustomDictionaries->SetCheckboxes(true);
   CustomDictionaries->SetShowColumnHeaders(false);
   CustomDictionaries->SetHideSelection(false);
-  CustomDictionaries->AddColumn().AutoSize = true;
+  CustomDictionaries->AddColumn().SetAutoSize(true);
   EditButton = PlaceCaptioned<TButton>(this, CustomGroup, "EditButton", 214, 16, 75, 23);
   DeleteButton = PlaceCaptioned<TButton>(this, CustomGroup, "DeleteButton", 214, 43, 75, 23);
   NewButton = PlaceCaptioned<TButton>(this, CustomGroup, "NewButton", 214, 70, 75, 23);
@@ -68,6 +70,21 @@ TCustomDictionariesDialog::TCustomDictionariesDialog(TComponent* AOwner) : TForm
   HelpButton->OnClick = [this](TObject*) { DialogControl->HelpDictionariesDialog(); };
 }
 
+void TCustomDictionariesDialog::FitButtons() {
+  // The buttons beside the list keep their right edge and take what they need from the list.
+  const int right = EditButton->Left() + EditButton->Width();
+  const int width = ButtonWidthFor({EditButton, DeleteButton, NewButton}, EditButton->Width());
+  for (TButton* button : {EditButton, DeleteButton, NewButton})
+    button->SetBounds(right - width, button->Top(), width, button->Height());
+  CustomDictionaries->SetWidth(
+      std::min(CustomDictionaries->Width(), EditButton->Left() - ListButtonGap - CustomDictionaries->Left()));
+  const int bottomWidth = ButtonWidthFor({HelpButton, OK}, OK->Width());
+  const int bottomRight = OK->Left() + OK->Width();
+  OK->SetBounds(bottomRight - bottomWidth, OK->Top(), bottomWidth, OK->Height());
+  HelpButton->SetBounds(std::min(HelpButton->Left(), OK->Left() - BottomButtonGap - bottomWidth),
+                        HelpButton->Top(), bottomWidth, HelpButton->Height());
+}
+
 TListEntry* TCustomDictionariesDialog::EntryOf(const TListItem* Item) {
   return Item ? static_cast<TListEntry*>(Item->Data) : nullptr;
 }
@@ -91,6 +108,7 @@ void TCustomDictionariesDialog::FillList() {
   NewButton->SetCaption(ctrl.GetString(stNew));
   HelpButton->SetCaption(ctrl.GetString(stHelp));
   OK->SetCaption(ctrl.GetString(stOK));
+  FitButtons();
   HelpButton->SetVisible(ctrl.CommandsVisible().Has(Cmd::sdcHelp));
   HelpButton->SetEnabled(ctrl.CommandsEnabled().Has(Cmd::sdcHelp));
   EditButton->SetEnabled(false);

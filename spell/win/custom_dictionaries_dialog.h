@@ -32,6 +32,10 @@ class TCustomDictionariesDialog : public TForm {
  public:
   explicit TCustomDictionariesDialog(TComponent* AOwner);
 
+  // The least room between the list and the buttons beside it, and between the bottom buttons.
+  static constexpr int ListButtonGap = 5;
+  static constexpr int BottomButtonGap = 6;
+
   TGroupBox* CustomGroup;
   TListView* CustomDictionaries;
   TButton* EditButton;
@@ -46,6 +50,8 @@ class TCustomDictionariesDialog : public TForm {
   static TListEntry* EntryOf(const TListItem* Item);
 
  private:
+  // Widens buttons whose captions are longer than the English ones.
+  void FitButtons();
   TListEntry& AddEntry(const std::string& Caption, bool Checked, TListEntry Entry);
   void ItemChanged(TListItem& Item);
   void Edited(TListItem& Item, std::string& Text);

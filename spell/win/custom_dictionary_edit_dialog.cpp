@@ -1,5 +1,7 @@
 #include "spell/win/custom_dictionary_edit_dialog.h"
 
+#include <algorithm>
+
 #include "base/ansi_string.h"
 #include "base/file_name.h"
 #include "spell/configuration_dialog_ctrl.h"
@@ -32,7 +34,7 @@ TCustomDictionaryEditDialog::TCustomDictionaryEditDialog(TComponent* AOwner) : T
     return page;
   };
   AddedWordsSheet = sheet("AddedWordsSheet");
-  AddedWordsExplain = PlaceCaptioned<TLabel>(this, AddedWordsSheet, "AddedWordsExplain", 8, 8, 289, 41);
+  AddedWordsExplain = PlaceWrapped(this, AddedWordsSheet, "AddedWordsExplain", 8, 8, 289);
   IgnoreEditLabel = PlaceCaptioned<TLabel>(this, AddedWordsSheet, "IgnoreEditLabel", 8, 48, 150, 13);
   IgnoreEdit = PlaceControl<TEdit>(this, AddedWordsSheet, "IgnoreEdit", 8, 64, 209, 21);
   IgnoreList = PlaceControl<TListBox>(this, AddedWordsSheet, "IgnoreList", 8, 91, 209, 170);
@@ -40,8 +42,7 @@ TCustomDictionaryEditDialog::TCustomDictionaryEditDialog(TComponent* AOwner) : T
   DeleteIgnoreButton = PlaceCaptioned<TButton>(this, AddedWordsSheet, "DeleteIgnoreButton", 224, 91, 75, 23);
 
   AutoCorrectWordsSheet = sheet("AutoCorrectWordsSheet");
-  AutoCorrectWordsExplain =
-      PlaceCaptioned<TLabel>(this, AutoCorrectWordsSheet, "AutoCorrectWordsExplain", 8, 8, 289, 41);
+  AutoCorrectWordsExplain = PlaceWrapped(this, AutoCorrectWordsSheet, "AutoCorrectWordsExplain", 8, 8, 289);
   ReplaceEditLabel = PlaceCaptioned<TLabel>(this, AutoCorrectWordsSheet, "ReplaceEditLabel", 8, 48, 80, 13);
   WithEditLabel = PlaceCaptioned<TLabel>(this, AutoCorrectWordsSheet, "WithEditLabel", 96, 48, 80, 13);
   ReplaceEdit = PlaceControl<TEdit>(this, AutoCorrectWordsSheet, "ReplaceEdit", 8, 64, 81, 21);
@@ -53,8 +54,7 @@ TCustomDictionaryEditDialog::TCustomDictionaryEditDialog(TComponent* AOwner) : T
       PlaceCaptioned<TButton>(this, AutoCorrectWordsSheet, "DeleteAutoCorrectButton", 224, 91, 75, 23);
 
   ExcludedWordsSheet = sheet("ExcludedWordsSheet");
-  ExcludeWordsExplanation =
-      PlaceCaptioned<TLabel>(this, ExcludedWordsSheet, "ExcludeWordsExplanation", 8, 8, 289, 39);
+  ExcludeWordsExplanation = PlaceWrapped(this, ExcludedWordsSheet, "ExcludeWordsExplanation", 8, 8, 289);
   ExcludeEditLabel = PlaceCaptioned<TLabel>(this, ExcludedWordsSheet, "ExcludeEditLabel", 8, 48, 150, 13);
   ExcludeEdit = PlaceControl<TEdit>(this, ExcludedWordsSheet, "ExcludeEdit", 8, 64, 209, 21);
   ExcludeList = PlaceControl<TListBox>(this, ExcludedWordsSheet, "ExcludeList", 8, 91, 209, 170);
@@ -72,8 +72,6 @@ TCustomDictionaryEditDialog::TCustomDictionaryEditDialog(TComponent* AOwner) : T
   Timer->SetEnabled(false);
   Timer->SetInterval(kSettleMs);
 
-  for (TLabel* label : {AddedWordsExplain, AutoCorrectWordsExplain, ExcludeWordsExplanation})
-    label->SetWordWrap(true);
   IgnoreEditLabel->SetFocusControl(IgnoreEdit);
   ReplaceEditLabel->SetFocusControl(ReplaceEdit);
   WithEditLabel->SetFocusControl(WithEdit);
@@ -186,6 +184,47 @@ void TCustomDictionaryEditDialog::DictionaryAvailable() {
   }
   HelpButton->SetVisible(visible.Has(Cmd::sdcHelp));
   HelpButton->SetEnabled(DialogControl->CommandsEnabled().Has(Cmd::sdcHelp));
+  FitCaptions();
+}
+
+void TCustomDictionaryEditDialog::FitCaptions() {
+  // The form widens until its title and every tab show and every button caption fits.
+  const int tabs = std::max(PageControl->TabRowOverflow(), TitleOverflow(*this));
+  const int buttons = ButtonWidthFor({AddIgnoreButton, DeleteIgnoreButton, AddAutoCorrectButton,
+                                      DeleteAutoCorrectButton, AddExcludeButton, DeleteExcludeButton},
+                                     SheetButtonWidth) -
+                      SheetButtonWidth;
+  const int wider = tabs + buttons;
+  if (wider > 0) {
+    SetClientWidth(ClientWidth() + wider);
+    PageControl->SetWidth(PageControl->Width() + wider);
+    ShiftRight({HelpButton, OK}, wider);
+    for (TLabel* label : {AddedWordsExplain, AutoCorrectWordsExplain, ExcludeWordsExplanation})
+      label->SetWidth(label->Width() + wider);
+    // The fields and lists take what the tabs added, the buttons beside them what their captions need.
+    for (TControl* control : std::initializer_list<TControl*>{IgnoreEdit, IgnoreList, WithEdit,
+                                                              AutoCorrectList, ExcludeEdit, ExcludeList})
+      control->SetWidth(control->Width() + tabs);
+    for (TButton* button : {AddIgnoreButton, DeleteIgnoreButton, AddAutoCorrectButton,
+                            DeleteAutoCorrectButton, AddExcludeButton, DeleteExcludeButton}) {
+      button->SetLeft(button->Left() + tabs);
+      button->SetWidth(SheetButtonWidth + buttons);
+    }
+  }
+  // Each sheet's fields and list start below its explanation, however many lines that takes; the
+  // list keeps its bottom.
+  const auto flow = [](TLabel* explanation, std::initializer_list<TControl*> rows, TControl* list) {
+    const int bottom = list->Top() + list->Height();
+    const int moved = PushBelow(*explanation, rows, ExplanationGap);
+    list->SetBounds(list->Left(), list->Top() + moved, list->Width(), bottom - list->Top() - moved);
+  };
+  flow(AddedWordsExplain, {IgnoreEditLabel, IgnoreEdit, AddIgnoreButton, DeleteIgnoreButton}, IgnoreList);
+  flow(
+      AutoCorrectWordsExplain,
+      {ReplaceEditLabel, WithEditLabel, ReplaceEdit, WithEdit, AddAutoCorrectButton, DeleteAutoCorrectButton},
+      AutoCorrectList);
+  flow(ExcludeWordsExplanation, {ExcludeEditLabel, ExcludeEdit, AddExcludeButton, DeleteExcludeButton},
+       ExcludeList);
 }
 
 void TCustomDictionaryEditDialog::SheetShown(TTabSheet* Sheet) {

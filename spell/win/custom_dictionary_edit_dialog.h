@@ -21,6 +21,10 @@ class TCustomDictionaryEditDialog : public TForm {
  public:
   explicit TCustomDictionaryEditDialog(TComponent* AOwner);
 
+  static constexpr int SheetButtonWidth = 75;
+  // Room between an explanation and the fields below it.
+  static constexpr int ExplanationGap = 3;
+
   TPageControl* PageControl;
   TTabSheet* AddedWordsSheet;
   TLabel* AddedWordsExplain;
@@ -70,6 +74,8 @@ class TCustomDictionaryEditDialog : public TForm {
   TCustomDictionary* Dictionary() const;
   void ConfigurationAvailable();
   void DictionaryAvailable();
+  // Makes room for captions longer than the English ones.
+  void FitCaptions();
   void SheetShown(TTabSheet* Sheet);
   void BindWordSheet(TWordSheet& Sheet);
   void FillWordSheet(TWordSheet& Sheet);

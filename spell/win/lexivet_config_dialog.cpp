@@ -1,5 +1,7 @@
 #include "spell/win/lexivet_config_dialog.h"
 
+#include <algorithm>
+
 #include "base/scoped_value.h"
 #include "base/string_list.h"
 #include "spell/configuration_dialog_ctrl.h"
@@ -35,8 +37,8 @@ TLexivetConfigDialog::TLexivetConfigDialog(TComponent* AOwner) : TForm(AOwner) {
   OptionsGroup->SetAnchors(akLeft | akTop | akRight | akBottom);
   for (int n = 0; n < OptionBoxes; ++n) {
     const std::string name = "Option" + std::to_string(n + 1);
-    Options[n] =
-        PlaceCaptioned<TCheckBox>(this, OptionsGroup, name.c_str(), 8, 16 + OptionPitch * n, 289, 17);
+    Options[n] = PlaceCaptioned<TCheckBox>(this, OptionsGroup, name.c_str(), 8, 16 + OptionPitch * n, 289,
+                                           OptionPitch);
     Options[n]->OnClick = [this, box = Options[n]](TObject*) { OptionClicked(*box); };
   }
   DictionariesGroup = PlaceCaptioned<TGroupBox>(this, this, "DictionariesGroup", 8, 200, 305, 161);
@@ -49,8 +51,8 @@ TLexivetConfigDialog::TLexivetConfigDialog(TComponent* AOwner) : TForm(AOwner) {
   MainDictionaries->SetRowSelect(true);
   MainDictionaries->SetColumnClick(false);
   MainDictionaries->SetHotTrackStyles(htHandPoint | htUnderlineHot);
-  MainDictionaries->AddColumn().AutoSize = true;
-  MainDictionaries->AddColumn().AutoSize = true;
+  MainDictionaries->AddColumn().SetAutoSize(true);
+  MainDictionaries->AddColumn().SetAutoSize(true);
   CustomLabel = PlaceCaptioned<TLabel>(this, DictionariesGroup, "CustomLabel", 8, 117, 90, 13);
   CustomCombo = PlaceControl<TComboBox>(this, DictionariesGroup, "CustomCombo", 8, 132, 169, 21);
   CustomCombo->SetStyle(csDropDownList);
@@ -119,9 +121,24 @@ void TLexivetConfigDialog::ConfigurationAvailable() {
   FillMainDictionaries();
   FillCustomCombo();
   FillOptions();
+  FitCaptions();
   // From now on a change of the form's height goes to the dictionary list.
   OptionsGroup->SetAnchors(akLeft | akTop | akRight);
   DictionariesGroup->SetAnchors(akLeft | akTop | akRight | akBottom);
+}
+
+void TLexivetConfigDialog::FitCaptions() {
+  // The groups, the list and the buttons at the bottom follow the form's width through their
+  // anchors; the boxes and the custom dictionary row move with it here.
+  const int wider = CheckBoxWidthFor(Options, Options[0]->Width()) - Options[0]->Width();
+  SetClientWidth(ClientWidth() + wider);
+  for (TCheckBox* box : Options) box->SetWidth(box->Width() + wider);
+  const int buttonRight = DictionariesButton->Left() + DictionariesButton->Width() + wider;
+  const int buttonWidth = ButtonWidthFor({DictionariesButton}, DictionariesButton->Width());
+  DictionariesButton->SetBounds(buttonRight - buttonWidth, DictionariesButton->Top(), buttonWidth,
+                                DictionariesButton->Height());
+  CustomCombo->SetWidth(std::min(CustomCombo->Width() + wider,
+                                 DictionariesButton->Left() - ComboButtonGap - CustomCombo->Left()));
 }
 
 void TLexivetConfigDialog::FillOptions() {

@@ -20,6 +20,8 @@ class TLexivetConfigDialog : public TForm {
   static constexpr int OptionBoxes = 10;
   // Vertical distance between two option boxes: a hidden box takes this much off the form.
   static constexpr int OptionPitch = 16;
+  // The least room between the custom dictionary box and the button beside it.
+  static constexpr int ComboButtonGap = 8;
 
   explicit TLexivetConfigDialog(TComponent* AOwner);
 
@@ -44,6 +46,8 @@ class TLexivetConfigDialog : public TForm {
  private:
   void ConfigurationAvailable();
   void FillOptions();
+  // Makes room for captions longer than the English ones.
+  void FitCaptions();
   void SizeColumns();
   bool IsLocateItem(const TListItem& Item);
   void MainItemChanged(TListItem& Item);

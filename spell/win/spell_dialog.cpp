@@ -1,5 +1,7 @@
 #include "spell/win/spell_dialog.h"
 
+#include <algorithm>
+
 #include "base/string_list.h"
 #include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/spell_form_layout.h"
@@ -12,9 +14,10 @@ using Cmd = TSpellDialogCommand;
 
 TSpellDialog::TSpellDialog(TComponent* AOwner) : TForm(AOwner) {
   SetUpSpellForm(*this, "SpellDialog", FormWidth, FormHeight);
-  NotFoundText = PlaceCaptioned<TLabel>(this, this, "NotFoundText", 8, 8, 63, 13);
-  ReplaceWithText = PlaceCaptioned<TLabel>(this, this, "ReplaceWithText", 8, 36, 78, 13);
-  SuggestionsText = PlaceCaptioned<TLabel>(this, this, "SuggestionsText", 8, 64, 71, 13);
+  // Each label stands on the line of its field's text, which the field's border sets in.
+  NotFoundText = PlaceCaptioned<TLabel>(this, this, "NotFoundText", 8, 8 + FieldTextInset, 63, 13);
+  ReplaceWithText = PlaceCaptioned<TLabel>(this, this, "ReplaceWithText", 8, 35 + FieldTextInset, 78, 13);
+  SuggestionsText = PlaceCaptioned<TLabel>(this, this, "SuggestionsText", 8, 62 + FieldTextInset, 71, 13);
   NotFoundEdit = PlaceControl<TEdit>(this, this, "NotFoundEdit", 104, 8, 140, 21);
   ReplaceWithEdit = PlaceControl<TEdit>(this, this, "ReplaceWithEdit", 104, 35, 140, 21);
   SuggestionsListbox = PlaceControl<TListBox>(this, this, "SuggestionsListbox", 104, 62, 140, 99);
@@ -38,6 +41,8 @@ TSpellDialog::TSpellDialog(TComponent* AOwner) : TForm(AOwner) {
   NotFoundEdit->SetTabStop(false);
   SuggestionsListbox->SetItemHeight(13);
   CancelButton->Cancel = true;
+  // Enter takes the replacement, as users of such a dialog expect.
+  ChangeButton->SetDefault(true);
   SetActiveControl(ReplaceWithEdit);
 
   DialogControl->OnConfigurationAvailable = [this](TObject*) { ConfigurationAvailable(); };
@@ -108,6 +113,7 @@ void TSpellDialog::ConfigurationAvailable() {
                                                        {CancelButton, stCancel},
                                                        {OptionsButton, stOptions}};
   for (const auto& [control, id] : captions) Caption(*control, id);
+  FitCaptions();
   const TSpellDialogCommands visible = DialogControl->CommandsVisible();
   for (TButton* button : {IgnoreButton, IgnoreAllButton, ChangeButton, ChangeAllButton, AddButton,
                           AutoCorrectButton, HelpButton, UndoButton, CancelButton, OptionsButton})
@@ -117,6 +123,33 @@ void TSpellDialog::ConfigurationAvailable() {
   HelpButton->SetEnabled(Usable(Cmd::sdcHelp));
   CancelButton->SetEnabled(Usable(Cmd::sdcCancel));
   if (!OptionsButton->Visible()) UndoButton->SetTop(OptionsButton->Top());
+}
+
+void TSpellDialog::FitCaptions() {
+  // The fields follow the longest label and the Undo and Options buttons below the labels; the
+  // second column of buttons follows the widest caption of the first.
+  // The first label shows either of two texts.
+  Caption(*NotFoundText, stRepeatedWord);
+  const int repeatedRight = RightmostEdge({NotFoundText});
+  Caption(*NotFoundText, stNotFound);
+  const int sideWidth = ButtonWidthFor({UndoButton, OptionsButton}, ButtonWidth);
+  UndoButton->SetWidth(sideWidth);
+  OptionsButton->SetWidth(sideWidth);
+  const int leftColumnRight =
+      std::max({repeatedRight, RightmostEdge({NotFoundText, ReplaceWithText, SuggestionsText}),
+                RightmostEdge({UndoButton, OptionsButton})});
+  const int fieldsShift = std::max(leftColumnRight + LabelGap - NotFoundEdit->Left(), 0);
+  ShiftRight({NotFoundEdit, ReplaceWithEdit, SuggestionsListbox, IgnoreButton, ChangeButton, AddButton,
+              HelpButton, IgnoreAllButton, ChangeAllButton, AutoCorrectButton, CancelButton},
+             fieldsShift);
+  const int width = ButtonWidthFor({IgnoreButton, IgnoreAllButton, ChangeButton, ChangeAllButton, AddButton,
+                                    AutoCorrectButton, HelpButton, CancelButton},
+                                   ButtonWidth);
+  for (TButton* button : {IgnoreButton, IgnoreAllButton, ChangeButton, ChangeAllButton, AddButton,
+                          AutoCorrectButton, HelpButton, CancelButton})
+    button->SetWidth(width);
+  ShiftRight({IgnoreAllButton, ChangeAllButton, AutoCorrectButton, CancelButton}, width - ButtonWidth);
+  SetClientWidth(FormWidth + fieldsShift + 2 * (width - ButtonWidth));
 }
 
 void TSpellDialog::SetCommandsEnabled(bool Active) {
@@ -149,6 +182,7 @@ void TSpellDialog::PromptWord(const std::string& Word, bool Repeated) {
   if (Repeated) {
     // The prompt shows the word twice with a blank between; the replacement is the word once.
     ReplaceWithEdit->SetText(Word.substr(0, Word.size() / 2));
+    ReplaceWithEdit->SelectAll();
     return;
   }
   AddButton->SetEnabled(CustomUsable(Cmd::sdcAdd));
@@ -159,6 +193,8 @@ void TSpellDialog::PromptWord(const std::string& Word, bool Repeated) {
   SuggestionsListbox->SetEnabled(suggestions.Count() > 0);
   if (suggestions.Count() > 0) {
     ReplaceWithEdit->SetText(suggestions.Get(0));
+    // Typing replaces the offered word instead of going in front of it.
+    ReplaceWithEdit->SelectAll();
     SuggestionsListbox->SetItemIndex(0);
   } else {
     ReplaceWithEdit->SetText("");

@@ -19,6 +19,11 @@ class TSpellDialog : public TForm {
  public:
   static constexpr int FormWidth = 432;
   static constexpr int FormHeight = 165;
+  static constexpr int ButtonWidth = 85;
+  // Room between a label and its field.
+  static constexpr int LabelGap = 6;
+  // How far a field's border sets its text in from the field's top.
+  static constexpr int FieldTextInset = 3;
 
   explicit TSpellDialog(TComponent* AOwner);
 
@@ -49,6 +54,8 @@ class TSpellDialog : public TForm {
 
  private:
   void ConfigurationAvailable();
+  // Makes room for captions longer than the English ones.
+  void FitCaptions();
   void PromptWord(const std::string& Word, bool Repeated);
   void ReplacementChanged();
   bool Usable(TSpellDialogCommand Command) const;

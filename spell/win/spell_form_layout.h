@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/win/caption_fit.h"
 #include "win/control_placement.h"
 #include "win/form.h"
 #include "win/win_control.h"

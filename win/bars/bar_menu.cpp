@@ -2,6 +2,7 @@
 
 #include "win/bars/bar_item.h"
 #include "win/bars/bar_sub_item.h"
+#include "win/interface_text.h"
 
 namespace {
 
@@ -33,14 +34,14 @@ void TBarMenu::AddCommand(HMENU menu, const std::string& text, bool enabled, boo
   const UINT id = NextId_++;
   Actions_[id] = std::move(action);
   UINT flags = MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED) | (checked ? MF_CHECKED : MF_UNCHECKED);
-  AppendMenuA(menu, flags, id, text.c_str());
+  AppendMenuW(menu, flags, id, InterfaceTextToWide(text).c_str());
 }
 
 void TBarMenu::AddSubMenu(HMENU menu, const std::string& text, bool enabled, TBarSubItem& subItem) {
   HMENU popup = CreatePopupMenu();
   SubMenus_[popup] = &subItem;
-  AppendMenuA(menu, MF_POPUP | MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED),
-              reinterpret_cast<UINT_PTR>(popup), text.c_str());
+  AppendMenuW(menu, MF_POPUP | MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED),
+              reinterpret_cast<UINT_PTR>(popup), InterfaceTextToWide(text).c_str());
 }
 
 bool TBarMenu::InitPopup(HMENU menu) {

@@ -48,6 +48,21 @@ INSTANTIATE_TEST_SUITE_P(ModalAndNot, WholeCheckTest, testing::Bool(),
                            return info.param ? "Modal" : "NonModal";
                          });
 
+// Each word comes with its first suggestion selected in the replacement field, so typing replaces
+// it, and Enter is Change.
+TEST_F(SpellDialogTest, TheOfferedWordIsSelectedAndEnterChangesToIt) {
+  MakeEdit("the qick fox jumpd over the dog");
+  const auto offeredAndEnter = [](TSpellDialog& d) {
+    EXPECT_TRUE(d.ChangeButton->Default());
+    EXPECT_EQ(d.ReplaceWithEdit->SelStart(), 0);
+    EXPECT_EQ(d.ReplaceWithEdit->SelLength(), static_cast<int>(d.ReplaceWithEdit->Text().size()));
+    PostKey(d.ReplaceWithEdit->Handle(), VK_RETURN);
+  };
+  Steps = {{"qick", offeredAndEnter}, {"jumpd", offeredAndEnter}};
+  Check();
+  EXPECT_EQ(EditText(), "the quick fox jumped over the dog");
+}
+
 TEST_F(SpellDialogTest, AddedWordStaysInTheCustomDictionaryAndChangeAllReachesLaterWords) {
   MakeEdit("teh mta and teh zork");
   Steps = {

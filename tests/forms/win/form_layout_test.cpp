@@ -1,0 +1,227 @@
+// Every form of the suite, shown in every interface language with realistic content, passes the
+// layout check; each run leaves a picture of every form in every language in the screenshot folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "common/language_table.h"
+#include "common/win/app_language.h"
+#include "reference/thesaurus_ui_text.h"
+#include "reference/win/thes_dialog.h"
+#include "reference/win/thesaurus3.h"
+#include "reference/win/wl_form.h"
+#include "reference/win/word_lens.h"
+#include "spell/spell_ui_text.h"
+#include "spell/win/custom_dictionaries_dialog.h"
+#include "spell/win/custom_dictionary_edit_dialog.h"
+#include "spell/win/lexivet_config_dialog.h"
+#include "spell/win/new_custom_dictionary.h"
+#include "tests/spell/win/spell_dialog_fixture.h"
+#include "tests/support/win/layout_check.h"
+#include "win/interface_text.h"
+#include "win/page_control.h"
+#include "win/registry.h"
+
+namespace {
+
+using wintest::ExpectGoodLayout;
+using wintest::TAllowedKeyClash;
+using wintest::TLayoutCase;
+
+// Captions that share a key as the forms are specified, kept as they are: the English texts of the
+// spelling forms, and the definitions window's own captions in its ten languages (the texts here are
+// code page 1252).
+const std::vector<TAllowedKeyClash> kAllowedClashes = {
+    {"Spelling dialog", {"C&hange", "&Help"}, "English captions as given"},
+    {"Options dialog", {"Ignore markup languages (&HTML, XML, etc)", "&Help"}, "English captions as given"},
+    {"Dictionary edit dialog", {"Add&ed Words", "&Excluded Words"}, "English tabs as given"},
+    {"Session dictionary edit dialog", {"&Ignore All", "&Ignore this word:"}, "English captions as given"},
+    {"Definitions window", {"Adve&rbs", "&Replace"}, "English captions as given"},
+    {"Definitions window", {"S&l\xE5 op:", "&Luk"}, "Danish captions as given"},
+    {"Definitions window", {"&Verkw.", "&Vervangen", "&Vorige", "&Verwijz"}, "Dutch captions as given"},
+    {"Definitions window", {"&Adjectif", "&Aide"}, "French captions as given"},
+    {"Definitions window",
+     {"A&dverbe",
+      "Pr\xE9"
+      "c\xE9"
+      "&dent"},
+     "French captions as given"},
+    {"Definitions window", {"&Remplacer", "&Rechercher"}, "French captions as given"},
+    {"Definitions window", {"N&achschlagen:", "&Adjektiv", "&Adverb"}, "German captions as given"},
+    {"Definitions window", {"&Verb", "&Vorherige"}, "German captions as given"},
+    {"Definitions window", {"&Cerca:", "&Chiudi", "&Cerca"}, "Italian captions as given"},
+    {"Definitions window", {"&Verbi", "Av&verbio"}, "Italian captions as given"},
+    {"Definitions window", {"&Substantivo", "&Substituir"}, "Portuguese captions as given"},
+    {"Definitions window", {"&Adjetivo", "&Anterior", "&Ajuda"}, "Portuguese and Spanish captions as given"},
+    {"Definitions window", {"R&eferencia:", "C&errar"}, "Spanish captions as given"},
+    {"Definitions window", {"&Reemplazar", "&Referencia"}, "Spanish captions as given"},
+    {"Definitions window", {"&Substantivet", "&St\xE4ng", "&Sl\xE5 upp"}, "Swedish captions as given"},
+    {"Definitions window", {"&Verb", "Ad&verb"}, "Swedish captions as given"},
+};
+
+// The languages in the order of the text tables' columns.
+const std::array<const char*, SpellLanguageCount> kLanguageNames = {
+    "Russian",    "English", "German", "Danish", "Dutch", "French", "Italian", "Brazilian Portuguese",
+    "Portuguese", "Spanish", "Swedish"};
+
+constexpr int CodePageOf(int language) {
+  return language == static_cast<int>(TSpellLanguageType::ltRussian) ? 1251 : 1252;
+}
+
+TLayoutCase Case(const std::string& form, int language) {
+  return {form, kLanguageNames[static_cast<std::size_t>(language)], kAllowedClashes};
+}
+
+// The spelling component's forms over a main dictionary with the words of a realistic check, and
+// custom dictionaries with long names.
+class SpellFormsLayoutTest : public SpellDialogTest {
+ protected:
+  SpellFormsLayoutTest() {
+    SaveMainDictionary(Folder.File("Little.adm"), "American English (large)",
+                       {"I", "receive", "relieve", "letters", "every", "day", "the", "recipe"});
+    Spell.ConfigData().EnsureLoaded();
+    for (const char* name : {"Medical terms and abbreviations.adu", "Company product names.adu"})
+      Spell.NewCustomDictionary(name);
+    Spell.SessionDictionary().AddIgnore("Kesto");
+  }
+
+  void UseLanguage(int language) {
+    Spell.UILanguage = static_cast<TSpellLanguageType>(language);
+    SetInterfaceCodePage(CodePageOf(language));
+  }
+
+  // Binds a fresh form in each language, shows it, and checks it (each page when it has pages).
+  template <class TFormClass>
+  void CheckEveryLanguage(const std::string& name, std::function<void(TFormClass&)> bind) {
+    for (int language = 0; language < SpellLanguageCount; ++language) {
+      UseLanguage(language);
+      TFormClass form(nullptr);
+      bind(form);
+      form.Show();
+      wintest::Pump();
+      CheckPages(form, Case(name, language));
+      form.Hide();
+    }
+  }
+
+  static void CheckPages(TCustomForm& form, const TLayoutCase& layoutCase) {
+    auto* pages = dynamic_cast<TPageControl*>(form.FindComponent("PageControl"));
+    if (pages == nullptr) {
+      ExpectGoodLayout(form, layoutCase);
+      return;
+    }
+    for (int i = 0; i < pages->PageCount(); ++i) {
+      if (!pages->Pages(i)->TabVisible()) continue;
+      pages->SetActivePageIndex(i);
+      if (pages->OnChange) pages->OnChange(pages);
+      wintest::Pump();
+      ExpectGoodLayout(form, layoutCase, "page" + std::to_string(i + 1));
+    }
+  }
+};
+
+TEST_F(SpellFormsLayoutTest, SpellingDialogStoppedAtAWord) {
+  MakeEdit("I recieve letters every day");
+  for (int language = 0; language < SpellLanguageCount; ++language) {
+    UseLanguage(language);
+    Steps.push_back({"recieve", [language](TSpellDialog& dialog) {
+                       ExpectGoodLayout(dialog, Case("Spelling dialog", language));
+                       dialog.DialogControl->Cancel();
+                     }});
+    Check();
+    // The dialog is released once the messages queued for it are handled.
+    wintest::Pump();
+  }
+}
+
+TEST_F(SpellFormsLayoutTest, OptionsDialog) {
+  CheckEveryLanguage<TLexivetConfigDialog>(
+      "Options dialog", [this](TLexivetConfigDialog& form) { Spell.BindDialogCtrl(&form, nullptr); });
+}
+
+TEST_F(SpellFormsLayoutTest, CustomDictionariesDialog) {
+  CheckEveryLanguage<TCustomDictionariesDialog>(
+      "Custom dictionaries dialog",
+      [this](TCustomDictionariesDialog& form) { Spell.BindDialogCtrl(&form, nullptr); });
+}
+
+TEST_F(SpellFormsLayoutTest, NewDictionaryDialog) {
+  CheckEveryLanguage<TNewCustomDictionary>(
+      "New dictionary dialog", [this](TNewCustomDictionary& form) { Spell.BindDialogCtrl(&form, nullptr); });
+}
+
+TEST_F(SpellFormsLayoutTest, DictionaryEditDialog) {
+  TCustomDictionary words;
+  for (const char* word : {"Kestrelwood", "photosynthesising", "Quillmere"}) words.AddIgnore(word);
+  words.AddExclude("alright");
+  words.AddAutoCorrect("teh", "the");
+  words.AddAutoCorrect("recieve", "receive");
+  for (TCustomDictionary* dictionary : {&words, &Spell.SessionDictionary()}) {
+    const bool session = dictionary != &words;
+    CheckEveryLanguage<TCustomDictionaryEditDialog>(
+        session ? "Session dictionary edit dialog" : "Dictionary edit dialog",
+        [this, dictionary](TCustomDictionaryEditDialog& form) {
+          Spell.BindDialogCtrl(&form, dictionary);
+          form.OnShow(&form);
+        });
+  }
+}
+
+// ---- Thesaurus dialog and definitions window -----------------------------------------------------
+
+TEST(ReferenceFormsLayoutTest, ThesaurusDialogShowingAWord) {
+  const wintest::TWatchdog watchdog;
+  class TTestThesaurus : public TThesaurus3 {
+   public:
+    using TThesaurus3::TThesaurus3;
+    TThesDialog& Dialog() const { return *dynamic_cast<TThesDialog*>(DialogForm); }
+  } thesaurus;
+  thesaurus.SetFilename(KESTO_DATA_DIR "/Thesaurus.adt");
+  for (int language = 0; language < ThesaurusLanguageCount; ++language) {
+    thesaurus.UILanguage = static_cast<TThesaurusLanguageType>(language);
+    SetInterfaceCodePage(CodePageOf(language));
+    bool shown = false;
+    wintest::WhenIdle([&] {
+      shown = true;
+      ExpectGoodLayout(thesaurus.Dialog(), Case("Thesaurus dialog", language));
+      thesaurus.Dialog().CloseButton->Click();
+    });
+    std::string replacement;
+    thesaurus.LookupWord("happy", replacement);
+    EXPECT_TRUE(shown) << kLanguageNames[static_cast<std::size_t>(language)];
+  }
+  Application.ResetTerminated();
+}
+
+TEST(ReferenceFormsLayoutTest, DefinitionsWindowShowingAWord) {
+  const wintest::TRegistrySandbox sandbox;
+  const wintest::TWatchdog watchdog;
+  TWordLens lens;
+  lens.SetDatabaseFile(KESTO_DATA_DIR "/Definitions.kdd");
+  for (const TLanguageRow& row : LanguageTable) {
+    // The window has no Russian texts of its own.
+    if (row.SpellLanguage == TSpellLanguageType::ltRussian) continue;
+    {
+      TRegistry registry;
+      ASSERT_TRUE(registry.OpenKey(std::string(LanguageKey) + "\\" + LanguageOptionsKey, true));
+      registry.WriteString(LanguageCodeValue, std::to_string(row.LangID));
+    }
+    const int language = static_cast<int>(row.SpellLanguage);
+    lens.LookupWord = "dog";
+    bool shown = false;
+    wintest::WhenIdle([&] {
+      shown = true;
+      EXPECT_EQ(InterfaceCodePage(), CodePageOf(language))
+          << "the language's code page comes with the language";
+      ExpectGoodLayout(*lens.Form, Case("Definitions window", language));
+      lens.Form->Close();
+    });
+    lens.Execute();
+    EXPECT_TRUE(shown) << kLanguageNames[static_cast<std::size_t>(language)];
+  }
+  Application.ResetTerminated();
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include "tests/support/win/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <typeinfo>
+
+#include "base/code_page.h"
+#include "tests/support/win/window_shot.h"
+#include "win/button.h"
+#include "win/form.h"
+#include "win/gdi_cache.h"
+#include "win/group_box.h"
+#include "win/interface_text.h"
+#include "win/label.h"
+#include "win/page_control.h"
+#include "win/scroll_box.h"
+#include "win/speed_button.h"
+
+namespace wintest {
+
+namespace {
+
+// Room the platform's controls take around their text: a push button's border and focus
+// rectangle on each side; a check box's box and the gap after it; a group box's caption indent and
+// the gap on both sides of the caption.
+constexpr int ButtonMargin = 4;
+constexpr int CheckBoxGap = 4;
+constexpr int GroupCaptionRoom = 16;
+
+struct TScreenDC {
+  HDC Handle = GetDC(nullptr);
+  ~TScreenDC() { ReleaseDC(nullptr, Handle); }
+};
+
+// The rectangle `text` takes drawn with `control`'s font: one line, or wrapped at `wrapWidth`.
+TSize Measure(const TControl& control, const std::string& text, bool prefix, int wrapWidth = 0) {
+  const TScreenDC dc;
+  const HGDIOBJ old = SelectObject(dc.Handle, TGdiCache::Instance().Font(control.Font()));
+  std::wstring wide = InterfaceTextToWide(text.empty() ? std::string(" ") : text);
+  RECT r{0, 0, wrapWidth, 0};
+  UINT format = DT_CALCRECT | DT_EXPANDTABS | (prefix ? 0 : DT_NOPREFIX);
+  if (wrapWidth > 0) format |= DT_WORDBREAK;
+  DrawTextW(dc.Handle, wide.data(), static_cast<int>(wide.size()), &r, format);
+  SelectObject(dc.Handle, old);
+  return {static_cast<int>(r.right), static_cast<int>(r.bottom)};
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+class TLayoutWalk {
+ public:
+  TLayoutWalk(TCustomForm& form, const TLayoutCase& layoutCase) : Form_(form), Case_(layoutCase) {}
+
+  std::vector<std::string> Run() {
+    CheckTitle();
+    Walk(Form_);
+    CheckAccessKeys();
+    return std::move(Defects_);
+  }
+
+ private:
+  // A control by its name, or, unnamed, by its kind, caption and place.
+  static std::string Describe(const TControl& control) {
+    if (!control.Name().empty()) return control.Name();
+    int status = 0;
+    char* kind = abi::__cxa_demangle(typeid(control).name(), nullptr, nullptr, &status);
+    std::string described = status == 0 && kind != nullptr ? kind : typeid(control).name();
+    std::free(kind);
+    if (!control.Caption().empty()) described += " " + Quoted(control.Caption());
+    return described + " at " + std::to_string(control.Left()) + "," + std::to_string(control.Top());
+  }
+
+  void Defect(const TControl& control, const std::string& what) {
+    Defects_.push_back("form " + Case_.Form + ", language " + Case_.Language + ", control " +
+                       Describe(control) + ": " + what);
+  }
+
+  void Walk(TWinControl& parent) {
+    std::vector<TControl*> shown;
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+      TControl* control = parent.Controls(i);
+      if (!control->Visible()) continue;
+      shown.push_back(control);
+      CheckText(*control);
+      if (dynamic_cast<TScrollBox*>(&parent) == nullptr) CheckInside(parent, *control);
+      if (auto* pages = dynamic_cast<TPageControl*>(control)) CheckTabs(*pages);
+      if (auto* child = dynamic_cast<TWinControl*>(control)) Walk(*child);
+    }
+    CheckOverlaps(shown);
+  }
+
+  void CheckText(TControl& control) {
+    const std::string text = control.Caption();
+    const TSize room{control.Width(), control.Height()};
+    if (auto* label = dynamic_cast<TCustomLabel*>(&control)) {
+      const bool prefix = label->ShowAccelChar();
+      const TSize needed = Measure(control, text, prefix, label->WordWrap() ? room.cx : 0);
+      if (needed.cx > room.cx || needed.cy > room.cy)
+        Defect(control, "text " + Quoted(text) + " needs " + Describe(needed) + ", has " + Describe(room));
+      if (prefix) NoteAccessKey(control, text);
+      return;
+    }
+    int horizontal = 0;
+    if (dynamic_cast<TButton*>(&control) != nullptr || dynamic_cast<TSpeedButton*>(&control) != nullptr) {
+      horizontal = 2 * ButtonMargin;
+    } else if (dynamic_cast<TCheckBox*>(&control) != nullptr) {
+      horizontal = GetSystemMetrics(SM_CXMENUCHECK) + CheckBoxGap;
+    } else if (dynamic_cast<TGroupBox*>(&control) != nullptr) {
+      horizontal = GroupCaptionRoom;
+    } else {
+      return;
+    }
+    const TSize needed = Measure(control, text, true);
+    const bool groupBox = dynamic_cast<TGroupBox*>(&control) != nullptr;
+    if (needed.cx + horizontal > room.cx || (!groupBox && needed.cy > room.cy))
+      Defect(control, "text " + Quoted(text) + " needs " + std::to_string(needed.cx + horizontal) +
+                          " px across, has " + std::to_string(room.cx));
+    NoteAccessKey(control, text);
+  }
+
+  // The caption shows whole between the title bar's icon and its close button.
+  void CheckTitle() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) return;
+    const HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+    const TScreenDC dc;
+    const HGDIOBJ old = SelectObject(dc.Handle, font);
+    std::wstring caption = InterfaceTextToWide(Form_.Caption());
+    RECT r{};
+    DrawTextW(dc.Handle, caption.data(), static_cast<int>(caption.size()), &r,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc.Handle, old);
+    DeleteObject(font);
+    const int needed = static_cast<int>(r.right) + GetSystemMetrics(SM_CXSMICON) +
+                       GetSystemMetrics(SM_CXSIZE) + 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
+    if (needed > Form_.Width())
+      Defect(Form_, "title " + Quoted(Form_.Caption()) + " needs " + std::to_string(needed) +
+                        " px, the form is " + std::to_string(Form_.Width()));
+  }
+
+  static std::string Describe(TSize size) { return std::to_string(size.cx) + "x" + std::to_string(size.cy); }
+
+  void CheckInside(TWinControl& parent, const TControl& control) {
+    const TRect client = parent.ClientRect();
+    const TRect r = control.BoundsRect();
+    if (r.Left < 0 || r.Top < 0 || r.Right > client.Width() || r.Bottom > client.Height())
+      Defect(control, "lies outside its parent's client area (" + std::to_string(r.Left) + "," +
+                          std::to_string(r.Top) + "-" + std::to_string(r.Right) + "," +
+                          std::to_string(r.Bottom) + " in " + Describe({client.Width(), client.Height()}) +
+                          ")");
+  }
+
+  static bool Contains(const TRect& outer, const TRect& inner) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+  }
+
+  // Speed buttons of one group stand as one bar of buttons, sharing their borders.
+  static bool Grouped(const TControl& a, const TControl& b) {
+    const auto* first = dynamic_cast<const TSpeedButton*>(&a);
+    const auto* second = dynamic_cast<const TSpeedButton*>(&b);
+    return first != nullptr && second != nullptr && first->GroupIndex() != 0 &&
+           first->GroupIndex() == second->GroupIndex();
+  }
+
+  void CheckOverlaps(const std::vector<TControl*>& shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const TRect a = shown[i]->BoundsRect();
+        const TRect b = shown[j]->BoundsRect();
+        const bool meet = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+        if (meet && !Contains(a, b) && !Contains(b, a) && !Grouped(*shown[i], *shown[j])) {
+          Defect(*shown[i], "overlaps " + Describe(*shown[j]));
+        }
+      }
+    }
+  }
+
+  void CheckTabs(TPageControl& pages) {
+    HWND tabs = pages.Handle();
+    const int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int tab = 0; tab < count; ++tab) {
+      RECT r{};
+      SendMessageA(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&r));
+      if (r.right > pages.Width()) Defect(pages, "tab " + std::to_string(tab + 1) + " runs past the tab row");
+    }
+    for (int i = 0; i < pages.PageCount(); ++i) {
+      TTabSheet* page = pages.Pages(i);
+      if (page->TabVisible()) NoteAccessKey(*page, page->Caption());
+    }
+  }
+
+  void NoteAccessKey(const TControl& control, const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+      if (caption[i] != '&') continue;
+      if (caption[i + 1] == '&') {
+        ++i;
+        continue;
+      }
+      Keys_[TCodePage::Get(InterfaceCodePage()).Upper(caption[i + 1])].push_back({&control, caption});
+      return;
+    }
+  }
+
+  bool Allowed(const std::vector<std::pair<const TControl*, std::string>>& owners) const {
+    return std::any_of(
+        Case_.AllowedClashes.begin(), Case_.AllowedClashes.end(), [&](const TAllowedKeyClash& clash) {
+          return clash.Form == Case_.Form &&
+                 std::all_of(owners.begin(), owners.end(), [&](const auto& owner) {
+                   return std::find(clash.Captions.begin(), clash.Captions.end(), owner.second) !=
+                          clash.Captions.end();
+                 });
+        });
+  }
+
+  void CheckAccessKeys() {
+    for (const auto& [key, owners] : Keys_) {
+      if (owners.size() < 2 || Allowed(owners)) continue;
+      std::string captions;
+      for (const auto& owner : owners) captions += " " + Quoted(owner.second);
+      Defect(*owners.front().first, "access key " + std::string(1, key) + " is shared by" + captions);
+    }
+  }
+
+  TCustomForm& Form_;
+  const TLayoutCase& Case_;
+  std::vector<std::string> Defects_;
+  std::map<char, std::vector<std::pair<const TControl*, std::string>>> Keys_;
+};
+
+}  // namespace
+
+std::vector<std::string> LayoutDefects(TCustomForm& form, const TLayoutCase& layoutCase) {
+  return TLayoutWalk(form, layoutCase).Run();
+}
+
+void ExpectGoodLayout(TCustomForm& form, const TLayoutCase& layoutCase, const std::string& suffix) {
+  for (const std::string& defect : LayoutDefects(form, layoutCase)) ADD_FAILURE() << defect;
+  std::string name = layoutCase.Form + "-" + layoutCase.Language;
+  if (!suffix.empty()) name += "-" + suffix;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  SaveWindowShot(form.Handle(), name);
+}
+
+}  // namespace wintest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TCustomForm;
+
+// Whether a shown form looks right to a user: every caption fits its control (measured with the
+// control's own font, wrapped where the control wraps, with the room the platform's buttons and
+// check boxes take), no two visible sibling controls overlap unless one holds the other, every
+// control lies inside its parent's client area, every tab of a tab row is in view and no two
+// controls of the form share an access key.
+namespace wintest {
+
+// Captions that share an access key on purpose: the texts are given with the form as they are, and
+// the clash is allowed only between these captions of the named form.
+struct TAllowedKeyClash {
+  std::string Form;
+  std::vector<std::string> Captions;
+  std::string Why;
+};
+
+struct TLayoutCase {
+  std::string Form;
+  std::string Language;
+  std::vector<TAllowedKeyClash> AllowedClashes;
+};
+
+// One line per defect, each naming the form, the language and the control.
+std::vector<std::string> LayoutDefects(TCustomForm& form, const TLayoutCase& layoutCase);
+
+// Checks the form as it shows now (adding a test failure per defect) and writes its picture to the
+// screenshot folder as "<form>-<language>[-<suffix>].bmp".
+void ExpectGoodLayout(TCustomForm& form, const TLayoutCase& layoutCase, const std::string& suffix = {});
+
+}  // namespace wintest

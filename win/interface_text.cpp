@@ -1,0 +1,65 @@
+#include "win/interface_text.h"
+
+#include <algorithm>
+
+namespace {
+
+int& CurrentCodePage() {
+  static int codePage = static_cast<int>(GetACP());
+  return codePage;
+}
+
+}  // namespace
+
+int InterfaceCodePage() {
+  return CurrentCodePage();
+}
+
+void SetInterfaceCodePage(int codePage) {
+  CurrentCodePage() = codePage;
+}
+
+std::wstring InterfaceTextToWide(std::string_view text) {
+  if (text.empty()) return {};
+  const auto codePage = static_cast<UINT>(InterfaceCodePage());
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+  if (length > 0) MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string InterfaceTextFromWide(std::wstring_view text) {
+  if (text.empty()) return {};
+  const auto codePage = static_cast<UINT>(InterfaceCodePage());
+  const int size = static_cast<int>(text.size());
+  const int length = WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  if (length > 0) WideCharToMultiByte(codePage, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
+  return bytes;
+}
+
+void SetWindowInterfaceText(HWND window, std::string_view text) {
+  const std::wstring wide = InterfaceTextToWide(text);
+  if (IsWindowUnicode(window)) {
+    SetWindowTextW(window, wide.c_str());
+    return;
+  }
+  DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+std::string WindowInterfaceText(HWND window) {
+  std::wstring wide;
+  if (IsWindowUnicode(window)) {
+    wide.resize(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1);
+    wide.resize(static_cast<std::size_t>(
+        std::max(GetWindowTextW(window, wide.data(), static_cast<int>(wide.size())), 0)));
+  } else {
+    const auto length = static_cast<std::size_t>(DefWindowProcW(window, WM_GETTEXTLENGTH, 0, 0));
+    wide.resize(length + 1);
+    const auto copied =
+        DefWindowProcW(window, WM_GETTEXT, wide.size(), reinterpret_cast<LPARAM>(wide.data()));
+    wide.resize(static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, static_cast<LRESULT>(length))));
+  }
+  return InterfaceTextFromWide(wide);
+}

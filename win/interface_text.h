@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "win/windows_api.h"
+
+// The program's interface texts (captions, hints, list items, menu entries) are bytes of the code
+// page of the interface language, which need not be the system's: Russian texts are in code page
+// 1251 even on a Western system. Every text the class library hands to a window goes through here,
+// converted to UTF-16 from that code page, so a user who picks Russian sees Cyrillic whatever the
+// system's code page is. Until a language is chosen the code page is the system's own.
+int InterfaceCodePage();
+void SetInterfaceCodePage(int codePage);
+
+std::wstring InterfaceTextToWide(std::string_view text);
+// Characters the interface code page has no byte for become "?".
+std::string InterfaceTextFromWide(std::wstring_view text);
+
+// A window's text. The class library's windows are Unicode windows (those of system classes through
+// the common controls' subclassing, our own through their procedure); a window still on an ANSI
+// procedure (one being made) gets and gives its text through the default window procedure, which
+// keeps it as it is instead of converting it with the system's code page.
+void SetWindowInterfaceText(HWND window, std::string_view text);
+std::string WindowInterfaceText(HWND window);
