@@ -189,7 +189,7 @@ void TWPRTFTextIo::DefineProperties(TPropertyTable& table, const std::string& pr
         WriteData(stream);
         return std::string(stream.View());
       },
-      [this](std::string bytes) {
+      [this](const std::string& bytes) {
         TMemoryStream stream(bytes);
         ReadData(stream);
       },

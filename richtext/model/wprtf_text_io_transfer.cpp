@@ -302,7 +302,7 @@ TTextObj* TWPRTFTextIo::CopyObjectRecord(const TTextObj& record) {
   }
   TTextObj* copy = AddObject(object.get());
   if (copy == nullptr) return nullptr;
-  object.release();
+  static_cast<void>(object.release());  // the record owns the object now
   copy->WidthTW = record.WidthTW;
   copy->HeightTW = record.HeightTW;
   copy->AnchorKind = record.AnchorKind;
