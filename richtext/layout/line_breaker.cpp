@@ -270,7 +270,8 @@ int TLineBreaker::Compare(TParagraph* par) const {
         std::memcmp(Text_.data() + old.Start, line->Text.get(), static_cast<std::size_t>(old.Length)) == 0;
     if (same && Rich_)
       for (int i = 0; i < old.Length && same; ++i)
-        same = OldWidths_[static_cast<std::size_t>(old.Start + i)] == line->Attrs[i].Width;
+        same = OldWidths_[static_cast<std::size_t>(old.Start) + static_cast<std::size_t>(i)] ==
+               line->Attrs[i].Width;
     if (old.Height != line->Height) {
       result = std::max(result, 2);
       line->Flags |= lfChanged;

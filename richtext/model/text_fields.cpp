@@ -103,9 +103,9 @@ std::string TWPTagField::GetFieldText(bool measuring) {
 void TWPTagField::DefineProperties(TPropertyTable& table) {
   TWPObjectField::DefineProperties(table);
   table.String(
-      "Code", [this] { return GetCode(); }, [this](std::string v) { SetCode(v); });
+      "Code", [this] { return GetCode(); }, [this](const std::string& v) { SetCode(v); });
   table.String(
-      "Tag", [this] { return GetTag(); }, [this](std::string v) { SetTag(v); });
+      "Tag", [this] { return GetTag(); }, [this](const std::string& v) { SetTag(v); });
   table.Integer(
       "BoxOpt", [this] { return BoxOpt; },
       [this](std::int64_t v) { BoxOpt = static_cast<TWPObjectFieldFrameOpt>(v & 0xF); });

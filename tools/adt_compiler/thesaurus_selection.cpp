@@ -110,6 +110,7 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   // Ranked entries: with counts, those counted; without, all.
   std::set<std::string> ranked;
   std::vector<std::uint64_t> counts;
+  counts.reserve(entries.size());
   for (const auto& entry : entries) counts.push_back(ranking.CountWithBaseForms(entry.Word));
   std::uint64_t fullCount = UINT64_MAX;
   if (counts.size() >= kFullEntries) {
