@@ -5,6 +5,7 @@
 #include "base/ansi_string.h"
 #include "base/exception.h"
 #include "base/list_index_error.h"
+#include "win/interface_text.h"
 
 namespace {
 // The system bar takes at most this many parts.
@@ -84,8 +85,12 @@ void TStatusBar::SetSimplePanel(bool value) {
 
 void TStatusBar::SetSimpleText(const std::string& value) {
   SimpleText_ = value;
-  if (HandleAllocated() && SimplePanel_)
-    Perform(SB_SETTEXTA, SimplePart, reinterpret_cast<LPARAM>(SimpleText_.c_str()));
+  if (HandleAllocated() && SimplePanel_) ShowPartText(SimplePart, SimpleText_);
+}
+
+void TStatusBar::ShowPartText(WPARAM part, const std::string& text) {
+  const std::wstring wide = InterfaceTextToWide(text);
+  Perform(SB_SETTEXTW, part, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 void TStatusBar::UpdatePanels() {
@@ -109,15 +114,15 @@ void TStatusBar::UpdatePanels() {
 
 void TStatusBar::UpdatePanel(int index) {
   if (!HandleAllocated() || SimplePanel_) return;
-  Perform(SB_SETTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(Panels_[index].Text().c_str()));
+  ShowPartText(static_cast<WPARAM>(index), Panels_[index].Text());
 }
 
 std::string TStatusBar::PanelText(int index) {
   // In simple mode every part reads as the simple text.
   const auto part = static_cast<WPARAM>(index);
-  const auto length = LOWORD(Perform(SB_GETTEXTLENGTHA, part, 0));
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  Perform(SB_GETTEXTA, part, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(std::min<std::size_t>(length, std::char_traits<char>::length(text.c_str())));
-  return text;
+  const auto length = LOWORD(Perform(SB_GETTEXTLENGTHW, part, 0));
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  Perform(SB_GETTEXTW, part, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(std::min<std::size_t>(length, std::char_traits<wchar_t>::length(text.c_str())));
+  return InterfaceTextFromWide(text);
 }

@@ -71,6 +71,7 @@ class TStatusBar : public TWinControl {
 
   void UpdatePanels();
   void UpdatePanel(int index);
+  void ShowPartText(WPARAM part, const std::string& text);
 
   TStatusPanels Panels_{*this};
   bool SimplePanel_ = false;

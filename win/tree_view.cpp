@@ -4,6 +4,7 @@
 
 #include "base/list_index_error.h"
 #include "base/scoped_value.h"
+#include "win/interface_text.h"
 
 // ---- node ----
 
@@ -13,11 +14,12 @@ TTreeNode::TTreeNode(TTreeNodes& owner, TTreeNode* parent, std::string text, std
 void TTreeNode::SetText(const std::string& value) {
   Text_ = value;
   if (Item_ == nullptr) return;
-  TVITEMA item{};
+  std::wstring wide = InterfaceTextToWide(Text_);
+  TVITEMW item{};
   item.mask = TVIF_TEXT;
   item.hItem = Item_;
-  item.pszText = Text_.data();
-  Owner_.View_.Perform(TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  item.pszText = wide.data();
+  Owner_.View_.Perform(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 TTreeNode* TTreeNode::Item(int index) const {
@@ -79,14 +81,15 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text, std:
 }
 
 void TTreeNodes::Show(TTreeNode& node) {
-  TVINSERTSTRUCTA insert{};
+  std::wstring wide = InterfaceTextToWide(node.Text_);
+  TVINSERTSTRUCTW insert{};
   insert.hParent = node.Parent_ != nullptr ? node.Parent_->Item_ : TVI_ROOT;
   insert.hInsertAfter = TVI_LAST;
   insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-  insert.item.pszText = node.Text_.data();
+  insert.item.pszText = wide.data();
   insert.item.lParam = reinterpret_cast<LPARAM>(&node);
   node.Item_ =
-      reinterpret_cast<HTREEITEM>(View_.Perform(TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+      reinterpret_cast<HTREEITEM>(View_.Perform(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
   for (auto& child : node.Children_) Show(*child);
   if (node.Expanded_) node.SetExpanded(true);
 }

@@ -13,6 +13,8 @@
 #include "win/list_box.h"
 #include "win/list_view.h"
 #include "win/page_control.h"
+#include "win/status_bar.h"
+#include "win/tree_view.h"
 
 namespace {
 
@@ -108,6 +110,38 @@ TEST_F(InterfaceTextTest, RussianTextsShowAsCyrillicInRealWindowsAndReadBackAsTh
          item.cchTextMax = 64;
          SendMessageW(pages->Handle(), TCM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
          return std::pair{std::wstring(tab), page->Caption()};
+       }},
+      {"panel of a status bar",
+       [](InterfaceTextTest& t) {
+         auto* bar = t.Make<TStatusBar>();
+         bar->Panels().Add().SetText(kRussian);
+         wchar_t panel[64] = {};
+         SendMessageW(bar->Handle(), SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(panel));
+         return std::pair{std::wstring(panel), bar->PanelText(0)};
+       }},
+      {"nodes of a tree view, one renamed and one added with the text",
+       [](InterfaceTextTest& t) {
+         auto* tree = t.Make<TTreeView>();
+         tree->HandleNeeded();
+         TTreeNode* renamed = tree->Items().Add(nullptr, "first");
+         renamed->SetText(kRussian);
+         tree->Items().Add(nullptr, kRussian);
+         auto shown = [tree](HTREEITEM node) {
+           wchar_t text[64] = {};
+           TVITEMW item{};
+           item.mask = TVIF_TEXT;
+           item.hItem = node;
+           item.pszText = text;
+           item.cchTextMax = 64;
+           SendMessageW(tree->Handle(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+           return std::wstring(text);
+         };
+         auto* first =
+             reinterpret_cast<HTREEITEM>(SendMessageW(tree->Handle(), TVM_GETNEXTITEM, TVGN_ROOT, 0));
+         auto* second = reinterpret_cast<HTREEITEM>(
+             SendMessageW(tree->Handle(), TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(first)));
+         EXPECT_EQ(shown(second), kRussianWide);
+         return std::pair{shown(first), renamed->Text()};
        }},
   };
   for (const Case& c : cases) {
