@@ -73,8 +73,9 @@ TEST_F(ThesaurusCompilerTest, SmallSourceReadsBackWithEveryWordContextAndSynonym
       {"hello", {{"hi", 0, "other", {"hi", "howdy"}}}},
       {"run", {{"go", 2, "verb", {"go", "move"}}, {"running", 1, "noun", {"running", "locomotion"}}}},
       {"Caf\xC9", {{"Coffee shop", 1, "noun", {"Coffee shop", "Coffeehouse", "Restaurant"}}}},
-      {"coffee shop", {}},
-      {"willing", {}},
+      // Words the source holds only as synonyms show the meanings that list them.
+      {"coffee shop", {{"coffee shop", 1, "noun", {"coffee shop", "coffeehouse", "restaurant"}}}},
+      {"willing", {{"glad", 3, "adjective", {"glad", "willing"}}}},
   };
   TThesaurusFile file;
   file.SetFileName(output);
