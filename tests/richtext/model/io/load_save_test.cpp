@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_name.h"
 #include "base/file_stream.h"
 #include "base/memory_stream.h"
 #include "base/safe_save.h"
@@ -292,7 +293,7 @@ TEST_F(FileSaveTest, TheExtensionChoosesOnlyDuringTheFileCall) {
   loaded.LoadFromFile(folder.File("empty.doc"));
   EXPECT_EQ(loaded.LastIOResult, 0);
   EXPECT_EQ(Script().ReaderRole, "rtf");
-  EXPECT_EQ(loaded.LoadedFilePath, folder.Path() + "/");
+  EXPECT_EQ(loaded.LoadedFilePath, IncludeTrailingPathDelimiter(folder.Path()));
   TMemoryStream out;
   doc.SaveToStream(out);
   EXPECT_EQ(Script().WriterRole, "text");
