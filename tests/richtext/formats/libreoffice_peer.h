@@ -46,10 +46,11 @@ inline std::vector<std::string> CorpusParagraphs(const std::string& file, std::s
   return paragraphs;
 }
 
-// An empty input filter lets LibreOffice choose by the file's content.
+// An empty input filter lets LibreOffice choose by the file's content. Each output folder has a
+// profile of its own: one profile serves one LibreOffice at a time, and the tests run side by side.
 inline bool Convert(const fs::path& input, const std::string& to, const fs::path& outDir,
                     const std::string& inputFilter = "HTML (StarWriter)") {
-  const fs::path profile = kBuildDir / "libreoffice-profile";
+  const fs::path profile = outDir.parent_path() / (outDir.filename().string() + "-profile");
   const std::string filter = inputFilter.empty() ? "" : " --infilter=\"" + inputFilter + "\"";
   const std::string command = "soffice --headless -env:UserInstallation=file://" + profile.string() + filter +
                               " --convert-to \"" + to + "\" --outdir " + outDir.string() + " " +
