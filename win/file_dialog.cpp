@@ -21,10 +21,10 @@ UINT_PTR CALLBACK SelectionHook(HWND child, UINT message, WPARAM /*wParam*/, LPA
   auto* notify = reinterpret_cast<OFNOTIFYA*>(lParam);
   if (notify->hdr.code != CDN_SELCHANGE || !notify->lpOFN) return 0;
   HWND dialog = GetParent(child);
-  const LRESULT spec = SendMessageA(dialog, CDM_GETSPEC, 0, 0);
+  const LRESULT names = SendMessageA(dialog, CDM_GETSPEC, 0, 0);
   const LRESULT folder = SendMessageA(dialog, CDM_GETFOLDERPATH, 0, 0);
   const std::size_t needed =
-      static_cast<std::size_t>(std::max<LRESULT>(spec, 0) + std::max<LRESULT>(folder, 0)) +
+      static_cast<std::size_t>(std::max<LRESULT>(names, 0) + std::max<LRESULT>(folder, 0)) +
       kSelectionHeadroom;
   auto* buffer = reinterpret_cast<TNameBuffer*>(notify->lpOFN->lCustData);
   if (buffer && needed > buffer->Chars.size()) {

@@ -60,7 +60,7 @@ struct TMarker {
 };
 
 // The cell data a paragraph carries in its table object.
-struct TCellSpec {
+struct TCellFields {
   bool Present = false;
   long long Width = 0, Left = 0, Key = 0, Span = 0;
 };
@@ -76,7 +76,7 @@ void ForEachCellField(C& cell, F&& visit) {
 
 struct TParSpec {
   TParagraph Props;
-  TCellSpec Cell;
+  TCellFields Cell;
   std::vector<std::vector<TChar>> Lines{1};
 };
 
@@ -216,7 +216,7 @@ class TParser {
         continue;
       }
       bool known = false;
-      TCellSpec& cell = Pars_.back().Cell;
+      TCellFields& cell = Pars_.back().Cell;
       ForEachCellField(cell, [&](const char* field, long long& member) {
         if (name != field) return;
         member = value;
@@ -322,8 +322,8 @@ std::string PropertiesSpec(const TParagraph& par) {
   });
   if (flags != 0) add("flags=" + std::to_string(flags));
   if (const TParObjectTable* cell = FindTableObject(&par)) {
-    TCellSpec spec{true, cell->Width, cell->CellLeft, cell->TableKey, cell->Span};
-    ForEachCellField(spec, [&](const char* name, long long value) {
+    TCellFields fields{true, cell->Width, cell->CellLeft, cell->TableKey, cell->Span};
+    ForEachCellField(fields, [&](const char* name, long long value) {
       // Width and left always show, so a cell object with zero shares is visible.
       if (value != 0 || name[1] == 0) add(std::string(name) + "=" + std::to_string(value));
     });
