@@ -1,7 +1,9 @@
-// Reading RTF: a document of about 500 pages (1 MB of corpus text in runs of character formats,
-// list items and tables) read into a new document, and 2 and 4 copies of it, which must take twice
-// and four times as long. Targets: at least 50 MB/s on one core, and faster than LibreOffice's
-// headless conversion of the same file, timed beside it (BM_LibreOfficeConvert).
+// Reading and writing RTF: a document of about 500 pages (1 MB of corpus text in runs of character
+// formats, list items and tables) read into a new document and written back, and 2 and 4 copies of
+// it, which must take twice and four times as long. Targets on one core: read at least 50 MB/s,
+// write at least 100 MB/s (counted in the bytes written); a read alone faster than LibreOffice's
+// headless conversion of the same file to text, and a read plus write faster than its conversion of
+// the file to RTF, timed beside them (BM_LibreOfficeConvert/txt and /rtf).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 
 #include "base/memory_stream.h"
 #include "richtext/formats/rtf_reader.h"
+#include "richtext/formats/rtf_writer.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
@@ -117,18 +120,37 @@ std::string Copies(int copies) {
   return all + "}";
 }
 
+void Read(TWPRTFText& doc, const std::string& rtf, benchmark::State& state) {
+  TWPRtfReader reader;
+  reader.RtfText = &doc;
+  reader.Header = &doc.Header;
+  reader.CurPar = doc.FirstPar;
+  TMemoryStream stream{rtf};
+  TParagraph* first = nullptr;
+  reader.Parse(stream, first);
+  if (reader.Result != kReadDone) state.SkipWithError("the read failed");
+}
+
+// The bytes written.
+std::size_t Write(TWPRTFText& doc, benchmark::State& state) {
+  TWPRTFWriter writer;
+  writer.RtfText = &doc;
+  writer.FromPar = doc.FirstPar;
+  writer.NoNullChar = true;
+  TMemoryStream out;
+  writer.Init();
+  if (writer.WriteHead(out) != kWriteDone || writer.WriteBody(out) != kWriteDone ||
+      writer.WriteTail(out) != kWriteDone)
+    state.SkipWithError("the write failed");
+  benchmark::DoNotOptimize(out.Memory());
+  return out.View().size();
+}
+
 void BM_ReadRtf(benchmark::State& state) {
   const std::string rtf = Copies(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     TWPRTFText doc;
-    TWPRtfReader reader;
-    reader.RtfText = &doc;
-    reader.Header = &doc.Header;
-    reader.CurPar = doc.FirstPar;
-    TMemoryStream stream{rtf};
-    TParagraph* first = nullptr;
-    reader.Parse(stream, first);
-    if (reader.Result != kReadDone) state.SkipWithError("the read failed");
+    Read(doc, rtf, state);
     benchmark::DoNotOptimize(doc.FirstPar);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(rtf.size()) * state.iterations());
@@ -136,19 +158,43 @@ void BM_ReadRtf(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRtf)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// LibreOffice opening the same file and writing it as text, the nearest it has to a read alone.
-void BM_LibreOfficeConvert(benchmark::State& state) {
+void BM_WriteRtf(benchmark::State& state) {
+  TWPRTFText doc;
+  Read(doc, Copies(static_cast<int>(state.range(0))), state);
+  std::size_t written = 0;
+  for (auto _ : state) written = Write(doc, state);
+  state.SetBytesProcessed(static_cast<std::int64_t>(written) * state.iterations());
+  state.counters["MB"] = static_cast<double>(written) / 1e6;
+}
+BENCHMARK(BM_WriteRtf)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// What LibreOffice's conversion to RTF does: open the file and save it again.
+void BM_ReadWriteRtf(benchmark::State& state) {
+  const std::string& rtf = Document();
+  for (auto _ : state) {
+    TWPRTFText doc;
+    Read(doc, rtf, state);
+    benchmark::DoNotOptimize(Write(doc, state));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(rtf.size()) * state.iterations());
+}
+BENCHMARK(BM_ReadWriteRtf)->Unit(benchmark::kMillisecond);
+
+// LibreOffice opening the same file and writing it as `to`: as text, the nearest it has to a read
+// alone; as RTF, a read plus write. Each target has a folder and profile of its own.
+void BM_LibreOfficeConvert(benchmark::State& state, const std::string& to) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
     state.SkipWithError("LibreOffice is not installed");
     return;
   }
-  const fs::path dir = fs::path(KESTO_DATA_DIR).parent_path() / "bench-libreoffice";
-  fs::create_directories(dir);
+  const fs::path dir = fs::path(KESTO_DATA_DIR).parent_path() / ("bench-libreoffice-" + to);
+  const fs::path out = dir / "out";
+  fs::create_directories(out);
   const fs::path file = dir / "document.rtf";
   std::ofstream(file, std::ios::binary) << Document();
   const std::string command = "soffice --headless -env:UserInstallation=file://" +
-                              (dir / "profile").string() + " --convert-to txt --outdir " + dir.string() +
-                              " " + file.string() + " >/dev/null 2>&1";
+                              (dir / "profile").string() + " --convert-to " + to + " --outdir " +
+                              out.string() + " " + file.string() + " >/dev/null 2>&1";
   std::system(command.c_str());  // the first start sets the profile up; it is not timed
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -157,7 +203,14 @@ void BM_LibreOfficeConvert(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(Document().size()) * state.iterations());
 }
-BENCHMARK(BM_LibreOfficeConvert)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LibreOfficeConvert, txt, std::string("txt"))
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LibreOfficeConvert, rtf, std::string("rtf"))
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
