@@ -4,6 +4,7 @@
 
 #include "richtext/formats/rtf_control_words.h"
 #include "richtext/formats/rtf_reader.h"
+#include "richtext/model/par_object_table.h"
 #include "richtext/model/wprtf_text.h"
 
 using namespace rtf;
@@ -131,6 +132,10 @@ void TWPRtfReader::EndCell() {
   ParTemplate.Border = par.Border;
   ParTemplate.Shading = par.Shading;
   ParTemplate.ShadingColor = par.ShadingColor;
+  // The cell keeps its place in the row, so the row's shape survives the next save.
+  TParObjectTable* cell = GetTableObject(&par);
+  cell->CellLeft = static_cast<std::uint8_t>(CellLeft_);
+  cell->Width = static_cast<std::uint8_t>(std::min(width, kRowUnits - CellLeft_));
   CellLeft_ = std::min(kRowUnits, CellLeft_ + width);
   par.RightIndent = std::max<std::int16_t>(par.RightIndent, 0);
   par.Flags |= parInTable | parCellHasNext;

@@ -114,12 +114,16 @@ TEST(RtfTables, RowsOfCells) {
   ExpectDocuments({
       {"{\\rtf1 \\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row\\pard "
        "after}",
-       "<cell,next>a/<cell,prev,next>b/<cell,prev>c/after"},
+       "<cell,next,w=85,l=0>a/<cell,prev,next,w=85,l=85>b/<cell,prev,w=85,l=170>c/after"},
       // \par inside a row is a line break inside the cell.
-      {"{\\rtf1 \\trowd\\cellx2000\\pard\\intbl a\\par b\\cell\\row\\pard c}", "<cell>a\nb/c"},
+      {"{\\rtf1 \\trowd\\cellx2000\\pard\\intbl a\\par b\\cell\\row\\pard c}", "<cell,w=255,l=0>a\nb/c"},
       // \clmrg merges the next cell into the one before: both texts share one paragraph.
       {"{\\rtf1 \\trowd\\cellx2000\\clmrg\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\pard c}",
-       "<cell>ab/c"},
+       "<cell,w=255,l=0>ab/c"},
+      // Cells keep their shares of the row from the row's left edge; a merged cell spans both.
+      {"{\\rtf1 \\trowd\\trleft1000\\cellx2000\\clmrg\\cellx3000\\cellx5000\\pard\\intbl a\\cell a2\\cell "
+       "b\\cell\\row\\pard c}",
+       "<cell,next,w=128,l=0>aa2/<cell,prev,w=127,l=128>b/c"},
   });
 }
 

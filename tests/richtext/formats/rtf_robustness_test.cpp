@@ -45,9 +45,9 @@ TEST(RtfRobustness, DamagedInputReadsWhatItCan) {
        "ab", kReadDone},
       {"colour 255 and beyond", "{\\rtf1 \\cf255\\cb300\\highlight-1\\brdrcf255\\cbpat999 a}", "a",
        kReadDone},
-      {"cell of no width", "{\\rtf1 \\trowd\\trleft2000\\cellx2000\\pard\\intbl a\\cell\\row}", "<cell>a/",
-       kReadDone},
-      {"cell words outside a row", "{\\rtf1 \\cell\\row\\clmrg\\cellx5 a}", "<cell>/a", kReadDone},
+      {"cell of no width", "{\\rtf1 \\trowd\\trleft2000\\cellx2000\\pard\\intbl a\\cell\\row}",
+       "<cell,w=10,l=0>a/", kReadDone},
+      {"cell words outside a row", "{\\rtf1 \\cell\\row\\clmrg\\cellx5 a}", "<cell,w=10,l=0>/a", kReadDone},
       {"empty file", "", "", kReadDone},
       {"no RTF at all", "plain words", "plain words", kReadDone},
   };

@@ -94,16 +94,15 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
   });
 }
 
-// The reader keeps no cell objects, so the cells come back without their shares of the row.
 TEST(RtfWriterRoundTrip, Tables) {
   ExpectRoundTrips({
-      {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/after", "<cell,next>a/<cell,prev>b/after", {}},
+      {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/after", nullptr, {}},
       {"<cell,next,w=85,l=0>a/<cell,prev,next,w=85,l=85>b/<cell,prev,w=85,l=170>c/"
        "<cell,next,w=85,l=0>d/<cell,prev,next,w=85,l=85>e/<cell,prev,w=85,l=170>f/g",
-       "<cell,next>a/<cell,prev,next>b/<cell,prev>c/<cell,next>d/<cell,prev,next>e/<cell,prev>f/g",
+       nullptr,
        {}},
       // A one-column table keeps its rows: each cell ends a row of its own.
-      {"before/<cell,w=255,l=0>a/<cell,w=255,l=0>b/x", "before/<cell>a/<cell>b/x", {}},
+      {"before/<cell,w=255,l=0>a/<cell,w=255,l=0>b/x", nullptr, {}},
   });
 }
 
