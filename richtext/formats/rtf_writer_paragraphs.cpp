@@ -406,8 +406,9 @@ std::uint8_t TWPRTFWriter::WriteParEnd() {
       Put("\\wprtf0");
       InRtfCode = false;
     }
-    // A hidden last run would hide the paragraph mark too.
-    Put(LastRunHidden ? "\\plain\\par" : "\\par");
+    // A hidden last run would hide the paragraph mark too (and, where \plain keeps hidden text
+    // hidden, the next paragraph).
+    Put(LastRunHidden ? "\\plain\\v0\\par" : "\\par");
     LastRunHidden = false;
     ResetAutomaticText();
     Put(kLineBreak);

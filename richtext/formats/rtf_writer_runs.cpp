@@ -60,8 +60,13 @@ void TWPRTFWriter::CharacterWords(const TAttr& attr) {
   for (const auto& word : kWords)
     if (attr.Style & word.Bit) Put(word.Word);
   if ((attr.Style & afsProtected) && !ClipboardCopy) Put("\\shad");
-  LastRunHidden = (attr.Style & afsHidden) != 0;
-  if (LastRunHidden) Put("\\v");
+  // Not every reader ends hidden text at \plain, so the first shown run after hidden ones says so.
+  const bool hidden = (attr.Style & afsHidden) != 0;
+  if (hidden)
+    Put("\\v");
+  else if (LastRunHidden)
+    Put("\\v0");
+  LastRunHidden = hidden;
 }
 
 std::uint8_t TWPRTFWriter::WriteAttributes() {

@@ -170,6 +170,10 @@ TEST(RtfWriter, RunsAndEscapes) {
   };
   EXPECT_NE(WrittenBody("a", attrs).find("\\plain\\f1\\fs24\\cf2\\b a}"), std::string::npos);
   EXPECT_NE(WrittenBody("x\\{y\\}\\\\z\xE9").find("x\\{y\\}\\\\z\\'e9"), std::string::npos);
+  // Hidden text ends with the words that end it, not with \plain alone.
+  const std::string hidden = WrittenBody("{H:a}b/{H:c}/d");
+  EXPECT_NE(hidden.find("\\v a\\plain\\f0\\fs20\\cf0\\v0 b"), std::string::npos) << hidden;
+  EXPECT_NE(hidden.find("\\v c\\plain\\v0\\par"), std::string::npos) << hidden;
   auto code = [](TWPRTFTextIo& doc) {
     for (int i = 0; i < doc.FirstPar->FirstLine->Length; ++i)
       doc.FirstPar->FirstLine->Attrs[i].Style = afsIsRTFCode;

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "tests/richtext/formats/rtf_fixture.h"
-#include "win/windows_api.h"
+#include "tests/richtext/formats/win/richedit_peer.h"
 
 namespace {
 
@@ -42,83 +41,7 @@ std::string SampleRtf() {
   return rtf + "}";
 }
 
-struct TStreamSource {
-  const std::string* Text;
-  std::size_t Pos;
-};
-
-DWORD CALLBACK ReadSource(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* done) {
-  auto* source = reinterpret_cast<TStreamSource*>(cookie);
-  const std::size_t n =
-      std::min<std::size_t>(static_cast<std::size_t>(count), source->Text->size() - source->Pos);
-  std::copy_n(source->Text->data() + source->Pos, n, buffer);
-  source->Pos += n;
-  *done = static_cast<LONG>(n);
-  return 0;
-}
-
-// One character as both sides describe it.
-std::string Describe(bool bold, bool italic, bool underline, const std::string& font, int size,
-                     COLORREF color) {
-  return std::string(bold ? "b" : "-") + (italic ? "i" : "-") + (underline ? "u" : "-") + " " + font + " " +
-         std::to_string(size) + " " + std::to_string(color);
-}
-
-class RichEditInterop : public ::testing::Test {
- protected:
-  void SetUp() override {
-    library_ = LoadLibraryA("riched20.dll");
-    ASSERT_NE(library_, nullptr);
-    window_ = CreateWindowExA(0, "RichEdit20A", "", WS_POPUP | ES_MULTILINE, 0, 0, 600, 400, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override {
-    if (window_ != nullptr) DestroyWindow(window_);
-    if (library_ != nullptr) FreeLibrary(library_);
-  }
-
-  void StreamIn(const std::string& rtf) {
-    TStreamSource source{&rtf, 0};
-    EDITSTREAM stream{};
-    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
-    stream.pfnCallback = ReadSource;
-    SendMessageA(window_, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
-  }
-
-  void Select(LONG from, LONG to) {
-    CHARRANGE range{from, to};
-    SendMessageA(window_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-  }
-
-  std::string TheirChar(LONG at) {
-    Select(at, at + 1);
-    char text[8] = {};
-    TEXTRANGEA range{{at, at + 1}, text};
-    SendMessageA(window_, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-    CHARFORMAT2A format{};
-    format.cbSize = sizeof(format);
-    SendMessageA(window_, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-    const COLORREF color = (format.dwEffects & CFE_AUTOCOLOR) ? 0 : format.crTextColor;
-    return std::string(1, text[0]) + Describe(format.dwEffects & CFE_BOLD, format.dwEffects & CFE_ITALIC,
-                                              format.dwEffects & CFE_UNDERLINE, format.szFaceName,
-                                              static_cast<int>(format.yHeight / 20), color);
-  }
-
-  std::string TheirParagraph(LONG at) {
-    Select(at, at);
-    PARAFORMAT2 format{};
-    format.cbSize = sizeof(format);
-    SendMessageA(window_, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-    static const char* const kAlign[] = {"?", "left", "right", "centre", "justified"};
-    return std::string(kAlign[format.wAlignment <= 4 ? format.wAlignment : 0]) + " " +
-           std::to_string(format.dxStartIndent) + " " + std::to_string(format.dxOffset) + " " +
-           std::to_string(format.dxRightIndent);
-  }
-
-  HMODULE library_ = nullptr;
-  HWND window_ = nullptr;
-};
+using RichEditInterop = RichEditPeer;
 
 TEST_F(RichEditInterop, SameCharacterAndParagraphFormats) {
   const std::string rtf = SampleRtf();
@@ -126,24 +49,20 @@ TEST_F(RichEditInterop, SameCharacterAndParagraphFormats) {
   const TRtfRead ours = ReadRtf(rtf, 0, true);
   ASSERT_EQ(ours.Result, kReadDone);
   const TTextHeader& header = ours.Doc->Header;
+  const std::string theirText = TheirText();
   LONG at = 0;
   int paragraphs = 0;
   for (const TParagraph* par = ours.Doc->FirstPar; par != nullptr && par->Next != nullptr; par = par->Next) {
-    static const char* const kAlign[] = {"left", "centre", "right", "left"};
-    const std::string ourParagraph =
-        std::string(kAlign[par->Align]) + " " + std::to_string(par->LeftIndent + par->FirstIndent) + " " +
-        std::to_string(-par->FirstIndent) + " " + std::to_string(par->RightIndent);
-    EXPECT_EQ(ourParagraph, TheirParagraph(at)) << "paragraph " << paragraphs;
+    std::string ourParagraph = format_description::OurParFormat(*par);
+    // Wine's RichEdit answers left for justified text.
+    if (ourParagraph.starts_with("justified")) ourParagraph.replace(0, 9, "left");
+    EXPECT_EQ(ourParagraph, TheirParFormat(at)) << "paragraph " << paragraphs;
     for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
       for (int i = 0; i < line->Length; ++i, ++at) {
-        const TAttr& a = line->Attrs[i];
-        const TColorEntry& color = header.ColorEntry(a.Color);
-        const std::string ours =
-            Describe(a.Style & afsBold, a.Style & afsItalic, a.Style & afsUnderline, header.Font(a.Font).Name,
-                     a.Size == 0 ? 10 : a.Size, a.Color == 0 ? 0 : RGB(color.Red, color.Green, color.Blue));
-        EXPECT_EQ(line->Text[static_cast<std::size_t>(i)] + ours, TheirChar(at))
-            << "paragraph " << paragraphs << " character " << i << " '"
-            << line->Text[static_cast<std::size_t>(i)] << "'";
+        const char c = line->Text[static_cast<std::size_t>(i)];
+        EXPECT_EQ(c + format_description::OurCharFormat(header, line->Attrs[i]),
+                  theirText.substr(static_cast<std::size_t>(at), 1) + TheirCharFormat(at))
+            << "paragraph " << paragraphs << " character " << i << " '" << c << "'";
       }
     ++at;  // the paragraph mark
     ++paragraphs;
