@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/ansi_string.h"
+#include "base/platform_seam.h"
 #include "base/property_block.h"
 #include "base/stream.h"
 #include "richtext/model/wp_defs.h"
@@ -44,8 +45,57 @@ void SetCheckBoxTruthWord(std::string word) {
 
 // ---- Common ----
 
+TWPOFieldControlSeam::TValue TWPOFieldControlSeam::BuiltIn() {
+  return [](TWPOFormField&) { return std::unique_ptr<TWPOFieldControl>(); };
+}
+
 TWPOFormField::TWPOFormField(TComponent* owner) : TWPObject(owner) {
   Color = clWindow;
+}
+
+TWPOFormField::~TWPOFormField() = default;
+
+TComponent* TWPOFormField::GetControl() {
+  if (!Control_) Control_ = TPlatformSeam<TWPOFieldControlSeam>::Current()(*this);
+  return Control_ ? &Control_->Component() : nullptr;
+}
+
+void TWPOFormField::FreeControl() {
+  Control_.reset();
+}
+
+void TWPOFormField::ShowControl() {
+  if (GetControl() == nullptr) {
+    TWPObject::ShowControl();
+    return;
+  }
+  UpdateScreenRect();
+  Control_->Show(ParentWindow_, {ScreenLeft, ScreenTop, ScreenRight, ScreenBottom});
+  Activated = true;
+}
+
+void TWPOFormField::HideControl() {
+  if (Control_) Control_->Hide();
+}
+
+void TWPOFormField::SetParentWindow(TComponent* parent) {
+  if (parent == ParentWindow_) return;
+  HideControl();
+  ParentWindow_ = parent;
+}
+
+void TWPOFormField::SetText(const std::string& text) {
+  TWPObject::SetText(text);
+  LoadControl();
+}
+
+void TWPOFormField::AssignText(const std::string& text) {
+  TWPObject::AssignText(text);
+  LoadControl();
+}
+
+void TWPOFormField::LoadControl() {
+  if (Control_) Control_->Load();
 }
 
 void TWPOFormField::DefineProperties(TPropertyTable& table) {
@@ -137,6 +187,7 @@ void TWPOComboBox::AssignText(const std::string& value) {
   Text = value;
   const int index = Items.IndexOf(value);
   if (index > 0 || ComboboxStyle == csDropDownList) ItemIndex = index;
+  LoadControl();
 }
 
 void TWPOComboBox::LoadFromStream(TStream& stream) {
@@ -188,6 +239,7 @@ void TWPOCheckBox::PaintOn(TCustomCanvas& canvas, const TRect& rect) {
 void TWPOCheckBox::AssignText(const std::string& value) {
   Text = value;
   Checked = IsCheckBoxTruthWord(value);
+  LoadControl();
 }
 
 // ---- Memo ----
@@ -202,6 +254,11 @@ void TWPOMemo::PaintOn(TCustomCanvas& canvas, const TRect& rect) {
   int y = rect.Top;
   for (int i = 0; i < Lines.Count() && y + lineHeight <= rect.Bottom; ++i, y += lineHeight)
     canvas.ExtTextOut(rect.Left, y, TextOutOption::Clipped, &rect, Lines.Get(i), {});
+}
+
+void TWPOMemo::AssignText(const std::string& value) {
+  Lines.SetText(value);
+  LoadControl();
 }
 
 void TWPOMemo::LoadFromStream(TStream& stream) {

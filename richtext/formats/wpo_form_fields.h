@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "base/custom_canvas.h"
 #include "base/string_list.h"
 #include "richtext/formats/html_object.h"
+#include "richtext/formats/wpo_field_control.h"
 #include "richtext/model/wp_object.h"
 
 // The HTML form fields that stand in a document as objects: an edit field, a combo box, a check box
@@ -21,20 +23,25 @@ bool IsCheckBoxTruthWord(std::string_view value);
 // The program's own truth word (set when the object classes are registered); empty for none.
 void SetCheckBoxTruthWord(std::string word);
 
-enum TComboBoxStyle : std::uint8_t {
-  csDropDown,
-  csSimple,
-  csDropDownList,
-  csOwnerDrawFixed,
-  csOwnerDrawVariable
-};
-enum TCheckBoxAlignment : std::uint8_t { taLeftJustify, taRightJustify };
-
-// What the four fields share: font and colour as published properties, and text painted on the
-// field's colour.
+// What the four fields share: font and colour as published properties, text painted on the
+// field's colour, and the platform control shown over the field while the user edits it.
 class TWPOFormField : public TWPObject, public TWPHTMLObject {
  public:
   explicit TWPOFormField(TComponent* owner = nullptr);
+  ~TWPOFormField() override;
+
+  // The control, made on first use; null where the platform has none.
+  TComponent* GetControl() override;
+  void FreeControl() override;
+  // Shows the control over the object's screen rectangle and marks the object activated; without a
+  // control the field paints itself.
+  void ShowControl() override;
+  void HideControl() override;
+  // The window the control shows in. A new one hides the control first.
+  void SetParentWindow(TComponent* parent);
+  TComponent* ParentWindow() const { return ParentWindow_; }
+  void SetText(const std::string& text) override;
+  void AssignText(const std::string& text) override;
 
   void DefineProperties(TPropertyTable& table) override;
   // The field as it shows while no control is over it.
@@ -56,6 +63,12 @@ class TWPOFormField : public TWPObject, public TWPHTMLObject {
   void PaintText(TCustomCanvas& canvas, const TRect& rect, int x, std::string_view text);
   // The font size the form arithmetic works with: a size of 0 or less counts as the default font's.
   int FieldFontSize() const;
+  // Shows a change the program made to the field in its control, when it has one.
+  void LoadControl();
+
+ private:
+  std::unique_ptr<TWPOFieldControl> Control_;
+  TComponent* ParentWindow_ = nullptr;
 };
 
 // A one-line edit field; HTML <INPUT TYPE=text>.
@@ -76,6 +89,15 @@ class TWPOEdit : public TWPOFormField {
 // A combo box with its items; HTML <SELECT> with <OPTION>s.
 class TWPOComboBox : public TWPOFormField {
  public:
+  // Scoped to the field: the class library's combo box names its own styles the same way.
+  enum TComboBoxStyle : std::uint8_t {
+    csDropDown,
+    csSimple,
+    csDropDownList,
+    csOwnerDrawFixed,
+    csOwnerDrawVariable
+  };
+
   explicit TWPOComboBox(TComponent* owner = nullptr);
   void DefineProperties(TPropertyTable& table) override;
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
@@ -106,6 +128,9 @@ class TWPOComboBox : public TWPOFormField {
 // A check box with its label text; HTML <INPUT TYPE=CHECKBOX>.
 class TWPOCheckBox : public TWPOFormField {
  public:
+  // Scoped to the field, beside the class library's own text alignment.
+  enum TCheckBoxAlignment : std::uint8_t { taLeftJustify, taRightJustify };
+
   explicit TWPOCheckBox(TComponent* owner = nullptr);
   void DefineProperties(TPropertyTable& table) override;
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
@@ -125,7 +150,7 @@ class TWPOMemo : public TWPOFormField {
  public:
   using TWPOFormField::TWPOFormField;
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
-  void AssignText(const std::string& value) override { Lines.SetText(value); }
+  void AssignText(const std::string& value) override;
   bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
   void AddContentChar(char c, TWPCustomTextReader& reader) override;
   bool IsInsideTag(std::string_view tagText, TWPCustomTextReader& reader) override;

@@ -55,15 +55,15 @@ TEST(FormFields, TruthWordsCheckTheBoxWithoutRegardToCase) {
 
 TEST(FormFields, AComboBoxSelectsItsValueUnlessItIsTheFirstItemOfAnEditableList) {
   struct TCase {
-    TComboBoxStyle Style;
+    TWPOComboBox::TComboBoxStyle Style;
     const char* Value;
     int ItemIndex;
   };
-  static const TCase kCases[] = {{csDropDown, "one", -1},
-                                 {csDropDown, "two", 1},
-                                 {csDropDown, "other", -1},
-                                 {csDropDownList, "one", 0},
-                                 {csDropDownList, "other", -1}};
+  static const TCase kCases[] = {{TWPOComboBox::csDropDown, "one", -1},
+                                 {TWPOComboBox::csDropDown, "two", 1},
+                                 {TWPOComboBox::csDropDown, "other", -1},
+                                 {TWPOComboBox::csDropDownList, "one", 0},
+                                 {TWPOComboBox::csDropDownList, "other", -1}};
   for (const TCase& c : kCases) {
     TWPOComboBox combo;
     combo.Items.SetText("one\ntwo");
@@ -190,24 +190,24 @@ TEST(FormFields, ObjectStreamsKeepPropertiesItemsAndLines) {
   RegisterEmbeddedObjectClasses();
   TWPOComboBox combo;
   combo.Items.SetText("a\nb");
-  combo.ComboboxStyle = csDropDownList;
+  combo.ComboboxStyle = TWPOComboBox::csDropDownList;
   combo.ItemIndex = 1;
   combo.Text = "b";
   combo.Font.SetName("Arial");
   combo.Color = clRed;
   const auto comboCopy = CloneAs<TWPOComboBox>(combo);
   EXPECT_EQ(comboCopy->Items.Text(), "a\r\nb\r\n");
-  EXPECT_EQ(comboCopy->ComboboxStyle, csDropDownList);
+  EXPECT_EQ(comboCopy->ComboboxStyle, TWPOComboBox::csDropDownList);
   EXPECT_EQ(comboCopy->ItemIndex, 1);
   EXPECT_EQ(comboCopy->Text, "b");
   EXPECT_EQ(comboCopy->Font.Name(), "Arial");
   EXPECT_EQ(comboCopy->Color, clRed);
   TWPOCheckBox box;
   box.Checked = true;
-  box.Alignment = taRightJustify;
+  box.Alignment = TWPOCheckBox::taRightJustify;
   const auto boxCopy = CloneAs<TWPOCheckBox>(box);
   EXPECT_TRUE(boxCopy->Checked);
-  EXPECT_EQ(boxCopy->Alignment, taRightJustify);
+  EXPECT_EQ(boxCopy->Alignment, TWPOCheckBox::taRightJustify);
   TWPOMemo memo;
   memo.Lines.SetText("l1\nl2");
   EXPECT_EQ(CloneAs<TWPOMemo>(memo)->Lines.Text(), "l1\r\nl2\r\n");
@@ -258,12 +258,13 @@ TEST(FormFields, FieldsPaintTheirTextBoxAndLines) {
 
   // The box stands right for a left-justified check box and left, with the text after it, otherwise.
   struct TBoxCase {
-    TCheckBoxAlignment Alignment;
+    TWPOCheckBox::TCheckBoxAlignment Alignment;
     bool Checked;
     int TextX, BoxX;
     std::size_t Fills;
   };
-  static const TBoxCase kBoxes[] = {{taLeftJustify, false, 11, 92, 0}, {taRightJustify, true, 26, 11, 1}};
+  static const TBoxCase kBoxes[] = {{TWPOCheckBox::taLeftJustify, false, 11, 92, 0},
+                                    {TWPOCheckBox::taRightJustify, true, 26, 11, 1}};
   for (const TBoxCase& c : kBoxes) {
     TRecordingCanvas boxCanvas;
     TWPOCheckBox box;
