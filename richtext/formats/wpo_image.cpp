@@ -8,6 +8,7 @@
 #include "base/picture_format.h"
 #include "base/property_block.h"
 #include "base/safe_save.h"
+#include "base/scoped_value.h"
 #include "base/stream.h"
 #include "richtext/model/text_obj.h"
 #include "richtext/model/wp_defs.h"
@@ -34,9 +35,48 @@ TWPOPicturePainterSeam::TValue TWPOPicturePainterSeam::BuiltIn() {
   return [](const TWPOPicture&, TCustomCanvas&, const TRect&, bool) { return false; };
 }
 
+TWPOPlatformPictureSeam::TValue TWPOPlatformPictureSeam::BuiltIn() {
+  return {
+      [](const TWPOPicture&, const std::function<void(TWPOPicture)>&) { return std::unique_ptr<TObject>(); },
+      [](const TPersistent&, TWPOPicture&) { return false; }};
+}
+
+TWPOBitmapCanvasSeam::TValue TWPOBitmapCanvasSeam::BuiltIn() {
+  return
+      [](const TWPOPicture&, int, int, const std::function<void(TCustomCanvas&)>&) { return TWPOPicture(); };
+}
+
 void TWPOImage::SetPictureData(TWPOPicture picture) {
-  Picture_ = std::move(picture);
+  ReplacePicture(std::move(picture));
   PropertyChanged(0);
+}
+
+void TWPOImage::ReplacePicture(TWPOPicture picture) {
+  PlatformPicture_.reset();
+  Picture_ = std::move(picture);
+}
+
+TObject* TWPOImage::GetPicture() {
+  if (!PlatformPicture_)
+    PlatformPicture_ =
+        TPlatformSeam<TWPOPlatformPictureSeam>::Current().Make(Picture_, [this](TWPOPicture changed) {
+          Picture_ = std::move(changed);
+          PropertyChanged(0);
+        });
+  return PlatformPicture_.get();
+}
+
+void TWPOImage::Assign(const TPersistent& source) {
+  if (const auto* image = dynamic_cast<const TWPOImage*>(&source)) {
+    SetPictureData(image->Picture_);
+    return;
+  }
+  TWPOPicture picture;
+  if (TPlatformSeam<TWPOPlatformPictureSeam>::Current().PictureOf(source, picture)) {
+    SetPictureData(std::move(picture));
+    return;
+  }
+  TWPOImageObject::Assign(source);
 }
 
 void TWPOImage::DefineProperties(TPropertyTable& table) {
@@ -72,7 +112,7 @@ void TWPOImage::LoadFromStream(TStream& stream) {
     if (got < chunk.size()) break;
   }
   if (bytes.size() > kMaxPictureBytes) return;
-  Picture_ = PictureFromFile(kind, BytesOf(bytes));
+  ReplacePicture(PictureFromFile(kind, BytesOf(bytes)));
 }
 
 void TWPOImage::SaveToStream(TStream& stream) {
@@ -106,13 +146,24 @@ void TWPOImage::CreateHTMLImageFile(const std::string& directory) {
 }
 
 void TWPOPaintBox::PaintOn(TCustomCanvas& canvas, const TRect& rect) {
-  if (!OnPaint) {
-    TWPOImage::PaintOn(canvas, rect);
-    return;
+  // Without a bitmap of its drawing the box has the event draw at every paint.
+  if (OnPaint && (!Painted || PictureData().Empty())) {
+    const TWPOPicture& current = PictureData();
+    const bool keepSize =
+        Stretch && current.Kind == TWPOPictureKind::Bitmap && current.Width > 0 && current.Height > 0;
+    const int width = keepSize ? current.Width : rect.Width();
+    const int height = keepSize ? current.Height : rect.Height();
+    const TScopedValue<bool> painting(PaintingNow, true);
+    TWPOPicture drawn = TPlatformSeam<TWPOBitmapCanvasSeam>::Current()(
+        current, width, height, [this, width, height](TCustomCanvas& bitmap) {
+          OnPaint(*this, bitmap, {0, 0, width, height});
+        });
+    Painted = true;
+    if (drawn.Empty()) {
+      OnPaint(*this, canvas, rect);
+      return;
+    }
+    ReplacePicture(std::move(drawn));
   }
-  const bool painting = PaintingNow;
-  PaintingNow = true;
-  OnPaint(*this, canvas, rect);
-  PaintingNow = painting;
-  Painted = true;
+  TWPOImage::PaintOn(canvas, rect);
 }

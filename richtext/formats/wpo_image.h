@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,32 @@ struct TWPOPicturePainterSeam {
   static TValue BuiltIn();
 };
 
+// The class library's picture of an image, for the platform's picture helpers (clipboard data,
+// bitmap handles, picture files), and the pictures of the platform's own objects an image takes
+// over. The built-in service has neither.
+struct TWPOPlatformPictureSeam {
+  struct TValue {
+    // The class library's picture made from `picture`; every change made to it comes back through
+    // `changed`. Null where the platform has none.
+    std::function<std::unique_ptr<TObject>(const TWPOPicture& picture,
+                                           std::function<void(TWPOPicture)> changed)>
+        Make;
+    // The picture a platform object given to Assign holds (an image control, say); false for
+    // objects the platform does not know.
+    std::function<bool(const TPersistent& source, TWPOPicture& picture)> PictureOf;
+  };
+  static TValue BuiltIn();
+};
+
+// Draws on a bitmap of `width` x `height` pixels: `under`'s bitmap, sized to that, when it holds
+// one, else a new white one. The result is the bitmap as the picture of a paint box; an empty
+// picture where the platform has no bitmaps to draw on.
+struct TWPOBitmapCanvasSeam {
+  using TValue = std::function<TWPOPicture(const TWPOPicture& under, int width, int height,
+                                           const std::function<void(TCustomCanvas& canvas)>& draw)>;
+  static TValue BuiltIn();
+};
+
 // The in-text picture: a bitmap, a metafile or an enhanced metafile (PNG and JPEG pictures are
 // kept as they came), embedded in the document or linked to a file. It travels in the object
 // stream under its data kind, as an RTF picture group or INCLUDEPICTURE field, and as an HTML IMG.
@@ -33,6 +60,12 @@ class TWPOImage : public TWPOImageObject, public TWPRtfPictureObject, public TWP
 
   const TWPOPicture& PictureData() const { return Picture_; }
   void SetPictureData(TWPOPicture picture);
+  // The class library's picture, made on first use (TWPOPlatformPictureSeam); null without a
+  // platform. Changes made to it become the image's picture.
+  TObject* GetPicture() override;
+  // The picture of another image, or of a platform object the platform knows; anything else goes
+  // to the base class.
+  void Assign(const TPersistent& source) override;
 
   void DefineProperties(TPropertyTable& table) override;
   bool GetPictureSize(int& width, int& height) const override;
@@ -77,13 +110,20 @@ class TWPOImage : public TWPOImageObject, public TWPRtfPictureObject, public TWP
 
   TColor TransparentColor = clWhite;
 
+ protected:
+  // Takes a new picture; the class library's picture made from the old one goes.
+  void ReplacePicture(TWPOPicture picture);
+
  private:
   TWPOPicture Picture_;
+  std::unique_ptr<TObject> PlatformPicture_;
 };
 
-// The picture object whose picture the program draws: while a paint event is assigned, every paint
-// hands the event the canvas and the object's rectangle (PaintingNow set meanwhile); without one it
-// paints as a picture.
+// The picture object whose picture the program draws. The first paint with a paint event hands the
+// event a bitmap to draw on (PaintingNow set meanwhile), sized to the object's rectangle unless
+// Stretch keeps the size the bitmap already has; that bitmap becomes the picture, and every paint
+// shows it stretched into the rectangle. Clearing Painted has the event draw again. Where the
+// platform has no bitmaps, the event draws straight onto the canvas at every paint.
 class TWPOPaintBox : public TWPOImage {
  public:
   using TWPOImage::TWPOImage;
@@ -92,6 +132,7 @@ class TWPOPaintBox : public TWPOImage {
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
 
   TPaintEvent OnPaint;
+  bool Stretch = false;
   bool PaintingNow = false;
   bool Painted = false;
 };

@@ -179,6 +179,6 @@ bool TWPOImage::ReadRTFPicture(const TRtfPictureState& state) {
   const int goalHeight = ScaledGoal(state.GoalHeight, state.ScaleY);
   WidthTW = goalWidth > 0 ? goalWidth : std::max(0, width);
   HeightTW = goalHeight > 0 ? goalHeight : std::max(0, height);
-  Picture_ = std::move(picture);
+  ReplacePicture(std::move(picture));
   return true;
 }

@@ -3,7 +3,7 @@
 // before main in every program that links this library (its build asks the linker for the anchor).
 #include <exception>
 
-#include "base/memory_stream.h"
+#include "richtext/formats/win/wpo_image_pictures.h"
 #include "richtext/formats/wpo_image.h"
 #include "win/canvas.h"
 #include "win/picture.h"
@@ -17,14 +17,10 @@ namespace {
 
 bool PaintWithGdi(const TWPOPicture& picture, TCustomCanvas& canvas, const TRect& rect, bool transparent) {
   auto* gdiCanvas = dynamic_cast<TCanvas*>(&canvas);
-  const bool decodable = picture.Kind == TWPOPictureKind::Bitmap ||
-                         picture.Kind == TWPOPictureKind::Metafile ||
-                         picture.Kind == TWPOPictureKind::EnhancedMetafile;
-  if (gdiCanvas == nullptr || !decodable) return false;
+  if (gdiCanvas == nullptr) return false;
   try {
     TPicture decoded;
-    TMemoryStream stream{picture.Bytes};
-    decoded.LoadFromStream(stream);
+    LoadPicture(decoded, picture);
     TGraphic* graphic = decoded.Graphic();
     if (graphic == nullptr || graphic->Empty()) return false;
     graphic->SetTransparent(transparent && decoded.HasBitmap());
