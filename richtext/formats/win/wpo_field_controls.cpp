@@ -6,8 +6,8 @@
 
 #include "richtext/formats/win/wpo_control_host.h"
 #include "richtext/formats/win/wpo_embedded_combo_box.h"
+#include "richtext/formats/win/wpo_field_check_box.h"
 #include "richtext/formats/wpo_form_fields.h"
-#include "win/button.h"
 #include "win/edit.h"
 #include "win/memo.h"
 
@@ -70,19 +70,20 @@ class TComboBoxControl : public TWPOControlHost {
 class TCheckBoxControl : public TWPOControlHost {
  public:
   explicit TCheckBoxControl(TWPOCheckBox& field)
-      : TWPOControlHost(field, std::make_unique<TCheckBox>(nullptr), true), CheckField_(field) {
+      : TWPOControlHost(field, std::make_unique<TWPOFieldCheckBox>(nullptr), true), CheckField_(field) {
     Check().OnClick = [this](TObject*) { UserChanged(); };
   }
 
  protected:
   void LoadState() override {
+    Check().SetBoxRight(CheckField_.Alignment != TWPOCheckBox::taRightJustify);
     Check().SetCaption(Field_.Text);
     Check().SetChecked(CheckField_.Checked);
   }
   void StoreState() override { CheckField_.Checked = Check().Checked(); }
 
  private:
-  TCheckBox& Check() { return static_cast<TCheckBox&>(Component()); }
+  TWPOFieldCheckBox& Check() { return static_cast<TWPOFieldCheckBox&>(Component()); }
 
   TWPOCheckBox& CheckField_;
 };

@@ -229,6 +229,20 @@ TEST_F(FieldControlsTest, AComboBoxKeepsItsHeightAtTheBottomOfATallerRectangle) 
   EXPECT_EQ(combo.Height(), own - 5);
 }
 
+TEST_F(FieldControlsTest, TheCheckBoxStandsWhereTheFieldPaintsIt) {
+  Host.Show();
+  auto check = CheckWith("Member", true);
+  TWinControl& control = ShowOver(*check, {10, 10, 210, 30});
+  const auto boxRight = [&control] {
+    return (GetWindowLongA(control.Handle(), GWL_STYLE) & BS_LEFTTEXT) != 0;
+  };
+  EXPECT_TRUE(boxRight());
+  check->Alignment = TWPOCheckBox::taRightJustify;
+  check->ShowControl();
+  EXPECT_FALSE(boxRight());
+  EXPECT_EQ(Shown(control), "Member [x]");
+}
+
 TEST_F(FieldControlsTest, WithoutAWindowToShowInNothingShows) {
   auto edit = EditWith("lonely");
   edit->ShowControl();
