@@ -391,7 +391,8 @@ TEST_F(ImageObjects, WithoutAPictureThePlaceholderNamesTheObject) {
     EXPECT_EQ(canvas.Placed[0].Text, c.Text);
     EXPECT_EQ(canvas.Placed[0].X, 1);
   }
-  // A picture the platform paints leaves no placeholder; the paint box hands its event the canvas.
+  // A picture the platform paints leaves no placeholder; without bitmaps to draw on, the paint box
+  // hands its event the canvas at every paint.
   int painted = 0;
   const TPlatformSeam<TWPOPicturePainterSeam>::TOverride painter(
       [&painted](const TWPOPicture&, TCustomCanvas&, const TRect&, bool) { return ++painted > 0; });
@@ -403,13 +404,17 @@ TEST_F(ImageObjects, WithoutAPictureThePlaceholderNamesTheObject) {
   EXPECT_TRUE(canvas.Placed.empty());
   TWPOPaintBox box;
   bool during = false;
-  box.OnPaint = [&during](TWPOPaintBox& b, TCustomCanvas&, const TRect& rect) {
+  int calls = 0;
+  box.OnPaint = [&during, &calls](TWPOPaintBox& b, TCustomCanvas&, const TRect& rect) {
     during = b.PaintingNow && rect.Width() == 50;
+    ++calls;
   };
   box.PaintOn(canvas, {0, 0, 50, 20});
   EXPECT_TRUE(during);
   EXPECT_FALSE(box.PaintingNow);
   EXPECT_TRUE(box.Painted);
+  box.PaintOn(canvas, {0, 0, 50, 20});
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace
