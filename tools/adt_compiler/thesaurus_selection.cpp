@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_set>
 
 #include "base/code_page.h"
 #include "reference/thesaurus_image.h"
+#include "tools/adt_compiler/master_slots.h"
 
 namespace TF = ThesaurusFormat;
 
@@ -27,7 +29,16 @@ struct TCandidate {
   std::size_t Meaning;
   bool Full;     // one of the first meanings of a common word
   double Worth;  // of the meaning, by how common its word is and how far down its meanings it comes
-  std::size_t Accepted = 0;  // place among the kept meanings, the most used first
+};
+
+// A kept meaning, in order of use: the master record that shows it, and how many words and records
+// the meanings kept up to it need together.
+struct TTaken {
+  std::size_t Entry;
+  std::size_t Meaning;
+  std::size_t Master;
+  std::size_t WordsNeeded;
+  std::size_t MastersNeeded;
 };
 
 // The first meanings of common words, then by worth, then source order.
@@ -40,10 +51,11 @@ bool Before(const TCandidate& a, const TCandidate& b) {
 // Counts decide; among words of equal count (most counted words were seen only a few times) and
 // among the words never counted, those with more meanings come first, as a word's number of meanings
 // grows with how common it is.
-std::uint64_t EntryWeight(std::uint64_t count, std::size_t meanings) {
+std::uint64_t EntryWeight(std::uint64_t count, bool common, std::size_t meanings) {
   constexpr std::uint64_t kMeaningsScale = 64;
   constexpr std::uint64_t kMaxCount = std::uint64_t{1} << 24;
-  return std::min(count, kMaxCount) * kMeaningsScale + std::min<std::uint64_t>(meanings, kMeaningsScale - 1);
+  const std::uint64_t standing = std::min(count, kMaxCount) * 2 + (common ? 1 : 0);
+  return standing * kMeaningsScale + std::min<std::uint64_t>(meanings, kMeaningsScale - 1);
 }
 
 // A meaning's worth: the square root of its entry's weight (twice as common is not twice as likely
@@ -60,46 +72,41 @@ std::size_t ListNumber(int kind) {
   return kind == TThesaurusSource::kindOther ? 1 : static_cast<std::size_t>(kind);
 }
 
-struct TListLess {
-  bool operator()(const std::pair<std::size_t, const std::vector<std::string>*>& a,
-                  const std::pair<std::size_t, const std::vector<std::string>*>& b) const {
-    return std::tie(a.first, *a.second) < std::tie(b.first, *b.second);
-  }
-};
-
 std::string Lower(std::string_view word) {
   return TCodePage::Get(TCodePage::cpWestern).LowerCase(word);
 }
 
-// The plain-trie size of a word set, grown one word at a time. It is never below what the compiled
-// layout needs, so a selection within it always fits.
-class TPrefixCount {
- public:
-  std::size_t Nodes() const { return Prefixes_.size() + 1; }
-  std::size_t Cost(const std::vector<std::string>& words) {
-    std::unordered_set<std::string_view> added;
-    for (const auto& word : words)
-      for (std::size_t n = 1; n <= word.size(); ++n) {
-        Probe_.assign(word, 0, n);
-        if (!Prefixes_.count(Probe_)) added.insert(std::string_view(word).substr(0, n));
-      }
-    return added.size();
-  }
-  void Add(const std::string& word) {
-    for (std::size_t n = 1; n <= word.size(); ++n) Prefixes_.insert(word.substr(0, n));
-  }
+// The words that may name a meaning, the best first: its preferred words in source order, or its
+// first word when it has none.
+template <typename TPreferred>
+std::vector<const std::string*> HeadWords(const TThesaurusSource::TMeaning& meaning, TPreferred preferred) {
+  std::vector<const std::string*> heads;
+  for (const auto& word : meaning.Words)
+    if (preferred(word)) heads.push_back(&word);
+  if (heads.empty()) heads.push_back(&meaning.Words.front());
+  return heads;
+}
 
- private:
-  std::unordered_set<std::string> Prefixes_;
-  std::string Probe_;
-};
-
-std::vector<std::string> SortedWords(const std::set<std::string>& words,
-                                     const std::vector<std::string>& extra, std::size_t extraCount) {
-  std::vector<std::string> sorted(words.begin(), words.end());
-  sorted.insert(sorted.end(), extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(extraCount));
+// Whether the first `count` of the words (no repeats) fit the format's node references.
+bool FitsNodes(const std::vector<std::string>& words, std::size_t count, std::size_t maxNodes) {
+  std::vector<std::string> sorted(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(count));
   std::sort(sorted.begin(), sorted.end());
-  return sorted;
+  return TThesaurusImage::CountNodes(sorted) <= maxNodes;
+}
+
+// The largest n of 0 to `high` for which `fits(n)` holds, where it holds for every n below one that
+// does.
+template <typename TFits>
+std::size_t LargestFitting(std::size_t high, TFits fits) {
+  std::size_t low = 0;
+  while (low < high) {
+    const std::size_t middle = (low + high + 1) / 2;
+    if (fits(middle))
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  return low;
 }
 
 }  // namespace
@@ -120,8 +127,9 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   }
   std::vector<TCandidate> candidates;
   for (std::size_t e = 0; e < entries.size(); ++e) {
-    const std::uint64_t weight = EntryWeight(counts[e], entries[e].Meanings.size());
-    if (counts[e] > 0 || ranking.Empty()) ranked.insert(Lower(entries[e].Word));
+    const bool common = ranking.IsCommon(entries[e].Word);
+    const std::uint64_t weight = EntryWeight(counts[e], common, entries[e].Meanings.size());
+    if (counts[e] > 0 || common || ranking.Empty()) ranked.insert(Lower(entries[e].Word));
     std::map<int, std::uint64_t> ranks;
     for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m) {
       const std::uint64_t rank =
@@ -134,100 +142,110 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   std::sort(candidates.begin(), candidates.end(), Before);
   const auto preferred = [&](const std::string& word) { return ranked.count(Lower(word)) > 0; };
 
-  // First the meanings in order of use, each with its entry and its preferred words, while the
-  // plain-trie estimate and the master records allow.
-  std::set<std::string> words;
-  TPrefixCount prefixes;
-  std::vector<TCandidate> accepted;
+  // The meanings in order of use while master records remain, each with its entry word, its head word
+  // and its preferred words. A word the file answers nothing for is worse off than one that shows a
+  // meaning fewer, so once the common words have their first meanings, every preferred word gets one
+  // meaning before any gets a second; a word already in a kept list (whose senses it then shows) and
+  // the words neither counted nor common wait until the end. Waiting meanings still find room where
+  // a record already open under one of their head words has their part of speech's list free.
+  std::vector<std::string> wordOrder;
+  std::unordered_set<std::string> known;
+  const auto need = [&](const std::string& word) {
+    if (known.insert(word).second) wordOrder.push_back(word);
+  };
+  TMasterSlots slots;
+  std::vector<TTaken> taken;
   std::vector<std::size_t> meaningsPerEntry(entries.size());
-  // Meanings with equal word lists share a master record, so they are counted once.
-  std::set<std::pair<std::size_t, const std::vector<std::string>*>, TListLess> masterLists;
-  for (const TCandidate& candidate : candidates) {
+  const auto take = [&](const TCandidate& candidate) {
     const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
-    if (meaningsPerEntry[candidate.Entry] >= TF::MaxCountByte) continue;
-    const auto listKey = std::make_pair(ListNumber(meaning.Kind), &meaning.Words);
-    const bool newMaster = !masterLists.count(listKey);
-    if (newMaster && masterLists.size() >= limits.MaxMasters) continue;
-    std::vector<std::string> needed{entries[candidate.Entry].Word};
+    if (meaningsPerEntry[candidate.Entry] >= TF::MaxCountByte) return;
+    const std::optional<std::size_t> master = slots.Place(HeadWords(meaning, preferred), meaning.Words,
+                                                          ListNumber(meaning.Kind), limits.MaxMasters);
+    if (!master) return;
+    need(entries[candidate.Entry].Word);
+    need(slots.Head(*master));
     for (const auto& word : meaning.Words)
-      if (preferred(word)) needed.push_back(word);
-    // A meaning none of whose words is ranked still comes with its head word.
-    if (needed.size() == 1) needed.push_back(meaning.Words.front());
-    if (prefixes.Nodes() + prefixes.Cost(needed) > limits.MaxNodes) continue;
-    masterLists.insert(listKey);
-    for (const auto& word : needed) {
-      prefixes.Add(word);
-      words.insert(word);
-    }
-    accepted.push_back(candidate);
-    accepted.back().Accepted = accepted.size() - 1;
+      if (preferred(word)) need(word);
+    taken.push_back(TTaken{candidate.Entry, candidate.Meaning, *master, wordOrder.size(), slots.Count()});
     ++meaningsPerEntry[candidate.Entry];
-  }
-
-  // Then the other words of the kept meanings, as many as the compiled layout has room for.
-  std::vector<std::string> extra;
-  std::set<std::string> seen;
-  for (const TCandidate& candidate : accepted)
-    for (const auto& word : entries[candidate.Entry].Meanings[candidate.Meaning].Words)
-      if (!words.count(word) && seen.insert(word).second) extra.push_back(word);
-  std::size_t low = 0;
-  std::size_t high = extra.size();
-  while (low < high) {
-    const std::size_t middle = (low + high + 1) / 2;
-    if (TThesaurusImage::CountNodes(SortedWords(words, extra, middle)) <= limits.MaxNodes)
-      low = middle;
+  };
+  std::vector<TCandidate> answered;  // meanings of words the file answers already
+  std::vector<TCandidate> rare;      // meanings of words neither counted nor common
+  for (const TCandidate& candidate : candidates) {
+    const std::string& word = entries[candidate.Entry].Word;
+    if (!candidate.Full && !preferred(word))
+      rare.push_back(candidate);
+    else if (!candidate.Full && (meaningsPerEntry[candidate.Entry] > 0 || known.count(word)))
+      answered.push_back(candidate);
     else
-      high = middle - 1;
+      take(candidate);
   }
-  words.insert(extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(low));
+  for (const TCandidate& candidate : answered) take(candidate);
+  for (const TCandidate& candidate : rare) take(candidate);
+  // As many of them as the node references can address: each takes the words of those before it.
+  taken.resize(LargestFitting(taken.size(), [&](std::size_t n) {
+    return FitsNodes(wordOrder, taken[n - 1].WordsNeeded, limits.MaxNodes);
+  }));
+  const std::size_t wordsTaken = taken.empty() ? 0 : taken.back().WordsNeeded;
+  wordOrder.resize(wordsTaken);
+  known = std::unordered_set<std::string>(wordOrder.begin(), wordOrder.end());
 
-  // The model: one master record per kept meaning (equal ones shared), its words in source order.
-  std::sort(accepted.begin(), accepted.end(), [](const TCandidate& a, const TCandidate& b) {
-    return std::tie(a.Entry, a.Meaning) < std::tie(b.Entry, b.Meaning);
-  });
+  // Then the other words of the kept meanings, as many as the node references can address.
+  for (const TTaken& meaning : taken)
+    for (const auto& word : entries[meaning.Entry].Meanings[meaning.Meaning].Words) need(word);
+  wordOrder.resize(LargestFitting(wordOrder.size(), [&](std::size_t n) {
+    return n <= wordsTaken || FitsNodes(wordOrder, n, limits.MaxNodes);
+  }));
+  const std::set<std::string> words(wordOrder.begin(), wordOrder.end());
+
+  // The model: the master records in the order they were opened, each list its meaning's words that
+  // the file holds, in source order.
   for (std::size_t k = 0; k < Model_.KindNames.size(); ++k)
     Model_.KindNames[k] = std::string(TThesaurusSource::KindNames[k]);
-  std::map<std::pair<std::size_t, std::vector<std::string>>, std::size_t> masterNumbers;
-  // Each master's reference as its first meaning made it, and that meaning's place in the order of use.
-  std::vector<std::pair<std::size_t, std::uint16_t>> masterUses;
-  std::size_t lastEntry = entries.size();
-  for (const TCandidate& candidate : accepted) {
-    const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
-    std::vector<std::string> list;
-    for (const auto& word : meaning.Words)
-      if (words.count(word)) list.push_back(word);
-    const std::size_t listNumber = ListNumber(meaning.Kind);
-    auto [found, added] = masterNumbers.emplace(std::make_pair(listNumber, list), Model_.Masters.size());
-    if (added) {
-      TThesaurusModel::TMaster master;
-      master.HeadWord = list.front();
-      master.Lists[listNumber - 1] = std::move(list);
-      Model_.Masters.push_back(std::move(master));
-      masterUses.emplace_back(candidate.Accepted, 0);
-    }
-    const auto reference = static_cast<std::uint16_t>(found->second * TF::KindCount + meaning.Kind);
-    auto& use = masterUses[found->second];
-    if (candidate.Accepted <= use.first) use = {candidate.Accepted, reference};
-    Model_.Words[entries[candidate.Entry].Word].push_back(reference);
-    if (candidate.Entry != lastEntry) ++EntriesKept_;
-    lastEntry = candidate.Entry;
+  Model_.Masters.resize(taken.empty() ? 0 : taken.back().MastersNeeded);
+  // Each list's meaning reference and its place in the order of use, by master and list.
+  std::map<std::pair<std::size_t, std::size_t>, std::pair<std::size_t, std::uint16_t>> listUses;
+  for (std::size_t use = 0; use < taken.size(); ++use) {
+    const TTaken& kept = taken[use];
+    const auto& meaning = entries[kept.Entry].Meanings[kept.Meaning];
+    const std::size_t list = ListNumber(meaning.Kind) - 1;
+    auto& master = Model_.Masters[kept.Master];
+    master.HeadWord = slots.Head(kept.Master);
+    if (master.Lists[list].empty())
+      for (const auto& word : meaning.Words)
+        if (words.count(word)) master.Lists[list].push_back(word);
+    const auto reference = static_cast<std::uint16_t>(kept.Master * TF::KindCount + meaning.Kind);
+    listUses.emplace(std::make_pair(kept.Master, list), std::make_pair(use, reference));
   }
-  MeaningsKept_ = accepted.size();
+  std::sort(taken.begin(), taken.end(), [](const TTaken& a, const TTaken& b) {
+    return std::tie(a.Entry, a.Meaning) < std::tie(b.Entry, b.Meaning);
+  });
+  std::size_t lastEntry = entries.size();
+  for (const TTaken& kept : taken) {
+    const int kind = entries[kept.Entry].Meanings[kept.Meaning].Kind;
+    Model_.Words[entries[kept.Entry].Word].push_back(
+        static_cast<std::uint16_t>(kept.Master * TF::KindCount + kind));
+    if (kept.Entry != lastEntry) ++EntriesKept_;
+    lastEntry = kept.Entry;
+  }
+  MeaningsKept_ = taken.size();
 
   // A word the file holds only as a synonym shows the meanings whose lists hold it, the most used
   // first: the user who looks up a word of a list finds its senses instead of nothing, and the
   // records cost nothing, as they are shared.
-  std::vector<std::size_t> byUse(masterUses.size());
-  for (std::size_t m = 0; m < byUse.size(); ++m) byUse[m] = m;
-  std::sort(byUse.begin(), byUse.end(),
-            [&](std::size_t a, std::size_t b) { return masterUses[a].first < masterUses[b].first; });
+  std::vector<std::pair<std::size_t, std::uint16_t>> byUse;  // place in the order of use, reference
+  byUse.reserve(listUses.size());
+  for (const auto& [place, use] : listUses) byUse.push_back(use);
+  std::sort(byUse.begin(), byUse.end());
   std::map<std::string, std::vector<std::uint16_t>> sharedMeanings;
-  for (const std::size_t m : byUse)
-    for (const auto& list : Model_.Masters[m].Lists)
-      for (const auto& word : list) {
-        auto& references = sharedMeanings[word];
-        if (references.size() < TF::MaxCountByte) references.push_back(masterUses[m].second);
-      }
+  for (const auto& [use, reference] : byUse) {
+    const auto& master = Model_.Masters[reference / TF::KindCount];
+    const int kind = reference % TF::KindCount;
+    for (const auto& word : master.Lists[ListNumber(kind) - 1]) {
+      auto& references = sharedMeanings[word];
+      if (references.size() < TF::MaxCountByte) references.push_back(reference);
+    }
+  }
   for (const auto& word : words) {
     auto& references = Model_.Words[word];
     if (references.empty()) references = std::move(sharedMeanings[word]);

@@ -10,14 +10,19 @@
 // Chooses what of a thesaurus source goes into the compiled file when the format's limits (16-bit
 // node references, 13,107 master records) cannot hold all of it, and builds the model of the file.
 //
-// Meanings are taken in order of use. The first five meanings of the most common words come first,
-// whole; then each meaning by its worth: the square root of its entry's weight (how often its word or
-// its base form was counted, its number of meanings deciding between equal counts, or alone without
-// counts), its n-th meaning of one part of speech counting 1/n^4 of that, so common words come first
-// and their first senses before their rare ones. A meaning brings its entry word and those of its
-// words that are themselves counted entries (at least its head word); the words left over are added
-// afterwards, in the same order, as long as nodes remain. A word of the file that is no kept entry
-// shows the kept meanings that list it. A source that fits is kept whole.
+// A word's standing comes from how often it or its base form was counted, then from whether the
+// common-word list holds it, its number of meanings deciding between equals. The first five meanings
+// of the most common words come first, whole; then the first meaning of every other counted or
+// common word, by worth: the square root of its entry's weight, its n-th meaning of one part of
+// speech counting 1/n^4 of that; then the further meanings and those of words that are already in a
+// kept list; the words neither counted nor common last. A meaning brings its entry word, its head
+// word and those of its words that are counted or common; the words left over are added afterwards,
+// in the same order, as long as nodes remain.
+//
+// A master record holds one list per part of speech under one head word (a counted or common word
+// of the meaning), so meanings of different parts of speech share records, and meanings with equal
+// lists share a list. A word of the file that is no kept entry shows the kept meanings that list it.
+// A source that fits is kept whole.
 class TThesaurusSelection {
  public:
   struct TLimits {

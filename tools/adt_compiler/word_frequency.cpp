@@ -6,6 +6,7 @@
 #include "base/ansi_string.h"
 #include "base/code_page.h"
 #include "base/exception.h"
+#include "tools/adt_compiler/text_decoding.h"
 
 namespace {
 
@@ -104,6 +105,16 @@ void TWordFrequency::AddExceptions(std::string_view list) {
       start = end + 1;
     }
   });
+}
+
+void TWordFrequency::AddCommonWords(std::string_view list) {
+  const TCodePage& western = TCodePage::Get(TCodePage::cpWestern);
+  ForEachLine(list,
+              [&](std::string_view line, int) { Common_.insert(western.LowerCase(DecodeMixedLine(line))); });
+}
+
+bool TWordFrequency::IsCommon(std::string_view word) const {
+  return Common_.count(TCodePage::Get(TCodePage::cpWestern).LowerCase(word)) > 0;
 }
 
 std::uint32_t TWordFrequency::Count(std::string_view phrase) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // How often words and phrases occur, counted without regard to case: in running text, or as a
@@ -24,6 +25,13 @@ class TWordFrequency {
   // ("geese goose"), words joined by underscores.
   void AddExceptions(std::string_view list);
 
+  // Reads a plain word list, one word a line (UTF-8 or Windows-1252), as a spelling dictionary of
+  // ordinary size lists the words in common use, names included. Counts leave most such words unseen;
+  // the list tells them from the rare and technical words the counts did not see either.
+  void AddCommonWords(std::string_view list);
+  // Whether the word list holds the word, in any letter case.
+  bool IsCommon(std::string_view word) const;
+
   // How often the lower-case form of a word or phrase (words separated by one blank) occurred.
   std::uint32_t Count(std::string_view phrase) const;
   // The count of the word itself or that of its most frequent base form, whichever is larger: an
@@ -33,9 +41,10 @@ class TWordFrequency {
   // The `count` most frequent single words (no phrases), the most frequent first, equal counts in
   // alphabetical order.
   std::vector<std::string> MostFrequentWords(std::size_t count) const;
-  bool Empty() const { return Counts_.empty(); }
+  bool Empty() const { return Counts_.empty() && Common_.empty(); }
 
  private:
   std::unordered_map<std::string, std::uint32_t> Counts_;
   std::unordered_multimap<std::string, std::string> BaseForms_;  // inflected form -> base form
+  std::unordered_set<std::string> Common_;                       // lower case
 };

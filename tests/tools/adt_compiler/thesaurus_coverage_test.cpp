@@ -134,18 +134,20 @@ TEST_F(ThesaurusCoverageTest, CommonWordsOfProseAreIn) {
   }
   // The prose's thesaurus words: of its 10,000 most frequent words (single words, as a user selects
   // them), those that are entries of the source with meanings. A file ranked by this very prose
-  // answered 94% of them; ranked by American counts, with synonyms showing the meanings that list
-  // them, the file answers 78% (87% of their uses): its names, function words and British spellings
-  // are words the American counts never saw, and the master records run out before the rarer words
-  // do. This keeps that share from falling.
+  // answered 94% of them. Ranked by American sense counts alone, with one record per meaning, the
+  // file answered 78% (87% of their uses); with records shared by the parts of speech of one head
+  // word, every counted or common word given a meaning before any gets a second, and the everyday
+  // words the counts never saw told from rare ones by the common-word list, it answers 90% (92% of
+  // their uses). What is left are mostly names, function words whose only meanings are abbreviations
+  // ("it", "at"), and British spellings an American list does not hold.
   const std::set<std::string> entries(Entries.begin(), Entries.end());
   TCoverage coverage;
   for (const std::string& word : prose.MostFrequentWords(10000))
     if (entries.count(word)) Measure(word, prose.Count(word), coverage);
   Report("prose", coverage);
   EXPECT_GT(coverage.Measured, 7000u);
-  EXPECT_GE(coverage.Share(), 0.77);
-  EXPECT_GE(coverage.UseShare(), 0.86);
+  EXPECT_GE(coverage.Share(), 0.90);
+  EXPECT_GE(coverage.UseShare(), 0.92);
 }
 
 }  // namespace

@@ -62,4 +62,55 @@ TEST_F(ThesaurusSelectionTest, ASourceThatFitsIsKeptWhole) {
   EXPECT_EQ(Meanings(selection, "rare").size(), 1u);
 }
 
+// A word the file answers nothing for is worse off than a common word that shows one meaning fewer.
+TEST(ThesaurusSelection, EveryRankedWordGetsAMeaningBeforeAnyGetsASecond) {
+  const TThesaurusSource source(
+      "UTF-8\n"
+      "alpha|2\n(noun)|first\n(noun)|second\n"
+      "beta|1\n(noun)|third\n");
+  TWordFrequency ranking;
+  ranking.AddSenseCounts("alpha%1:00:00:: 1 10000\nbeta%1:00:00:: 1 1\n");
+  const TThesaurusSelection selection(source, ranking, {.MaxNodes = 65536, .MaxMasters = 2});
+  const auto& words = selection.Model().Words;
+  EXPECT_EQ(words.at("alpha").size(), 1u);
+  ASSERT_TRUE(words.count("beta"));
+  EXPECT_EQ(words.at("beta").size(), 1u);
+}
+
+// Sense counts never saw most everyday words; the common-word list puts them before rare words, even
+// before a rare word with more meanings.
+TEST(ThesaurusSelection, CommonWordsComeBeforeWordsNeitherCountedNorCommon) {
+  const TThesaurusSource source(
+      "UTF-8\n"
+      "zymurgy|2\n(noun)|brewing\n(noun)|chemistry\n"
+      "hammock|1\n(noun)|bed\n");
+  TWordFrequency ranking;
+  ranking.AddSenseCounts("dog%1:05:00:: 1 42\n");
+  ranking.AddCommonWords("dog\nHammock\n");
+  const TThesaurusSelection selection(source, ranking, {.MaxNodes = 65536, .MaxMasters = 1});
+  const auto& words = selection.Model().Words;
+  ASSERT_TRUE(words.count("hammock"));
+  EXPECT_EQ(words.at("hammock").size(), 1u);
+  EXPECT_FALSE(words.count("zymurgy") && !words.at("zymurgy").empty());
+}
+
+// One record holds a noun and an adjective meaning whose lists start with the same word; each
+// meaning's reference names the list of its own part of speech.
+TEST(ThesaurusSelection, MeaningsOfDifferentPartsOfSpeechShareARecord) {
+  const TThesaurusSource source(
+      "UTF-8\n"
+      "colossus|1\n(noun)|giant|titan\n"
+      "huge|1\n(adj)|giant|vast\n");
+  TWordFrequency ranking;
+  ranking.AddSenseCounts("colossus%1:00:00:: 1 5\nhuge%3:00:00:: 1 5\ngiant%1:00:00:: 1 5\n");
+  const TThesaurusSelection selection(source, ranking, {.MaxNodes = 65536, .MaxMasters = 1});
+  const auto& model = selection.Model();
+  ASSERT_EQ(model.Masters.size(), 1u);
+  EXPECT_EQ(model.Masters[0].HeadWord, "giant");
+  EXPECT_EQ(model.Masters[0].Lists[0], (std::vector<std::string>{"giant", "titan"}));
+  EXPECT_EQ(model.Masters[0].Lists[2], (std::vector<std::string>{"giant", "vast"}));
+  EXPECT_EQ(model.Words.at("colossus"), (References{TThesaurusSource::kindNoun}));
+  EXPECT_EQ(model.Words.at("huge"), (References{TThesaurusSource::kindAdjective}));
+}
+
 }  // namespace

@@ -60,6 +60,21 @@ TEST(WordFrequency, MostFrequentWordsLeaveOutPhrases) {
   EXPECT_EQ(counts.MostFrequentWords(99).size(), 6u);
 }
 
+TEST(WordFrequency, CommonWordsAreKnownInAnyLetterCase) {
+  TWordFrequency counts;
+  EXPECT_TRUE(counts.Empty());
+  counts.AddCommonWords("hammock\r\nElizabeth\ncaf\xC3\xA9\n\nharpoon's\n");
+  EXPECT_FALSE(counts.Empty());
+  struct TCase {
+    const char* Word;
+    bool Common;
+  };
+  const TCase cases[] = {{"hammock", true}, {"HAMMOCK", true},  {"elizabeth", true}, {"caf\xE9", true},
+                         {"Caf\xC9", true}, {"harpoon", false}, {"", false},         {"hammocks", false}};
+  for (const TCase& c : cases) EXPECT_EQ(counts.IsCommon(c.Word), c.Common) << c.Word;
+  EXPECT_EQ(counts.Count("hammock"), 0u);
+}
+
 TEST(WordFrequency, MalformedSenseCountLinesAreRefusedByNumber) {
   const char* const lines[] = {"car 1 71", "%1:06:00:: 1 71", "car%1:06:00:: 71", "car%1:06:00:: 1 7x",
                                "car%1:06:00:: 1 "};
