@@ -1,6 +1,7 @@
 // The thesaurus component's own dialog over the shipped thesaurus, driven by clicks and keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/ansi_string.h"
@@ -148,13 +149,19 @@ TEST_F(ThesaurusDialogTest, ClicksPickAMeaningAndAWordThatReplaceReturns) {
 }
 
 TEST_F(ThesaurusDialogTest, KeysLookUpWordsAndStepBackThroughTheHistory) {
-  // The second look-up takes the last word of glad's first meaning, whichever word the file ranks there.
+  // The second look-up takes the first word after the top row of glad's first meaning that is not
+  // "glad" itself (a meaning it shares with another word lists it), whichever word the file ranks
+  // there; the top rows need no scrolling to be clicked.
   const TExpected glad = Expected("glad");
   ASSERT_FALSE(glad.Shown.empty());
   const Words& meaning = glad.Shown[0];
   ASSERT_GE(meaning.size(), 2u);
-  const std::string& next = meaning.back();
-  const int nextRow = static_cast<int>(meaning.size()) - 1;
+  ASSERT_NE(meaning[0], "glad");
+  const auto after =
+      std::find_if(meaning.begin() + 1, meaning.end(), [](const std::string& w) { return w != "glad"; });
+  ASSERT_NE(after, meaning.end());
+  const std::string& next = *after;
+  const int nextRow = static_cast<int>(after - meaning.begin());
   const std::string result = Lookup("happy", [&](TThesDialog& d) {
     mouse::ClickRow(*d.ContextLV, 2);
     mouse::ClickRow(*d.WordList, 0);
