@@ -1,5 +1,8 @@
 #include "base/custom_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 void Frame3D(TCustomCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width) {
   for (int i = 0; i < width; ++i) {
     canvas.Pen.Color = topLeft;
@@ -30,6 +33,32 @@ void TCustomCanvas::Polyline(std::span<const TPoint> points) {
   if (points.empty()) return;
   MoveTo(points[0].X, points[0].Y);
   for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].X, points[i].Y);
+}
+
+void TCustomCanvas::Polygon(std::span<const TPoint> points) {
+  if (points.empty()) return;
+  if (Brush.Style != bsClear && points.size() >= 3) {
+    auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                           [](const TPoint& a, const TPoint& b) { return a.Y < b.Y; });
+    // Row by row, the span between the edges that cross the row's middle.
+    for (int y = low->Y; y < high->Y; ++y) {
+      const double middle = y + 0.5;
+      double left = 1e18;
+      double right = -1e18;
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const TPoint& a = points[i];
+        const TPoint& b = points[(i + 1) % points.size()];
+        if ((a.Y <= middle) == (b.Y <= middle)) continue;
+        const double x = a.X + (middle - a.Y) * (b.X - a.X) / (b.Y - a.Y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+      if (left < right)
+        FillRect({static_cast<int>(std::lround(left)), y, static_cast<int>(std::lround(right)), y + 1});
+    }
+  }
+  Polyline(points);
+  LineTo(points[0].X, points[0].Y);
 }
 
 void TCustomCanvas::SetClipRegion(const TRect& /*rect*/, std::span<const TRect> /*excluded*/) {}

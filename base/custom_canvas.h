@@ -100,6 +100,8 @@ class TCustomCanvas {
   virtual unsigned SetTextAlign(unsigned align);
   // Connected lines with the pen, the end point included.
   virtual void Polyline(std::span<const TPoint> points);
+  // A closed convex polygon: filled with the brush (unless clear), outlined with the pen.
+  virtual void Polygon(std::span<const TPoint> points);
   // Drawing is cut to `rect` less the `excluded` rectangles, until ResetClip.
   virtual void SetClipRegion(const TRect& rect, std::span<const TRect> excluded);
   virtual void ResetClip() {}

@@ -51,7 +51,7 @@ class TCanvas : public TCustomCanvas {
   void Rectangle(const TRect& rect);
   void RoundRect(const TRect& rect, int cornerWidth, int cornerHeight);
   void Ellipse(const TRect& rect);
-  void Polygon(std::span<const TPoint> points);
+  void Polygon(std::span<const TPoint> points) override;
   // Moves what `scroll` shows by (dx, dy), cut to `clip`, and answers the band the move uncovered
   // (to be painted anew); all in logical units. An empty rectangle when nothing moved.
   TRect ScrollRect(int dx, int dy, const TRect& scroll, const TRect& clip);

@@ -60,7 +60,8 @@ TColor TLinePainter::SideColor(const TParagraph* par, int side) const {
 
 void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& frame) {
   const bool printing = Doc_.Printing || (Doc_.PaintMode & PaintModeBit::Printing);
-  const bool grid = !Bordered(par) && IsCell(par) && (Doc_.ViewOptions & wpShowGridlines) && !printing;
+  const bool grid =
+      !Bordered(par) && IsCell(par) && (Doc_.ViewOptions & wpShowGridlines) && !printing && !frame.PageText;
   if ((!Bordered(par) && !grid) || Doc_.IgnoreBorders) return;
   TCustomCanvas& canvas = *Doc_.Canvas();
   const TRect& box = frame.BorderBox;
@@ -85,7 +86,7 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
       return;
     }
     canvas.Brush.Style = bsSolid;
-    canvas.Brush.Color = SideColor(par, side);
+    canvas.Brush.Color = frame.PageText && !printing ? clGray : SideColor(par, side);
     canvas.FillRect(r);
     if (!isDouble || !inner) return;
     TRect second = r;

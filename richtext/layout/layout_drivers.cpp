@@ -95,6 +95,7 @@ void TWPRTFTextPaint::Reformat(int flag) {
     TScopedValue<bool> formatting(Formatting_, true);
     if (WordWrap && !(PaintMode & PaintModeBit::KeepHorzOffset)) XOffset = 0;
     Header.RecalcDeviceValues();
+    LayoutSpecialTexts();
     WordWrapAll(flag != 0);
   }
   if (EditBoxActive_) {
@@ -113,6 +114,7 @@ void TWPRTFTextPaint::Remeasure() {
   }
   UpdateHiddenMask();
   RemeasurePending = false;
+  LayoutSpecialTexts();
   if (NoCanvas() || LayoutSuppressed || Formatting_) return;
   TScopedValue<bool> formatting(Formatting_, true);
   SelectFont(CurrentAttr);

@@ -56,4 +56,7 @@ struct TLineFrame {
   TRect BorderBox;        // what the paragraph's borders frame on this line
   bool FirstRow = false;  // the line's table row starts a table or a page: its top side is drawn
   bool LastRow = false;
+  // A header or footer line drawn into a page's room: no selection, marks or room of its own, in
+  // gray on screen.
+  bool PageText = false;
 };

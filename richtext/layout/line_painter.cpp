@@ -5,6 +5,7 @@
 
 #include "richtext/layout/line_advance.h"
 #include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/text_fields.h"
 
 namespace {
 
@@ -68,9 +69,17 @@ void TLinePainter::CollectRuns(TParagraph* par, TLine* line, const TLineFrame& f
   LineEndX_ = x;
 }
 
+// Headers and footers on screen show in gray, so they do not pass for the body's text.
+void TLinePainter::GrayPageText(const TLineFrame& frame) {
+  if (!frame.PageText || Doc_.Printing || (Doc_.ViewOptions & wpDontGrayHeaderFooterInLayout)) return;
+  Doc_.Canvas()->Font.SetColor(clGray);
+  Doc_.Canvas()->Pen.Color = clGray;
+  Doc_.RunMisspelled = false;
+}
+
 void TLinePainter::DrawMarks(TLine* line, const TLineFrame& frame, const TRun& run) {
   TCustomCanvas& canvas = *Doc_.Canvas();
-  if (Doc_.Printing) return;
+  if (Doc_.Printing || frame.PageText) return;
   int x = run.X;
   const int fontBase = Doc_.CurrentFontEntry().Base;
   for (int i = run.Start; i < run.End; ++i) {
@@ -122,18 +131,16 @@ void TLinePainter::DrawObject(TLine* line, const TLineFrame& frame, const TRun& 
   Doc_.PaintObjectAt({run.X, top, run.X + a.Width, top + a.Height}, record);
 }
 
-void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run) {
+bool TLinePainter::ShowsSelection(const TLineFrame& frame, const TRun& run) const {
+  return run.Selected && !Doc_.Printing && !(Doc_.PaintMode & PaintModeBit::NoSelection) && !frame.PageText;
+}
+
+// The brush behind a run: the selection's, the run's own background, the paragraph's shading, or
+// the paper (none when painting transparently); answers the matching text-output options.
+unsigned TLinePainter::SelectRunBrush(const TLineFrame& frame, const TRun& run) {
   TCustomCanvas& canvas = *Doc_.Canvas();
-  if (IsObjectAt(line, run.Start)) {
-    DrawObject(line, frame, run);
-    return;
-  }
-  TAttr look = line->Attrs ? line->Attrs[run.Start] : Doc_.CurrentAttr;
-  Doc_.SelectAttrFont(&look, par);
-  unsigned options = TextOutOption::Clipped | TextOutOption::Opaque;
-  const bool showSelection = !Doc_.Printing && !(Doc_.PaintMode & PaintModeBit::NoSelection);
   const bool ownBackground = canvas.Brush.Style == bsSolid && canvas.Brush.Color != frame.Paper;
-  if (run.Selected && showSelection) {
+  if (ShowsSelection(frame, run)) {
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = Doc_.HighLightColor;
     canvas.Font.SetColor(Doc_.HighLightTextColor);
@@ -142,8 +149,25 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
     canvas.Brush.Color = frame.Shading;
   } else if (canvas.Brush.Style == bsClear || (Doc_.PaintMode & PaintModeBit::Transparent)) {
     canvas.Brush.Style = bsClear;
-    options = TextOutOption::Clipped;
+    return TextOutOption::Clipped;
   }
+  return TextOutOption::Clipped | TextOutOption::Opaque;
+}
+
+void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  if (IsObjectAt(line, run.Start)) {
+    TTextObj* record = Doc_.FindObject(line->Attrs[run.Start].Tag);
+    if (auto* field = record != nullptr ? dynamic_cast<TWPObjectField*>(record->Object) : nullptr)
+      DrawField(par, line, frame, run, *field);
+    else
+      DrawObject(line, frame, run);
+    return;
+  }
+  TAttr look = line->Attrs ? line->Attrs[run.Start] : Doc_.CurrentAttr;
+  Doc_.SelectAttrFont(&look, par);
+  GrayPageText(frame);
+  const unsigned options = SelectRunBrush(frame, run);
   Text_.clear();
   RunAdvances_.clear();
   int width = 0;
@@ -194,12 +218,21 @@ void TLinePainter::DrawParagraphMark(TParagraph* par, TLine* line, const TLineFr
 void TLinePainter::DrawLine(TParagraph* par, TLine* line, const TLineFrame& frame) {
   TCustomCanvas* canvas = Doc_.Canvas();
   if (canvas == nullptr || par == nullptr || line == nullptr) return;
-  CollectRuns(par, line, frame);
-  const bool fills =
-      !Doc_.Printing && !(Doc_.PaintMode & (PaintModeBit::Transparent | PaintModeBit::Printing));
+  const bool printing = Doc_.Printing || (Doc_.PaintMode & PaintModeBit::Printing);
+  const bool fills = !printing && !(Doc_.PaintMode & PaintModeBit::Transparent);
   if (fills) DrawBackgrounds(par, frame);
   DrawPageBreakLine(frame);
+  // The page's header and footer draw through this painter too: they go before this line's runs
+  // are collected.
+  if (!frame.PageText && !printing && Doc_.CurrentLayer == kBodyLayer && !Doc_.WordWrap &&
+      !(par->Flags & parCellHasPrev)) {
+    if (line->SpaceAbove > 0 && (Doc_.PageLayoutBits & kLayoutPaintHeaders))
+      Doc_.PaintPageText(true, frame, line);
+    if (line->SpaceBelow > 0 && (Doc_.PageLayoutBits & kLayoutPaintFooters))
+      Doc_.PaintPageText(false, frame, line);
+  }
   DrawPageFrames(frame);
+  CollectRuns(par, line, frame);
   DrawNumberText(par, line, frame);
   for (const TRun& run : Runs_) DrawRun(par, line, frame, run);
   if (frame.EndSelected && !Doc_.Printing && !(Doc_.PaintMode & PaintModeBit::NoSelection)) {

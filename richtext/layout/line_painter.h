@@ -5,7 +5,9 @@
 
 #include "richtext/layout/line_frame.h"
 
+class TWPObjectField;
 class TWPRTFTextPaint;
+class TWPTagField;
 struct TParagraph;
 struct TLine;
 
@@ -32,7 +34,13 @@ class TLinePainter {
   void CollectRuns(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
   void DrawObject(TLine* line, const TLineFrame& frame, const TRun& run);
+  void DrawField(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run,
+                 TWPObjectField& field);
+  bool DrawFieldFrame(const TWPTagField& field, const TRect& box, TColor paper);
+  unsigned SelectRunBrush(const TLineFrame& frame, const TRun& run);
+  bool ShowsSelection(const TLineFrame& frame, const TRun& run) const;
   void DrawMarks(TLine* line, const TLineFrame& frame, const TRun& run);
+  void GrayPageText(const TLineFrame& frame);
   void DrawBackgrounds(TParagraph* par, const TLineFrame& frame);
   void DrawPageFrames(const TLineFrame& frame);
   void DrawPageBreakLine(const TLineFrame& frame);

@@ -36,9 +36,8 @@ int TWPRTFTextPaint::WindowHeight() const {
   return Host != nullptr ? ScreenToLayout(Host->ClientHeight()) : Header.DevPageHeight;
 }
 
-TLineFrame TWPRTFTextPaint::LineFrame(TParagraph* par, TLine* line) {
+TLineFrame TWPRTFTextPaint::LineFrameAt(TParagraph* par, TLine* line, int top) {
   const int horizontal = (PaintMode & PaintModeBit::IgnoreHorzOffset) ? 0 : XOffset;
-  const int top = line->Y - YOffset + PrintOffsetY;
   TLineFrame frame;
   frame.Text = {LineStartX(par, line) - horizontal, top,
                 GetTextRight(par, false) - GetIndentRight(par) - horizontal, top + line->Height};
@@ -53,6 +52,11 @@ TLineFrame TWPRTFTextPaint::LineFrame(TParagraph* par, TLine* line) {
     auto mix = [&](int c) { return 255 - (255 - c) * percent / 100; };
     frame.Shading = RGBColor(mix(shade.Red), mix(shade.Green), mix(shade.Blue));
   }
+  return frame;
+}
+
+TLineFrame TWPRTFTextPaint::LineFrame(TParagraph* par, TLine* line) {
+  TLineFrame frame = LineFrameAt(par, line, line->Y - YOffset + PrintOffsetY);
   if (!HasSelection() || Printing || (PaintMode & (PaintModeBit::NoSelection | PaintModeBit::Printing)))
     return frame;
   auto place = [&](const TTextPosition& pos) {

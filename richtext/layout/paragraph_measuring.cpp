@@ -5,6 +5,7 @@
 #include "richtext/layout/dbcs.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/mul_div.h"
+#include "richtext/model/text_fields.h"
 
 namespace {
 
@@ -20,7 +21,36 @@ std::int16_t Cached(int value) {
 
 }  // namespace
 
-void TWPRTFTextPaint::MeasureObject(TAttr& attr) {
+// A field's text decides its width unless the application gives one; its text is read in the
+// field's own look.
+int TWPRTFTextPaint::FieldWidth(TParagraph* par, TWPObjectField& field, const TAttr& attr) {
+  field.ParagraphIndex = ParagraphNumber(par);
+  TAttr look = attr;
+  {
+    TScopedValue<bool> preset(FieldText, true);
+    SelectAttrFont(&look, par);
+  }
+  const std::string text = field.GetFieldText(FieldsForLayout_);
+  const int own = field.GetDefaultWidthTW();
+  return own >= 0 ? TwipsToX(own) : Canvas_->TextWidth(text);
+}
+
+// Height and base line are the application's when it gives them (a height without a base line
+// stands on its bottom), else the font's.
+void TWPRTFTextPaint::MeasureField(TParagraph* par, TWPObjectField& field, TAttr& attr) {
+  const TCharWidthTable& font = CurrentFontEntry();
+  const int width = FieldWidth(par, field, attr);
+  const int ownHeight = field.GetDefaultHeightTW();
+  const int ownBase = field.BoundsBase;
+  const int height = ownHeight >= 0 ? TwipsToY(ownHeight) : font.Height;
+  const int base = ownBase >= 0 ? TwipsToY(ownBase) : ownHeight >= 0 ? height : font.Base;
+  attr.Width = Cached(width);
+  attr.Height = Cached(height);
+  attr.Base = Cached(base);
+  par->Flags |= parContainsFields;
+}
+
+void TWPRTFTextPaint::MeasureObject(TParagraph* par, TAttr& attr) {
   TTextObj* record = FindObject(attr.Tag);
   if (record == nullptr) {
     attr.Width = 0;
@@ -30,6 +60,10 @@ void TWPRTFTextPaint::MeasureObject(TAttr& attr) {
   }
   record->Layer = LayerMarker != kBodyLayer ? LayerMarker : ShownLayer();
   record->InTextMark = true;
+  if (auto* field = dynamic_cast<TWPObjectField*>(record->Object)) {
+    MeasureField(par, *field, attr);
+    return;
+  }
   // The attribute's cached size is 16 bits: an object larger than that is clamped, not wrapped.
   const int width = std::clamp(TwipsToX(record->WidthTW), 0, 32767);
   const int height = std::clamp(TwipsToY(record->HeightTW), 0, 32767);
@@ -95,7 +129,7 @@ void TWPRTFTextPaint::MeasureLine(TParagraph* par, TLine* line, bool uniform, co
       if (a.Style & HiddenMask_) {
         a.Width = a.Height = a.Base = 0;
       } else if ((a.Style & afsIsObject) && c == static_cast<unsigned char>(kObjectChar)) {
-        MeasureObject(a);
+        MeasureObject(par, a);
       } else {
         a.Width = Cached(std::max(1, entry.Widths[c]));
         a.Height = Cached(std::max<int>(1, entry.Height));
@@ -116,6 +150,7 @@ int TWPRTFTextPaint::MeasureParagraph(TParagraph* par) {
   }
   if (par->Flags & parHidden) return 0;
   TScopedValue<bool> guard(Measuring_, true);
+  par->Flags &= ~parContainsFields;
   const bool uniform = (par->Flags & parNoCharAttrChange) != 0;
   TAttr uniformAttr = par->FirstLine != nullptr && par->FirstLine->Attrs && par->FirstLine->Length > 0
                           ? par->FirstLine->Attrs[0]
@@ -132,4 +167,21 @@ int TWPRTFTextPaint::MeasureParagraph(TParagraph* par) {
     return kMeasuredFollowing;
   }
   return 0;
+}
+
+void TWPRTFTextPaint::MeasureFields(TParagraph* par, TLine* line) {
+  if (par == nullptr || !(par->Flags & parContainsFields) || NoCanvas()) return;
+  for (TLine* l = line != nullptr ? line : par->FirstLine; l != nullptr;
+       l = line != nullptr ? nullptr : l->Next) {
+    if (!l->Attrs) continue;
+    for (int i = 0; i < l->Length; ++i) {
+      TAttr& a = l->Attrs[i];
+      if (a.Width == 0 || !(a.Style & afsIsObject) || l->Text[i] != kObjectChar) continue;
+      TTextObj* record = FindObject(a.Tag);
+      auto* field = record != nullptr ? dynamic_cast<TWPObjectField*>(record->Object) : nullptr;
+      if (field != nullptr) a.Width = Cached(FieldWidth(par, *field, a));
+    }
+  }
+  ComputeLineSpacing(par);
+  par->Flags |= parContainsFields;
 }

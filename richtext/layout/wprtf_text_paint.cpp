@@ -137,6 +137,7 @@ void TWPRTFTextPaint::UpdateScrollRanges() {
 int TWPRTFTextPaint::FormatAll() {
   if (NoCanvas() || Loading) return 0;
   UpdateHiddenMask();
+  LayoutSpecialTexts();
   {
     TScopedValue<bool> suppress(LayoutSuppressed, true);
     for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {

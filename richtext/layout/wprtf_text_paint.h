@@ -23,6 +23,8 @@
 // Device units are the header's resolutions: screen pixels (scaled by the zoom), or 1440 per inch
 // (scaled by the zoom) in rm1440 mode. Without a canvas the layer is in no-canvas mode and
 // measuring, formatting and painting return at once.
+class TWPObjectField;
+
 class TWPRTFTextPaint : public TWPRTFTextIo {
  public:
   // MeasureParagraph's answer when it measured the empty paragraph after the given one too.
@@ -59,6 +61,10 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void UpdateHiddenMask();
   WrtStyle HiddenMask() const { return HiddenMask_; }
   int MeasureParagraph(TParagraph* par);
+  // Measures the widths of the text fields of `line` (every line with null) again, as their texts
+  // read now, and places the paragraph's tabs and spread anew; only for a paragraph that holds
+  // fields.
+  void MeasureFields(TParagraph* par, TLine* line);
 
   // ---- Line breaking ----
   // 0 nothing to report, 1 characters or widths differ, 2 a line height differs, 3 the number or
@@ -94,12 +100,25 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   std::function<void()> HorzRangeHook;
   // Answers true when the visible width changed (a scroll bar came or went): the text wraps again.
   std::function<bool()> VertRangeHook;
-  // Measures and breaks every paragraph, then lays the text out; answers the text height.
+  // Formats the header and footer texts, measures and breaks every paragraph, then lays the text
+  // out; answers the text height.
   int FormatAll();
   // The first paragraph that reaches below the text's y (device units), found without walking
   // from the top.
   TParagraph* FirstParagraphReaching(int y) { return Index_.FirstReaching(*this, y); }
   int TextHeightScreen() const { return TextHeightScreen_; }
+
+  // ---- Header and footer texts ----
+  // Measures and breaks every paragraph from `par` to the end of its chain (text fields measured
+  // for layout), then lays the chain out; answers the bottom of its last line. 0 while loading or
+  // without a canvas.
+  int FormatFrom(TParagraph* par);
+  // Formats every header and footer text; objects met meanwhile belong to the text's layer.
+  void LayoutSpecialTexts();
+  // Paints the header (or footer) of the page that starts (ends) at `line`, whose frame is
+  // `frame`, into the room the page layout left above (below) it, in gray unless the view says
+  // otherwise.
+  void PaintPageText(bool isHeader, const TLineFrame& frame, TLine* line);
 
   // ---- Positions and hit testing ----
   void GetLineAt(TParagraph*& par, TLine*& line, int x, int y);
@@ -129,6 +148,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void PaintLine(TParagraph* par, TLine* line);
   // The frame of a line as it stands on the canvas, its selected part included.
   TLineFrame LineFrame(TParagraph* par, TLine* line);
+  // The same without the selection, for a line whose top stands at `top` on the canvas.
+  TLineFrame LineFrameAt(TParagraph* par, TLine* line, int top);
   // The margins, page-gap room and desktop around a line, its border box and table-row edges.
   void SetLineAreas(TParagraph* par, TLine* line, TLineFrame& frame);
   TPageBreakLine PageBreakLineAfter(const TParagraph* par, const TLine* line) const;
@@ -240,7 +261,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void UndoEditBoxChange();
   void UpdateScrollRanges();
   void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr);
-  void MeasureObject(TAttr& attr);
+  void MeasureObject(TParagraph* par, TAttr& attr);
+  void MeasureField(TParagraph* par, TWPObjectField& field, TAttr& attr);
+  int FieldWidth(TParagraph* par, TWPObjectField& field, const TAttr& attr);
   void MarkDoubleBytes(TLine* line, int from, int to);
   void FillFontEntry(TCharWidthTable& entry, const TAttr& attr);
   int FontHeightFor(const TAttr& attr, bool superOrSub) const;
@@ -252,6 +275,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int ScreenPpi_ = 96;
   WrtStyle HiddenMask_ = afsHidden;
   bool Measuring_ = false;
+  bool FieldsForLayout_ = false;  // fields give the text they measure with (page numbers as nines)
   bool Formatting_ = false;
   bool Wrapping_ = false;
   std::uint64_t FillCounter_ = 0;

@@ -71,6 +71,7 @@ enum TParFlag : std::uint32_t {
   parMergeStart = 0x10000,
   parMergeEnd = 0x20000,
   parHidden = 0x40000,
+  parContainsFields = 0x100000,  // set by the paint layer: text fields stand in the paragraph
   parNoCharAttrChange = 0x400000,
 };
 

@@ -108,7 +108,7 @@ void TWPTagField::DefineProperties(TPropertyTable& table) {
       "Tag", [this] { return GetTag(); }, [this](const std::string& v) { SetTag(v); });
   table.Integer(
       "BoxOpt", [this] { return BoxOpt; },
-      [this](std::int64_t v) { BoxOpt = static_cast<TWPObjectFieldFrameOpt>(v & 0xF); });
+      [this](std::int64_t v) { BoxOpt = static_cast<TWPObjectFieldFrameOpt>(v & kAllFieldFrameOpts); });
 }
 
 std::string TWPNumberingField::GetFieldText(bool measuring) {

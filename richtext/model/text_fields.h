@@ -9,14 +9,18 @@ class TWPRTFTextIo;
 struct TNumberLevel;
 struct TParagraph;
 
-// Frame options of a tag field's box.
-enum TWPOneObjectFieldFrameOpt : std::uint8_t {
-  wpfoCornersLeft = 0x1,
-  wpfoCornersRight = 0x2,
-  wpfoBackColor = 0x4,
-  wpfoFrameColor = 0x8,
-};
 using TWPObjectFieldFrameOpt = std::uint8_t;
+
+// Frame options of a tag field's box: a plain box, or one with its corners on the left or right
+// cut off, filled in the field's background colour and outlined in its frame colour.
+enum TWPOneObjectFieldFrameOpt : std::uint8_t {
+  wpfoBox = 0x1,
+  wpfoCornersLeft = 0x2,
+  wpfoCornersRight = 0x4,
+  wpfoBackColor = 0x8,
+  wpfoFrameColor = 0x10,
+};
+constexpr TWPObjectFieldFrameOpt kAllFieldFrameOpts = 0x1F;
 
 // A text field: an in-text object whose text is computed when it is shown (page numbers, the page
 // count, date and time, the paragraph number) or supplied by the application's event. Fields are

@@ -12,10 +12,12 @@
 #include "richtext/model/wprtf_text.h"
 
 // Page-layout bits the editor's layout modes set (normal 0, page gap 64, layout 143, full layout 191).
-constexpr std::uint8_t kLayoutHeaderRoom = 0x1;   // room for the header above each page's first line
-constexpr std::uint8_t kLayoutFillPages = 0x2;    // each page filled down to its bottom margin
-constexpr std::uint8_t kLayoutPageGap = 0x40;     // a fixed gap between pages
-constexpr std::uint8_t kLayoutPageFrames = 0x80;  // pages drawn as sheets on the desktop colour
+constexpr std::uint8_t kLayoutHeaderRoom = 0x1;     // room for the header above each page's first line
+constexpr std::uint8_t kLayoutFillPages = 0x2;      // each page filled down to its bottom margin
+constexpr std::uint8_t kLayoutPaintHeaders = 0x10;  // each page's header painted in its room
+constexpr std::uint8_t kLayoutPaintFooters = 0x20;  // each page's footer painted in its room
+constexpr std::uint8_t kLayoutPageGap = 0x40;       // a fixed gap between pages
+constexpr std::uint8_t kLayoutPageFrames = 0x80;    // pages drawn as sheets on the desktop colour
 
 // Paint-mode bits the input and output layer reads itself; the paint layer names the others.
 constexpr std::uint32_t kPaintNoMargins = 0x800000;  // text edges at 0, indents ignored
@@ -83,6 +85,10 @@ class TWPRTFTextIo : public TWPRTFText {
   // was (same page, same offset on it), shifting the rest. The result equals LayoutText(nullptr);
   // without an earlier complete layout under the same page settings it is one.
   virtual int LayoutChanged(TParagraph* first, TParagraph* last);
+  // Lays out a header or footer text's own chain: y from 0 on one endless page, its paragraphs'
+  // page breaks dropped. The body's pages, page count and height stay as they are. Answers the
+  // chain's height.
+  int LayoutSpecialChain(TParagraph* first);
   // Counts the complete layouts and the partial ones; positions cached from a layout are right
   // while it is unchanged.
   std::uint64_t LayoutStamp() const { return LayoutStamp_; }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/scoped_value.h"
 #include "richtext/model/mul_div.h"
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/wprtf_text_io.h"
@@ -398,4 +399,15 @@ int TWPRTFTextIo::LayoutPass(TParagraph* first, TParagraph* last) {
 int TWPRTFTextIo::LayoutText(TParagraph* par) {
   if (par == nullptr) LayoutComplete_ = false;
   return LayoutPass(par, nullptr);
+}
+
+int TWPRTFTextIo::LayoutSpecialChain(TParagraph* first) {
+  if (first == nullptr || Loading) return 0;
+  for (TParagraph* par = first; par != nullptr; par = par->Next) par->Flags &= ~parPageBreak;
+  // A header or footer is one strip of text: no pages, no room for page gaps or headers of its own.
+  TScopedValue<std::uint8_t> bits(PageLayoutBits, std::uint8_t{0});
+  TScopedValue<bool> breaking(PageBreakingOff, true);
+  TScopedValue<bool> starts(KeepPageStarts, false);
+  TLayoutRun run;
+  return RunLayout(run, first, nullptr);
 }

@@ -46,6 +46,11 @@ void TRecordingCanvas::Polyline(std::span<const TPoint> points) {
   Order += 'P';
 }
 
+void TRecordingCanvas::Polygon(std::span<const TPoint> points) {
+  Polygons.push_back({std::vector<TPoint>(points.begin(), points.end()), Brush, Pen});
+  Order += 'G';
+}
+
 void TRecordingCanvas::SetClipRegion(const TRect& rect, std::span<const TRect> excluded) {
   Clip = {rect, std::vector<TRect>(excluded.begin(), excluded.end())};
 }

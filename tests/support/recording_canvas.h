@@ -45,6 +45,11 @@ class TRecordingCanvas : public TCustomCanvas {
     std::vector<TPoint> Points;
     TPen Pen;
   };
+  struct TPolygon {
+    std::vector<TPoint> Points;
+    TBrush Brush;
+    TPen Pen;
+  };
   struct TClip {
     TRect Rect;
     std::vector<TRect> Excluded;
@@ -60,6 +65,7 @@ class TRecordingCanvas : public TCustomCanvas {
                   std::span<const int> advances) override;
   unsigned SetTextAlign(unsigned align) override;
   void Polyline(std::span<const TPoint> points) override;
+  void Polygon(std::span<const TPoint> points) override;
   void SetClipRegion(const TRect& rect, std::span<const TRect> excluded) override;
   void ResetClip() override { Clip = {}; }
   void SetLogicalUnits(int unitsPerInch) override { LogicalUnits = unitsPerInch; }
@@ -74,10 +80,11 @@ class TRecordingCanvas : public TCustomCanvas {
   bool MetricsFail = false;
   int MetricsQueries = 0;
 
-  // One letter per drawing call, in order: F fill, T placed text, L line, P polyline.
+  // One letter per drawing call, in order: F fill, T placed text, L line, P polyline, G polygon.
   std::string Order;
   std::vector<TPlacedText> Placed;
   std::vector<TPolyline> Polylines;
+  std::vector<TPolygon> Polygons;
   TClip Clip;
   unsigned Align = TextAlign::Top;
   int LogicalUnits = 0;

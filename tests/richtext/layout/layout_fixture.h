@@ -9,6 +9,13 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/richtext/document_notation.h"
 
+// A window wider than the page, so the desktop shows right of it, and tall enough for a few pages.
+struct TWideWindow : TEditorHost {
+  int ClientWidth() const override { return 400; }
+  int ClientHeight() const override { return 1000; }
+  bool PostChangeMessage() override { return true; }
+};
+
 // A paint layer on a recording canvas at 96 pixels per inch, where every character is 6 pixels
 // wide and every line 13 high, with margins of 0 so the text width is set in characters.
 class LayoutTest : public ::testing::Test {

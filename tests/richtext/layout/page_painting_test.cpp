@@ -7,13 +7,6 @@
 
 namespace {
 
-// A window wider than the page, so the desktop shows right of it.
-struct TWideWindow : TEditorHost {
-  int ClientWidth() const override { return 400; }
-  int ClientHeight() const override { return 1000; }
-  bool PostChangeMessage() override { return true; }
-};
-
 class PagePaintingTest : public LayoutTest {
  protected:
   PagePaintingTest() { doc.Host = &window; }
