@@ -24,58 +24,76 @@ class TGaugeGuard {
 
 }  // namespace
 
+TWPRTFTextPaint::TWrapPass TWPRTFTextPaint::WrapPass(bool remeasure, bool floating, int count) {
+  TWrapPass pass;
+  TScopedValue<bool> suppress(LayoutSuppressed, true);
+  TScopedValue<bool> wrapping(Wrapping_, true);
+  TGaugeGuard gauge(*this, count);
+  for (bool restarted = false;;) {
+    bool restart = false;
+    int y = 0;
+    int k = 0;
+    for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+      gauge.Step(++k);
+      // Lines meet the objects beside them where the running height puts them.
+      if (floating && par->FirstLine != nullptr) par->FirstLine->Y = y;
+      if ((par->Flags & parNeedsReformat) || pass.Everything) {
+        if (remeasure || pass.Everything) MeasureParagraph(par);
+        BreakParagraph(par, false);
+        par->Flags &= ~parNeedsReformat;
+        if (pass.FirstBroken == nullptr) pass.FirstBroken = par;
+        pass.LastBroken = par;
+      }
+      // The running height tells the scroll bar whether it is needed; the layout at the end
+      // places the lines.
+      if ((WordWrap || floating) && !(par->Flags & parHidden))
+        for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+          if (floating) line->Y = y;
+          y += line->Height;
+        }
+      // The first time the text grows past the window the scroll bar appears and narrows it:
+      // everything is wrapped once more.
+      if (!restarted && WordWrap && VertRangeHook) {
+        TextHeight = y;
+        TextHeightScreen_ = LayoutToScreen(y);
+        if (VertRangeHook()) {
+          restart = true;
+          break;
+        }
+      }
+    }
+    if (!restart) break;
+    restarted = true;
+    pass.Everything = true;
+  }
+  return pass;
+}
+
 void TWPRTFTextPaint::WordWrapAll(bool remeasure) {
   if (Wrapping_ || NoCanvas() || Loading) return;
   UpdateHiddenMask();
   int count = 0;
   for (const TParagraph* par = FirstPar; par != nullptr; par = par->Next) ++count;
+  const bool floating = HasFlowingObjects();
   const bool wasLocked = LayoutLock;
-  bool everything = false;
-  TParagraph* firstBroken = nullptr;
-  TParagraph* lastBroken = nullptr;
+  TWrapPass pass;
   {
     TScopedValue<bool> lock(LayoutLock, true);
-    TScopedValue<bool> suppress(LayoutSuppressed, true);
-    TScopedValue<bool> wrapping(Wrapping_, true);
-    TGaugeGuard gauge(*this, count);
-    for (bool restarted = false;;) {
-      bool restart = false;
-      int y = 0;
-      int k = 0;
-      for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
-        gauge.Step(++k);
-        if ((par->Flags & parNeedsReformat) || everything) {
-          if (remeasure || everything) MeasureParagraph(par);
-          BreakParagraph(par, false);
-          par->Flags &= ~parNeedsReformat;
-          if (firstBroken == nullptr) firstBroken = par;
-          lastBroken = par;
-        }
-        // The running height tells the scroll bar whether it is needed; the layout at the end
-        // places the lines.
-        if (WordWrap && !(par->Flags & parHidden))
-          for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) y += line->Height;
-        // The first time the text grows past the window the scroll bar appears and narrows it:
-        // everything is wrapped once more.
-        if (!restarted && WordWrap && VertRangeHook) {
-          TextHeight = y;
-          TextHeightScreen_ = LayoutToScreen(y);
-          if (VertRangeHook()) {
-            restart = true;
-            break;
-          }
-        }
-      }
-      if (!restart) break;
-      restarted = true;
-      everything = true;
+    pass = WrapPass(remeasure, floating, count);
+    if (remeasure && floating) {
+      // The first pass met objects anchored further down where the last layout had left them: with
+      // the text laid out, every paragraph wraps once more around the objects where they stand now.
+      LayoutText(nullptr);
+      for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) par->Flags |= parNeedsReformat;
+      WrapPass(false, floating, count);
     }
   }
-  // Only the pages from the first re-broken paragraph on can change.
-  if (everything || firstBroken == nullptr)
+  // Only the pages from the first re-broken paragraph on can change, unless the pass moved the lines
+  // beside floating objects.
+  if (floating || pass.Everything || pass.FirstBroken == nullptr)
     LayoutText(nullptr);
   else
-    LayoutChanged(firstBroken, lastBroken);
+    LayoutChanged(pass.FirstBroken, pass.LastBroken);
   if (!wasLocked) {
     if (PlaceCaretHook) PlaceCaretHook();
     PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);

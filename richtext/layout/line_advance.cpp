@@ -10,7 +10,8 @@ TLineAdvance::TLineAdvance(TWPRTFTextIo& doc, TParagraph* par, TLine* line)
       Stretched_(line->StretchAdvance > 0 || line->StretchRemainder > 0),
       RemainderLeft_(line->StretchRemainder) {
   if (line->Attrs == nullptr)
-    LineOffset_ = doc.LineLeft(par, line == par->FirstLine) - doc.GetTextLeft(par, false);
+    LineOffset_ = doc.LineLeft(par, line == par->FirstLine) - doc.GetTextLeft(par, false) +
+                  doc.GetObjectIntrusion(par, line);
 }
 
 int TLineAdvance::Next(int i) {

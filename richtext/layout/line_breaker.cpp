@@ -54,14 +54,38 @@ void TLineBreaker::Collect(TParagraph* par) {
   }
 }
 
-// The end (exclusive) of the line that starts at `start`.
+// The height a line gets from its tallest character, with the paragraph's spacing: what the layout
+// will give it, so that the objects met beside it are those met once it is placed.
+int TLineBreaker::PlacedHeight(const TParagraph* par, bool firstLine, int tallest) const {
+  int height = tallest > 0 ? tallest : Doc_.CurrentFontEntry().Height;
+  int base = height;
+  int extra = 0;
+  Doc_.ApplyLineSpacing(par, height, extra, base);
+  if (firstLine && par->SpaceBefore > 0) height += std::max(0, Doc_.TwipsToY(par->SpaceBefore));
+  return std::max(1, height);
+}
+
+// The end (exclusive) of the line that starts at `start`; `place` takes the line's height.
 int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOptions& options,
-                          std::size_t oldIndex) {
+                          std::size_t oldIndex, TLinePlace& place) {
   const int n = static_cast<int>(Text_.size());
   const bool tabsResolved = par->Align == paralLeft || par->Align == paralBlock;
   const bool noWrap = (par->Flags & parNoWordWrap) != 0;
-  const int limit = noWrap ? kUnlimited : Doc_.LineAvailable(par, firstLine);
-  const int lineOffset = Doc_.LineLeft(par, firstLine) - Doc_.GetTextLeft(par, false);
+  const int available = noWrap ? kUnlimited : Doc_.LineAvailable(par, firstLine);
+  const int edgeOffset = Doc_.LineLeft(par, firstLine) - Doc_.GetTextLeft(par, false);
+  const bool floating = Rich_ && Doc_.HasFlowingObjects();
+  int limit = available;
+  int lineOffset = edgeOffset;
+  int tallest = 0;
+  // Objects beside the line narrow it; a taller character may meet more of them.
+  auto besideObjects = [&] {
+    place.Height = PlacedHeight(par, firstLine, tallest);
+    if (!floating) return;
+    const TWPRTFTextIo::TFloatingRoom room = Doc_.FloatingRoom(par, firstLine, place.Y, place.Height);
+    if (!noWrap) limit = std::max(1, available - room.Left - room.Right);
+    lineOffset = edgeOffset + room.Left;
+  };
+  besideObjects();
   int keepLength = kUnlimited;
   if (options.KeepBreaks && oldIndex + 1 < Old_.size()) keepLength = Old_[oldIndex].Length;
 
@@ -80,6 +104,10 @@ int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOpt
     const bool marked =
         IsLead(i, options) || (Rich_ && (Attrs_[static_cast<std::size_t>(i)].Style & afsDBCSTwo));
     const bool blank = !marked && (c == ' ' || (c == '\t' && !tabsResolved));
+    if (Rich_ && !hidden && !blank && Attrs_[static_cast<std::size_t>(i)].Height > tallest) {
+      tallest = Attrs_[static_cast<std::size_t>(i)].Height;
+      besideObjects();
+    }
     int w = hidden ? 0 : Width(i);
     bool stopIsRight = false;
     if (!hidden && !marked && c == '\t' && tabsResolved) {
@@ -126,9 +154,11 @@ void TLineBreaker::Deal(TParagraph* par, const TOptions& options) {
     New_.push_back({0, 0});
     return;
   }
+  TLinePlace place{Old_.empty() ? 0 : Old_[0].Y, 0};
   int start = 0;
   while (start < n) {
-    int end = LineEnd(par, start, New_.empty(), options, New_.size());
+    int end = LineEnd(par, start, New_.empty(), options, New_.size(), place);
+    place.Y += place.Height;
     // A double-byte pair stays together: a lead byte at the end goes to the next line with its
     // second byte, or, standing alone at the line's start, takes it along.
     if (end < n && end > start && IsLead(end - 1, options)) {
@@ -292,8 +322,8 @@ int TLineBreaker::Break(TParagraph* par, bool compare, const TOptions& options) 
   int y = Old_.empty() ? 0 : Old_[0].Y;
   for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
     Doc_.CalcLineHeight(par, line);
-    Doc_.JustifyLine(par, line, Doc_.LineAvailable(par, line == par->FirstLine));
     line->Y = y;
+    Doc_.JustifyLine(par, line, Doc_.LineAvailableBeside(par, line));
     y += line->Height;
   }
   par->Flags &= ~parNeedsReformat;

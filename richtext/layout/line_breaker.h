@@ -46,7 +46,14 @@ class TLineBreaker {
 
   void Collect(TParagraph* par);
   void Deal(TParagraph* par, const TOptions& options);
-  int LineEnd(TParagraph* par, int start, bool firstLine, const TOptions& options, std::size_t oldIndex);
+  // Where the line being dealt stands, so floating objects beside it narrow it.
+  struct TLinePlace {
+    int Y = 0;
+    int Height = 0;  // grows with the tallest character dealt
+  };
+  int LineEnd(TParagraph* par, int start, bool firstLine, const TOptions& options, std::size_t oldIndex,
+              TLinePlace& place);
+  int PlacedHeight(const TParagraph* par, bool firstLine, int tallest) const;
   int Width(int i) const;
   bool IsLead(int i, const TOptions& options) const;
   void Fill(TParagraph* par);

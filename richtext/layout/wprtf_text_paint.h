@@ -250,6 +250,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
 
  private:
   friend class TLineBreaker;
+  // One wrap over the whole text; with floating objects the lines take the running y as they go.
+  struct TWrapPass {
+    TParagraph* FirstBroken = nullptr;
+    TParagraph* LastBroken = nullptr;
+    bool Everything = false;  // a scroll bar came or went: every paragraph was broken again
+  };
+  TWrapPass WrapPass(bool remeasure, bool floating, int count);
   bool ShiftCellShare(TParagraph* cell, int width);
   void MarkCell(TParagraph* cell);
   void ListPaintedObject(TTextObj* record, const TRect& rect);

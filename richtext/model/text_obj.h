@@ -8,6 +8,10 @@ class TWPObjectBase;
 // Anchor kinds of an object record.
 constexpr std::uint8_t kAnchorInText = 0;     // stands in the text as a placeholder character
 constexpr std::uint8_t kAnchorParagraph = 1;  // anchored to a paragraph by number
+constexpr std::uint8_t kAnchorPage = 2;       // floating at a position on the page
+// Wrap kind of a floating object whose text does not flow around it: it lies behind (or over) the
+// text. Every other kind makes the lines beside it give way.
+constexpr std::uint8_t kWrapBehindText = 3;
 // The cached position after the edited layer changed: the layout recomputes it.
 constexpr std::int32_t kPositionUnknown = -1000;
 // The character that stands for an object in the text (with afsIsObject and the id as tag).
@@ -31,5 +35,19 @@ struct TTextObj {
   bool Selected = false;
   std::string ExtraText;   // up to 60 characters the object keeps as its Extra property
   std::uint8_t Layer = 0;  // 0 body, 1 header, 2 footer
+  // A floating object's place: twips from the page's left edge, and from its anchor paragraph's
+  // first line (kAnchorParagraph) or the text's top (kAnchorPage).
+  std::int32_t XOffsetTW = 0;
+  std::int32_t YOffsetTW = 0;
+  std::uint8_t WrapKind = 0;
+  bool Painted = false;  // painted at least once since it was placed
+  // Where the object was painted last, device units in document coordinates.
+  std::int32_t DevX = 0;
+  std::int32_t DevY = 0;
 };
+
+// Whether the record floats beside the text rather than standing in a line.
+inline bool IsFloating(const TTextObj& record) {
+  return record.AnchorKind != kAnchorInText;
+}
 using PTTextObj = TTextObj*;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "richtext/model/mul_div.h"
 #include "richtext/model/wp_events.h"
 #include "richtext/model/wprtf_text.h"
@@ -119,10 +120,33 @@ class TWPRTFTextIo : public TWPRTFText {
   // share the room left of `available`. Line breaking and the position-only pass both use it, so
   // they stretch the same lines alike; other lines get no spread.
   void JustifyLine(const TParagraph* par, TLine* line, int available);
-  // Narrows the span [y, y + height) of a line by the floating objects beside it: `rightLimit`
-  // comes down to the left edge of objects on the right, `leftIntrusion` grows past objects on the
-  // left. Answers whether any object met the span.
+  // ---- Floating objects ----
+  // Floating objects the text flows around keep a gap of this many twips from it.
+  static constexpr int kFloatingObjectGap = 50;
+  // Narrows the span [y, y + height) of a line by the floating objects beside it: `rightLimit` (an
+  // x) comes down to the left edge of objects on the right, less the gap; `leftIntrusion` (a width
+  // from the paragraph's text edge) grows past the right edge of objects on the left, plus the gap.
+  // An object is on the left when its left edge lies left of the text's middle. Answers whether
+  // any object met the span.
   bool ScanFloatingObjects(TParagraph* par, int y, int& rightLimit, int& leftIntrusion, int height);
+  // How far floating objects push a line spanning [y, y + height) in from its left side (left and
+  // justified paragraphs only) and from its right side. Table cells stay as they are.
+  struct TFloatingRoom {
+    int Left = 0;
+    int Right = 0;
+  };
+  TFloatingRoom FloatingRoom(TParagraph* par, bool firstLine, int y, int height);
+  // The width the line may fill beside the floating objects: LineAvailable less their room, at
+  // least 1.
+  int LineAvailableBeside(TParagraph* par, bool firstLine, int y, int height);
+  int LineAvailableBeside(TParagraph* par, const TLine* line) {
+    return LineAvailableBeside(par, line == par->FirstLine, line->Y, line->Height);
+  }
+  // A floating record's rectangle, device units from the page's left edge and the text's top:
+  // false unless it floats in the current layer and its anchor paragraph exists.
+  bool FloatingObjectRect(const TTextObj& record, TRect& rect, TParagraph* near = nullptr);
+  // Whether the current layer holds floating objects the text flows around.
+  bool HasFlowingObjects() const;
   int ParagraphTop(int number);
   // The x at which text after a tab at `x` continues. `rightKind` tells whether the stop was a
   // right, centred or decimal stop, whose text ends at (or centres on) the stop.

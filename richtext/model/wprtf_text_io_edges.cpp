@@ -67,21 +67,6 @@ int TWPRTFTextIo::GetNumberingWidth(TParagraph* /*par*/, TLine* /*line*/) {
   return 0;
 }
 
-bool TWPRTFTextIo::ScanFloatingObjects(TParagraph* /*par*/, int /*y*/, int& /*rightLimit*/,
-                                       int& /*leftIntrusion*/, int /*height*/) {
-  // Object records carry no position beside their anchor paragraph yet, so nothing floats.
-  return false;
-}
-
-int TWPRTFTextIo::GetObjectIntrusion(TParagraph* par, const TLine* line) {
-  if (par == nullptr || line == nullptr) return 0;
-  if ((par->Flags & parInTable) || par->Align == paralCenter || par->Align == paralRight) return 0;
-  int right = GetTextRight(par, false);
-  int left = 0;
-  ScanFloatingObjects(par, line->Y, right, left, line->Height);
-  return left;
-}
-
 int TWPRTFTextIo::ParagraphTop(int number) {
   const TParagraph* par = ParagraphByIndex(number);
   return par != nullptr && par->FirstLine != nullptr ? par->FirstLine->Y : 0;
@@ -96,6 +81,5 @@ int TWPRTFTextIo::LineAvailable(TParagraph* par, bool firstLine) {
   const std::int64_t right = static_cast<std::int64_t>(GetTextRight(par, false)) - GetIndentRight(par);
   std::int64_t width = right - LineLeft(par, firstLine);
   if (width < 1) width = kNarrowLineWidth;
-  if (par != nullptr) width -= GetObjectIntrusion(par, par->FirstLine);
   return static_cast<int>(std::clamp<std::int64_t>(width, 1, kUnlimitedRight));
 }

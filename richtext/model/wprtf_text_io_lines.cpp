@@ -174,7 +174,7 @@ void TWPRTFTextIo::ComputeLineSpacing(TParagraph* par) {
   for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
     if (line->Attrs == nullptr) continue;
     const bool first = line == par->FirstLine;
-    const int lineOffset = LineLeft(par, first) - GetTextLeft(par, false);
+    const int lineOffset = LineLeft(par, first) - GetTextLeft(par, false) + GetObjectIntrusion(par, line);
     int x = 0;
     for (int i = 0; i < line->Length; ++i) {
       const char c = line->Text[i];
@@ -187,6 +187,6 @@ void TWPRTFTextIo::ComputeLineSpacing(TParagraph* par) {
       }
       x += std::max(0, CharWidth(*this, line, i));
     }
-    JustifyLine(par, line, LineAvailable(par, first));
+    JustifyLine(par, line, LineAvailableBeside(par, line));
   }
 }

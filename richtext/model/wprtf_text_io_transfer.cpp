@@ -306,6 +306,9 @@ TTextObj* TWPRTFTextIo::CopyObjectRecord(const TTextObj& record) {
   copy->WidthTW = record.WidthTW;
   copy->HeightTW = record.HeightTW;
   copy->AnchorKind = record.AnchorKind;
+  copy->XOffsetTW = record.XOffsetTW;
+  copy->YOffsetTW = record.YOffsetTW;
+  copy->WrapKind = record.WrapKind;
   copy->ExtraText = record.ExtraText;
   return copy;
 }
