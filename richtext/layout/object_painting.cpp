@@ -49,6 +49,9 @@ void TWPRTFTextPaint::PaintObjectAt(const TRect& rect, TTextObj* record) {
   if (NoCanvas() || record == nullptr || (printing && (PrintOptions & wpIgnoreGraphics))) return;
   TCustomCanvas& canvas = *Canvas_;
   if (!printing) ListPaintedObject(record, rect);
+  record->Painted = true;
+  record->DevX = rect.Left + XOffset - PrintOffsetX;
+  record->DevY = rect.Top + YOffset - PrintOffsetY;
   auto* painted = dynamic_cast<TCanvasPaintedObject*>(record->Object);
   if (painted == nullptr) {
     DrawPlaceholder(canvas, rect, record->Object != nullptr ? record->Object->ObjName : std::string());

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "richtext/layout/wprtf_text_paint.h"
 
@@ -86,6 +87,27 @@ void TWPRTFTextPaint::PaintArea(const TRect& rect) {
   if (NoCanvas() || Loading || rect.Width() < 1 || rect.Height() < 1) return;
   TCustomCanvas& canvas = *Canvas_;
   TClipGuard clip(canvas, rect);
+  const bool printing = Printing || (PaintMode & PaintModeBit::Printing);
+  // In a window the opaque floating objects are painted first and cut out of the text's clip
+  // region, so the text flows around them instead of under them.
+  const bool cutOut = Host != nullptr && !printing && HasFloatingObjects();
+  if (cutOut) {
+    std::vector<TRect> objects;
+    PaintTextObjects(&objects, true);
+    canvas.SetClipRegion(rect, objects);
+  }
+  PaintTextArea(rect);
+  if (cutOut) {
+    // Objects behind the text show it over them; they are painted once more to take it in.
+    canvas.SetClipRegion(rect, {});
+    PaintTextObjects(nullptr, false);
+  } else {
+    PaintTextObjects(nullptr, true);
+  }
+}
+
+void TWPRTFTextPaint::PaintTextArea(const TRect& rect) {
+  TCustomCanvas& canvas = *Canvas_;
   int lowest = rect.Top;
   const bool all = (PaintMode & PaintModeBit::PaintOutside) != 0;
   TParagraph* from = all ? FirstPar : FirstParagraphReaching(rect.Top + YOffset);

@@ -178,6 +178,21 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   const TObjectPaintEntry* PaintedObject(const TTextObj* record) const;
   // The object's screen rectangle where it was painted last; true when it meets the window.
   bool GetObjectScreenRect(TWPObjectBase* object) override;
+  // Paints the floating objects of the shown layer that meet the window: all of them with
+  // `paintNow`, else only those that lie behind the text (every one with
+  // wpNoTransparentFloatingObjects), which are painted again over the text. With `cutOut` the
+  // rectangles of the objects the text must not paint over are added to it.
+  void PaintTextObjects(std::vector<TRect>* cutOut, bool paintNow);
+  // Whether the shown layer holds floating objects.
+  bool HasFloatingObjects() const;
+  // Paints the object again where it was painted last (a floating one where it stands now); false
+  // when it is not shown in the window.
+  bool PaintObject(TWPObjectBase* object) override;
+  // The painted records of the object (of every object for null) take their device size from their
+  // twips size and paint again.
+  void UpdateObjects(TWPObjectBase* object) override;
+  // Moves the windows of objects shown through a window of their own over their places.
+  void PaintWindowControls();
   TWPPrintOptions PrintOptions = 0;  // honoured while printing
   bool Clear() override {
     PaintedObjects_.clear();
@@ -260,6 +275,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   bool ShiftCellShare(TParagraph* cell, int width);
   void MarkCell(TParagraph* cell);
   void ListPaintedObject(TTextObj* record, const TRect& rect);
+  bool LiesBehindText(const TTextObj& record) const;
+  // The lines that meet the rectangle and the room below the text.
+  void PaintTextArea(const TRect& rect);
+  void PaintFloatingObject(TTextObj* record, const TRect& rect);
+  // Where a painted or floating record stands on the canvas; false when it has no place yet.
+  bool ObjectCanvasRect(TTextObj* record, TRect& rect);
+  bool MeetsWindow(const TRect& rect) const;
   bool TextOverflows();
   void FitEditBoxSize();
   void AskBoxSize(const TWPChangeBoxEvent& event, int width, int height);

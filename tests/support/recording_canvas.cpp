@@ -32,7 +32,7 @@ void TRecordingCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* r
                                   std::span<const int> advances) {
   Order += 'T';
   Placed.push_back({x, y, std::string(text), std::vector<int>(advances.begin(), advances.end()), options,
-                    rect ? *rect : TRect{}, Align, Font, Brush.Color, Brush.Style != bsClear});
+                    rect ? *rect : TRect{}, Align, Font, Brush.Color, Brush.Style != bsClear, Clip});
 }
 
 unsigned TRecordingCanvas::SetTextAlign(unsigned align) {

@@ -29,7 +29,11 @@ class TRecordingCanvas : public TCustomCanvas {
     unsigned Format;
     bool Underline;
   };
-  // One ExtTextOut: where, with which advances and font, and how.
+  struct TClip {
+    TRect Rect;
+    std::vector<TRect> Excluded;
+  };
+  // One ExtTextOut: where, with which advances and font, how, and the clip region it was cut to.
   struct TPlacedText {
     int X, Y;
     std::string Text;
@@ -40,6 +44,7 @@ class TRecordingCanvas : public TCustomCanvas {
     TFont Font;
     TColor Background;
     bool Opaque;
+    TClip Clip;
   };
   struct TPolyline {
     std::vector<TPoint> Points;
@@ -49,10 +54,6 @@ class TRecordingCanvas : public TCustomCanvas {
     std::vector<TPoint> Points;
     TBrush Brush;
     TPen Pen;
-  };
-  struct TClip {
-    TRect Rect;
-    std::vector<TRect> Excluded;
   };
 
   void FillRect(const TRect& rect) override;

@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "richtext/layout/window_control_object.h"
 #include "tests/richtext/layout/layout_fixture.h"
+#include "tests/richtext/layout/painted_object.h"
 
 namespace {
 
@@ -119,6 +124,123 @@ TEST_F(FloatingObjectsTest, TheSecondPassWrapsAroundObjectsAnchoredFurtherDown) 
     EXPECT_LE(doc.GetCharX(Par(1), line, 0) + doc.GetLineTextWidth(line), object.Left - kGap);
   }
   EXPECT_EQ(met, 2);
+}
+
+// A window of 240 by 200 pixels, so objects are cut out of the text as in the editor.
+struct TTestWindow : TEditorHost {
+  int ClientWidth() const override { return 240; }
+  int ClientHeight() const override { return 200; }
+  bool PostChangeMessage() override { return true; }
+};
+
+// An object shown through a window of its own: notes where its window was moved.
+class TControlObject : public TWPObject, public TWindowControlObject {
+ public:
+  void PlaceWindowControl(const TRect& rect, bool visible) override {
+    Place = rect;
+    Visible = visible;
+  }
+  TRect Place;
+  bool Visible = false;
+};
+
+class FloatingPaintingTest : public FloatingObjectsTest {
+ protected:
+  FloatingPaintingTest() { doc.Host = &window; }
+  // A painted object 60 by 26 pixels at (x, y) beside paragraph `anchor`.
+  template <class TObject = TPaintedObject>
+  TObject* FloatObject(int anchor, int x, int y, std::uint8_t wrap = 0) {
+    auto* object = new TObject;
+    TTextObj* record = Float(anchor, x, y, 60, 26, wrap);
+    record->Object = object;
+    object->Document = &doc;
+    object->Record = record;
+    if constexpr (std::is_same_v<TObject, TPaintedObject>) painted.push_back(object);
+    return object;
+  }
+  // Paints the window afresh: the canvas and the objects note only this paint.
+  void Paint() {
+    canvas = TRecordingCanvas{};
+    for (TPaintedObject* object : painted) object->Painted.clear();
+    doc.PaintWindow();
+  }
+  TTestWindow window;
+  std::vector<TPaintedObject*> painted;
+};
+
+TEST_F(FloatingPaintingTest, AnObjectPaintsAtItsScreenRectAndTheTextIsClippedOutOfIt) {
+  Format("a/" + Words(40));
+  TPaintedObject* object = FloatObject(1, 6, 5);
+  Rewrap();
+  Paint();
+  ASSERT_EQ(object->Painted.size(), 1u);
+  const TRect box = object->Painted[0];
+  const int anchorTop = Line(1, 0)->Y;
+  EXPECT_EQ(box, (TRect{6, anchorTop + 5, 66, anchorTop + 31}));
+  ASSERT_TRUE(doc.GetObjectScreenRect(object));
+  EXPECT_EQ((TRect{object->ScreenLeft, object->ScreenTop, object->ScreenRight, object->ScreenBottom}), box);
+  ASSERT_FALSE(canvas.Placed.empty());
+  const auto fills = canvas.Order.substr(0, canvas.Order.find('T'));
+  const auto fillsBeforeText = static_cast<std::size_t>(std::count(fills.begin(), fills.end(), 'F'));
+  const auto red = std::find(canvas.FillColors.begin(), canvas.FillColors.end(), clRed);
+  ASSERT_NE(red, canvas.FillColors.begin());
+  const auto at = static_cast<std::size_t>(red - canvas.FillColors.begin());
+  EXPECT_LT(at, fillsBeforeText) << "the object comes before the text";
+  EXPECT_EQ(canvas.Fills[at - 1], box) << "on its own paper";
+  for (const auto& text : canvas.Placed) {
+    EXPECT_EQ(text.Clip.Excluded, std::vector<TRect>{box}) << text.Text;
+    const int top = text.Y - TRecordingCanvas::Ascent;
+    EXPECT_TRUE(text.X >= box.Right || top + kLineHeight <= box.Top || top >= box.Bottom) << text.Text;
+  }
+  // Scrolled by 10 pixels, the object moves with the text.
+  doc.YOffset = 10;
+  Paint();
+  ASSERT_EQ(object->Painted.size(), 1u);
+  EXPECT_EQ(object->Painted[0].Top, box.Top - 10);
+  doc.YOffset = 400;
+  Paint();
+  EXPECT_TRUE(object->Painted.empty()) << "out of the window, it is not painted";
+  EXPECT_FALSE(doc.PaintObject(object));
+}
+
+TEST_F(FloatingPaintingTest, ATransparentObjectBehindTheTextShowsTheTextOverIt) {
+  Format(Words(40));
+  TPaintedObject* object = FloatObject(0, 0, 0, kWrapBehindText);
+  object->Transparent = true;
+  Rewrap();
+  Paint();
+  ASSERT_EQ(object->Painted.size(), 2u) << "under the text, then once more over it";
+  EXPECT_EQ(Left(0, 0), 1) << "the text does not flow around it";
+  for (const auto& text : canvas.Placed) EXPECT_TRUE(text.Clip.Excluded.empty());
+  object->Transparent = false;
+  Paint();
+  EXPECT_EQ(object->Painted.size(), 1u) << "an opaque one is painted once";
+  EXPECT_EQ(canvas.Placed[0].Clip.Excluded.size(), 1u) << "and cut out of the text";
+}
+
+TEST_F(FloatingPaintingTest, ObjectsPaintAgainWhenTheyChangeOrTheViewScrolls) {
+  Format(Words(40));
+  TPaintedObject* picture = FloatObject(0, 0, 0);
+  auto* control = FloatObject<TControlObject>(0, 150, 0);
+  Rewrap();
+  Paint();
+  TTextObj* record = doc.FindObject(1);
+  record->WidthTW = 30 * kTwipsPerPixel;
+  picture->Painted.clear();
+  doc.UpdateObjects(picture);
+  ASSERT_EQ(picture->Painted.size(), 1u);
+  EXPECT_EQ(picture->Painted[0].Width(), 30);
+  EXPECT_EQ(record->DevWidth, 30);
+  EXPECT_TRUE(doc.PaintObject(picture));
+  EXPECT_EQ(picture->Painted.size(), 2u);
+
+  doc.YOffset = 10;
+  doc.PaintWindowControls();
+  EXPECT_EQ(control->Place, (TRect{150, -10, 210, 16}));
+  EXPECT_TRUE(control->Visible);
+  doc.YOffset = 100;
+  doc.PaintWindowControls();
+  EXPECT_FALSE(control->Visible) << "scrolled out of the window";
 }
 
 }  // namespace

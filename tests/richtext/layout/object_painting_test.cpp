@@ -2,26 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "richtext/layout/canvas_painted_object.h"
-#include "richtext/model/wp_object.h"
 #include "tests/richtext/layout/layout_fixture.h"
+#include "tests/richtext/layout/painted_object.h"
 
 namespace {
-
-// An object that notes where it was asked to paint, or fails to paint.
-class TPaintedObject : public TWPObject, public TCanvasPaintedObject {
- public:
-  explicit TPaintedObject(bool fails) : Fails(fails) {}
-  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override {
-    if (Fails) throw std::runtime_error("no picture");
-    canvas.Brush.Style = bsSolid;
-    canvas.Brush.Color = clRed;
-    canvas.FillRect(rect);
-    Painted.push_back(rect);
-  }
-  bool Fails;
-  std::vector<TRect> Painted;
-};
 
 class ObjectPaintingTest : public LayoutTest {
  protected:

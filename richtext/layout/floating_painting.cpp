@@ -1,0 +1,102 @@
+// Floating objects on the canvas: painted beside the text, cut out of the text's clip region, and
+// painted again where they stand when they change.
+#include "richtext/layout/window_control_object.h"
+#include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/wp_object.h"
+
+bool TWPRTFTextPaint::HasFloatingObjects() const {
+  const std::uint8_t layer = ShownLayer();
+  for (const TTextObj* record = FirstObject(); record != nullptr; record = record->Next)
+    if (record->Layer == layer && IsFloating(*record)) return true;
+  return false;
+}
+
+// A transparent object that the text does not flow around lies behind it: the text shows over it.
+bool TWPRTFTextPaint::LiesBehindText(const TTextObj& record) const {
+  if (record.WrapKind != kWrapBehindText || (ViewOptions & wpNoTransparentFloatingObjects)) return false;
+  const auto* object = dynamic_cast<const TWPObject*>(record.Object);
+  return object != nullptr && object->Transparent;
+}
+
+bool TWPRTFTextPaint::MeetsWindow(const TRect& rect) const {
+  return rect.Bottom > 0 && rect.Top < WindowHeight() && rect.Right > 0 && rect.Left < WindowWidth();
+}
+
+bool TWPRTFTextPaint::ObjectCanvasRect(TTextObj* record, TRect& rect) {
+  TRect place;
+  if (IsFloating(*record)) {
+    if (!FloatingObjectRect(*record, place)) return false;
+  } else {
+    if (!record->Painted) return false;
+    place = {record->DevX, record->DevY, record->DevX + record->DevWidth, record->DevY + record->DevHeight};
+  }
+  const int dx = PrintOffsetX - XOffset;
+  const int dy = PrintOffsetY - YOffset;
+  rect = {place.Left + dx, place.Top + dy, place.Right + dx, place.Bottom + dy};
+  return true;
+}
+
+void TWPRTFTextPaint::PaintFloatingObject(TTextObj* record, const TRect& rect) {
+  // An opaque object covers what lay under it; one behind the text shows through its gaps.
+  if (!LiesBehindText(*record) && !(PaintMode & PaintModeBit::Transparent)) {
+    Canvas_->Brush.Style = bsSolid;
+    Canvas_->Brush.Color = GetPaperColor();
+    Canvas_->FillRect(rect);
+  }
+  PaintObjectAt(rect, record);
+}
+
+void TWPRTFTextPaint::PaintTextObjects(std::vector<TRect>* cutOut, bool paintNow) {
+  if (Loading || NoCanvas()) return;
+  if (HideCaretHook) HideCaretHook();
+  const bool allAgain = (ViewOptions & wpNoTransparentFloatingObjects) != 0;
+  for (TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
+    const bool behind = LiesBehindText(*record);
+    TRect rect;
+    if (!IsFloating(*record) || !(paintNow || allAgain || behind) || !ObjectCanvasRect(record, rect))
+      continue;
+    record->DevX = rect.Left - PrintOffsetX + XOffset;
+    record->DevY = rect.Top - PrintOffsetY + YOffset;
+    record->DevWidth = rect.Width();
+    record->DevHeight = rect.Height();
+    if (!MeetsWindow(rect)) continue;
+    if (cutOut != nullptr && !behind) cutOut->push_back(rect);
+    PaintFloatingObject(record, rect);
+  }
+}
+
+bool TWPRTFTextPaint::PaintObject(TWPObjectBase* object) {
+  if (NoCanvas() || object == nullptr) return false;
+  bool shown = false;
+  for (TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
+    TRect rect;
+    if (record->Object != object || record->Layer != ShownLayer() || !ObjectCanvasRect(record, rect))
+      continue;
+    if (!MeetsWindow(rect)) continue;
+    PaintObjectAt(rect, record);
+    shown = true;
+  }
+  return shown;
+}
+
+void TWPRTFTextPaint::UpdateObjects(TWPObjectBase* object) {
+  if (NoCanvas() || Host == nullptr) return;
+  for (TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
+    if (!record->Painted || (object != nullptr && record->Object != object)) continue;
+    record->DevWidth = TwipsToX(record->WidthTW);
+    record->DevHeight = TwipsToY(record->HeightTW);
+    TRect rect;
+    if (record->Layer == ShownLayer() && ObjectCanvasRect(record, rect) && MeetsWindow(rect))
+      PaintObjectAt(rect, record);
+  }
+}
+
+void TWPRTFTextPaint::PaintWindowControls() {
+  if (NoCanvas()) return;
+  for (TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
+    auto* control = dynamic_cast<TWindowControlObject*>(record->Object);
+    TRect rect;
+    if (control == nullptr || record->Layer != ShownLayer() || !ObjectCanvasRect(record, rect)) continue;
+    control->PlaceWindowControl(rect, MeetsWindow(rect));
+  }
+}
