@@ -80,7 +80,7 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
 void TWPRtfReader::Finish(bool pageToHeader) {
   SyncStream();
   // A file cut short still gives its last paragraph the properties it set.
-  if (!Groups_.empty()) TakeTemplate(CurPar, false);
+  if (!Groups_.empty()) TakeTemplateAtFileEnd();
   EndSpecialText();
   TrimLines();
   EndBrokenRows(FirstPar_);
@@ -292,9 +292,12 @@ int TWPRtfReader::PushGroup() {
 
 int TWPRtfReader::PopGroup() {
   if (Groups_.empty()) return kNoGroup;
-  // A file that ends without a paragraph mark still gives its last paragraph the properties it set.
-  if (Groups_.size() == 1) TakeTemplate(CurPar, false);
   TGroup& group = Groups_.back();
+  // A file that ends without a paragraph mark still gives its last paragraph the properties it set.
+  if (Groups_.size() == 1)
+    TakeTemplateAtFileEnd();
+  else if (Destination_ == dsBody && group.Destination == dsBody && !InTable_)
+    TakeTemplateAtGroupEnd();
   if (Destination_ != group.Destination)
     if (const int result = EndDestination(Destination_); result != 0) return result;
   if (Destination_ == dsFieldInstruction) FieldAttr_ = CurrentAttr;
@@ -314,6 +317,16 @@ int TWPRtfReader::PopGroup() {
     CurPar->ShadingColor = ParTemplate.ShadingColor;
   }
   return 0;
+}
+
+void TWPRtfReader::TakeTemplateAtGroupEnd() {
+  TakeTemplate(CurPar, false);
+  GroupEndLine_ = CurLine;
+  GroupEndPos_ = LinePos;
+}
+
+void TWPRtfReader::TakeTemplateAtFileEnd() {
+  if (CurLine != GroupEndLine_ || LinePos != GroupEndPos_) TakeTemplate(CurPar, false);
 }
 
 int TWPRtfReader::BeginDestination(int action, int value) {

@@ -179,6 +179,12 @@ class TWPRtfReader : public TWPTextReader {
   void StoredLineBreak(int value);
   // The properties a paragraph takes from the template when it ends.
   void TakeTemplate(TParagraph* par, bool cellEnd);
+  // At the close of a body group: the current paragraph takes the properties in force before the
+  // group's are undone, which stay its own if the file ends before more text or paragraph words.
+  void TakeTemplateAtGroupEnd();
+  // The last paragraph's properties at the end of the file: those it took at the last group close,
+  // unless text or paragraph words came since; otherwise those in force.
+  void TakeTemplateAtFileEnd();
   void EndParagraph(bool cellEnd);
   void PageBreak();
   void AddTab(int position);
@@ -226,6 +232,10 @@ class TWPRtfReader : public TWPTextReader {
   bool NoText_ = false;
   bool InTable_ = false;
   bool TabReset_ = false;
+  // Where the current paragraph's text stood when TakeTemplateAtGroupEnd last ran; null once text
+  // or paragraph words came after it.
+  const TLine* GroupEndLine_ = nullptr;
+  int GroupEndPos_ = -1;
   int TabKind_ = 0;
   bool NewBorder_ = false;  // the next border word starts from no borders
   bool BorderBetween_ = false;

@@ -189,6 +189,7 @@ void TWPRtfReader::EndParagraph(bool cellEnd) {
   CurLine = par->FirstLine;
   LinePos = 0;
   ParCharCount = 0;
+  GroupEndLine_ = nullptr;
   par->FirstIndent = ParTemplate.FirstIndent;
   par->LeftIndent = ParTemplate.LeftIndent;
   par->RightIndent = ParTemplate.RightIndent;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <regex>
 #include <string>
 
 #include "richtext/formats/rtf_reader.h"
@@ -91,15 +90,9 @@ std::string RandomNotation(FuzzedDataProvider& data) {
     text += kProps[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kProps) - 1)];
     text += RandomText(data, footnoteUsed);
   }
-  // The last paragraph is a plain one: the reader gives the last paragraph of a file the
-  // properties in force where the file ends.
+  // The last paragraph is a plain one: a document read from RTF always has a paragraph after its
+  // last row, and a bordered last paragraph still loses its border on the way back.
   return text + "/end";
-}
-
-// The reader keeps no cell objects, so cells come back without their shares of the row.
-std::string WithoutCellShares(const std::string& notation) {
-  static const std::regex kShares(",w=[0-9]+,l=[0-9]+");
-  return std::regex_replace(notation, kShares, "");
 }
 
 }  // namespace
@@ -124,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   TWPRtfReader reader;
   ReadDocument(back, reader, rtf);
   if (const std::string fault = CheckModelInvariants(back); !fault.empty()) Fail("invariant broken", fault);
-  const std::string expected = WithoutCellShares(DumpChain(doc.FirstPar));
+  const std::string expected = DumpChain(doc.FirstPar);
   const std::string got = DumpChain(back.FirstPar);
   if (got != expected) Fail("read back differs", notation + "\n" + got + "\n" + expected + "\n" + rtf);
   if (back.Header.Title != doc.Header.Title) Fail("title differs", rtf);

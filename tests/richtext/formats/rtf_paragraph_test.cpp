@@ -33,6 +33,23 @@ TEST(RtfParagraphs, IndentsSpacingAlignmentAndFlags) {
   });
 }
 
+// A last paragraph without a paragraph mark has the properties in force where its group closed,
+// not those the groups around it restore before the file ends.
+TEST(RtfParagraphs, LastParagraphKeepsThePropertiesOfItsGroup) {
+  ExpectDocuments({
+      {"{\\rtf1 {\\pard\\qc\\li100 a}}", "<li=100,align=1>a"},
+      {"{\\rtf1 {\\pard\\qc {\\b a}{\\qr}}}", "<align=1>{B:a}"},
+      {"{\\rtf1 a\\par{\\pard\\qc b}}", "a/<align=1>b"},
+      // An empty last paragraph too.
+      {"{\\rtf1 a\\par{\\pard\\li300 }}", "a/<li=300>"},
+      // Text or paragraph words after the group end under the properties in force at the end.
+      {"{\\rtf1 {\\pard\\qc a} b}", "a b"},
+      {"{\\rtf1 a\\par{\\qc}\\qr}", "a/<align=2>"},
+      // So does a file cut short.
+      {"{\\rtf1 {\\qc a}{\\b", "<align=1>a"},
+  });
+}
+
 TEST(RtfParagraphs, PageBreaks) {
   ExpectDocuments({
       {"{\\rtf1 a\\page b}", "a/<pb>b"},

@@ -64,6 +64,8 @@ TEST(RtfWriterRoundTrip, TextAndParagraphProperties) {
       {"<pb>a/<pb>b", nullptr, {}},
       // Keep-with-next is a word of its paragraph; the paragraphs after it keep their own properties.
       {"<flags=128>a/<flags=128>b/c/<li=300>d/e", nullptr, {}},
+      // The last paragraph has no paragraph mark: its properties come from the group its text ends in.
+      {"a/<li=100,align=1>b", nullptr, {}},
   });
 }
 
