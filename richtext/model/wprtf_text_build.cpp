@@ -110,8 +110,9 @@ std::string_view TWPRTFText::PlaceDescribedObject(TParProps& d, TAttr& attr) {
   if (d.ObjectRecord == nullptr) return {};
   d.ObjectRecord->WidthTW = d.Object->WidthTW;
   d.ObjectRecord->HeightTW = d.Object->HeightTW;
+  // The tag names the object now, so marks whose tag names a note, a name or a bookmark go.
   attr.Tag = d.ObjectRecord->Id;
-  attr.Style |= afsIsObject;
+  attr.Style = (attr.Style & ~(afsIsFootnote | afsIsInsertpoint | afsAutomatic | afsBookmark)) | afsIsObject;
   return std::string_view(kPlaceholder, 1);
 }
 

@@ -109,4 +109,22 @@ TEST_F(ModelTest, ADescribedObjectBecomesItsPlaceholder) {
   EXPECT_EQ(Dump(), "^{O1}");
 }
 
+// The placeholder's tag names its object, so marks whose tag names something else do not stay on it.
+TEST_F(ModelTest, ADescribedObjectDropsMarksThatWouldShareItsTag) {
+  for (const WrtStyle mark : {afsIsFootnote, afsIsInsertpoint, afsAutomatic, afsBookmark}) {
+    Build("");
+    TParProps d;
+    d.Attr.Style = mark | afsBold;
+    d.Attr.Tag = 7;
+    d.Object = new TWPObjectBase(nullptr);  // the document frees it with its record
+    TParagraph* par = doc.FirstPar;
+    doc.AppendParagraph(par, d);
+    ASSERT_NE(d.ObjectRecord, nullptr);
+    const TAttr& placeholder = doc.FirstPar->FirstLine->Attrs[0];
+    EXPECT_EQ(placeholder.Style, afsIsObject | afsBold) << mark;
+    EXPECT_EQ(placeholder.Tag, d.ObjectRecord->Id) << mark;
+    EXPECT_EQ(Check(), "") << mark;
+  }
+}
+
 }  // namespace
