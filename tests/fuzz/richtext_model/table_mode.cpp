@@ -269,9 +269,12 @@ bool Step(FuzzedDataProvider& data, TPair& pair) {
   tickClock += data.ConsumeIntegralInRange<std::uint32_t>(0, 800);
   const int operation = data.ConsumeIntegralInRange(0, 11);
   // Replaying a crash with KESTO_FUZZ_TRACE set shows the operations on the way.
-  if (std::getenv("KESTO_FUZZ_TRACE") != nullptr)
-    std::fprintf(stderr, "table operation %d on %zu characters of %s\n", operation, DumpDocument(doc).size(),
-                 DumpDocument(doc).substr(0, 200).c_str());
+  if (std::getenv("KESTO_FUZZ_TRACE") != nullptr) {
+    const std::string dump = DumpDocument(doc);
+    std::fprintf(stderr, "table operation %d on %zu characters of ", operation, dump.size());
+    std::fwrite(dump.data(), 1, dump.size(), stderr);
+    std::fputc('\n', stderr);
+  }
   if (operation < 4 && TextSize(doc) + TextSize(pair.Source) <= kMaxDocumentText) {
     if (data.ConsumeBool()) doc.NewUndoGroup();
     // Now and then the snapshot cannot be written, as when memory runs out.

@@ -110,7 +110,11 @@ class TNotationWriter : public TWPCustomTextWriter {
   std::uint8_t WriteBody(TStream& stream) override {
     TNotationIoScript& script = TNotationIoScript::Current();
     script.Log.push_back("body");
-    stream.WriteString(DumpChain(RtfText->FirstPar));
+    // The RTF writer drops control characters it has no control word for, so a NUL in the text
+    // never ends what it wrote.
+    std::string dump = DumpChain(RtfText->FirstPar);
+    std::erase(dump, '\0');
+    stream.WriteString(dump);
     if (script.WriterThrows) throw std::runtime_error("writer failed halfway");
     return script.BodyResult;
   }
