@@ -131,10 +131,12 @@ void TWPRTFTextIo::AppendChar(const TAttr& attr, char c, const TParagraph& recor
     StartAppendedParagraph(record, c == kPageBreakEnd);
     return;
   }
+  // A line grows by half its length, so appending a long line costs in step with its characters.
+  const int grown =
+      std::min(line->Length + std::max(kAppendGrowth, line->Length / 2), kMaxLineLength + kAppendReserve);
   if (line->Length >= kMaxLineLength) {
     InsertLine(line, kAppendGrowth);
-  } else if (line->Capacity - line->Length < kAppendReserve &&
-             !ResizeLine(line, line->Length + kAppendGrowth)) {
+  } else if (line->Capacity - line->Length < kAppendReserve && !ResizeLine(line, grown)) {
     return;
   }
   line->Text[line->Length] = c;
