@@ -143,7 +143,10 @@ void AppendDescribed(FuzzedDataProvider& data, TWPRTFTextIo& doc, int& budget) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (wide && i > 0) {
       cells[i].CellWidth = cells[0].CellWidth ^ static_cast<std::int32_t>(i % 7);
-      cells[i].Text = cells[0].Text;
+      // Repeated texts count against the budget as described ones do.
+      const std::size_t length = std::min(cells[0].Text.size(), static_cast<std::size_t>(budget));
+      budget -= static_cast<int>(length);
+      cells[i].Text = cells[0].Text.substr(0, length);
     } else {
       Describe(data, doc, cells[i], budget);
     }
