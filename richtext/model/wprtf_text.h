@@ -472,6 +472,8 @@ class TWPRTFText : public TPersistent {
   bool RunDestroyingHooks(TWPObjectBase* object);
   std::uint16_t NextObjectId() const;
   std::vector<bool> PlacedInOtherTexts(std::uint8_t layer) const;
+  std::vector<bool> PlacedInUndoSteps() const;
+  void KeepRecordsOfUndoSteps(TTextObj*& chain);
 
   // Undo.
   void PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind reported);

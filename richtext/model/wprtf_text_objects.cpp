@@ -14,6 +14,13 @@ namespace {
 constexpr int kMaxObjectId = 65535;
 constexpr int kSizeWithoutObject = 32;
 
+void MarkPlaceholders(const TParagraph* first, std::vector<bool>& placed) {
+  for (const TParagraph* par = first; par != nullptr; par = par->Next)
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; line->Attrs && i < line->Length; ++i)
+        if (line->Attrs[i].Style & afsIsObject) placed[line->Attrs[i].Tag] = true;
+}
+
 }  // namespace
 
 std::uint16_t TWPRTFText::NextObjectId() const {
@@ -114,6 +121,7 @@ void TWPRTFText::ClearObjects() {
   // The chain is taken out first, so every record goes even when a hook raises.
   TTextObj* chain = FirstObject_;
   FirstObject_ = nullptr;
+  if (RestoringFromUndo) KeepRecordsOfUndoSteps(chain);
   struct TRecordsGuard {
     TTextObj*& Head;
     ~TRecordsGuard() {
@@ -126,13 +134,32 @@ void TWPRTFText::ClearObjects() {
   } guard{chain};
   for (TTextObj* record = chain; record != nullptr; record = record->Next) {
     TWPObjectBase* object = record->Object;
-    if (object == nullptr) continue;
+    // A kept record still holds it.
+    if (object == nullptr || ReferenceCount(object) > 0) continue;
     for (TTextObj* other = record; other != nullptr; other = other->Next)
       if (other->Object == object) other->Object = nullptr;
     if (RunDestroyingHooks(object)) {
       object->Document = nullptr;
       delete object;
     }
+  }
+}
+
+// While a snapshot is restored, the records that placeholders in older undo steps' copies name stay in
+// the document: undoing those steps brings the placeholders back.
+void TWPRTFText::KeepRecordsOfUndoSteps(TTextObj*& chain) {
+  const std::vector<bool> placed = PlacedInUndoSteps();
+  TTextObj* kept = nullptr;
+  for (TTextObj* record = chain; record != nullptr;) {
+    TTextObj* next = record->Next;
+    if (placed[record->Id]) {
+      if (chain == record) chain = next;
+      Unlink(record);
+      JoinLinks(kept, record);
+      if (FirstObject_ == nullptr) FirstObject_ = record;
+      kept = record;
+    }
+    record = next;
   }
 }
 
@@ -149,23 +176,20 @@ std::uint8_t TWPRTFText::ShownLayer() const {
 // Placeholders in the other texts of a layer: several headers (or footers) share one layer, and the
 // layout marks only the text it shows.
 std::vector<bool> TWPRTFText::PlacedInOtherTexts(std::uint8_t layer) const {
+  if (layer == kBodyLayer) return PlacedInUndoSteps();
   std::vector<bool> placed(kMaxObjectId + 1, false);
-  auto mark = [&](const TParagraph* first) {
-    for (const TParagraph* par = first; par != nullptr; par = par->Next)
-      for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-        for (int i = 0; line->Attrs && i < line->Length; ++i)
-          if (line->Attrs[i].Style & afsIsObject) placed[line->Attrs[i].Tag] = true;
-  };
-  if (layer == kBodyLayer) {
-    // An undo step that brings a placeholder back needs its record.
-    for (const auto& step : UndoSteps_) mark(step->Copy.First());
-    return placed;
-  }
   const std::uint8_t kind = layer == kHeaderLayer ? kHeaderText : kFooterText;
   for (const TWPSpecialTextProperty* text : SpecialTexts_) {
     if (text->Kind != kind || text->First == FirstPar) continue;
-    mark(text->First);
+    MarkPlaceholders(text->First, placed);
   }
+  return placed;
+}
+
+// An undo step that brings a placeholder back needs its record.
+std::vector<bool> TWPRTFText::PlacedInUndoSteps() const {
+  std::vector<bool> placed(kMaxObjectId + 1, false);
+  for (const auto& step : UndoSteps_) MarkPlaceholders(step->Copy.First(), placed);
   return placed;
 }
 

@@ -6,6 +6,7 @@
 
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/special_text_property.h"
+#include "richtext/model/wp_object_base.h"
 #include "tests/richtext/model/model_fixture.h"
 #include "tests/support/richtext/notation_document.h"
 #include "tests/support/richtext/recorded_edits.h"
@@ -261,6 +262,29 @@ TEST_F(UndoTest, AnUndoneDeletionOfAnObjectFindsItsRecord) {
   ASSERT_NE(doc.FindObject(1), nullptr);
   doc.Undo();
   EXPECT_EQ(Dump(), "a^{O1}b");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST_F(UndoTest, AnObjectWhoseDeletionAnOlderStepTakesBackOutlivesRestoredSnapshots) {
+  doc.EditOptions |= wpActivateRedo;
+  Build("a{O1}^b");
+  auto* object = new TWPObjectBase(nullptr);  // the record owns it
+  doc.FindObject(1)->Object = object;
+  doc.Cursor.Pos = 1;
+  DeleteChar(doc);
+  doc.NewUndoGroup();
+  doc.BeginUndoSnapshot(kStructure);
+  SplitParagraph(doc);
+  doc.EndUndoSnapshot();
+  // Redo and its undo restore snapshots too; each clears the document before loading.
+  doc.Undo();
+  doc.Redo();
+  doc.Undo();
+  EXPECT_EQ(Dump(), "a^b");
+  doc.Undo();
+  EXPECT_EQ(Dump(), "a^{O1}b");
+  ASSERT_NE(doc.FindObject(1), nullptr);
+  EXPECT_EQ(doc.FindObject(1)->Object, object);
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
