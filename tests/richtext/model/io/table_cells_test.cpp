@@ -102,6 +102,18 @@ TEST(TableCellsTest, ARowLeftWithOneCellIsAPlainParagraphWithoutMarks) {
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
+TEST(TableCellsTest, ALoneCellTheLayoutMakesAPlainParagraphLosesItsMarkWithTheCount) {
+  TWPRTFTextIo doc;
+  doc.LayoutSuppressed = true;
+  BuildDocument(doc, "<cell,w=255,l=0>a/b");
+  MarkBlock(doc, 0, 0);
+  doc.LayoutSuppressed = false;
+  doc.LayoutText(nullptr);
+  EXPECT_EQ(DumpDocument(doc), "<w=255,l=0>^a/b");
+  EXPECT_EQ(doc.MarkedCellCount, 0);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
 TEST(TableCellsTest, DeletingCellsEmptiesEveryMarkedCellBeforeMerging) {
   RunCellCases({
       // Two neighbours: neither keeps its text, the share goes to what remains.
