@@ -1,5 +1,9 @@
 #include "tests/support/picture_fixture.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+
 #include "base/byte_writer.h"
 
 std::vector<std::uint8_t> PackedDibBytes(const TDibFixture& dib) {
@@ -75,4 +79,66 @@ std::vector<std::uint8_t> EnhancedMetafileBytes() {
   w.U32(20);
   w.Zeros(12);
   return w.Data();
+}
+
+namespace {
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (std::uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
+std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
+  std::uint32_t a = 1;
+  std::uint32_t b = 0;
+  for (std::uint8_t byte : bytes) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  return (b << 16) | a;
+}
+
+void BigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void PngChunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vector<std::uint8_t>& data) {
+  BigEndian32(out, static_cast<std::uint32_t>(data.size()));
+  std::vector<std::uint8_t> typed(type.begin(), type.end());
+  typed.insert(typed.end(), data.begin(), data.end());
+  out.insert(out.end(), typed.begin(), typed.end());
+  BigEndian32(out, Crc32(typed));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PngBytes(std::uint32_t width, std::uint32_t height, std::uint8_t colourType,
+                                   const std::vector<std::uint8_t>& scanLines) {
+  constexpr std::size_t kStoredBlock = 65535;
+  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  std::vector<std::uint8_t> header;
+  BigEndian32(header, width);
+  BigEndian32(header, height);
+  header.insert(header.end(), {8, colourType, 0, 0, 0});
+  PngChunk(out, "IHDR", header);
+  std::vector<std::uint8_t> deflated = {0x78, 0x01};
+  std::size_t at = 0;
+  do {
+    const std::size_t length = std::min(kStoredBlock, scanLines.size() - at);
+    deflated.push_back(at + length == scanLines.size() ? 1 : 0);
+    deflated.insert(deflated.end(),
+                    {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+                     static_cast<std::uint8_t>(~length), static_cast<std::uint8_t>(~length >> 8)});
+    deflated.insert(deflated.end(), scanLines.begin() + static_cast<std::ptrdiff_t>(at),
+                    scanLines.begin() + static_cast<std::ptrdiff_t>(at + length));
+    at += length;
+  } while (at < scanLines.size());
+  BigEndian32(deflated, Adler32(scanLines));
+  PngChunk(out, "IDAT", deflated);
+  PngChunk(out, "IEND", {});
+  return out;
 }

@@ -26,3 +26,9 @@ std::vector<std::uint8_t> WindowsMetafileBytes();
 // An enhanced metafile of its header (frame 0, 0 to 2540, 2540 hundredths of a millimetre) and the
 // end record.
 std::vector<std::uint8_t> EnhancedMetafileBytes();
+
+// A PNG file of the given header and scan lines (each line its filter byte, then its pixels), the
+// lines kept in stored deflate blocks with correct checksums, so a decoder reads exactly what the
+// test wrote. Colour type 2 is RGB, 6 is RGB with alpha.
+std::vector<std::uint8_t> PngBytes(std::uint32_t width, std::uint32_t height, std::uint8_t colourType,
+                                   const std::vector<std::uint8_t>& scanLines);

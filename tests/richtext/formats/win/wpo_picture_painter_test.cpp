@@ -2,6 +2,10 @@
 // stretched into the object's rectangle; pictures GDI does not decode keep the placeholder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "richtext/formats/wpo_image.h"
 #include "tests/support/picture_fixture.h"
 #include "win/bitmap.h"
@@ -39,12 +43,31 @@ TEST(PicturePainter, BitmapsAreStretchedIntoTheRectangle) {
   EXPECT_EQ(PaintedCentre(red), kRed);
 }
 
-TEST(PicturePainter, PicturesGdiCannotDecodeKeepThePlaceholder) {
-  TWPOPicture png;
-  png.Kind = TWPOPictureKind::Png;
-  png.Bytes = "\x89PNG";
-  png.Width = png.Height = 2;
-  EXPECT_EQ(PaintedCentre(png), GetSysColor(COLOR_WINDOW));
+TEST(PicturePainter, PngPicturesAreDecodedByTheSystemsCodecsAndDamagedOnesKeepThePlaceholder) {
+  std::vector<std::uint8_t> lines;
+  for (int y = 0; y < 4; ++y) {
+    lines.push_back(0);
+    for (int x = 0; x < 4; ++x) lines.insert(lines.end(), {0xFF, 0, 0});
+  }
+  const std::vector<std::uint8_t> file = PngBytes(4, 4, 2, lines);
+  const std::string png(file.begin(), file.end());
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    COLORREF Centre;
+  };
+  const TCase cases[] = {
+      {"whole", png, kRed},
+      {"cut after its header", png.substr(0, 33), GetSysColor(COLOR_WINDOW)},
+      {"pixels damaged", png.substr(0, 45) + std::string(28, '\xFF'), GetSysColor(COLOR_WINDOW)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TWPOPicture picture = PictureFromFile(
+        TWPOPictureKind::Png, {reinterpret_cast<const std::uint8_t*>(c.Bytes.data()), c.Bytes.size()});
+    ASSERT_EQ(picture.Kind, TWPOPictureKind::Png);
+    EXPECT_EQ(PaintedCentre(picture), c.Centre);
+  }
 }
 
 }  // namespace
