@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/custom_bitmap.h"
+
 void Frame3D(TCustomCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width) {
   for (int i = 0; i < width; ++i) {
     canvas.Pen.Color = topLeft;
@@ -80,4 +82,10 @@ bool TCustomCanvas::TryTextExtent(std::string_view text, TSize& size) {
 
 int TCustomCanvas::DeviceCaps(TDeviceCap cap) {
   return cap == dcTechnology ? kTechnologyRasterDisplay : 96;
+}
+
+void TCustomCanvas::CopyRect(const TRect& /*dest*/, TCustomCanvas& /*source*/, const TRect& /*from*/) {}
+
+std::unique_ptr<TCustomBitmap> TCustomCanvas::CreateCompatibleBitmap() {
+  return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -68,6 +69,8 @@ constexpr unsigned CalcRect = 0x400;
 constexpr unsigned NoPrefix = 0x800;
 }  // namespace TextFormat
 
+class TCustomBitmap;
+
 // What drawing code needs from a surface: the current font, brush and pen, and a few operations
 // that use them. Screen, bitmap and printer canvases implement it; tests record or measure with
 // their own implementations.
@@ -115,6 +118,12 @@ class TCustomCanvas {
   virtual bool TextMetrics(TTextMetrics& metrics);
   virtual bool TryTextExtent(std::string_view text, TSize& size);
   virtual int DeviceCaps(TDeviceCap cap);
+
+  // Off-screen drawing. CopyRect copies `from` of `source` onto `dest` of this canvas (both of one
+  // size); a canvas copies only from canvases of its own kind and ignores others. A device without
+  // off-screen bitmaps answers null, and callers then draw straight onto the canvas.
+  virtual void CopyRect(const TRect& dest, TCustomCanvas& source, const TRect& from);
+  virtual std::unique_ptr<TCustomBitmap> CreateCompatibleBitmap();
 
   int TextWidth(std::string_view text) { return TextExtent(text).cx; }
   int TextHeight(std::string_view text) { return TextExtent(text).cy; }

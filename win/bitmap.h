@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/color.h"
+#include "base/custom_bitmap.h"
 #include "win/canvas.h"
 #include "win/gdi_object.h"
 #include "win/graphic.h"
@@ -11,8 +12,9 @@
 
 // A picture in memory with a canvas to draw on; its size can change (the content is then lost).
 // It reads and writes the bitmap file format and packed device-independent bitmaps (what the
-// clipboard's CF_DIB holds); read pictures keep their colours in 24 bits per pixel.
-class TBitmap : public TGraphic {
+// clipboard's CF_DIB holds); read pictures keep their colours in 24 bits per pixel. Its canvas
+// draws like the screen's, so it serves as an off-screen surface too.
+class TBitmap : public TGraphic, public TCustomBitmap {
  public:
   TBitmap() = default;
   TBitmap(int width, int height) { SetSize(width, height); }
@@ -22,12 +24,12 @@ class TBitmap : public TGraphic {
 
   int Width() const override { return Width_; }
   int Height() const override { return Height_; }
-  void SetSize(int width, int height);
+  void SetSize(int width, int height) override;
   bool Empty() const override { return !Bitmap_; }
   HBITMAP Handle() const { return Bitmap_.Get(); }
   // Takes over a bitmap handle (a copy is kept when the caller keeps its own).
   void SetHandle(HBITMAP bitmap);
-  TCanvas& Canvas();
+  TCanvas& Canvas() override;
   // Loads a bitmap resource of a module; false when there is none.
   bool LoadFromResourceName(HINSTANCE instance, const std::string& name);
   void Assign(const TBitmap& source);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "win/bitmap.h"
 #include "win/gdi_cache.h"
 #include "win/interface_text.h"
 
@@ -103,6 +104,10 @@ void TCanvas::RequirePen() {
 void TCanvas::RequireTextColors() {
   RequireFont();
   SetTextColor(DC_, ColorToRGB(Font.Color()));
+  RequireBackground();
+}
+
+void TCanvas::RequireBackground() {
   if (Brush.Style == bsClear) {
     SetBkMode(DC_, TRANSPARENT);
   } else {
@@ -175,6 +180,7 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
   if (!DC_) return;
   RequirePen();
+  RequireBackground();
   ::LineTo(DC_, x, y);
 }
 
@@ -231,6 +237,7 @@ unsigned TCanvas::SetTextAlign(unsigned align) {
 void TCanvas::Polyline(std::span<const TPoint> points) {
   if (!DC_ || points.empty()) return;
   RequirePen();
+  RequireBackground();
   std::vector<POINT> p;
   p.reserve(points.size());
   for (const TPoint& point : points) p.push_back({point.X, point.Y});
@@ -315,4 +322,14 @@ int TCanvas::DeviceCaps(TDeviceCap cap) {
       return GetDeviceCaps(DC_, LOGPIXELSY);
   }
   return 0;
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCustomCanvas& source, const TRect& from) {
+  auto* gdi = dynamic_cast<TCanvas*>(&source);
+  if (!DC_ || gdi == nullptr || !gdi->Handle()) return;
+  BitBlt(DC_, dest.Left, dest.Top, dest.Width(), dest.Height(), gdi->Handle(), from.Left, from.Top, SRCCOPY);
+}
+
+std::unique_ptr<TCustomBitmap> TCanvas::CreateCompatibleBitmap() {
+  return std::make_unique<TBitmap>();
 }

@@ -45,6 +45,8 @@ class TCanvas : public TCustomCanvas {
   bool TextMetrics(TTextMetrics& metrics) override;
   bool TryTextExtent(std::string_view text, TSize& size) override;
   int DeviceCaps(TDeviceCap cap) override;
+  void CopyRect(const TRect& dest, TCustomCanvas& source, const TRect& from) override;
+  std::unique_ptr<TCustomBitmap> CreateCompatibleBitmap() override;
 
   void FrameRect(const TRect& rect);
   // Closed figures: outlined with the pen and filled with the brush (not with a clear brush).
@@ -61,6 +63,9 @@ class TCanvas : public TCustomCanvas {
   void RequireFont();
   void RequirePen();
   void RequireTextColors();
+  // The background behind text and between a styled pen's dashes follows the brush: none when
+  // it is clear, else its colour. Left to the context, it would be whatever drew last.
+  void RequireBackground();
   // Runs a figure's drawing with the pen and the brush selected.
   template <class Draw>
   void DrawFigure(Draw draw);

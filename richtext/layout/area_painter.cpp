@@ -26,17 +26,33 @@ constexpr unsigned kPaperAreas =
 
 }  // namespace
 
-void TLinePainter::DrawBackgrounds(TParagraph* par, const TLineFrame& frame) {
+void TLinePainter::FillTextBackground(TParagraph* par, TLine* line, const TRect& rect) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
   TCustomCanvas& canvas = *Doc_.Canvas();
-  Fill(canvas, frame.TextArea, frame.Paper);
+  if (Doc_.ShowsBackgroundImage()) {
+    Doc_.PaintTextInRect(canvas, rect, 0, 0, par, line);
+    return;
+  }
+  Fill(canvas, rect, (Doc_.PaintMode & PaintModeBit::WhitePaper) ? clWhite : Doc_.GetPaperColor());
+  if (Doc_.OnDrawBackground)
+    Doc_.OnDrawBackground(Doc_.EditorControl, canvas, rect, Doc_.LayoutToScreen(Doc_.XOffset),
+                          -Doc_.LayoutToScreen(Doc_.YOffset), par, line);
+}
+
+void TLinePainter::DrawBackgrounds(TParagraph* par, TLine* line, const TLineFrame& frame) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  FillTextBackground(par, line, frame.TextArea);
   if (frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading))
     Fill(canvas, (par->Flags & parInTable) ? frame.TextArea : frame.BorderBox, frame.Shading);
   const std::pair<unsigned, const TRect*> areas[] = {{FrameArea::LeftMargin, &frame.LeftMargin},
                                                      {FrameArea::RightMargin, &frame.RightMargin},
                                                      {FrameArea::SpaceAbove, &frame.SpaceAbove},
                                                      {FrameArea::SpaceBelow, &frame.SpaceBelow}};
-  for (const auto& [bit, rect] : areas)
-    if (frame.Areas & bit & kPaperAreas) Fill(canvas, *rect, frame.Paper);
+  const bool image = Doc_.ShowsBackgroundImage() && !(Doc_.PaintMode & PaintModeBit::ClearTextBackground);
+  for (const auto& [bit, rect] : areas) {
+    if (!(frame.Areas & bit & kPaperAreas)) continue;
+    if (!image || !Doc_.PaintTextInRect(canvas, *rect, 0, 0, par, line)) Fill(canvas, *rect, frame.Paper);
+  }
 }
 
 void TLinePainter::DrawPageBreakLine(const TLineFrame& frame) {

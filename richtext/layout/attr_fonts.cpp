@@ -125,44 +125,6 @@ void TWPRTFTextPaint::SelectAttrFont(TAttr* attr, const TParagraph* par) {
   canvas.Font.SetHeight(-LastFontHeight);
 }
 
-void TWPRTFTextPaint::FillFontEntry(TCharWidthTable& entry, const TAttr& attr) {
-  TCustomCanvas& canvas = *Canvas_;
-  std::array<int, 256> widths{};
-  if (!canvas.CharWidths(widths)) {
-    widths[0] = 0;
-    for (int c = 1; c < 256; ++c) {
-      const char ch = static_cast<char>(c);
-      TSize size;
-      widths[static_cast<std::size_t>(c)] =
-          canvas.TryTextExtent(std::string_view(&ch, 1), size) ? size.cx : 0;
-    }
-  }
-  std::copy(widths.begin(), widths.end(), entry.Widths.begin());
-  TTextMetrics tm;
-  int height = 0;
-  int base = 0;
-  if (canvas.TextMetrics(tm)) {
-    height = tm.Height + tm.ExternalLeading;
-    if (ViewOptions & wpUseAbsoluteFontHeight)
-      height = MulDiv((attr.Size != 0 ? attr.Size : kDefaultFontSize) * 24, YResolution(), kTwipsPerInch);
-    base = tm.Ascent + tm.ExternalLeading;
-    // A font whose character set the table does not know yet learns it from the device.
-    TFontEntry& font = Header.Font(attr.Font);
-    if (font.Charset < 0 && !font.Name.empty()) font.Charset = tm.Charset;
-    entry.Charset = font.Charset;
-  } else {
-    // A device that tells no metrics (a metafile) gets them from the width of "A".
-    TSize size;
-    height = canvas.TryTextExtent("A", size) ? size.cx : LastFontHeight;
-    base = MulDiv(height, 2, 5);
-  }
-  if (attr.Style & afsItalic) entry.Widths['\''] = MulDiv(entry.Widths['\''], 5, 4);
-  entry.Widths[160] = entry.Widths[' '];
-  entry.Widths[128] = entry.Widths['C'];
-  entry.Height = static_cast<std::int16_t>(std::clamp(height, 1, 32767));
-  entry.Base = static_cast<std::int16_t>(std::clamp(base, 0, 32767));
-}
-
 void TWPRTFTextPaint::SelectFont(TAttr& attr) {
   if (NoCanvas()) return;
   if (attr.Font >= kFontSlotLimit) SelectAttrFont(&attr);

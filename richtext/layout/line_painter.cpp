@@ -136,18 +136,21 @@ bool TLinePainter::ShowsSelection(const TLineFrame& frame, const TRun& run) cons
 }
 
 // The brush behind a run: the selection's, the run's own background, the paragraph's shading, or
-// the paper (none when painting transparently); answers the matching text-output options.
+// the paper (none when painting transparently or over the background image); answers the matching
+// text-output options.
 unsigned TLinePainter::SelectRunBrush(const TLineFrame& frame, const TRun& run) {
   TCustomCanvas& canvas = *Doc_.Canvas();
   const bool ownBackground = canvas.Brush.Style == bsSolid && canvas.Brush.Color != frame.Paper;
+  const bool shaded = frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading);
   if (ShowsSelection(frame, run)) {
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = Doc_.HighLightColor;
     canvas.Font.SetColor(Doc_.HighLightTextColor);
-  } else if (!ownBackground && frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading)) {
+  } else if (!ownBackground && shaded) {
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = frame.Shading;
-  } else if (canvas.Brush.Style == bsClear || (Doc_.PaintMode & PaintModeBit::Transparent)) {
+  } else if (canvas.Brush.Style == bsClear || (Doc_.PaintMode & PaintModeBit::Transparent) ||
+             (!ownBackground && Doc_.ShowsBackgroundImage())) {
     canvas.Brush.Style = bsClear;
     return TextOutOption::Clipped;
   }
@@ -185,8 +188,37 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
   if (Doc_.RunSub && charBase < line->Base) y += charBase / 5;
   const TRect box{run.X, frame.Text.Top, run.X + width, frame.Text.Bottom};
   canvas.SetTextAlign(TextAlign::Baseline);
-  if (!Text_.empty()) canvas.ExtTextOut(run.X, y, options, &box, Text_, RunAdvances_);
+  const bool overImage = !(options & TextOutOption::Opaque) && Doc_.ShowsBackgroundImage();
+  if (!Text_.empty()) WriteRun(box, run.X, y, options, overImage);
   DrawMarks(line, frame, run);
+}
+
+void TLinePainter::WriteRun(const TRect& box, int x, int y, unsigned options, bool overImage) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  if (!overImage) {
+    canvas.ExtTextOut(x, y, options, &box, Text_, RunAdvances_);
+    return;
+  }
+  const bool compose = (Doc_.ViewOptions & wpUseDoubleBuffer) && Doc_.ScreenResMode != rm1440 &&
+                       !Doc_.PaintingIntoBuffer() && box.Width() > 0 && box.Height() > 0;
+  TCustomBitmap* bitmap = compose ? Doc_.OffScreenBitmap() : nullptr;
+  if (bitmap == nullptr) {
+    Doc_.PaintTextInRect(canvas, box, 0, 0);
+    canvas.ExtTextOut(x, y, options, &box, Text_, RunAdvances_);
+    return;
+  }
+  if (bitmap->Width() < box.Width() || bitmap->Height() < box.Height())
+    bitmap->SetSize(std::max(bitmap->Width(), box.Width()), std::max(bitmap->Height(), box.Height()));
+  // The run and the image behind it meet in the bitmap, so the box changes on screen once.
+  TCustomCanvas& off = bitmap->Canvas();
+  off.Font = canvas.Font;
+  off.Brush = canvas.Brush;
+  off.Pen = canvas.Pen;
+  const TRect local{0, 0, box.Width(), box.Height()};
+  Doc_.PaintTextInRect(off, local, box.Left, box.Top);
+  off.SetTextAlign(TextAlign::Baseline);
+  off.ExtTextOut(x - box.Left, y - box.Top, options, &local, Text_, RunAdvances_);
+  canvas.CopyRect(box, off, local);
 }
 
 void TLinePainter::DrawParagraphMark(TParagraph* par, TLine* line, const TLineFrame& frame) {
@@ -220,7 +252,7 @@ void TLinePainter::DrawLine(TParagraph* par, TLine* line, const TLineFrame& fram
   if (canvas == nullptr || par == nullptr || line == nullptr) return;
   const bool printing = Doc_.Printing || (Doc_.PaintMode & PaintModeBit::Printing);
   const bool fills = !printing && !(Doc_.PaintMode & PaintModeBit::Transparent);
-  if (fills) DrawBackgrounds(par, frame);
+  if (fills) DrawBackgrounds(par, line, frame);
   DrawPageBreakLine(frame);
   // The page's header and footer draw through this painter too: they go before this line's runs
   // are collected.

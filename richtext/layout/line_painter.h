@@ -41,7 +41,13 @@ class TLinePainter {
   bool ShowsSelection(const TLineFrame& frame, const TRun& run) const;
   void DrawMarks(TLine* line, const TLineFrame& frame, const TRun& run);
   void GrayPageText(const TLineFrame& frame);
-  void DrawBackgrounds(TParagraph* par, const TLineFrame& frame);
+  void DrawBackgrounds(TParagraph* par, TLine* line, const TLineFrame& frame);
+  // Paper behind text: the background image where one is shown, else the paper colour, then the
+  // control's OnDrawBackground.
+  void FillTextBackground(TParagraph* par, TLine* line, const TRect& rect);
+  // Writes the run's text; over the background image the image is put into the box first,
+  // composed off-screen with the run when double buffering allows it.
+  void WriteRun(const TRect& box, int x, int y, unsigned options, bool overImage);
   void DrawPageFrames(const TLineFrame& frame);
   void DrawPageBreakLine(const TLineFrame& frame);
   void DrawNumberText(TParagraph* par, TLine* line, const TLineFrame& frame);

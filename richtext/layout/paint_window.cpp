@@ -2,6 +2,7 @@
 #include <tuple>
 #include <vector>
 
+#include "richtext/layout/off_screen_paint.h"
 #include "richtext/layout/wprtf_text_paint.h"
 
 namespace {
@@ -85,6 +86,19 @@ void TWPRTFTextPaint::PaintLine(TParagraph* par, TLine* line) {
 
 void TWPRTFTextPaint::PaintArea(const TRect& rect) {
   if (NoCanvas() || Loading || rect.Width() < 1 || rect.Height() < 1) return;
+  // A paint for print goes straight to its device; a screen bitmap cannot stand in for a printer.
+  const bool buffered = (ViewOptions & wpUseFullScreenDoubleBuffer) && ScreenResMode != rm1440 &&
+                        !PaintingIntoBuffer_ && !Printing && !(PaintMode & PaintModeBit::Printing);
+  TCustomBitmap* bitmap = buffered ? OffScreenBitmap() : nullptr;
+  if (bitmap == nullptr) {
+    PaintLines(rect);
+    return;
+  }
+  TOffScreenPaint offScreen(*this, *bitmap, rect);
+  PaintLines(rect);
+}
+
+void TWPRTFTextPaint::PaintLines(const TRect& rect) {
   TCustomCanvas& canvas = *Canvas_;
   TClipGuard clip(canvas, rect);
   const bool printing = Printing || (PaintMode & PaintModeBit::Printing);
@@ -107,7 +121,6 @@ void TWPRTFTextPaint::PaintArea(const TRect& rect) {
 }
 
 void TWPRTFTextPaint::PaintTextArea(const TRect& rect) {
-  TCustomCanvas& canvas = *Canvas_;
   int lowest = rect.Top;
   const bool all = (PaintMode & PaintModeBit::PaintOutside) != 0;
   TParagraph* from = all ? FirstPar : FirstParagraphReaching(rect.Top + YOffset);
@@ -124,12 +137,20 @@ void TWPRTFTextPaint::PaintTextArea(const TRect& rect) {
       lowest = std::max(lowest, bottom);
     }
   }
+  FillBelowText(rect, lowest);
+}
+
+void TWPRTFTextPaint::FillBelowText(const TRect& rect, int lowest) {
   if (lowest >= rect.Bottom || (PaintMode & (PaintModeBit::NoFillBelow | PaintModeBit::Transparent)) ||
       Printing || (PaintMode & PaintModeBit::Printing))
     return;
-  canvas.Brush.Style = bsSolid;
-  canvas.Brush.Color = (PageLayoutBits & kLayoutFillPages) ? ColorDesktop : GetPaperColor();
-  canvas.FillRect({rect.Left, lowest, rect.Right, rect.Bottom});
+  const TRect below{rect.Left, lowest, rect.Right, rect.Bottom};
+  // Page layouts show the desktop below the last page, never the image.
+  const bool desktop = (PageLayoutBits & kLayoutFillPages) != 0;
+  if (!desktop && PaintTextInRect(*Canvas_, below, 0, 0)) return;
+  Canvas_->Brush.Style = bsSolid;
+  Canvas_->Brush.Color = desktop ? ColorDesktop : GetPaperColor();
+  Canvas_->FillRect(below);
 }
 
 void TWPRTFTextPaint::PaintWindow() {

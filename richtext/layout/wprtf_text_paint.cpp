@@ -22,6 +22,7 @@ TWPRTFTextPaint::TWPRTFTextPaint()
 void TWPRTFTextPaint::SetCanvas(TCustomCanvas* canvas) {
   if (canvas == Canvas_) return;
   Canvas_ = canvas;
+  OffScreen_.reset();
   if (canvas == nullptr) {
     PaintMode = PaintModeBit::NoCanvas;
     return;

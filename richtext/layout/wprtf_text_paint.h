@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/custom_bitmap.h"
 #include "base/custom_canvas.h"
 #include "richtext/layout/editor_host.h"
 #include "richtext/layout/line_breaker.h"
@@ -14,6 +15,11 @@
 #include "richtext/layout/paint_mode.h"
 #include "richtext/layout/paragraph_index.h"
 #include "richtext/model/wprtf_text_io.h"
+
+// Lets the control draw behind a part of the text it just filled: `offx` is the horizontal scroll
+// offset and `offy` the negative vertical one, in pixels.
+using TWPDrawBackgroundEvent = std::function<void(TObject* Sender, TCustomCanvas& aCanvas, const TRect& r,
+                                                  int offx, int offy, TParagraph* par, TLine* lin)>;
 
 // The formatting and painting layer of a document. The class is a thin shell: line breaking is a
 // TLineBreaker, advances and hit testing go through TLineAdvance, and everything is measured on
@@ -160,6 +166,27 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int WindowHeight() const;
   int YOffset = 0;  // vertical scroll offset, device units
 
+  // ---- Background image and double buffering ----
+  // The control's background image (null: none), tiled behind the text a bitmap's size at any zoom;
+  // with BackgroundScrolling (and the image not fixed) it moves with the text.
+  TCustomBitmap* BackgroundImage = nullptr;
+  bool BackgroundScrolling = false;
+  bool BackgroundFixed = false;
+  TWPDrawBackgroundEvent OnDrawBackground;
+  // Tiles the background image into `rect` of `canvas`, the tiles' phase taken from (xOffset + left,
+  // yOffset + top); answers whether the rectangle is done (an image was drawn, or painting is
+  // transparent), else callers fill it with a colour. With a paragraph, on this layer's canvas,
+  // OnDrawBackground follows.
+  bool PaintTextInRect(TCustomCanvas& canvas, const TRect& rect, int xOffset, int yOffset,
+                       TParagraph* par = nullptr, TLine* line = nullptr);
+  // Whether fills behind the text show the background image rather than the paper colour.
+  bool ShowsBackgroundImage() const;
+  // The off-screen bitmap double buffering composes in, made by the canvas on first use; null when
+  // the device has none.
+  TCustomBitmap* OffScreenBitmap();
+  // A paint of the window is being composed in the off-screen bitmap.
+  bool PaintingIntoBuffer() const { return PaintingIntoBuffer_; }
+
   // ---- Objects on screen ----
   // Where an object was painted last (canvas x less the horizontal offset, y plus the vertical
   // offset): the mouse finds objects through these.
@@ -242,7 +269,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   TEditorHost* Host = nullptr;
 
   // ---- State ----
-  bool WYSIWYG = false;
+  // WYSIWYG: fonts are measured on the reference device (the printer the text is laid out for)
+  // and their metrics scaled to this layer's resolution, so lines break as they will print.
+  // Without a reference device the canvas measures. Either change measures the text anew.
+  bool WYSIWYG() const { return WYSIWYG_; }
+  void SetWYSIWYG(bool on);
+  TCustomCanvas* ReferenceDevice() const { return ReferenceDevice_; }
+  void SetReferenceDevice(TCustomCanvas* device);
   TColor Color = clWindow;
   TColor HighLightColor = clHighlight;
   TColor HighLightTextColor = clHighlightText;
@@ -272,6 +305,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
     bool Everything = false;  // a scroll bar came or went: every paragraph was broken again
   };
   TWrapPass WrapPass(bool remeasure, bool floating, int count);
+  friend class TOffScreenPaint;
+  void PaintLines(const TRect& rect);
+  void FillBelowText(const TRect& rect, int lowest);
   bool ShiftCellShare(TParagraph* cell, int width);
   void MarkCell(TParagraph* cell);
   void ListPaintedObject(TTextObj* record, const TRect& rect);
@@ -294,11 +330,19 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void MeasureField(TParagraph* par, TWPObjectField& field, TAttr& attr);
   int FieldWidth(TParagraph* par, TWPObjectField& field, const TAttr& attr);
   void MarkDoubleBytes(TLine* line, int from, int to);
+  struct TDeviceScale;
   void FillFontEntry(TCharWidthTable& entry, const TAttr& attr);
+  void MeasureFontEntry(TCustomCanvas& device, const TDeviceScale& scale, TCharWidthTable& entry,
+                        const TAttr& attr);
+  void ReferenceChanged();
   int FontHeightFor(const TAttr& attr, bool superOrSub) const;
   bool NoCanvas() const { return Canvas_ == nullptr || (PaintMode & PaintModeBit::NoCanvas) != 0; }
 
   TCustomCanvas* Canvas_ = nullptr;
+  TCustomCanvas* ReferenceDevice_ = nullptr;
+  bool WYSIWYG_ = false;
+  std::unique_ptr<TCustomBitmap> OffScreen_;
+  bool PaintingIntoBuffer_ = false;
   int Technology_ = kTechnologyRasterDisplay;
   int Zooming_ = 100;
   int ScreenPpi_ = 96;

@@ -38,6 +38,7 @@ TEnginePage::TEnginePage(TCustomCanvas& canvas, int width, int height)
   doc.ViewOptions = wpShowGridlines;
   doc.PageLayoutBits = kLayoutPageGap;
   BuildDocument(doc, "ab\tcd [efg] hi/<cell,next,w=127,l=0>x/<cell,prev,w=128,l=127>y/<pb>last");
+  doc.Header.Font(0).Name = kPageFont;
   doc.FormatAll();
 }
 
@@ -49,6 +50,17 @@ void TEnginePage::PaintWindow() {
 
 void TEnginePage::PaintArea(int left, int top, int right, int bottom) {
   Impl_->Doc.PaintArea({left, top, right, bottom});
+}
+
+void TEnginePage::SetDoubleBuffering(bool fullScreen, bool runs) {
+  TWPRTFTextPaint& doc = Impl_->Doc;
+  doc.ViewOptions &= ~static_cast<TWPViewOptions>(wpUseFullScreenDoubleBuffer | wpUseDoubleBuffer);
+  if (fullScreen) doc.ViewOptions |= wpUseFullScreenDoubleBuffer;
+  if (runs) doc.ViewOptions |= wpUseDoubleBuffer;
+}
+
+void TEnginePage::SetBackground(TCustomBitmap* image) {
+  Impl_->Doc.BackgroundImage = image;
 }
 
 TPagePoints TEnginePage::Points() {

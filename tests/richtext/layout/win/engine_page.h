@@ -2,7 +2,12 @@
 
 #include <memory>
 
+class TCustomBitmap;
 class TCustomCanvas;
+
+// The page's text font: one of a fixed set (fonts-dejavu-core, which setup installs), so what the
+// window tests see does not hang on the fonts a machine happens to have.
+constexpr const char* kPageFont = "DejaVu Sans";
 
 // Where the engine says a test page's parts stand on the canvas: the window test compares the
 // screen's pixels there. (The engine's headers and the platform's cannot share a source.)
@@ -31,6 +36,10 @@ class TEnginePage {
   TEnginePage& operator=(const TEnginePage&) = delete;
   void PaintWindow();
   void PaintArea(int left, int top, int right, int bottom);
+  // Paints through the off-screen bitmap: whole paints, and runs over the background image.
+  void SetDoubleBuffering(bool fullScreen, bool runs);
+  // A background image tiled behind the text (null: none); the caller keeps it.
+  void SetBackground(TCustomBitmap* image);
   TPagePoints Points();
 
  private:

@@ -6,6 +6,7 @@
 #include "tests/richtext/layout/win/engine_page.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
+#include "win/bitmap.h"
 #include "win/canvas.h"
 #include "win/windows_api.h"
 
@@ -52,6 +53,13 @@ class TPaintWindow {
     return pixels;
   }
   COLORREF At(int x, int y) { return GetPixel(Canvas.Handle(), x, y); }
+  // Covers the client area, so a paint that leaves a pixel out shows.
+  void Spoil() {
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(Canvas.Handle(), &all, red);
+    DeleteObject(red);
+  }
 
   HWND Window;
   TCanvas Canvas;
@@ -94,14 +102,56 @@ TEST_F(WindowPaintTest, ThePaintedPageStandsWhereTheEngineSaysItDoes) {
 TEST_F(WindowPaintTest, PartialRepaintsEqualAFullPaint) {
   page.PaintWindow();
   const std::vector<std::uint32_t> full = window.Pixels();
-  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-  RECT all{0, 0, kWidth, kHeight};
-  FillRect(window.Canvas.Handle(), &all, red);
-  DeleteObject(red);
+  window.Spoil();
   page.PaintArea(0, 0, kWidth, 37);
   page.PaintArea(0, 37, kWidth, 150);
   page.PaintArea(0, 150, kWidth, kHeight);
   EXPECT_TRUE(window.Pixels() == full);
+}
+
+TEST_F(WindowPaintTest, DoubleBufferedPaintsEqualAPaintStraightOntoTheWindow) {
+  // A tile of distinct colours behind the text, so a misplaced tile or run shows.
+  TBitmap tile(7, 5);
+  for (int y = 0; y < tile.Height(); ++y)
+    for (int x = 0; x < tile.Width(); ++x) SetPixel(tile.Canvas().Handle(), x, y, RGB(x * 30, y * 40, 200));
+  struct TCase {
+    bool Image;
+    bool FullScreen;
+    bool Runs;
+  } cases[] = {{false, true, false}, {true, true, false}, {true, false, true}, {true, true, true}};
+  for (const TCase& c : cases) {
+    page.SetBackground(c.Image ? &tile : nullptr);
+    page.SetDoubleBuffering(false, false);
+    window.Spoil();
+    page.PaintWindow();
+    const std::vector<std::uint32_t> full = window.Pixels();
+    page.SetDoubleBuffering(c.FullScreen, c.Runs);
+    window.Spoil();
+    page.PaintWindow();
+    EXPECT_TRUE(window.Pixels() == full) << c.Image << c.FullScreen << c.Runs;
+    window.Spoil();
+    page.PaintArea(0, 0, kWidth, 41);
+    page.PaintArea(0, 41, kWidth, kHeight);
+    EXPECT_TRUE(window.Pixels() == full) << "in parts " << c.Image << c.FullScreen << c.Runs;
+  }
+  SaveWindowShot(window.Window, "layout_page_background");
+}
+
+TEST_F(WindowPaintTest, ThePageIsDrawnInTheFixedTestFont) {
+  // The font is there: the platform hands out the face asked for, not a substitute.
+  HFONT font = CreateFontA(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, kPageFont);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  char face[LF_FACESIZE] = {};
+  GetTextFaceA(dc, LF_FACESIZE, face);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+  EXPECT_STREQ(face, kPageFont) << "setup installs fonts-dejavu-core";
+  page.PaintWindow();
+  GetTextFaceA(window.Canvas.Handle(), LF_FACESIZE, face);
+  EXPECT_STREQ(face, kPageFont);
 }
 
 }  // namespace

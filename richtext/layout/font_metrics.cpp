@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <array>
+
+#include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/mul_div.h"
+
+namespace {
+
+constexpr int kDefaultFontSize = 10;
+constexpr int kItalicApostrophe = 5;  // an italic apostrophe leans into its neighbour: 5/4 wide
+constexpr int kItalicApostropheOf = 4;
+
+// Puts the canvas font, at the reference device's resolution, on the reference device for the
+// time of a measurement, and gives the device its own font back afterwards.
+class TReferenceFont {
+ public:
+  TReferenceFont(TCustomCanvas& device, const TFont& font, const TFontEntry& entry, int yResolution)
+      : Device_(device), Saved_(device.Font) {
+    TFont& target = device.Font;
+    target.SetName(entry.Name.empty() ? font.Name() : entry.Name);
+    target.SetCharset(entry.Charset < 0 ? TFont::DefaultCharset : entry.Charset);
+    target.SetStyle(font.Style() & (TFontStyles{fsBold} | TFontStyles{fsItalic}));
+    target.SetHeight(MulDiv(font.Height(), device.DeviceCaps(dcLogPixelsY), std::max(1, yResolution)));
+  }
+  ~TReferenceFont() { Device_.Font = Saved_; }
+  TReferenceFont(const TReferenceFont&) = delete;
+  TReferenceFont& operator=(const TReferenceFont&) = delete;
+
+ private:
+  TCustomCanvas& Device_;
+  TFont Saved_;
+};
+
+}  // namespace
+
+// From the measuring device's units to the document's, per axis.
+struct TWPRTFTextPaint::TDeviceScale {
+  int X = 1;
+  int XDevice = 1;
+  int Y = 1;
+  int YDevice = 1;
+  int FallbackExtra = 0;  // added to widths measured one character at a time
+};
+
+void TWPRTFTextPaint::SetWYSIWYG(bool on) {
+  if (on == WYSIWYG_) return;
+  WYSIWYG_ = on;
+  ReferenceChanged();
+}
+
+void TWPRTFTextPaint::SetReferenceDevice(TCustomCanvas* device) {
+  if (device == ReferenceDevice_) return;
+  ReferenceDevice_ = device;
+  ReferenceChanged();
+}
+
+void TWPRTFTextPaint::ReferenceChanged() {
+  ResetFontCache();
+  if (!NoCanvas()) Remeasure();
+}
+
+void TWPRTFTextPaint::FillFontEntry(TCharWidthTable& entry, const TAttr& attr) {
+  if (!WYSIWYG_ || ReferenceDevice_ == nullptr) {
+    MeasureFontEntry(*Canvas_, TDeviceScale{}, entry, attr);
+    return;
+  }
+  TCustomCanvas& device = *ReferenceDevice_;
+  TReferenceFont font(device, Canvas_->Font, Header.Font(attr.Font), YResolution());
+  // Widths measured one by one are rounded down on the device; one unit more keeps text from
+  // running past where the device will put it.
+  const TDeviceScale scale{XResolution(), std::max(1, device.DeviceCaps(dcLogPixelsX)), YResolution(),
+                           std::max(1, device.DeviceCaps(dcLogPixelsY)), 1};
+  MeasureFontEntry(device, scale, entry, attr);
+}
+
+void TWPRTFTextPaint::MeasureFontEntry(TCustomCanvas& device, const TDeviceScale& scale,
+                                       TCharWidthTable& entry, const TAttr& attr) {
+  std::array<int, 256> widths{};
+  if (device.CharWidths(widths)) {
+    for (int& w : widths) w = MulDiv(w, scale.X, scale.XDevice);
+  } else {
+    widths[0] = 0;
+    for (int c = 1; c < 256; ++c) {
+      const char ch = static_cast<char>(c);
+      TSize size;
+      widths[static_cast<std::size_t>(c)] =
+          device.TryTextExtent(std::string_view(&ch, 1), size)
+              ? MulDiv(size.cx, scale.X, scale.XDevice) + scale.FallbackExtra
+              : 0;
+    }
+  }
+  std::copy(widths.begin(), widths.end(), entry.Widths.begin());
+  TTextMetrics tm;
+  int height = 0;
+  int base = 0;
+  if (device.TextMetrics(tm)) {
+    height = MulDiv(tm.Height + tm.ExternalLeading, scale.Y, scale.YDevice);
+    if (ViewOptions & wpUseAbsoluteFontHeight)
+      height = MulDiv((attr.Size != 0 ? attr.Size : kDefaultFontSize) * 24, YResolution(), kTwipsPerInch);
+    base = MulDiv(tm.Ascent + tm.ExternalLeading, scale.Y, scale.YDevice);
+    // A font whose character set the table does not know yet learns it from the device.
+    TFontEntry& font = Header.Font(attr.Font);
+    if (font.Charset < 0 && !font.Name.empty()) font.Charset = tm.Charset;
+    entry.Charset = font.Charset;
+  } else {
+    // A device that tells no metrics (a metafile) gets them from the width of "A".
+    TSize size;
+    height = device.TryTextExtent("A", size) ? MulDiv(size.cx, scale.Y, scale.YDevice) : LastFontHeight;
+    base = MulDiv(height, 2, 5);
+  }
+  if (attr.Style & afsItalic)
+    entry.Widths['\''] = MulDiv(entry.Widths['\''], kItalicApostrophe, kItalicApostropheOf);
+  entry.Widths[160] = entry.Widths[' '];
+  entry.Widths[128] = entry.Widths['C'];
+  entry.Height = static_cast<std::int16_t>(std::clamp(height, 1, 32767));
+  entry.Base = static_cast<std::int16_t>(std::clamp(base, 0, 32767));
+}
