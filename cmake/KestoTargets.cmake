@@ -1,10 +1,34 @@
 # Helpers every folder uses, so warnings, tests and fuzzers are declared one way.
 
 set(KESTO_WARNINGS -Wall -Wextra -Werror)
+# Test code is compiled without optimisation: the code under test keeps the tree's own, and the
+# test framework's macros make large functions that take several times as long to optimise fully.
+set(KESTO_TEST_OPTIMIZATION -O0)
 # GCC 12 reports a false -Wrestrict inside std::string's operator+ when optimising (GCC bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND KESTO_WARNINGS -Wno-restrict)
 endif()
+
+# kesto_windows_pch(name [TESTS]): for MinGW, parsing the platform's declarations (win/windows_api.h)
+# costs more than compiling most of our sources, and the test framework's headers nearly as much, so
+# the Windows tree precompiles them once per target: the platform's for the targets of win/ folders
+# and the programs, the framework's for test programs. Other targets and the other trees are left as
+# they are.
+function(kesto_windows_pch name)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(NOT CMAKE_CROSSCOMPILING)
+    return()
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(headers <string> <vector> <memory> <functional>)
+  if(folder MATCHES "(^|/)win(/|$)" OR folder MATCHES "(^|/)apps/")
+    list(APPEND headers <win/windows_api.h>)
+  endif()
+  if(ARG_TESTS)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
 
 # kesto_library(name SOURCES ... [LIBS ...]): a static library of our own code.
 function(kesto_library name)
@@ -13,6 +37,7 @@ function(kesto_library name)
   target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  kesto_windows_pch(${name})
 endfunction()
 
 # kesto_executable(name SOURCES ... [LIBS ...] [GUI])
@@ -28,9 +53,14 @@ function(kesto_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
 
-# kesto_test(name SOURCES ... [LIBS ...] [DISPLAY]): a GoogleTest program whose cases ctest runs one
-# by one. Windows tests are discovered when ctest runs, through the Wine emulator. DISPLAY marks tests
-# that show windows: focus and activation belong to the whole display, so ctest runs them one at a time.
+# Where Windows test programs write their reports of cases (see kesto_test).
+set(KESTO_TEST_REPORT_DIR ${CMAKE_BINARY_DIR}/test-reports)
+
+# kesto_test(name SOURCES ... [LIBS ...] [DISPLAY]): a GoogleTest program. Natively ctest runs its
+# cases one by one. Under Wine, starting a program costs more than most of its cases, so ctest runs
+# each Windows program once and the program's own report (KESTO_TEST_REPORT_DIR/name.xml) lists the
+# cases. DISPLAY marks programs that show windows: focus and activation belong to the whole display,
+# so ctest runs them one at a time.
 function(kesto_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   set(display_lock)
@@ -38,17 +68,25 @@ function(kesto_test name)
     set(display_lock RESOURCE_LOCK display)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KESTO_WARNINGS} ${KESTO_TEST_OPTIMIZATION})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kesto_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       KESTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       KESTO_DATA_DIR="${KESTO_DATA_OUTPUT_DIR}")
-  gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 120
-      WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-      PROPERTIES TIMEOUT 300 ${display_lock})
+  kesto_windows_pch(${name} TESTS)
+  if(CMAKE_CROSSCOMPILING)
+    # Wine's drive Z: is the host's root.
+    add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:Z:${KESTO_TEST_REPORT_DIR}/${name}.xml
+             WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${display_lock})
+  else()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+        PROPERTIES TIMEOUT 300 ${display_lock})
+  endif()
 endfunction()
 
 # kesto_fuzzer(name SOURCES ... [LIBS ...] [CORPUS dir]): a libFuzzer target; ctest runs it for a bounded time.

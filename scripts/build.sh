@@ -7,17 +7,23 @@ build_root=${KESTO_BUILD_ROOT:-$root/build}
 jobs=${KESTO_JOBS:-$(nproc)}
 kind=$1
 
+# The sanitized trees keep line tables only: enough for the sanitizers' and debuggers' stack traces,
+# at about three quarters of the compile time of full debug information.
+line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+
 case "$kind" in
   native)
-    cmake -S "$root" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S "$root" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${line_tables[@]}" \
       -DKESTO_SANITIZE=ON ;;
   win64)
+    # -O2 rather than CMake's default -O3: shorter compiles.
     cmake -S "$root" -B "$build_root/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
       -DKESTO_HOST_DATA_DIR="$build_root/native/bin" ;;
   fuzz)
     CC=clang CXX=clang++ cmake -S "$root" -B "$build_root/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKESTO_FUZZ=ON ;;
+      "${line_tables[@]}" -DKESTO_FUZZ=ON ;;
   bench)
     bash "$root/bench/spell_peers/install_peers.sh"
     cmake -S "$root" -B "$build_root/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTO_BENCH=ON ;;

@@ -13,22 +13,22 @@ bash "$root/scripts/build.sh" native
 bash "$root/scripts/build.sh" win64
 bash "$root/scripts/build.sh" fuzz
 
-results=()
 status=0
-run_suite() {  # run_suite NAME COMMAND...: runs one ctest suite, keeping its JUnit report
+run_suite() {  # run_suite NAME COMMAND...: runs one ctest suite, keeping its JUnit report as NAME-results.xml
   local name=$1; shift
-  local report="$build_root/$name-results.xml"
   echo "=== $name tests"
-  "$@" --output-junit "$report" || status=1
-  results+=("$report")
+  "$@" --output-junit "$build_root/$name-results.xml" || status=1
 }
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite native ctest --test-dir "$build_root/native" -j "$jobs" --output-on-failure
+# Each Windows test program writes its own report of cases; no report may be left from a run before.
+rm -rf "$build_root/win64/test-reports"
 run_suite win64 "$root/scripts/wine-session.sh" "$build_root/win64" \
   ctest --test-dir "$build_root/win64" -j "$jobs" --output-on-failure
 run_suite fuzz ctest --test-dir "$build_root/fuzz" -j "$jobs" --output-on-failure
 
-python3 "$root/scripts/count_results.py" "${results[@]}" || status=1
+python3 "$root/scripts/count_results.py" "$build_root/native-results.xml" "$build_root/fuzz-results.xml" \
+  --programs "$build_root/win64-results.xml" "$build_root/win64/test-reports" || status=1
 exit $status

@@ -11,10 +11,8 @@
 // The common controls need the base declarations above.
 #include <commctrl.h>
 #include <richedit.h>
-// The shell's folder-picker flags and the layout of a file drop.
-#include <shlobj.h>
-// Connection points and the COM servers' registration results.
-#include <olectl.h>
+// The shell's declarations (win/windows_shell_api.h) and the COM servers' ones (<olectl.h>, in
+// win/com/) are as big again as all of the above; only the few sources that use them include them.
 
 #undef DrawText
 #undef TextOut

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/file_name.h"
-#include "win/windows_api.h"
+#include "win/windows_shell_api.h"
 
 namespace {
 

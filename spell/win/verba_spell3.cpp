@@ -17,6 +17,7 @@
 #include "win/list_view.h"
 #include "win/page_control.h"
 #include "win/shell.h"
+#include "win/windows_shell_api.h"
 
 namespace {
 

@@ -49,7 +49,7 @@ TEST_F(ApplicationEventsTest, HintIsTheLongHintOfTheControlUnderTheMouseOrItsPar
   for (TWinControl* control : std::initializer_list<TWinControl*>{panel, button, edit, &form}) {
     // On the form, a point of its own away from its children.
     const TPoint at = control == &form ? TPoint{250, 150} : TPoint{3, 3};
-    PostMessageA(control->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.X, at.Y));
+    wintest::MoveMouse(control->Handle(), at.X, at.Y);
     wintest::Pump();
   }
   // The button shares the panel's text, so moving on to it changes nothing.

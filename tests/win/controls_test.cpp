@@ -284,14 +284,14 @@ TEST_F(ControlsTest, HintShowsAfterThePauseAndGoesWithTheMouse) {
   button->Hint = "Open Help file|Open Help file on the topic";
   button->ShowHint = true;
   Form.Show();
-  PostMessageA(button->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  wintest::MoveMouse(button->Handle(), 5, 5);
   wintest::Pump();
   clock.Advance(THintWindow::PauseMs - 1);
   EXPECT_EQ(THintWindow::Instance().Showing(), nullptr);
   clock.Advance(1);
   EXPECT_EQ(THintWindow::Instance().Showing(), button);
   EXPECT_EQ(THintWindow::Instance().Text(), "Open Help file");
-  PostMessageA(Form.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(200, 150));
+  wintest::MoveMouse(Form.Handle(), 200, 150);
   wintest::Pump();
   EXPECT_EQ(THintWindow::Instance().Showing(), nullptr);
   EXPECT_EQ(GetLongHint(button->Hint), "Open Help file on the topic");

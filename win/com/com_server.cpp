@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "win/windows_api.h"
+// The registration results.
+#include <olectl.h>
+
 #include "win/code_module.h"
 #include "win/com/class_factory.h"
 #include "win/com/ole_error.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "win/windows_api.h"
+// Connection points and their error codes.
+#include <olectl.h>
 
 // The connection point of an object's event interface. It takes one sink: a second Advise answers
 // CONNECT_E_ADVISELIMIT while the first is connected. Its references are the owner's, so the point

@@ -2,6 +2,8 @@
 
 #include "win/com/event_sink.h"
 #include "win/windows_api.h"
+// Connection points.
+#include <olectl.h>
 
 // The client of one automation server object: gets the running object of the class or else a new
 // one, connects an event sink to the object's connection point and keeps its default interface.

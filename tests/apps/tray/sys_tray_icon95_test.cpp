@@ -297,7 +297,11 @@ class TrayHiding : public TrayIconTest {
     Form->Show();
     Other->Show();
   }
-  void TearDown() override { Application.SetMainForm(nullptr); }
+  void TearDown() override {
+    Application.SetMainForm(nullptr);
+    // Closing the main form ends the program's loop: the next test's loops must not end with it.
+    Application.ResetTerminated();
+  }
 
   std::unique_ptr<TForm> Other;
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "win/windows_api.h"
+#include "win/windows_shell_api.h"
 
 #include <cstring>
 

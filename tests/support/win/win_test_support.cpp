@@ -98,9 +98,16 @@ TWatchdog::~TWatchdog() {
   KillTimer(nullptr, Timer_);
 }
 
+void MoveMouse(HWND window, int x, int y) {
+  POINT screen{x, y};
+  ClientToScreen(window, &screen);
+  SetCursorPos(screen.x, screen.y);
+  PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+}
+
 void ClickAt(HWND window, int x, int y) {
   const LPARAM point = MAKELPARAM(x, y);
-  PostMessageA(window, WM_MOUSEMOVE, 0, point);
+  MoveMouse(window, x, y);
   PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
   PostMessageA(window, WM_LBUTTONUP, 0, point);
   Pump();

@@ -33,6 +33,10 @@ void WhenIdle(std::function<void()> action);
 // Handles every waiting message, a few rounds so that posted follow-ups are handled too.
 void Pump();
 
+// Puts the real pointer on a point of `window`'s client area and tells the window it moved there, so
+// the system's own tracking (mouse leave) agrees with the move wherever an earlier test left it.
+void MoveMouse(HWND window, int x, int y);
+
 // Keyboard focus and window activation belong to the whole display, which the test programs that
 // ctest runs side by side share: a test that shows windows holds this lock (a mutex of the Wine
 // session) so no other test activates its windows meanwhile.
