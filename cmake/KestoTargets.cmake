@@ -11,9 +11,9 @@ endif()
 
 # kesto_windows_pch(name [TESTS]): for MinGW, parsing the platform's declarations (win/windows_api.h)
 # costs more than compiling most of our sources, and the test framework's headers nearly as much, so
-# the Windows tree precompiles them once per target: the platform's for the targets of win/ folders
-# and the programs, the framework's for test programs. Other targets and the other trees are left as
-# they are.
+# the Windows tree precompiles them once per target: the platform's for the libraries of win/ folders
+# and the programs, the framework's for test programs. Tests keep to the headers each source
+# includes, as some keep the engine's and the platform's declarations of one name apart.
 function(kesto_windows_pch name)
   cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
   if(NOT CMAKE_CROSSCOMPILING)
@@ -21,7 +21,7 @@ function(kesto_windows_pch name)
   endif()
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set(headers <string> <vector> <memory> <functional>)
-  if(folder MATCHES "(^|/)win(/|$)" OR folder MATCHES "(^|/)apps/")
+  if(NOT ARG_TESTS AND (folder MATCHES "(^|/)win(/|$)" OR folder MATCHES "(^|/)apps/"))
     list(APPEND headers <win/windows_api.h>)
   endif()
   if(ARG_TESTS)
