@@ -416,13 +416,13 @@ void BuildDocument(TWPRTFText& doc, std::string_view notation) {
   TParser parser(notation);
   parser.Run();
   TParagraphChain chain = ChainOf(doc, parser);
-  // Placeholders need records: ids are handed out in order, so records are added up to each id.
+  // Placeholders need records: each placeholder without one gets a record under its own id, as an
+  // object stream gives it. (Counting ids up to it would not do: the document's next id may be past it.)
   for (const TParSpec& described : parser.Pars_)
     for (const std::vector<TChar>& chars : described.Lines)
       for (const TChar& c : chars)
-        if (c.Style & afsIsObject)
-          while (doc.FindObject(c.Tag) == nullptr && doc.AddObject(nullptr) != nullptr && c.Tag != 0) {
-          }
+        if ((c.Style & afsIsObject) && c.Tag != 0 && doc.FindObject(c.Tag) == nullptr)
+          if (TTextObj* record = doc.AddObject(nullptr)) record->Id = c.Tag;
   doc.FreeParagraphChain(doc.FirstPar);
   doc.FirstPar = chain.Release();
   // A header or footer being edited owns the chain it shows.
