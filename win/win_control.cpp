@@ -365,8 +365,11 @@ LRESULT TWinControl::MainWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HandleContextMenu(lParam)) return 0;
       break;
     case WM_MOUSELEAVE:
+      // The mouse left this window: over it, this control or one of the graphic controls it shows had
+      // the mouse. A windowed child has a window of its own, which the mouse enters as it leaves this one.
       if (TControl* mouse = Application.MouseControl();
-          mouse == this || (mouse != nullptr && mouse->Parent() == this))
+          mouse == this ||
+          (mouse != nullptr && mouse->Parent() == this && dynamic_cast<TWinControl*>(mouse) == nullptr))
         Application.SetMouseControl(nullptr);
       break;
     case WM_CAPTURECHANGED:
