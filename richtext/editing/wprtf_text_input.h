@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "richtext/editing/wp_font.h"
+#include "richtext/layout/wprtf_text_paint.h"
+
+class TWPObjectEnv;
+
+// What an editor control offers a neighbouring edit box it is chained to: taking the cursor when
+// the user moves out of the other box (up = the cursor comes from the box below), with the
+// character that moved it (0 for a cursor key).
+class TWPEditBoxNeighbour {
+ public:
+  virtual ~TWPEditBoxNeighbour() = default;
+  virtual void EnterFromNeighbour(bool up, int position, TObject* from, char ch) = 0;
+};
+
+// The editing layer of a document, the top of the chain model < input and output < paint < input.
+// An editor control owns exactly one and drives it: typed characters and pasted strings go through
+// InputText, cursor keys through the cursor operations, mouse clicks through SetCursorToPoint,
+// formatting commands through the attribute and paragraph commands.
+//
+// Every change is announced to the control twice over: hooks called at once (caret, scroll ranges,
+// CursorChangedHook) and change bits collected for the one posted refresh message (PostChange).
+// Every switch the layer sets around an operation ("typing", "deleting the selection", "moving the
+// cursor") is held by a scope guard, so an exception never leaves it set.
+class TWPRTFTextInput : public TWPRTFTextPaint {
+ public:
+  // What ProcessChars asks the caller to repaint.
+  enum TRepaintScope : std::uint8_t {
+    rsNothing = 0,
+    rsChangedLines = 1,  // the lines of the cursor paragraph marked changed
+    rsParagraph = 2,     // every line of the cursor paragraph
+    rsWindow = 3,
+  };
+  // Character codes the character processor gives a meaning of their own (and kObjectChar).
+  static constexpr char kBackspace = 8;
+  static constexpr char kLineBreak = 10;
+  static constexpr char kFormFeed = 12;
+  static constexpr char kEnter = 13;
+  static constexpr char kDelete = 127;
+
+  TWPRTFTextInput();
+  ~TWPRTFTextInput() override;
+
+  // ---- Lifecycle ----
+  // The inherited clear, then no selection, view and cursor at the start, the typing attribute
+  // from the default font.
+  bool Clear() override;
+  // The inherited read, then the control hears of the change.
+  void ReadWithReader(TStream* stream, TWPCustomTextReader* reader) override;
+
+  // ---- Fonts ----
+  // The font Clear takes the typing attribute from.
+  TWPFont& DefaultFont() { return *DefaultFont_; }
+  // The font linked to this layer: its writers change the typing attribute.
+  TWPFont& AttrFont() { return *AttrFont_; }
+  // The typing attribute built from a font: its name's font number (added when missing), size,
+  // style bits, colour and (with UseBKColor) background, colours found or added in the table.
+  void SetAttrFromFont(TWPFont& font);
+
+  // ---- Typing ----
+  // Runs the text through the character processor up to its first 0 character; a text of one
+  // character repaints what it changed and scrolls the cursor into view at once.
+  void InputText(std::string_view text);
+  void InputString(std::string_view text, bool repaint);
+  // Turns the characters into document changes; answers what must be repainted.
+  TRepaintScope ProcessChars(std::string_view text);
+  // Calls CursorChangedHook, except for an empty document, an invisible layer or a device pass.
+  void NotifyChange();
+  // Deletes n characters at the cursor; the answer of the first deletion.
+  bool DeleteChars(int n);
+
+  // ---- Text positions ----
+  // One character forward or back across lines and paragraphs; false at the end or start of the
+  // document (the position then stays).
+  bool NextTextPosition(TParagraph*& par, TLine*& line, int& position) const;
+  bool PriorTextPosition(TParagraph*& par, TLine*& line, int& position) const;
+
+  // ---- Cursor ----
+  // The column vertical moves keep (layout units); kLineEndX stands for the line end.
+  static constexpr int kLineEndX = 9999;
+  int CursorX = 0;
+
+  // ---- Hooks of the editor control ----
+  // Asked before a moved object is applied.
+  std::function<bool()> CanChangeHook;
+  std::function<void(TTextObj* record, TParagraph* par, int position)> ObjectMovedInTextHook;
+  std::function<void(TTextObj* record, int x, int y)> FloatingObjectMovedHook;
+  // The control's refresh after every cursor or text change.
+  std::function<void()> CursorChangedHook;
+  // The control empties the marked table cells.
+  std::function<void()> DeleteMarkedCellsHook;
+
+  // ---- Events read from the control ----
+  std::function<void(TObject* Sender)> OnNewParCreatedEvent;
+  std::function<void(TObject* Sender, int y)> OnYPosChanged;
+  std::function<void(TObject* Sender, int x)> OnXPosChanged;
+
+  // ---- Switches ----
+  bool ReadOnly = false;               // edits are ignored
+  bool DevicePass = false;             // measuring for or painting to a device: no repaint, no notices
+  bool ProgrammaticInsertion = false;  // the control inserts text itself
+  bool ObjectInsertion = false;        // an object is being inserted
+  bool JustTyped = false;              // the control's refresh leaves the typing attribute alone
+  bool FullRepaint = false;            // the character processor touched numbering or the whole window
+  bool RowChanged = false;             // row indents changed; the control reads and clears it
+  bool NoBlockMarking = false;         // the selection is not extended
+  TWPObjectEnv* ObjectEnv = nullptr;   // made by the control
+
+ protected:
+  // Whether the typing flag or the selection-deletion flag is set (input is ignored then).
+  bool Typing() const { return Typing_; }
+  bool DeletingSelection() const { return DeletingSelection_; }
+
+ private:
+  std::unique_ptr<TWPFont> DefaultFont_;
+  std::unique_ptr<TWPFont> AttrFont_;
+  bool Typing_ = false;
+  bool DeletingSelection_ = false;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/model_invariants.h"
+
+// The editor control as the editing layer sees it: a window of a set size that counts the refresh
+// messages posted to it.
+struct TFakeEditorHost : TEditorHost {
+  int Width = 240;
+  int Height = 130;
+  int Posts = 0;
+  int ClientWidth() const override { return Width; }
+  int ClientHeight() const override { return Height; }
+  bool PostChangeMessage() override {
+    ++Posts;
+    return true;
+  }
+};
+
+// An editing layer on a recording canvas at 96 pixels per inch (characters 6 pixels wide, lines 13
+// high) in a fake control's window, with page margins of 0 and a page 40 characters wide, so line
+// breaks are set in characters.
+class EditingTest : public ::testing::Test {
+ protected:
+  static constexpr int kTwipsPerPixel = 15;  // at 96 pixels per inch
+  static constexpr int kCharWidth = TRecordingCanvas::CharWidth;
+  static constexpr int kLineHeight = TRecordingCanvas::LineHeight;
+
+  EditingTest() {
+    doc.Host = &host;
+    doc.SetCanvas(&canvas);
+    doc.Header.SetLeftMargin(0);
+    doc.Header.SetRightMargin(0);
+    doc.Header.SetTopMargin(0);
+    doc.Header.SetBottomMargin(0);
+    SetTextWidth(40);
+  }
+
+  void SetTextWidth(int chars) { doc.Header.SetPageWidth(chars * kCharWidth * kTwipsPerPixel); }
+
+  // Builds the document and measures, breaks and lays it out.
+  void Format(std::string_view notation) {
+    BuildDocument(doc, notation);
+    doc.FormatAll();
+    ASSERT_EQ(CheckModelInvariants(doc), "") << notation;
+  }
+  std::string Dump() const { return DumpDocument(doc); }
+
+  TParagraph* Par(int n) const { return doc.ParagraphByIndex(n); }
+  TLine* Line(int par, int line) const {
+    TLine* l = Par(par)->FirstLine;
+    while (line-- > 0) l = l->Next;
+    return l;
+  }
+
+  TFakeEditorHost host;
+  TRecordingCanvas canvas;
+  TWPRTFTextInput doc;
+};
+
+// One editing operation: the document it starts from, what is done, the document that must result
+// (all in the notation of document_notation.h).
+struct TEditCase {
+  const char* Start;
+  std::function<void(TWPRTFTextInput& doc)> Operation;
+  const char* Expected;
+};
