@@ -10,10 +10,14 @@ namespace {
 
 constexpr int kTwipsPerInch = 1440;
 
-int Rounded(double value) { return static_cast<int>(std::lround(value)); }
+int Rounded(double value) {
+  return static_cast<int>(std::lround(value));
+}
 
 // A zoom that was never set (0 or less) shows the document at its own size.
-int EffectiveZoom(int zoomPercent) { return zoomPercent > 0 ? zoomPercent : 100; }
+int EffectiveZoom(int zoomPercent) {
+  return zoomPercent > 0 ? zoomPercent : 100;
+}
 
 }  // namespace
 
@@ -77,7 +81,8 @@ bool TFrameResize::MoveTo(TPoint point) {
 
   int width = std::max(kMinFrameSide, Frame_.Width() + grow);
   const int height = std::max(kMinFrameSide, Frame_.Height() + growDown);
-  if (KeepRatio_ && Ratio_ > 0) width = std::max(kMinFrameSide, 2 * Border_ + Rounded(Ratio_ * (height - 2 * Border_)));
+  if (KeepRatio_ && Ratio_ > 0)
+    width = std::max(kMinFrameSide, 2 * Border_ + Rounded(Ratio_ * (height - 2 * Border_)));
 
   // The edges the handle does not drag stay where they are.
   const int left = Handle_.MovesLeftEdge ? Frame_.Right - width : Frame_.Left;
@@ -94,10 +99,12 @@ int ZoomedPixelsPerInch(int pixelsPerInch, int zoomPercent) {
   return std::max(1, MulDiv(pixelsPerInch, EffectiveZoom(zoomPercent), 100));
 }
 
-TObjectSizeTW FrameObjectSize(int frameWidth, int frameHeight, int pixelsPerInch, int zoomPercent, double ratio,
-                              int border) {
+TObjectSizeTW FrameObjectSize(int frameWidth, int frameHeight, int pixelsPerInch, int zoomPercent,
+                              double ratio, int border) {
   const int ppi = ZoomedPixelsPerInch(pixelsPerInch, zoomPercent);
-  auto toTwips = [&](int side) { return std::max(kMinObjectSideTW, MulDiv(side - 2 * border, kTwipsPerInch, ppi)); };
+  auto toTwips = [&](int side) {
+    return std::max(kMinObjectSideTW, MulDiv(side - 2 * border, kTwipsPerInch, ppi));
+  };
   TObjectSizeTW size{toTwips(frameWidth), toTwips(frameHeight)};
   if (ratio > 0) size.WidthTW = std::max(kMinObjectSideTW, Rounded(ratio * size.HeightTW));
   return size;

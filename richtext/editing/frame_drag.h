@@ -77,8 +77,8 @@ struct TObjectSizeTW {
 
 // The object size a frame of `frameWidth` x `frameHeight` pixels (its border included) shows, each
 // side at least kMinObjectSideTW; with a ratio the width follows the height.
-TObjectSizeTW FrameObjectSize(int frameWidth, int frameHeight, int pixelsPerInch, int zoomPercent, double ratio,
-                              int border = kFrameBorderWidth);
+TObjectSizeTW FrameObjectSize(int frameWidth, int frameHeight, int pixelsPerInch, int zoomPercent,
+                              double ratio, int border = kFrameBorderWidth);
 
 // Where a floating object stands, in pixels at 100 % zoom, when its frame has been moved to
 // `frame`: the inside of the frame relative to the page's left edge and the document's top.

@@ -10,7 +10,9 @@ namespace {
 constexpr int kTwipsPerInch = 1440;
 
 // a × b ÷ c rounded, for a result known to lie between 0 and a.
-int Scaled(int a, int b, int c) { return std::max(0, MulDiv(a, b, c)); }
+int Scaled(int a, int b, int c) {
+  return std::max(0, MulDiv(a, b, c));
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ TTwipsSize FitToPrintableArea(TTwipsSize size, int usableWidth, int usableHeight
 }
 
 std::int16_t CachedDeviceSize(int twips, int resolution) {
-  const std::int64_t device = (static_cast<std::int64_t>(twips) * resolution + kTwipsPerInch / 2) / kTwipsPerInch;
+  const std::int64_t device =
+      (static_cast<std::int64_t>(twips) * resolution + kTwipsPerInch / 2) / kTwipsPerInch;
   return static_cast<std::int16_t>(
       std::clamp<std::int64_t>(device, 0, std::numeric_limits<std::int16_t>::max()));
 }

@@ -12,7 +12,8 @@ std::string Text(const TRect& r) {
 }
 
 TEST(FrameDragTest, HandlesSitClockwiseFromTheTopLeft) {
-  const TPoint expected[kFrameHandleCount] = {{0, 0}, {40, 0}, {81, 0}, {81, 20}, {81, 41}, {40, 41}, {0, 41}, {0, 20}};
+  const TPoint expected[kFrameHandleCount] = {{0, 0},   {40, 0},  {81, 0}, {81, 20},
+                                              {81, 41}, {40, 41}, {0, 41}, {0, 20}};
   for (int i = 0; i < kFrameHandleCount; ++i) {
     EXPECT_EQ(FrameHandlePlace(i, 88, 48), expected[i]) << "handle " << i;
     const TFrameHandle& h = FrameHandles()[static_cast<std::size_t>(i)];

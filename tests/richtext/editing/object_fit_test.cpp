@@ -34,7 +34,7 @@ TEST(ObjectFitTest, CachedDeviceSizeStaysWithinSixteenBits) {
     int Expected;
   };
   const Case cases[] = {
-      {1440, 96, 96}, {9000, 96, 600}, {20, 96, 1},          {30000, 1440, 30000},
+      {1440, 96, 96},       {9000, 96, 600},           {20, 96, 1}, {30000, 1440, 30000},
       {40000, 1440, 32767}, {2000000000, 1440, 32767}, {-5, 96, 0},
   };
   for (const Case& c : cases) {
@@ -48,8 +48,8 @@ TEST(ObjectFitTest, MarginPixelsAreComputedInSixtyFourBits) {
     int Expected;
   };
   const Case cases[] = {
-      {1440, 96, 100, 96},        {1440, 96, 50, 48},  {1000, 96, 33, 22},
-      {2000000000, 96, 400, 533333333}, {-1440, 96, 100, -96}, {1440, 96, 0, 0},
+      {1440, 96, 100, 96},   {1440, 96, 50, 48}, {1000, 96, 33, 22}, {2000000000, 96, 400, 533333333},
+      {-1440, 96, 100, -96}, {1440, 96, 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MarginPixels(c.Margin, c.Ppi, c.Zoom), c.Expected) << c.Margin << " " << c.Ppi << " " << c.Zoom;
