@@ -86,6 +86,39 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   static constexpr int kLineEndX = 9999;
   int CursorX = 0;
 
+  // ---- Character attributes ----
+  // Bits of an attribute change's mode: which parts of the given record apply.
+  enum TAttrChange : std::uint32_t {
+    acFont = 0x1,
+    acSize = 0x2,
+    acGrowSize = 0x4,    // size grows by the record's, up to 255 (without acSize)
+    acShrinkSize = 0x8,  // size shrinks by the record's, down to 1 (without acSize and acGrowSize)
+    acColor = 0x10,
+    acBackground = 0x20,
+    acAddStyles = 0x40,
+    // The record's style bits replace the character styles (bold, italic, hyperlink, super- and
+    // subscript, underline, strike-out, hidden, RTF code, bookmark), the same without hidden and RTF
+    // code, or only bold, italic, underline and strike-out.
+    acReplaceStyles = 0x80,
+    acReplaceTextStyles = 0x100,
+    acReplaceFontStyles = 0x200,
+    acRemoveStyles = 0x400,
+  };
+  using TWPRTFTextPaint::SetCharAttr;
+  using TWPRTFTextPaint::SetCurrentAttr;
+  // Applies the parts of `attr` that `mode` selects to the marked table cells, else to the
+  // selection, and always to the typing attribute. Paragraphs flagged parNoCharAttrChange keep
+  // theirs. Each changed paragraph records undo first.
+  void SetCurrentAttr(const TAttr& attr, std::uint32_t mode);
+  // on = 1 adds the style bits, anything else removes them; no bits at all clear the character
+  // styles (as acReplaceStyles). Nothing while the layer is read-only.
+  void ChangeStyle(WrtStyle styles, int on);
+  // Merges into the character `index` of `line`; a line without attributes (or none) merges into
+  // the typing attribute; an index outside the line's buffer does nothing.
+  void SetCharAttr(TLine* line, int index, std::uint32_t mode, const TAttr& attr);
+  // The colour of entry `index` of the colour table; 0 outside 0 to 255.
+  TColor GetTableColor(int index) const;
+
   // ---- Hooks of the editor control ----
   // Asked before a moved object is applied.
   std::function<bool()> CanChangeHook;
@@ -120,6 +153,10 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
  private:
   std::unique_ptr<TWPFont> DefaultFont_;
   std::unique_ptr<TWPFont> AttrFont_;
+  TParagraph* LastSaveForUndoPar_ = nullptr;  // ChangeStyle fired SaveForUNDO for it last
   bool Typing_ = false;
   bool DeletingSelection_ = false;
 };
+
+// The attribute facade's way to change character attributes (always true).
+bool ApplyCharAttr(TWPRTFTextInput& layer, const TAttr& attr, std::uint32_t mode);

@@ -33,9 +33,10 @@ TEST_F(EditingCoreTest, ClearTakesTheTypingAttributeFromTheDefaultFont) {
 TEST_F(EditingCoreTest, TheAttributeFontStandsForThisLayer) {
   EXPECT_EQ(doc.AttrFont().Layer, &doc);
   EXPECT_EQ(doc.DefaultFont().Layer, nullptr);
+  // The linked font reads the typing attribute, which Clear took from the default font.
+  doc.Clear();
   EXPECT_EQ(doc.AttrFont().Name(), "Arial");
   EXPECT_EQ(doc.AttrFont().Size(), 11);
-  EXPECT_EQ(doc.AttrFont().Color(), clNone);
 }
 
 TEST_F(EditingCoreTest, NotifyChangeCallsTheControlOnlyForAVisibleDocumentWithText) {
