@@ -28,12 +28,7 @@ void AddSpacing(std::int16_t& field, int delta) {
 void AddLineSpacing(std::int16_t& field, int delta) {
   if (delta == kKeepValue) return;
   const long long sum = static_cast<long long>(field) + delta;
-  if (field > 0)
-    field = ToField(std::max(0LL, sum));
-  else if (field < 0)
-    field = ToField(std::min(0LL, sum));
-  else
-    field = ToField(sum);
+  field = ToField(field < 0 ? std::min(0LL, sum) : std::max(0LL, sum));
 }
 
 std::uint8_t ToByte(int value) {

@@ -18,8 +18,8 @@ void ChangeIndents(TParagraph& par, int first, int left, int right);
 
 // Absolute: stores each value that is not kKeepValue; storing the line spacing also sets or clears
 // the multiple flag. Relative: adds each value that is not kKeepValue; spacing before and after stay
-// at 0 or more, and the line spacing stops at 0 rather than crossing it, which would turn "at least"
-// into "exactly" or back.
+// at 0 or more, and the line spacing stops at 0 (single spacing) rather than crossing it, which
+// would turn "at least" into "exactly" or back.
 void ChangeSpacing(TParagraph& par, bool relative, int before, int lineSpacing, int after, bool multiple);
 
 // The border flag word, the width (twips) and the spacing (twips, kept in 20-twip units), each kept

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "richtext/editing/wp_font.h"
@@ -118,6 +120,27 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   void SetCharAttr(TLine* line, int index, std::uint32_t mode, const TAttr& attr);
   // The colour of entry `index` of the colour table; 0 outside 0 to 255.
   TColor GetTableColor(int index) const;
+
+  // ---- Paragraph, table and page commands ----
+  // Each changes the marked table cells, else the paragraphs of the selection, else the cursor
+  // paragraph (ParagraphTargets), records undo for each paragraph it changes and does nothing while
+  // the layer is read-only. kKeepValue (-1000) keeps a value.
+  // With visibleOnly a selection changes only the paragraphs whose first line is in the window.
+  void SetIndents(bool visibleOnly, int first, int left, int right);
+  void SetAlignment(TParAlign alignment);
+  // Adds the tab set's entries to each paragraph's, or removes them.
+  void ChangeTabs(TTabSet tabs, bool remove);
+  // A selection or the cursor changes whole table rows.
+  void SetParagraphProps(bool relative, int before, int lineSpacing, int after, bool multiple);
+  // Also closes the bordered group before the first and after the last changed paragraph where the
+  // neighbour's borders differ.
+  void SetParBorders(std::uint16_t flags, int width, const std::array<int, 4>& colors, int spacing);
+  // Cell name (mask 1), command text (mask 2) and format number (mask 4) of every target cell.
+  void SetCellProps(const std::string& name, const std::string& command, int format, int mask);
+  // The left and right offsets of the rows of the target cells.
+  void SetRowIndents(bool noRemeasure, int left, int right);
+  // Page margins and size in twips; the caller lays the text out again.
+  void SetPageLayout(int left, int right, int top, int bottom, int width, int height);
 
   // ---- Hooks of the editor control ----
   // Asked before a moved object is applied.

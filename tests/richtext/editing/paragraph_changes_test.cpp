@@ -71,6 +71,7 @@ TEST(ParagraphChangesTest, SpacingAbsoluteAndRelative) {
       {{0, -240, 0, false}, true, {0, 300, 0, false}, {0, 0, 0, false}},
       {{0, -240, 0, false}, true, {0, -60, 0, false}, {0, -300, 0, false}},
       {{0, 0, 0, false}, true, {0, 120, 0, false}, {0, 120, 0, false}},
+      {{0, 0, 0, false}, true, {0, -120, 0, false}, {0, 0, 0, false}},
       // Values beyond the 16-bit fields are kept at their limits, not wrapped.
       {{32000, 32000, 0, false}, true, {1000, 1000, 40000, false}, {32767, 32767, 32767, false}},
       {{0, 0, 0, false}, false, {70000, -70000, 5, false}, {32767, -32768, 5, false}},
