@@ -1,82 +1,35 @@
-// Layout of a 500-page document on fixed metrics: 10,000 paragraphs of corpus prose (about 1 MB)
-// with tabs, a two-cell table row every 50 paragraphs and 60 fonts in 3 sizes, more than the
-// metrics cache holds. Measured: the full measure, wrap and layout; one character typed in the
-// middle (re-measure, re-break, layout, repaint of the window) with its 99th percentile; a page
-// scroll's repaint; a hit test on page 400; metrics-cache misses per repaint.
+// Layout of a 500-page document on fixed metrics (the document is described in bench_document.h).
+// Measured: the full measure, wrap and layout; one character typed in the middle (re-measure,
+// re-break, layout, repaint of the window) with its 99th percentile; a page scroll's repaint; a hit
+// test on page 400; metrics-cache misses per repaint. The same keystroke on real fonts under Wine
+// is timed by win/typed_character_timing.cpp.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/richtext_layout/bench_document.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
 
-constexpr int kParagraphs = 10000;
-constexpr int kParagraphLength = 100;
-constexpr int kFonts = 60;
-constexpr int kTableEvery = 50;
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
-
-struct TWindow : TEditorHost {
-  int ClientWidth() const override { return kWindowWidth; }
-  int ClientHeight() const override { return kWindowHeight; }
-  bool PostChangeMessage() override { return true; }
-};
-
-std::string Corpus() {
-  std::ifstream file(KESTO_SOURCE_DIR "/../shared/corpus/moby-dick.txt", std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string prose = text.str();
-  std::replace(prose.begin(), prose.end(), '\n', ' ');
-  std::replace(prose.begin(), prose.end(), '\r', ' ');
-  if (prose.size() < kParagraphLength) prose = std::string(kParagraphLength * 2, 'x');
-  return prose;
-}
-
-// The document, formatted once; benchmarks share it.
-struct TBenchDocument {
-  TBenchDocument() {
-    doc.SetCanvas(&canvas);
-    doc.Host = &window;
-    for (int f = 0; f < kFonts; ++f) doc.Header.AddFontName("Font" + std::to_string(f));
-    const std::string prose = Corpus();
-    std::size_t at = 0;
-    TParagraph* par = doc.FirstPar;
-    for (int n = 0; n < kParagraphs; ++n) {
-      if (at + kParagraphLength > prose.size()) at = 0;
-      std::string text = prose.substr(at, kParagraphLength);
-      at += kParagraphLength;
-      if (n % 7 == 0) text[10] = '\t';
-      if (n > 0) doc.InsertParagraph(par, kParagraphLength);
-      TAttr attr;
-      attr.Font = static_cast<std::uint8_t>(n % kFonts);
-      attr.Size = static_cast<std::uint8_t>(9 + n % 3);
-      doc.InsertTextInParagraph(par, 0, &attr, text);
-      if (n % kTableEvery == 0 && n > 0) {
-        par->Flags |= parInTable | parCellHasPrev;
-        par->Prev->Flags |= parInTable | parCellHasNext;
-      }
-    }
-    doc.FormatAll();
-  }
+// The document on a recording canvas, formatted once; benchmarks share it.
+struct TNativeDocument {
   TRecordingCanvas canvas;
-  TWindow window;
-  TWPRTFTextPaint doc;
+  TBenchDocument document{canvas, ReadBenchProse(KESTO_SOURCE_DIR "/../shared/corpus/moby-dick.txt"),
+                          [](int n) { return "Font" + std::to_string(n); }};
+  TWPRTFTextPaint& doc = document.Doc();
 };
 
-TBenchDocument& Shared() {
-  static TBenchDocument document;
+TNativeDocument& Shared() {
+  static TNativeDocument document;
   return document;
 }
 
+// The recording canvas keeps every call; a benchmark drops them after each paint.
 void Forget(TRecordingCanvas& canvas) {
   canvas.Placed.clear();
   canvas.Fills.clear();
@@ -87,43 +40,34 @@ void Forget(TRecordingCanvas& canvas) {
 }
 
 void BM_FullFormat(benchmark::State& state) {
-  TBenchDocument& d = Shared();
+  TNativeDocument& d = Shared();
   for (auto _ : state) benchmark::DoNotOptimize(d.doc.FormatAll());
   state.counters["pages"] = d.doc.PageCount;
 }
 BENCHMARK(BM_FullFormat)->Unit(benchmark::kMillisecond);
 
 void BM_TypeCharacter(benchmark::State& state) {
-  TBenchDocument& d = Shared();
-  TParagraph* par = d.doc.ParagraphByIndex(kParagraphs / 2);
-  d.doc.YOffset = par->FirstLine->Y;
+  TNativeDocument& d = Shared();
+  d.document.ShowTypingPlace();
   std::vector<double> times;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    d.doc.InsertChar(par, par->FirstLine, 'x', 5);
-    d.doc.MeasureParagraph(par);
-    d.doc.BreakParagraph(par, true);
-    d.doc.LayoutChanged(par, par);
-    d.doc.PaintWindow();
+    d.document.TypeCharacter();
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     Forget(d.canvas);
-    d.doc.DeleteChar(par, par->FirstLine, 5);
-    d.doc.MeasureParagraph(par);
-    d.doc.BreakParagraph(par, true);
-    d.doc.LayoutChanged(par, par);
+    d.document.RemoveTypedCharacter();
   }
-  std::sort(times.begin(), times.end());
-  state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  state.counters["p99_ms"] = BenchPercentile(times, 99);
 }
 BENCHMARK(BM_TypeCharacter)->Unit(benchmark::kMillisecond);
 
 void BM_PageScroll(benchmark::State& state) {
-  TBenchDocument& d = Shared();
+  TNativeDocument& d = Shared();
   int misses = 0;
   int paints = 0;
   for (auto _ : state) {
-    d.doc.YOffset = (d.doc.YOffset + kWindowHeight) % std::max(1, d.doc.TextHeight);
+    d.doc.YOffset = (d.doc.YOffset + TBenchDocument::kWindowHeight) % std::max(1, d.doc.TextHeight);
     const int before = d.doc.FontCacheMisses();
     d.doc.PaintWindow();
     misses += d.doc.FontCacheMisses() - before;
@@ -135,7 +79,7 @@ void BM_PageScroll(benchmark::State& state) {
 BENCHMARK(BM_PageScroll)->Unit(benchmark::kMillisecond);
 
 void BM_HitTestPage400(benchmark::State& state) {
-  TBenchDocument& d = Shared();
+  TNativeDocument& d = Shared();
   int y = 0;
   for (TParagraph* par = d.doc.FirstPar; par != nullptr && y == 0; par = par->Next)
     if (par->FirstLine->PageNumber >= 400) y = par->FirstLine->Y + 2;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCustomCanvas;
+class TWPRTFTextPaint;
+
+// The layout benchmarks' document: 10,000 paragraphs of corpus prose (about 1 MB, 500 pages) with
+// tabs, a two-cell table row every 50 paragraphs and 60 fonts in 3 sizes, more than the metrics
+// cache holds, laid out in an 800 by 600 window on the given canvas. The header names no platform
+// type, so the Windows timing program can include it beside the platform's declarations.
+class TBenchDocument {
+ public:
+  static constexpr int kParagraphs = 10000;
+  static constexpr int kFonts = 60;
+  static constexpr int kWindowWidth = 800;
+  static constexpr int kWindowHeight = 600;
+
+  // `fontName` names font slot n (0 to kFonts - 1). The document is formatted once, here.
+  TBenchDocument(TCustomCanvas& canvas, const std::string& prose,
+                 const std::function<std::string(int)>& fontName);
+  ~TBenchDocument();
+  TBenchDocument(const TBenchDocument&) = delete;
+  TBenchDocument& operator=(const TBenchDocument&) = delete;
+
+  TWPRTFTextPaint& Doc();
+  // Scrolls the window to the middle paragraph, where characters are typed.
+  void ShowTypingPlace();
+  // One keystroke as the user feels it: the character goes into the middle paragraph, which is
+  // measured and broken again, the text is laid out from it (EnterCharacter) and the window
+  // repainted.
+  void TypeCharacter();
+  void EnterCharacter();
+  // Takes the typed character out again (not part of the keystroke's time).
+  void RemoveTypedCharacter();
+  void PaintWindow();
+  int FontCacheMisses();
+  // Paints compose in an off-screen bitmap and reach the window in one copy.
+  void SetDoubleBuffering(bool on);
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> Impl_;
+};
+
+// The corpus prose the document is made of, as one line; a stand-in text when the file is missing.
+std::string ReadBenchProse(const std::string& path);
+
+// The time below which `percent` percent of the sampled times lie (the samples get sorted).
+double BenchPercentile(std::vector<double>& times, int percent);

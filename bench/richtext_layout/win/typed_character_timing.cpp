@@ -1,0 +1,110 @@
+// Keystroke-to-painted time of one character typed into the middle of the layout benchmarks'
+// 500-page document, on real fonts and a real window: the document measures with the platform's
+// metrics of DejaVu faces (which setup installs) and paints through a GDI canvas onto an 800 by 600
+// window, once straight onto it and once composed in an off-screen bitmap first. Prints the median
+// and the 99th percentile against the 16 ms a frame lasts at 60 Hz.
+//
+//   typed_character_timing [keystrokes] [corpus file]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/richtext_layout/bench_document.h"
+#include "win/canvas.h"
+#include "win/windows_api.h"
+
+namespace {
+
+constexpr int kDefaultKeystrokes = 300;
+constexpr int kWarmUpKeystrokes = 10;
+constexpr double kFrameMilliseconds = 16.0;
+constexpr const char* kClassName = "KestoTypedCharacterTiming";
+// fonts-dejavu-core: three faces, dealt out to the 60 font slots in turn. The metrics cache keys on
+// the slot, so every slot is a font of its own to the document.
+constexpr const char* kFaces[] = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"};
+
+// Wine maps drive Z: to the host's root.
+const std::string kCorpus = "Z:" KESTO_SOURCE_DIR "/../shared/corpus/moby-dick.txt";
+
+HWND CreateTimingWindow() {
+  WNDCLASSA type{};
+  type.lpfnWndProc = DefWindowProcA;
+  type.hInstance = GetModuleHandleA(nullptr);
+  type.lpszClassName = kClassName;
+  RegisterClassA(&type);
+  HWND window =
+      CreateWindowExA(0, kClassName, "typing", WS_POPUP | WS_VISIBLE, 0, 0, TBenchDocument::kWindowWidth,
+                      TBenchDocument::kWindowHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  ValidateRect(window, nullptr);
+  return window;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Types `keystrokes` characters (after a few unmeasured ones), each taken out again untimed, and
+// prints how long each took until the window showed it, split into its two halves.
+void TimeKeystrokes(TBenchDocument& document, int keystrokes, const char* how) {
+  std::vector<double> times;
+  std::vector<double> layoutTimes;
+  std::vector<double> paintTimes;
+  const int missesBefore = document.FontCacheMisses();
+  for (int n = 0; n < kWarmUpKeystrokes + keystrokes; ++n) {
+    const auto start = std::chrono::steady_clock::now();
+    document.EnterCharacter();
+    const auto entered = std::chrono::steady_clock::now();
+    document.PaintWindow();
+    GdiFlush();
+    const auto painted = std::chrono::steady_clock::now();
+    if (n >= kWarmUpKeystrokes) {
+      times.push_back(Milliseconds(painted - start));
+      layoutTimes.push_back(Milliseconds(entered - start));
+      paintTimes.push_back(Milliseconds(painted - entered));
+    }
+    document.RemoveTypedCharacter();
+  }
+  const double misses = document.FontCacheMisses() - missesBefore;
+  const double p99 = BenchPercentile(times, 99);
+  std::printf("  %s: keystroke to painted p50 %.2f ms, p99 %.2f ms, max %.2f ms (target p99 < %.0f ms: %s)\n",
+              how, BenchPercentile(times, 50), p99, times.back(), kFrameMilliseconds,
+              p99 < kFrameMilliseconds ? "met" : "MISSED");
+  std::printf("    edit, measure, break and layout: p50 %.2f ms, p99 %.2f ms\n",
+              BenchPercentile(layoutTimes, 50), BenchPercentile(layoutTimes, 99));
+  std::printf("    repaint of the window: p50 %.2f ms, p99 %.2f ms\n", BenchPercentile(paintTimes, 50),
+              BenchPercentile(paintTimes, 99));
+  std::printf("    metrics-cache misses per keystroke: %.2f\n", misses / (kWarmUpKeystrokes + keystrokes));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int keystrokes = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultKeystrokes;
+  const std::string corpus = argc > 2 ? argv[2] : kCorpus;
+  HWND window = CreateTimingWindow();
+  if (window == nullptr) {
+    std::fprintf(stderr, "no window (is there a display?)\n");
+    return 1;
+  }
+  HDC dc = GetDC(window);
+  TCanvas canvas(dc);
+  const auto formatStart = std::chrono::steady_clock::now();
+  TBenchDocument document(canvas, ReadBenchProse(corpus), [](int n) { return std::string(kFaces[n % 3]); });
+  const double formatTime = Milliseconds(std::chrono::steady_clock::now() - formatStart);
+  document.ShowTypingPlace();
+  std::printf("typed character under Wine, GDI metrics, %dx%d window, %d keystrokes\n",
+              TBenchDocument::kWindowWidth, TBenchDocument::kWindowHeight, keystrokes);
+  std::printf("  first format of the document: %.1f ms\n", formatTime);
+  TimeKeystrokes(document, keystrokes, "painted onto the window");
+  document.SetDoubleBuffering(true);
+  TimeKeystrokes(document, keystrokes, "composed off-screen (wpUseFullScreenDoubleBuffer)");
+  canvas.SetHandle(nullptr);
+  ReleaseDC(window, dc);
+  DestroyWindow(window);
+  return 0;
+}
