@@ -1,11 +1,17 @@
 #include "tests/richtext/layout/win/engine_page.h"
 
 #include "richtext/layout/wprtf_text_paint.h"
+#include "tests/richtext/layout/painted_object.h"
 #include "tests/support/richtext/document_notation.h"
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+// The floating object: right of the first line's text, inside the page.
+constexpr int kObjectX = 190;
+constexpr int kObjectY = 2;
+constexpr int kObjectWidth = 40;
+constexpr int kObjectHeight = 14;
 
 struct TWindowHost : TEditorHost {
   TWindowHost(int width, int height) : Width(width), Height(height) {}
@@ -22,7 +28,27 @@ struct TEnginePage::TImpl {
   TImpl(int width, int height) : Host(width, height) {}
   TWindowHost Host;
   TWPRTFTextPaint Doc;
+  TPaintedObject* Object = nullptr;  // the document owns it
 };
+
+namespace {
+
+TPaintedObject* AddFloatingObject(TWPRTFTextPaint& doc) {
+  auto* object = new TPaintedObject;
+  object->Color = static_cast<TColor>(kObjectColor);
+  TTextObj* record = doc.AddObject(object);
+  record->AnchorKind = kAnchorParagraph;
+  record->AnchorPar = 0;
+  record->XOffsetTW = kObjectX * kTwipsPerPixel;
+  record->YOffsetTW = kObjectY * kTwipsPerPixel;
+  record->WidthTW = kObjectWidth * kTwipsPerPixel;
+  record->HeightTW = kObjectHeight * kTwipsPerPixel;
+  object->Document = &doc;
+  object->Record = record;
+  return object;
+}
+
+}  // namespace
 
 TEnginePage::TEnginePage(TCustomCanvas& canvas, int width, int height)
     : Impl_(std::make_unique<TImpl>(width, height)) {
@@ -39,6 +65,7 @@ TEnginePage::TEnginePage(TCustomCanvas& canvas, int width, int height)
   doc.PageLayoutBits = kLayoutPageGap;
   BuildDocument(doc, "ab\tcd [efg] hi/<cell,next,w=127,l=0>x/<cell,prev,w=128,l=127>y/<pb>last");
   doc.Header.Font(0).Name = kPageFont;
+  Impl_->Object = AddFloatingObject(doc);
   doc.FormatAll();
 }
 
@@ -82,5 +109,11 @@ TPagePoints TEnginePage::Points() {
   p.CellBottom = cell->FirstLine->Y + cell->FirstLine->Height;
   const TLine* beforeBreak = doc.ParagraphByIndex(2)->FirstLine;
   p.GapY = beforeBreak->Y + beforeBreak->Height + beforeBreak->SpaceBelow / 2;
+  TPaintedObject& object = *Impl_->Object;
+  p.ObjectShown = doc.GetObjectScreenRect(&object);
+  p.ObjectLeft = object.ScreenLeft;
+  p.ObjectTop = object.ScreenTop;
+  p.ObjectRight = object.ScreenRight;
+  p.ObjectBottom = object.ScreenBottom;
   return p;
 }

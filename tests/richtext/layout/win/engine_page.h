@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class TCustomBitmap;
@@ -24,10 +25,19 @@ struct TPagePoints {
   int CellTop = 0;
   int CellBottom = 0;
   int GapY = 0;  // the middle of the gap before the page break
+  // The floating object's screen rectangle as the engine reports it, and the colour it paints in.
+  int ObjectLeft = 0;
+  int ObjectTop = 0;
+  int ObjectRight = 0;
+  int ObjectBottom = 0;
+  bool ObjectShown = false;
 };
 
-// A page with tab stops, a selection, a table with grid lines and a page gap, painted on `canvas`
-// in a window of the given size.
+// The floating object fills its box in this colour (0x00BBGGRR).
+constexpr std::uint32_t kObjectColor = 0x0000A000;
+
+// A page with tab stops, a selection, a table with grid lines, a floating object beside the first
+// line's text and a page gap, painted on `canvas` in a window of the given size.
 class TEnginePage {
  public:
   TEnginePage(TCustomCanvas& canvas, int width, int height);

@@ -97,6 +97,21 @@ TEST_F(WindowPaintTest, ThePaintedPageStandsWhereTheEngineSaysItDoes) {
   int dashes = 0;
   for (int x = 30; x < 250; ++x) dashes += window.At(x, p.GapY) != paper;
   EXPECT_GT(dashes, 20);
+  // The floating object fills exactly the rectangle the engine reports for it.
+  ASSERT_TRUE(p.ObjectShown);
+  ASSERT_LT(p.ObjectLeft, p.ObjectRight);
+  ASSERT_LT(p.ObjectTop, p.ObjectBottom);
+  for (int y = p.ObjectTop; y < p.ObjectBottom; ++y)
+    for (int x = p.ObjectLeft; x < p.ObjectRight; ++x)
+      ASSERT_EQ(window.At(x, y), kObjectColor) << x << "," << y;
+  for (int y = p.ObjectTop; y < p.ObjectBottom; ++y) {
+    EXPECT_NE(window.At(p.ObjectLeft - 1, y), kObjectColor) << y;
+    EXPECT_NE(window.At(p.ObjectRight, y), kObjectColor) << y;
+  }
+  for (int x = p.ObjectLeft; x < p.ObjectRight; ++x) {
+    EXPECT_NE(window.At(x, p.ObjectTop - 1), kObjectColor) << x;
+    EXPECT_NE(window.At(x, p.ObjectBottom), kObjectColor) << x;
+  }
 }
 
 TEST_F(WindowPaintTest, PartialRepaintsEqualAFullPaint) {
