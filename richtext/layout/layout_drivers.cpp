@@ -155,6 +155,9 @@ void TWPRTFTextPaint::Invalidate() {
 int TWPRTFTextPaint::ReplaceLineText(TParagraph* par, TLine* line, std::string_view text, int oldCount,
                                      int index) {
   if (Formatting_) return 0;
+  // Found before the text below moves: an edit that pushes it down takes paragraphs away from
+  // objects beside them.
+  TParagraph* beside = HasFlowingObjects() ? LastParagraphBesideObjects(par) : nullptr;
   const int result = TWPRTFText::ReplaceLineText(par, line, text, oldCount, index);
   // Measuring may take in the empty paragraph after this one; both are laid out again.
   const bool following = MeasureParagraph(par) == kMeasuredFollowing;
@@ -162,6 +165,7 @@ int TWPRTFTextPaint::ReplaceLineText(TParagraph* par, TLine* line, std::string_v
     BreakParagraph(par, true);
     if (following) BreakParagraph(par->Next, true);
     LayoutChanged(par, following ? par->Next : par);
+    if (beside != nullptr) ReflowAroundObjects(par, beside);
   }
   return result;
 }

@@ -93,6 +93,14 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void WordWrapAll(bool remeasure);
   // Marks the paragraphs that overlap the window for breaking and reformats.
   void InvalidateVisible();
+  // After an edit in `par`: breaks again, where they stand now, the paragraphs from it that lie
+  // beside floating objects anchored at it or above, and all up to `through` (those that stood
+  // beside them before the edit moved them down), laying the text out after each that changed.
+  // True when any paragraph was broken again.
+  bool ReflowAroundObjects(TParagraph* par, const TParagraph* through = nullptr);
+  // The last paragraph from `par` on whose first line starts beside a floating object anchored at
+  // `par` or above; null when no such object reaches below `par`'s top.
+  TParagraph* LastParagraphBesideObjects(TParagraph* par);
   static constexpr int kGaugeThreshold = 100;
   bool WordWrap = true;
   bool LayoutLock = false;  // no caret, repaint or change notification after a wrap
@@ -307,6 +315,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   TWrapPass WrapPass(bool remeasure, bool floating, int count);
   friend class TOffScreenPaint;
   void PaintLines(const TRect& rect);
+  // How far below the top of `par` the floating objects the text flows around reach, counting
+  // those anchored at it, above it or to the page; 0 when none reaches below it.
+  int FloatingDepthBelow(TParagraph* par);
   void FillBelowText(const TRect& rect, int lowest);
   bool ShiftCellShare(TParagraph* cell, int width);
   void MarkCell(TParagraph* cell);

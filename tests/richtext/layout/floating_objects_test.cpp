@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -124,6 +126,37 @@ TEST_F(FloatingObjectsTest, TheSecondPassWrapsAroundObjectsAnchoredFurtherDown) 
     EXPECT_LE(doc.GetCharX(Par(1), line, 0) + doc.GetLineTextWidth(line), object.Left - kGap);
   }
   EXPECT_EQ(met, 2);
+}
+
+TEST_F(FloatingObjectsTest, TypingBesideATallObjectBreaksTheLinesItMovesAsAWholeWrapWould) {
+  // Where every line stands and what it holds, to compare an edit's own layout with a whole wrap.
+  auto lines = [&] {
+    std::vector<std::array<int, 4>> placed;
+    for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+      for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+        placed.push_back({line->Y, line->Height, line->Length, doc.GetCharX(par, line, 0)});
+    return placed;
+  };
+  std::string text = "a";
+  for (int p = 0; p < 12; ++p) text += "/" + Words(3 + p % 4 * 5);
+  Format(text);
+  // 150 pixels high: beside the lines of about ten paragraphs below its anchor.
+  Float(1, 0, 0, 60, 150);
+  Rewrap();
+  std::mt19937 random(7);
+  for (int edit = 0; edit < 40; ++edit) {
+    const int at = static_cast<int>(random() % 12);
+    TParagraph* par = Par(at);
+    const bool typing = random() % 2 == 0 || ParagraphLength(par) < 10;
+    SCOPED_TRACE(::testing::Message() << "edit " << edit << (typing ? " typing in " : " deleting in ") << at);
+    if (typing)
+      doc.ReplaceLineText(par, par->FirstLine, Words(1 + random() % 9), 0, 0);
+    else
+      doc.ReplaceLineText(par, par->FirstLine, "", std::min<int>(par->FirstLine->Length, 20), 0);
+    const auto incremental = lines();
+    Rewrap();
+    ASSERT_EQ(incremental, lines());
+  }
 }
 
 // A window of 240 by 200 pixels, so objects are cut out of the text as in the editor.
