@@ -64,6 +64,6 @@ bool TWPRTFTextPaint::PaintTextInRect(TCustomCanvas& canvas, const TRect& area, 
   }
   if (par != nullptr && &canvas == Canvas_ && OnDrawBackground)
     OnDrawBackground(EditorControl, canvas, rect, scrollX, -scrollY, par, line);
-  if (layoutUnits) canvas.SetLogicalUnits(MulDiv(kLayoutResolution, 100, std::max(1, Zooming())));
+  if (layoutUnits) canvas.SetLogicalUnits(LayoutUnitsPerInch());
   return drawn;
 }

@@ -7,6 +7,16 @@ namespace {
 
 enum TSide { sdLeft, sdTop, sdRight, sdBottom };
 
+// A ruled paragraph: lines at its tab stops (and under each line), as forms have them.
+constexpr std::uint16_t kBorderTabLines = 0x4000;
+// A tab-stop line stands this fraction of an inch left of its stop, in the room before the text.
+constexpr int kTabLineShiftDivisor = 25;
+
+void Line(TCustomCanvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y2);
+}
+
 bool IsCell(const TParagraph* par) {
   return par != nullptr && (par->Flags & parInTable) != 0;
 }
@@ -59,7 +69,7 @@ TColor TLinePainter::SideColor(const TParagraph* par, int side) const {
 }
 
 void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& frame) {
-  const bool printing = Doc_.Printing || (Doc_.PaintMode & PaintModeBit::Printing);
+  const bool printing = Doc_.PaintingForPrint();
   const bool grid =
       !Bordered(par) && IsCell(par) && (Doc_.ViewOptions & wpShowGridlines) && !printing && !frame.PageText;
   if ((!Bordered(par) && !grid) || Doc_.IgnoreBorders) return;
@@ -100,10 +110,12 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
 
   const bool lastLine = line->Next == nullptr || pageEnd;
   const bool firstLine = line->Prev == nullptr || pageStart;
-  if (lastLine && (grid || HasSide(par, kBorderBottom)) && (cell || !ContinuesGroup(par, par->Next)))
-    bar(sdBottom, {box.Left, box.Bottom - w, box.Right, box.Bottom}, !cell || frame.LastRow);
-  if (firstLine && (grid || HasSide(par, kBorderTop)) && (cell || !ContinuesGroup(par->Prev, par)))
-    bar(sdTop, {box.Left, box.Top, box.Right, box.Top + w}, !cell || frame.FirstRow);
+  const bool bottom =
+      lastLine && (grid || HasSide(par, kBorderBottom)) && (cell || !ContinuesGroup(par, par->Next));
+  const bool top =
+      firstLine && (grid || HasSide(par, kBorderTop)) && (cell || !ContinuesGroup(par->Prev, par));
+  if (bottom) bar(sdBottom, {box.Left, box.Bottom - w, box.Right, box.Bottom}, !cell || frame.LastRow);
+  if (top) bar(sdTop, {box.Left, box.Top, box.Right, box.Top + w}, !cell || frame.FirstRow);
 
   // Two neighbouring cells share an edge: the left cell draws it once, with the wider of their
   // widths; the right cell draws it only when the left one has no side there.
@@ -117,5 +129,27 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
     if (rightNeighbour && !grid && HasSide(par->Next, kBorderLeft))
       width = std::max(w, BorderWidthOf(par->Next));
     bar(sdRight, {box.Right - width, box.Top, box.Right, box.Bottom}, !rightNeighbour);
+  }
+  if (Bordered(par) && (par->Border.Flag & kBorderTabLines)) DrawTabStopLines(par, frame, w, top, bottom);
+}
+
+void TLinePainter::DrawTabStopLines(TParagraph* par, const TLineFrame& frame, int w, bool topDrawn,
+                                    bool bottomDrawn) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  canvas.Pen.Style = psSolid;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = clBlack;
+  const TRect& box = frame.BorderBox;
+  if (!bottomDrawn) Line(canvas, box.Left + w, box.Bottom - 1, box.Right - w, box.Bottom - 1);
+  // Tab stops count from the text's edge inside the border spacing; the text area lies outside it.
+  const int origin = frame.TextArea.Left + Doc_.GetTextLeft(par, false) - Doc_.GetTextLeft(par, true);
+  const int shift = Doc_.Header.XPixelsPerInch / kTabLineShiftDivisor;
+  const int top = frame.Text.Top + (topDrawn ? w : 0);
+  const int bottom = frame.Text.Bottom - (bottomDrawn ? w : 0);
+  for (int index = 0; index < kTabPoolSize; ++index) {
+    const TTabEntry& tab = Doc_.Header.Tab(index);
+    if (tab.Position <= 0 || !((par->Tabs >> index) & 1u)) continue;
+    const int x = origin + Doc_.TwipsToX(tab.Position);
+    if (x > frame.TextArea.Left && x < frame.TextArea.Right) Line(canvas, x - shift, top, x - shift, bottom);
   }
 }

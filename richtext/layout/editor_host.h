@@ -18,4 +18,6 @@ class TEditorHost {
     (void)height;
   }
   virtual bool DesignMode() const { return false; }
+  // A screen x (the ruler reports its guide in screen coordinates) in the control's client area.
+  virtual int ScreenToClientX(int x) const { return x; }
 };

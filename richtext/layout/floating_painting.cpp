@@ -1,8 +1,10 @@
 // Floating objects on the canvas: painted beside the text, cut out of the text's clip region, and
 // painted again where they stand when they change.
+#include "richtext/layout/off_screen_paint.h"
 #include "richtext/layout/window_control_object.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/wp_object.h"
+#include "richtext/model/wp_object_image.h"
 
 bool TWPRTFTextPaint::HasFloatingObjects() const {
   const std::uint8_t layer = ShownLayer();
@@ -36,13 +38,32 @@ bool TWPRTFTextPaint::ObjectCanvasRect(TTextObj* record, TRect& rect) {
   return true;
 }
 
+void TWPRTFTextPaint::FillBehindObject(const TRect& rect) {
+  if (PaintTextInRect(*Canvas_, rect, 0, 0) || PaintingForPrint()) return;
+  Canvas_->Brush.Style = bsSolid;
+  Canvas_->Brush.Color = GetPaperColor();
+  Canvas_->FillRect(rect);
+}
+
 void TWPRTFTextPaint::PaintFloatingObject(TTextObj* record, const TRect& rect) {
-  // An opaque object covers what lay under it; one behind the text shows through its gaps.
-  if (!LiesBehindText(*record) && !(PaintMode & PaintModeBit::Transparent)) {
-    Canvas_->Brush.Style = bsSolid;
-    Canvas_->Brush.Color = GetPaperColor();
-    Canvas_->FillRect(rect);
+  // One behind the text shows the text through its gaps; any other covers what lay under it with
+  // the paper (or the background image), and a picture is composed over it off-screen so the
+  // window never shows the paper without the picture.
+  if (LiesBehindText(*record)) {
+    PaintObjectAt(rect, record);
+    return;
   }
+  const bool compose = dynamic_cast<const TWPOImageObject*>(record->Object) != nullptr &&
+                       ScreenResMode != rm1440 && !PaintingForPrint() && !PaintingIntoBuffer_ &&
+                       !(PaintMode & PaintModeBit::NoScrolling) && rect.Width() > 0 && rect.Height() > 0;
+  TCustomBitmap* bitmap = compose ? OffScreenBitmap() : nullptr;
+  if (bitmap == nullptr) {
+    FillBehindObject(rect);
+    PaintObjectAt(rect, record);
+    return;
+  }
+  TOffScreenPaint offScreen(*this, *bitmap, rect);
+  FillBehindObject(rect);
   PaintObjectAt(rect, record);
 }
 

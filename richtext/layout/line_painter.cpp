@@ -10,8 +10,9 @@
 namespace {
 
 constexpr WrtStyle kRunStyleMask = ~static_cast<WrtStyle>(afsDBCSOne | afsDBCSTwo);
-constexpr int kUnderlineGap = 2;     // pixels below the base line
-constexpr int kUnderlineShare = 10;  // an underline is a tenth of the font height thick
+constexpr int kUnderlineGap = 2;        // pixels below the base line
+constexpr int kPrinterPixelTwips = 15;  // a printed underline's thinnest weight, a screen pixel's
+constexpr int kUnderlineShare = 10;     // an underline is a tenth of the font height thick
 constexpr int kDoubleUnderlineShare = 20;
 constexpr unsigned char kParagraphMark = 182;
 constexpr unsigned char kLineBreakMark = 195;
@@ -77,9 +78,10 @@ void TLinePainter::GrayPageText(const TLineFrame& frame) {
   Doc_.RunMisspelled = false;
 }
 
-void TLinePainter::DrawMarks(TLine* line, const TLineFrame& frame, const TRun& run) {
+void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run) {
   TCustomCanvas& canvas = *Doc_.Canvas();
-  if (Doc_.Printing || frame.PageText) return;
+  // Visible blanks and the misspelling zigzag help the one who edits; print shows neither.
+  const bool editing = !Doc_.PaintingForPrint() && !frame.PageText;
   int x = run.X;
   const int fontBase = Doc_.CurrentFontEntry().Base;
   for (int i = run.Start; i < run.End; ++i) {
@@ -87,7 +89,7 @@ void TLinePainter::DrawMarks(TLine* line, const TLineFrame& frame, const TRun& r
     const unsigned char c = static_cast<unsigned char>(line->Text[i]);
     const bool dot =
         (c == ' ' && (Doc_.ViewOptions & wpShowSPC)) || (c == 160 && (Doc_.ViewOptions & wpShowHardSPC));
-    if (dot) {
+    if (editing && dot) {
       const int width = line->Attrs ? std::min(w, static_cast<int>(line->Attrs[i].Width)) : w;
       const int cx = x + width / 2;
       const int cy = frame.BaseY - fontBase / 2;
@@ -96,30 +98,42 @@ void TLinePainter::DrawMarks(TLine* line, const TLineFrame& frame, const TRun& r
     x += w;
   }
   const int right = x;
-  if (Doc_.RunMisspelled) {
+  if (editing && Doc_.RunMisspelled) {
     canvas.Pen.Width = 1;
     canvas.Pen.Style = psSolid;
     for (int zx = run.X; zx <= right; zx += 3) Segment(canvas, zx + 2, frame.BaseY, zx - 1, frame.BaseY + 2);
   }
-  if (Doc_.RunUnderline) {
-    const int fontHeight = std::abs(Doc_.LastFontHeight);
-    int width =
-        (Doc_.ViewOptions & wpDrawFineUnderlines)
-            ? 1
-            : std::max(1, fontHeight / (Doc_.RunDoubleUnderline ? kDoubleUnderlineShare : kUnderlineShare));
-    canvas.Pen.Width = width;
-    const TAttr* a = line->Attrs ? &line->Attrs[run.Start] : nullptr;
-    canvas.Pen.Style = a && (a->Style & afsHyperLink) && (a->Style & afsUnderline) ? psDot : psSolid;
-    int y = std::min(frame.BaseY + kUnderlineGap, frame.Text.Bottom - width);
-    if (Doc_.RunDoubleUnderline) y = std::min(y + kUnderlineGap + width, frame.Text.Bottom - width);
-    canvas.MoveTo(run.X, y);
-    canvas.LineTo(right, y);
-    if (Doc_.RunDoubleUnderline) {
-      canvas.MoveTo(run.X, y - 2 * width);
-      canvas.LineTo(right, y - 2 * width);
-    }
-    canvas.Pen.Style = psSolid;
+  if (Doc_.RunUnderline) DrawUnderline(par, line, frame, run, right);
+}
+
+void TLinePainter::DrawUnderline(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run,
+                                 int right) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  // A printer's dots are far finer than the screen's pixels: its underline keeps a pixel's weight.
+  const int pixel =
+      Doc_.Printing && Doc_.ScreenResMode != rm1440 ? std::max(1, Doc_.TwipsToY(kPrinterPixelTwips)) : 1;
+  const int fontHeight = std::abs(Doc_.LastFontHeight);
+  const int width =
+      (Doc_.ViewOptions & wpDrawFineUnderlines)
+          ? pixel
+          : std::max(pixel, fontHeight / (Doc_.RunDoubleUnderline ? kDoubleUnderlineShare : kUnderlineShare));
+  canvas.Pen.Width = width;
+  const TAttr* a = line->Attrs ? &line->Attrs[run.Start] : nullptr;
+  canvas.Pen.Style = a && (a->Style & afsHyperLink) && (a->Style & afsUnderline) ? psDot : psSolid;
+  int lowest = frame.Text.Bottom - width;
+  // The bottom border of a paragraph's last line keeps the underline off it.
+  if (line->Next == nullptr && (par->Border.Flag & kBorderSet) &&
+      (par->Border.Flag & (kBorderBottom | kBorderAllSides)))
+    lowest -= width;
+  int y = std::min(frame.BaseY + kUnderlineGap * pixel, lowest);
+  if (Doc_.RunDoubleUnderline) y = std::min(y + kUnderlineGap * pixel + width, lowest);
+  canvas.MoveTo(run.X, y);
+  canvas.LineTo(right, y);
+  if (Doc_.RunDoubleUnderline) {
+    canvas.MoveTo(run.X, y - 2 * width);
+    canvas.LineTo(right, y - 2 * width);
   }
+  canvas.Pen.Style = psSolid;
 }
 
 void TLinePainter::DrawObject(TLine* line, const TLineFrame& frame, const TRun& run) {
@@ -189,8 +203,17 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
   const TRect box{run.X, frame.Text.Top, run.X + width, frame.Text.Bottom};
   canvas.SetTextAlign(TextAlign::Baseline);
   const bool overImage = !(options & TextOutOption::Opaque) && Doc_.ShowsBackgroundImage();
+  if (Doc_.PaintingForPrint() && (Doc_.PrintOptions & wpIgnoreText)) {
+    // A draft print shows only where the words stand.
+    if (static_cast<unsigned char>(line->Text[run.Start]) > ' ') {
+      canvas.Brush.Style = bsSolid;
+      canvas.Brush.Color = clBtnShadow;
+      canvas.FillRect(box);
+    }
+    return;
+  }
   if (!Text_.empty()) WriteRun(box, run.X, y, options, overImage);
-  DrawMarks(line, frame, run);
+  DrawMarks(par, line, frame, run);
 }
 
 void TLinePainter::WriteRun(const TRect& box, int x, int y, unsigned options, bool overImage) {
@@ -250,7 +273,7 @@ void TLinePainter::DrawParagraphMark(TParagraph* par, TLine* line, const TLineFr
 void TLinePainter::DrawLine(TParagraph* par, TLine* line, const TLineFrame& frame) {
   TCustomCanvas* canvas = Doc_.Canvas();
   if (canvas == nullptr || par == nullptr || line == nullptr) return;
-  const bool printing = Doc_.Printing || (Doc_.PaintMode & PaintModeBit::Printing);
+  const bool printing = Doc_.PaintingForPrint();
   const bool fills = !printing && !(Doc_.PaintMode & PaintModeBit::Transparent);
   if (fills) DrawBackgrounds(par, line, frame);
   DrawPageBreakLine(frame);

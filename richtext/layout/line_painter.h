@@ -39,7 +39,8 @@ class TLinePainter {
   bool DrawFieldFrame(const TWPTagField& field, const TRect& box, TColor paper);
   unsigned SelectRunBrush(const TLineFrame& frame, const TRun& run);
   bool ShowsSelection(const TLineFrame& frame, const TRun& run) const;
-  void DrawMarks(TLine* line, const TLineFrame& frame, const TRun& run);
+  void DrawMarks(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
+  void DrawUnderline(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run, int right);
   void GrayPageText(const TLineFrame& frame);
   void DrawBackgrounds(TParagraph* par, TLine* line, const TLineFrame& frame);
   // Paper behind text: the background image where one is shown, else the paper colour, then the
@@ -53,6 +54,9 @@ class TLinePainter {
   void DrawNumberText(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawParagraphMark(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawBorders(TParagraph* par, TLine* line, const TLineFrame& frame);
+  // A ruled paragraph's lines: under the line unless its bottom side is drawn, and down the line
+  // at each of its tab stops inside the text area, inside the sides drawn.
+  void DrawTabStopLines(TParagraph* par, const TLineFrame& frame, int w, bool topDrawn, bool bottomDrawn);
   int BorderWidthOf(const TParagraph* par) const;
   TColor SideColor(const TParagraph* par, int side) const;
 

@@ -10,9 +10,17 @@
 namespace {
 
 constexpr const char* kBulletProbe = "A";  // a bullet takes room as wide as this letter
+// Number texts are cut to this many characters where they are measured and where they are drawn
+// alike, so the room kept for a number always holds what is drawn in it.
+constexpr std::size_t kNumberTextLimit = 58;
 
 bool Numbered(const TParagraph* par) {
   return par != nullptr && (par->NumberStyle != 0 || par->NumberLevel != 0);
+}
+
+std::string Limited(std::string text) {
+  if (text.size() > kNumberTextLimit) text.resize(kNumberTextLimit);
+  return text;
 }
 
 }  // namespace
@@ -28,7 +36,7 @@ int TWPRTFTextPaint::GetNumberingWidth(TParagraph* par, TLine* line) {
   int width = TwipsToX(indent);
   if (!line->Attrs) return width;
   const std::string text =
-      level->Style == wp_bullet ? level->Before() + kBulletProbe + level->After() : number;
+      Limited(level->Style == wp_bullet ? level->Before() + kBulletProbe + level->After() : number);
   TScopedValue<bool> numbering(NumberingText, true);
   TAttr look = line->Attrs[0];
   SelectAttrFont(&look, par);
@@ -41,7 +49,7 @@ void TLinePainter::DrawNumberText(TParagraph* par, TLine* line, const TLineFrame
   if (!Numbered(par) || line != par->FirstLine || line->Length == 0) return;
   const int width = Doc_.GetNumberingWidth(par, line);
   if (width <= 0) return;
-  const std::string text = Doc_.GetNumberText(par);
+  const std::string text = Limited(Doc_.GetNumberText(par));
   if (text.empty()) return;
   TCustomCanvas& canvas = *Doc_.Canvas();
   TScopedValue<bool> numbering(Doc_.NumberingText, true);

@@ -45,7 +45,7 @@ void TWPRTFTextPaint::ListPaintedObject(TTextObj* record, const TRect& rect) {
 }
 
 void TWPRTFTextPaint::PaintObjectAt(const TRect& rect, TTextObj* record) {
-  const bool printing = Printing || (PaintMode & PaintModeBit::Printing);
+  const bool printing = PaintingForPrint();
   if (NoCanvas() || record == nullptr || (printing && (PrintOptions & wpIgnoreGraphics))) return;
   TCustomCanvas& canvas = *Canvas_;
   if (!printing) ListPaintedObject(record, rect);

@@ -16,6 +16,23 @@ int LineIndex(const TParagraph* par, const TLine* line) {
   return index;
 }
 
+// Hides the caret while an area is painted and shows it again afterwards, also when painting
+// fails; a caret that was hidden already stays hidden.
+class TCaretHidden {
+ public:
+  explicit TCaretHidden(TWPRTFTextPaint& doc)
+      : Doc_(doc), WasShown_(doc.HideCaretHook && doc.HideCaretHook()) {}
+  ~TCaretHidden() {
+    if (WasShown_ && Doc_.ShowCaretHook) Doc_.ShowCaretHook();
+  }
+  TCaretHidden(const TCaretHidden&) = delete;
+  TCaretHidden& operator=(const TCaretHidden&) = delete;
+
+ private:
+  TWPRTFTextPaint& Doc_;
+  bool WasShown_;
+};
+
 // Clears the canvas's clip region when painting ends, also when it ends early.
 class TClipGuard {
  public:
@@ -86,22 +103,29 @@ void TWPRTFTextPaint::PaintLine(TParagraph* par, TLine* line) {
 
 void TWPRTFTextPaint::PaintArea(const TRect& rect) {
   if (NoCanvas() || Loading || rect.Width() < 1 || rect.Height() < 1) return;
+  TCaretHidden caret(*this);
   // A paint for print goes straight to its device; a screen bitmap cannot stand in for a printer.
   const bool buffered = (ViewOptions & wpUseFullScreenDoubleBuffer) && ScreenResMode != rm1440 &&
-                        !PaintingIntoBuffer_ && !Printing && !(PaintMode & PaintModeBit::Printing);
+                        !PaintingIntoBuffer_ && !PaintingForPrint();
   TCustomBitmap* bitmap = buffered ? OffScreenBitmap() : nullptr;
   if (bitmap == nullptr) {
     PaintLines(rect);
-    return;
+  } else {
+    TOffScreenPaint offScreen(*this, *bitmap, rect);
+    PaintLines(rect);
   }
-  TOffScreenPaint offScreen(*this, *bitmap, rect);
-  PaintLines(rect);
+  // The selected object's hot spot goes over everything else, on screen only.
+  if (HotRectShown && !PaintingForPrint()) {
+    Canvas_->Brush.Style = bsSolid;
+    Canvas_->Brush.Color = HotRectColor;
+    Canvas_->FillRect(HotRect);
+  }
 }
 
 void TWPRTFTextPaint::PaintLines(const TRect& rect) {
   TCustomCanvas& canvas = *Canvas_;
   TClipGuard clip(canvas, rect);
-  const bool printing = Printing || (PaintMode & PaintModeBit::Printing);
+  const bool printing = PaintingForPrint();
   // In a window the opaque floating objects are painted first and cut out of the text's clip
   // region, so the text flows around them instead of under them.
   const bool cutOut = Host != nullptr && !printing && HasFloatingObjects();
@@ -142,7 +166,7 @@ void TWPRTFTextPaint::PaintTextArea(const TRect& rect) {
 
 void TWPRTFTextPaint::FillBelowText(const TRect& rect, int lowest) {
   if (lowest >= rect.Bottom || (PaintMode & (PaintModeBit::NoFillBelow | PaintModeBit::Transparent)) ||
-      Printing || (PaintMode & PaintModeBit::Printing))
+      PaintingForPrint())
     return;
   const TRect below{rect.Left, lowest, rect.Right, rect.Bottom};
   // Page layouts show the desktop below the last page, never the image.
@@ -155,4 +179,22 @@ void TWPRTFTextPaint::FillBelowText(const TRect& rect, int lowest) {
 
 void TWPRTFTextPaint::PaintWindow() {
   PaintArea({0, 0, WindowWidth(), WindowHeight()});
+  PaintRulerGuide();
+}
+
+void TWPRTFTextPaint::PaintRulerGuide() {
+  if (!RulerGuideVisible || NoCanvas() || PaintingForPrint()) return;
+  TCustomCanvas& canvas = *Canvas_;
+  // The guide is a line of screen pixels at any zoom.
+  const bool layoutUnits = ScreenResMode == rm1440;
+  if (layoutUnits) canvas.SetLogicalUnits(0);
+  const int x = Host != nullptr ? Host->ScreenToClientX(RulerGuideX) : RulerGuideX;
+  const int height = Host != nullptr ? Host->ClientHeight() : LayoutToScreen(WindowHeight());
+  canvas.Pen.Style = psDot;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = clWindowText;
+  const TPoint points[] = {{x, 0}, {x, height}};
+  canvas.Polyline(points);
+  canvas.Pen.Style = psSolid;
+  if (layoutUnits) canvas.SetLogicalUnits(LayoutUnitsPerInch());
 }

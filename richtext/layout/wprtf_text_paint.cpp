@@ -61,6 +61,10 @@ void TWPRTFTextPaint::UpdateResolution() {
   }
 }
 
+int TWPRTFTextPaint::LayoutUnitsPerInch() const {
+  return MulDiv(kLayoutResolution, 100, std::max(1, Zooming_));
+}
+
 void TWPRTFTextPaint::SetResolution(int x, int y) {
   const int base = ScreenResMode == rm1440 ? kLayoutResolution : ScreenPpi_;
   if (x <= 0) x = base;
@@ -77,8 +81,7 @@ void TWPRTFTextPaint::SetResolution(int x, int y) {
   Header.YPixelsPerInch = y;
   Header.RecalcDeviceValues();
   Header.RecalcTabDeviceValues();
-  if (ScreenResMode == rm1440 && Canvas_ != nullptr)
-    Canvas_->SetLogicalUnits(MulDiv(kLayoutResolution, 100, std::max(1, Zooming_)));
+  if (ScreenResMode == rm1440 && Canvas_ != nullptr) Canvas_->SetLogicalUnits(LayoutUnitsPerInch());
   if (changed) ResetFontCache();
 }
 

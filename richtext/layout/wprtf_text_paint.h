@@ -48,6 +48,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void SetZooming(int percent);
   int Resizing = 100;  // percent applied to font sizes
   int ScreenPixelsPerInch() const { return ScreenPpi_; }
+  // The canvas's logical units per inch in rm1440 mode: 1440 at a zoom of 100.
+  int LayoutUnitsPerInch() const;
 
   // ---- Attribute fonts and metrics ----
   // Puts the attribute's font, colours and pen on the canvas (null: the current attribute). A font
@@ -156,9 +158,20 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int PrintOffsetY = 0;
 
   // ---- Painting ----
-  // The lines that meet the rectangle (canvas coordinates), then the room below the text.
+  // The lines that meet the rectangle (canvas coordinates), then the room below the text, with the
+  // caret hidden meanwhile; last the selected object's hot rectangle when it is shown.
   void PaintArea(const TRect& rect);
+  // The whole window, then the ruler's guide over it.
   void PaintWindow();
+  // Painting for print (to a printer or its preview): white paper, no selection, marks or caret.
+  bool PaintingForPrint() const { return Printing || (PaintMode & PaintModeBit::Printing); }
+  // The ruler's guide while a margin or tab is dragged: a dotted line down the window at a screen x.
+  int RulerGuideX = 0;
+  bool RulerGuideVisible = false;
+  // The hot spot of the selected object (canvas coordinates), filled over a paint while shown.
+  TRect HotRect;
+  TColor HotRectColor = clHighlight;
+  bool HotRectShown = false;
   void PaintLine(TParagraph* par, TLine* line);
   // The frame of a line as it stands on the canvas, its selected part included.
   TLineFrame LineFrame(TParagraph* par, TLine* line);
@@ -169,7 +182,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   TPageBreakLine PageBreakLineAfter(const TParagraph* par, const TLine* line) const;
   // The text shown in the gap after a page (page numbers from 1); " " and the number unless set.
   TWPOnGetPageGapText OnGetPageGapText;
-  TColor GetPaperColor() const { return Printing || (PaintMode & PaintModeBit::Printing) ? clWhite : Color; }
+  TColor GetPaperColor() const { return PaintingForPrint() ? clWhite : Color; }
   int WindowWidth() const;
   int WindowHeight() const;
   int YOffset = 0;  // vertical scroll offset, device units
@@ -315,6 +328,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   TWrapPass WrapPass(bool remeasure, bool floating, int count);
   friend class TOffScreenPaint;
   void PaintLines(const TRect& rect);
+  void PaintRulerGuide();
   // How far below the top of `par` the floating objects the text flows around reach, counting
   // those anchored at it, above it or to the page; 0 when none reaches below it.
   int FloatingDepthBelow(TParagraph* par);
@@ -326,6 +340,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // The lines that meet the rectangle and the room below the text.
   void PaintTextArea(const TRect& rect);
   void PaintFloatingObject(TTextObj* record, const TRect& rect);
+  // The background image, else (on screen) the paper, under an object about to be painted.
+  void FillBehindObject(const TRect& rect);
   // Where a painted or floating record stands on the canvas; false when it has no place yet.
   bool ObjectCanvasRect(TTextObj* record, TRect& rect);
   bool MeetsWindow(const TRect& rect) const;

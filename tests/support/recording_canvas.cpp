@@ -12,7 +12,7 @@ void TRecordingCanvas::MoveTo(int x, int y) {
 }
 
 void TRecordingCanvas::LineTo(int x, int y) {
-  Lines.push_back({Pen_.X, Pen_.Y, x, Pen.Color, y, Pen.Style});
+  Lines.push_back({Pen_.X, Pen_.Y, x, Pen.Color, y, Pen.Style, Pen.Width});
   Order += 'L';
   Pen_ = {x, y};
 }

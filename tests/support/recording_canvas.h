@@ -20,6 +20,7 @@ class TRecordingCanvas : public TCustomCanvas {
     TColor Color;
     int Y2;
     TPenStyle Style;
+    int Width = 1;
   };
   static constexpr int Ascent = 10;
   struct TText {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "richtext/layout/canvas_painted_object.h"
 #include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/wp_object_image.h"
 #include "tests/support/raster_canvas.h"
 #include "tests/support/richtext/document_notation.h"
 
@@ -20,6 +22,16 @@ struct TSmallWindow : TEditorHost {
   int ClientWidth() const override { return kWidth; }
   int ClientHeight() const override { return kHeight; }
   bool PostChangeMessage() override { return true; }
+};
+
+// A picture that paints only its left half, so what lies behind it shows in the right half.
+class THalfPicture : public TWPOImageObject, public TCanvasPaintedObject {
+ public:
+  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override {
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clRed;
+    canvas.FillRect({rect.Left, rect.Top, (rect.Left + rect.Right) / 2, rect.Bottom});
+  }
 };
 
 TColor TileColor(int x, int y) {
@@ -102,6 +114,35 @@ TEST_F(BufferedPaintingTest, AFullScreenBufferReachesTheWindowInOneCopy) {
   Paint({0, kHeight});
   EXPECT_NE(screen.Order, "");
   EXPECT_EQ(screen.CompatibleBitmaps, 1);
+}
+
+TEST_F(BufferedPaintingTest, AFloatingPictureIsComposedOffScreenOverTheBackgroundImage) {
+  auto* picture = new THalfPicture;
+  TTextObj* record = doc.AddObject(picture);
+  record->AnchorKind = kAnchorParagraph;
+  record->AnchorPar = 0;
+  record->XOffsetTW = 120 * kTwipsPerPixel;
+  record->YOffsetTW = 2 * kTwipsPerPixel;
+  record->WidthTW = 20 * kTwipsPerPixel;
+  record->HeightTW = 10 * kTwipsPerPixel;
+  doc.BackgroundImage = &image;
+  doc.FormatAll();
+  // Without scrolling the bitmap may not be used: the picture goes straight onto the window.
+  doc.PaintMode = PaintModeBit::NoScrolling;
+  const std::vector<TColor> straight = Paint({0, kHeight});
+  const auto straightFills = std::count(screen.Order.begin(), screen.Order.end(), 'F');
+  doc.PaintMode = 0;
+  const std::vector<TColor> composed = Paint({0, kHeight});
+  const auto composedFills = std::count(screen.Order.begin(), screen.Order.end(), 'F');
+  EXPECT_TRUE(composed == straight);
+  EXPECT_LT(composedFills, straightFills) << "the picture reached the window as one copy";
+  ASSERT_TRUE(doc.GetObjectScreenRect(picture));
+  const int middle = (picture->ScreenLeft + picture->ScreenRight) / 2;
+  ASSERT_EQ(picture->ScreenRight - picture->ScreenLeft, 20);
+  for (int y = picture->ScreenTop; y < picture->ScreenBottom; ++y)
+    for (int x = picture->ScreenLeft; x < picture->ScreenRight; ++x)
+      ASSERT_EQ(screen.Pixel(x, y), x < middle ? clRed : TileColor(x % kTileWidth, y % kTileHeight))
+          << x << "," << y;
 }
 
 TEST_F(BufferedPaintingTest, TheImageIsTiledFromTheWindowOriginOrMovesWithTheText) {

@@ -87,11 +87,18 @@ TEST_F(LinePaintingTest, MarksShowOnScreenButNotInPrint) {
   Format("a b c");
   Line(0, 0)->Attrs[4].Style |= afsMisSpelled;
   struct TCase {
-    bool Printing;
+    const char* Name;
+    bool Printer;
+    std::uint32_t Mode;
     std::size_t Dots;
-  } cases[] = {{false, 2}, {true, 0}};
+  } cases[] = {
+      {"screen", false, 0, 2},
+      {"printer", true, 0, 0},
+      {"print preview", false, PaintModeBit::Printing, 0},
+  };
   for (const TCase& c : cases) {
-    doc.Printing = c.Printing;
+    doc.Printing = c.Printer;
+    doc.PaintMode = c.Mode;
     Paint();
     std::size_t dots = 0, zigzag = 0;
     for (const auto& line : canvas.Polylines) {
@@ -101,9 +108,46 @@ TEST_F(LinePaintingTest, MarksShowOnScreenButNotInPrint) {
         EXPECT_EQ(line.Pen.Color, clRed);
       }
     }
-    EXPECT_EQ(dots, c.Dots);
-    EXPECT_EQ(zigzag > 0, !c.Printing);
+    EXPECT_EQ(dots, c.Dots) << c.Name;
+    EXPECT_EQ(zigzag > 0, c.Dots > 0) << c.Name;
   }
+}
+
+TEST_F(LinePaintingTest, UnderlinesPrintWithAScreenPixelsWeight) {
+  // At 600 dots per inch, 15 twips (a screen pixel) are 6 dots.
+  canvas.PixelsPerInch = 600;
+  doc.CanvasChanged();
+  doc.ViewOptions = wpDrawFineUnderlines;
+  SetTextWidth(40);
+  Format("ab");
+  Line(0, 0)->Attrs[0].Style |= afsUnderline;
+  Line(0, 0)->Attrs[1].Style |= afsUnderline;
+  for (const bool printer : {false, true}) {
+    doc.Printing = printer;
+    Paint();
+    ASSERT_EQ(canvas.Lines.size(), 1u);
+    EXPECT_EQ(canvas.Lines[0].X2, doc.GetCharX(Par(0), Line(0, 0), 2));
+    EXPECT_EQ(canvas.Lines[0].Width, printer ? 6 : 1) << (printer ? "printer" : "screen");
+  }
+}
+
+TEST_F(LinePaintingTest, ADraftPrintShowsBoxesWhereTheWordsStand) {
+  SetTextWidth(40);
+  Format("{B:ab} cd");
+  doc.PrintOptions = wpIgnoreText;
+  doc.Printing = true;
+  Paint();
+  EXPECT_TRUE(canvas.Placed.empty()) << "no text";
+  std::vector<TRect> boxes;
+  for (std::size_t i = 0; i < canvas.Fills.size(); ++i)
+    if (canvas.FillColors[i] == clBtnShadow) boxes.push_back(canvas.Fills[i]);
+  const TLine* line = Line(0, 0);
+  ASSERT_EQ(boxes.size(), 1u) << "a run that begins with a blank shows none";
+  EXPECT_EQ(boxes[0], (TRect{doc.GetCharX(Par(0), Line(0, 0), 0), line->Y,
+                             doc.GetCharX(Par(0), Line(0, 0), 2), line->Y + line->Height}));
+  doc.Printing = false;
+  Paint();
+  EXPECT_EQ(canvas.Placed.size(), 2u) << "the option is a printing one";
 }
 
 TEST_F(LinePaintingTest, UnderlinesStayInsideTheirLine) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "richtext/model/wp_list.h"
@@ -145,6 +146,36 @@ TEST_F(PagePaintingTest, ASharedCellEdgeIsDrawnOnceWithTheWiderWidth) {
   EXPECT_EQ(bars[0].Right, doc.GetTextRight(Par(0), true));
 }
 
+TEST_F(PagePaintingTest, ARuledParagraphDrawsLinesAtItsTabStopsInsideItsBox) {
+  SetTextWidth(10);
+  const int inside = doc.Header.AddTabStop(720, kTabLeft);    // 48 pixels from the text's edge
+  const int outside = doc.Header.AddTabStop(7200, kTabLeft);  // past the text area's right edge
+  ASSERT_GE(inside, 0);
+  ASSERT_GE(outside, 0);
+  const TTabSet tabs = (TTabSet{1} << inside) | (TTabSet{1} << outside);
+  Format("<brd,bf=0x4041,tabs=" + std::to_string(tabs) + ">aaaa bbbb");  // a box of two lines
+  Paint();
+  std::vector<TRecordingCanvas::TLine> ruled;
+  for (const auto& line : canvas.Lines)
+    if (line.Color == clBlack) ruled.push_back(line);
+  const int w = doc.TwipsToY(0x3C / 2);
+  const int x = doc.GetTextLeft(Par(0), false) + 48 - 96 / 25;  // a 25th of an inch before the stop
+  const TLine* first = Line(0, 0);
+  const TLine* last = Line(0, 1);
+  const int firstBottom = first->Y + first->Height;
+  ASSERT_EQ(ruled.size(), 3u) << "one line per line at the inside stop, and one under the first line";
+  EXPECT_EQ(ruled[0].Y, firstBottom - 1) << "under the line without a bottom side";
+  EXPECT_EQ(ruled[0].Y2, firstBottom - 1);
+  EXPECT_EQ(ruled[0].X1, doc.GetTextLeft(Par(0), true) + w);
+  EXPECT_EQ(ruled[0].X2, doc.GetTextRight(Par(0), true) - w);
+  EXPECT_EQ((std::vector<int>{ruled[1].X1, ruled[1].X2, ruled[1].Y, ruled[1].Y2}),
+            (std::vector<int>{x, x, first->Y + w, firstBottom}))
+      << "below the top side";
+  EXPECT_EQ((std::vector<int>{ruled[2].X1, ruled[2].X2, ruled[2].Y, ruled[2].Y2}),
+            (std::vector<int>{x, x, last->Y, last->Y + last->Height - w}))
+      << "above the bottom side";
+}
+
 TEST_F(PagePaintingTest, GridLinesRunAtTheCellEdges) {
   SetTextWidth(40);
   doc.ViewOptions = wpShowGridlines;
@@ -183,6 +214,77 @@ TEST_F(PagePaintingTest, TheNumberTextStandsBeforeTheNumberedParagraph) {
   EXPECT_EQ(texts, (std::vector<std::string>{"1.", "one", "2.", "two"}));
   EXPECT_EQ(canvas.Placed[0].X, start - 24);
   EXPECT_EQ(canvas.Placed[1].X, start) << "the text starts after the number's room";
+}
+
+TEST_F(PagePaintingTest, ANumberTooLongIsCutAlikeWhereItIsMeasuredAndWhereItIsDrawn) {
+  SetTextWidth(40);
+  TNumberLevel level;
+  level.Style = wp_1;
+  level.SetBefore(std::string(kNumberTextBeforeMax, 'b'));
+  level.SetAfter(std::string(kNumberTextAfterMax, 'a'));  // with the number, 61 characters
+  const std::uint8_t style = FindOrAddNumberStyle(doc.NumberStyles, level);
+  Format("one");
+  Par(0)->NumberStyle = style;
+  doc.UpdateNumbering();
+  doc.FormatAll();
+  Paint();
+  ASSERT_FALSE(canvas.Placed.empty());
+  const std::string& drawn = canvas.Placed[0].Text;
+  EXPECT_EQ(drawn.size(), 58u);
+  EXPECT_EQ(doc.GetNumberingWidth(Par(0), Line(0, 0)), static_cast<int>(drawn.size()) * kCharWidth)
+      << "the room kept is the width of the text drawn";
+  EXPECT_EQ(canvas.Placed[1].X, canvas.Placed[0].X + static_cast<int>(drawn.size()) * kCharWidth);
+}
+
+TEST_F(PagePaintingTest, TheCaretIsHiddenWhileAPaintRunsAndShownAgainOnlyIfItWasShown) {
+  SetTextWidth(20);
+  Format("abc");
+  for (const bool shown : {true, false}) {
+    bool visible = shown;
+    std::string events;  // each change of the caret, with how much was drawn by then
+    doc.HideCaretHook = [&] {
+      if (visible) events += "hide@" + std::to_string(canvas.Order.size()) + " ";
+      return std::exchange(visible, false);
+    };
+    doc.ShowCaretHook = [&] {
+      visible = true;
+      events += "show@" + std::to_string(canvas.Order.size());
+    };
+    Paint();
+    const std::string drawn = std::to_string(canvas.Order.size());
+    EXPECT_EQ(events, shown ? "hide@0 show@" + drawn : "") << "drawn: " << canvas.Order;
+    EXPECT_EQ(visible, shown);
+  }
+}
+
+// A control whose client area starts 20 pixels right of the screen's left edge.
+struct TOffsetWindow : TWideWindow {
+  int ScreenToClientX(int x) const override { return x - 20; }
+};
+
+TEST_F(PagePaintingTest, TheHotRectangleAndTheRulerGuideGoOverThePaintOnScreenOnly) {
+  TOffsetWindow offsetWindow;
+  doc.Host = &offsetWindow;
+  SetTextWidth(20);
+  Format("abc");
+  doc.HotRect = {5, 6, 15, 16};
+  doc.HotRectColor = clRed;
+  doc.HotRectShown = true;
+  doc.RulerGuideX = 120;
+  doc.RulerGuideVisible = true;
+  Paint();
+  ASSERT_FALSE(canvas.Fills.empty());
+  EXPECT_EQ(canvas.Fills.back(), doc.HotRect) << "the last fill";
+  EXPECT_EQ(canvas.FillColors.back(), clRed);
+  ASSERT_FALSE(canvas.Polylines.empty());
+  const auto& guide = canvas.Polylines.back();
+  EXPECT_EQ(canvas.Order.back(), 'P') << "the guide is drawn last";
+  EXPECT_EQ(guide.Pen.Style, psDot);
+  EXPECT_EQ(guide.Points, (std::vector<TPoint>{{100, 0}, {100, offsetWindow.ClientHeight()}}));
+  doc.Printing = true;
+  Paint();
+  EXPECT_EQ(std::count(canvas.FillColors.begin(), canvas.FillColors.end(), clRed), 0);
+  EXPECT_TRUE(canvas.Polylines.empty());
 }
 
 TEST_F(PagePaintingTest, ParagraphMarksFollowTheText) {
