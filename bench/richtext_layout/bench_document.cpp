@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/par_object_table.h"
 
 namespace {
 
@@ -13,12 +14,32 @@ constexpr int kParagraphLength = 100;
 constexpr int kTableEvery = 50;
 constexpr int kTabEvery = 7;
 constexpr int kTypedOffset = 5;
+constexpr std::uint8_t kHalfRow = 127;  // of the 255 shares of a row's width
+constexpr int kSpaceAfter = 270;        // twips: with it the text fills 500 pages on fixed metrics
 
 struct TBenchWindow : TEditorHost {
   int ClientWidth() const override { return TBenchDocument::kWindowWidth; }
   int ClientHeight() const override { return TBenchDocument::kWindowHeight; }
   bool PostChangeMessage() override { return true; }
 };
+
+// Makes `left` and the paragraph after it the two cells, half the row's width each, of a table row.
+void MakeRow(TParagraph* left) {
+  TParagraph* right = left->Next;
+  left->Flags |= parInTable | parCellHasNext;
+  right->Flags |= parInTable | parCellHasPrev;
+  GetTableObject(left)->Width = kHalfRow;
+  TParObjectTable* cell = GetTableObject(right);
+  cell->CellLeft = kHalfRow;
+  cell->Width = kHalfRow + 1;
+}
+
+// A changed paragraph is measured and broken again, and the text laid out from it.
+void Rebreak(TWPRTFTextPaint& doc, TParagraph* par) {
+  doc.MeasureParagraph(par);
+  doc.BreakParagraph(par, true);
+  doc.LayoutChanged(par, par);
+}
 
 }  // namespace
 
@@ -43,6 +64,7 @@ struct TBenchDocument::TImpl {
   TBenchWindow Window;
   TWPRTFTextPaint Doc;
   TParagraph* Typing = nullptr;
+  int TypedAt = 0;  // where the last character was typed, from the paragraph's start
 };
 
 TBenchDocument::TBenchDocument(TCustomCanvas& canvas, const std::string& prose,
@@ -64,13 +86,13 @@ TBenchDocument::TBenchDocument(TCustomCanvas& canvas, const std::string& prose,
     attr.Font = static_cast<std::uint8_t>(n % kFonts);
     attr.Size = static_cast<std::uint8_t>(9 + n % 3);
     doc.InsertTextInParagraph(par, 0, &attr, text);
-    if (n % kTableEvery == 0 && n > 0) {
-      par->Flags |= parInTable | parCellHasPrev;
-      par->Prev->Flags |= parInTable | parCellHasNext;
-    }
+    par->SpaceAfter = kSpaceAfter;
   }
+  // The rows are made once every paragraph stands: a paragraph split off a cell would be a cell too.
+  for (int n = kTableEvery; n < kParagraphs; n += kTableEvery) MakeRow(doc.ParagraphByIndex(n - 1));
   doc.FormatAll();
-  Impl_->Typing = doc.ParagraphByIndex(kParagraphs / 2);
+  // The middle paragraph follows a table row: typing goes into ordinary text.
+  Impl_->Typing = doc.ParagraphByIndex(kParagraphs / 2 + 1);
 }
 
 TBenchDocument::~TBenchDocument() = default;
@@ -83,8 +105,8 @@ void TBenchDocument::ShowTypingPlace() {
   Impl_->Doc.YOffset = Impl_->Typing->FirstLine->Y;
 }
 
-void TBenchDocument::TypeCharacter() {
-  EnterCharacter();
+void TBenchDocument::TypeCharacter(char c) {
+  EnterCharacter(c);
   PaintWindow();
 }
 
@@ -96,6 +118,12 @@ int TBenchDocument::FontCacheMisses() {
   return Impl_->Doc.FontCacheMisses();
 }
 
+int TBenchDocument::TypingParagraphLines() {
+  int lines = 0;
+  for (const TLine* line = Impl_->Typing->FirstLine; line != nullptr; line = line->Next) ++lines;
+  return lines;
+}
+
 void TBenchDocument::SetDoubleBuffering(bool on) {
   TWPRTFTextPaint& doc = Impl_->Doc;
   if (on)
@@ -104,20 +132,19 @@ void TBenchDocument::SetDoubleBuffering(bool on) {
     doc.ViewOptions &= ~static_cast<TWPViewOptions>(wpUseFullScreenDoubleBuffer);
 }
 
-void TBenchDocument::EnterCharacter() {
+void TBenchDocument::EnterCharacter(char c) {
   TWPRTFTextPaint& doc = Impl_->Doc;
   TParagraph* par = Impl_->Typing;
-  doc.InsertChar(par, par->FirstLine, 'x', kTypedOffset);
-  doc.MeasureParagraph(par);
-  doc.BreakParagraph(par, true);
-  doc.LayoutChanged(par, par);
+  // A line feed goes before the paragraph's last character, where it surely opens a line.
+  Impl_->TypedAt = c == kLineFeed ? ParagraphLength(par) - 1 : kTypedOffset;
+  const TAttr look = par->FirstLine->Attrs[0];
+  doc.InsertTextInParagraph(par, Impl_->TypedAt, &look, std::string(1, c));
+  Rebreak(doc, par);
 }
 
 void TBenchDocument::RemoveTypedCharacter() {
   TWPRTFTextPaint& doc = Impl_->Doc;
   TParagraph* par = Impl_->Typing;
-  doc.DeleteChar(par, par->FirstLine, kTypedOffset);
-  doc.MeasureParagraph(par);
-  doc.BreakParagraph(par, true);
-  doc.LayoutChanged(par, par);
+  doc.DeleteTextInParagraph(par, Impl_->TypedAt, 1);
+  Rebreak(doc, par);
 }

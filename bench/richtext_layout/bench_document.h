@@ -8,9 +8,10 @@
 class TCustomCanvas;
 class TWPRTFTextPaint;
 
-// The layout benchmarks' document: 10,000 paragraphs of corpus prose (about 1 MB, 500 pages) with
-// tabs, a two-cell table row every 50 paragraphs and 60 fonts in 3 sizes, more than the metrics
-// cache holds, laid out in an 800 by 600 window on the given canvas. The header names no platform
+// The layout benchmarks' document: 10,000 paragraphs of corpus prose (about 1 MB; 500 pages on
+// fixed metrics) with tabs, a two-cell table row every 50 paragraphs and 60 fonts in 3 sizes, more
+// than the metrics cache holds, laid out in an 800 by 600 window on the given canvas. Characters
+// are typed into an ordinary paragraph in the middle. The header names no platform
 // type, so the Windows timing program can include it beside the platform's declarations.
 class TBenchDocument {
  public:
@@ -31,13 +32,17 @@ class TBenchDocument {
   void ShowTypingPlace();
   // One keystroke as the user feels it: the character goes into the middle paragraph, which is
   // measured and broken again, the text is laid out from it (EnterCharacter) and the window
-  // repainted.
-  void TypeCharacter();
-  void EnterCharacter();
+  // repainted. A line feed opens a line, which moves every page after it.
+  void TypeCharacter(char c = kLetter);
+  void EnterCharacter(char c = kLetter);
+  static constexpr char kLetter = 'x';
+  static constexpr char kLineFeed = '\n';
   // Takes the typed character out again (not part of the keystroke's time).
   void RemoveTypedCharacter();
   void PaintWindow();
   int FontCacheMisses();
+  // Lines of the paragraph typed into: whether a keystroke moves the text below it shows here.
+  int TypingParagraphLines();
   // Paints compose in an off-screen bitmap and reach the window in one copy.
   void SetDoubleBuffering(bool on);
 

@@ -49,10 +49,11 @@ BENCHMARK(BM_FullFormat)->Unit(benchmark::kMillisecond);
 void BM_TypeCharacter(benchmark::State& state) {
   TNativeDocument& d = Shared();
   d.document.ShowTypingPlace();
+  const char typed = static_cast<char>(state.range(0));
   std::vector<double> times;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    d.document.TypeCharacter();
+    d.document.TypeCharacter(typed);
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     Forget(d.canvas);
@@ -60,7 +61,11 @@ void BM_TypeCharacter(benchmark::State& state) {
   }
   state.counters["p99_ms"] = BenchPercentile(times, 99);
 }
-BENCHMARK(BM_TypeCharacter)->Unit(benchmark::kMillisecond);
+// A letter, and a line feed, which opens a line and moves the 250 pages after it.
+BENCHMARK(BM_TypeCharacter)
+    ->Arg(TBenchDocument::kLetter)
+    ->Arg(TBenchDocument::kLineFeed)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PageScroll(benchmark::State& state) {
   TNativeDocument& d = Shared();

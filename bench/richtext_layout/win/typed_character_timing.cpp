@@ -48,16 +48,16 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// Types `keystrokes` characters (after a few unmeasured ones), each taken out again untimed, and
+// Types `typed` `keystrokes` times (after a few unmeasured ones), each taken out again untimed, and
 // prints how long each took until the window showed it, split into its two halves.
-void TimeKeystrokes(TBenchDocument& document, int keystrokes, const char* how) {
+void TimeKeystrokes(TBenchDocument& document, int keystrokes, char typed, const char* how) {
   std::vector<double> times;
   std::vector<double> layoutTimes;
   std::vector<double> paintTimes;
   const int missesBefore = document.FontCacheMisses();
   for (int n = 0; n < kWarmUpKeystrokes + keystrokes; ++n) {
     const auto start = std::chrono::steady_clock::now();
-    document.EnterCharacter();
+    document.EnterCharacter(typed);
     const auto entered = std::chrono::steady_clock::now();
     document.PaintWindow();
     GdiFlush();
@@ -100,9 +100,20 @@ int main(int argc, char** argv) {
   std::printf("typed character under Wine, GDI metrics, %dx%d window, %d keystrokes\n",
               TBenchDocument::kWindowWidth, TBenchDocument::kWindowHeight, keystrokes);
   std::printf("  first format of the document: %.1f ms\n", formatTime);
-  TimeKeystrokes(document, keystrokes, "painted onto the window");
+  std::printf("  the typed paragraph has %d lines", document.TypingParagraphLines());
+  for (const char typed : {TBenchDocument::kLetter, TBenchDocument::kLineFeed}) {
+    document.EnterCharacter(typed);
+    std::printf(", %d with a %s", document.TypingParagraphLines(),
+                typed == TBenchDocument::kLetter ? "letter" : "line feed");
+    document.RemoveTypedCharacter();
+  }
+  std::printf("\n");
+  TimeKeystrokes(document, keystrokes, TBenchDocument::kLetter, "a letter painted onto the window");
+  TimeKeystrokes(document, keystrokes, TBenchDocument::kLineFeed,
+                 "a line feed (the pages after it move) painted onto the window");
   document.SetDoubleBuffering(true);
-  TimeKeystrokes(document, keystrokes, "composed off-screen (wpUseFullScreenDoubleBuffer)");
+  TimeKeystrokes(document, keystrokes, TBenchDocument::kLetter,
+                 "a letter composed off-screen (wpUseFullScreenDoubleBuffer)");
   canvas.SetHandle(nullptr);
   ReleaseDC(window, dc);
   DestroyWindow(window);
