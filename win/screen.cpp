@@ -18,6 +18,14 @@ LPCSTR SystemCursorName(TCursor cursor) {
       return MAKEINTRESOURCEA(32649);  // IDC_HAND
     case crNoDrop:
       return MAKEINTRESOURCEA(32648);  // IDC_NO
+    case crSizeNESW:
+      return MAKEINTRESOURCEA(32643);  // IDC_SIZENESW
+    case crSizeNS:
+      return MAKEINTRESOURCEA(32645);  // IDC_SIZENS
+    case crSizeNWSE:
+      return MAKEINTRESOURCEA(32642);  // IDC_SIZENWSE
+    case crSizeWE:
+      return MAKEINTRESOURCEA(32644);  // IDC_SIZEWE
     default:
       return MAKEINTRESOURCEA(32512);  // IDC_ARROW
   }

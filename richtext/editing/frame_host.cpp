@@ -1,0 +1,73 @@
+#include "richtext/editing/frame_host.h"
+
+#include <utility>
+
+#include "richtext/editing/wprtf_text_input.h"
+
+namespace {
+
+// What the control shows for an object moved or resized.
+constexpr TWPUndoKind kObjectChangeReported = 14;
+
+}  // namespace
+
+int TWPLayerFrameHost::PixelsPerInch() const {
+  return Layer_.ScreenPixelsPerInch();
+}
+int TWPLayerFrameHost::Zoom() const {
+  return Layer_.Zooming();
+}
+TPoint TWPLayerFrameHost::ScrollOffset() const {
+  return {Layer_.LayoutToScreen(Layer_.XOffset), Layer_.LayoutToScreen(Layer_.YOffset)};
+}
+bool TWPLayerFrameHost::MovingAllowed() const {
+  return (Layer_.EditOptions & wpObjectMoving) != 0;
+}
+bool TWPLayerFrameHost::ThinFrames() const {
+  return (Layer_.ViewOptions & wpThinObjectFrames) != 0;
+}
+TColor TWPLayerFrameHost::PaperColor() const {
+  return Layer_.GetPaperColor();
+}
+bool TWPLayerFrameHost::SetPaintLock(bool locked) {
+  return std::exchange(Layer_.PaintLock, locked);
+}
+bool TWPLayerFrameHost::CanChange() {
+  return !Layer_.CanChangeHook || Layer_.CanChangeHook();
+}
+
+void TWPLayerFrameHost::RecordObjectChange() {
+  Layer_.NewUndoGroup();
+  Layer_.SaveUndo(Layer_.Cursor.Par, ukSnapshot, kObjectChangeReported);
+}
+
+bool TWPLayerFrameHost::TextPositionAt(TPoint point, bool inLine, TParagraph*& par, int& position) {
+  TLine* line = nullptr;
+  par = nullptr;
+  const int x = Layer_.ScreenToLayout(point.X) - Layer_.XOffset;
+  Layer_.GetLineAt(par, line, x, Layer_.ScreenToLayout(point.Y) + Layer_.YOffset);
+  if (par == nullptr || line == nullptr) return false;
+  position = 0;
+  if (!inLine) {
+    Layer_.Cursor = {par, par->FirstLine, 0};
+    return true;
+  }
+  const int index = Layer_.GetCharIndexAt(par, line, x);
+  for (const TLine* before = par->FirstLine; before != nullptr && before != line; before = before->Next)
+    position += before->Length;
+  position += index;
+  Layer_.Cursor = {par, line, index};
+  return true;
+}
+
+void TWPLayerFrameHost::ObjectMovedInText(TTextObj* record, TParagraph* par, int position) {
+  if (Layer_.ObjectMovedInTextHook) Layer_.ObjectMovedInTextHook(record, par, position);
+}
+
+void TWPLayerFrameHost::FloatingObjectMoved(TTextObj* record, TPoint place) {
+  if (Layer_.FloatingObjectMovedHook) Layer_.FloatingObjectMovedHook(record, place.X, place.Y);
+}
+
+void TWPLayerFrameHost::Invalidate() {
+  Layer_.Invalidate();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "richtext/editing/frame_drag.h"
+#include "richtext/editing/frame_host.h"
+#include "win/win_control.h"
+
+class TWPFrameObject;
+class TWPObject;
+struct TTextObj;
+struct TParagraph;
+
+// One of the eight handles of the object frame; its mouse events go to the frame.
+class TWPFrameObjectIcon : public TGraphicControl {
+ public:
+  TWPFrameObjectIcon(TWPFrameObject& frame, int index);
+  int Index() const { return Index_; }
+
+ protected:
+  void Paint(TCustomCanvas& canvas) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+ private:
+  TWPFrameObject& Frame_;
+  int Index_;
+};
+
+// The window drawn round the selected in-text object: a hatched border with eight handles.
+// Dragging the frame moves the object, dragging a handle resizes it (corners keep its aspect
+// ratio), and a double click activates it. The geometry is the portable drag model's; this window
+// turns mouse messages into it and reports the results to the editing layer through its host and to
+// the object environment through the events below. Mouse events it does not use go to the control.
+class TWPFrameObject : public TCustomControl {
+ public:
+  explicit TWPFrameObject(TComponent* owner);
+  ~TWPFrameObject() override;
+
+  // The framed object and its record; both null for none.
+  void SetObject(TWPObject* object, TTextObj* record);
+  TWPObject* Object() const { return Object_; }
+  TTextObj* Record() const { return Record_; }
+  TWPFrameObjectIcon& Icon(int index) { return *Icons_.at(static_cast<std::size_t>(index)); }
+  bool Dragging() const { return Moving_ || Resize_.has_value(); }
+  void ArrangeIcons();
+
+  TWPFrameHost* Host = nullptr;    // the editing layer; without one nothing is applied
+  TWinControl* Control = nullptr;  // the editor control that receives unused mouse events
+  int BorderWidth = kFrameBorderWidth;
+  // The object got a new size: the environment updates its records and places the frame again.
+  std::function<void(TWPObject* object)> OnObjectResized;
+  // The frame should stand on its object again (after a move).
+  std::function<void()> OnPlaceAgain;
+  // The object was activated by a double click: the environment deselects it.
+  std::function<void()> OnDeselect;
+  // The control's OnTextObjectEdit: the record and whether the object is now activated.
+  std::function<void(TTextObj* record, bool activated)> OnTextObjectEdit;
+
+  void IconMouseDown(TWPFrameObjectIcon& icon, int x, int y);
+  void IconMouseMove(TWPFrameObjectIcon& icon, int x, int y);
+  void IconMouseUp(TWPFrameObjectIcon& icon);
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(TCustomCanvas& canvas) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DblClick() override;
+
+ private:
+  void PaintBorder(TCanvas& canvas);
+  void PaintInside(TCanvas& canvas, const TRect& inside);
+  void ApplyResize(const TFrameResize& drag);
+  // Where a floating object stands with the frame where it is now.
+  TPoint FloatingPlace() const;
+
+  std::array<TWPFrameObjectIcon*, kFrameHandleCount> Icons_{};
+  TWPObject* Object_ = nullptr;
+  TTextObj* Record_ = nullptr;
+  std::optional<TFrameResize> Resize_;
+  bool Arranging_ = false;
+  bool Moving_ = false;
+  TPoint LastPoint_;
+  TParagraph* MoveParagraph_ = nullptr;
+  int MovePosition_ = 0;
+  std::uint64_t DoubleClickGuardEnd_ = 0;
+};

@@ -1,0 +1,60 @@
+#include <string>
+
+#include "richtext/editing/frame_host.h"
+#include "tests/richtext/editing/editing_fixture.h"
+
+namespace {
+
+using FrameHostTest = EditingTest;
+
+TEST_F(FrameHostTest, TheLayerAnswersForTheFrame) {
+  Format("abc/defgh^");
+  TWPLayerFrameHost frameHost(doc);
+  EXPECT_EQ(frameHost.Zoom(), 100);
+  EXPECT_FALSE(frameHost.MovingAllowed());
+  doc.EditOptions |= wpObjectMoving;
+  EXPECT_TRUE(frameHost.MovingAllowed());
+
+  EXPECT_FALSE(frameHost.SetPaintLock(true));
+  EXPECT_TRUE(doc.PaintLock);
+  EXPECT_TRUE(frameHost.SetPaintLock(false));
+
+  EXPECT_TRUE(frameHost.CanChange());
+  doc.CanChangeHook = [] { return false; };
+  EXPECT_FALSE(frameHost.CanChange());
+}
+
+TEST_F(FrameHostTest, TheTextUnderTheFrameIsFoundAndTheCursorGoesThere) {
+  Format("abc/defgh^");
+  TWPLayerFrameHost frameHost(doc);
+  TParagraph* par = nullptr;
+  int position = -1;
+  ASSERT_TRUE(frameHost.TextPositionAt({3 * kCharWidth + 1, kLineHeight + 2}, true, par, position));
+  EXPECT_EQ(par, Par(1));
+  EXPECT_EQ(position, 3);
+  EXPECT_EQ(Dump(), "abc/def^gh");
+  // A floating object stands at its paragraph's start.
+  ASSERT_TRUE(frameHost.TextPositionAt({3 * kCharWidth + 1, kLineHeight + 2}, false, par, position));
+  EXPECT_EQ(position, 0);
+  EXPECT_EQ(Dump(), "abc/^defgh");
+}
+
+TEST_F(FrameHostTest, MovesReachTheControlsHooks) {
+  Format("a^");
+  TWPLayerFrameHost frameHost(doc);
+  TTextObj record;
+  std::string told;
+  frameHost.FloatingObjectMoved(&record, {5, 6});
+  frameHost.ObjectMovedInText(&record, Par(0), 1);
+  doc.FloatingObjectMovedHook = [&](TTextObj*, int x, int y) {
+    told += std::to_string(x) + "," + std::to_string(y);
+  };
+  doc.ObjectMovedInTextHook = [&](TTextObj*, TParagraph*, int position) {
+    told += ";" + std::to_string(position);
+  };
+  frameHost.FloatingObjectMoved(&record, {5, 6});
+  frameHost.ObjectMovedInText(&record, Par(0), 1);
+  EXPECT_EQ(told, "5,6;1");
+}
+
+}  // namespace

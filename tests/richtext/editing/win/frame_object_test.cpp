@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/platform_services.h"
+#include "richtext/editing/win/wp_frame_object.h"
+#include "richtext/layout/canvas_painted_object.h"
+#include "richtext/model/text_obj.h"
+#include "richtext/model/wp_object.h"
+#include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
+#include "win/form.h"
+#include "win/windows_api.h"
+
+namespace {
+
+// A picture that paints a red field with a blue diagonal, so a screenshot shows it in its frame.
+class TTestPaintedPicture : public TWPObject, public TCanvasPaintedObject {
+ public:
+  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override {
+    canvas.Brush.Color = clRed;
+    canvas.FillRect(rect);
+    canvas.Pen.Color = clBlue;
+    canvas.MoveTo(rect.Left, rect.Top);
+    canvas.LineTo(rect.Right, rect.Bottom);
+  }
+};
+
+std::string Text(const TRect& r) {
+  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+         std::to_string(r.Bottom) + ")";
+}
+
+LPARAM At(TPoint p) {
+  return MAKELPARAM(p.X, p.Y);
+}
+
+// The editing layer at 96 pixels per inch and 100 %, unscrolled, recording what it is told.
+class TTestFrameHost : public TWPFrameHost {
+ public:
+  int PixelsPerInch() const override { return 96; }
+  int Zoom() const override { return 100; }
+  TPoint ScrollOffset() const override { return {0, 0}; }
+  bool MovingAllowed() const override { return Moving; }
+  bool ThinFrames() const override { return false; }
+  TColor PaperColor() const override { return clWhite; }
+  bool SetPaintLock(bool locked) override {
+    const bool was = PaintLock;
+    PaintLock = locked;
+    return was;
+  }
+  bool CanChange() override { return true; }
+  void RecordObjectChange() override { ++Changes; }
+  bool TextPositionAt(TPoint, bool, TParagraph*& par, int& position) override {
+    par = nullptr;
+    position = 0;
+    return false;
+  }
+  void ObjectMovedInText(TTextObj*, TParagraph*, int position) override { Moves.push_back({-1, position}); }
+  void FloatingObjectMoved(TTextObj*, TPoint place) override { Moves.push_back(place); }
+  void Invalidate() override {}
+
+  bool Moving = true;
+  bool PaintLock = false;
+  int Changes = 0;
+  std::vector<TPoint> Moves;
+};
+
+// A form with a frame round an object of 1200 x 600 twips (80 x 40 pixels at 96 pixels per inch)
+// standing at (100, 100).
+class FrameObjectTest : public ::testing::Test {
+ protected:
+  FrameObjectTest() {
+    form.SetBounds(20, 20, 360, 260);
+    form.Show();
+    frame = new TWPFrameObject(&form);
+    frame->SetParent(&form);
+    frame->Host = &host;
+    picture.SetWidthTW(1200);
+    picture.SetHeightTW(600);
+    record.Object = &picture;
+    frame->SetObject(&picture, &record);
+    frame->SetBoundsRect(FrameAroundObject({100, 100, 180, 140}));
+    frame->Show();
+    frame->ArrangeIcons();
+    wintest::Pump();
+  }
+
+  HWND Window() { return frame->Handle(); }
+  // Presses the left button at a client point of the frame, host.Moves by (dx, dy) and releases there.
+  void Drag(TPoint from, int dx, int dy) {
+    const TPoint to{from.X + dx, from.Y + dy};
+    PostMessageA(Window(), WM_LBUTTONDOWN, MK_LBUTTON, At(from));
+    wintest::Pump();
+    PostMessageA(Window(), WM_MOUSEMOVE, MK_LBUTTON, At(to));
+    wintest::Pump();
+    PostMessageA(Window(), WM_LBUTTONUP, 0, At(to));
+    wintest::Pump();
+  }
+  // The middle of handle `index`, in the frame's client coordinates.
+  TPoint HandleMiddle(int index) {
+    const TPoint place = FrameHandlePlace(index, frame->Width(), frame->Height());
+    return {place.X + kFrameHandleSize / 2, place.Y + kFrameHandleSize / 2};
+  }
+
+  wintest::TWatchdog watchdog;
+  std::uint64_t now = 1000;
+  TPlatformSeam<TClockSeam>::TOverride clock{[this] { return now; }};
+  TForm form{nullptr};
+  TTestFrameHost host;
+  TTestPaintedPicture picture;
+  TTextObj record;
+  TWPFrameObject* frame = nullptr;
+};
+
+TEST_F(FrameObjectTest, HandlesResizeTheObject) {
+  struct Case {
+    int Handle, Dx, Dy;
+    const char* Frame;
+    int WidthTW, HeightTW;
+  };
+  const Case cases[] = {
+      // A corner keeps the ratio: both sides change by the smaller step.
+      {4, 30, 10, "(96,96,204,154)", 1500, 750},
+      {0, -30, -10, "(76,86,184,144)", 1500, 750},
+      // A side handle changes one side.
+      {3, 20, 7, "(96,96,204,144)", 1500, 600},
+      {5, 3, -10, "(96,96,184,134)", 1200, 450},
+      // Never smaller than 16 pixels: the object keeps 8 pixels inside the border.
+      {7, 200, 0, "(168,96,184,144)", 120, 600},
+  };
+  for (const Case& c : cases) {
+    frame->SetBoundsRect(FrameAroundObject({100, 100, 180, 140}));
+    picture.SetWidthTW(1200);
+    picture.SetHeightTW(600);
+    wintest::Pump();
+    Drag(HandleMiddle(c.Handle), c.Dx, c.Dy);
+    EXPECT_EQ(Text(frame->BoundsRect()), c.Frame) << "handle " << c.Handle;
+    EXPECT_EQ(picture.WidthTW, c.WidthTW) << "handle " << c.Handle;
+    EXPECT_EQ(picture.HeightTW, c.HeightTW) << "handle " << c.Handle;
+    EXPECT_FALSE(frame->Dragging());
+    EXPECT_FALSE(host.PaintLock);
+  }
+  EXPECT_EQ(host.Changes, 5);
+  // The handles stand on the new frame.
+  EXPECT_EQ(frame->Icon(4).Left(), frame->Width() - kFrameHandleSize);
+}
+
+TEST_F(FrameObjectTest, MovingAFloatingObjectReportsItsPlaceAtFullZoom) {
+  record.AnchorKind = kAnchorParagraph;
+  Drag({40, 20}, 30, 20);
+  EXPECT_EQ(Text(frame->BoundsRect()), "(126,116,214,164)");
+  ASSERT_EQ(host.Moves.size(), 1u);
+  EXPECT_EQ(host.Moves[0], (TPoint{130, 120}));
+}
+
+TEST_F(FrameObjectTest, ADoubleClickActivatesWithoutMoving) {
+  record.AnchorKind = kAnchorParagraph;
+  int edits = 0;
+  frame->OnTextObjectEdit = [&](TTextObj* edited, bool) {
+    EXPECT_EQ(edited, &record);
+    ++edits;
+  };
+  const TPoint middle{40, 20};
+  PostMessageA(Window(), WM_LBUTTONDOWN, MK_LBUTTON, At(middle));
+  PostMessageA(Window(), WM_LBUTTONUP, 0, At(middle));
+  PostMessageA(Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, At(middle));
+  wintest::Pump();
+  const std::size_t movesBefore = host.Moves.size();
+  now += 100;  // the button comes up within the double click's time
+  PostMessageA(Window(), WM_LBUTTONUP, 0, At(middle));
+  wintest::Pump();
+  EXPECT_EQ(edits, 1);
+  EXPECT_FALSE(frame->Visible());
+  EXPECT_EQ(host.Moves.size(), movesBefore);
+  EXPECT_EQ(Text(frame->BoundsRect()), "(96,96,184,144)");
+}
+
+TEST_F(FrameObjectTest, WithoutMovingOptionTheFrameStays) {
+  host.Moving = false;
+  Drag({40, 20}, 30, 20);
+  EXPECT_EQ(Text(frame->BoundsRect()), "(96,96,184,144)");
+  EXPECT_TRUE(host.Moves.empty());
+}
+
+TEST_F(FrameObjectTest, ASelectedPictureShowsInItsHatchedFrame) {
+  frame->Invalidate();
+  wintest::Pump();
+  SaveWindowShot(form.Handle(), "object_frame");
+  HDC dc = GetDC(Window());
+  // The picture fills the inside; the border is hatched over the paper.
+  EXPECT_EQ(GetPixel(dc, 60, 30), RGB(255, 0, 0));
+  int black = 0;
+  for (int x = 0; x < frame->Width(); ++x)
+    if (GetPixel(dc, x, 2) == RGB(0, 0, 0)) ++black;
+  EXPECT_GT(black, 0);
+  EXPECT_LT(black, frame->Width());
+  ReleaseDC(Window(), dc);
+}
+
+}  // namespace
