@@ -24,6 +24,14 @@ bool TWPRTFTextPaint::MeetsWindow(const TRect& rect) const {
   return rect.Bottom > 0 && rect.Top < WindowHeight() && rect.Right > 0 && rect.Left < WindowWidth();
 }
 
+bool TWPRTFTextPaint::AnchorPrinted(const TTextObj& record) {
+  if (record.AnchorKind != kAnchorParagraph || PrintLastPage < PrintFirstPage) return false;
+  const TParagraph* anchor = ParagraphByIndex(record.AnchorPar);
+  if (anchor == nullptr || anchor->FirstLine == nullptr) return false;
+  const int page = anchor->FirstLine->PageNumber;
+  return page >= PrintFirstPage && page <= PrintLastPage;
+}
+
 bool TWPRTFTextPaint::ObjectCanvasRect(TTextObj* record, TRect& rect) {
   TRect place;
   if (IsFloating(*record)) {
@@ -80,7 +88,7 @@ void TWPRTFTextPaint::PaintTextObjects(std::vector<TRect>* cutOut, bool paintNow
     record->DevY = rect.Top - PrintOffsetY + YOffset;
     record->DevWidth = rect.Width();
     record->DevHeight = rect.Height();
-    if (!MeetsWindow(rect)) continue;
+    if (!MeetsWindow(rect) && !(PaintingForPrint() && AnchorPrinted(*record))) continue;
     if (cutOut != nullptr && !behind) cutOut->push_back(rect);
     PaintFloatingObject(record, rect);
   }

@@ -242,6 +242,10 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // Moves the windows of objects shown through a window of their own over their places.
   void PaintWindowControls();
   TWPPrintOptions PrintOptions = 0;  // honoured while printing
+  // The pages being printed (from 0; none while the last is below the first): a floating object
+  // whose anchor paragraph starts on one of them is printed even where it reaches off the page.
+  int PrintFirstPage = 0;
+  int PrintLastPage = -1;
   bool Clear() override {
     PaintedObjects_.clear();
     return TWPRTFTextIo::Clear();
@@ -345,6 +349,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // Where a painted or floating record stands on the canvas; false when it has no place yet.
   bool ObjectCanvasRect(TTextObj* record, TRect& rect);
   bool MeetsWindow(const TRect& rect) const;
+  bool AnchorPrinted(const TTextObj& record);
   bool TextOverflows();
   void FitEditBoxSize();
   void AskBoxSize(const TWPChangeBoxEvent& event, int width, int height);

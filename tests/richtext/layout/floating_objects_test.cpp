@@ -251,6 +251,31 @@ TEST_F(FloatingPaintingTest, ATransparentObjectBehindTheTextShowsTheTextOverIt) 
   EXPECT_EQ(canvas.Placed[0].Clip.Excluded.size(), 1u) << "and cut out of the text";
 }
 
+TEST_F(FloatingPaintingTest, APrintedPageTakesTheObjectsAnchoredOnItWhereverTheyReach) {
+  SetPageLines(2);
+  Format("a/b/c/d/e/f");
+  // Anchored on the second page (from 0: page 1), and standing far below the window.
+  TPaintedObject* object = FloatObject(2, 0, 400);
+  Rewrap();
+  ASSERT_EQ(Line(2, 0)->PageNumber, 1);
+  struct TCase {
+    bool Printing;
+    int First, Last;  // the pages printed
+    bool Painted;
+  } cases[] = {
+      {false, 1, 1, false},  // on screen only what meets the window is painted
+      {true, 1, 1, true},   {true, 0, 2, true},  {true, 0, 0, false},
+      {true, 2, 3, false},  {true, 1, 0, false},  // no range
+  };
+  for (const TCase& c : cases) {
+    doc.Printing = c.Printing;
+    doc.PrintFirstPage = c.First;
+    doc.PrintLastPage = c.Last;
+    Paint();
+    EXPECT_EQ(!object->Painted.empty(), c.Painted) << c.Printing << " pages " << c.First << "-" << c.Last;
+  }
+}
+
 TEST_F(FloatingPaintingTest, ObjectsPaintAgainWhenTheyChangeOrTheViewScrolls) {
   Format(Words(40));
   TPaintedObject* picture = FloatObject(0, 0, 0);
