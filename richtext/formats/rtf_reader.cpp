@@ -60,6 +60,7 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   InitialLineRoom = kLineRoom;
   FollowLineRoom = kLineRoom;
   if (CurLine->Capacity < kFirstLineRoom) RtfText->ResizeLine(CurLine, kFirstLineRoom);
+  UnmarkedEnd_.Restart(CurLine, LinePos);
   first = CurPar;
   FirstPar_ = CurPar;
   Groups_.clear();
@@ -279,6 +280,7 @@ int TWPRtfReader::PushGroup() {
     Result = kReadPartly;
     return kStop;
   }
+  if (Destination_ == dsBody) UnmarkedEnd_.GroupOpening(CurLine, LinePos, Depth());
   TGroup& group = Groups_.emplace_back();
   group.Attr = CurrentAttr;
   CopyParagraphImage(group.Template, ParTemplate);
@@ -296,8 +298,11 @@ int TWPRtfReader::PopGroup() {
   // A file that ends without a paragraph mark still gives its last paragraph the properties it set.
   if (Groups_.size() == 1)
     TakeTemplateAtFileEnd();
-  else if (Destination_ == dsBody && group.Destination == dsBody && !InTable_)
-    TakeTemplateAtGroupEnd();
+  else if (Destination_ == dsBody && group.Destination == dsBody && !InTable_ &&
+           UnmarkedEnd_.GroupClosing(CurLine, LinePos, Depth())) {
+    CopyParagraphImage(Settled_, ParTemplate);
+    TakeTemplate(CurPar, false, Settled_);
+  }
   if (Destination_ != group.Destination)
     if (const int result = EndDestination(Destination_); result != 0) return result;
   if (Destination_ == dsFieldInstruction) FieldAttr_ = CurrentAttr;
@@ -319,14 +324,17 @@ int TWPRtfReader::PopGroup() {
   return 0;
 }
 
-void TWPRtfReader::TakeTemplateAtGroupEnd() {
-  TakeTemplate(CurPar, false);
-  GroupEndLine_ = CurLine;
-  GroupEndPos_ = LinePos;
+void TWPRtfReader::TakeTemplateAtFileEnd() {
+  // Paragraph words read directly into the paragraph too, so settled properties are put back over
+  // what later words of closed groups left there.
+  if (UnmarkedEnd_.FileEnding(CurLine, LinePos, Depth()))
+    TakeTemplate(CurPar, false, ParTemplate);
+  else if (UnmarkedEnd_.Settled())
+    TakeTemplate(CurPar, false, Settled_);
 }
 
-void TWPRtfReader::TakeTemplateAtFileEnd() {
-  if (CurLine != GroupEndLine_ || LinePos != GroupEndPos_) TakeTemplate(CurPar, false);
+int TWPRtfReader::Depth() const {
+  return static_cast<int>(Groups_.size());
 }
 
 int TWPRtfReader::BeginDestination(int action, int value) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "richtext/formats/rtf_picture_object.h"
+#include "richtext/formats/rtf_unmarked_end.h"
 #include "richtext/formats/text_reader.h"
 #include "richtext/model/footnote_rec.h"
 #include "richtext/model/text_obj.h"
@@ -178,13 +179,10 @@ class TWPRtfReader : public TWPTextReader {
   void SetBorderColor(TParBorder& border, std::uint8_t color);
   void StoredLineBreak(int value);
   // The properties a paragraph takes from the template when it ends.
-  void TakeTemplate(TParagraph* par, bool cellEnd);
-  // At the close of a body group: the current paragraph takes the properties in force before the
-  // group's are undone, which stay its own if the file ends before more text or paragraph words.
-  void TakeTemplateAtGroupEnd();
-  // The last paragraph's properties at the end of the file: those it took at the last group close,
-  // unless text or paragraph words came since; otherwise those in force.
+  void TakeTemplate(TParagraph* par, bool cellEnd, const TParagraph& from);
+  // The last paragraph's properties at the end of the file, when no paragraph mark ended it.
   void TakeTemplateAtFileEnd();
+  int Depth() const;  // the number of open groups
   void EndParagraph(bool cellEnd);
   void PageBreak();
   void AddTab(int position);
@@ -232,10 +230,8 @@ class TWPRtfReader : public TWPTextReader {
   bool NoText_ = false;
   bool InTable_ = false;
   bool TabReset_ = false;
-  // Where the current paragraph's text stood when TakeTemplateAtGroupEnd last ran; null once text
-  // or paragraph words came after it.
-  const TLine* GroupEndLine_ = nullptr;
-  int GroupEndPos_ = -1;
+  TRtfUnmarkedEnd UnmarkedEnd_;
+  TParagraph Settled_;  // the last paragraph's properties when its text's group closed
   int TabKind_ = 0;
   bool NewBorder_ = false;  // the next border word starts from no borders
   bool BorderBetween_ = false;

@@ -85,8 +85,7 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
     // change the paragraph around it.
     if (Destination_ == dsFieldInstruction || Destination_ == dsBookmarkName || Destination_ == dsFootnote)
       return 0;
-    // The last paragraph takes what this word sets, not what it had at the last group close.
-    GroupEndLine_ = nullptr;
+    if (Destination_ == dsBody) UnmarkedEnd_.ParagraphWord(CurLine, LinePos, Depth());
     if (DoParagraphProperty(action, value) || DoPageProperty(action, value) ||
         DoBorderProperty(action, value) || DoTableProperty(action, value))
       return 0;

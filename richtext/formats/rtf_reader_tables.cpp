@@ -157,25 +157,25 @@ void TWPRtfReader::EndRow() {
   UpdateTableDef();
 }
 
-void TWPRtfReader::TakeTemplate(TParagraph* par, bool cellEnd) {
-  par->Align = ParTemplate.Align;
-  par->LeftIndent = ParTemplate.LeftIndent;
-  par->FirstIndent = ParTemplate.FirstIndent;
-  par->SpaceBefore = ParTemplate.SpaceBefore;
-  par->SpaceAfter = ParTemplate.SpaceAfter;
-  par->LineSpacing = ParTemplate.LineSpacing;
-  par->Shading = ParTemplate.Shading;
-  par->ShadingColor = ParTemplate.ShadingColor;
-  par->NumberStyle = ParTemplate.NumberStyle;
-  par->NumberLevel = ParTemplate.NumberLevel;
-  par->Tabs = ParTemplate.Tabs;
-  par->Border = ParTemplate.Border;
-  if (!InTable_ && !cellEnd) par->RightIndent = ParTemplate.RightIndent;
+void TWPRtfReader::TakeTemplate(TParagraph* par, bool cellEnd, const TParagraph& from) {
+  par->Align = from.Align;
+  par->LeftIndent = from.LeftIndent;
+  par->FirstIndent = from.FirstIndent;
+  par->SpaceBefore = from.SpaceBefore;
+  par->SpaceAfter = from.SpaceAfter;
+  par->LineSpacing = from.LineSpacing;
+  par->Shading = from.Shading;
+  par->ShadingColor = from.ShadingColor;
+  par->NumberStyle = from.NumberStyle;
+  par->NumberLevel = from.NumberLevel;
+  par->Tabs = from.Tabs;
+  par->Border = from.Border;
+  if (!InTable_ && !cellEnd) par->RightIndent = from.RightIndent;
 }
 
 void TWPRtfReader::EndParagraph(bool cellEnd) {
   TParagraph* par = CurPar;
-  TakeTemplate(par, cellEnd);
+  TakeTemplate(par, cellEnd, ParTemplate);
   TrimLines();
   // A paragraph outside the rows ends the table.
   if (!InTable_ && !cellEnd) RowOpen_ = false;
@@ -189,7 +189,7 @@ void TWPRtfReader::EndParagraph(bool cellEnd) {
   CurLine = par->FirstLine;
   LinePos = 0;
   ParCharCount = 0;
-  GroupEndLine_ = nullptr;
+  UnmarkedEnd_.Restart(CurLine, LinePos);
   par->FirstIndent = ParTemplate.FirstIndent;
   par->LeftIndent = ParTemplate.LeftIndent;
   par->RightIndent = ParTemplate.RightIndent;

@@ -80,19 +80,20 @@ std::string RandomNotation(FuzzedDataProvider& data) {
                                            "<hid>", "<li=300>", "<align=2,sb=60>", "<brd,bf=61>", "<id=5>"};
   std::string text;
   bool footnoteUsed = false;
+  bool endsInRow = false;
   const int paragraphs = data.ConsumeIntegralInRange(1, kMaxParagraphs);
   for (int p = 0; p < paragraphs; ++p) {
     if (p > 0) text += '/';
-    if (data.ConsumeIntegralInRange(0, 5) == 0) {
+    endsInRow = data.ConsumeIntegralInRange(0, 5) == 0;
+    if (endsInRow) {
       text += RandomRow(data, footnoteUsed);
       continue;
     }
     text += kProps[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kProps) - 1)];
     text += RandomText(data, footnoteUsed);
   }
-  // The last paragraph is a plain one: a document read from RTF always has a paragraph after its
-  // last row, and a bordered last paragraph still loses its border on the way back.
-  return text + "/end";
+  // A document read from RTF always has a paragraph after its last row.
+  return endsInRow ? text + "/end" : text;
 }
 
 }  // namespace

@@ -40,8 +40,14 @@ TEST(RtfParagraphs, LastParagraphKeepsThePropertiesOfItsGroup) {
       {"{\\rtf1 {\\pard\\qc\\li100 a}}", "<li=100,align=1>a"},
       {"{\\rtf1 {\\pard\\qc {\\b a}{\\qr}}}", "<align=1>{B:a}"},
       {"{\\rtf1 a\\par{\\pard\\qc b}}", "a/<align=1>b"},
-      // An empty last paragraph too.
+      // The groups around the one that holds the text do not put their own properties back.
+      {"{\\rtf1 {\\pard\\qc a\\par {\\qr b}}}", "<align=1>a/<align=2>b"},
+      // Words of a group the text is not in are undone with it; those of a group around it count.
+      {"{\\rtf1 {\\pard\\qc a{\\qr}}}", "<align=1>a"},
+      {"{\\rtf1 {\\pard {\\b a}\\qr}}", "<align=2>{B:a}"},
+      // An empty last paragraph too; every group of its words counts, numbering definitions too.
       {"{\\rtf1 a\\par{\\pard\\li300 }}", "a/<li=300>"},
+      {"{\\rtf1 {\\*\\pnseclvl1\\pnucrm\\pnindent720{\\pntxta{.}}}{\\pard\\qr }}", "<align=2>"},
       // Text or paragraph words after the group end under the properties in force at the end.
       {"{\\rtf1 {\\pard\\qc a} b}", "a b"},
       {"{\\rtf1 a\\par{\\qc}\\qr}", "a/<align=2>"},

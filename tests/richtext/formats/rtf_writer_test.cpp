@@ -90,6 +90,7 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
   ExpectRoundTrips({
       {"a\tb/c\td/e/f\tg", nullptr, tabs},
       {"<brd,bf=61>a/<brd,bf=61>b/c", nullptr, {}},
+      {"a/<brd,bf=61>b", nullptr, {}},
       {"<flags=128>a/b\tc/d/e", nullptr, tabs},
       // The reader counts the numbered paragraphs as it reads them.
       {"one/two/three", "<num=1>one/<num=1,ctr=1>two/<ctr=2>three", numbered},
