@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,6 +73,11 @@ class TControlParser : public TObject {
   virtual bool MoveNext() = 0;
   // One character back; false when there is nothing before.
   virtual bool MovePrior() = 0;
+  // Steps on like MoveNext for as long as the character reached is one of Marked, appending each
+  // to Run, and answers what the last MoveNext answered: true standing on the first character not
+  // marked, false when the text or its marked part ended. A word's letters are handed over in one
+  // call instead of two per letter; a parser that can read its text directly overrides this.
+  virtual bool ReadRun(const std::array<bool, 256>& Marked, std::string& Run);
   // Kind mkPosition moves to (X, Y), mkEndMark sets the end mark there; other kinds do nothing.
   virtual void MoveTo(std::int32_t X, std::int32_t Y, std::uint8_t Kind) = 0;
   virtual void ReadXY(std::int32_t& X, std::int32_t& Y) = 0;

@@ -121,7 +121,7 @@ bool TMainParsingEngine::FindStart(std::string& word) {
       if (Exhausted()) return false;
       continue;
     }
-    if (In(StartTable, c) && NoStartChars.find(c) == std::string::npos) {
+    if (In(StartTable, c) && std::find(NoStartChars.begin(), NoStartChars.end(), c) == NoStartChars.end()) {
       word.assign(1, c);
       return true;
     }
@@ -134,7 +134,7 @@ bool TMainParsingEngine::FindStart(std::string& word) {
 bool TMainParsingEngine::Collect(std::string& word, bool& dotted) {
   bool hasPeriod = false;
   for (;;) {
-    if (!Parser->MoveNext()) {
+    if (!Parser->ReadRun(BodyTable, word)) {
       // CurrentChar is 0 only past the end of the text; a character there means the end mark
       // cut the word, whose real end is unknown.
       if (KeepUnendedWord && Parser->CurrentChar() == 0) return true;
@@ -142,10 +142,6 @@ bool TMainParsingEngine::Collect(std::string& word, bool& dotted) {
       return false;
     }
     const char c = Parser->CurrentChar();
-    if (In(BodyTable, c)) {
-      word += c;
-      continue;
-    }
     if (!MidWordPeriods || c != kPeriod) return true;
     Parser->MoveNext();
     const char next = Parser->CurrentChar();

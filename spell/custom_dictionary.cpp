@@ -336,7 +336,8 @@ std::string_view TCustomDictionary::ReplacementAt(std::int32_t value) const {
 
 bool TCustomDictionary::FindEntry(char kind, std::string_view word, std::int32_t& value, std::size_t& slot) {
   const std::size_t h = Slots_.size();
-  if (h == 0) return false;
+  // Most user dictionaries are empty, and every word of a check asks them.
+  if (h == 0 || LiveCount_ == 0) return false;
   std::size_t at = static_cast<std::size_t>(HashText(word, static_cast<std::int32_t>(h)));
   const auto step = static_cast<std::size_t>(HashStep(static_cast<std::int32_t>(at)));
   // A table without empty slots (all live or removed) still ends after one round.

@@ -59,6 +59,18 @@ bool TStringParser::MovePrior() {
   return true;
 }
 
+bool TStringParser::ReadRun(const std::array<bool, 256>& Marked, std::string& Run) {
+  // The last position MoveNext may reach and still answer true.
+  const std::int32_t last = HasEndMark ? std::min(Length(), EndMarkX) : Length();
+  if (PosX >= last) return MoveNext();
+  const std::string_view text(*Target);
+  std::int32_t next = PosX + 1;
+  while (next <= last && Marked[static_cast<std::uint8_t>(text[static_cast<std::size_t>(next - 1)])]) ++next;
+  Run.append(text.substr(static_cast<std::size_t>(PosX), static_cast<std::size_t>(next - 1 - PosX)));
+  PosX = next;
+  return next <= last;
+}
+
 void TStringParser::MoveTo(std::int32_t X, std::int32_t, std::uint8_t Kind) {
   if (Kind == mkPosition) {
     PosX = std::max(1, X);

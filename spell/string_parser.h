@@ -17,6 +17,7 @@ class TStringParser : public TControlParser {
   void CurrentLine(std::string& Line) override;
   bool MoveNext() override;
   bool MovePrior() override;
+  bool ReadRun(const std::array<bool, 256>& Marked, std::string& Run) override;
   void MoveTo(std::int32_t X, std::int32_t Y, std::uint8_t Kind) override;
   void ReadXY(std::int32_t& X, std::int32_t& Y) override;
   void SelectBack(std::int32_t Count) override;

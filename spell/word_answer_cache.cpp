@@ -1,36 +1,62 @@
 #include "spell/word_answer_cache.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace {
 
-constexpr std::uint32_t kFnvOffset = 2166136261u;
-constexpr std::uint32_t kFnvPrime = 16777619u;
+constexpr std::uint64_t kHeadFactor = 0x9E3779B97F4A7C15u;
+constexpr std::uint64_t kTailFactor = 0xC2B2AE3D27D4EB4Fu;
+// The high bits of the products depend on every bit of the key.
+constexpr int kSlotBitsShift = 40;
+constexpr int kLengthShift = 56;
+
+std::uint64_t Load32(const char* bytes) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes, sizeof(value));
+  return value;
+}
+
+// Up to eight bytes as a little-endian number, read in registers: two overlapping reads cover any
+// count, and the bytes they share are the same.
+std::uint64_t Pack(const char* bytes, std::size_t count) {
+  const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<std::uint8_t>(bytes[i])}; };
+  if (count >= 4) return Load32(bytes) | (Load32(bytes + count - 4) << (8 * (count - 4)));
+  if (count == 0) return 0;
+  return byte(0) | (byte(count / 2) << (8 * (count / 2))) | (byte(count - 1) << (8 * (count - 1)));
+}
 
 }  // namespace
 
-std::size_t TWordAnswerCache::SlotOf(std::string_view word) {
-  std::uint32_t h = kFnvOffset;
-  for (const char c : word) h = (h ^ static_cast<std::uint8_t>(c)) * kFnvPrime;
-  return (h ^ (h >> 16)) & (kSlotCount - 1);
+bool TWordAnswerCache::MakeKey(std::string_view word, TKey& key) {
+  const std::size_t size = word.size();
+  if (size == 0 || size > kMaxWordLength) return false;
+  const std::size_t head = size < 8 ? size : 8;
+  key.Head = Pack(word.data(), head);
+  key.Tail = Pack(word.data() + head, size - head) | (std::uint64_t{size} << kLengthShift);
+  return true;
+}
+
+std::size_t TWordAnswerCache::SlotOf(const TKey& key) {
+  return ((key.Head * kHeadFactor + key.Tail * kTailFactor) >> kSlotBitsShift) & (kSlotCount - 1);
 }
 
 bool TWordAnswerCache::Find(std::string_view word, bool& answer) const {
-  if (word.empty() || word.size() > kMaxWordLength) return false;
-  const TSlot& slot = Slots_[SlotOf(word)];
-  if (slot.Length != word.size() || !std::equal(word.begin(), word.end(), slot.Word.begin())) return false;
-  answer = slot.Answer;
+  TKey key;
+  if (!MakeKey(word, key)) return false;
+  const std::size_t slot = SlotOf(key);
+  if (Slots_[slot] != key) return false;
+  answer = Answers_[slot];
   return true;
 }
 
 void TWordAnswerCache::Store(std::string_view word, bool answer) {
-  if (word.empty() || word.size() > kMaxWordLength) return;
-  TSlot& slot = Slots_[SlotOf(word)];
-  slot.Length = static_cast<std::uint8_t>(word.size());
-  slot.Answer = answer;
-  std::copy(word.begin(), word.end(), slot.Word.begin());
+  TKey key;
+  if (!MakeKey(word, key)) return;
+  const std::size_t slot = SlotOf(key);
+  Slots_[slot] = key;
+  Answers_[slot] = answer;
 }
 
 void TWordAnswerCache::Clear() {
-  for (TSlot& slot : Slots_) slot.Length = 0;
+  Slots_.fill({});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 
@@ -11,7 +12,7 @@
 class TWordAnswerCache {
  public:
   static constexpr std::size_t kSlotCount = 65536;
-  static constexpr std::size_t kMaxWordLength = 30;
+  static constexpr std::size_t kMaxWordLength = 15;
 
   // True when the word's answer is kept; Answer receives it.
   bool Find(std::string_view word, bool& answer) const;
@@ -19,14 +20,19 @@ class TWordAnswerCache {
   void Clear();
 
  private:
-  struct TSlot {
-    std::uint8_t Length = 0;  // 0: empty
-    bool Answer = false;
-    std::array<char, kMaxWordLength> Word{};
+  // A word packed into two machine words: its first eight bytes, then the rest with the length in
+  // the top byte. Sixteen bytes a slot keep the slots of a whole text's words in the processor's
+  // cache, where a look-up otherwise spends most of its time waiting.
+  struct TKey {
+    std::uint64_t Head = 0;
+    std::uint64_t Tail = 0;  // 0: an empty slot (a kept word has a length)
+    bool operator==(const TKey&) const = default;
   };
-  static_assert(sizeof(TSlot) == 32);
+  static_assert(sizeof(TKey) == 16);
 
-  static std::size_t SlotOf(std::string_view word);
+  static bool MakeKey(std::string_view word, TKey& key);
+  static std::size_t SlotOf(const TKey& key);
 
-  std::array<TSlot, kSlotCount> Slots_{};
+  std::array<TKey, kSlotCount> Slots_{};
+  std::bitset<kSlotCount> Answers_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 struct StringParser : testing::Test {
@@ -141,6 +143,51 @@ TEST_F(StringParser, CurrentLineIsTheLineHoldingThePosition) {
   Attach("no breaks at all");
   Parser.MoveTo(6, 0, TControlParser::mkPosition);
   EXPECT_EQ(Line(), "no breaks at all");
+}
+
+// The string parser reads a run straight from the string; it must end where stepping with MoveNext
+// one character at a time ends, with the same characters and the same answer, at the end of the
+// text, at the end mark and past both.
+TEST_F(StringParser, ReadRunEndsWhereSteppingEnds) {
+  std::array<bool, 256> letters{};
+  for (char c = 'a'; c <= 'z'; ++c) letters[static_cast<std::uint8_t>(c)] = true;
+  struct TCase {
+    std::string Text;
+    std::int32_t Start;
+    std::int32_t EndMark;  // 0: none
+  };
+  const TCase cases[] = {
+      {"abc def", 1, 0},
+      {"abc def", 3, 0},
+      {"abc def", 4, 0},
+      {"abc", 1, 0},
+      {"abc", 3, 0},
+      {"abc", 4, 0},
+      {"abc", 9, 0},
+      {"", 1, 0},
+      {"abcdef", 1, 3},
+      {"abcdef", 3, 3},
+      {"abcdef", 5, 3},
+      {"ab,cd", 1, 2},
+      {"abcdef", 1, -4},
+      {"abc def", 2, 20},
+      {"a\xE9"
+       "b",
+       1, 0},
+  };
+  for (const TCase& c : cases) {
+    std::string runRead = "x";
+    std::string runStepped = "x";
+    Attach(c.Text);
+    if (c.EndMark != 0) Parser.MoveTo(c.EndMark, 0, TControlParser::mkEndMark);
+    Parser.MoveTo(c.Start, 0, TControlParser::mkPosition);
+    const bool answerStepped = Parser.TControlParser::ReadRun(letters, runStepped);
+    const std::int32_t endStepped = X();
+    Parser.MoveTo(c.Start, 0, TControlParser::mkPosition);
+    EXPECT_EQ(Parser.ReadRun(letters, runRead), answerStepped) << c.Text << " from " << c.Start;
+    EXPECT_EQ(runRead, runStepped) << c.Text << " from " << c.Start;
+    EXPECT_EQ(X(), endStepped) << c.Text << " from " << c.Start;
+  }
 }
 
 TEST_F(StringParser, HasNoScreenPlaceOrMarks) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "spell/main_dictionary.h"
 #include "spell/word_answer_cache.h"
@@ -44,6 +46,28 @@ TEST(WordAnswerCache, AnswersOnlyForTheWordKept) {
   EXPECT_FALSE(answer);
   cache.Clear();
   EXPECT_FALSE(cache.Find("dog", answer));
+}
+
+// Words are kept packed by their bytes and length: words that share their first or last bytes, or
+// differ only in length, must never answer for each other.
+TEST(WordAnswerCache, WordsSharingBytesDoNotAnswerForEachOther) {
+  std::vector<std::string> words;
+  for (std::size_t length = 1; length <= TWordAnswerCache::kMaxWordLength; ++length) {
+    words.push_back(std::string(length, 'a'));
+    words.push_back(std::string(length - 1, 'a') + 'b');
+    words.push_back('b' + std::string(length - 1, 'a'));
+  }
+  words.push_back(std::string("\0a", 2));
+  words.push_back(std::string("a\0", 2));
+  const auto owned = std::make_unique<TWordAnswerCache>();
+  for (const std::string& kept : words) {
+    owned->Clear();
+    owned->Store(kept, true);
+    for (const std::string& asked : words) {
+      bool answer = false;
+      EXPECT_EQ(owned->Find(asked, answer), asked == kept) << asked.size() << " after " << kept.size();
+    }
+  }
 }
 
 TEST(WordAnswerCache, AnotherFileIsAskedAgain) {
