@@ -140,6 +140,13 @@ void TLinePainter::DrawObject(TLine* line, const TLineFrame& frame, const TRun& 
   const TAttr& a = line->Attrs[run.Start];
   TTextObj* record = Doc_.FindObject(a.Tag);
   if (record == nullptr || a.Width == 0) return;
+  // A selected object stands on the highlight, as selected text does.
+  if (ShowsSelection(frame, run)) {
+    TCustomCanvas& canvas = *Doc_.Canvas();
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = Doc_.HighLightColor;
+    canvas.FillRect({run.X, frame.Text.Top, run.X + a.Width, frame.Text.Bottom});
+  }
   // An object no taller than the line's base stands on the base line.
   const int top = a.Height <= line->Base ? frame.BaseY - a.Height : frame.Text.Top;
   Doc_.PaintObjectAt({run.X, top, run.X + a.Width, top + a.Height}, record);

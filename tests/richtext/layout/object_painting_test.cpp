@@ -52,6 +52,25 @@ TEST_F(ObjectPaintingTest, AnObjectPaintsInItsCharactersBox) {
   EXPECT_FALSE(doc.GetObjectScreenRect(object)) << "scrolled out of the window";
 }
 
+TEST_F(ObjectPaintingTest, ASelectedObjectStandsOnTheHighlight) {
+  SetTextWidth(40);
+  for (const char* text : {"a[b{O1}c]d", "ab{O1}[cd]"}) {
+    Format(text);
+    TPaintedObject* object = Attach(1);
+    doc.FormatAll();
+    Paint();
+    ASSERT_EQ(object->Painted.size(), 1u) << text;
+    const TRect& place = object->Painted[0];
+    const TRect box{place.Left, 0, place.Right, Line(0, 0)->Height};
+    std::size_t highlight = canvas.Fills.size();
+    for (std::size_t i = 0; i < canvas.Fills.size(); ++i)
+      if (canvas.Fills[i] == box && canvas.FillColors[i] == doc.HighLightColor) highlight = i;
+    const bool selected = std::string(text).find("[b") != std::string::npos;
+    EXPECT_EQ(highlight < canvas.Fills.size(), selected) << text;
+    doc.ClearObjects();
+  }
+}
+
 TEST_F(ObjectPaintingTest, AnObjectThatCannotPaintKeepsItsRecordAndShowsItsPlaceholder) {
   SetTextWidth(40);
   Format("{O1}{O2}");
