@@ -1,13 +1,15 @@
 // adt_compiler: compiles a plain-text thesaurus into the thesaurus file the suite reads.
 //
-//   adt_compiler [--name TEXT] [--senses COUNTFILE]... [--exceptions FILE]... [--common LIST]...
-//                SOURCE OUTPUT
+//   adt_compiler [--name TEXT] [--senses COUNTFILE]... [--exceptions FILE]... [--definitions DATAFILE]...
+//                [--common LIST]... SOURCE OUTPUT
 //
 // SOURCE is a thesaurus in Debian's "word|count" form (UTF-8 or Windows-1252, as its first line
 // says). Each --senses file lists how often the senses of words were found in a tagged text (the
 // lexical database's sense counts); those counts decide which entries are kept first when the file
 // format cannot hold them all. Each --exceptions file (the lexical database's lists of irregular
-// forms) lets an inflected entry word take the count of its base form. Each --common file is a plain
+// forms) lets an inflected entry word take the count of its base form. Each --definitions file (a data
+// file of the lexical database) adds the words of its definitions and examples, a larger sample of
+// the language that weighs as much as the sense counts. Each --common file is a plain
 // word list of the words in common use (a spelling dictionary of ordinary size): among the words the
 // counts never saw, those it holds are kept first. The output is written safely: a failed
 // run leaves an existing OUTPUT as it was.
@@ -25,8 +27,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: adt_compiler [--name TEXT] [--senses COUNTFILE]... [--exceptions FILE]... [--common LIST]... "
-    "SOURCE OUTPUT\n";
+    "usage: adt_compiler [--name TEXT] [--senses COUNTFILE]... [--exceptions FILE]... "
+    "[--definitions DATAFILE]... [--common LIST]... SOURCE OUTPUT\n";
 
 std::string ReadFile(const std::string& fileName) {
   TFileStream stream(fileName, TFileMode::fmOpenRead);
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
   std::string name;
   std::vector<std::string> senseFiles;
   std::vector<std::string> exceptionFiles;
+  std::vector<std::string> definitionFiles;
   std::vector<std::string> commonFiles;
   std::vector<std::string> paths;
   for (int i = 1; i < argc; ++i) {
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
       name = argv[++i];
     } else if (arg == "--senses" && i + 1 < argc) {
       senseFiles.emplace_back(argv[++i]);
+    } else if (arg == "--definitions" && i + 1 < argc) {
+      definitionFiles.emplace_back(argv[++i]);
     } else if (arg == "--common" && i + 1 < argc) {
       commonFiles.emplace_back(argv[++i]);
     } else if (arg == "--exceptions" && i + 1 < argc) {
@@ -71,6 +76,7 @@ int main(int argc, char** argv) {
     TWordFrequency ranking;
     for (const auto& file : senseFiles) ranking.AddSenseCounts(ReadFile(file));
     for (const auto& file : exceptionFiles) ranking.AddExceptions(ReadFile(file));
+    for (const auto& file : definitionFiles) ranking.AddDefinitions(ReadFile(file));
     for (const auto& file : commonFiles) ranking.AddCommonWords(ReadFile(file));
     const TThesaurusSelection selection(source, ranking);
     TThesaurusModel model = selection.Model();

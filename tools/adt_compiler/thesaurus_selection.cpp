@@ -20,9 +20,13 @@ namespace {
 
 // The most common words keep their first meanings whole: the lexical database lists a word's senses
 // most common first, and a user who looks up "happy" or "friend" expects each of them, not the first
-// alone. The count that makes a word common is that of the kFullEntries-th most counted entry.
-constexpr std::size_t kFullEntries = 3500;
+// alone. The standing that makes a word common is that of the kFullEntries-th entry. Each meaning
+// kept whole takes a master record, which could give a word the file lacks its first meaning.
+constexpr std::size_t kFullEntries = 3000;
 constexpr std::size_t kFullMeanings = 5;
+// A phrase ("look at") is looked up far less often than a word of the same count, and its letters
+// take many nodes: only phrases among the kPhraseEntries most common entries rank as counted ones.
+constexpr std::size_t kPhraseEntries = 2 * kFullEntries;
 
 struct TCandidate {
   std::size_t Entry;
@@ -48,14 +52,23 @@ bool Before(const TCandidate& a, const TCandidate& b) {
   return std::tie(a.Entry, a.Meaning) < std::tie(b.Entry, b.Meaning);
 }
 
-// Counts decide; among words of equal count (most counted words were seen only a few times) and
-// among the words never counted, those with more meanings come first, as a word's number of meanings
-// grows with how common it is.
-std::uint64_t EntryWeight(std::uint64_t count, bool common, std::size_t meanings) {
+// How common the word is decides (its share of the counted words, at most 2); among words of equal
+// share (most counted words were seen only a few times, many never) those of the common-word list come
+// first, then those with more meanings, as a word's number of meanings grows with how common it is.
+std::uint64_t EntryWeight(double share, bool common, std::size_t meanings) {
   constexpr std::uint64_t kMeaningsScale = 64;
-  constexpr std::uint64_t kMaxCount = std::uint64_t{1} << 24;
-  const std::uint64_t standing = std::min(count, kMaxCount) * 2 + (common ? 1 : 0);
+  constexpr double kShareScale = 4294967296.0;  // 2^32: a count of one in a million still tells
+  const auto standing =
+      static_cast<std::uint64_t>(std::clamp(share, 0.0, 2.0) * kShareScale) * 2 + (common ? 1 : 0);
   return standing * kMeaningsScale + std::min<std::uint64_t>(meanings, kMeaningsScale - 1);
+}
+
+// The n-th largest of the values; the largest possible value when there are fewer.
+std::uint64_t NthLargest(std::vector<std::uint64_t> values, std::size_t n) {
+  if (n == 0 || values.size() < n) return UINT64_MAX;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n - 1), values.end(),
+                   std::greater<>());
+  return values[n - 1];
 }
 
 // A meaning's worth: the square root of its entry's weight (twice as common is not twice as likely
@@ -114,28 +127,28 @@ std::size_t LargestFitting(std::size_t high, TFits fits) {
 TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const TWordFrequency& ranking,
                                          TLimits limits) {
   const auto& entries = source.Entries;
-  // Ranked entries: with counts, those counted; without, all.
+  std::vector<std::uint64_t> weights;
+  weights.reserve(entries.size());
+  for (const auto& entry : entries)
+    weights.push_back(
+        EntryWeight(ranking.Share(entry.Word), ranking.IsCommon(entry.Word), entry.Meanings.size()));
+  const std::uint64_t fullWeight = NthLargest(weights, kFullEntries);
+  const std::uint64_t phraseWeight = NthLargest(weights, kPhraseEntries);
+  // Ranked entries: with a ranking, the words it counted or lists as common; without, all.
   std::set<std::string> ranked;
-  std::vector<std::uint64_t> counts;
-  counts.reserve(entries.size());
-  for (const auto& entry : entries) counts.push_back(ranking.CountWithBaseForms(entry.Word));
-  std::uint64_t fullCount = UINT64_MAX;
-  if (counts.size() >= kFullEntries) {
-    std::vector<std::uint64_t> sorted = counts;
-    std::nth_element(sorted.begin(), sorted.begin() + kFullEntries - 1, sorted.end(), std::greater<>());
-    fullCount = std::max<std::uint64_t>(1, sorted[kFullEntries - 1]);
-  }
   std::vector<TCandidate> candidates;
   for (std::size_t e = 0; e < entries.size(); ++e) {
-    const bool common = ranking.IsCommon(entries[e].Word);
-    const std::uint64_t weight = EntryWeight(counts[e], common, entries[e].Meanings.size());
-    if (counts[e] > 0 || common || ranking.Empty()) ranked.insert(Lower(entries[e].Word));
+    const std::string& word = entries[e].Word;
+    const std::uint64_t weight = weights[e];
+    const bool counted = ranking.CountWithBaseForms(word) > 0 || ranking.IsCommon(word);
+    const bool phrase = word.find(' ') != std::string::npos;
+    if (ranking.Empty() || (counted && (!phrase || weight >= phraseWeight))) ranked.insert(Lower(word));
     std::map<int, std::uint64_t> ranks;
     for (std::size_t m = 0; m < entries[e].Meanings.size(); ++m) {
       const std::uint64_t rank =
           std::min<std::uint64_t>(++ranks[entries[e].Meanings[m].Kind], TF::MaxCountByte);
       candidates.push_back(
-          TCandidate{e, m, counts[e] >= fullCount && m < kFullMeanings, MeaningWorth(weight, rank)});
+          TCandidate{e, m, weight >= fullWeight && m < kFullMeanings, MeaningWorth(weight, rank)});
     }
     SourceMeanings_ += entries[e].Meanings.size();
   }

@@ -10,10 +10,11 @@
 // Chooses what of a thesaurus source goes into the compiled file when the format's limits (16-bit
 // node references, 13,107 master records) cannot hold all of it, and builds the model of the file.
 //
-// A word's standing comes from how often it or its base form was counted, then from whether the
-// common-word list holds it, its number of meanings deciding between equals. The first five meanings
-// of the most common words come first, whole; then the first meaning of every other counted or
-// common word, by worth: the square root of its entry's weight, its n-th meaning of one part of
+// A word's standing comes from how often it or its base form was counted (by sense and in the
+// definitions), then from whether the common-word list holds it, its number of meanings deciding
+// between equals; a phrase counts only when it is among the most common entries. The first five
+// meanings of the most common words come first, whole; then the first meaning of every other counted
+// or common word, by worth: the square root of its entry's weight, its n-th meaning of one part of
 // speech counting 1/n^4 of that; then the further meanings and those of words that are already in a
 // kept list; the words neither counted nor common last. A meaning brings its entry word, its head
 // word and those of its words that are counted or common; the words left over are added afterwards,

@@ -50,16 +50,17 @@ std::string Phrase(std::string_view joined) {
   return TCodePage::Get(TCodePage::cpWestern).LowerCase(phrase);
 }
 
-}  // namespace
-
-void TWordFrequency::AddText(std::string_view text) {
+// Calls visit(word, afterBlanks) for each word of a Windows-1252 text, in lower case: a run of letters,
+// which may hold an apostrophe or a hyphen between two letters ("don't", "well-known"). afterBlanks
+// tells whether only blanks separate it from the word before, so that the two may form a phrase.
+template <typename TVisit>
+void ForEachWord(std::string_view text, TVisit visit) {
   const TCodePage& western = TCodePage::Get(TCodePage::cpWestern);
-  std::string previous;
+  bool afterBlanks = false;
   std::size_t i = 0;
   while (i < text.size()) {
     if (!western.IsAlpha(text[i])) {
-      // Only blanks keep two words together as a phrase; punctuation ends it.
-      if (text[i] != ' ' && text[i] != '\r' && text[i] != '\n' && text[i] != '\t') previous.clear();
+      if (text[i] != ' ' && text[i] != '\r' && text[i] != '\n' && text[i] != '\t') afterBlanks = false;
       ++i;
       continue;
     }
@@ -68,12 +69,33 @@ void TWordFrequency::AddText(std::string_view text) {
            (western.IsAlpha(text[end]) ||
             (IsJoiner(text[end]) && end + 1 < text.size() && western.IsAlpha(text[end + 1]))))
       ++end;
-    const std::string word = western.LowerCase(text.substr(i, end - i));
-    ++Counts_[word];
-    if (!previous.empty()) ++Counts_[std::string(previous).append(1, ' ').append(word)];
-    previous = word;
+    visit(western.LowerCase(text.substr(i, end - i)), afterBlanks);
+    afterBlanks = true;
     i = end;
   }
+}
+
+}  // namespace
+
+void TWordFrequency::AddText(std::string_view text) {
+  std::string previous;
+  ForEachWord(text, [&](std::string word, bool afterBlanks) {
+    ++Counts_[word];
+    if (afterBlanks && !previous.empty()) ++Counts_[std::string(previous).append(1, ' ').append(word)];
+    previous = std::move(word);
+  });
+}
+
+void TWordFrequency::AddDefinitions(std::string_view data) {
+  ForEachLine(data, [&](std::string_view line, int) {
+    // The licence at the head of the file is indented; a sense's line holds its text after " | ".
+    const std::size_t definition = line.find(" | ");
+    if (line.front() == ' ' || definition == std::string_view::npos) return;
+    ForEachWord(line.substr(definition + 3), [&](const std::string& word, bool) {
+      ++Usage_[word];
+      ++UsageTotal_;
+    });
+  });
 }
 
 void TWordFrequency::AddSenseCounts(std::string_view list) {
@@ -91,6 +113,7 @@ void TWordFrequency::AddSenseCounts(std::string_view list) {
       throw Exception("Sense counts, line " + IntToStr(lineNumber) + ": not \"key number count\"");
     std::uint32_t& total = Counts_[Phrase(line.substr(0, lemmaEnd))];
     total += std::min(count, UINT32_MAX - total);
+    SenseTotal_ += count;
   });
 }
 
@@ -123,12 +146,25 @@ std::uint32_t TWordFrequency::Count(std::string_view phrase) const {
 }
 
 std::uint32_t TWordFrequency::CountWithBaseForms(std::string_view phrase) const {
-  const std::string word = TCodePage::Get(TCodePage::cpWestern).LowerCase(phrase);
-  std::uint32_t best = Count(word);
-  const auto consider = [&](const std::string& base) {
-    const auto counted = Counts_.find(base);
-    if (counted != Counts_.end()) best = std::max(best, counted->second);
+  return WithBaseForms(Counts_, phrase);
+}
+
+double TWordFrequency::Share(std::string_view phrase) const {
+  const auto share = [](std::uint32_t count, std::uint64_t total) {
+    return total == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(total);
   };
+  return share(CountWithBaseForms(phrase), SenseTotal_) + share(WithBaseForms(Usage_, phrase), UsageTotal_);
+}
+
+std::uint32_t TWordFrequency::WithBaseForms(const std::unordered_map<std::string, std::uint32_t>& counts,
+                                            std::string_view phrase) const {
+  const std::string word = TCodePage::Get(TCodePage::cpWestern).LowerCase(phrase);
+  std::uint32_t best = 0;
+  const auto consider = [&](const std::string& base) {
+    const auto counted = counts.find(base);
+    if (counted != counts.end()) best = std::max(best, counted->second);
+  };
+  consider(word);
   const auto [first, last] = BaseForms_.equal_range(word);
   for (auto it = first; it != last; ++it) consider(it->second);
   const std::string_view w = word;

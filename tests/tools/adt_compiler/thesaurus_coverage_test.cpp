@@ -137,17 +137,19 @@ TEST_F(ThesaurusCoverageTest, CommonWordsOfProseAreIn) {
   // answered 94% of them. Ranked by American sense counts alone, with one record per meaning, the
   // file answered 78% (87% of their uses); with records shared by the parts of speech of one head
   // word, every counted or common word given a meaning before any gets a second, and the everyday
-  // words the counts never saw told from rare ones by the common-word list, it answers 90% (92% of
-  // their uses). What is left are mostly names, function words whose only meanings are abbreviations
-  // ("it", "at"), and British spellings an American list does not hold.
+  // words the counts never saw told from rare ones by the common-word list, 90% (92% of their uses).
+  // Ranked also by the words of the lexical database's definitions, with phrases after words and
+  // the first meanings kept whole for 3,000 words instead of 3,500, it answers 92% (97% of their
+  // uses). What is left are mostly names, British spellings an American list does not hold, and
+  // words of whaling.
   const std::set<std::string> entries(Entries.begin(), Entries.end());
   TCoverage coverage;
   for (const std::string& word : prose.MostFrequentWords(10000))
     if (entries.count(word)) Measure(word, prose.Count(word), coverage);
   Report("prose", coverage);
   EXPECT_GT(coverage.Measured, 7000u);
-  EXPECT_GE(coverage.Share(), 0.90);
-  EXPECT_GE(coverage.UseShare(), 0.92);
+  EXPECT_GE(coverage.Share(), 0.92);
+  EXPECT_GE(coverage.UseShare(), 0.97);
 }
 
 }  // namespace

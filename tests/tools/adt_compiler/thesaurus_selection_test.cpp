@@ -94,6 +94,25 @@ TEST(ThesaurusSelection, CommonWordsComeBeforeWordsNeitherCountedNorCommon) {
   EXPECT_FALSE(words.count("zymurgy") && !words.at("zymurgy").empty());
 }
 
+// Among words the sense counts never saw, those the definitions of the lexical database use come
+// first; a phrase gives way to a word of the same count.
+TEST(ThesaurusSelection, DefinitionsRankWordsTheCountsMissedAndPhrasesComeAfterWords) {
+  const TThesaurusSource source(
+      "UTF-8\n"
+      "look up|1\n(verb)|consult\n"
+      "zebra|1\n(noun)|equine\n"
+      "seek|1\n(verb)|try\n"
+      "harpoon|1\n(noun)|spear\n");
+  TWordFrequency ranking;
+  ranking.AddSenseCounts("look_up%2:32:00:: 1 5\nseek%2:32:00:: 1 5\n");
+  ranking.AddDefinitions("00002000 03 n 01 harpoon 0 000 | a spear thrown with a harpoon gun\n");
+  ranking.AddCommonWords("zebra\nharpoon\n");
+  const TThesaurusSelection selection(source, ranking, {.MaxNodes = 65536, .MaxMasters = 2});
+  const auto& words = selection.Model().Words;
+  for (const char* kept : {"seek", "harpoon"}) EXPECT_TRUE(words.count(kept)) << kept;
+  for (const char* left : {"look up", "zebra"}) EXPECT_FALSE(words.count(left)) << left;
+}
+
 // One record holds a noun and an adjective meaning whose lists start with the same word; each
 // meaning's reference names the list of its own part of speech.
 TEST(ThesaurusSelection, MeaningsOfDifferentPartsOfSpeechShareARecord) {

@@ -75,6 +75,30 @@ TEST(WordFrequency, CommonWordsAreKnownInAnyLetterCase) {
   EXPECT_EQ(counts.Count("hammock"), 0u);
 }
 
+// The words of each sense's definition and examples count as a share of all such words, beside the
+// share of the sense counts; the licence at the head of a data file and lines without a definition
+// count for nothing.
+TEST(WordFrequency, DefinitionsAddTheirShareOfWords) {
+  TWordFrequency counts;
+  counts.AddSenseCounts("dog%1:05:00:: 1 3\ncar%1:06:00:: 1 1\n");
+  counts.AddDefinitions(
+      "  1 This software and database is provided | to you\n"
+      "00001740 03 n 01 entity 0 000 | that which is perceived; \"it is a life\"\r\n"
+      "00002000 03 n 01 harpoon 0 000 | a spear for whales; \"the whaler threw the harpoon\"\n"
+      "00003000 03 n 01 bar 0 000 no definition\n");
+  constexpr double kWords = 17;
+  struct TCase {
+    const char* Word;
+    double Share;
+  };
+  const TCase cases[] = {
+      {"dog", 0.75},      {"car", 0.25},          {"harpoon", 1 / kWords}, {"Harpoon", 1 / kWords},
+      {"is", 2 / kWords}, {"whales", 1 / kWords}, {"software", 0},         {"to", 0},
+      {"bar", 0},         {"entity", 0},          {"harpoons", 1 / kWords}};
+  for (const TCase& c : cases) EXPECT_DOUBLE_EQ(counts.Share(c.Word), c.Share) << c.Word;
+  EXPECT_EQ(counts.Count("harpoon"), 0u);
+}
+
 TEST(WordFrequency, MalformedSenseCountLinesAreRefusedByNumber) {
   const char* const lines[] = {"car 1 71", "%1:06:00:: 1 71", "car%1:06:00:: 71", "car%1:06:00:: 1 7x",
                                "car%1:06:00:: 1 "};
