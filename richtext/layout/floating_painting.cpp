@@ -47,7 +47,9 @@ bool TWPRTFTextPaint::ObjectCanvasRect(TTextObj* record, TRect& rect) {
 }
 
 void TWPRTFTextPaint::FillBehindObject(const TRect& rect) {
-  if (PaintTextInRect(*Canvas_, rect, 0, 0) || PaintingForPrint()) return;
+  // Print keeps its paper as it is; a transparent paint fills nothing.
+  if (PaintingForPrint() || (PaintMode & PaintModeBit::Transparent)) return;
+  if (ShowsBackgroundImage() && PaintTextInRect(*Canvas_, rect, 0, 0)) return;
   Canvas_->Brush.Style = bsSolid;
   Canvas_->Brush.Color = GetPaperColor();
   Canvas_->FillRect(rect);

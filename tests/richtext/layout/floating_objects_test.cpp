@@ -273,6 +273,11 @@ TEST_F(FloatingPaintingTest, APrintedPageTakesTheObjectsAnchoredOnItWhereverThey
     doc.PrintLastPage = c.Last;
     Paint();
     EXPECT_EQ(!object->Painted.empty(), c.Painted) << c.Printing << " pages " << c.First << "-" << c.Last;
+    for (std::size_t i = 0; i < canvas.Fills.size() && c.Printing && c.Painted; ++i) {
+      if (canvas.Fills[i] == object->Painted[0]) {
+        EXPECT_EQ(canvas.FillColors[i], clRed) << "print keeps its paper";
+      }
+    }
   }
 }
 
