@@ -142,6 +142,10 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   // Page margins and size in twips; the caller lays the text out again.
   void SetPageLayout(int left, int right, int top, int bottom, int width, int height);
 
+  // ---- Objects ----
+  // The object environment frames the object, or hides the frame for null.
+  void ShowObjectFrame(TWPObjectBase* object) override;
+
   // ---- Hooks of the editor control ----
   // Asked before a moved object is applied.
   std::function<bool()> CanChangeHook;

@@ -89,6 +89,19 @@ void TWPFrameObject::ArrangeIcons() {
   }
 }
 
+void TWPFrameObject::ShowHandles(bool sides, bool topAndBottom, bool corners) {
+  for (TWPFrameObjectIcon* icon : Icons_) {
+    const TFrameHandle& handle = FrameHandles()[static_cast<std::size_t>(icon->Index())];
+    icon->SetVisible(handle.IsCorner() ? corners : handle.XFactor != 0 ? sides : topAndBottom);
+  }
+}
+
+void TWPFrameObject::ShowAt(const TRect& bounds) {
+  SetBoundsRect(bounds);
+  ArrangeIcons();
+  SetVisible(true);
+}
+
 LRESULT TWPFrameObject::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ERASEBKGND) return 1;
   const LRESULT result = TCustomControl::WndProc(message, wParam, lParam);

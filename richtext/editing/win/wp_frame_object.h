@@ -7,6 +7,7 @@
 
 #include "richtext/editing/frame_drag.h"
 #include "richtext/editing/frame_host.h"
+#include "richtext/editing/wp_object_env.h"
 #include "win/win_control.h"
 
 class TWPFrameObject;
@@ -36,7 +37,7 @@ class TWPFrameObjectIcon : public TGraphicControl {
 // ratio), and a double click activates it. The geometry is the portable drag model's; this window
 // turns mouse messages into it and reports the results to the editing layer through its host and to
 // the object environment through the events below. Mouse events it does not use go to the control.
-class TWPFrameObject : public TCustomControl {
+class TWPFrameObject : public TCustomControl, public TWPObjectFrameView {
  public:
   explicit TWPFrameObject(TComponent* owner);
   ~TWPFrameObject() override;
@@ -46,8 +47,16 @@ class TWPFrameObject : public TCustomControl {
   TWPObject* Object() const { return Object_; }
   TTextObj* Record() const { return Record_; }
   TWPFrameObjectIcon& Icon(int index) { return *Icons_.at(static_cast<std::size_t>(index)); }
-  bool Dragging() const { return Moving_ || Resize_.has_value(); }
   void ArrangeIcons();
+
+  // ---- The object environment's view of the frame ----
+  void SetFramedObject(TWPObject* object, TTextObj* record) override { SetObject(object, record); }
+  bool Dragging() const override { return Moving_ || Resize_.has_value(); }
+  void ShowHandles(bool sides, bool topAndBottom, bool corners) override;
+  void ShowAt(const TRect& bounds) override;
+  void Hide() override { SetVisible(false); }
+  bool Showing() const override { return TCustomControl::Showing(); }
+  void MoveBy(int dx, int dy) override { SetBounds(Left() + dx, Top() + dy, Width(), Height()); }
 
   TWPFrameHost* Host = nullptr;    // the editing layer; without one nothing is applied
   TWinControl* Control = nullptr;  // the editor control that receives unused mouse events

@@ -185,6 +185,20 @@ TEST_F(FrameObjectTest, WithoutMovingOptionTheFrameStays) {
   EXPECT_TRUE(host.Moves.empty());
 }
 
+TEST_F(FrameObjectTest, TheEnvironmentPlacesTheFrameAndChoosesItsHandles) {
+  TWPObjectFrameView& view = *frame;
+  view.Hide();
+  EXPECT_FALSE(view.Showing());
+  view.ShowHandles(true, false, false);
+  view.ShowAt({10, 20, 110, 70});
+  EXPECT_TRUE(view.Showing());
+  EXPECT_EQ(Text(frame->BoundsRect()), "(10,20,110,70)");
+  for (int i = 0; i < kFrameHandleCount; ++i) EXPECT_EQ(frame->Icon(i).Visible(), i == 3 || i == 7) << i;
+  EXPECT_EQ(frame->Icon(3).Left(), 100 - kFrameHandleSize);
+  view.MoveBy(5, -8);
+  EXPECT_EQ(Text(frame->BoundsRect()), "(15,12,115,62)");
+}
+
 TEST_F(FrameObjectTest, ASelectedPictureShowsInItsHatchedFrame) {
   frame->Invalidate();
   wintest::Pump();

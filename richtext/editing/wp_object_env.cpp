@@ -1,0 +1,168 @@
+#include "richtext/editing/wp_object_env.h"
+
+#include "base/scoped_value.h"
+#include "richtext/editing/frame_drag.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/layout/paint_mode.h"
+#include "richtext/model/wp_object.h"
+
+namespace {
+
+// The object placeholders among the special texts a document can mark for reformatting.
+constexpr std::uint32_t kObjectTextKind = 0x20000;
+// What the control shows for a deleted object.
+constexpr TWPUndoKind kObjectDeletedReported = 15;
+
+bool IsPlaceholderOf(const TLine& line, int i, int id) {
+  return line.Text[i] == kObjectChar && line.Attrs != nullptr && (line.Attrs[i].Style & afsIsObject) &&
+         line.Attrs[i].Tag == id;
+}
+
+bool LineHoldsPlaceholder(const TLine& line, int id) {
+  for (int i = 0; i < line.Length; ++i)
+    if (IsPlaceholderOf(line, i, id)) return true;
+  return false;
+}
+
+}  // namespace
+
+TWPObjectEnv::TWPObjectEnv(TWPRTFTextInput& layer, std::unique_ptr<TWPObjectFrameView> frame)
+    : Layer_(layer), Frame_(std::move(frame)) {
+  Layer_.ObjectEnv = this;
+}
+
+TWPObjectEnv::~TWPObjectEnv() {
+  if (Layer_.ObjectEnv == this) Layer_.ObjectEnv = nullptr;
+}
+
+void TWPObjectEnv::ResizeObject(TTextObj* record, int widthTW, int heightTW) {
+  if (record == nullptr) return;
+  record->WidthTW = widthTW;
+  record->HeightTW = heightTW;
+  if (IsFloating(*record)) {
+    Layer_.UpdateObjects(record->Object);
+    Layer_.Invalidate();
+    return;
+  }
+  TScopedValue<std::uint16_t> onlyThis(Layer_.InvalidateObjectId, record->Id);
+  Layer_.InvalidateSpecialText(kObjectTextKind);
+  if (ReformatControl) ReformatControl();
+}
+
+void TWPObjectEnv::UpdateObjectSizes(TWPObject* object) {
+  if (UpdatingSizes_) return;
+  TScopedValue<bool> updating(UpdatingSizes_, true);
+  for (TTextObj* record = Layer_.FirstObject(); record != nullptr; record = record->Next) {
+    auto* owned = dynamic_cast<TWPObject*>(record->Object);
+    if (owned == nullptr || (object != nullptr && owned != object)) continue;
+    TScopedValue<TTextObj*> current(owned->Record, record);
+    ResizeObject(record, owned->WidthTW, owned->HeightTW);
+  }
+}
+
+TTextObj* TWPObjectEnv::ObjectAt(int x, int y) {
+  for (TTextObj* record = Layer_.FirstObject(); record != nullptr; record = record->Next) {
+    if (!Bounds(record->DevX, record->DevY, record->DevWidth, record->DevHeight).Contains({x, y})) continue;
+    if (!IsFloating(*record)) {
+      TParagraph* par = nullptr;
+      TLine* line = nullptr;
+      Layer_.GetLineAt(par, line, x, y);
+      if (line == nullptr || !LineHoldsPlaceholder(*line, record->Id)) continue;
+    }
+    if (auto* object = dynamic_cast<TWPObject*>(record->Object)) {
+      object->Record = record;
+      object->Text.clear();
+    }
+    return record;
+  }
+  return nullptr;
+}
+
+void TWPObjectEnv::SelectObject(TTextObj* record) {
+  if (record != Selected_) Deselect();
+  if (record == nullptr) return;
+  Selected_ = record;
+  PlaceFrame();
+}
+
+void TWPObjectEnv::Deselect() {
+  if (Frame_) {
+    Frame_->SetFramedObject(nullptr, nullptr);
+    Frame_->Hide();
+  }
+  Selected_ = nullptr;
+  Layer_.SelectedObjectComponent = nullptr;
+}
+
+void TWPObjectEnv::PlaceFrame() {
+  if (!Frame_ || (Layer_.PaintMode & PaintModeBit::Printing) || Selected_ == nullptr ||
+      (Layer_.ViewOptions & wpHideObjectFrame))
+    return;
+  auto* object = dynamic_cast<TWPObject*>(Selected_->Object);
+  Frame_->SetFramedObject(object, Selected_);
+  Layer_.SelectedObjectComponent = Selected_->Object;
+  if (Selected_->Object == nullptr) return;
+  Selected_->Object->Record = Selected_;
+  Selected_->Object->UpdateScreenRect();
+  if (!Frame_->Dragging())
+    Frame_->ShowHandles((Layer_.EditOptions & wpObjectResizingWidth) != 0,
+                        (Layer_.EditOptions & wpObjectResizingHeight) != 0,
+                        (Layer_.EditOptions & wpObjectResizingKeepRatio) != 0);
+  const TWPObjectBase& shown = *Selected_->Object;
+  Frame_->ShowAt(
+      FrameAroundObject({shown.ScreenLeft, shown.ScreenTop, shown.ScreenRight, shown.ScreenBottom}));
+}
+
+TWPObject* TWPObjectEnv::GetSelectedObject() const {
+  return Selected_ != nullptr ? dynamic_cast<TWPObject*>(Selected_->Object) : nullptr;
+}
+
+void TWPObjectEnv::DeleteSelected() {
+  if (Layer_.SelectedObjectId == 0) return;
+  const int id = Layer_.SelectedObjectId;
+  Deselect();
+  DeleteObjectRecord(Layer_.FindObject(id));
+  Layer_.SelectedObjectId = 0;
+  Layer_.InvalidateVisible();
+}
+
+void TWPObjectEnv::DeleteObjectRecord(TTextObj* record) {
+  Deselect();
+  if (record == nullptr) return;
+  Layer_.NewUndoGroup();
+  Layer_.SaveUndo(Layer_.Cursor.Par, ukSnapshot, kObjectDeletedReported);
+  const int id = record->Id;
+  if (Layer_.SelectedObjectId == id) Layer_.SelectedObjectId = 0;
+  const bool floating = IsFloating(*record);
+  Layer_.DeleteObject(id);
+  if (floating) Layer_.Invalidate();
+
+  bool removed = false;
+  for (TParagraph* par = Layer_.FirstPar; par != nullptr; par = par->Next) {
+    // Each deletion may join lines, so the search starts again from the paragraph's first line.
+    for (bool found = true; found;) {
+      found = false;
+      for (TLine* line = par->FirstLine; line != nullptr && !found; line = line->Next)
+        for (int i = 0; i < line->Length && !found; ++i)
+          if (IsPlaceholderOf(*line, i, id)) found = Layer_.DeleteChar(par, line, i);
+      removed = removed || found;
+      if (found) par->Flags |= parNeedsReformat;
+    }
+  }
+  if (removed) Layer_.Reformat(0);
+}
+
+void TWPObjectEnv::MoveFrame(int dx, int dy) {
+  if (!Frame_ || !Frame_->Showing()) return;
+  const int offset = Layer_.LayoutToScreen(Layer_.YOffset);
+  if (dy < 0 && -dy > offset) dy = -offset;
+  Frame_->MoveBy(dx, -dy);
+}
+
+void TWPRTFTextInput::ShowObjectFrame(TWPObjectBase* object) {
+  if (ObjectEnv == nullptr) return;
+  if (object != nullptr)
+    ObjectEnv->SelectObject(object->Record);
+  else
+    ObjectEnv->Deselect();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/geometry.h"
+#include "base/persistent.h"
+
+class TWPObject;
+class TWPObjectBase;
+class TWPRTFTextInput;
+struct TTextObj;
+
+// What the object environment needs of the frame window round the selected object (the Windows
+// part implements it over the object frame; tests record it).
+class TWPObjectFrameView {
+ public:
+  virtual ~TWPObjectFrameView() = default;
+  virtual void SetFramedObject(TWPObject* object, TTextObj* record) = 0;
+  // A handle or the frame itself is being dragged.
+  virtual bool Dragging() const = 0;
+  // Which handles show: the left and right ones, the top and bottom ones, the corners.
+  virtual void ShowHandles(bool sides, bool topAndBottom, bool corners) = 0;
+  // Places the frame on `bounds` (window pixels) and shows it.
+  virtual void ShowAt(const TRect& bounds) = 0;
+  virtual void Hide() = 0;
+  virtual bool Showing() const = 0;
+  // Moves a shown frame by (dx, dy) pixels, as the text under it scrolled.
+  virtual void MoveBy(int dx, int dy) = 0;
+};
+
+// The in-text objects of one editing layer: selecting one with the move and resize frame, finding
+// the object under a point, resizing and deleting objects. The editor control makes it together
+// with the layer.
+class TWPObjectEnv : public TPersistent {
+ public:
+  // Links itself to the layer; the frame view (null: objects are selected without a frame) is owned.
+  TWPObjectEnv(TWPRTFTextInput& layer, std::unique_ptr<TWPObjectFrameView> frame);
+  ~TWPObjectEnv() override;
+  TWPObjectEnv(const TWPObjectEnv&) = delete;
+  TWPObjectEnv& operator=(const TWPObjectEnv&) = delete;
+
+  // A new size in twips; an anchored object is placed again, an in-line one makes the paragraphs
+  // that hold it reformat. Nothing for null.
+  void ResizeObject(TTextObj* record, int widthTW, int heightTW);
+  // The records take the sizes of their objects (only `object`'s when given).
+  void UpdateObjectSizes(TWPObject* object);
+  // The object under a point (device units, document coordinates): a floating object whose painted
+  // rectangle holds it, or an in-line one whose placeholder stands in the line there.
+  TTextObj* ObjectAt(int x, int y);
+  // Puts the frame round the record's object; null hides it.
+  void SelectObject(TTextObj* record);
+  void Deselect();
+  // Places the frame on the selected object, unless no frame is wanted (print pass, view option).
+  void PlaceFrame();
+  TWPObject* GetSelectedObject() const;
+  TTextObj* SelectedRecord() const { return Selected_; }
+  // Deletes the selected object (every placeholder of it).
+  void DeleteSelected();
+  // Deletes an object record, its object when no other record uses it, and every placeholder of its
+  // id in the document, as one undo step.
+  void DeleteObjectRecord(TTextObj* record);
+  // Moves a shown frame with the scrolled text; dy never scrolls above the document's top.
+  void MoveFrame(int dx, int dy);
+
+  TWPObjectFrameView* Frame() const { return Frame_.get(); }
+  // The control's reformat, called after an in-line object changed size.
+  std::function<void()> ReformatControl;
+
+ private:
+  TWPRTFTextInput& Layer_;
+  std::unique_ptr<TWPObjectFrameView> Frame_;
+  TTextObj* Selected_ = nullptr;
+  bool UpdatingSizes_ = false;
+};

@@ -1,0 +1,144 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "richtext/editing/frame_drag.h"
+#include "richtext/editing/wp_object_env.h"
+#include "richtext/model/wp_object.h"
+#include "tests/richtext/editing/editing_fixture.h"
+
+namespace {
+
+// A frame that records what it is told.
+struct TRecordingFrame : TWPObjectFrameView {
+  void SetFramedObject(TWPObject* object, TTextObj* record) override {
+    Object = object;
+    Record = record;
+  }
+  bool Dragging() const override { return false; }
+  void ShowHandles(bool sides, bool topAndBottom, bool corners) override {
+    Handles = std::string(sides ? "s" : "") + (topAndBottom ? "t" : "") + (corners ? "c" : "");
+  }
+  void ShowAt(const TRect& bounds) override {
+    Bounds = bounds;
+    Shown = true;
+  }
+  void Hide() override { Shown = false; }
+  bool Showing() const override { return Shown; }
+  void MoveBy(int dx, int dy) override { Bounds.Offset(dx, dy); }
+
+  TWPObject* Object = nullptr;
+  TTextObj* Record = nullptr;
+  std::string Handles;
+  TRect Bounds;
+  bool Shown = false;
+};
+
+class ObjectEnvTest : public EditingTest {
+ protected:
+  ObjectEnvTest() {
+    auto recording = std::make_unique<TRecordingFrame>();
+    frame = recording.get();
+    env = std::make_unique<TWPObjectEnv>(doc, std::move(recording));
+  }
+  // Gives the record an object of its own size, which the document frees.
+  TWPObject* Give(int id, int widthTW, int heightTW) {
+    TTextObj* record = doc.FindObject(id);
+    auto* object = new TWPObject;
+    object->Document = &doc;
+    object->WidthTW = widthTW;
+    object->HeightTW = heightTW;
+    record->Object = object;
+    object->Record = record;
+    record->WidthTW = widthTW;
+    record->HeightTW = heightTW;
+    return object;
+  }
+
+  TRecordingFrame* frame = nullptr;
+  std::unique_ptr<TWPObjectEnv> env;
+};
+
+TEST_F(ObjectEnvTest, DeletingAnObjectRemovesEveryPlaceholderOfIt) {
+  Format("a{O5}b{O6}/c{O5}d^");
+  Give(5, 300, 300);
+  env->DeleteObjectRecord(doc.FindObject(5));
+  EXPECT_EQ(Dump(), "ab{O6}/cd^");
+  EXPECT_EQ(doc.FindObject(5), nullptr);
+  EXPECT_NE(doc.FindObject(6), nullptr);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST_F(ObjectEnvTest, SelectingFramesTheObjectUnlessFramesAreHidden) {
+  Format("a{O5}b^");
+  TWPObject* object = Give(5, 300, 300);
+  doc.EditOptions |= wpObjectResizingWidth | wpObjectResizingKeepRatio;
+  doc.ShowObjectFrame(object);
+  EXPECT_EQ(env->SelectedRecord(), doc.FindObject(5));
+  EXPECT_EQ(env->GetSelectedObject(), object);
+  EXPECT_TRUE(frame->Shown);
+  EXPECT_EQ(frame->Object, object);
+  EXPECT_EQ(frame->Handles, "sc");
+  const TRect screen{object->ScreenLeft, object->ScreenTop, object->ScreenRight, object->ScreenBottom};
+  EXPECT_EQ(frame->Bounds, FrameAroundObject(screen));
+
+  doc.ShowObjectFrame(nullptr);
+  EXPECT_FALSE(frame->Shown);
+  EXPECT_EQ(env->SelectedRecord(), nullptr);
+  EXPECT_EQ(frame->Object, nullptr);
+
+  doc.ViewOptions |= wpHideObjectFrame;
+  env->SelectObject(doc.FindObject(5));
+  EXPECT_FALSE(frame->Shown);
+}
+
+TEST_F(ObjectEnvTest, ObjectsUnderAPointAreFloatingOnesOrPlaceholdersOfTheLine) {
+  Format("a{O5}b/cd{O6}^");
+  for (int id : {5, 6}) {
+    TTextObj* record = doc.FindObject(id);
+    record->DevX = 0;
+    record->DevY = 0;
+    record->DevWidth = 100;
+    record->DevHeight = 100;
+  }
+  // The first line holds object 5's placeholder, the second object 6's.
+  EXPECT_EQ(env->ObjectAt(2, 2), doc.FindObject(5));
+  EXPECT_EQ(env->ObjectAt(2, kLineHeight + 2), doc.FindObject(6));
+  EXPECT_EQ(env->ObjectAt(200, 2), nullptr);
+  doc.FindObject(5)->AnchorKind = kAnchorParagraph;
+  EXPECT_EQ(env->ObjectAt(2, kLineHeight + 2), doc.FindObject(5));
+}
+
+TEST_F(ObjectEnvTest, ResizingAnInlineObjectReformatsItsParagraphs) {
+  Format("a{O5}/b/c{O5}^");
+  TWPObject* object = Give(5, 300, 300);
+  int reformats = 0;
+  env->ReformatControl = [&] { ++reformats; };
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) par->Flags &= ~parNeedsReformat;
+  object->WidthTW = 600;
+  object->HeightTW = 450;
+  env->UpdateObjectSizes(nullptr);
+  EXPECT_EQ(doc.FindObject(5)->WidthTW, 600);
+  EXPECT_EQ(doc.FindObject(5)->HeightTW, 450);
+  EXPECT_TRUE(Par(0)->Flags & parNeedsReformat);
+  EXPECT_FALSE(Par(1)->Flags & parNeedsReformat);
+  EXPECT_TRUE(Par(2)->Flags & parNeedsReformat);
+  EXPECT_EQ(reformats, 1);
+  env->ResizeObject(nullptr, 1, 1);
+}
+
+TEST_F(ObjectEnvTest, TheFrameFollowsScrolledTextButNotAboveTheTop) {
+  Format("a{O5}b^");
+  TWPObject* object = Give(5, 300, 300);
+  env->SelectObject(doc.FindObject(5));
+  const TRect placed = frame->Bounds;
+  doc.YOffset = 10;
+  env->MoveFrame(3, 4);
+  EXPECT_EQ(frame->Bounds.Left, placed.Left + 3);
+  EXPECT_EQ(frame->Bounds.Top, placed.Top - 4);
+  env->MoveFrame(0, -50);
+  EXPECT_EQ(frame->Bounds.Top, placed.Top - 4 + 10);
+  (void)object;
+}
+
+}  // namespace
