@@ -31,3 +31,44 @@ void ChangeBorders(TParagraph& par, std::uint16_t flags, int width, const std::a
 
 // Border flag 0x1 (has borders) follows the side flags.
 void UpdateHasBorders(TParagraph& par);
+
+// Bits of the change mask of a paragraph-attribute change: which values of the given record apply.
+enum TParAttrChange : std::uint32_t {
+  pacLeftIndent = 0x1,
+  pacRightIndent = 0x2,
+  pacFirstIndent = 0x4,
+  pacSpaceBefore = 0x8,
+  pacSpacingMultiple = 0x10,
+  pacLineSpacing = 0x20,
+  pacSpaceAfter = 0x40,
+  pacBorderColors = 0x80,
+  pacBorderSides = 0x100,
+  pacBorderWidth = 0x200,
+  pacBorderFlags = 0x400,
+  pacAlignment = 0x800,
+  pacShadingColor = 0x1000,
+  pacShading = 0x2000,
+  pacNumberStyle = 0x8000,
+  pacNumberLevel = 0x10000,
+  pacOutlineDeeper = 0x20000,
+  pacOutlineHigher = 0x40000,
+  pacOutlineOn = 0x80000,
+  pacOutlineOff = 0x100000,
+  pacParId = 0x200000,
+  pacHiddenOn = 0x400000,
+  pacHiddenOff = 0x800000,
+  pacNoWordWrap = 0x1000000,
+  pacKeep = 0x2000000,
+  pacProtected = 0x4000000,
+};
+
+// One side of the border record of a paragraph-attribute change: a colour-table index (low 8 bits)
+// and whether the side is on, each applied only when its bit in Given is set.
+struct TBorderEntry {
+  static constexpr std::uint8_t kColorGiven = 0x1;
+  static constexpr std::uint8_t kSideGiven = 0x2;
+  int Color = 0;
+  bool Side = false;
+  std::uint8_t Given = 0;
+};
+using TBorderRecord = std::array<TBorderEntry, 4>;

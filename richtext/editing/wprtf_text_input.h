@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "richtext/editing/paragraph_changes.h"
 #include "richtext/editing/wp_font.h"
 #include "richtext/layout/wprtf_text_paint.h"
 
@@ -135,6 +136,11 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   // Also closes the bordered group before the first and after the last changed paragraph where the
   // neighbour's borders differ.
   void SetParBorders(std::uint16_t flags, int width, const std::array<int, 4>& colors, int spacing);
+  // The values of `record` (a paragraph's layout) and the border record that the change mask
+  // selects (TParAttrChange bits), in a fixed order; outline numbers are renumbered afterwards when
+  // numbering or indents of numbered paragraphs changed (not for marked cells). The caller rewraps
+  // and repaints. False only for a read-only layer.
+  bool SetParAttr(const TParagraph& record, const TBorderRecord& borders, std::uint32_t mask);
   // Cell name (mask 1), command text (mask 2) and format number (mask 4) of every target cell.
   void SetCellProps(const std::string& name, const std::string& command, int format, int mask);
   // The left and right offsets of the rows of the target cells.
@@ -180,6 +186,10 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
  private:
   std::unique_ptr<TWPFont> DefaultFont_;
   std::unique_ptr<TWPFont> AttrFont_;
+  // One paragraph of SetParAttr; answers whether outline numbers must be renumbered.
+  bool ApplyParAttr(TParagraph& par, const TParagraph& record, const TBorderRecord& borders,
+                    std::uint32_t mask);
+  void ChangeOutlineLevel(TParagraph& par, bool deeper);
   TParagraph* LastSaveForUndoPar_ = nullptr;  // ChangeStyle fired SaveForUNDO for it last
   bool Typing_ = false;
   bool DeletingSelection_ = false;
