@@ -57,24 +57,30 @@ void TWPRTFTextPaint::FillBehindObject(const TRect& rect) {
 
 void TWPRTFTextPaint::PaintFloatingObject(TTextObj* record, const TRect& rect) {
   // One behind the text shows the text through its gaps; any other covers what lay under it with
-  // the paper (or the background image), and a picture is composed over it off-screen so the
-  // window never shows the paper without the picture.
+  // the paper (or the background image).
   if (LiesBehindText(*record)) {
     PaintObjectAt(rect, record);
     return;
   }
+  PaintObjectOver(record, rect, rect, [this](const TRect& box) { FillBehindObject(box); });
+}
+
+void TWPRTFTextPaint::PaintObjectOver(TTextObj* record, const TRect& place, const TRect& box,
+                                      const std::function<void(const TRect&)>& fillBox) {
+  // A picture is composed with its background off-screen, so the window never shows the one
+  // without the other.
   const bool compose = dynamic_cast<const TWPOImageObject*>(record->Object) != nullptr &&
                        ScreenResMode != rm1440 && !PaintingForPrint() && !PaintingIntoBuffer_ &&
-                       !(PaintMode & PaintModeBit::NoScrolling) && rect.Width() > 0 && rect.Height() > 0;
+                       !(PaintMode & PaintModeBit::NoScrolling) && box.Width() > 0 && box.Height() > 0;
   TCustomBitmap* bitmap = compose ? OffScreenBitmap() : nullptr;
   if (bitmap == nullptr) {
-    FillBehindObject(rect);
-    PaintObjectAt(rect, record);
+    fillBox(box);
+    PaintObjectAt(place, record);
     return;
   }
-  TOffScreenPaint offScreen(*this, *bitmap, rect);
-  FillBehindObject(rect);
-  PaintObjectAt(rect, record);
+  TOffScreenPaint offScreen(*this, *bitmap, box);
+  fillBox(box);
+  PaintObjectAt(place, record);
 }
 
 void TWPRTFTextPaint::PaintTextObjects(std::vector<TRect>* cutOut, bool paintNow) {

@@ -140,16 +140,25 @@ void TLinePainter::DrawObject(TLine* line, const TLineFrame& frame, const TRun& 
   const TAttr& a = line->Attrs[run.Start];
   TTextObj* record = Doc_.FindObject(a.Tag);
   if (record == nullptr || a.Width == 0) return;
-  // A selected object stands on the highlight, as selected text does.
-  if (ShowsSelection(frame, run)) {
-    TCustomCanvas& canvas = *Doc_.Canvas();
-    canvas.Brush.Style = bsSolid;
-    canvas.Brush.Color = Doc_.HighLightColor;
-    canvas.FillRect({run.X, frame.Text.Top, run.X + a.Width, frame.Text.Bottom});
-  }
   // An object no taller than the line's base stands on the base line.
   const int top = a.Height <= line->Base ? frame.BaseY - a.Height : frame.Text.Top;
-  Doc_.PaintObjectAt({run.X, top, run.X + a.Width, top + a.Height}, record);
+  const TRect place{run.X, top, run.X + a.Width, top + a.Height};
+  const TRect box{run.X, frame.Text.Top, run.X + a.Width, frame.Text.Bottom};
+  Doc_.PaintObjectOver(record, place, box, [&](const TRect& r) { FillObjectBox(frame, run, r); });
+}
+
+// What stands behind an in-line object: the selection's highlight (a selected object stands on it
+// as selected text does), the paragraph's shading, else the background image or the paper.
+void TLinePainter::FillObjectBox(const TLineFrame& frame, const TRun& run, const TRect& box) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  const bool shaded = frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading);
+  if (!ShowsSelection(frame, run) && !shaded) {
+    Doc_.FillBehindObject(box);
+    return;
+  }
+  canvas.Brush.Style = bsSolid;
+  canvas.Brush.Color = ShowsSelection(frame, run) ? Doc_.HighLightColor : frame.Shading;
+  canvas.FillRect(box);
 }
 
 bool TLinePainter::ShowsSelection(const TLineFrame& frame, const TRun& run) const {

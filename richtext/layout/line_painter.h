@@ -34,6 +34,7 @@ class TLinePainter {
   void CollectRuns(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
   void DrawObject(TLine* line, const TLineFrame& frame, const TRun& run);
+  void FillObjectBox(const TLineFrame& frame, const TRun& run, const TRect& box);
   void DrawField(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run,
                  TWPObjectField& field);
   bool DrawFieldFrame(const TWPTagField& field, const TRect& box, TColor paper);

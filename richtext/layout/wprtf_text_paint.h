@@ -222,6 +222,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // Paints the record's object into `rect` and lists it; an object that cannot paint itself, or
   // fails to, shows its name in a frame or a crossed box and keeps its record.
   void PaintObjectAt(const TRect& rect, TTextObj* record);
+  // The same over what `fillBox` puts into `box` (which holds `place`) first: a picture is
+  // composed with it in the off-screen bitmap and reaches the canvas in one copy where the screen
+  // allows it.
+  void PaintObjectOver(TTextObj* record, const TRect& place, const TRect& box,
+                       const std::function<void(const TRect&)>& fillBox);
+  // The background image, else (on screen) the paper, under an object about to be painted.
+  void FillBehindObject(const TRect& rect);
   const std::vector<TObjectPaintEntry>& PaintedObjects() const { return PaintedObjects_; }
   const TObjectPaintEntry* PaintedObject(const TTextObj* record) const;
   // The object's screen rectangle where it was painted last; true when it meets the window.
@@ -344,8 +351,6 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // The lines that meet the rectangle and the room below the text.
   void PaintTextArea(const TRect& rect);
   void PaintFloatingObject(TTextObj* record, const TRect& rect);
-  // The background image, else (on screen) the paper, under an object about to be painted.
-  void FillBehindObject(const TRect& rect);
   // Where a painted or floating record stands on the canvas; false when it has no place yet.
   bool ObjectCanvasRect(TTextObj* record, TRect& rect);
   bool MeetsWindow(const TRect& rect) const;

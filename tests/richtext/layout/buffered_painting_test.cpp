@@ -145,6 +145,37 @@ TEST_F(BufferedPaintingTest, AFloatingPictureIsComposedOffScreenOverTheBackgroun
           << x << "," << y;
 }
 
+TEST_F(BufferedPaintingTest, AnInLinePictureIsComposedOffScreenOnTheImageBehindItsCharacter) {
+  BuildDocument(doc, "ab{O1}cd");
+  auto* picture = new THalfPicture;
+  TTextObj* record = doc.FindObject(1);
+  ASSERT_NE(record, nullptr);
+  record->Object = picture;
+  picture->Document = &doc;
+  picture->Record = record;
+  record->WidthTW = 10 * kTwipsPerPixel;
+  record->HeightTW = 8 * kTwipsPerPixel;  // lower than the line: it stands on the base line
+  doc.BackgroundImage = &image;
+  doc.FormatAll();
+  doc.PaintMode = PaintModeBit::NoScrolling;
+  const std::vector<TColor> straight = Paint({0, kHeight});
+  const auto straightFills = std::count(screen.Order.begin(), screen.Order.end(), 'F');
+  doc.PaintMode = 0;
+  const std::vector<TColor> composed = Paint({0, kHeight});
+  EXPECT_TRUE(composed == straight);
+  EXPECT_LT(std::count(screen.Order.begin(), screen.Order.end(), 'F'), straightFills)
+      << "the picture reached the window as one copy";
+  ASSERT_TRUE(doc.GetObjectScreenRect(picture));
+  const TLine* line = doc.FirstPar->FirstLine;
+  const int middle = (picture->ScreenLeft + picture->ScreenRight) / 2;
+  for (int y = line->Y; y < line->Y + line->Height; ++y)
+    for (int x = picture->ScreenLeft; x < picture->ScreenRight; ++x) {
+      const bool red = x < middle && y >= picture->ScreenTop && y < picture->ScreenBottom;
+      ASSERT_EQ(screen.Pixel(x, y), red ? clRed : TileColor(x % kTileWidth, y % kTileHeight))
+          << x << "," << y;
+    }
+}
+
 TEST_F(BufferedPaintingTest, TheImageIsTiledFromTheWindowOriginOrMovesWithTheText) {
   struct TCase {
     bool Scrolling;
