@@ -71,6 +71,20 @@ class BufferedPaintingTest : public ::testing::Test {
     return screen.Pixels();
   }
 
+  // A paint with a picture leaves the same window composed off-screen as painted straight onto
+  // it, where the picture's fills reach the window itself.
+  void ExpectPictureComposedOffScreen() {
+    // Without scrolling the bitmap may not be used: the picture goes straight onto the window.
+    doc.PaintMode = PaintModeBit::NoScrolling;
+    const std::vector<TColor> straight = Paint({0, kHeight});
+    const auto straightFills = std::count(screen.Order.begin(), screen.Order.end(), 'F');
+    doc.PaintMode = 0;
+    const std::vector<TColor> composed = Paint({0, kHeight});
+    EXPECT_TRUE(composed == straight);
+    EXPECT_LT(std::count(screen.Order.begin(), screen.Order.end(), 'F'), straightFills)
+        << "the picture reached the window as one copy";
+  }
+
   TSmallWindow window;
   TRasterCanvas screen{kWidth, kHeight};
   TRasterBitmap image{kTileWidth, kTileHeight};
@@ -127,15 +141,7 @@ TEST_F(BufferedPaintingTest, AFloatingPictureIsComposedOffScreenOverTheBackgroun
   record->HeightTW = 10 * kTwipsPerPixel;
   doc.BackgroundImage = &image;
   doc.FormatAll();
-  // Without scrolling the bitmap may not be used: the picture goes straight onto the window.
-  doc.PaintMode = PaintModeBit::NoScrolling;
-  const std::vector<TColor> straight = Paint({0, kHeight});
-  const auto straightFills = std::count(screen.Order.begin(), screen.Order.end(), 'F');
-  doc.PaintMode = 0;
-  const std::vector<TColor> composed = Paint({0, kHeight});
-  const auto composedFills = std::count(screen.Order.begin(), screen.Order.end(), 'F');
-  EXPECT_TRUE(composed == straight);
-  EXPECT_LT(composedFills, straightFills) << "the picture reached the window as one copy";
+  ExpectPictureComposedOffScreen();
   ASSERT_TRUE(doc.GetObjectScreenRect(picture));
   const int middle = (picture->ScreenLeft + picture->ScreenRight) / 2;
   ASSERT_EQ(picture->ScreenRight - picture->ScreenLeft, 20);
@@ -157,14 +163,7 @@ TEST_F(BufferedPaintingTest, AnInLinePictureIsComposedOffScreenOnTheImageBehindI
   record->HeightTW = 8 * kTwipsPerPixel;  // lower than the line: it stands on the base line
   doc.BackgroundImage = &image;
   doc.FormatAll();
-  doc.PaintMode = PaintModeBit::NoScrolling;
-  const std::vector<TColor> straight = Paint({0, kHeight});
-  const auto straightFills = std::count(screen.Order.begin(), screen.Order.end(), 'F');
-  doc.PaintMode = 0;
-  const std::vector<TColor> composed = Paint({0, kHeight});
-  EXPECT_TRUE(composed == straight);
-  EXPECT_LT(std::count(screen.Order.begin(), screen.Order.end(), 'F'), straightFills)
-      << "the picture reached the window as one copy";
+  ExpectPictureComposedOffScreen();
   ASSERT_TRUE(doc.GetObjectScreenRect(picture));
   const TLine* line = doc.FirstPar->FirstLine;
   const int middle = (picture->ScreenLeft + picture->ScreenRight) / 2;
