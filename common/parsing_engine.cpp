@@ -81,30 +81,18 @@ void TMainParsingEngine::RestartAt(std::int32_t X, std::int32_t Y) {
 
 // A handler counts as having skipped only when it answered so and moved the parser forward;
 // otherwise the parser goes back to where it was, so no handler can stall or rewind the walk.
-bool TMainParsingEngine::SettleSkip(bool skipped, std::int32_t x, std::int32_t y) {
+template <class Handler, class Subject>
+bool TMainParsingEngine::Skipped(const Handler& handler, const Subject& subject) {
+  if (!handler) return false;
+  std::int32_t x = 0, y = 0;
+  Parser->ReadXY(x, y);
+  bool skipped = false;
+  handler(subject, *Parser, skipped);
   std::int32_t nowX = 0, nowY = 0;
   Parser->ReadXY(nowX, nowY);
   if (skipped && IsAfter(nowX, nowY, x, y)) return true;
   if (nowX != x || nowY != y) Parser->MoveTo(x, y, TControlParser::mkPosition);
   return false;
-}
-
-bool TMainParsingEngine::SkippedAtChar(char c) {
-  if (!OnSkipAtChar) return false;
-  std::int32_t x = 0, y = 0;
-  Parser->ReadXY(x, y);
-  bool skipped = false;
-  OnSkipAtChar(c, *Parser, skipped);
-  return SettleSkip(skipped, x, y);
-}
-
-bool TMainParsingEngine::SkippedAfterWord(const std::string& word) {
-  if (!OnSkipAfterWord) return false;
-  std::int32_t x = 0, y = 0;
-  Parser->ReadXY(x, y);
-  bool skipped = false;
-  OnSkipAfterWord(word, *Parser, skipped);
-  return SettleSkip(skipped, x, y);
 }
 
 // After a rule moved the parser, whether it went past the end of the text or the end mark: one
@@ -117,7 +105,7 @@ bool TMainParsingEngine::Exhausted() {
 bool TMainParsingEngine::FindStart(std::string& word) {
   for (;;) {
     const char c = Parser->CurrentChar();
-    if (SkippedAtChar(c)) {
+    if (In(SkipAtChars, c) && Skipped(OnSkipAtChar, c)) {
       if (Exhausted()) return false;
       continue;
     }
@@ -177,7 +165,7 @@ void TMainParsingEngine::NextWord(std::string& Word) {
       if (!Parser->MoveNext()) break;
       continue;
     }
-    if (!SkippedAfterWord(Word)) break;
+    if (!Skipped(OnSkipAfterWord, Word)) break;
     Word.clear();
     if (Exhausted()) return;
   }

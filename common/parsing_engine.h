@@ -32,6 +32,16 @@ class TParsingEngine : public TObject {
 
   TSkipAtCharEvent OnSkipAtChar;
   TSkipAfterWordEvent OnSkipAfterWord;
+  // The characters at which OnSkipAtChar is asked: all of them, unless whoever sets the handler
+  // knows it can skip only at some. Most text then passes without a call per character.
+  std::array<bool, 256> SkipAtChars = EveryChar();
+
+ private:
+  static std::array<bool, 256> EveryChar() {
+    std::array<bool, 256> all{};
+    all.fill(true);
+    return all;
+  }
 };
 
 // The typographic apostrophe (right single quotation mark of the Windows code pages). Like the
@@ -73,9 +83,8 @@ class TMainParsingEngine : public TParsingEngine {
 
  private:
   static bool In(const std::array<bool, 256>& table, char c) { return table[static_cast<std::uint8_t>(c)]; }
-  bool SkippedAtChar(char c);
-  bool SkippedAfterWord(const std::string& word);
-  bool SettleSkip(bool skipped, std::int32_t x, std::int32_t y);
+  template <class Handler, class Subject>
+  bool Skipped(const Handler& handler, const Subject& subject);
   bool Exhausted();
   bool FindStart(std::string& word);
   bool Collect(std::string& word, bool& dotted);

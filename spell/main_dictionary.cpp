@@ -106,15 +106,14 @@ bool TMainDictionary::EnsureActive() {
 
 const std::uint8_t* TMainDictionary::NodeBytes(std::uint32_t number, int& nodeClass) const {
   if (!Active_) return nullptr;
-  for (int k = 0; k < adm::kClassCount; ++k) {
-    if (number < Layout_.FirstNumbers[k]) break;
-    const std::uint64_t index = number - Layout_.FirstNumbers[k];
-    if (index < Layout_.ClassCounts[k]) {
-      nodeClass = k;
-      return File_.Data().data() + Layout_.ClassOffsets[k] + index * adm::NodeSize(k);
-    }
-  }
-  return nullptr;
+  // The node's class is the last one that starts at or before its number (classes without nodes
+  // start where the next one does); counted without branches, as every child of a look-up asks.
+  int k = 0;
+  for (int next = 1; next < adm::kClassCount; ++next) k += number >= Layout_.FirstNumbers[next] ? 1 : 0;
+  const std::uint64_t index = number - Layout_.FirstNumbers[k];
+  if (index >= Layout_.ClassCounts[k]) return nullptr;
+  nodeClass = k;
+  return File_.Data().data() + Layout_.ClassOffsets[k] + index * adm::NodeSize(k);
 }
 
 void TMainDictionary::Unpack(const std::uint8_t* bytes, int nodeClass, TNode& node) {

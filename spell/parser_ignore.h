@@ -15,6 +15,9 @@ class TParserIgnore : public TObject {
   // At this character: skip a stretch (moving the parser forward) and answer true, or answer
   // false and leave the parser alone.
   virtual bool SkipAtChar(char Ch, TControlParser& Parser) = 0;
+  // Whether SkipAtChar can skip at this character; the engine asks the rules only where one can.
+  // A rule that does not say is asked everywhere.
+  virtual bool MaySkipAt(char) const { return true; }
   // After Word, with the parser on the following character: skip what follows, or answer false.
   virtual bool SkipAfterWord(std::string_view Word, TControlParser& Parser) = 0;
   virtual bool IgnoresWord(std::string_view Word, TControlParser& Parser) = 0;
@@ -25,6 +28,7 @@ class TWordIgnore : public TParserIgnore {
  public:
   bool IsScanningRule() const override { return false; }
   bool SkipAtChar(char, TControlParser&) override { return false; }
+  bool MaySkipAt(char) const override { return false; }
   bool SkipAfterWord(std::string_view, TControlParser&) override { return false; }
 };
 
@@ -33,6 +37,7 @@ class THTMLIgnore : public TParserIgnore {
  public:
   bool IsScanningRule() const override { return true; }
   bool SkipAtChar(char Ch, TControlParser& Parser) override;
+  bool MaySkipAt(char Ch) const override { return Ch == '<'; }
   bool SkipAfterWord(std::string_view, TControlParser&) override { return false; }
   bool IgnoresWord(std::string_view Word, TControlParser& Parser) override;
 };
@@ -42,6 +47,7 @@ class TURLIgnore : public TParserIgnore {
  public:
   bool IsScanningRule() const override { return true; }
   bool SkipAtChar(char, TControlParser&) override { return false; }
+  bool MaySkipAt(char) const override { return false; }
   bool SkipAfterWord(std::string_view Word, TControlParser& Parser) override;
   bool IgnoresWord(std::string_view Word, TControlParser& Parser) override;
 };

@@ -66,7 +66,7 @@ bool TStringParser::ReadRun(const std::array<bool, 256>& Marked, std::string& Ru
   const std::string_view text(*Target);
   std::int32_t next = PosX + 1;
   while (next <= last && Marked[static_cast<std::uint8_t>(text[static_cast<std::size_t>(next - 1)])]) ++next;
-  Run.append(text.substr(static_cast<std::size_t>(PosX), static_cast<std::size_t>(next - 1 - PosX)));
+  Run.append(text.data() + PosX, static_cast<std::size_t>(next - 1 - PosX));
   PosX = next;
   return next <= last;
 }

@@ -1,5 +1,7 @@
 #include "spell/verba_spell3_base.h"
 
+#include <algorithm>
+
 #include "common/path_macros.h"
 
 namespace {
@@ -47,6 +49,7 @@ TVerbaSpell3Base::~TVerbaSpell3Base() {
 }
 
 void TVerbaSpell3Base::BindEngineCallbacks() {
+  MarkSkipAtChars();
   ParsingEngine->OnSkipAtChar = [this](char ch, TControlParser& parser, bool& skipped) {
     InlineIgnoreCallback(ch, parser, skipped);
   };
@@ -220,11 +223,23 @@ bool TVerbaSpell3Base::RulesIgnoreWord(std::string_view Word, TControlParser& P)
 void TVerbaSpell3Base::AddParserIgnore(std::unique_ptr<TParserIgnore> Rule) {
   if (!Rule) return;
   (Rule->IsScanningRule() ? ScanningRules : WordRules).push_back(std::move(Rule));
+  MarkSkipAtChars();
 }
 
 void TVerbaSpell3Base::ClearParserIgnores() {
   ScanningRules.clear();
   WordRules.clear();
+  MarkSkipAtChars();
+}
+
+// The engine asks the scanning rules only at the characters where one of them can skip.
+void TVerbaSpell3Base::MarkSkipAtChars() {
+  if (!ParsingEngine) return;
+  for (std::size_t c = 0; c < ParsingEngine->SkipAtChars.size(); ++c) {
+    ParsingEngine->SkipAtChars[c] =
+        std::any_of(ScanningRules.begin(), ScanningRules.end(),
+                    [&](const auto& rule) { return rule->MaySkipAt(static_cast<char>(c)); });
+  }
 }
 
 TControlParser& TVerbaSpell3Base::RuleParser() {

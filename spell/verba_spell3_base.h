@@ -357,6 +357,7 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSp
   class THourglass;
 
   void BindEngineCallbacks();
+  void MarkSkipAtChars();
   void RebuildSearchFolders();
   void EmptyFileCaches();
   std::string LocateCustomDictionary(const std::string& Name);

@@ -24,7 +24,7 @@ std::string LookupForm(std::string_view word) {
 class TLookupView {
  public:
   explicit TLookupView(std::string_view word) : View_(word) {
-    if (word.find(TypographicApostrophe) == std::string_view::npos) return;
+    if (std::find(word.begin(), word.end(), TypographicApostrophe) == word.end()) return;
     Copy_ = LookupForm(word);
     View_ = Copy_;
   }
@@ -148,6 +148,8 @@ void TVerbaSpell3Base::CheckParser(TControlParser* P, std::int32_t Mode) {
   try {
     CheckCancelled = false;
     ConfigData_->EnsureLoaded();
+    // A derived component may have changed its rule lists directly.
+    MarkSkipAtChars();
     P->CaretXY(Run_->OriginalCaretX, Run_->OriginalCaretY);
     ParsingEngine->StartParsing(P, Mode);
     if (!MultiCheck) {
@@ -461,8 +463,9 @@ bool TVerbaSpell3Base::IsWordExcluded(std::string_view Word) {
   if (ActiveCustomDictionary_ && ActiveCustomDictionary_->HasExclude(word)) return true;
   for (const auto& dictionary : CustomDicts)
     if (dictionary->HasExclude(word)) return true;
+  if (!MappingDictionary) return false;
   std::string mapped;
-  return MappingDictionary && MappingDictionary->FindAutoCorrect(word, mapped);
+  return MappingDictionary->FindAutoCorrect(word, mapped);
 }
 
 bool TVerbaSpell3Base::FindAutoCorrect(std::string_view Word, std::string& Replacement) {

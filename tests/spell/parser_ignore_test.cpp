@@ -130,6 +130,36 @@ TEST(IgnoreRules, JudgeWords) {
   EXPECT_FALSE(quoted.IgnoresWord("quoted", parser));
 }
 
+// The engine asks a rule only where the rule says it can skip: at any other character, before any
+// text, it must never skip.
+TEST(IgnoreRules, SkipOnlyWhereTheySayTheyMay) {
+  THTMLIgnore html;
+  TURLIgnore url;
+  TNumbersIgnore numbers;
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    for (const std::string& after : {std::string("b>x"), std::string("!-- x -->y"), std::string("% x %>y")}) {
+      std::string text = ch + after;
+      TStringParser parser;
+      parser.AttachTo(&text);
+      for (TParserIgnore* rule : std::initializer_list<TParserIgnore*>{&html, &url, &numbers}) {
+        if (!rule->MaySkipAt(ch)) {
+          EXPECT_FALSE(rule->SkipAtChar(ch, parser)) << c << after;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(html.MaySkipAt('<'));
+  // A rule that does not say may skip anywhere.
+  struct TAnywhere : TParserIgnore {
+    bool IsScanningRule() const override { return true; }
+    bool SkipAtChar(char, TControlParser&) override { return false; }
+    bool SkipAfterWord(std::string_view, TControlParser&) override { return false; }
+    bool IgnoresWord(std::string_view, TControlParser&) override { return false; }
+  } anywhere;
+  EXPECT_TRUE(anywhere.MaySkipAt('a'));
+}
+
 TEST(IgnoreRules, KindsAndTheirUnusedOperations) {
   std::string text = "<a> http://b";
   TStringParser parser;

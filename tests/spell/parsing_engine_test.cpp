@@ -210,6 +210,22 @@ TEST(ParsingEngine, SkipWithoutMovingForwardCountsAsNotSkipped) {
   }
 }
 
+// By default the handler is asked at every character where a word could begin; narrowed, only at
+// the marked ones, and the words are the same.
+TEST(ParsingEngine, SkipHandlerIsAskedAtTheMarkedCharacters) {
+  TWordWalk walk;
+  std::string asked;
+  walk.Engine.OnSkipAtChar = [&](char ch, TControlParser&, bool&) { asked += ch; };
+  EXPECT_EQ(walk.Checked("ab, <c"), (TWords{"ab", "c"}));
+  // The last question is asked past the end of the text, where there is no character.
+  EXPECT_EQ(asked, std::string("a, <c\0", 6));
+  asked.clear();
+  walk.Engine.SkipAtChars.fill(false);
+  walk.Engine.SkipAtChars['<'] = true;
+  EXPECT_EQ(walk.Checked("ab, <c"), (TWords{"ab", "c"}));
+  EXPECT_EQ(asked, "<");
+}
+
 TEST(ParsingEngine, SkipPastTheEndMarkEndsTheWalk) {
   // From "<" the rule lands on "d", beyond the end mark; "d" runs to the end of the text but lies
   // outside the selection, so it is not a word.

@@ -301,6 +301,30 @@ TEST_F(CheckLoop, SpellingFormAnswersThroughTheMessageQueue) {
   EXPECT_FALSE(Spell.Checking());
 }
 
+// The engine asks the scanning rules only where one of them can skip: the mark-up rule at "<", and
+// a program's own rule, which does not say, at every character.
+TEST_F(CheckLoop, ScanningRulesSkipWhereverTheyCan) {
+  struct TCommentIgnore : TParserIgnore {
+    bool IsScanningRule() const override { return true; }
+    bool SkipAtChar(char Ch, TControlParser& Parser) override {
+      if (Ch != '#') return false;
+      while (Parser.CurrentChar() != '\r' && Parser.MoveNext()) {
+      }
+      return true;
+    }
+    bool SkipAfterWord(std::string_view, TControlParser&) override { return false; }
+    bool IgnoresWord(std::string_view, TControlParser&) override { return false; }
+  };
+  Spell.OnAddCustomIgnore = [](TObject* sender) {
+    static_cast<TVerbaSpell3Base*>(sender)->AddParserIgnore(std::make_unique<TCommentIgnore>());
+  };
+  SetOptions(TSpellOptions{TSpellOption::soHTML});
+  std::string text = "<zzb>the</zzb> cat #yyq zzq\r\nsat qwx ";
+  Answer("qwx", IgnoreIt);
+  Spell.CheckString(text);
+  EXPECT_EQ(Events, (std::vector<std::string>{"prompt:qwx", "skip:10", "complete"}));
+}
+
 TEST_F(CheckLoop, EndMessageFollowsTheSettingAndCountsWords) {
   Spell.UIType = TSpellUI::suiDialog;
   Spell.EndMessageWordCount = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,14 @@ class TWordWalk {
     };
   }
 
+  // Like the component, the engine asks the scanning rules only where one of them can skip.
   TWordWalk& Add(std::unique_ptr<TParserIgnore> rule) {
     (rule->IsScanningRule() ? ScanningRules : WordRules).push_back(std::move(rule));
+    for (std::size_t c = 0; c < Engine.SkipAtChars.size(); ++c) {
+      Engine.SkipAtChars[c] =
+          std::any_of(ScanningRules.begin(), ScanningRules.end(),
+                      [&](const auto& scanning) { return scanning->MaySkipAt(static_cast<char>(c)); });
+    }
     return *this;
   }
 
