@@ -89,15 +89,22 @@ std::string Lower(std::string_view word) {
   return TCodePage::Get(TCodePage::cpWestern).LowerCase(word);
 }
 
-// The words that may name a meaning, the best first: its preferred words in source order, or its
-// first word when it has none.
+// The words that may name a meaning, the best first: its preferred words, the most common first (the
+// name the dialog shows for the meaning, and the word that most other meanings share, so that they
+// find its record), or its first word when it has none.
 template <typename TPreferred>
-std::vector<const std::string*> HeadWords(const TThesaurusSource::TMeaning& meaning, TPreferred preferred) {
-  std::vector<const std::string*> heads;
+std::vector<const std::string*> HeadWords(const TThesaurusSource::TMeaning& meaning, TPreferred preferred,
+                                          const TWordFrequency& ranking) {
+  std::vector<std::pair<double, const std::string*>> heads;
   for (const auto& word : meaning.Words)
-    if (preferred(word)) heads.push_back(&word);
-  if (heads.empty()) heads.push_back(&meaning.Words.front());
-  return heads;
+    if (preferred(word)) heads.emplace_back(ranking.Share(word), &word);
+  std::stable_sort(heads.begin(), heads.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<const std::string*> best;
+  best.reserve(heads.size() + 1);
+  for (const auto& head : heads) best.push_back(head.second);
+  if (best.empty()) best.push_back(&meaning.Words.front());
+  return best;
 }
 
 // Whether the first `count` of the words (no repeats) fit the format's node references.
@@ -172,8 +179,8 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   const auto take = [&](const TCandidate& candidate) {
     const auto& meaning = entries[candidate.Entry].Meanings[candidate.Meaning];
     if (meaningsPerEntry[candidate.Entry] >= TF::MaxCountByte) return;
-    const std::optional<std::size_t> master = slots.Place(HeadWords(meaning, preferred), meaning.Words,
-                                                          ListNumber(meaning.Kind), limits.MaxMasters);
+    const std::optional<std::size_t> master = slots.Place(
+        HeadWords(meaning, preferred, ranking), meaning.Words, ListNumber(meaning.Kind), limits.MaxMasters);
     if (!master) return;
     need(entries[candidate.Entry].Word);
     need(slots.Head(*master));

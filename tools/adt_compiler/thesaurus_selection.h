@@ -20,10 +20,10 @@
 // word and those of its words that are counted or common; the words left over are added afterwards,
 // in the same order, as long as nodes remain.
 //
-// A master record holds one list per part of speech under one head word (a counted or common word
-// of the meaning), so meanings of different parts of speech share records, and meanings with equal
-// lists share a list. A word of the file that is no kept entry shows the kept meanings that list it.
-// A source that fits is kept whole.
+// A master record holds one list per part of speech under one head word (the most common of the
+// meaning's counted or common words that leaves room), so meanings of different parts of speech share
+// records, and meanings with equal lists share a list. A word of the file that is no kept entry shows the
+// kept meanings that list it. A source that fits is kept whole.
 class TThesaurusSelection {
  public:
   struct TLimits {

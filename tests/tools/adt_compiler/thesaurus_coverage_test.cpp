@@ -138,10 +138,10 @@ TEST_F(ThesaurusCoverageTest, CommonWordsOfProseAreIn) {
   // file answered 78% (87% of their uses); with records shared by the parts of speech of one head
   // word, every counted or common word given a meaning before any gets a second, and the everyday
   // words the counts never saw told from rare ones by the common-word list, 90% (92% of their uses).
-  // Ranked also by the words of the lexical database's definitions, with phrases after words and
-  // the first meanings kept whole for 3,000 words instead of 3,500, it answers 92% (97% of their
-  // uses). What is left are mostly names, British spellings an American list does not hold, and
-  // words of whaling.
+  // Ranked also by the words of the lexical database's definitions, with phrases after words, the
+  // first meanings kept whole for 3,000 words instead of 3,500 and each record named by the most
+  // common word of its meaning, it answers 92.4% (97.6% of their uses). What is left are mostly names,
+  // British spellings an American list does not hold, and words of whaling.
   const std::set<std::string> entries(Entries.begin(), Entries.end());
   TCoverage coverage;
   for (const std::string& word : prose.MostFrequentWords(10000))

@@ -132,4 +132,21 @@ TEST(ThesaurusSelection, MeaningsOfDifferentPartsOfSpeechShareARecord) {
   EXPECT_EQ(model.Words.at("huge"), (References{TThesaurusSource::kindAdjective}));
 }
 
+// A new record is named by the most common word of its meaning rather than the first: the name the
+// dialog shows, and the word that meanings of other parts of speech share.
+TEST(ThesaurusSelection, ARecordIsNamedByTheCommonestWordOfItsMeaning) {
+  const TThesaurusSource source(
+      "UTF-8\n"
+      "huge|1\n(adj)|vast|giant\n"
+      "vast|1\n(adj)|immense\n"
+      "giant|1\n(noun)|titan\n");
+  TWordFrequency ranking;
+  ranking.AddSenseCounts("huge%3:00:00:: 1 9\nvast%3:00:00:: 1 1\ngiant%1:00:00:: 1 20\n");
+  const TThesaurusSelection selection(source, ranking);
+  const auto& model = selection.Model();
+  const References& huge = model.Words.at("huge");
+  ASSERT_EQ(huge.size(), 1u);
+  EXPECT_EQ(model.Masters[huge[0] / ThesaurusFormat::KindCount].HeadWord, "giant");
+}
+
 }  // namespace
