@@ -200,7 +200,7 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
   TAttr look = line->Attrs ? line->Attrs[run.Start] : Doc_.CurrentAttr;
   Doc_.SelectAttrFont(&look, par);
   GrayPageText(frame);
-  const unsigned options = SelectRunBrush(frame, run);
+  unsigned options = SelectRunBrush(frame, run);
   Text_.clear();
   RunAdvances_.clear();
   int width = 0;
@@ -228,8 +228,24 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
     }
     return;
   }
+  if (Doc_.Printing) options = PrepareRunForPrinter(box, options);
   if (!Text_.empty()) WriteRun(box, run.X, y, options, overImage);
   DrawMarks(par, line, frame, run);
+}
+
+// Printers drop or darken coloured text over a clear background: it gets white paper under it. A
+// coloured background is filled over the run's box before its text.
+unsigned TLinePainter::PrepareRunForPrinter(const TRect& box, unsigned options) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  const TColor text = canvas.Font.Color();
+  if (canvas.Brush.Style == bsClear) {
+    if (text == clBlack || text == clWindowText) return options;
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clWhite;
+    return options | TextOutOption::Opaque;
+  }
+  if (canvas.Brush.Color != clWhite && canvas.Brush.Color != clWindow) canvas.FillRect(box);
+  return options;
 }
 
 void TLinePainter::WriteRun(const TRect& box, int x, int y, unsigned options, bool overImage) {

@@ -50,6 +50,8 @@ class TLinePainter {
   // Writes the run's text; over the background image the image is put into the box first,
   // composed off-screen with the run when double buffering allows it.
   void WriteRun(const TRect& box, int x, int y, unsigned options, bool overImage);
+  // Answers the text-output options of a run on a printer.
+  unsigned PrepareRunForPrinter(const TRect& box, unsigned options);
   void DrawPageFrames(const TLineFrame& frame);
   void DrawPageBreakLine(const TLineFrame& frame);
   void DrawNumberText(TParagraph* par, TLine* line, const TLineFrame& frame);

@@ -131,6 +131,41 @@ TEST_F(LinePaintingTest, UnderlinesPrintWithAScreenPixelsWeight) {
   }
 }
 
+TEST_F(LinePaintingTest, APrinterGetsWhitePaperUnderColouredTextAndColouredBackgroundsFilled) {
+  SetTextWidth(40);
+  Format("aa bb cc");
+  TColorEntry& red = doc.Header.ColorEntry(1);
+  red = {255, 0, 0, false};
+  TColorEntry& yellow = doc.Header.ColorEntry(2);
+  yellow = {255, 255, 0, false};
+  TLine* line = Line(0, 0);
+  for (int i = 3; i < 5; ++i) line->Attrs[i].Color = 1;       // red text
+  for (int i = 6; i < 8; ++i) line->Attrs[i].Color = 2 << 4;  // yellow background
+  doc.Printing = true;
+  doc.PaintMode = PaintModeBit::Printing;
+  Paint();
+  struct TExpected {
+    std::string Text;
+    bool Opaque;
+    TColor Background;
+  };
+  const TExpected expected[] = {
+      {"aa ", false, clNone}, {"bb", true, clWhite}, {" ", false, clNone}, {"cc", true, clYellow}};
+  ASSERT_EQ(canvas.Placed.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(expected[i].Text);
+    EXPECT_EQ(canvas.Placed[i].Text, expected[i].Text);
+    EXPECT_EQ(canvas.Placed[i].Opaque, expected[i].Opaque);
+    if (expected[i].Opaque) {
+      EXPECT_EQ(canvas.Placed[i].Background, expected[i].Background);
+    }
+  }
+  const TRect yellowBox{doc.GetCharX(Par(0), line, 6), line->Y, doc.GetCharX(Par(0), line, 8),
+                        line->Y + line->Height};
+  EXPECT_NE(std::find(canvas.Fills.begin(), canvas.Fills.end(), yellowBox), canvas.Fills.end())
+      << "the background is filled over the run's box";
+}
+
 TEST_F(LinePaintingTest, ADraftPrintShowsBoxesWhereTheWordsStand) {
   SetTextWidth(40);
   Format("{B:ab} cd");
