@@ -50,7 +50,7 @@ std::string ReadBenchProse(const std::string& path) {
   std::string prose = text.str();
   std::replace(prose.begin(), prose.end(), '\n', ' ');
   std::replace(prose.begin(), prose.end(), '\r', ' ');
-  if (prose.size() < kParagraphLength) prose = std::string(kParagraphLength * 2, 'x');
+  if (prose.size() < kParagraphLength) prose = std::string(std::size_t{2} * kParagraphLength, 'x');
   return prose;
 }
 
