@@ -33,6 +33,9 @@ namespace {
 using TClock = std::chrono::steady_clock;
 constexpr int kOpenRounds = 5;
 constexpr int kRateRounds = 3;
+// The machine is shared: a whole check lasts a tenth of a second, so one busy moment can halve a
+// figure. The best of more runs comes closer to what the checker does alone, for every checker alike.
+constexpr int kLoopRounds = 9;
 constexpr std::uint32_t kSeed = 20261212;
 
 double Seconds(TClock::time_point start) {
@@ -77,7 +80,7 @@ TLoopTime ProcessTime(const std::string& command) {
 // The best of a few runs, by each clock.
 TLoopTime BestLoop(const std::function<TLoopTime()>& run) {
   TLoopTime best{1e300, 1e300};
-  for (int round = 0; round < kRateRounds; ++round) {
+  for (int round = 0; round < kLoopRounds; ++round) {
     const TLoopTime time = run();
     if (time.Wall <= 0) return {};
     best.Wall = std::min(best.Wall, time.Wall);
