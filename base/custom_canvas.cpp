@@ -89,3 +89,7 @@ void TCustomCanvas::CopyRect(const TRect& /*dest*/, TCustomCanvas& /*source*/, c
 std::unique_ptr<TCustomBitmap> TCustomCanvas::CreateCompatibleBitmap() {
   return nullptr;
 }
+
+TRect TCustomCanvas::ScrollDC(int /*dx*/, int /*dy*/, const TRect& /*scroll*/, const TRect& clip) {
+  return clip;
+}

@@ -124,6 +124,9 @@ class TCustomCanvas {
   // off-screen bitmaps answers null, and callers then draw straight onto the canvas.
   virtual void CopyRect(const TRect& dest, TCustomCanvas& source, const TRect& from);
   virtual std::unique_ptr<TCustomBitmap> CreateCompatibleBitmap();
+  // Moves what `scroll` shows by (dx, dy), cut to `clip`, and answers the band the move uncovered,
+  // which the caller paints anew. A device that cannot move its contents answers all of `clip`.
+  virtual TRect ScrollDC(int dx, int dy, const TRect& scroll, const TRect& clip);
 
   int TextWidth(std::string_view text) { return TextExtent(text).cx; }
   int TextHeight(std::string_view text) { return TextExtent(text).cy; }

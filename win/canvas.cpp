@@ -160,7 +160,7 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
   DrawFigure([&] { ::Polygon(DC_, corners.data(), static_cast<int>(corners.size())); });
 }
 
-TRect TCanvas::ScrollRect(int dx, int dy, const TRect& scroll, const TRect& clip) {
+TRect TCanvas::ScrollDC(int dx, int dy, const TRect& scroll, const TRect& clip) {
   if (!DC_) return {};
   const RECT scrolled = ToRECT(scroll);
   const RECT clipped = ToRECT(clip);

@@ -54,9 +54,8 @@ class TCanvas : public TCustomCanvas {
   void RoundRect(const TRect& rect, int cornerWidth, int cornerHeight);
   void Ellipse(const TRect& rect);
   void Polygon(std::span<const TPoint> points) override;
-  // Moves what `scroll` shows by (dx, dy), cut to `clip`, and answers the band the move uncovered
-  // (to be painted anew); all in logical units. An empty rectangle when nothing moved.
-  TRect ScrollRect(int dx, int dy, const TRect& scroll, const TRect& clip);
+  // In logical units; an empty rectangle when nothing moved.
+  TRect ScrollDC(int dx, int dy, const TRect& scroll, const TRect& clip) override;
 
  private:
   void Release();

@@ -28,10 +28,6 @@ struct TRowDefinition {
 };
 static_assert(sizeof(TRowDefinition) == 12);
 
-bool IsNumbered(const TParagraph* par) {
-  return par->NumberStyle != 0 || par->NumberLevel != 0;
-}
-
 bool HasBorders(std::uint16_t flags) {
   return (flags & (kBorderSet | kBorderSides)) != 0;
 }

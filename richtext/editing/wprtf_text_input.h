@@ -47,6 +47,19 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   static constexpr char kEnter = 13;
   static constexpr char kDelete = 127;
 
+  // Undo kinds the edits record, and the kinds they report to the control.
+  static constexpr std::uint8_t kUndoParagraph = 1;  // text and properties come back
+  static constexpr std::uint8_t kUndoText = 2;
+  static constexpr std::uint8_t kUndoIndents = 3;
+  static constexpr std::uint8_t kUndoSpacing = 4;
+  static constexpr std::uint8_t kUndoAlign = 5;
+  static constexpr std::uint8_t kUndoBorders = 6;
+  static constexpr std::uint8_t kUndoInserted = 8;
+  static constexpr std::uint8_t kUndoDeletedParagraph = 9;
+  static constexpr TWPUndoKind kReportTyping = 2;
+  static constexpr TWPUndoKind kReportDeleting = 3;
+  static constexpr TWPUndoKind kReportSelectionDeletion = 10;
+
   TWPRTFTextInput();
   ~TWPRTFTextInput() override;
 
@@ -151,6 +164,122 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   // ---- Objects ----
   // The object environment frames the object, or hides the frame for null.
   void ShowObjectFrame(TWPObjectBase* object) override;
+  // The object frame follows the text when the view moves (pixels).
+  virtual void MoveObjectFrame(int dx, int dy) {
+    (void)dx;
+    (void)dy;
+  }
+
+  // ---- Edit fields ----
+  // Where the cursor stands among the fields: 0 outside, 1 at a field's start, 2 at its end, 3 in an
+  // empty field, 4 inside; keeps the field's tag.
+  int EditFieldState();
+  // Whether the character may be typed; inside a tagged field the typing attribute takes the tag.
+  bool CanTypeChar(char ch);
+  // Before a cursor move: where to come back to, and which way to look for a field.
+  void SaveFieldCheckPosition(bool forwards, bool search);
+  // After a move: true when the cursor may stay (or was moved into the next field that way).
+  bool CheckFieldAfterMove();
+  // The next field's first position, or the previous field's closing marker; 1 found, -1 none.
+  int FindNextEditField(TParagraph*& par, TLine*& line, int& position);
+  int FindPriorEditField(TParagraph*& par, TLine*& line, int& position);
+  bool SelectionInOneField();
+  std::uint16_t EditFieldTag = 0;
+
+  // ---- Deleting the selection ----
+  // Deletes the selected range (or has the control empty the marked cells); false when there is no
+  // selection, a deletion already runs, or protected text refused it (the cursor then stands on the
+  // first protected character).
+  bool DeleteSelection() override;
+
+  // ---- Cursor movement and selection ----
+  virtual void CursorUp(int count, bool extend, bool cellMoves, bool scroll);
+  virtual void CursorDown(int count, bool extend, bool cellMoves, bool scroll);
+  virtual void CursorLeft(int count, bool extend, bool scroll);
+  virtual void CursorRight(int count, bool extend, bool scroll);
+  virtual void WordLeft(int count, bool extend, bool scroll);
+  virtual void WordRight(int count, bool extend, bool scroll);
+  // Codes 0-15: line start and end, page up and down, document start and end, the six moves
+  // above, the first and last line fully in the window, the later and the earlier selection end.
+  void MoveCursor(int code, bool extend);
+  // The cursor at the character under a window point (pixels); false when the point may not take it.
+  virtual bool SetCursorToPoint(int x, int y, bool scroll, bool extend);
+  void SetCursorTo(int absolute, int lineNumber, int parIndex, int posInPar) override;
+  // Without extend: drops the selection and, with a paragraph, sets the anchor there. With extend:
+  // moves the selection's end (or marks the table cells between anchor and end).
+  void SetSelectionPoint(TParagraph* par, TLine* line, bool repaint, bool extend, int position);
+  void SetSelectionPoint() override { SetSelectionPoint(nullptr, nullptr, true, false, 0); }
+  void BeginSelecting(bool extend);
+  // Absolute start and length of the selection; false without one.
+  bool GetSelection(int& start, int& length);
+  void SetSelStart(int start);
+  void SetSelLength(int length);
+  void SelectRange(int start, int length);
+  void SkipInvisibleChars();
+  // Codes of MoveCursor.
+  enum TMoveCode : int {
+    mcLineStart = 0,
+    mcLineEnd = 1,
+    mcPageUp = 2,
+    mcPageDown = 3,
+    mcDocumentStart = 4,
+    mcDocumentEnd = 5,
+    mcLeft = 6,
+    mcRight = 7,
+    mcUp = 8,
+    mcDown = 9,
+    mcWordLeft = 10,
+    mcWordRight = 11,
+    mcWindowTop = 12,
+    mcWindowBottom = 13,
+    mcSelectionEnd = 14,
+    mcSelectionStart = 15,
+  };
+
+  // ---- Window, zoom and scrolling ----
+  // The window's size as the control gives it, in pixels or in layout units (the same in rmNormal).
+  void SetHeight(int pixels);
+  void SetHeightTW(int height);
+  void SetWidth(int pixels);
+  void SetWidthTW(int width);
+  int HeightPixels() const { return HeightPx_; }
+  int WidthPixels() const { return WidthPx_; }
+  int HeightTW() const { return HeightTW_; }
+  int WidthTW() const { return WidthTW_; }
+  // Percentages; 0 or less, or the current value, change nothing.
+  void SetResizing(int percent);
+  void SetZooming(int percent);
+  void SetScreenResMode(TWPScreenResMode mode);
+  void SetPaintMode(std::uint32_t mode);
+  void SetWordWrap(bool on);
+  int GetXPixelsPerInch() const { return Header.XPixelsPerInch; }
+  int GetYPixelsPerInch() const { return Header.YPixelsPerInch; }
+  // Windows scroll-bar codes: 0 line up (left), 1 line down (right), 2 and 3 pages, 4 and 5 the
+  // thumb at `position` (layout units), 6 top (left edge), 7 bottom (right edge).
+  void VertScroll(int code, int position);
+  void HorzScroll(int code, int position);
+  // Move the view by n pixels; the contents move with ScrollDC and only the uncovered band is
+  // painted, unless the step is a whole window or the window cannot be moved as it stands.
+  void ScrollDown(int pixels);
+  void ScrollUp(int pixels);
+  void ScrollRight(int pixels);
+  void ScrollLeft(int pixels);
+  // Brings the cursor line into view with one more line below it, then places the caret.
+  void ScrollToCursor();
+  // Shows the caret where the cursor is, or hides it when the cursor is out of view.
+  void ShowCursor();
+  // The text-area clip rectangle (window pixels) whose layout copy UpdateClipRect keeps.
+  void SetClipRect(const TRect& rect) {
+    ClipRect_ = rect;
+    UpdateClipRect();
+  }
+  void UpdateClipRect();
+  static constexpr int kLineScroll = 16;         // pixels of one line step
+  static constexpr int kScrollToEnd = 0xFFFFFF;  // a step no text is longer than
+  bool CenterCursor = false;                     // one-shot: the next ScrollToCursor centres
+  bool NoVertScrolling = false;
+  bool NoHorzScrolling = false;
+  bool CaretSuppressed = false;
 
   // ---- Hooks of the editor control ----
   // Asked before a moved object is applied.
@@ -193,6 +322,98 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   TParagraph* LastSaveForUndoPar_ = nullptr;  // ChangeStyle fired SaveForUNDO for it last
   bool Typing_ = false;
   bool DeletingSelection_ = false;
+
+  // The character processor.
+  struct TCharRun {
+    TRepaintScope Scope = rsNothing;
+    bool Changed = false;
+    bool FormFeed = false;
+    bool Stop = false;  // the rest of the string is dropped
+  };
+  static bool IsNumbered(const TParagraph* par);
+  void FireSaveForUndo(bool always);
+  void ForgetChecksAroundCursor();
+  void NormalizeCursor();
+  void Rewrap(TParagraph* par);
+  void ProcessEach(std::string_view text);
+  void TypeChar(char ch, bool more);
+  void Backspace();
+  void JoinWithPrevious();
+  void CutPreviousLine();
+  void DeleteKey();
+  void DeleteAtCursor();
+  void DeleteCharacter();
+  void DeleteEmptyLine();
+  void AfterDeletion();
+  void FormFeed();
+  void Enter(bool pageBreak);
+  void RepaintCursorParagraph(bool everyLine);
+  TCharRun Run_;
+  bool Input_ = false;
+  TParagraph* LastUndoEventPar_ = nullptr;
+
+  // Deleting the selection.
+  void HideObjectControls();
+  bool DeleteSelectedRange();
+  void AfterSelectionDeletion();
+  bool SelectionIsProtected(const TTextPosition& a, const TTextPosition& b);
+  bool KeepsTableStructure(const TTextPosition& a, const TTextPosition& b) const;
+  void DeleteFloatingObjectsOfRange(const TTextPosition& a, const TTextPosition& b, bool fromParagraphStart);
+  void DeleteAcrossParagraphs(TTextPosition a, TTextPosition b);
+
+  // Edit fields.
+  bool EditFieldsOnly() const;
+  TTextPosition FieldStartBefore(TTextPosition p) const;
+  // Whether both positions lie inside one field.
+  bool InOneField(const TTextPosition& anchor, const TTextPosition& other);
+  int AbsolutePosition(const TTextPosition& p) const;
+  TTextPosition FieldFallback_;
+  bool FieldForwards_ = false;
+  bool FieldSearch_ = false;
+
+  // Cursor moves.
+  bool BeginMove(bool forwards);
+  bool EndMove(bool extend, bool scroll, bool postParagraph, bool checkField);
+  // The control hears of the moved cursor; the view follows it (or only the caret).
+  void AnnounceMove(bool scroll, bool postParagraph);
+  // Offers the cursor to a chained box; true when the box took it.
+  bool HandOverToNeighbour(bool up, char ch);
+  bool ZeroWidthAt(const TTextPosition& p) const;
+  void MoveByCode(int code);
+  void PageMove(bool down);
+  void WindowEdgeMove(bool top);
+  void ColumnToPosition();
+  TTextPosition PositionAt(int absolute);
+  void RepaintSelectionLines(const TTextPosition& a, const TTextPosition& b);
+  bool Selecting_ = false;
+  bool CursorMoving_ = false;
+  int PendingSelStart_ = 0;
+  int PendingSelLength_ = 0;
+  bool PendingSelStartKnown_ = false;
+  bool PendingSelLengthKnown_ = false;
+
+  // Window geometry and scrolling.
+  TRect TextArea() const;
+  bool VerticalScrollingOff() const;
+  bool HorizontalScrollingOff() const;
+  bool ScrollsByFullRepaint(int step, int window) const;
+  void ScrollContents(int dx, int dy);
+  void RepaintWindow();
+  void AfterHorizontalScroll(int step, int dx);
+  // The top of the first line at or below y; near the end, the view that shows the last line in
+  // the lower part of the window.
+  int SnapToLineBelow(int y);
+  void ReportCaretPlace();
+  int HeightPx_ = 0;
+  int WidthPx_ = 0;
+  int HeightTW_ = 0;
+  int WidthTW_ = 0;
+  TRect ClipRect_;
+  TRect ClipRectLayout_;
+  bool ClipOffset_ = false;
+  bool Scrolling_ = false;
+  int LastYReported_ = -1;
+  int LastXReported_ = -1;
 };
 
 // The attribute facade's way to change character attributes (always true).

@@ -102,6 +102,7 @@ void TWPRTFTextPaint::UpdateHiddenMask() {
 
 int TWPRTFTextPaint::BreakParagraph(TParagraph* par, bool compare) {
   if (par == nullptr || Loading) return 0;
+  if (OnLexivetWord && !(PaintMode & PaintModeBit::Printing)) CheckParagraphWords(par, false);
   if (KeepStoredLines) {
     ComputeLineSpacing(par);
     for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) CalcLineHeight(par, line);

@@ -136,6 +136,27 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // otherwise.
   void PaintPageText(bool isHeader, const TLineFrame& frame, TLine* line);
 
+  // ---- As-you-type word check ----
+  // Asks OnLexivetWord about every word of the paragraph that is not marked checked yet (and, with
+  // the cursor, about the word the cursor stands in) and stores the answers in the characters'
+  // style bits; true when any misspelled mark changed. Web and mail addresses, hyperlinks and the
+  // word being typed are not asked about.
+  bool CheckParagraphWords(TParagraph* par, bool withCursor);
+  bool CheckParagraphSpelling(TParagraph* par) { return CheckParagraphWords(par, false); }
+  // Checks the cursor's paragraph again when a re-check is pending (with `reset`, first forgets the
+  // checks of the characters round the cursor) and repaints its lines when a mark changed.
+  void RecheckCursorWord(bool reset);
+  // Members of the answer set, and the longest word asked about.
+  static constexpr TLexivetResult kLexivetLeave = 1;
+  static constexpr TLexivetResult kLexivetMisspelled = 2;
+  static constexpr TLexivetResult kLexivetHyphens = 4;
+  static constexpr int kMaxCheckedWord = 250;
+  TLexivetWordEvent OnLexivetWord;
+  bool WordCheckDisabled = false;
+  bool WordInProgress = false;  // the word at the caret is still being typed
+  bool RecheckSuppressed = false;
+  bool RecheckPending = false;
+
   // ---- Positions and hit testing ----
   void GetLineAt(TParagraph*& par, TLine*& line, int x, int y);
   int GetLineY(const TLine* line) const { return line != nullptr ? line->Y : 0; }

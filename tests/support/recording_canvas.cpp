@@ -1,5 +1,7 @@
 #include "tests/support/recording_canvas.h"
 
+#include <algorithm>
+
 void TRecordingCanvas::FillRect(const TRect& rect) {
   if (Brush.Style == bsClear) return;
   Fills.push_back(rect);
@@ -95,4 +97,15 @@ int TRecordingCanvas::DrawText(std::string_view text, TRect& rect, unsigned form
   }
   Texts.push_back({shown, rect, Font.Color(), format, (Font.Style() & fsUnderline) != 0});
   return LineHeight;
+}
+
+TRect TRecordingCanvas::ScrollDC(int dx, int dy, const TRect& scroll, const TRect& clip) {
+  Order += 'S';
+  Scrolls.push_back({dx, dy, scroll, clip});
+  TRect band = clip;
+  if (dy < 0) band.Top = std::max(clip.Top, clip.Bottom + dy);
+  if (dy > 0) band.Bottom = std::min(clip.Bottom, clip.Top + dy);
+  if (dx < 0) band.Left = std::max(clip.Left, clip.Right + dx);
+  if (dx > 0) band.Right = std::min(clip.Right, clip.Left + dx);
+  return band;
 }

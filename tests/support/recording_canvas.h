@@ -75,6 +75,8 @@ class TRecordingCanvas : public TCustomCanvas {
   bool TextMetrics(TTextMetrics& metrics) override;
   bool TryTextExtent(std::string_view text, TSize& size) override;
   int DeviceCaps(TDeviceCap cap) override;
+  // Records the move and answers the band it uncovered inside `clip`.
+  TRect ScrollDC(int dx, int dy, const TRect& scroll, const TRect& clip) override;
 
   // Metrics: the advance of each code, the pixels per inch, whether queries fail, how many ran.
   std::array<int, 256> Widths = FilledWidths();
@@ -82,8 +84,16 @@ class TRecordingCanvas : public TCustomCanvas {
   bool MetricsFail = false;
   int MetricsQueries = 0;
 
-  // One letter per drawing call, in order: F fill, T placed text, L line, P polyline, G polygon.
+  struct TScroll {
+    int Dx, Dy;
+    TRect Scroll;
+    TRect Clip;
+  };
+
+  // One letter per drawing call, in order: F fill, T placed text, L line, P polyline, G polygon,
+  // S scroll.
   std::string Order;
+  std::vector<TScroll> Scrolls;
   std::vector<TPlacedText> Placed;
   std::vector<TPolyline> Polylines;
   std::vector<TPolygon> Polygons;

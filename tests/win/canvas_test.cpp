@@ -76,7 +76,7 @@ TEST_F(CanvasTest, ScrollingMovesTheContentsAndAnswersTheUncoveredBand) {
     const int height = c.LogicalUnits == 0 ? 100 : 100 * c.Step / 20;
     const int width = c.LogicalUnits == 0 ? 200 : 200 * c.Step / 20;
     const TRect area{0, 0, width, height};
-    const TRect band = Canvas.ScrollRect(0, -c.Step, area, area);
+    const TRect band = Canvas.ScrollDC(0, -c.Step, area, area);
     Canvas.SetLogicalUnits(0);
     EXPECT_EQ(Pixel(100, 25), RGB(0, 128, 0)) << "the band moved up by the step";
     EXPECT_EQ(Pixel(100, 45), RGB(255, 255, 255));

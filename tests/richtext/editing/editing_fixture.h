@@ -42,6 +42,8 @@ class EditingTest : public ::testing::Test {
     doc.Header.SetTopMargin(0);
     doc.Header.SetBottomMargin(0);
     SetTextWidth(40);
+    doc.SetWidth(host.Width);
+    doc.SetHeight(host.Height);
   }
 
   void SetTextWidth(int chars) { doc.Header.SetPageWidth(chars * kCharWidth * kTwipsPerPixel); }
@@ -61,6 +63,10 @@ class EditingTest : public ::testing::Test {
     return l;
   }
 
+  // Runs each case: the start formatted (40 characters a line), the operation, then the dump and
+  // the model's invariants.
+  void RunCases(std::initializer_list<struct TEditCase> cases, const std::function<void()>& setUp = nullptr);
+
   TFakeEditorHost host;
   TRecordingCanvas canvas;
   TWPRTFTextInput doc;
@@ -73,3 +79,21 @@ struct TEditCase {
   std::function<void(TWPRTFTextInput& doc)> Operation;
   const char* Expected;
 };
+
+// The keys as InputText gets them.
+inline std::function<void(TWPRTFTextInput&)> Keys(std::string keys) {
+  return [keys](TWPRTFTextInput& doc) { doc.InputText(keys); };
+}
+
+inline void EditingTest::RunCases(std::initializer_list<TEditCase> cases,
+                                  const std::function<void()>& setUp) {
+  for (const TEditCase& c : cases) {
+    doc.Clear();
+    Format(c.Start);
+    if (setUp) setUp();
+    doc.CursorX = doc.GetCharX(doc.Cursor.Par, doc.Cursor.Line, doc.Cursor.Pos);
+    c.Operation(doc);
+    EXPECT_EQ(Dump(), c.Expected) << "from " << c.Start;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
+  }
+}

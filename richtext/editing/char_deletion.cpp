@@ -1,0 +1,197 @@
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/layout/paint_mode.h"
+
+namespace {
+bool IsCell(const TParagraph* par) {
+  return par != nullptr && (par->Flags & parInTable);
+}
+bool AtParagraphEnd(const TTextPosition& p) {
+  return p.Line->Next == nullptr && p.Pos >= p.Line->Length;
+}
+}  // namespace
+
+void TWPRTFTextInput::Backspace() {
+  FireSaveForUndo(false);
+  if (DeleteSelection()) {
+    Run_.Changed = true;
+    AfterDeletion();
+    return;
+  }
+  // Right after a field's opening marker nothing more of the string is typed.
+  if (EditFieldsOnly() && (EditFieldState() & 1)) {
+    Run_.Stop = true;
+    return;
+  }
+  if (Cursor.Pos > 0) {
+    --Cursor.Pos;
+    DeleteAtCursor();
+    return;
+  }
+  TParagraph* par = Cursor.Par;
+  TLine* line = Cursor.Line;
+  const bool numbered = IsNumbered(par);
+  if (line == par->FirstLine && par->Prev == nullptr && HandOverToNeighbour(true, kBackspace)) {
+    Run_.Stop = true;
+    return;
+  }
+  if (line->Next == nullptr && line->Length == 0 && numbered &&
+      (par->Prev == nullptr || par->Prev->FirstLine == nullptr || par->Prev->FirstLine->Length != 0)) {
+    // An empty numbered paragraph first loses its number and stays.
+    SaveUndo(par, kUndoParagraph, kReportDeleting);
+    par->NumberStyle = 0;
+    par->NumberLevel = 0;
+    Run_.Changed = true;
+    AfterDeletion();
+    return;
+  }
+  if (line == par->FirstLine) {
+    if (par->Prev == nullptr || IsCell(par)) {
+      if (par->Prev == nullptr && (par->Flags & parPageBreak)) {
+        SaveUndo(par, kUndoParagraph, kReportDeleting);
+        par->Flags &= ~parPageBreak;
+      }
+      line->Flags |= lfChanged;
+      return;
+    }
+    JoinWithPrevious();
+    return;
+  }
+  CutPreviousLine();
+}
+
+void TWPRTFTextInput::JoinWithPrevious() {
+  TParagraph* prev = Cursor.Par->Prev;
+  if (prev->Flags & parHidden) {
+    // Paragraphs that cannot be entered are passed; Delete then takes the last character of the
+    // paragraph reached.
+    while (prev->Prev != nullptr && (prev->Flags & parHidden)) prev = prev->Prev;
+    TLine* last = LastLine(prev);
+    Cursor = {prev, last, std::max(0, last->Length - 1)};
+  } else {
+    TLine* last = LastLine(prev);
+    Cursor = {prev, last, last->Length};
+  }
+  DeleteAtCursor();
+}
+
+void TWPRTFTextInput::CutPreviousLine() {
+  TParagraph* par = Cursor.Par;
+  TLine* prev = Cursor.Line->Prev;
+  Cursor = {par, prev, prev->Length};
+  if (prev->Length == 0) return;
+  int pos = prev->Length - 1;
+  if (prev->Attrs && (prev->Attrs[pos].Style & afsDBCSTwo) && pos > 0) --pos;
+  if (IsProtectedAt(par, prev, pos)) return;
+  // Recorded before the cut, so undo brings the character back.
+  SaveUndo(par, kUndoText, kReportDeleting);
+  Cursor.Pos = pos;
+  DeleteChars(prev->Length - pos);
+  Rewrap(par);
+  LayoutText(par);
+  Run_.Scope = rsWindow;
+  AfterDeletion();
+}
+
+void TWPRTFTextInput::DeleteKey() {
+  if (SelectedObjectRecord != nullptr && (EditOptions & wpObjectDeletion) &&
+      FindObject(SelectedObjectId) != nullptr) {
+    NewUndoGroup();
+    DeleteObject(SelectedObjectId);
+    SelectObject(nullptr);
+    Invalidate();
+    Run_.Stop = true;
+    return;
+  }
+  FireSaveForUndo(false);
+  if (DeleteSelection()) {
+    Run_.Changed = true;
+    AfterDeletion();
+    return;
+  }
+  DeleteAtCursor();
+}
+
+void TWPRTFTextInput::DeleteAtCursor() {
+  if (EditFieldsOnly() && (EditFieldState() & 2)) {
+    Run_.Stop = true;
+    return;
+  }
+  TParagraph* par = Cursor.Par;
+  if (AtParagraphEnd(Cursor) && par->Next != nullptr && (par->Next->Flags & parHidden)) {
+    TParagraph* next = par->Next;
+    while (next != nullptr && (next->Flags & parHidden)) next = next->Next;
+    if (next != nullptr) Cursor = {next, next->FirstLine, 0};
+    par = Cursor.Par;
+  }
+  TLine* line = Cursor.Line;
+  if (Cursor.Pos < line->Length || line->Length > 0) {
+    DeleteCharacter();
+  } else {
+    DeleteEmptyLine();
+  }
+  AfterDeletion();
+}
+
+void TWPRTFTextInput::DeleteCharacter() {
+  TParagraph* par = Cursor.Par;
+  TLine* line = Cursor.Line;
+  const bool joins = AtParagraphEnd(Cursor) && par->Next != nullptr;
+  if (joins && IsProtectedAt(par->Next, par->Next->FirstLine, 0)) return;
+  SaveUndo(par, kUndoText, kReportDeleting);
+  if (joins) SaveUndo(par->Next, kUndoDeletedParagraph, kReportDeleting);
+  if (line->Attrs && Cursor.Pos > 0 && Cursor.Pos < line->Length &&
+      (line->Attrs[Cursor.Pos].Style & afsDBCSTwo))
+    --Cursor.Pos;
+  const int height = line->Height;
+  DeleteChars(1);
+  if (par->FirstLine->Length == 0 && par->FirstLine->Next == nullptr) par->EndAttr = CurrentAttr;
+  Rewrap(par);
+  LayoutText(par);
+  if (Cursor.Line->Height != height) Run_.Scope = rsWindow;
+  NotifyChange();
+  if (PlaceCaretHook) PlaceCaretHook();
+}
+
+void TWPRTFTextInput::DeleteEmptyLine() {
+  TParagraph* par = Cursor.Par;
+  TLine* line = Cursor.Line;
+  if (line->Next == nullptr && par->Next == nullptr && par->Prev == nullptr) {
+    // The document's only, empty line: the paragraph goes back to a plain one, recorded first so
+    // that undo brings its format back.
+    SaveUndo(par, kUndoParagraph, kReportDeleting);
+    FreeParObjects(par);
+    par->Border = TParBorder{};
+    par->Shading = 0;
+    par->ShadingColor = 0;
+    par->Style = 0;
+    par->Flags = parNeedsReformat;
+    par->NumberStyle = 0;
+    par->NumberLevel = 0;
+    Run_.Changed = true;
+    return;
+  }
+  if (par->Next != nullptr && IsProtectedAt(par->Next, par->Next->FirstLine, 0)) return;
+  if (par->Next != nullptr) SaveUndo(par->Next, kUndoDeletedParagraph, kReportDeleting);
+  SaveUndo(par, kUndoParagraph, kReportDeleting);
+  const bool lastLine = line->Next == nullptr;
+  const int number = ParagraphNumber(par);
+  DeleteChars(1);
+  if (lastLine) ShiftObjectAnchors(number + 1, false);
+  Rewrap(par);
+  Run_.Scope = rsWindow;
+  LayoutText(par);
+  NotifyChange();
+  PostChange(ChangeBit::Paragraph);
+  if (PlaceCaretHook) PlaceCaretHook();
+}
+
+void TWPRTFTextInput::AfterDeletion() {
+  if (Run_.Changed) Run_.Scope = rsWindow;
+  if (Run_.Scope == rsNothing) {
+    Run_.Scope = rsChangedLines;
+    if (Cursor.Line != nullptr) Cursor.Line->Flags |= lfChanged;
+  }
+  CheckEditBox();
+  ForgetChecksAroundCursor();
+  NotifyChange();
+}

@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <exception>
+
+#include "base/scoped_value.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/model/wp_object_base.h"
+
+namespace {
+bool IsCell(const TParagraph* par) {
+  return par != nullptr && (par->Flags & parInTable);
+}
+
+// A position inside its line: negative positions and positions past the line's end are brought to
+// its edges, so nothing outside the selection goes.
+void ClampToLine(TTextPosition& p) {
+  p.Pos = std::clamp(p.Pos, 0, static_cast<int>(p.Line->Length));
+}
+}  // namespace
+
+void TWPRTFTextInput::HideObjectControls() {
+  for (TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
+    if (record->Object == nullptr) continue;
+    // An object whose control fails to hide keeps its record: dropping it would lose the object.
+    try {
+      record->Object->HideControl();
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+bool TWPRTFTextInput::DeleteSelection() {
+  HideObjectControls();
+  PendingSelStartKnown_ = false;
+  PendingSelLengthKnown_ = false;
+  if (MarkedCellCount > 0) {
+    if (DeleteMarkedCellsHook) DeleteMarkedCellsHook();
+    return true;
+  }
+  if (SelAnchor.Par == nullptr || SelAnchor.Line == nullptr || SelEnd.Par == nullptr ||
+      SelEnd.Line == nullptr || DeletingSelection_)
+    return false;
+  // Only the text of one field may go; a selection reaching out of it deletes nothing.
+  if (EditFieldsOnly() && !InOneField(SelAnchor, SelEnd)) return false;
+  bool deleted = false;
+  {
+    TScopedValue deleting(DeletingSelection_, true);
+    try {
+      deleted = DeleteSelectedRange();
+    } catch (...) {
+      SelAnchor.Clear();
+      SelEnd.Clear();
+      AfterSelectionDeletion();
+      throw;
+    }
+  }
+  AfterSelectionDeletion();
+  return deleted;
+}
+
+void TWPRTFTextInput::AfterSelectionDeletion() {
+  BulkDeletion = false;
+  RecheckCursorWord(false);
+  PostChange(ChangeBit::EditState);
+}
+
+bool TWPRTFTextInput::SelectionIsProtected(const TTextPosition& a, const TTextPosition& b) {
+  const bool wholeCheck = (ProtectedProp & ppProtectSelectedTextToo) != 0;
+  TTextPosition before = a;
+  const bool hasBefore = PriorTextPosition(before.Par, before.Line, before.Pos);
+  TTextPosition last = b;
+  const bool hasLast = PriorTextPosition(last.Par, last.Line, last.Pos);
+  const bool startRisk =
+      IsProtectedAt(a.Par, a.Line, a.Pos) && hasBefore && IsProtectedAt(before.Par, before.Line, before.Pos);
+  const bool endRisk =
+      hasLast && IsProtectedAt(last.Par, last.Line, last.Pos) && IsProtectedAt(b.Par, b.Line, b.Pos);
+  if (!wholeCheck && !startRisk && !endRisk) return false;
+  // The range is walked from its start; the first protected character refuses it and takes the cursor.
+  const int length = AbsolutePosition(b) - AbsolutePosition(a);
+  TTextPosition p = a;
+  for (int i = 0; i < length; ++i) {
+    if (IsProtectedAt(p.Par, p.Line, p.Pos)) {
+      Cursor = p;
+      return true;
+    }
+    if (!NextTextPosition(p.Par, p.Line, p.Pos)) break;
+  }
+  return false;
+}
+
+bool TWPRTFTextInput::KeepsTableStructure(const TTextPosition& a, const TTextPosition& b) const {
+  bool cells = false;
+  for (const TParagraph* par = a.Par; par != nullptr && par != b.Par; par = par->Next)
+    cells = cells || IsCell(par);
+  if (!cells) return false;
+  // A range that covers whole tables takes them away with their structure.
+  const bool startsBeforeTable =
+      !IsCell(a.Par) || (a.Line == a.Par->FirstLine && a.Pos == 0 && !IsCell(a.Par->Prev));
+  const bool endsAfterTable =
+      !IsCell(b.Par) || (b.Line->Next == nullptr && b.Pos >= b.Line->Length && !IsCell(b.Par->Next));
+  return !(startsBeforeTable && endsAfterTable);
+}
+
+bool TWPRTFTextInput::DeleteSelectedRange() {
+  TTextPosition a = SelAnchor;
+  TTextPosition b = SelEnd;
+  ClampToLine(a);
+  ClampToLine(b);
+  if (SelReversed || AbsolutePosition(b) < AbsolutePosition(a)) std::swap(a, b);
+  if (SelectionIsProtected(a, b)) return false;
+  Cursor = a;
+  const bool fromParagraphStart = a.Line == a.Par->FirstLine && a.Pos == 0;
+  if (a.Par != b.Par || fromParagraphStart) DeleteFloatingObjectsOfRange(a, b, fromParagraphStart);
+  if (fromParagraphStart) a.Par->EndAttr.Style = 0;
+  if (a.Par == b.Par) {
+    SaveUndo(a.Par, kUndoText, kReportSelectionDeletion);
+    DeleteRange(a.Par, a.Line, a.Pos, b.Par, b.Line, b.Pos);
+  } else {
+    DeleteAcrossParagraphs(a, b);
+  }
+  SelAnchor.Clear();
+  SelEnd.Clear();
+  SelReversed = false;
+  Selecting_ = false;
+  if (Cursor.Par != nullptr) Cursor.Par->Flags |= parNeedsReformat;
+  if (PlaceCaretHook) PlaceCaretHook();
+  WordWrapAll(false);
+  return true;
+}
+
+void TWPRTFTextInput::DeleteFloatingObjectsOfRange(const TTextPosition& a, const TTextPosition& b,
+                                                   bool fromParagraphStart) {
+  // Numbers before the deletion, highest first, so the records of each go by the number it had.
+  const int first = ParagraphNumber(fromParagraphStart ? a.Par : a.Par->Next);
+  const int end = ParagraphNumber(b.Par);
+  for (int n = end - 1; n >= first; --n) DeleteAnchoredObjects(n);
+}
+
+void TWPRTFTextInput::DeleteAcrossParagraphs(TTextPosition a, TTextPosition b) {
+  for (const std::uint8_t kind : {kUndoIndents, kUndoSpacing, kUndoAlign, kUndoBorders})
+    SaveUndo(a.Par, kind, kReportSelectionDeletion);
+  for (TParagraph* par = a.Par->Next; par != nullptr && par != b.Par; par = par->Next)
+    SaveUndo(par, kUndoDeletedParagraph, kReportSelectionDeletion);
+  SaveUndo(b.Par, kUndoDeletedParagraph, kReportSelectionDeletion);
+  SaveUndo(a.Par, IsCell(a.Par) ? kUndoParagraph : kUndoText, kReportSelectionDeletion);
+  // Whole paragraphs from one start to the next: what stays shows the later paragraph's format.
+  if (a.Line == a.Par->FirstLine && a.Pos == 0 && b.Line == b.Par->FirstLine && b.Pos == 0)
+    CopyParagraphProperties(
+        *a.Par, *b.Par,
+        pcIndents | pcSpacing | pcBorder | pcAlign | pcNumberStyle | pcStyle | pcShading | pcTabs);
+  if (!KeepsTableStructure(a, b)) {
+    const bool cellsGone = IsCell(a.Par) || IsCell(b.Par);
+    const bool endsInCell = IsCell(b.Par);
+    DeleteRange(a.Par, a.Line, a.Pos, b.Par, b.Line, b.Pos);
+    if (cellsGone && Cursor.Par != nullptr) Cursor.Par->Border = TParBorder{};
+    // Whole tables went: the paragraph that stays holds text from after them and is no cell.
+    if (IsCell(a.Par) && !endsInCell && a.Par == Cursor.Par) {
+      a.Par->Flags &= ~(parInTable | parCellHasPrev | parCellHasNext);
+      FreeParObjects(a.Par);
+    }
+    return;
+  }
+  // Each paragraph keeps its record and its place in the table; only the text goes, the anchor
+  // paragraph's from the anchor to its end.
+  TLine* anchorEnd = LastLine(a.Par);
+  DeleteRange(a.Par, a.Line, a.Pos, a.Par, anchorEnd, anchorEnd->Length);
+  for (TParagraph* par = a.Par->Next; par != nullptr && par != b.Par; par = par->Next) EmptyParagraph(par);
+  DeleteRange(b.Par, b.Par->FirstLine, 0, b.Par, b.Line, b.Pos);
+  b.Par->Flags |= parNeedsReformat;
+  Cursor = a;
+  ClampToLine(Cursor);
+}

@@ -1,0 +1,91 @@
+#include "base/scoped_value.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/layout/paint_mode.h"
+
+void TWPRTFTextInput::SetHeight(int pixels) {
+  HeightTW_ = ScreenToLayout(pixels);
+  HeightPx_ = pixels;
+}
+
+void TWPRTFTextInput::SetHeightTW(int height) {
+  if (height == HeightTW_) return;
+  SetHeight(LayoutToScreen(height));
+}
+
+void TWPRTFTextInput::SetWidth(int pixels) {
+  if (pixels == WidthPx_) return;
+  WidthPx_ = pixels;
+  SetWidthTW(ScreenToLayout(pixels));
+}
+
+void TWPRTFTextInput::SetWidthTW(int width) {
+  if (width == WidthTW_) return;
+  WidthPx_ = LayoutToScreen(width);
+  WidthTW_ = width;
+  LayoutText(nullptr);
+  // A window as wide as the text has nothing to show right of it.
+  if (WidthTW_ >= Header.DevPageWidth && XOffset > 0) ScrollLeft(LayoutToScreen(XOffset));
+}
+
+void TWPRTFTextInput::SetResizing(int percent) {
+  if (percent <= 0 || percent == Resizing) return;
+  Resizing = percent;
+  Remeasure();
+  Invalidate();
+}
+
+void TWPRTFTextInput::SetZooming(int percent) {
+  if (percent <= 0 || percent == Zooming()) return;
+  // A changed zoom is always kept; the device pass only covers recomputing the resolutions, so no
+  // repaint or notice runs on the way.
+  {
+    TScopedValue devicePass(DevicePass, true);
+    TWPRTFTextPaint::SetZooming(percent);
+  }
+  Header.Changed();
+  ScrollToCursor();
+  Invalidate();
+}
+
+void TWPRTFTextInput::SetScreenResMode(TWPScreenResMode mode) {
+  if (mode == ScreenResMode) return;
+  ScreenResMode = mode;
+  // The pixel size stays; its layout values follow the new resolution.
+  const int width = WidthPx_;
+  WidthPx_ = -1;
+  SetHeight(HeightPx_);
+  WidthTW_ = ScreenToLayout(width);
+  WidthPx_ = width;
+  UpdateClipRect();
+  CanvasChanged();
+  Remeasure();
+  PaintWindowControls();
+  Invalidate();
+}
+
+void TWPRTFTextInput::SetPaintMode(std::uint32_t mode) {
+  const std::uint32_t old = PaintMode;
+  PaintMode = mode;
+  if ((old & PaintModeBit::NoCanvas) && !(mode & PaintModeBit::NoCanvas)) {
+    Header.XPixelsPerInch = 0;
+    Header.YPixelsPerInch = 0;
+    CanvasChanged();
+  } else if (!(old & PaintModeBit::IgnoreZoom) && (mode & PaintModeBit::IgnoreZoom) && Zooming() != 100) {
+    Remeasure();
+  }
+  if (!(mode & PaintModeBit::NoCanvas)) Invalidate();
+}
+
+void TWPRTFTextInput::SetWordWrap(bool on) {
+  if (on == WordWrap) return;
+  WordWrap = on;
+  if (!(PaintMode & PaintModeBit::KeepHorzOffset)) XOffset = 0;
+  Remeasure();
+  Invalidate();
+}
+
+void TWPRTFTextInput::UpdateClipRect() {
+  ClipOffset_ = ClipRect_.Left != 0 || ClipRect_.Top != 0;
+  ClipRectLayout_ = {ScreenToLayout(ClipRect_.Left), ScreenToLayout(ClipRect_.Top),
+                     ScreenToLayout(ClipRect_.Right), ScreenToLayout(ClipRect_.Bottom)};
+}

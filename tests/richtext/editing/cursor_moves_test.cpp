@@ -1,0 +1,66 @@
+#include <string>
+
+#include "tests/richtext/editing/editing_fixture.h"
+
+namespace {
+
+using CursorMovesTest = EditingTest;
+
+// Each case formats the document (40 characters a line), runs the move and compares the dump.
+void RunMoveCases(EditingTest& test, TWPRTFTextInput& doc, std::initializer_list<TEditCase> cases) {
+  for (const TEditCase& c : cases) {
+    BuildDocument(doc, c.Start);
+    doc.FormatAll();
+    doc.CursorX = doc.GetCharX(doc.Cursor.Par, doc.Cursor.Line, doc.Cursor.Pos);
+    c.Operation(doc);
+    EXPECT_EQ(DumpDocument(doc), c.Expected) << "from " << c.Start;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
+  }
+  (void)test;
+}
+
+auto Move(int code, bool extend = false) {
+  return [=](TWPRTFTextInput& d) { d.MoveCursor(code, extend); };
+}
+
+TEST_F(CursorMovesTest, MoveCodesPlaceTheCursor) {
+  using C = TWPRTFTextInput;
+  RunMoveCases(*this, doc,
+               {
+                   {"ab^cde/fg", Move(C::mcLineStart), "^abcde/fg"},
+                   {"a^bc/fg", Move(C::mcLineEnd), "abc^/fg"},
+                   {"a^b\\\n", Move(C::mcLineEnd), "ab^\n"},  // stops before a line break
+                   {"ab/c^d", Move(C::mcDocumentStart), "^ab/cd"},
+                   {"a^b/cd", Move(C::mcDocumentEnd), "ab/cd^"},
+                   {"ab^/cd", Move(C::mcRight), "ab/^cd"},  // the paragraph end, then the next one
+                   {"ab/^cd", Move(C::mcLeft), "ab^/cd"},
+                   {"a{H:xy}^b", Move(C::mcLeft), "^a{H:xy}b"},  // hidden characters take no step
+                   {"^{H:x}ab", Move(C::mcLeft), "{H:x}^ab"},    // the very start stands after them
+                   {"abc  de^f", Move(C::mcWordLeft), "abc  ^def"},
+                   {"abc  ^def", Move(C::mcWordLeft), "^abc  def"},
+                   {"^abc  def", Move(C::mcWordRight), "abc  ^def"},
+                   {"abc^...", Move(C::mcWordRight), "abc...^"},  // punctuation runs to the line end
+                   {"abc^/d", Move(C::mcWordRight), "abc/^d"},
+                   {"ab^c/def", Move(C::mcDown), "abc/de^f"},  // the column is kept
+                   {"abc/d^ef", Move(C::mcUp), "a^bc/def"},
+                   {"^ab", Move(C::mcUp), "^ab"},
+                   {"a^b/cd", Move(C::mcRight, true), "a[b]^/cd"},
+                   {"a^b/cd", Move(C::mcDown, true), "a[b/c]^d"},
+                   {"ab/c^d", Move(C::mcLeft, true), "ab/]^c[d"},  // a reversed selection
+                   {"a[bc]^d", Move(C::mcRight), "abcd^"},         // a plain move drops the selection
+                   {"a[bc]^d", Move(C::mcSelectionStart), "a^bcd"},
+                   {"a]^bc[d", Move(C::mcSelectionEnd), "abc^d"},
+               });
+}
+
+TEST_F(CursorMovesTest, TheEndOfAWrappedLineIsTheStartOfTheNext) {
+  SetTextWidth(4);
+  Format("ab^ cd");
+  ASSERT_EQ(Dump(), "ab^ |cd");
+  doc.MoveCursor(TWPRTFTextInput::mcRight, false);
+  EXPECT_EQ(Dump(), "ab |^cd");  // one step from before the blank to the next line's start
+  doc.MoveCursor(TWPRTFTextInput::mcLeft, false);
+  EXPECT_EQ(Dump(), "ab^ |cd");
+}
+
+}  // namespace

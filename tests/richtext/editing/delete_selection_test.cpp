@@ -1,0 +1,86 @@
+#include <string>
+
+#include "tests/richtext/editing/editing_fixture.h"
+
+namespace {
+
+using DeleteSelectionTest = EditingTest;
+
+auto DeleteIt(bool expected) {
+  return [expected](TWPRTFTextInput& d) { EXPECT_EQ(d.DeleteSelection(), expected) << DumpDocument(d); };
+}
+
+TEST_F(DeleteSelectionTest, RemovesTheSelectedRange) {
+  RunCases({
+      {"a[bc]^d", DeleteIt(true), "a^d"},
+      {"a]^bc[d", DeleteIt(true), "a^d"},  // reversed: the same text, the cursor at the earlier end
+      {"a[b/c]^d", DeleteIt(true), "a^d"},
+      {"a[b/xy/c]^d", DeleteIt(true), "a^d"},
+      {"<li=100>[ab/<li=200>]^cd", DeleteIt(true), "<li=200>^cd"},  // the later paragraph's format stays
+      {"ab^cd", DeleteIt(false), "ab^cd"},                          // nothing selected
+      {"<cell,next,w=128,l=0>a[b/<cell,prev,w=127,l=128>c]^d", DeleteIt(true),
+       "<cell,next,w=128,l=0>a^/<cell,prev,w=127,l=128>d"},  // both cells stay
+      {"[<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd/x]^y", DeleteIt(true),
+       "^y"},  // a whole table goes
+  });
+}
+
+TEST_F(DeleteSelectionTest, ProtectedTextAtTheEdgesRefusesTheRange) {
+  RunCases(
+      {
+          {"a[b{P:c}]^{P:d}e", DeleteIt(false), "a[b^{P:c]d}e"},  // ends inside text that goes on
+          {"a[b{P:c}d]^e", DeleteIt(true), "a^e"},                // protected only inside: the range goes
+      },
+      [&] { doc.ProtectedProp = ppProtected; });
+  RunCases({{"a[b{P:c}d]^e", DeleteIt(false), "a[b^{P:c}d]e"}},
+           [&] { doc.ProtectedProp = ppProtected | ppProtectSelectedTextToo; });
+}
+
+TEST_F(DeleteSelectionTest, PositionsBeyondTheLineDeleteNothingOutsideTheSelection) {
+  Format("abc/def");
+  doc.SelAnchor = {Par(0), Line(0, 0), -5};
+  doc.SelEnd = {Par(0), Line(0, 0), 99};
+  EXPECT_TRUE(doc.DeleteSelection());
+  EXPECT_EQ(Dump(), "^/def");
+}
+
+TEST_F(DeleteSelectionTest, KeepingTheTableEmptiesTheRestOfTheAnchorCell) {
+  BuildDocument(doc, "<cell,next,w=128,l=0>a[b|cd/<cell,prev,w=127,l=128>e]^f");
+  EXPECT_TRUE(doc.DeleteSelection());
+  EXPECT_EQ(Dump(), "<cell,next,w=128,l=0>a^/<cell,prev,w=127,l=128>f");
+}
+
+TEST_F(DeleteSelectionTest, MarkedCellsAreEmptiedByTheControl) {
+  Format("<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd");
+  int calls = 0;
+  doc.DeleteMarkedCellsHook = [&] { ++calls; };
+  ASSERT_TRUE(doc.MarkCellRange(Par(0), Par(1)));
+  EXPECT_TRUE(doc.DeleteSelection());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(DumpChain(doc.FirstPar), "<cell,next,mark,w=128,l=0>ab/<cell,prev,mark,w=127,l=128>cd");
+}
+
+TEST_F(DeleteSelectionTest, AbsoluteRangesTreatNegativeValuesAsNothing) {
+  Format("abc/def");
+  struct TCase {
+    int Start;
+    int Length;
+    const char* Expected;
+  };
+  for (const TCase& c : {TCase{1, 2, "a[bc]^/def"}, TCase{2, 3, "ab[c/d]^ef"}, TCase{-4, 2, "[ab]^c/def"},
+                         TCase{1, -3, "abc/def^"}, TCase{0, 0, "abc/def^"}, TCase{5, 99, "abc/d[ef]^"}}) {
+    doc.Cursor = {Par(1), Line(1, 0), 3};
+    doc.SelectRange(c.Start, c.Length);
+    EXPECT_EQ(Dump(), c.Expected) << c.Start << "," << c.Length;
+    int start = 0;
+    int length = 0;
+    EXPECT_EQ(doc.GetSelection(start, length), c.Length > 0);
+  }
+  doc.SelectRange(0, 0);
+  doc.SetSelStart(1);
+  EXPECT_FALSE(doc.HasSelection());  // no length known yet
+  doc.SetSelLength(2);
+  EXPECT_EQ(Dump(), "a[bc]^/def");
+}
+
+}  // namespace

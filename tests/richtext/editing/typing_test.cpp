@@ -1,0 +1,115 @@
+#include <stdexcept>
+#include <string>
+
+#include "tests/richtext/editing/editing_fixture.h"
+
+namespace {
+
+using TypingTest = EditingTest;
+const std::string kBack = "\b";
+const std::string kDel = "\x7f";
+const std::string kEnter = "\r";
+
+TEST_F(TypingTest, CharactersEnterAndDeletionsChangeTheText) {
+  RunCases({
+      {"ab^c", Keys("X"), "abX^c"},
+      {"^", Keys("abc"), "abc^"},
+      {"ab^c", Keys(kBack), "a^c"},
+      {"ab/^cd", Keys(kBack), "ab^cd"},  // joins the paragraphs
+      {"a^b", Keys(kDel), "a^"},
+      {"ab^/cd", Keys(kDel), "ab^cd"},
+      {"a[bc]^d", Keys("X"), "aX^d"},  // typing replaces the selection
+      {"a]^bc[d", Keys("X"), "aX^d"},
+      {"a[bc]^d", Keys(kBack), "a^d"},
+      {"a[b/c]^d", Keys(kEnter), "a/^d"},
+      {"ab^cd", Keys(kEnter), "ab/^cd"},
+      {"^ab", Keys(kEnter), "/^ab"},  // an empty paragraph before the first
+      {"<cell,next,w=128,l=0>a^b/<cell,prev,w=127,l=128>c", Keys(kEnter),
+       "<cell,next,w=128,l=0>a\n|^b/<cell,prev,sa=195,w=127,l=128>c"},  // a line break inside a cell
+      {"<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd", Keys(kBack),
+       "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd"},  // cells are not joined
+      {"a/<num=1>^", Keys(kBack), "a/^"},                      // an empty numbered paragraph loses its number
+      {"^ab", Keys("\f"), " /<pb>^ab"},  // a page break at the start needs a blank before it
+      {"ab^cd", Keys("XY" + kBack + "Z"), "abXZ^cd"},
+  });
+}
+
+TEST_F(TypingTest, AHiddenTypingAttributeTypesNothingAndKeepsTheSelection) {
+  RunCases({{"a[bc]^d", Keys("X"), "a[bc]^d"}, {"ab^", Keys("X"), "ab^"}},
+           [&] { doc.CurrentAttr.Style |= afsHidden; });
+  doc.ProgrammaticInsertion = true;
+  Format("ab^");
+  doc.CurrentAttr.Style |= afsHidden;
+  doc.InputText("X");
+  EXPECT_EQ(Dump(), "ab{H:X}^");
+}
+
+TEST_F(TypingTest, EditFieldsAloneTakeText) {
+  RunCases(
+      {
+          {"x\\[a^b\\]y", Keys("Q"), "x\\[aQ^b\\]y"},
+          {"x\\[a^b\\]y", Keys("["), "x\\[a^b\\]y"},  // markers are never typed
+          {"x^y\\[ab\\]", Keys("Q"), "x^y\\[ab\\]"},  // outside any field
+          {"x\\[^ab\\]", Keys(kBack), "x\\[^ab\\]"},  // right after the opening marker
+          {"x\\[ab^\\]", Keys(kDel), "x\\[ab^\\]"},   // on the closing marker
+          {"x\\[ab^\\]", Keys(kBack), "x\\[a^\\]"},
+          {"x\\[[a]^b\\]y", Keys(kDel), "x\\[^b\\]y"},
+          // A selection reaching out of the field stays; Delete goes on at the cursor.
+          {"x[\\[a]^b\\]y", Keys(kDel), "x[\\[a]^\\]y"},
+      },
+      [&] { doc.ProtectedProp = ppAllExceptForEditFields; });
+}
+
+TEST_F(TypingTest, DeletionsRecordUndoBeforeTheyChangeAParagraph) {
+  doc.EditOptions |= wpActivateUndo;
+  // The document's only, empty line loses its numbering, which undo brings back.
+  Format("<li=100,num=1>^");
+  doc.InputText(kDel);
+  EXPECT_EQ(Dump(), "<li=100>^");
+  EXPECT_EQ(GetUndoKind(doc), TWPRTFTextInput::kReportDeleting);
+  doc.Undo();
+  EXPECT_EQ(Dump(), "<li=100,num=1>^");
+
+  // Backspace at the start of a wrapped line cuts the previous line's last character.
+  SetTextWidth(4);
+  Format("ab cd");
+  doc.Cursor = {Par(0), Line(0, 1), 0};
+  ASSERT_EQ(Dump(), "ab |^cd");
+  doc.InputText(kBack);
+  EXPECT_EQ(Dump(), "ab^cd");
+  EXPECT_EQ(GetUndoKind(doc), TWPRTFTextInput::kReportDeleting);
+  doc.Undo();
+  EXPECT_EQ(DumpChain(doc.FirstPar), "ab |cd");
+}
+
+TEST_F(TypingTest, ARefusedCharacterLeavesTheCursorWhereItWas) {
+  RunCases({{"{P:ab}^{P:c}", Keys("XY"), "{P:ab^c}"}, {"{P:ab}^{P:c}", Keys("X"), "{P:ab^c}"}},
+           [&] { doc.ProtectedProp = ppProtected; });
+}
+
+TEST_F(TypingTest, AFailingEditReachesTheCallerAndLeavesTheLayerUsable) {
+  Format("ab^c");
+  doc.SaveForUNDO = [](TObject*) { throw std::runtime_error("undo store failed"); };
+  EXPECT_THROW(doc.InputText("X"), std::runtime_error);
+  EXPECT_EQ(Dump(), "ab^c");  // the cursor stays where the edit stood
+  doc.SaveForUNDO = nullptr;
+  doc.InputText("X");
+  EXPECT_EQ(Dump(), "abX^c");
+}
+
+TEST_F(TypingTest, OneCharacterRepaintsItsLineAndMoreLeaveThePaintToTheCaller) {
+  int notices = 0;
+  doc.CursorChangedHook = [&] { ++notices; };
+  Format("ab^c/de");
+  canvas.Order.clear();
+  doc.InputText("X");
+  EXPECT_NE(canvas.Order.find('T'), std::string::npos);
+  EXPECT_EQ(notices, 1);
+  canvas.Order.clear();
+  doc.InputText("YZ");
+  EXPECT_EQ(canvas.Order.find('T'), std::string::npos);
+  EXPECT_EQ(Dump(), "abXYZ^c/de");
+  EXPECT_EQ(notices, 2);
+}
+
+}  // namespace
