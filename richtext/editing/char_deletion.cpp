@@ -144,6 +144,7 @@ void TWPRTFTextInput::DeleteCharacter() {
     --Cursor.Pos;
   const int height = line->Height;
   DeleteChars(1);
+  par = Cursor.Par;
   if (par->FirstLine->Length == 0 && par->FirstLine->Next == nullptr) par->EndAttr = CurrentAttr;
   Rewrap(par);
   LayoutText(par);
@@ -175,11 +176,12 @@ void TWPRTFTextInput::DeleteEmptyLine() {
   SaveUndo(par, kUndoParagraph, kReportDeleting);
   const bool lastLine = line->Next == nullptr;
   const int number = ParagraphNumber(par);
+  // The empty paragraph may go as a whole: what follows is measured where the cursor now stands.
   DeleteChars(1);
   if (lastLine) ShiftObjectAnchors(number + 1, false);
-  Rewrap(par);
+  Rewrap(Cursor.Par);
   Run_.Scope = rsWindow;
-  LayoutText(par);
+  LayoutText(Cursor.Par);
   NotifyChange();
   PostChange(ChangeBit::Paragraph);
   if (PlaceCaretHook) PlaceCaretHook();

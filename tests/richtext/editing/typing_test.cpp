@@ -18,7 +18,8 @@ TEST_F(TypingTest, CharactersEnterAndDeletionsChangeTheText) {
       {"ab/^cd", Keys(kBack), "ab^cd"},  // joins the paragraphs
       {"a^b", Keys(kDel), "a^"},
       {"ab^/cd", Keys(kDel), "ab^cd"},
-      {"a[bc]^d", Keys("X"), "aX^d"},  // typing replaces the selection
+      {"ab/^/cd", Keys(kDel), "ab/^cd"},  // an empty paragraph goes as a whole
+      {"a[bc]^d", Keys("X"), "aX^d"},     // typing replaces the selection
       {"a]^bc[d", Keys("X"), "aX^d"},
       {"a[bc]^d", Keys(kBack), "a^d"},
       {"a[b/c]^d", Keys(kEnter), "a/^d"},

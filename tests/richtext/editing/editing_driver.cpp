@@ -1,0 +1,155 @@
+#include "tests/richtext/editing/editing_driver.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/model_invariants.h"
+
+namespace {
+
+constexpr int kMaxSteps = 40;
+constexpr int kMaxParagraphs = 8;
+
+class TBytes {
+ public:
+  explicit TBytes(std::span<const std::uint8_t> bytes) : Bytes_(bytes) {}
+  bool Empty() const { return Next_ >= Bytes_.size(); }
+  // 0 to n - 1; 0 once the bytes are used up.
+  int Below(int n) { return Empty() || n <= 0 ? 0 : Bytes_[Next_++] % n; }
+
+ private:
+  std::span<const std::uint8_t> Bytes_;
+  std::size_t Next_ = 0;
+};
+
+struct THost : TEditorHost {
+  int ClientWidth() const override { return 240; }
+  int ClientHeight() const override { return 130; }
+  bool PostChangeMessage() override { return true; }
+};
+
+std::string RandomNotation(TBytes& bytes) {
+  static constexpr const char* kProps[] = {"", "", "<num=1>", "<pb>", "<li=100>"};
+  static constexpr const char* kPieces[] = {"ab", "cde", " ", "{P:pq}", "{H:h}", "wxyz ", "\\n", "|"};
+  std::string text;
+  const int paragraphs = 1 + bytes.Below(kMaxParagraphs);
+  for (int p = 0; p < paragraphs; ++p) {
+    if (p > 0) text += '/';
+    if (bytes.Below(6) == 0) {
+      // A row of two cells.
+      text += "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd/";
+    }
+    text += kProps[bytes.Below(static_cast<int>(std::size(kProps)))];
+    const int pieces = bytes.Below(6);
+    for (int i = 0; i < pieces; ++i) text += kPieces[bytes.Below(static_cast<int>(std::size(kPieces)))];
+  }
+  return text;
+}
+
+std::string RandomKeys(TBytes& bytes) {
+  static constexpr char kKeys[] = {'a', 'b', ' ', 'x', '\b', '\n', '\f', '\r', '\x7f'};
+  std::string keys;
+  const int count = 1 + bytes.Below(4);
+  for (int i = 0; i < count; ++i) keys += kKeys[bytes.Below(static_cast<int>(std::size(kKeys)))];
+  return keys;
+}
+
+std::string PositionFault(const TWPRTFTextInput& doc, const TTextPosition& p, const char* name,
+                          bool required) {
+  if (p.Par == nullptr && p.Line == nullptr) return required ? std::string(name) + " missing" : "";
+  if (p.Par == nullptr || p.Line == nullptr || !LineInParagraph(p.Par, p.Line))
+    return std::string(name) + " not on a line of its paragraph";
+  if (p.Pos < 0 || p.Pos > p.Line->Length) return std::string(name) + " outside its line";
+  (void)doc;
+  return "";
+}
+
+std::string StepFault(TWPRTFTextInput& doc) {
+  std::string fault = CheckModelInvariants(doc);
+  if (fault.empty()) fault = PositionFault(doc, doc.Cursor, "cursor", true);
+  if (fault.empty() && doc.HasSelection()) {
+    fault = PositionFault(doc, doc.SelAnchor, "selection anchor", true);
+    if (fault.empty()) fault = PositionFault(doc, doc.SelEnd, "selection end", true);
+  }
+  return fault;
+}
+
+// One random step; its description goes to `log`.
+void RandomStep(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
+  switch (bytes.Below(8)) {
+    case 0:
+    case 1: {
+      const std::string keys = RandomKeys(bytes);
+      log += "keys ";
+      for (char c : keys) log += std::to_string(static_cast<unsigned char>(c)) + ",";
+      doc.InputText(keys);
+      break;
+    }
+    case 2: {
+      const int code = bytes.Below(16);
+      const bool extend = bytes.Below(2) == 1;
+      log += "move " + std::to_string(code) + (extend ? " extend" : "");
+      doc.MoveCursor(code, extend);
+      break;
+    }
+    case 3: {
+      const int x = bytes.Below(250);
+      const int y = bytes.Below(140);
+      const bool extend = bytes.Below(2) == 1;
+      log += "click " + std::to_string(x) + "," + std::to_string(y) + (extend ? " extend" : "");
+      doc.SetCursorToPoint(x, y, true, extend);
+      break;
+    }
+    case 4: {
+      const int start = bytes.Below(40) - 5;
+      const int length = bytes.Below(40) - 5;
+      log += "select " + std::to_string(start) + "," + std::to_string(length);
+      doc.SelectRange(start, length);
+      break;
+    }
+    case 5:
+      log += "delete selection";
+      doc.DeleteSelection();
+      break;
+    case 6: {
+      const int zoom = 50 + 25 * bytes.Below(7);
+      log += "zoom " + std::to_string(zoom);
+      doc.SetZooming(zoom);
+      break;
+    }
+    default:
+      log += "undo";
+      doc.Undo();
+      break;
+  }
+  log += "\n";
+}
+
+}  // namespace
+
+std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
+  TBytes source(bytes);
+  THost host;
+  TRecordingCanvas canvas;
+  TWPRTFTextInput doc;
+  doc.Host = &host;
+  doc.SetCanvas(&canvas);
+  doc.SetWidth(host.ClientWidth());
+  doc.SetHeight(host.ClientHeight());
+  doc.ProtectedProp = ppProtected;
+  const std::string start = RandomNotation(source);
+  BuildDocument(doc, start);
+  doc.FormatAll();
+  std::string log = "document " + start + "\n";
+  if (std::string fault = StepFault(doc); !fault.empty()) return log + fault;
+  for (int step = 0; step < kMaxSteps && !source.Empty(); ++step) {
+    RandomStep(doc, source, log);
+    if (std::string fault = StepFault(doc); !fault.empty()) return log + fault + "\n" + DumpDocument(doc);
+  }
+  return "";
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+// Random editing on the editing layer for the random test and the fuzz target alike: a random
+// document, then random keys, moves, clicks, selections, deletions, zoom changes, undo and redo,
+// with the checks below after every step. The bytes choose everything; running out of bytes ends
+// the run.
+//
+// After every step: the model's invariants, and the cursor and selection inside their lines. At the
+// end, with undo recording on, undoing every step gives the starting document again.
+// The answer is empty, or what went wrong with the steps that led there.
+std::string RunRandomEditing(std::span<const std::uint8_t> bytes);
