@@ -138,16 +138,21 @@ void TWPRTFTextInput::DeleteFloatingObjectsOfRange(const TTextPosition& a, const
 void TWPRTFTextInput::DeleteAcrossParagraphs(TTextPosition a, TTextPosition b) {
   for (const std::uint8_t kind : {kUndoIndents, kUndoSpacing, kUndoAlign, kUndoBorders})
     SaveUndo(a.Par, kind, kReportSelectionDeletion);
-  for (TParagraph* par = a.Par->Next; par != nullptr && par != b.Par; par = par->Next)
-    SaveUndo(par, kUndoDeletedParagraph, kReportSelectionDeletion);
-  SaveUndo(b.Par, kUndoDeletedParagraph, kReportSelectionDeletion);
-  SaveUndo(a.Par, IsCell(a.Par) ? kUndoParagraph : kUndoText, kReportSelectionDeletion);
-  // Whole paragraphs from one start to the next: what stays shows the later paragraph's format.
-  if (a.Line == a.Par->FirstLine && a.Pos == 0 && b.Line == b.Par->FirstLine && b.Pos == 0)
+  const bool keepTables = KeepsTableStructure(a, b);
+  // Paragraphs that go are undone in the reverse order, each coming back after the one before it:
+  // so the last is recorded first. Kept table paragraphs only lose their text.
+  for (TParagraph* par = b.Par; par != nullptr && par != a.Par; par = par->Prev)
+    SaveUndo(par, keepTables ? kUndoText : kUndoDeletedParagraph, kReportSelectionDeletion);
+  // Whole paragraphs from one start to the next: what stays shows the later paragraph's format,
+  // so undo must bring the anchor paragraph's whole format back, not only its text.
+  const bool takesFormat =
+      a.Line == a.Par->FirstLine && a.Pos == 0 && b.Line == b.Par->FirstLine && b.Pos == 0;
+  SaveUndo(a.Par, IsCell(a.Par) || takesFormat ? kUndoParagraph : kUndoText, kReportSelectionDeletion);
+  if (takesFormat)
     CopyParagraphProperties(
         *a.Par, *b.Par,
         pcIndents | pcSpacing | pcBorder | pcAlign | pcNumberStyle | pcStyle | pcShading | pcTabs);
-  if (!KeepsTableStructure(a, b)) {
+  if (!keepTables) {
     const bool cellsGone = IsCell(a.Par) || IsCell(b.Par);
     const bool endsInCell = IsCell(b.Par);
     DeleteRange(a.Par, a.Line, a.Pos, b.Par, b.Line, b.Pos);
