@@ -29,7 +29,7 @@ void TWPRTFTextInput::Backspace() {
   }
   TParagraph* par = Cursor.Par;
   TLine* line = Cursor.Line;
-  const bool numbered = IsNumbered(par);
+  const bool numbered = IsNumbered(*par);
   if (line == par->FirstLine && par->Prev == nullptr && HandOverToNeighbour(true, kBackspace)) {
     Run_.Stop = true;
     return;

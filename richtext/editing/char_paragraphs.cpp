@@ -35,7 +35,7 @@ void TWPRTFTextInput::Enter(bool pageBreak) {
   FireSaveForUndo(true);
   if (DeleteSelection()) Run_.Scope = rsWindow;
   TParagraph* par = Cursor.Par;
-  if (IsNumbered(par)) FullRepaint = true;
+  if (IsNumbered(*par)) FullRepaint = true;
   const bool documentStart = par == FirstPar && Cursor.Line == par->FirstLine && Cursor.Pos == 0;
   if (IsCell(par) && !documentStart) {
     // A line break inside the cell.

@@ -12,10 +12,6 @@ int ParagraphHeight(const TParagraph* par) {
 }
 }  // namespace
 
-bool TWPRTFTextInput::IsNumbered(const TParagraph* par) {
-  return par->NumberStyle != 0 || par->NumberLevel != 0;
-}
-
 void TWPRTFTextInput::FireSaveForUndo(bool always) {
   if (!SaveForUNDO) return;
   if (always || HasSelection() || Cursor.Par != LastUndoEventPar_) {
@@ -121,7 +117,7 @@ void TWPRTFTextInput::TypeChar(char ch, bool more) {
   SaveUndo(par, kUndoText, kReportTyping);
   Cursor.Pos = std::clamp(Cursor.Pos, 0, static_cast<int>(Cursor.Line->Length));
   const int height = ParagraphHeight(par);
-  FullRepaint = Cursor.Pos == 0 && Cursor.Line->Length == 0 && IsNumbered(par);
+  FullRepaint = Cursor.Pos == 0 && Cursor.Line->Length == 0 && IsNumbered(*par);
   par->Flags |= parNeedsReformat;
   // A refused character (protected text, a full table cell) leaves the cursor where it was.
   if (!InsertChar(par, Cursor.Line, ch, Cursor.Pos)) return;

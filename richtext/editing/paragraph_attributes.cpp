@@ -15,10 +15,6 @@ constexpr std::array<std::uint16_t, 4> kSideFlags = {kBorderLeft, kBorderRight, 
 // In 256-colour mode the border record's colours go to these colour bytes.
 constexpr std::array<int, 4> kColorByteOfEntry = {0, 2, 1, 3};
 
-bool IsNumbered(const TParagraph& par) {
-  return par.NumberStyle != 0 || par.NumberLevel != 0;
-}
-
 void CopyFlag(TParagraph& par, const TParagraph& record, std::uint32_t flag) {
   par.Flags = (par.Flags & ~flag) | (record.Flags & flag);
 }

@@ -59,7 +59,7 @@ void TWPRTFTextInput::SetIndents(bool visibleOnly, int first, int left, int righ
     SaveUndo(par, ukIndents, kIndentsReported);
     ChangeIndents(*par, first, left, right);
     par->Flags |= parNeedsReformat;
-    if (IsNumbered(par)) FullRepaint = true;
+    if (IsNumbered(*par)) FullRepaint = true;
   }
   WordWrapAll(false);
   Invalidate();

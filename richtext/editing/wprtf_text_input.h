@@ -91,6 +91,9 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   // Deletes n characters at the cursor; the answer of the first deletion.
   bool DeleteChars(int n);
 
+  // A paragraph with a numbering style or level.
+  static bool IsNumbered(const TParagraph& par) { return par.NumberStyle != 0 || par.NumberLevel != 0; }
+
   // ---- Text positions ----
   // One character forward or back across lines and paragraphs; false at the end or start of the
   // document (the position then stays).
@@ -330,7 +333,6 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
     bool FormFeed = false;
     bool Stop = false;  // the rest of the string is dropped
   };
-  static bool IsNumbered(const TParagraph* par);
   void FireSaveForUndo(bool always);
   void ForgetChecksAroundCursor();
   void NormalizeCursor();
