@@ -451,6 +451,7 @@ int TWPRtfReader::EndDestination(std::uint8_t destination) {
       EndFieldInstruction();
       break;
     case dsFieldResult:
+      if (Field_ == fkTextField) PlaceTextField();
       Field_ = fkNone;
       break;
     case dsBookmarkName:

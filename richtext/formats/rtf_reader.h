@@ -125,13 +125,16 @@ class TWPRtfReader : public TWPTextReader {
   void PutTextRun();
 
   // Fields and bookmarks (rtf_reader_fields.cpp).
-  enum TFieldKind : std::uint8_t { fkNone, fkMerge, fkDropResult, fkOther };
+  // fkTextField: a text field object goes into the text unless the field brings a result.
+  enum TFieldKind : std::uint8_t { fkNone, fkMerge, fkDropResult, fkOther, fkTextField };
   void StartFieldInstruction();
   void InstructionChar(int c);
   void EndFieldInstruction();
   void ReadField();
   void StartMergeField(std::string_view name);
   void ReadSymbolField(std::string_view rest);
+  void StartTextField(std::string_view instruction);
+  void PlaceTextField();
   void FieldResultChar(int c);
   void StartBookmark();
   void BookmarkChar(int c);
@@ -146,6 +149,9 @@ class TWPRtfReader : public TWPTextReader {
   void ReadPicture();
   // The object's record, null when the document has no room for one.
   TTextObj* PlacePicture(std::unique_ptr<TWPObjectBase> object, const TRtfPictureState& picture);
+  // A record for the object where the reader stands, its placeholder in the text when it stands in
+  // a line; null when the document has no room for one (the caller still owns a new object then).
+  TTextObj* AddPlacement(TWPObjectBase* object, std::uint8_t anchor);
 
   // Linked pictures and objects in their own stream (rtf_reader_objects.cpp).
   void StartPictureFile();
@@ -279,6 +285,8 @@ class TWPRtfReader : public TWPTextReader {
   std::size_t FieldDisplayPos_ = 0;
   std::uint16_t MergeKey_ = 0;
   bool MergeFirst_ = false;
+  std::string TextFieldName_;
+  std::string TextFieldMask_;
 
   // Picture being read.
   std::unique_ptr<TRtfPictureState> Picture_;

@@ -3,6 +3,7 @@
 
 #include "base/ansi_string.h"
 #include "richtext/formats/rtf_reader.h"
+#include "richtext/model/text_fields.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
@@ -20,16 +21,26 @@ std::string_view SkipBlanks(std::string_view text) {
   return text;
 }
 
-// The first word of a text: up to the closing quote when it begins with one, else up to a blank.
-std::string_view FirstWord(std::string_view text) {
+// Takes the first word off a text: up to the closing quote when it begins with one, else up to a
+// blank.
+std::string_view TakeWord(std::string_view& text) {
   text = SkipBlanks(text);
+  std::string_view word;
   if (!text.empty() && text.front() == '"') {
     text.remove_prefix(1);
-    return text.substr(0, text.find('"'));
+    word = text.substr(0, text.find('"'));
+    text.remove_prefix(std::min(word.size() + 1, text.size()));
+    return word;
   }
   std::size_t end = 0;
   while (end < text.size() && static_cast<unsigned char>(text[end]) > ' ') ++end;
-  return text.substr(0, end);
+  word = text.substr(0, end);
+  text.remove_prefix(end);
+  return word;
+}
+
+std::string_view FirstWord(std::string_view text) {
+  return TakeWord(text);
 }
 
 }  // namespace
@@ -79,7 +90,44 @@ void TWPRtfReader::ReadField() {
     ReadSymbolField(SkipBlanks(instruction.substr(7)));
   } else if (StartsWithText(instruction, "INCLUDEPICTURE ") || StartsWithText(instruction, "IMPORT ")) {
     ReadPictureField(instruction.substr(instruction.find(' ')));
+  } else {
+    StartTextField(instruction);
   }
+}
+
+// Any other field is a text field object, which computes its text when shown. A field whose text
+// the object cannot compute and that brings a result of its own (a table of contents from another
+// program) keeps that result as text instead, so no text is lost; whether one comes is known only
+// when the field's group ends.
+void TWPRtfReader::StartTextField(std::string_view instruction) {
+  TextFieldName_ = TakeWord(instruction);
+  TextFieldMask_ = TakeWord(instruction);
+  if (TextFieldName_.empty()) return;
+  if (!TWPObjectField::IsBuiltinName(TextFieldName_)) {
+    Field_ = fkTextField;
+    return;
+  }
+  Field_ = fkDropResult;
+  PlaceTextField();
+}
+
+// Each field of a name shares the one object named after it; every occurrence has its own record.
+void TWPRtfReader::PlaceTextField() {
+  const std::string objectName = "#" + TextFieldName_ + "FIELD";
+  const TTextObj* named = RtfText->FindObjectByName(objectName);
+  TWPObjectField* object = named != nullptr ? dynamic_cast<TWPObjectField*>(named->Object) : nullptr;
+  std::unique_ptr<TWPObjectField> made;
+  if (object == nullptr) {
+    made = std::make_unique<TWPObjectField>();
+    made->ObjName = objectName;
+    made->FieldName = TextFieldName_;
+    made->FieldMask = TextFieldMask_;
+    object = made.get();
+  }
+  const TAttr saved = CurrentAttr;
+  CurrentAttr = FieldAttr_;
+  if (AddPlacement(object, kAnchorInText) != nullptr) static_cast<void>(made.release());
+  CurrentAttr = saved;
 }
 
 void TWPRtfReader::ReadPictureField(std::string_view rest) {
@@ -123,6 +171,10 @@ void TWPRtfReader::ReadSymbolField(std::string_view rest) {
 void TWPRtfReader::FieldResultChar(int c) {
   switch (Field_) {
     case fkDropResult:
+      return;
+    case fkTextField:
+      Field_ = fkOther;
+      PutChar(c);
       return;
     case fkMerge: {
       const TAttr saved = CurrentAttr;

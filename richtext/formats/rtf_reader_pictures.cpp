@@ -138,19 +138,27 @@ TTextObj* TWPRtfReader::PlacePicture(std::unique_ptr<TWPObjectBase> object, cons
   const int height = Scaled(picture.GoalHeight, picture.ScaleY);
   if (width > 0) object->WidthTW = width;
   if (height > 0) object->HeightTW = height;
-  TTextObj* record = RtfText->AddObject(object.get());
-  if (record == nullptr) return nullptr;
-  static_cast<void>(object.release());  // the document's object record owns it now
   // Without a goal size the placement takes the size the object found in its picture: a record of
   // size 0 would be written as nothing.
-  record->WidthTW = width > 0 ? width : record->Object->WidthTW;
-  record->HeightTW = height > 0 ? height : record->Object->HeightTW;
-  record->AnchorKind = picture.Anchor;
+  const int recordWidth = width > 0 ? width : object->WidthTW;
+  const int recordHeight = height > 0 ? height : object->HeightTW;
+  TTextObj* record = AddPlacement(object.get(), picture.Anchor);
+  if (record == nullptr) return nullptr;
+  static_cast<void>(object.release());  // the document's object record owns it now
+  record->WidthTW = recordWidth;
+  record->HeightTW = recordHeight;
+  return record;
+}
+
+TTextObj* TWPRtfReader::AddPlacement(TWPObjectBase* object, std::uint8_t anchor) {
+  TTextObj* record = RtfText->AddObject(object);
+  if (record == nullptr) return nullptr;
+  record->AnchorKind = anchor;
   record->AnchorPar = ParNumber;
   record->Layer = SpecialFirst_ == nullptr      ? kBodyLayer
                   : SpecialKind_ == kHeaderText ? kHeaderLayer
                                                 : kFooterLayer;
-  if (picture.Anchor != kAnchorInText) return record;
+  if (anchor != kAnchorInText) return record;
   TAttr attr = TextAttr();
   attr.Style |= afsIsObject;
   attr.Tag = record->Id;

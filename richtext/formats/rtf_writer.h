@@ -135,6 +135,7 @@ class TWPRTFWriter : public TWPTextWriter {
   void Bookmarks(const TAttr& attr);
   void CharacterWords(const TAttr& attr);
   void InsertPoint(const TAttr& attr);
+  void AutomaticTextWord(const TAttr& attr, const char* word);
   std::uint8_t PrivateObjectForm(TWPObject& object, const TTextObj& placement);
 
   // Collects output; Flush writes it.

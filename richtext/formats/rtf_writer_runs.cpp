@@ -13,6 +13,14 @@ constexpr std::uint8_t kLineFeed = 10;
 constexpr std::uint8_t kLastDropped = 3;  // 0 to 3 are never text (1 stands for an object)
 constexpr int kDefaultHalfPoints = 20;
 
+// A word of a field instruction. Readers end a word at a blank and take a backslash outside quotes
+// for the start of a switch, so such words go in quotes.
+std::string FieldWord(std::string_view text) {
+  std::string word = TWPRTFWriter::EscapeText(text);
+  if (text.find_first_of(" \\") == std::string_view::npos) return word;
+  return '"' + word + '"';
+}
+
 }  // namespace
 
 bool TWPRTFWriter::CloseInsertPointField(bool force) {
@@ -84,7 +92,7 @@ std::uint8_t TWPRTFWriter::WriteAttributes() {
   ResetAutomaticText();
   const bool automatic = (attr.Style & afsAutomatic) != 0 && !SkipAutomaticText;
   if (!InsertPointPlain && automatic && !InsertFieldOpen) {
-    Put("\\inaut1");
+    AutomaticTextWord(attr, "\\inaut1");
     AutomaticOpen = true;
   }
   CharacterWords(attr);
@@ -94,9 +102,16 @@ std::uint8_t TWPRTFWriter::WriteAttributes() {
   }
   if (!SkipInsertPoints && (attr.Style & afsIsInsertpoint) && c != 0) InsertPoint(attr);
   if (!SkipAutomaticText && automatic && !InsertFieldOpen && InsertPointPlain && !SkipInsertPoints)
-    Put("\\inaut");
+    AutomaticTextWord(attr, "\\inaut");
   Delimit();
   return Flush();
+}
+
+// Automatic text outside a merge field keeps its insert point's key: the insert-point word gives the
+// run the key, and the automatic-text word that follows turns it into automatic text keeping it.
+void TWPRTFWriter::AutomaticTextWord(const TAttr& attr, const char* word) {
+  if (attr.Tag != 0) PutNumber("\\inspnt", attr.Tag);
+  Put(word);
 }
 
 // A named insert point is a merge field whose result is the insert-point character and the automatic
@@ -110,12 +125,7 @@ void TWPRTFWriter::InsertPoint(const TAttr& attr) {
     InsertPointPlain = true;
     return;
   }
-  const bool quoted = name.find(' ') != std::string::npos;
-  Put("{\\field{\\*\\fldinst{MERGEFIELD ");
-  if (quoted) Put("\"");
-  Put(EscapeText(name));
-  if (quoted) Put("\"");
-  Put(" }}{\\fldrslt ");
+  Put("{\\field{\\*\\fldinst{MERGEFIELD " + FieldWord(name) + " }}{\\fldrslt ");
   const char c = CurLine->Text[static_cast<std::size_t>(CurChar)];
   Put(EscapeText(std::string_view(&c, 1)));
   // The walk steps over the character the field took.
@@ -173,7 +183,7 @@ std::uint8_t TWPRTFWriter::WriteObject(std::uint16_t number, TWPObjectBase* obje
   if (placement == nullptr || placement->Object == nullptr) return kWriteDone;
   auto* field = dynamic_cast<TWPObjectField*>(placement->Object);
   if (field != nullptr && dynamic_cast<TWPTagField*>(field) == nullptr) {
-    Put("{\\field{\\*\\fldinst{" + EscapeText(field->FieldName) + " " + EscapeText(field->FieldMask) + "}}}");
+    Put("{\\field{\\*\\fldinst{" + FieldWord(field->FieldName) + " " + FieldWord(field->FieldMask) + "}}}");
     return Flush();
   }
   auto* wpObject = dynamic_cast<TWPObject*>(placement->Object);

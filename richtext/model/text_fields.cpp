@@ -12,6 +12,9 @@ namespace {
 // The frame colour of tag fields.
 constexpr TColor kFieldFrameColor = clBlack;
 
+constexpr std::string_view kBuiltinNames[] = {"PAGE", "NEXTPAGE", "PRIORPAGE", "NUMPAGES",
+                                              "TIME", "DATE",     "PARNUM"};
+
 }  // namespace
 
 TWPObjectField::TWPObjectField(TComponent* owner) : TWPObject(owner) {
@@ -36,6 +39,12 @@ std::string TWPObjectField::GetFieldText(bool measuring) {
   }
   std::string text = GetBuiltinFieldText();
   return text.empty() ? "<" + FieldName + ">" : text;
+}
+
+bool TWPObjectField::IsBuiltinName(std::string_view name) {
+  for (std::string_view builtin : kBuiltinNames)
+    if (SameText(name, builtin)) return true;
+  return false;
 }
 
 std::string TWPObjectField::GetBuiltinFieldText() {

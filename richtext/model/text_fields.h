@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "richtext/model/wp_object.h"
 
@@ -33,6 +34,8 @@ class TWPObjectField : public TWPObject {
   virtual std::string GetFieldText(bool measuring);
   // The text of the built-in names; empty for any other name.
   std::string GetBuiltinFieldText();
+  // Whether GetBuiltinFieldText computes a text for the name (compared without regard to case).
+  static bool IsBuiltinName(std::string_view name);
   // Width and height from the application's bounds event, -1 without one.
   int GetDefaultWidthTW() const override;
   int GetDefaultHeightTW() const override;

@@ -38,7 +38,7 @@ std::string RandomText(FuzzedDataProvider& data, bool& footnoteUsed) {
       text += kPieces[kind];
       continue;
     }
-    static constexpr const char* kRuns[] = {"{B:", "{H:", "{P:", "{K0:", "{F1:"};
+    static constexpr const char* kRuns[] = {"{B:", "{H:", "{P:", "{K0:", "{A2:", "{I3:", "{F1:"};
     std::size_t run = data.ConsumeIntegralInRange<std::size_t>(0, std::size(kRuns) - 1);
     if (run == std::size(kRuns) - 1 && footnoteUsed) run = 0;
     footnoteUsed = footnoteUsed || run == std::size(kRuns) - 1;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "richtext/model/special_text_property.h"
+#include "richtext/model/text_fields.h"
 #include "tests/richtext/formats/rtf_fixture.h"
 
 namespace {
@@ -31,10 +34,44 @@ TEST(RtfFields, HyperlinksSymbolsAndUnknownFields) {
   const TAttr& attr = symbol.Doc->FirstPar->FirstLine->Attrs[0];
   EXPECT_EQ(symbol.Text(), "\xB7");
   EXPECT_EQ(symbol.Doc->Header.Font(attr.Font).Name, "Symbol");
-  // A field the document has no object for keeps its result as text.
-  EXPECT_EQ(ReadRtf("{\\rtf1 p{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}}}").Text(), "p7");
-  // Paragraph words inside an instruction do not reach the paragraph around it.
-  EXPECT_EQ(ReadRtf("{\\rtf1 a{\\field{\\*\\fldinst \\par\\li500 PAGE}{\\fldrslt 1}}}").Text(), "a1");
+}
+
+// Other fields are text field objects: one object per name, named "#" name "FIELD", each occurrence
+// a record of its own. A result is dropped where the object computes the text, and kept as text
+// where it cannot.
+TEST(RtfFields, OtherFieldsBecomeTextFieldObjects) {
+  struct TCase {
+    const char* Rtf;
+    const char* Text;
+    const char* Name;  // of the one field object, or null for none
+    const char* Mask;
+  };
+  const TCase cases[] = {
+      {"{\\rtf1 p{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}}}", "p{O1}", "PAGE", ""},
+      {"{\\rtf1 {\\field{\\*\\fldinst{PAGE }}}x{\\field{\\*\\fldinst{page }}}}", "{O1}x{O2}", "PAGE", ""},
+      {"{\\rtf1 {\\field{\\*\\fldinst{DATE \"d. MMMM\" more}}}}", "{O1}", "DATE", "d. MMMM"},
+      // The application computes these: no result written, an object; a result, its text.
+      {"{\\rtf1 {\\field{\\*\\fldinst{CUSTOMER x}}}}", "{O1}", "CUSTOMER", "x"},
+      {"{\\rtf1 p{\\field{\\*\\fldinst TOC \\\\o}{\\fldrslt Contents}}}", "pContents", nullptr, nullptr},
+      // Paragraph words inside an instruction do not reach the paragraph around it.
+      {"{\\rtf1 a{\\field{\\*\\fldinst \\par\\li500 PAGE}{\\fldrslt 1}}}", "a{O1}", "PAGE", ""},
+      // Fields inside a footnote are dropped with the rest of its destinations.
+      {"{\\rtf1 a{\\footnote b{\\field{\\*\\fldinst PAGE}}}}", "{F1:a}", nullptr, nullptr},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Rtf);
+    TRtfRead read = ReadRtf(c.Rtf);
+    EXPECT_EQ(read.Text(), c.Text);
+    std::set<const TWPObjectBase*> objects;
+    for (const TTextObj* record = read.Doc->FirstObject(); record != nullptr; record = record->Next)
+      objects.insert(record->Object);
+    ASSERT_EQ(objects.size(), c.Name != nullptr ? 1u : 0u);
+    if (c.Name == nullptr) continue;
+    const auto* field = dynamic_cast<const TWPObjectField*>(*objects.begin());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(std::tuple(field->ObjName, field->FieldName, field->FieldMask),
+              std::tuple("#" + std::string(c.Name) + "FIELD", std::string(c.Name), std::string(c.Mask)));
+  }
 }
 
 TEST(RtfBookmarks, MarkTheTextBetweenStartAndEnd) {

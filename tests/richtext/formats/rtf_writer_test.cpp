@@ -114,6 +114,10 @@ TEST(RtfWriterRoundTrip, BookmarksInsertPointsAndFields) {
       {"{K0:mark}ed and not", nullptr, [](TWPRTFTextIo& doc) { doc.BookmarkNames.Add("a {b}\\c"); }},
       {"x{I1:<}{A1:name>}y", nullptr, [](TWPRTFTextIo& doc) { doc.TagNames.AddNamed("name", {}); }},
       {"x{I1:<}y", nullptr, [](TWPRTFTextIo& doc) { doc.TagNames.AddNamed("two words", {}); }},
+      {"x{I1:<}y", nullptr, [](TWPRTFTextIo& doc) { doc.TagNames.AddNamed("back\\slash", {}); }},
+      // Automatic text outside a merge field keeps its key: after an unnamed insert point, alone.
+      {"x{I1:<}{A1:abc}y", nullptr, {}},
+      {"x{A2:abc}y{A:d}", nullptr, {}},
   });
 }
 
@@ -243,14 +247,32 @@ TEST(RtfWriter, HeaderAndFooterTexts) {
   EXPECT_NE(rtf.find("{\\footerf "), std::string::npos) << "the first page falls back to all pages";
 }
 
+// Text fields come back as the same fields; words with blanks or backslashes go in quotes.
 TEST(RtfWriter, TextFieldObjects) {
   TWPRTFTextIo doc;
-  BuildDocument(doc, "page ");
-  auto field = std::make_unique<TWPObjectField>();
-  field->FieldName = "PAGE";
-  PlaceObject(doc, 5, std::move(field));
+  BuildDocument(doc, "page  of ");
+  const std::pair<const char*, const char*> fields[] = {{"PAGE", ""}, {"MY FIELD", "a\\b {c}"}};
+  int position = 5;
+  for (const auto& [name, mask] : fields) {
+    auto field = std::make_unique<TWPObjectField>();
+    field->FieldName = name;
+    field->FieldMask = mask;
+    PlaceObject(doc, position, std::move(field));
+    position += 5;
+  }
   const std::string rtf = WriteRtf(doc);
   EXPECT_NE(rtf.find("{\\field{\\*\\fldinst{PAGE }}}"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("{\\field{\\*\\fldinst{\"MY FIELD\" \"a\\\\b \\{c\\}\"}}}"), std::string::npos) << rtf;
+  TRtfRead read = ReadBack(doc);
+  EXPECT_EQ(read.Text(), "page {O1} of {O2}");
+  for (const auto& [name, mask] : fields) {
+    const TTextObj* record = read.Doc->FindObjectByName("#" + std::string(name) + "FIELD");
+    ASSERT_NE(record, nullptr) << name;
+    const auto* field = dynamic_cast<const TWPObjectField*>(record->Object);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(std::tuple(field->FieldName, field->FieldMask),
+              std::tuple(std::string(name), std::string(mask)));
+  }
 }
 
 TEST(RtfWriter, FirstFailedWriteIsTheResult) {
