@@ -147,6 +147,9 @@ TTextObj* TWPRtfReader::PlacePicture(std::unique_ptr<TWPObjectBase> object, cons
   static_cast<void>(object.release());  // the document's object record owns it now
   record->WidthTW = recordWidth;
   record->HeightTW = recordHeight;
+  record->XOffsetTW = picture.RelX;
+  record->YOffsetTW = picture.RelY;
+  record->WrapKind = picture.Wrap;
   return record;
 }
 

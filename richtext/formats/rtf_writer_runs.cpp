@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "base/memory_stream.h"
+#include "base/scoped_value.h"
+#include "richtext/formats/rtf_anchor_words.h"
 #include "richtext/formats/rtf_writer.h"
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wprtf_text_io.h"
@@ -192,6 +194,8 @@ std::uint8_t TWPRTFWriter::WriteObject(std::uint16_t number, TWPObjectBase* obje
   const int savedHeight = wpObject->HeightTW;
   wpObject->WidthTW = placement->WidthTW;
   wpObject->HeightTW = placement->HeightTW;
+  // The object writes where it stands from the placement at hand.
+  const TScopedValue<TTextObj*> record(wpObject->Record, placement);
   const TWPObjectWriteRTFMode mode = wpObject->WriteRTFMode;
   const TWPObjectWriteRTFModeGlobal global = Io() != nullptr ? Io()->WriteObjectMode : wobDependingOnObject;
   const bool tagField = field != nullptr;
@@ -214,9 +218,7 @@ std::uint8_t TWPRTFWriter::WriteObject(std::uint16_t number, TWPObjectBase* obje
 std::uint8_t TWPRTFWriter::PrivateObjectForm(TWPObject& object, const TTextObj& placement) {
   TMemoryStream data;
   object.SaveObject(data);
-  Put(placement.AnchorKind == kAnchorInText      ? "{\\*\\wpobjdata{"
-      : placement.AnchorKind == kAnchorParagraph ? "{\\*\\wpobjdata\\ppar{"
-                                                 : "{\\*\\wpobjdata\\ppag{");
+  Put("{\\*\\wpobjdata" + RtfAnchorWords(placement) + "{");
   std::uint8_t result = Flush();
   const std::string_view bytes = data.View();
   if (result == kWriteDone)

@@ -106,7 +106,7 @@ std::uint8_t TWPTextWriter::WriteFootnote(std::uint16_t number) {
 
 std::uint8_t TWPTextWriter::WriteAnchoredObjects(int paragraphNumber) {
   for (TTextObj* record = RtfText->FirstObject(); record != nullptr; record = record->Next) {
-    if (record->AnchorKind != kAnchorParagraph || record->AnchorPar != paragraphNumber) continue;
+    if (!IsFloating(*record) || record->AnchorPar != paragraphNumber) continue;
     if (record->Object == nullptr || record->Layer != TextPart) continue;
     if (const std::uint8_t result = WriteObject(record->Id, record->Object); result != kWriteDone)
       return result;

@@ -40,7 +40,8 @@ class TWPTextWriter : public TWPCustomTextWriter {
   virtual std::uint8_t WriteLineStart() { return kWriteDone; }
   virtual std::uint8_t WriteParStart() { return kWriteDone; }
   virtual std::uint8_t WriteObject(std::uint16_t number, TWPObjectBase* object);
-  // Writes the objects anchored to paragraph n in the text part being written.
+  // Writes the floating objects of paragraph n in the text part being written: those anchored to it
+  // and those placed on the page from it (a save never drops them).
   virtual std::uint8_t WriteAnchoredObjects(int paragraphNumber);
   virtual std::uint8_t WriteFootnote(std::uint16_t number);
 

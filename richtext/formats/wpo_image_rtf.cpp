@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/picture_format.h"
+#include "richtext/formats/rtf_anchor_words.h"
 #include "richtext/formats/wpo_image.h"
 #include "richtext/model/custom_text_writer.h"
 #include "richtext/model/mul_div.h"
@@ -45,8 +46,7 @@ int PixelsToTwips(int pixels) {
 std::string TWPOImage::RTFPictureHead() const {
   if (WidthTW <= 0 || HeightTW <= 0 || Picture_.Empty()) return {};
   std::string head = "{\\pict";
-  if (Record != nullptr && Record->AnchorKind == kAnchorParagraph) head += "\\ppar";
-  if (Record != nullptr && Record->AnchorKind > kAnchorParagraph) head += "\\ppag";
+  if (Record != nullptr) head += RtfAnchorWords(*Record);
   const std::string goal = Word("picwgoal", WidthTW) + Word("pichgoal", HeightTW);
   const std::string metric = Word("picw", MulDiv(WidthTW, kHundredthsMmPerTenth, kTwipsPerCentimetreTenth)) +
                              Word("pich", MulDiv(HeightTW, kHundredthsMmPerTenth, kTwipsPerCentimetreTenth));

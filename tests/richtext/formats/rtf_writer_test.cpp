@@ -151,6 +151,9 @@ TEST(RtfWriterRoundTrip, ObjectsInTheirPrivateForm) {
   TTextObj* record = doc.AddObject(anchored.release());
   record->AnchorKind = kAnchorParagraph;
   record->AnchorPar = 1;
+  record->XOffsetTW = 500;
+  record->YOffsetTW = -40;
+  record->WrapKind = 3;
   TRtfRead read = ReadBack(doc);
   EXPECT_EQ(read.Text(), "a{O1}b/c");
   const TTextObj* back = read.Doc->FindObject(1);
@@ -161,7 +164,8 @@ TEST(RtfWriterRoundTrip, ObjectsInTheirPrivateForm) {
   EXPECT_EQ(std::tuple(copy->ObjTag, copy->ObjName), std::tuple(42, std::string("name \\ x")));
   const TTextObj* second = read.Doc->FindObject(2);
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->AnchorKind, kAnchorParagraph);
+  EXPECT_EQ(std::tuple(second->AnchorKind, second->XOffsetTW, second->YOffsetTW, second->WrapKind),
+            std::tuple(kAnchorParagraph, 500, -40, std::uint8_t{3}));
   EXPECT_EQ(dynamic_cast<const TWPObject*>(second->Object)->ObjTag, 7);
 }
 

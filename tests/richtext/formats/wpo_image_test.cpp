@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "base/byte_writer.h"
 #include "base/memory_stream.h"
@@ -199,25 +200,41 @@ TEST_F(ImageObjects, PictureGroupsCarryTheSizesOfTheirKind) {
   }
 }
 
+// In the line or floating with its offsets and wrap kind, in the private form, its own or both.
 TEST_F(ImageObjects, DocumentsKeepTheirPicturesThroughTheRtfWriterInEveryObjectForm) {
   const std::string wmf = "\\wmetafile8\\picw2540\\pich1270 " + Hex(WindowsMetafileBytes());
   const std::string dib = "\\dibitmap0\\picwgoal300\\pichgoal200 " + Hex(Dib(2, 2, 24, 16));
   const std::string png = "\\pngblip\\picwgoal60\\pichgoal40 " + Hex(Png());
-  for (const std::string& picture : {wmf, dib, png}) {
-    for (const TWPObjectWriteRTFMode mode : {wobOnlyStandard, wobOnlyRTF, wobBoth}) {
-      const TRtfRead first = ReadRtf("{\\rtf1 a{\\pict" + picture + "}b}");
-      auto* image = const_cast<TWPOImage*>(ReadPicture(first));
-      ASSERT_NE(image, nullptr) << picture;
-      image->WriteRTFMode = mode;
-      const TRtfRead second = ReadBack(*first.Doc);
-      EXPECT_EQ(second.Text(), first.Text()) << picture << " mode " << mode;
-      const TWPOImage* back = ReadPicture(second);
-      ASSERT_NE(back, nullptr) << picture << " mode " << mode;
-      EXPECT_EQ(back->PictureData().Kind, image->PictureData().Kind) << picture << " mode " << mode;
-      EXPECT_EQ(back->RTFPictureData(), image->RTFPictureData()) << picture << " mode " << mode;
-      EXPECT_EQ(second.Doc->FirstObject()->WidthTW, first.Doc->FirstObject()->WidthTW);
-      EXPECT_EQ(second.Doc->FirstObject()->HeightTW, first.Doc->FirstObject()->HeightTW);
-      EXPECT_EQ(second.Doc->FirstObject()->Next, nullptr);
+  struct TPlace {
+    const char* Words;
+    std::uint8_t Anchor;
+    int X, Y;
+    std::uint8_t Wrap;
+  };
+  const TPlace kPlaces[] = {{"", kAnchorInText, 0, 0, 0},
+                            {"\\ppar\\relx300\\rely-120\\picwrap2", kAnchorParagraph, 300, -120, 2},
+                            {"\\ppag\\relx1440\\rely70\\picwrap3", kAnchorPage, 1440, 70, 3}};
+  for (const TPlace& place : kPlaces) {
+    for (const std::string& picture : {wmf, dib, png}) {
+      for (const TWPObjectWriteRTFMode mode : {wobOnlyStandard, wobOnlyRTF, wobBoth}) {
+        SCOPED_TRACE(std::string(place.Words) + picture + " mode " + std::to_string(mode));
+        const TRtfRead first = ReadRtf("{\\rtf1 a{\\pict" + std::string(place.Words) + picture + "}b}");
+        auto* image = const_cast<TWPOImage*>(ReadPicture(first));
+        ASSERT_NE(image, nullptr);
+        image->WriteRTFMode = mode;
+        const TRtfRead second = ReadBack(*first.Doc);
+        EXPECT_EQ(second.Text(), first.Text());
+        const TWPOImage* back = ReadPicture(second);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->PictureData().Kind, image->PictureData().Kind);
+        EXPECT_EQ(back->RTFPictureData(), image->RTFPictureData());
+        const TTextObj& record = *second.Doc->FirstObject();
+        EXPECT_EQ(std::tuple(record.WidthTW, record.HeightTW),
+                  std::tuple(first.Doc->FirstObject()->WidthTW, first.Doc->FirstObject()->HeightTW));
+        EXPECT_EQ(std::tuple(record.AnchorKind, record.XOffsetTW, record.YOffsetTW, record.WrapKind),
+                  std::tuple(place.Anchor, place.X, place.Y, place.Wrap));
+        EXPECT_EQ(record.Next, nullptr);
+      }
     }
   }
 }
