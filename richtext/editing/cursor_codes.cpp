@@ -57,7 +57,9 @@ void TWPRTFTextInput::MoveCursor(int code, bool extend) {
       MoveByCode(code);
       // The line and document edges are always reachable, fields or not.
       const bool fieldChecked = code != mcLineStart && code != mcLineEnd && code != mcDocumentStart;
-      if (!EndMove(extend, true, true, fieldChecked)) return;
+      // Paging without moving the cursor leaves the view where the page put it.
+      const bool viewOnly = (code == mcPageUp || code == mcPageDown) && !(EditOptions & wpMoveCPOnPageUpDown);
+      if (!EndMove(extend, !viewOnly, true, fieldChecked)) return;
       break;
     }
   }

@@ -53,6 +53,41 @@ TEST_F(CursorMovesTest, MoveCodesPlaceTheCursor) {
                });
 }
 
+TEST_F(CursorMovesTest, MovesOutOfAnEditFieldLandInTheNextOneOrStay) {
+  using C = TWPRTFTextInput;
+  RunCases(
+      {
+          {"x\\[ab^\\]yz\\[cd\\]", Move(C::mcRight), "x\\[ab\\]yz\\[^cd\\]"},  // after the next opening
+          {"x\\[ab\\]yz\\[^cd\\]", Move(C::mcLeft), "x\\[ab^\\]yz\\[cd\\]"},   // on the previous closing
+          {"x\\[^ab\\]", Move(C::mcLeft), "x\\[^ab\\]"},                       // no field before: it stays
+          {"x\\[ab^\\]y", Move(C::mcLineEnd), "x\\[ab\\]y^"},  // the line end is always reachable
+      },
+      [&] { doc.ProtectedProp = ppAllExceptForEditFields; });
+}
+
+TEST_F(CursorMovesTest, PageMovesTakeAtLeastOneLine) {
+  doc.EditOptions |= wpMoveCPOnPageUpDown;
+  Format("a/b/c");
+  // The middle line is taller than the window.
+  Line(1, 0)->Height = 400;
+  doc.LayoutText(nullptr);
+  doc.Cursor = {Par(0), Line(0, 0), 0};
+  doc.MoveCursor(TWPRTFTextInput::mcPageDown, false);
+  EXPECT_EQ(doc.Cursor.Par, Par(1));
+  doc.Cursor = {Par(2), Line(2, 0), 0};
+  doc.MoveCursor(TWPRTFTextInput::mcPageUp, false);
+  EXPECT_EQ(doc.Cursor.Par, Par(1));
+}
+
+TEST_F(CursorMovesTest, WithoutTheOptionPagesMoveTheViewAndNotTheCursor) {
+  std::string text = "l0";
+  for (int i = 1; i < 30; ++i) text += "/l" + std::to_string(i);
+  Format(text);
+  doc.MoveCursor(TWPRTFTextInput::mcPageDown, false);
+  EXPECT_EQ(doc.Cursor.Par, Par(0));
+  EXPECT_EQ(doc.YOffset, 130);
+}
+
 TEST_F(CursorMovesTest, TheEndOfAWrappedLineIsTheStartOfTheNext) {
   SetTextWidth(4);
   Format("ab^ cd");
