@@ -88,6 +88,42 @@ TEST_F(CursorMovesTest, WithoutTheOptionPagesMoveTheViewAndNotTheCursor) {
   EXPECT_EQ(doc.YOffset, 130);
 }
 
+// The control of the neighbouring box, which records how it was entered.
+struct TNeighbourBox : TObject, TWPEditBoxNeighbour {
+  void EnterFromNeighbour(bool up, int position, TObject* /*from*/, char ch) override {
+    Entered +=
+        std::string(up ? "up" : "down") + " " + std::to_string(position) + " " + std::to_string(ch) + ";";
+  }
+  std::string Entered;
+};
+
+TEST_F(CursorMovesTest, LeavingAChainedBoxHandsTheCursorToTheNextOne) {
+  TNeighbourBox next;
+  doc.EditBoxModes = wpemCheckCursorMovement;
+  doc.OnEditBoxCursorLeaves = [&](TObject*, bool, TObject*& box, char) { box = &next; };
+  Format("a^b/cd");
+  doc.MoveCursor(TWPRTFTextInput::mcUp, false);
+  EXPECT_EQ(next.Entered, "up 0 0;");
+  EXPECT_EQ(Dump(), "a^b/cd");  // this box's cursor stays
+  doc.Cursor = {Par(1), Line(1, 0), 2};
+  doc.MoveCursor(TWPRTFTextInput::mcRight, false);
+  EXPECT_EQ(next.Entered, "up 0 0;down 0 0;");
+  doc.Cursor = {Par(0), Line(0, 0), 0};
+  doc.InputText("\b");
+  EXPECT_EQ(next.Entered, "up 0 0;down 0 0;up 0 8;");
+  EXPECT_EQ(Dump(), "^ab/cd");
+}
+
+TEST_F(CursorMovesTest, AClickPlacesTheCursorAndAShiftClickSelects) {
+  Format("abcdef/ghij");
+  EXPECT_TRUE(doc.SetCursorToPoint(2 * kCharWidth + 1, 1, true, false));
+  EXPECT_EQ(Dump(), "ab^cdef/ghij");
+  EXPECT_TRUE(doc.SetCursorToPoint(kCharWidth + 1, kLineHeight + 1, true, true));
+  EXPECT_EQ(Dump(), "ab[cdef/g]^hij");
+  EXPECT_TRUE(doc.SetCursorToPoint(0, 1, true, false));
+  EXPECT_EQ(Dump(), "^abcdef/ghij");
+}
+
 TEST_F(CursorMovesTest, TheEndOfAWrappedLineIsTheStartOfTheNext) {
   SetTextWidth(4);
   Format("ab^ cd");
