@@ -1,4 +1,7 @@
+#include <stdexcept>
 #include <string>
+
+#include "richtext/model/wp_object_base.h"
 
 #include "tests/richtext/editing/editing_fixture.h"
 
@@ -48,6 +51,21 @@ TEST_F(DeleteSelectionTest, KeepingTheTableEmptiesTheRestOfTheAnchorCell) {
   BuildDocument(doc, "<cell,next,w=128,l=0>a[b|cd/<cell,prev,w=127,l=128>e]^f");
   EXPECT_TRUE(doc.DeleteSelection());
   EXPECT_EQ(Dump(), "<cell,next,w=128,l=0>a^/<cell,prev,w=127,l=128>f");
+}
+
+// An object whose window cannot be hidden.
+struct TStubbornObject : TWPObjectBase {
+  void HideControl() override { throw std::runtime_error("no window"); }
+};
+
+TEST_F(DeleteSelectionTest, AnObjectThatFailsToHideKeepsItsRecord) {
+  Format("a[bc]^d");
+  auto* object = new TStubbornObject;  // the document owns it
+  const int id = doc.AddObject(object)->Id;
+  EXPECT_TRUE(doc.DeleteSelection());
+  EXPECT_EQ(Dump(), "a^d");
+  ASSERT_NE(doc.FindObject(id), nullptr);
+  EXPECT_EQ(doc.FindObject(id)->Object, object);
 }
 
 TEST_F(DeleteSelectionTest, MarkedCellsAreEmptiedByTheControl) {
