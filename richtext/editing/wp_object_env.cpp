@@ -166,3 +166,7 @@ void TWPRTFTextInput::ShowObjectFrame(TWPObjectBase* object) {
   else
     ObjectEnv->Deselect();
 }
+
+void TWPRTFTextInput::MoveObjectFrame(int dx, int dy) {
+  if (ObjectEnv != nullptr) ObjectEnv->MoveFrame(dx, dy);
+}

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "base/geometry.h"
 #include "base/persistent.h"
@@ -40,6 +41,17 @@ class TWPObjectEnv : public TPersistent {
   TWPObjectEnv(const TWPObjectEnv&) = delete;
   TWPObjectEnv& operator=(const TWPObjectEnv&) = delete;
 
+  // Puts a copy of a bitmap or metafile (also one a picture or image control holds) into the text at
+  // the cursor as a picture object; the answer is the new record's id, 0 when nothing was inserted.
+  int InsertGraphic(TPersistent& source);
+  // The same with a name (an existing object of that name is placed once more, taking the picture),
+  // a tag (when not 0) and a stream name. Raises the engine's messages for sources of other kinds and
+  // for pictures without a registered picture class.
+  int InsertObjectEx(TPersistent& source, const std::string& name, int tag, const std::string& streamName);
+  // Puts an object into the text; the document takes it over.
+  int InsertObjectEx(std::unique_ptr<TWPObject> object, const std::string& name, int tag,
+                     const std::string& streamName);
+
   // A new size in twips; an anchored object is placed again, an in-line one makes the paragraphs
   // that hold it reformat. Nothing for null.
   void ResizeObject(TTextObj* record, int widthTW, int heightTW);
@@ -64,10 +76,20 @@ class TWPObjectEnv : public TPersistent {
   void MoveFrame(int dx, int dy);
 
   TWPObjectFrameView* Frame() const { return Frame_.get(); }
+  // The control's change check, asked before an object is inserted; unset allows.
+  std::function<bool()> ChangeCheck;
   // The control's reformat, called after an in-line object changed size.
   std::function<void()> ReformatControl;
 
  private:
+  // Steps shared by both insertions once the object is known: its properties, then its record and
+  // placeholder (the document takes the object over).
+  void PrepareObject(TWPObject& object, const std::string& name, int tag, const std::string& streamName);
+  int PlaceObject(TWPObject* object);
+  // The existing object of that name, when it may be placed again.
+  TWPObject* ReusableObject(const std::string& name) const;
+  bool StartInsertion();
+
   TWPRTFTextInput& Layer_;
   std::unique_ptr<TWPObjectFrameView> Frame_;
   TTextObj* Selected_ = nullptr;

@@ -167,11 +167,15 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   // ---- Objects ----
   // The object environment frames the object, or hides the frame for null.
   void ShowObjectFrame(TWPObjectBase* object) override;
-  // The object frame follows the text when the view moves (pixels).
-  virtual void MoveObjectFrame(int dx, int dy) {
-    (void)dx;
-    (void)dy;
-  }
+  // The object frame follows the text when the view moves (pixels); nothing without a shown frame.
+  virtual void MoveObjectFrame(int dx, int dy);
+  // A record for the object at the given size (twips) placed in the text at the cursor; `id` takes
+  // its id. The document takes the object over: when no record can be had (the answer is then
+  // null) an object no other record holds is freed. Null for no object; raises for an object that
+  // is no TWPObjectBase.
+  TTextObj* AddTextObject(int& id, TObject* object, int heightTW, int widthTW);
+  // Types the record's placeholder at the cursor, its size fitted to the printable area.
+  void InsertObject(TTextObj* record);
 
   // ---- Edit fields ----
   // Where the cursor stands among the fields: 0 outside, 1 at a field's start, 2 at its end, 3 in an

@@ -133,10 +133,10 @@ TEST_F(ObjectEnvTest, TheFrameFollowsScrolledTextButNotAboveTheTop) {
   env->SelectObject(doc.FindObject(5));
   const TRect placed = frame->Bounds;
   doc.YOffset = 10;
-  env->MoveFrame(3, 4);
+  doc.MoveObjectFrame(3, 4);
   EXPECT_EQ(frame->Bounds.Left, placed.Left + 3);
   EXPECT_EQ(frame->Bounds.Top, placed.Top - 4);
-  env->MoveFrame(0, -50);
+  doc.MoveObjectFrame(0, -50);
   EXPECT_EQ(frame->Bounds.Top, placed.Top - 4 + 10);
   (void)object;
 }
