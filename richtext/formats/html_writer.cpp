@@ -3,6 +3,7 @@
 #include "base/code_page.h"
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/html_shared_tables.h"
+#include "richtext/formats/wpo_html_text.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -13,7 +14,6 @@ constexpr std::uint8_t kNoBreakSpace = 160;
 constexpr std::uint8_t kLineBreak = 10;
 constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLastDroppedControl = 3;
-constexpr std::uint8_t kFirstNonAscii = 128;
 constexpr std::string_view kFontCloser = "</FONT>";
 
 std::string_view CharsetName(int codePage) {
@@ -51,31 +51,6 @@ std::uint8_t TWPHTMLWriter::Flush(std::string& out) {
   return result;
 }
 
-void TWPHTMLWriter::Escape(std::string& out, char c) const {
-  const auto b = static_cast<std::uint8_t>(c);
-  if (b >= kFirstNonAscii && ActiveCodePage().Id() != TCodePage::cpWestern) {
-    out += "&#";
-    out += std::to_string(static_cast<unsigned>(ActiveCodePage().ToUnicode(c)));
-    out += ';';
-    return;
-  }
-  const std::string_view name = HtmlEntityName(b);
-  if (name.empty()) {
-    out += c;
-    return;
-  }
-  out += '&';
-  out += name;
-  out += ';';
-}
-
-std::string TWPHTMLWriter::Quoted(std::string_view value) const {
-  std::string out = "\"";
-  for (char c : value) Escape(out, c);
-  out += '"';
-  return out;
-}
-
 std::string TWPHTMLWriter::ColorText(int index) const {
   const TColorEntry& entry = RtfText->Header.ColorEntry(index);
   std::string out = "#";
@@ -99,13 +74,13 @@ std::uint8_t TWPHTMLWriter::WriteHead(TStream& stream) {
   out += "\">\r\n";
   if (!header.Title.empty()) {
     out += "<title>";
-    for (char c : header.Title) Escape(out, c);
+    AppendHtmlEscaped(out, header.Title);
     out += "</title>\r\n";
   }
   if (!(header.HTMLStoreOptions & soNoBasefontTag)) {
     out += "<BASEFONT";
     const std::string& face = header.Font(BaseFont).Name;
-    if (!face.empty()) out += " FACE=" + Quoted(face);
+    if (!face.empty()) out += " FACE=" + HtmlQuotedValue(face);
     if (BaseSize != 0) {
       HtmlSize = HtmlSizeOfPoints(BaseSize);
       out += " SIZE=\"" + std::to_string(HtmlSize) + "\"";
@@ -141,9 +116,9 @@ void TWPHTMLWriter::EndLinkText() {
 std::uint8_t TWPHTMLWriter::WriteAnchors() {
   if (LinkState == 0) return kWriteDone;
   EndLinkText();
-  std::string out = "<A HREF=" + Quoted(LinkTarget.empty() ? LinkText : LinkTarget);
+  std::string out = "<A HREF=" + HtmlQuotedValue(LinkTarget.empty() ? LinkText : LinkTarget);
   if (!AnchorName.empty()) {
-    out += " NAME=" + Quoted(AnchorName);
+    out += " NAME=" + HtmlQuotedValue(AnchorName);
     AnchorName.clear();
     LastBookmark = -1;
   }
@@ -184,7 +159,8 @@ std::uint8_t TWPHTMLWriter::FontTags(std::string& out, const TAttr& attr) {
     }
   }
   std::string font;
-  if (attr.Font != BaseFont || allInfo) font += " FACE=" + Quoted(RtfText->Header.Font(attr.Font).Name);
+  if (attr.Font != BaseFont || allInfo)
+    font += " FACE=" + HtmlQuotedValue(RtfText->Header.Font(attr.Font).Name);
   if (attr.Size != 0 && (attr.Size != BaseSize || attr.Font != BaseFont || allInfo)) {
     HtmlSize = HtmlSizeOfPoints(attr.Size);
     font += " SIZE=\"" + std::to_string(HtmlSize) + "\"";
@@ -218,7 +194,7 @@ std::uint8_t TWPHTMLWriter::WriteAttributes() {
       AnchorName = RtfText->BookmarkNames.Get(attr.Tag);
       LastBookmark = attr.Tag;
       if (!link) {
-        out += "<a NAME=" + Quoted(AnchorName) + ">";
+        out += "<a NAME=" + HtmlQuotedValue(AnchorName) + ">";
         Inline_.emplace_back("</a>");
       }
     } else {
@@ -264,7 +240,7 @@ std::uint8_t TWPHTMLWriter::WriteChars(int count) {
     } else if (b == kLineBreak) {
       out += "<br>\r\n";
     } else if (b > kLastDroppedControl) {
-      Escape(out, c);
+      AppendHtmlEscaped(out, std::string_view(&c, 1));
     }
   }
   return Flush(out);
@@ -280,7 +256,7 @@ std::uint8_t TWPHTMLWriter::WriteFootnote(std::uint16_t number) {
   if (footnote == nullptr) return kWriteDone;
   if (!footnote->HTMLText.empty()) return WriteOut(footnote->HTMLText);
   std::string out;
-  for (const char c : footnote->Text) Escape(out, c);
+  AppendHtmlEscaped(out, footnote->Text);
   return Flush(out);
 }
 

@@ -80,8 +80,6 @@ class TWPHTMLWriter : public TWPTextWriter {
   void StartLink();
   void EndLinkText();
   std::uint8_t FontTags(std::string& out, const TAttr& attr);
-  void Escape(std::string& out, char c) const;
-  std::string Quoted(std::string_view value) const;
   std::string ColorText(int index) const;
   std::uint8_t Flush(std::string& out);
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 
+#include "base/code_page.h"
 #include "base/stream.h"
 #include "richtext/formats/html_shared_tables.h"
 #include "richtext/model/custom_text_reader.h"
@@ -11,14 +12,21 @@
 namespace {
 
 constexpr std::int64_t kDecimal = 10;
+constexpr std::uint8_t kFirstNonAscii = 128;
 
 }  // namespace
 
-std::string HtmlEscaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void AppendHtmlEscaped(std::string& out, std::string_view text) {
+  const TCodePage& page = ActiveCodePage();
   for (char c : text) {
-    const std::string_view name = HtmlEntityName(static_cast<std::uint8_t>(c));
+    const auto b = static_cast<std::uint8_t>(c);
+    // Outside the Western code page, bytes above ASCII go as the numbers of their characters,
+    // which every reader takes whatever charset it believes the page has.
+    if (b >= kFirstNonAscii && page.Id() != TCodePage::cpWestern) {
+      out += "&#" + std::to_string(static_cast<unsigned>(page.ToUnicode(c))) + ';';
+      continue;
+    }
+    const std::string_view name = HtmlEntityName(b);
     if (name.empty()) {
       out += c;
       continue;
@@ -27,6 +35,12 @@ std::string HtmlEscaped(std::string_view text) {
     out += name;
     out += ';';
   }
+}
+
+std::string HtmlEscaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendHtmlEscaped(out, text);
   return out;
 }
 

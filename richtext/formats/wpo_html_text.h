@@ -8,10 +8,12 @@
 class TStream;
 class TWPCustomTextReader;
 
-// Small pieces the in-text objects share to read and write their HTML elements.
+// Small pieces the HTML writer and the in-text objects share to read and write HTML.
 
-// The text with every character the page would take for markup (quotes, "<", "&" ...) as an entity.
+// The text with every character the page would take for markup (quotes, "<", "&" ...) as an entity,
+// and outside the Western code page every byte above ASCII as the number of its character.
 std::string HtmlEscaped(std::string_view text);
+void AppendHtmlEscaped(std::string& out, std::string_view text);
 // `"text"` with the text escaped.
 std::string HtmlQuotedValue(std::string_view text);
 // The lower-case name of a tag given as its whole text ("</OPTION>" gives "option"); `closing`

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "base/byte_writer.h"
+#include "base/code_page.h"
 #include "base/memory_stream.h"
 #include "base/picture_format.h"
 #include "base/platform_seam.h"
@@ -386,6 +387,22 @@ TEST_F(ImageObjects, PagesGetPictureFilesWhenTheDocumentAsksAndFailWhenTheyCanno
   TMemoryStream none;
   EXPECT_TRUE(unnamed.WriteHTML(none, folder.Path() + "/"));
   EXPECT_EQ(none.View(), "");
+}
+
+// SRC and ALT are escaped as the page's text is, letters of another code page as numbers.
+TEST_F(ImageObjects, ImageTagsEscapeTheirTextsAsThePageDoes) {
+  const TCodePageScope cyrillic(TCodePage::cpCyrillic);
+  TWPOImage image;
+  image.FileName = "a&b \xC0.bmp";
+  image.WidthTW = 1440;
+  image.HeightTW = 720;
+  TTextObj record;
+  record.ExtraText = "\"\xC0\"";
+  image.Record = &record;
+  TMemoryStream html;
+  ASSERT_TRUE(image.WriteHTML(html, "folder/"));
+  EXPECT_EQ(std::string(html.View()),
+            "<IMG SRC=\"a&amp;b &#1040;.bmp\" WIDTH=\"96\" HEIGHT=\"48\" ALT=\"&quot;&#1040;&quot;\">");
 }
 
 TEST_F(ImageObjects, WithoutAPictureThePlaceholderNamesTheObject) {
