@@ -9,25 +9,53 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND KESTO_WARNINGS -Wno-restrict)
 endif()
 
-# kesto_windows_pch(name [TESTS]): for MinGW, parsing the platform's declarations (win/windows_api.h)
-# costs more than compiling most of our sources, and the test framework's headers nearly as much, so
-# the Windows tree precompiles them once per target: the platform's for the libraries of win/ folders
-# and the programs, the framework's for test programs. Tests keep to the headers each source
-# includes, as some keep the engine's and the platform's declarations of one name apart.
-function(kesto_windows_pch name)
-  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
-  if(NOT CMAKE_CROSSCOMPILING)
-    return()
-  endif()
+# Precompiled headers. For MinGW, parsing the platform's declarations (win/windows_api.h) costs more
+# than compiling most of our sources, and for either compiler the test framework's headers cost
+# seconds per test source. So each kind of target precompiles its headers once, in a target of its
+# own that every target of the kind reuses: in the Windows tree the platform's for the libraries of
+# win/ folders and of the programs and the standard library's for the other libraries, in both trees
+# the framework's for test programs. Tests keep to the headers each source includes, as some keep
+# the engine's and the platform's declarations of one name apart. A target reusing headers must be
+# compiled like their owner (-Winvalid-pch with -Werror stops the build where it is not).
+set(KESTO_PCH_OWNER_SOURCE ${CMAKE_BINARY_DIR}/kesto_pch_owner.cpp)
+if(NOT EXISTS ${KESTO_PCH_OWNER_SOURCE})
+  file(WRITE ${KESTO_PCH_OWNER_SOURCE} "// Compiled only to make the precompiled headers other targets reuse.\n")
+endif()
+
+# kesto_test_settings(name): how test code compiles: the framework, no optimisation, the data paths.
+function(kesto_test_settings name)
+  target_compile_options(${name} PRIVATE ${KESTO_WARNINGS} ${KESTO_TEST_OPTIMIZATION})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+      KESTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      KESTO_DATA_DIR="${KESTO_DATA_OUTPUT_DIR}")
+endfunction()
+
+# kesto_precompiled_headers(name library|tests): makes target `name` reuse its kind's headers.
+function(kesto_precompiled_headers name kind)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set(headers <string> <vector> <memory> <functional>)
-  if(NOT ARG_TESTS AND (folder MATCHES "(^|/)win(/|$)" OR folder MATCHES "(^|/)apps/"))
+  if(kind STREQUAL "tests")
+    list(APPEND headers <gtest/gtest.h>)
+  elseif(NOT CMAKE_CROSSCOMPILING)
+    return()
+  elseif(folder MATCHES "(^|/)win(/|$)" OR folder MATCHES "(^|/)apps/")
+    set(kind platform)
     list(APPEND headers <win/windows_api.h>)
   endif()
-  if(ARG_TESTS)
-    list(APPEND headers <gtest/gtest.h>)
+  set(owner kesto_precompiled_${kind})
+  if(NOT TARGET ${owner})
+    add_library(${owner} OBJECT ${KESTO_PCH_OWNER_SOURCE})
+    if(kind STREQUAL "tests")
+      kesto_test_settings(${owner})
+    else()
+      target_compile_options(${owner} PRIVATE ${KESTO_WARNINGS})
+      target_include_directories(${owner} PRIVATE ${PROJECT_SOURCE_DIR})
+    endif()
+    target_precompile_headers(${owner} PRIVATE ${headers})
   endif()
-  target_precompile_headers(${name} PRIVATE ${headers})
+  target_precompile_headers(${name} REUSE_FROM ${owner})
 endfunction()
 
 # kesto_library(name SOURCES ... [LIBS ...]): a static library of our own code.
@@ -37,7 +65,7 @@ function(kesto_library name)
   target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  kesto_windows_pch(${name})
+  kesto_precompiled_headers(${name} library)
 endfunction()
 
 # kesto_executable(name SOURCES ... [LIBS ...] [GUI])
@@ -53,14 +81,14 @@ function(kesto_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
 
-# Where Windows test programs write their reports of cases (see kesto_test).
+# Where test programs write their reports of cases (see kesto_test).
 set(KESTO_TEST_REPORT_DIR ${CMAKE_BINARY_DIR}/test-reports)
 
-# kesto_test(name SOURCES ... [LIBS ...] [DISPLAY]): a GoogleTest program. Natively ctest runs its
-# cases one by one. Under Wine, starting a program costs more than most of its cases, so ctest runs
-# each Windows program once and the program's own report (KESTO_TEST_REPORT_DIR/name.xml) lists the
-# cases. DISPLAY marks programs that show windows: focus and activation belong to the whole display,
-# so ctest runs them one at a time.
+# kesto_test(name SOURCES ... [LIBS ...] [DISPLAY]): a GoogleTest program. Starting a program costs
+# more than most of its cases (a sanitized process maps its shadow memory, a Wine one its prefix), so
+# ctest runs each program once and the program's own report (KESTO_TEST_REPORT_DIR/name.xml) lists
+# the cases; run one case with the program's --gtest_filter. DISPLAY marks programs that show windows:
+# focus and activation belong to the whole display, so ctest runs them one at a time.
 function(kesto_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   set(display_lock)
@@ -68,25 +96,17 @@ function(kesto_test name)
     set(display_lock RESOURCE_LOCK display)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${KESTO_WARNINGS} ${KESTO_TEST_OPTIMIZATION})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kesto_test_main GTest::gtest GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-      KESTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-      KESTO_DATA_DIR="${KESTO_DATA_OUTPUT_DIR}")
-  kesto_windows_pch(${name} TESTS)
+  kesto_test_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kesto_test_main)
+  kesto_precompiled_headers(${name} tests)
+  set(report ${KESTO_TEST_REPORT_DIR}/${name}.xml)
   if(CMAKE_CROSSCOMPILING)
     # Wine's drive Z: is the host's root.
-    add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:Z:${KESTO_TEST_REPORT_DIR}/${name}.xml
-             WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${display_lock})
-  else()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 120
-        WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-        PROPERTIES TIMEOUT 300 ${display_lock})
+    set(report Z:${report})
   endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${report}
+           WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${display_lock})
 endfunction()
 
 # kesto_fuzzer(name SOURCES ... [LIBS ...] [CORPUS dir]): a libFuzzer target; ctest runs it for a bounded time.

@@ -4,10 +4,11 @@
     count_results.py REPORT... [--programs CTEST_REPORT REPORT_DIR]...
 
 Each REPORT is a ctest JUnit report whose cases are counted as they stand. With --programs, the
-ctest report lists whole test programs (the Windows suite runs each program once) and REPORT_DIR
-holds each program's own GoogleTest report, NAME.xml, whose cases are counted instead; a program
-that failed without a report that shows a failure (it crashed or never started) counts as one
-failure. Exits non-zero when a test failed or a report is missing."""
+ctest report lists whole test programs (ctest runs each GoogleTest program once) and REPORT_DIR
+holds each program's own GoogleTest report, NAME.xml, whose cases are counted instead; a test with
+no report of its own (a check script) counts as one case, and a program that failed without a report
+that shows a failure (it crashed or never started) counts as one failure. Exits non-zero when a test
+failed or a report is missing."""
 import argparse
 import os
 import xml.etree.ElementTree as ET
@@ -43,6 +44,8 @@ class Tally:
             report = os.path.join(report_dir, program.get("name", "") + ".xml")
             if os.path.exists(report):
                 self.add_report(report)
+            else:
+                self.add_case(program)
             program_failed = program.find("failure") is not None or program.get("status") == "fail"
             if program_failed and self.failed == before:
                 print(f"{program.get('name')}: failed without a report of a failing case", flush=True)

@@ -22,13 +22,14 @@ run_suite() {  # run_suite NAME COMMAND...: runs one ctest suite, keeping its JU
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Each test program writes its own report of cases; no report may be left from a run before.
+rm -rf "$build_root/native/test-reports" "$build_root/win64/test-reports"
 run_suite native ctest --test-dir "$build_root/native" -j "$jobs" --output-on-failure
-# Each Windows test program writes its own report of cases; no report may be left from a run before.
-rm -rf "$build_root/win64/test-reports"
 run_suite win64 "$root/scripts/wine-session.sh" "$build_root/win64" \
   ctest --test-dir "$build_root/win64" -j "$jobs" --output-on-failure
 run_suite fuzz ctest --test-dir "$build_root/fuzz" -j "$jobs" --output-on-failure
 
-python3 "$root/scripts/count_results.py" "$build_root/native-results.xml" "$build_root/fuzz-results.xml" \
+python3 "$root/scripts/count_results.py" "$build_root/fuzz-results.xml" \
+  --programs "$build_root/native-results.xml" "$build_root/native/test-reports" \
   --programs "$build_root/win64-results.xml" "$build_root/win64/test-reports" || status=1
 exit $status

@@ -52,6 +52,10 @@ class CountResultsTest(unittest.TestCase):
             ({"native.xml": junit({}), "win.xml": junit({"p": "failed", "q": "failed"}),
               "reports/q.xml": gtest({"x": "ok"})},
              "1 passed, 2 failed", 1),
+            # A check script has no report of its own: it is one case, passed or failed.
+            ({"native.xml": junit({}), "win.xml": junit({"tidy": "passed", "layers": "failed", "p": "passed"}),
+              "reports/p.xml": gtest({"x": "ok", "y": "ok"})},
+             "3 passed, 1 failed", 1),
             # A suite whose ctest report is missing fails the run.
             ({"win.xml": junit({})}, "0 passed, 0 failed", 1),
         ]

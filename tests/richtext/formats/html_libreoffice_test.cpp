@@ -108,7 +108,6 @@ struct TLook {
   bool Bold, Italic, Underline;
   int Size;
   std::array<std::uint8_t, 3> Color;
-  friend bool operator==(const TLook&, const TLook&) = default;
 };
 
 // The non-empty paragraphs with their visible characters, the list mark left out.
