@@ -14,6 +14,7 @@
 #include "win/button.h"
 #include "win/edit.h"
 #include "win/form.h"
+#include "win/interface_text.h"
 #include "win/memo.h"
 
 namespace {
@@ -53,9 +54,9 @@ std::unique_ptr<TWPOEdit> EditWith(const std::string& text) {
   return edit;
 }
 
-std::unique_ptr<TWPOComboBox> ComboWith(std::initializer_list<const char*> items, int index) {
+std::unique_ptr<TWPOComboBox> ComboWith(const std::vector<std::string>& items, int index) {
   auto combo = std::make_unique<TWPOComboBox>();
-  for (const char* item : items) combo->Items.Add(item);
+  for (const std::string& item : items) combo->Items.Add(item);
   combo->ItemIndex = index;
   combo->Text = combo->Items[index];
   return combo;
@@ -267,18 +268,104 @@ TEST_F(FieldControlsTest, AFreedOrReparentedControlLeavesTheWindow) {
   EXPECT_EQ(other.ControlCount(), 0);
 }
 
-TEST_F(FieldControlsTest, FieldsShownTogetherPassTheLayoutCheck) {
-  auto edit = EditWith("Smith");
-  auto combo = ComboWith({"Mr", "Mrs", "Ms"}, 1);
-  auto check = CheckWith("Member", true);
-  auto memo = MemoWith("Line one\r\nLine two\r\n");
-  ShowOver(*edit, {10, 10, 210, 34});
-  ShowOver(*combo, {10, 44, 210, 68});
-  ShowOver(*check, {10, 78, 210, 98});
-  ShowOver(*memo, {10, 108, 300, 200});
-  Host.Show();
-  wintest::Pump();
-  wintest::ExpectGoodLayout(Host, {"Form fields", "English", {}});
+// Fields as a user of each interface language fills them in: the texts are bytes of the language's
+// interface code page, so Russian fields hold code page 1251 text.
+struct TLanguageFields {
+  const char* Language;
+  int CodePage;
+  const char* Name;
+  std::vector<std::string> Titles;
+  const char* Membership;
+  const char* Lines;
+};
+
+TEST_F(FieldControlsTest, FieldsShownTogetherPassTheLayoutCheckInEveryLanguage) {
+  const TLanguageFields languages[] = {
+      {"Russian",
+       1251,
+       "\xD1\xEC\xE8\xF0\xED\xEE\xE2",
+       {"\xC3-\xED", "\xC3-\xE6\xE0", "\xC4-\xF0"},
+       "\xD7\xEB\xE5\xED \xEE\xE1\xF9\xE5\xF1\xF2\xE2\xE0",
+       "\xCF\xE5\xF0\xE2\xE0\xFF \xF1\xF2\xF0\xEE\xEA\xE0\r\n\xC2\xF2\xEE\xF0\xE0\xFF "
+       "\xF1\xF2\xF0\xEE\xEA\xE0\r\n"},
+      {"English", 1252, "Smith", {"Mr", "Mrs", "Ms"}, "Member of the society", "Line one\r\nLine two\r\n"},
+      {"German",
+       1252,
+       "M\xFCller",
+       {"Herr", "Frau", "Dr."},
+       "Mitglied des Vereins",
+       "Erste Zeile\r\nZweite Zeile\r\n"},
+      {"Danish",
+       1252,
+       "J\xF8rgensen",
+       {"Hr.", "Fru", "Frk."},
+       "Medlem af foreningen",
+       "F\xF8rste linje\r\nAnden linje\r\n"},
+      {"Dutch",
+       1252,
+       "De Vries",
+       {"Dhr.", "Mevr.", "Dr."},
+       "Lid van de vereniging",
+       "Eerste regel\r\nTweede regel\r\n"},
+      {"French",
+       1252,
+       "Lef\xE8vre",
+       {"M.", "Mme", "Mlle"},
+       "Adh\xE9rent de l'association",
+       "Premi\xE8re ligne\r\nDeuxi\xE8me ligne\r\n"},
+      {"Italian",
+       1252,
+       "Rossi",
+       {"Sig.", "Sig.ra", "Dott."},
+       "Socio dell'associazione",
+       "Prima riga\r\nSeconda riga\r\n"},
+      {"Brazilian Portuguese",
+       1252,
+       "Gon\xE7"
+       "alves",
+       {"Sr.", "Sra.", "Srta."},
+       "S\xF3"
+       "cio da associa\xE7\xE3o",
+       "Primeira linha\r\nSegunda linha\r\n"},
+      {"Portuguese",
+       1252,
+       "Concei\xE7\xE3o",
+       {"Sr.", "Sra.", "Dr."},
+       "S\xF3"
+       "cio da associa\xE7\xE3o",
+       "Primeira linha\r\nSegunda linha\r\n"},
+      {"Spanish",
+       1252,
+       "Mu\xF1oz",
+       {"Sr.", "Sra.", "Srta."},
+       "Socio de la asociaci\xF3n",
+       "Primera l\xEDnea\r\nSegunda l\xEDnea\r\n"},
+      {"Swedish",
+       1252,
+       "\xC5str\xF6m",
+       {"Herr", "Fru", "Fr\xF6ken"},
+       "Medlem i f\xF6reningen",
+       "F\xF6rsta raden\r\nAndra raden\r\n"},
+  };
+  const int systemCodePage = InterfaceCodePage();
+  for (const TLanguageFields& l : languages) {
+    SCOPED_TRACE(l.Language);
+    SetInterfaceCodePage(l.CodePage);
+    auto edit = EditWith(l.Name);
+    auto combo = ComboWith(l.Titles, 1);
+    auto check = CheckWith(l.Membership, true);
+    auto memo = MemoWith(l.Lines);
+    const TWinControl& editControl = ShowOver(*edit, {10, 10, 210, 34});
+    ShowOver(*combo, {10, 44, 210, 68});
+    ShowOver(*check, {10, 78, 260, 98});
+    ShowOver(*memo, {10, 108, 300, 200});
+    Host.Show();
+    wintest::Pump();
+    EXPECT_EQ(editControl.Text(), l.Name);
+    wintest::ExpectGoodLayout(Host, {"Form fields", l.Language, {}});
+    Host.Hide();
+  }
+  SetInterfaceCodePage(systemCodePage);
 }
 
 }  // namespace
