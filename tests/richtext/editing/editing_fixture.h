@@ -80,6 +80,28 @@ struct TEditCase {
   const char* Expected;
 };
 
+// Commands on the selection or on marked cells: each case starts from its document as built, with
+// its marked cells counted as marking them does, and no edit before the command.
+class CommandTest : public EditingTest {
+ protected:
+  void Start(const char* notation) {
+    BuildDocument(doc, notation);
+    doc.MarkedCellCount = 0;
+    for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+      if (par->Flags & parCellMarked) ++doc.MarkedCellCount;
+    doc.FormatAll();
+    ASSERT_EQ(CheckModelInvariants(doc), "") << notation;
+  }
+  void RunCases(std::initializer_list<TEditCase> cases) {
+    for (const TEditCase& c : cases) {
+      Start(c.Start);
+      c.Operation(doc);
+      EXPECT_EQ(Dump(), c.Expected) << "from " << c.Start;
+      EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
+    }
+  }
+};
+
 // The keys as InputText gets them.
 inline std::function<void(TWPRTFTextInput&)> Keys(std::string keys) {
   return [keys](TWPRTFTextInput& doc) { doc.InputText(keys); };

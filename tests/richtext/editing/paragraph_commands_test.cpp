@@ -6,25 +6,7 @@
 
 namespace {
 
-class ParagraphCommandsTest : public EditingTest {
- protected:
-  void Start(const char* notation) {
-    BuildDocument(doc, notation);
-    doc.MarkedCellCount = 0;
-    for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
-      if (par->Flags & parCellMarked) ++doc.MarkedCellCount;
-    doc.FormatAll();
-    ASSERT_EQ(CheckModelInvariants(doc), "") << notation;
-  }
-  void RunCases(std::initializer_list<TEditCase> cases) {
-    for (const TEditCase& c : cases) {
-      Start(c.Start);
-      c.Operation(doc);
-      EXPECT_EQ(Dump(), c.Expected) << "from " << c.Start;
-      EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
-    }
-  }
-};
+using ParagraphCommandsTest = CommandTest;
 
 constexpr int keep = kKeepValue;
 
