@@ -17,26 +17,14 @@
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/formats/rtf_writer.h"
 #include "richtext/model/wprtf_text.h"
+#include "tests/support/richtext/corpus.h"
+#include "tests/support/richtext/format_io.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr std::size_t kCorpusBytes = 1'000'000;
-
-std::string CorpusText() {
-  std::string text;
-  const fs::path corpus = fs::path(KESTO_SOURCE_DIR).parent_path() / "shared" / "corpus";
-  for (const char* file : {"pride-and-prejudice.txt", "moby-dick.txt", "frankenstein.txt"}) {
-    std::ifstream in(corpus / file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    text += all.str();
-    if (text.size() >= kCorpusBytes) break;
-  }
-  text.resize(std::min(text.size(), kCorpusBytes));
-  return text;
-}
 
 // Escapes what RTF gives a meaning to; bytes beyond ASCII as \'hh.
 void AppendText(std::string& rtf, std::string_view text) {
@@ -59,16 +47,12 @@ void AppendText(std::string& rtf, std::string_view text) {
 // The corpus's paragraphs as RTF: every tenth paragraph a list item, every twenty-fifth a table
 // row of its first words, and runs of bold, italic and coloured words in the rest.
 std::string BuildRtf() {
-  const std::string text = CorpusText();
   std::string rtf =
       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
       "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green0\\blue0;}"
       "\\paperw12240\\paperh15840\\margl1440\\margr1440\n";
-  std::istringstream lines(text);
-  std::string line, paragraph;
   int n = 0;
-  auto flush = [&] {
-    if (paragraph.empty()) return;
+  for (const std::string& paragraph : CorpusParagraphs(kCorpusBytes)) {
     ++n;
     if (n % 25 == 0) {
       rtf += "\\trowd\\trgaph108\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl ";
@@ -93,16 +77,7 @@ std::string BuildRtf() {
       rtf += ' ';
     }
     rtf += "\\par\n";
-    paragraph.clear();
-  };
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty())
-      flush();
-    else
-      paragraph += (paragraph.empty() ? "" : " ") + line;
   }
-  flush();
   return rtf + "}";
 }
 
@@ -121,27 +96,13 @@ std::string Copies(int copies) {
 }
 
 void Read(TWPRTFText& doc, const std::string& rtf, benchmark::State& state) {
-  TWPRtfReader reader;
-  reader.RtfText = &doc;
-  reader.Header = &doc.Header;
-  reader.CurPar = doc.FirstPar;
-  TMemoryStream stream{rtf};
-  TParagraph* first = nullptr;
-  reader.Parse(stream, first);
-  if (reader.Result != kReadDone) state.SkipWithError("the read failed");
+  if (ReadWhole<TWPRtfReader>(doc, rtf) != kReadDone) state.SkipWithError("the read failed");
 }
 
 // The bytes written.
 std::size_t Write(TWPRTFText& doc, benchmark::State& state) {
-  TWPRTFWriter writer;
-  writer.RtfText = &doc;
-  writer.FromPar = doc.FirstPar;
-  writer.NoNullChar = true;
   TMemoryStream out;
-  writer.Init();
-  if (writer.WriteHead(out) != kWriteDone || writer.WriteBody(out) != kWriteDone ||
-      writer.WriteTail(out) != kWriteDone)
-    state.SkipWithError("the write failed");
+  if (WriteWhole<TWPRTFWriter>(doc, out) != kWriteDone) state.SkipWithError("the write failed");
   benchmark::DoNotOptimize(out.Memory());
   return out.View().size();
 }

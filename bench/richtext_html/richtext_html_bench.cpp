@@ -16,26 +16,14 @@
 #include "richtext/formats/html_reader.h"
 #include "richtext/formats/html_writer.h"
 #include "richtext/model/wprtf_text.h"
+#include "tests/support/richtext/corpus.h"
+#include "tests/support/richtext/format_io.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr std::size_t kCorpusBytes = 1'000'000;
-
-std::string CorpusText() {
-  std::string text;
-  const fs::path corpus = fs::path(KESTO_SOURCE_DIR).parent_path() / "shared" / "corpus";
-  for (const char* file : {"pride-and-prejudice.txt", "moby-dick.txt", "frankenstein.txt"}) {
-    std::ifstream in(corpus / file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    text += all.str();
-    if (text.size() >= kCorpusBytes) break;
-  }
-  text.resize(std::min(text.size(), kCorpusBytes));
-  return text;
-}
 
 void AppendText(std::string& html, std::string_view text) {
   for (char c : text) {
@@ -53,13 +41,9 @@ void AppendText(std::string& html, std::string_view text) {
 // The corpus's paragraphs as HTML: every tenth paragraph a list item, every twenty-fifth a table row
 // of its first words, and runs of bold, italic and coloured words in the rest.
 std::string BuildBody() {
-  const std::string text = CorpusText();
   std::string html;
-  std::istringstream lines(text);
-  std::string line, paragraph;
   int n = 0;
-  auto flush = [&] {
-    if (paragraph.empty()) return;
+  for (const std::string& paragraph : CorpusParagraphs(kCorpusBytes)) {
     ++n;
     if (n % 25 == 0) {
       html += "<table border=1><tr>";
@@ -84,16 +68,7 @@ std::string BuildBody() {
       html += ' ';
     }
     html += n % 10 == 0 ? "</li></ul>\n" : "</p>\n";
-    paragraph.clear();
-  };
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty())
-      flush();
-    else
-      paragraph += (paragraph.empty() ? "" : " ") + line;
   }
-  flush();
   return html;
 }
 
@@ -105,21 +80,15 @@ std::string Page(int copies) {
   return page + "</body></html>";
 }
 
-void Read(TWPRTFText& doc, const std::string& html) {
-  TWPHTMLReader reader;
-  reader.RtfText = &doc;
-  reader.Header = &doc.Header;
-  reader.CurPar = doc.FirstPar;
-  TMemoryStream stream{html};
-  TParagraph* first = nullptr;
-  reader.Parse(stream, first);
+void Read(TWPRTFText& doc, const std::string& html, benchmark::State& state) {
+  if (ReadWhole<TWPHTMLReader>(doc, html) != kReadDone) state.SkipWithError("the read failed");
 }
 
 void BM_ReadHtml(benchmark::State& state) {
   const std::string html = Page(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     TWPRTFText doc;
-    Read(doc, html);
+    Read(doc, html, state);
     benchmark::DoNotOptimize(doc.FirstPar);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(html.size()) * state.iterations());
@@ -129,18 +98,11 @@ BENCHMARK(BM_ReadHtml)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_WriteHtml(benchmark::State& state) {
   TWPRTFText doc;
-  Read(doc, Page(static_cast<int>(state.range(0))));
+  Read(doc, Page(static_cast<int>(state.range(0))), state);
   std::size_t written = 0;
   for (auto _ : state) {
-    TWPHTMLWriter writer;
-    writer.RtfText = &doc;
-    writer.FromPar = doc.FirstPar;
-    writer.NoNullChar = true;
     TMemoryStream out;
-    writer.Init();
-    if (writer.WriteHead(out) != kWriteDone || writer.WriteBody(out) != kWriteDone ||
-        writer.WriteTail(out) != kWriteDone)
-      state.SkipWithError("the write failed");
+    if (WriteWhole<TWPHTMLWriter>(doc, out) != kWriteDone) state.SkipWithError("the write failed");
     written = out.View().size();
     benchmark::DoNotOptimize(out.Memory());
   }

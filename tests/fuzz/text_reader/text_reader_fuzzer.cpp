@@ -6,21 +6,15 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/memory_stream.h"
 #include "tests/richtext/formats/plain_round_trip.h"
+#include "tests/support/richtext/format_io.h"
 #include "tests/support/richtext/model_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TWPRTFText doc;
   if (size > 0 && (data[0] & 1)) doc.SetMemoryFormat(fmPlainText);
-  TWPTextReader reader;
-  reader.RtfText = &doc;
-  reader.Header = &doc.Header;
-  reader.CurPar = doc.FirstPar;
-  TMemoryStream stream{text};
-  TParagraph* first = nullptr;
-  reader.Parse(stream, first);
+  ReadWhole<TWPTextReader>(doc, text);
   if (const std::string fault = CheckModelInvariants(doc); !fault.empty()) {
     std::fprintf(stderr, "invariant broken: %s\n", fault.c_str());
     std::abort();

@@ -5,19 +5,13 @@
 
 #include "base/memory_stream.h"
 #include "richtext/formats/rtf_writer.h"
+#include "tests/support/richtext/format_io.h"
 
 // Writes the whole document as RTF as the document's save does; `result` receives the answer of the
 // step that ended the write.
 inline std::string WriteRtf(TWPRTFText& doc, std::uint8_t* result = nullptr) {
-  TWPRTFWriter writer;
-  writer.RtfText = &doc;
-  writer.FromPar = doc.FirstPar;
-  writer.NoNullChar = true;
   TMemoryStream out;
-  writer.Init();
-  std::uint8_t status = writer.WriteHead(out);
-  if (status == kWriteDone) status = writer.WriteBody(out);
-  if (status == kWriteDone) status = writer.WriteTail(out);
+  const std::uint8_t status = WriteWhole<TWPRTFWriter>(doc, out);
   if (result != nullptr) *result = status;
   return std::string(out.View());
 }
