@@ -247,12 +247,15 @@ void TLineBreaker::Fill(TParagraph* par) {
     if (Rich_) {
       std::copy_n(Attrs_.data() + piece.Start, piece.Length, b.Attrs.get());
       if (noWrap) {
-        // Characters past the margin of a no-wrap paragraph take no room.
+        // Characters that start past the margin of a no-wrap paragraph take no room. The one that
+        // reaches across it keeps its width, so breaking the paragraph again measures the same line.
         const int available = Doc_.LineAvailable(par, k == 0);
         int x = 0;
         for (int i = 0; i < piece.Length; ++i) {
-          x += std::max<int>(0, b.Attrs[i].Width);
-          if (x > available) b.Attrs[i].Width = 0;
+          if (x >= available)
+            b.Attrs[i].Width = 0;
+          else
+            x += std::max<int>(0, b.Attrs[i].Width);
         }
       }
     }

@@ -86,6 +86,16 @@ TEST_F(LineBreakingTest, ComparisonReportsWhatChanged) {
   EXPECT_EQ(doc.BreakParagraph(Par(0), true), 3);  // one line more
 }
 
+TEST_F(LineBreakingTest, ANoWrapParagraphPastItsMarginBreaksTheSameWayAgain) {
+  // The third character reaches across the margin; the tab after it lands on a stop one pixel on,
+  // which would fit inside the margin if the characters before it were measured without room.
+  doc.Header.SetPageWidth(14 * kTwipsPerPixel);
+  doc.Header.SetDefaultTabstop(kTwipsPerPixel);
+  Format("<flags=256>aaa\tb");
+  EXPECT_EQ(doc.BreakParagraph(Par(0), true), 0);
+  EXPECT_EQ(Line(0, 0)->Attrs[3].Width, 0);
+}
+
 TEST_F(LineBreakingTest, EveryCharacterIsDealtOutAndNoLinePassesTheLimit) {
   // An embedded 0 is text too, and a no-wrap paragraph still splits its records at the limit.
   std::string text = "ab";
