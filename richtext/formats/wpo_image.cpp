@@ -32,7 +32,7 @@ std::string PictureFileExtension(TWPOPictureKind kind) {
 }  // namespace
 
 TWPOPicturePainterSeam::TValue TWPOPicturePainterSeam::BuiltIn() {
-  return [](const TWPOPicture&, TCustomCanvas&, const TRect&, bool) { return false; };
+  return [](const TWPOPicture&, TCustomCanvas&, const TRect&, bool) { return TWPOPaintOutcome(); };
 }
 
 TWPOPlatformPictureSeam::TValue TWPOPlatformPictureSeam::BuiltIn() {
@@ -120,9 +120,12 @@ void TWPOImage::SaveToStream(TStream& stream) {
 }
 
 void TWPOImage::PaintOn(TCustomCanvas& canvas, const TRect& rect) {
-  if (!Picture_.Empty() &&
-      TPlatformSeam<TWPOPicturePainterSeam>::Current()(Picture_, canvas, rect, Transparent))
-    return;
+  if (!Picture_.Empty()) {
+    const TWPOPaintOutcome outcome =
+        TPlatformSeam<TWPOPicturePainterSeam>::Current()(Picture_, canvas, rect, Transparent);
+    if (outcome.TransparentColor) TransparentColor = *outcome.TransparentColor;
+    if (outcome.Painted) return;
+  }
   std::string text = Record != nullptr ? Record->ExtraText : std::string();
   if (text.empty()) text = ObjName;
   if (text.empty()) text = "<Graphic>";

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,12 +13,20 @@
 #include "richtext/formats/wpo_picture.h"
 #include "richtext/model/wp_object_image.h"
 
-// Draws a picture stretched into a rectangle of a canvas; false when the platform cannot (then the
-// object paints its placeholder). `transparent` asks bitmaps to leave their bottom-right pixel's
-// colour out. The Windows build installs its GDI painter; elsewhere nothing is drawn.
+// What painting a picture did: whether the picture was drawn at all (false when the platform cannot
+// draw it; the object then paints its placeholder) and, for a bitmap drawn transparently, the colour
+// that was left out.
+struct TWPOPaintOutcome {
+  bool Painted = false;
+  std::optional<TColor> TransparentColor;
+};
+
+// Draws a picture stretched into a rectangle of a canvas. `transparent` asks a bitmap on the screen
+// to leave out its bottom-right pixel's colour. The Windows build installs its GDI painter;
+// elsewhere nothing is drawn.
 struct TWPOPicturePainterSeam {
-  using TValue = std::function<bool(const TWPOPicture& picture, TCustomCanvas& canvas, const TRect& rect,
-                                    bool transparent)>;
+  using TValue = std::function<TWPOPaintOutcome(const TWPOPicture& picture, TCustomCanvas& canvas,
+                                                const TRect& rect, bool transparent)>;
   static TValue BuiltIn();
 };
 
@@ -108,6 +117,7 @@ class TWPOImage : public TWPOImageObject, public TWPRtfPictureObject, public TWP
   // number; raises when the file cannot be written.
   void CreateHTMLImageFile(const std::string& directory) override;
 
+  // The colour the last transparent paint of the bitmap left out.
   TColor TransparentColor = clWhite;
 
  protected:

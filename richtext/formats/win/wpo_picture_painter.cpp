@@ -1,15 +1,19 @@
 // The Windows painter of picture objects: the picture's bytes are decoded by the class library's
 // picture (bitmaps, placeable and enhanced metafiles) or the system's imaging codecs (PNG, JPEG)
-// and drawn stretched through GDI. Installed
-// before main in every program that links this library (its build asks the linker for the anchor).
+// and drawn stretched through GDI; transparent bitmaps and bitmaps on printers take the halftone
+// path. Installed before main in every program that links this library (its build asks the linker
+// for the anchor).
 #include <cstdint>
 #include <exception>
+#include <optional>
 
+#include "richtext/formats/win/wpo_bitmap_painting.h"
 #include "richtext/formats/win/wpo_image_pictures.h"
 #include "richtext/formats/wpo_image.h"
 #include "win/canvas.h"
 #include "win/imaging_codecs.h"
 #include "win/picture.h"
+#include "win/windows_api.h"
 
 extern "C" {
 extern const int kesto_richtext_formats_win_pictures;
@@ -18,27 +22,53 @@ const int kesto_richtext_formats_win_pictures = 0;
 
 namespace {
 
-bool PaintWithGdi(const TWPOPicture& picture, TCustomCanvas& canvas, const TRect& rect, bool transparent) {
+// Plain stretching draws with the text aligned left; the context's own alignment (base line,
+// update position) comes back afterwards.
+class TLeftTextAlign {
+ public:
+  explicit TLeftTextAlign(HDC dc) : DC_(dc), Saved_(GetTextAlign(dc)) { SetTextAlign(dc, TA_LEFT); }
+  ~TLeftTextAlign() {
+    if (Saved_ != GDI_ERROR) SetTextAlign(DC_, Saved_);
+  }
+  TLeftTextAlign(const TLeftTextAlign&) = delete;
+  TLeftTextAlign& operator=(const TLeftTextAlign&) = delete;
+
+ private:
+  HDC DC_;
+  UINT Saved_;
+};
+
+TWPOPaintOutcome PaintDecoded(const TWPOPicture& picture, TCanvas& canvas, const TRect& rect,
+                              bool transparent) {
+  TPicture decoded;
+  LoadPicture(decoded, picture);
+  TGraphic* graphic = decoded.Graphic();
+  if (graphic == nullptr || graphic->Empty()) return {};
+  const bool printer = IsPrinterCanvas(canvas);
+  // Metafiles, and bitmaps shown opaque on the screen, are plainly stretched.
+  if (decoded.HasBitmap() && (transparent || printer))
+    return PaintHalftoneBitmap(decoded.Bitmap(), canvas, rect, transparent, printer);
+  const TLeftTextAlign align(canvas.Handle());
+  graphic->Draw(canvas, rect);
+  return {true, std::nullopt};
+}
+
+TWPOPaintOutcome PaintWithGdi(const TWPOPicture& picture, TCustomCanvas& canvas, const TRect& rect,
+                              bool transparent) {
   auto* gdiCanvas = dynamic_cast<TCanvas*>(&canvas);
-  if (gdiCanvas == nullptr) return false;
+  if (gdiCanvas == nullptr) return {};
   if (picture.Kind == TWPOPictureKind::Png || picture.Kind == TWPOPictureKind::Jpeg) {
     TDecodedPicture decoded;
     if (!DecodeWithImagingCodecs(
             {reinterpret_cast<const std::uint8_t*>(picture.Bytes.data()), picture.Bytes.size()}, decoded))
-      return false;
+      return {};
     decoded.Draw(*gdiCanvas, rect);
-    return true;
+    return {true, std::nullopt};
   }
   try {
-    TPicture decoded;
-    LoadPicture(decoded, picture);
-    TGraphic* graphic = decoded.Graphic();
-    if (graphic == nullptr || graphic->Empty()) return false;
-    graphic->SetTransparent(transparent && decoded.HasBitmap());
-    graphic->Draw(*gdiCanvas, rect);
-    return true;
+    return PaintDecoded(picture, *gdiCanvas, rect, transparent);
   } catch (const std::exception&) {
-    return false;
+    return {};
   }
 }
 

@@ -327,6 +327,27 @@ TEST_F(ImageObjects, ObjectStreamsKeepEveryKindOfPictureAndRefuseDamagedOnes) {
   EXPECT_TRUE(damaged.PictureData().Empty());
 }
 
+TEST_F(ImageObjects, TheColourATransparentPaintLeftOutIsKeptWithTheObject) {
+  // The platform reports the colour only for transparent bitmaps; a paint that reports none, or
+  // cannot draw at all, leaves the stored colour as it was.
+  const TPlatformSeam<TWPOPicturePainterSeam>::TOverride painter(
+      [](const TWPOPicture&, TCustomCanvas&, const TRect&, bool transparent) {
+        return transparent ? TWPOPaintOutcome{true, clPurple} : TWPOPaintOutcome{false, std::nullopt};
+      });
+  TWPOImage image;
+  image.SetPictureData(PictureFromPackedDib(Dib(2, 2, 24, 16)));
+  TRecordingCanvas canvas;
+  image.PaintOn(canvas, {0, 0, 50, 20});
+  EXPECT_EQ(image.TransparentColor, clWhite);
+  EXPECT_EQ(canvas.Placed.size(), 1u) << "a picture the platform cannot draw shows the placeholder";
+  image.Transparent = true;
+  image.PaintOn(canvas, {0, 0, 50, 20});
+  EXPECT_EQ(image.TransparentColor, clPurple);
+  const auto copy = CloneAs<TWPOImage>(image);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->TransparentColor, clPurple);
+}
+
 TEST_F(ImageObjects, ImageTagsGiveTheLinkAltTextAndSize) {
   struct TCase {
     std::map<std::string, std::string> Attributes;
@@ -429,7 +450,10 @@ TEST_F(ImageObjects, WithoutAPictureThePlaceholderNamesTheObject) {
   // hands its event the canvas at every paint.
   int painted = 0;
   const TPlatformSeam<TWPOPicturePainterSeam>::TOverride painter(
-      [&painted](const TWPOPicture&, TCustomCanvas&, const TRect&, bool) { return ++painted > 0; });
+      [&painted](const TWPOPicture&, TCustomCanvas&, const TRect&, bool) {
+        ++painted;
+        return TWPOPaintOutcome{true, std::nullopt};
+      });
   TWPOImage image;
   image.SetPictureData(PictureFromPackedDib(Dib(2, 2, 24, 16)));
   TRecordingCanvas canvas;
