@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "richtext/editing/text_order.h"
 #include "richtext/editing/wprtf_text_input.h"
 
 void TWPRTFTextInput::SetSelectionPoint(TParagraph* par, TLine* line, bool repaint, bool extend,
@@ -16,8 +17,10 @@ void TWPRTFTextInput::SetSelectionPoint(TParagraph* par, TLine* line, bool repai
   if (line != nullptr) position = std::clamp(position, 0, static_cast<int>(line->Length));
   if (extend && SelAnchor.Par != nullptr && par != nullptr) {
     const TTextPosition end{par, line, position};
-    if (HasSelection() && SelEnd == end) return;
-    const TTextPosition old = HasSelection() ? SelEnd : SelAnchor;
+    const bool hadSelection = HasSelection();
+    if (hadSelection && SelEnd == end) return;
+    const TTextPosition old = hadSelection ? SelEnd : SelAnchor;
+    const bool wasReversed = hadSelection && SelReversed;
     SelEnd = end;
     // A selection from one cell into another of the same table marks the cells between.
     if (par != SelAnchor.Par && (par->Flags & parInTable) && (SelAnchor.Par->Flags & parInTable) &&
@@ -26,7 +29,13 @@ void TWPRTFTextInput::SetSelectionPoint(TParagraph* par, TLine* line, bool repai
       PostChange(ChangeBit::EditState);
       return;
     }
-    SelReversed = AbsolutePosition(SelEnd) < AbsolutePosition(SelAnchor);
+    // Ordered against the old end, so a mouse move walks over the distance moved and never from
+    // the document's start: moving back, the end stands before the anchor when it did or when it
+    // passed the anchor on the way; moving on, when it did and did not pass the anchor.
+    if (StandsBefore(end, old))
+      SelReversed = wasReversed || LiesWithin(SelAnchor, end, old);
+    else
+      SelReversed = wasReversed && !LiesWithin(SelAnchor, old, end);
     if (repaint) RepaintSelectionLines(old, SelEnd);
   } else if (!extend) {
     if (HasSelection()) {
@@ -49,7 +58,7 @@ void TWPRTFTextInput::SetSelectionPoint(TParagraph* par, TLine* line, bool repai
 
 void TWPRTFTextInput::RepaintSelectionLines(const TTextPosition& a, const TTextPosition& b) {
   if (a.Par == nullptr || b.Par == nullptr || LayoutLock) return;
-  const bool aFirst = AbsolutePosition(a) <= AbsolutePosition(b);
+  const bool aFirst = !StandsBefore(b, a);
   TTextPosition p = aFirst ? a : b;
   const TTextPosition& last = aFirst ? b : a;
   // The walk ends at the later line, or at the document's end should it not be met.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "tests/richtext/editing/editing_fixture.h"
@@ -122,6 +123,36 @@ TEST_F(CursorMovesTest, AClickPlacesTheCursorAndAShiftClickSelects) {
   EXPECT_EQ(Dump(), "ab[cdef/g]^hij");
   EXPECT_TRUE(doc.SetCursorToPoint(0, 1, true, false));
   EXPECT_EQ(Dump(), "^abcdef/ghij");
+}
+
+// The selection's end dragged over wrapped lines and paragraphs, across the anchor and back: after
+// each move the selection is ordered as the text is.
+TEST_F(CursorMovesTest, ADraggedEndIsOrderedAgainstTheAnchorWhereverItMoves) {
+  SetTextWidth(4);
+  Format("abc d^ef/ghi jkl");
+  ASSERT_EQ(Dump(), "abc |d^ef/ghi |jkl");
+  doc.SetSelectionPoint(Par(0), Line(0, 1), true, false, 1);
+  struct TMove {
+    int Par, Line, Pos;
+    const char* Expected;
+  };
+  const TMove moves[] = {
+      {1, 0, 2, "abc |d[ef/gh]i |jkl"},  // on over a paragraph end
+      {0, 0, 1, "a]bc |d[ef/ghi |jkl"},  // back past the anchor
+      {0, 1, 0, "abc |]d[ef/ghi |jkl"},  // nearer, still before it
+      {0, 1, 3, "abc |d[ef]/ghi |jkl"},  // on past it in its line
+      {0, 0, 4, "abc ]|d[ef/ghi |jkl"},  // a line's end, before the anchor at the next line's start
+      {1, 1, 3, "abc |d[ef/ghi |jkl]"},  // on over lines and paragraphs at once
+      {0, 1, 1, "abc |d[]ef/ghi |jkl"},  // back onto the anchor
+      {0, 0, 0, "]abc |d[ef/ghi |jkl"},  // back to the start
+  };
+  for (const TMove& m : moves) {
+    doc.SetSelectionPoint(Par(m.Par), Line(m.Par, m.Line), true, true, m.Pos);
+    doc.Cursor = doc.SelEnd;
+    std::string dump = Dump();
+    dump.erase(std::remove(dump.begin(), dump.end(), '^'), dump.end());
+    EXPECT_EQ(dump, m.Expected) << "to " << m.Par << "," << m.Line << "," << m.Pos;
+  }
 }
 
 TEST_F(CursorMovesTest, TheEndOfAWrappedLineIsTheStartOfTheNext) {
