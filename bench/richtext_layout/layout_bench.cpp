@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/richtext_layout/bench_document.h"
+#include "bench/support/bench_document.h"
+#include "bench/support/bench_timing.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "tests/support/recording_canvas.h"
 
@@ -29,16 +30,6 @@ TNativeDocument& Shared() {
   return document;
 }
 
-// The recording canvas keeps every call; a benchmark drops them after each paint.
-void Forget(TRecordingCanvas& canvas) {
-  canvas.Placed.clear();
-  canvas.Fills.clear();
-  canvas.FillColors.clear();
-  canvas.Lines.clear();
-  canvas.Polylines.clear();
-  canvas.Order.clear();
-}
-
 void BM_FullFormat(benchmark::State& state) {
   TNativeDocument& d = Shared();
   for (auto _ : state) benchmark::DoNotOptimize(d.doc.FormatAll());
@@ -54,9 +45,8 @@ void BM_TypeCharacter(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     d.document.TypeCharacter(typed);
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    Forget(d.canvas);
+    times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    d.canvas.ForgetDrawing();
     d.document.RemoveTypedCharacter();
   }
   state.counters["p99_ms"] = BenchPercentile(times, 99);
@@ -77,7 +67,7 @@ void BM_PageScroll(benchmark::State& state) {
     d.doc.PaintWindow();
     misses += d.doc.FontCacheMisses() - before;
     ++paints;
-    Forget(d.canvas);
+    d.canvas.ForgetDrawing();
   }
   state.counters["cache_misses_per_repaint"] = static_cast<double>(misses) / std::max(1, paints);
 }

@@ -109,3 +109,15 @@ TRect TRecordingCanvas::ScrollDC(int dx, int dy, const TRect& scroll, const TRec
   if (dx > 0) band.Right = std::min(clip.Right, clip.Left + dx);
   return band;
 }
+
+void TRecordingCanvas::ForgetDrawing() {
+  Order.clear();
+  Scrolls.clear();
+  Placed.clear();
+  Polylines.clear();
+  Polygons.clear();
+  Lines.clear();
+  Texts.clear();
+  Fills.clear();
+  FillColors.clear();
+}

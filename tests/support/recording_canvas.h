@@ -90,6 +90,9 @@ class TRecordingCanvas : public TCustomCanvas {
     TRect Clip;
   };
 
+  // Drops what was drawn so far (the metrics and their counts stay): a long run repaints many times.
+  void ForgetDrawing();
+
   // One letter per drawing call, in order: F fill, T placed text, L line, P polyline, G polygon,
   // S scroll.
   std::string Order;

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/richtext_layout/bench_document.h"
+#include "bench/support/bench_document.h"
+#include "bench/support/bench_timing.h"
+#include "bench/support/win/wine_timing.h"
 #include "win/canvas.h"
 #include "win/windows_api.h"
 
@@ -20,34 +22,7 @@ namespace {
 
 constexpr int kDefaultKeystrokes = 300;
 constexpr int kWarmUpKeystrokes = 10;
-constexpr double kFrameMilliseconds = 16.0;
 constexpr const char* kClassName = "KestoTypedCharacterTiming";
-// fonts-dejavu-core: three faces, dealt out to the 60 font slots in turn. The metrics cache keys on
-// the slot, so every slot is a font of its own to the document.
-constexpr const char* kFaces[] = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"};
-
-// Wine maps drive Z: to the host's root.
-const std::string kCorpus = "Z:" KESTO_SOURCE_DIR "/../shared/corpus/moby-dick.txt";
-
-HWND CreateTimingWindow() {
-  WNDCLASSA type{};
-  type.lpfnWndProc = DefWindowProcA;
-  type.hInstance = GetModuleHandleA(nullptr);
-  type.lpszClassName = kClassName;
-  RegisterClassA(&type);
-  HWND window =
-      CreateWindowExA(0, kClassName, "typing", WS_POPUP | WS_VISIBLE, 0, 0, TBenchDocument::kWindowWidth,
-                      TBenchDocument::kWindowHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-  ValidateRect(window, nullptr);
-  return window;
-}
-
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
 // Types `typed` `keystrokes` times (after a few unmeasured ones), each taken out again untimed, and
 // prints how long each took until the window showed it, split into its two halves.
 void TimeKeystrokes(TBenchDocument& document, int keystrokes, char typed, const char* how) {
@@ -85,8 +60,8 @@ void TimeKeystrokes(TBenchDocument& document, int keystrokes, char typed, const 
 
 int main(int argc, char** argv) {
   const int keystrokes = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultKeystrokes;
-  const std::string corpus = argc > 2 ? argv[2] : kCorpus;
-  HWND window = CreateTimingWindow();
+  const std::string corpus = argc > 2 ? argv[2] : TimingCorpusPath();
+  HWND window = CreateTimingWindow(kClassName, "typing");
   if (window == nullptr) {
     std::fprintf(stderr, "no window (is there a display?)\n");
     return 1;
@@ -94,7 +69,7 @@ int main(int argc, char** argv) {
   HDC dc = GetDC(window);
   TCanvas canvas(dc);
   const auto formatStart = std::chrono::steady_clock::now();
-  TBenchDocument document(canvas, ReadBenchProse(corpus), [](int n) { return std::string(kFaces[n % 3]); });
+  TBenchDocument document(canvas, ReadBenchProse(corpus), TimingFace);
   const double formatTime = Milliseconds(std::chrono::steady_clock::now() - formatStart);
   document.ShowTypingPlace();
   std::printf("typed character under Wine, GDI metrics, %dx%d window, %d keystrokes\n",

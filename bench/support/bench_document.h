@@ -3,16 +3,18 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "richtext/layout/editor_host.h"
 
 class TCustomCanvas;
 class TWPRTFTextPaint;
+struct TParagraph;
 
-// The layout benchmarks' document: 10,000 paragraphs of corpus prose (about 1 MB; 500 pages on
+// The rich-text benchmarks' document: 10,000 paragraphs of corpus prose (about 1 MB; 500 pages on
 // fixed metrics) with tabs, a two-cell table row every 50 paragraphs and 60 fonts in 3 sizes, more
 // than the metrics cache holds, laid out in an 800 by 600 window on the given canvas. Characters
 // are typed into an ordinary paragraph in the middle. The header names no platform
-// type, so the Windows timing program can include it beside the platform's declarations.
+// type, so the Windows timing programs can include it beside the platform's declarations.
 class TBenchDocument {
  public:
   static constexpr int kParagraphs = 10000;
@@ -51,8 +53,17 @@ class TBenchDocument {
   std::unique_ptr<TImpl> Impl_;
 };
 
+// The window the document is shown in, as the editor control reports it.
+struct TBenchWindow : TEditorHost {
+  int ClientWidth() const override { return TBenchDocument::kWindowWidth; }
+  int ClientHeight() const override { return TBenchDocument::kWindowHeight; }
+  bool PostChangeMessage() override { return true; }
+};
+
+// Fills the empty `doc`, whose canvas and host are set, with the document described above and
+// formats it once; answers the ordinary paragraph in the middle.
+TParagraph* BuildBenchDocument(TWPRTFTextPaint& doc, const std::string& prose,
+                               const std::function<std::string(int)>& fontName);
+
 // The corpus prose the document is made of, as one line; a stand-in text when the file is missing.
 std::string ReadBenchProse(const std::string& path);
-
-// The time below which `percent` percent of the sampled times lie (the samples get sorted).
-double BenchPercentile(std::vector<double>& times, int percent);

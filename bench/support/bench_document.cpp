@@ -1,4 +1,4 @@
-#include "bench/richtext_layout/bench_document.h"
+#include "bench/support/bench_document.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,12 +16,6 @@ constexpr int kTabEvery = 7;
 constexpr int kTypedOffset = 5;
 constexpr std::uint8_t kHalfRow = 127;  // of the 255 shares of a row's width
 constexpr int kSpaceAfter = 270;        // twips: with it the text fills 500 pages on fixed metrics
-
-struct TBenchWindow : TEditorHost {
-  int ClientWidth() const override { return TBenchDocument::kWindowWidth; }
-  int ClientHeight() const override { return TBenchDocument::kWindowHeight; }
-  bool PostChangeMessage() override { return true; }
-};
 
 // Makes `left` and the paragraph after it the two cells, half the row's width each, of a table row.
 void MakeRow(TParagraph* left) {
@@ -54,12 +48,6 @@ std::string ReadBenchProse(const std::string& path) {
   return prose;
 }
 
-double BenchPercentile(std::vector<double>& times, int percent) {
-  if (times.empty()) return 0;
-  std::sort(times.begin(), times.end());
-  return times[std::min(times.size() - 1, times.size() * static_cast<std::size_t>(percent) / 100)];
-}
-
 struct TBenchDocument::TImpl {
   TBenchWindow Window;
   TWPRTFTextPaint Doc;
@@ -67,32 +55,38 @@ struct TBenchDocument::TImpl {
   int TypedAt = 0;  // where the last character was typed, from the paragraph's start
 };
 
-TBenchDocument::TBenchDocument(TCustomCanvas& canvas, const std::string& prose,
-                               const std::function<std::string(int)>& fontName)
-    : Impl_(std::make_unique<TImpl>()) {
-  TWPRTFTextPaint& doc = Impl_->Doc;
-  doc.SetCanvas(&canvas);
-  doc.Host = &Impl_->Window;
-  for (int f = 0; f < kFonts; ++f) doc.Header.AddFontName(fontName(f));
+TParagraph* BuildBenchDocument(TWPRTFTextPaint& doc, const std::string& prose,
+                               const std::function<std::string(int)>& fontName) {
+  for (int f = 0; f < TBenchDocument::kFonts; ++f) doc.Header.AddFontName(fontName(f));
   std::size_t at = 0;
   TParagraph* par = doc.FirstPar;
-  for (int n = 0; n < kParagraphs; ++n) {
+  for (int n = 0; n < TBenchDocument::kParagraphs; ++n) {
     if (at + kParagraphLength > prose.size()) at = 0;
     std::string text = prose.substr(at, kParagraphLength);
     at += kParagraphLength;
     if (n % kTabEvery == 0) text[10] = '\t';
     if (n > 0) doc.InsertParagraph(par, kParagraphLength);
     TAttr attr;
-    attr.Font = static_cast<std::uint8_t>(n % kFonts);
+    attr.Font = static_cast<std::uint8_t>(n % TBenchDocument::kFonts);
     attr.Size = static_cast<std::uint8_t>(9 + n % 3);
     doc.InsertTextInParagraph(par, 0, &attr, text);
     par->SpaceAfter = kSpaceAfter;
   }
   // The rows are made once every paragraph stands: a paragraph split off a cell would be a cell too.
-  for (int n = kTableEvery; n < kParagraphs; n += kTableEvery) MakeRow(doc.ParagraphByIndex(n - 1));
+  for (int n = kTableEvery; n < TBenchDocument::kParagraphs; n += kTableEvery)
+    MakeRow(doc.ParagraphByIndex(n - 1));
   doc.FormatAll();
   // The middle paragraph follows a table row: typing goes into ordinary text.
-  Impl_->Typing = doc.ParagraphByIndex(kParagraphs / 2 + 1);
+  return doc.ParagraphByIndex(TBenchDocument::kParagraphs / 2 + 1);
+}
+
+TBenchDocument::TBenchDocument(TCustomCanvas& canvas, const std::string& prose,
+                               const std::function<std::string(int)>& fontName)
+    : Impl_(std::make_unique<TImpl>()) {
+  TWPRTFTextPaint& doc = Impl_->Doc;
+  doc.SetCanvas(&canvas);
+  doc.Host = &Impl_->Window;
+  Impl_->Typing = BuildBenchDocument(doc, prose, fontName);
 }
 
 TBenchDocument::~TBenchDocument() = default;
