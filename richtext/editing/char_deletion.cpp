@@ -8,6 +8,10 @@ bool IsCell(const TParagraph* par) {
 bool AtParagraphEnd(const TTextPosition& p) {
   return p.Line->Next == nullptr && p.Pos >= p.Line->Length;
 }
+// A cell keeps its row: deleting at its end joins nothing, so nothing is recorded for the next one.
+bool JoinsNext(const TParagraph* par) {
+  return par->Next != nullptr && !IsCell(par);
+}
 }  // namespace
 
 void TWPRTFTextInput::Backspace() {
@@ -135,10 +139,16 @@ void TWPRTFTextInput::DeleteAtCursor() {
 void TWPRTFTextInput::DeleteCharacter() {
   TParagraph* par = Cursor.Par;
   TLine* line = Cursor.Line;
-  const bool joins = AtParagraphEnd(Cursor) && par->Next != nullptr;
+  const bool joins = AtParagraphEnd(Cursor) && JoinsNext(par);
   if (joins && IsProtectedAt(par->Next, par->Next->FirstLine, 0)) return;
-  SaveUndo(par, kUndoText, kReportDeleting);
-  if (joins) SaveUndo(par->Next, kUndoDeletedParagraph, kReportDeleting);
+  if (joins) {
+    // The paragraph takes over properties of the one it absorbs (all of a cell's), so undo must
+    // bring its properties back too, not only its text.
+    SaveUndo(par->Next, kUndoDeletedParagraph, kReportDeleting);
+    SaveUndo(par, kUndoParagraph, kReportDeleting);
+  } else {
+    SaveUndo(par, kUndoText, kReportDeleting);
+  }
   if (line->Attrs && Cursor.Pos > 0 && Cursor.Pos < line->Length &&
       (line->Attrs[Cursor.Pos].Style & afsDBCSTwo))
     --Cursor.Pos;
@@ -171,10 +181,14 @@ void TWPRTFTextInput::DeleteEmptyLine() {
     Run_.Changed = true;
     return;
   }
-  if (par->Next != nullptr && IsProtectedAt(par->Next, par->Next->FirstLine, 0)) return;
-  if (par->Next != nullptr) SaveUndo(par->Next, kUndoDeletedParagraph, kReportDeleting);
-  SaveUndo(par, kUndoParagraph, kReportDeleting);
   const bool lastLine = line->Next == nullptr;
+  // The last line of a cell, or of the last paragraph, has nothing after it to take.
+  if (lastLine && !JoinsNext(par)) return;
+  if (par->Next != nullptr && IsProtectedAt(par->Next, par->Next->FirstLine, 0)) return;
+  // On the last line a paragraph goes (the empty one or the next); on an earlier line only the
+  // lines of this one join.
+  if (lastLine) SaveUndo(par->Next, kUndoDeletedParagraph, kReportDeleting);
+  SaveUndo(par, kUndoParagraph, kReportDeleting);
   const int number = ParagraphNumber(par);
   // The empty paragraph may go as a whole: what follows is measured where the cursor now stands.
   DeleteChars(1);

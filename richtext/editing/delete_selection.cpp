@@ -88,9 +88,13 @@ bool TWPRTFTextInput::SelectionIsProtected(const TTextPosition& a, const TTextPo
 }
 
 bool TWPRTFTextInput::KeepsTableStructure(const TTextPosition& a, const TTextPosition& b) const {
+  // The end paragraph counts too: a range ending inside a row's first cell would otherwise pull
+  // that cell's text out of its row and leave the row's other cells without it.
   bool cells = false;
-  for (const TParagraph* par = a.Par; par != nullptr && par != b.Par; par = par->Next)
-    cells = cells || IsCell(par);
+  for (const TParagraph* par = a.Par; par != nullptr && !cells; par = par->Next) {
+    cells = IsCell(par);
+    if (par == b.Par) break;
+  }
   if (!cells) return false;
   // A range that covers whole tables takes them away with their structure.
   const bool startsBeforeTable =

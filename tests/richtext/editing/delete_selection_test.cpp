@@ -47,6 +47,15 @@ TEST_F(DeleteSelectionTest, PositionsBeyondTheLineDeleteNothingOutsideTheSelecti
   EXPECT_EQ(Dump(), "^/def");
 }
 
+TEST_F(DeleteSelectionTest, ARangeEndingInARowsFirstCellKeepsTheRow) {
+  RunUndoCases({
+      {"x[y/<cell,next,w=128,l=0>a]^b/<cell,prev,w=127,l=128>cd", DeleteIt(true),
+       "x^/<cell,next,w=128,l=0>b/<cell,prev,w=127,l=128>cd"},
+      {"x[y/<cell,next,w=128,l=0>]^ab/<cell,prev,w=127,l=128>cd", DeleteIt(true),
+       "x^/<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd"},
+  });
+}
+
 TEST_F(DeleteSelectionTest, KeepingTheTableEmptiesTheRestOfTheAnchorCell) {
   BuildDocument(doc, "<cell,next,w=128,l=0>a[b|cd/<cell,prev,w=127,l=128>e]^f");
   EXPECT_TRUE(doc.DeleteSelection());

@@ -163,12 +163,11 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
     if (std::string fault = StepFault(doc); !fault.empty()) return log + fault + "\n" + DumpDocument(doc);
   }
   for (std::size_t i = doc.UndoSteps().size(); i > 0 && !doc.UndoSteps().empty(); --i) doc.Undo();
+  // Marked cells show the selection, which undo leaves alone.
+  doc.UnmarkCells();
   doc.FormatAll();
   doc.UpdateNumbering();
-  // Documents with tables are left out of the comparison: undoing edits in them can still lose the
-  // cells' row flags.
-  const bool tables = start.find("<cell") != std::string::npos;
-  if (const std::string undone = Unbroken(DumpChain(doc.FirstPar)); !tables && undone != original)
+  if (const std::string undone = Unbroken(DumpChain(doc.FirstPar)); undone != original)
     return log + "undo to the start gave\n" + undone + "\ninstead of\n" + original;
   return "";
 }

@@ -12,6 +12,6 @@
 //
 // After every step: the model's invariants, and the cursor and selection inside their lines. At the
 // end, undoing every step (each change starting its undo group, as the control does) gives the
-// starting text and paragraph formats again, for documents without tables.
+// starting text and paragraph formats again, tables with their rows and cells included.
 // The answer is empty, or what went wrong with the steps that led there.
 std::string RunRandomEditing(std::span<const std::uint8_t> bytes);

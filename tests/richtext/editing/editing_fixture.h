@@ -66,6 +66,9 @@ class EditingTest : public ::testing::Test {
   // Runs each case: the start formatted (40 characters a line), the operation, then the dump and
   // the model's invariants.
   void RunCases(std::initializer_list<struct TEditCase> cases, const std::function<void()>& setUp = nullptr);
+  // Runs each case with undo on, then undoes the operation: the start comes back (its text and
+  // paragraphs, without cursor and selection).
+  void RunUndoCases(std::initializer_list<struct TEditCase> cases);
 
   TFakeEditorHost host;
   TRecordingCanvas canvas;
@@ -117,5 +120,17 @@ inline void EditingTest::RunCases(std::initializer_list<TEditCase> cases,
     c.Operation(doc);
     EXPECT_EQ(Dump(), c.Expected) << "from " << c.Start;
     EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
+  }
+}
+
+inline void EditingTest::RunUndoCases(std::initializer_list<TEditCase> cases) {
+  doc.EditOptions |= wpActivateUndo;
+  for (const TEditCase& c : cases) {
+    std::string start;
+    RunCases({c}, [&] { start = DumpChain(doc.FirstPar); });
+    doc.Undo();
+    doc.FormatAll();
+    EXPECT_EQ(DumpChain(doc.FirstPar), start) << "undoing from " << c.Start;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "undoing from " << c.Start;
   }
 }

@@ -83,6 +83,23 @@ TEST_F(TypingTest, DeletionsRecordUndoBeforeTheyChangeAParagraph) {
   EXPECT_EQ(DumpChain(doc.FirstPar), "ab |cd");
 }
 
+TEST_F(TypingTest, DeletionsAtCellEdgesUndoToTheSameTable) {
+  RunUndoCases({
+      // Nothing joins at a cell's end or after a table, so there is nothing for undo to re-create.
+      {"<cell,next,w=128,l=0>ab^/<cell,prev,w=127,l=128>cd", Keys(kDel),
+       "<cell,next,w=128,l=0>ab^/<cell,prev,w=127,l=128>cd"},
+      {"<cell,next,w=128,l=0>^/<cell,prev,w=127,l=128>", Keys(kDel),
+       "<cell,next,w=128,l=0>^/<cell,prev,w=127,l=128>"},
+      {"<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd/^x", Keys(kBack),
+       "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd^/x"},
+      // A paragraph joining a row's first cell becomes that cell; undo makes it plain again.
+      {"<li=100>x^/<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd", Keys(kDel),
+       "<cell,next,li=100,w=128,l=0>x^ab/<cell,prev,w=127,l=128>cd"},
+      {"<li=100>^/<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd", Keys(kDel),
+       "<cell,next,w=128,l=0>^ab/<cell,prev,w=127,l=128>cd"},
+  });
+}
+
 TEST_F(TypingTest, ARefusedCharacterLeavesTheCursorWhereItWas) {
   RunCases({{"{P:ab}^{P:c}", Keys("XY"), "{P:ab^c}"}, {"{P:ab}^{P:c}", Keys("X"), "{P:ab^c}"}},
            [&] { doc.ProtectedProp = ppProtected; });

@@ -364,4 +364,15 @@ TEST_F(UndoTest, ParagraphStepsOfACellBringItsCellDataBack) {
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
+TEST_F(UndoTest, AParagraphStepOfAParagraphWithoutCellDataTakesAwayWhatItTookOver) {
+  Build("<li=100>^a/<cell,next,w=128,l=0>b/<cell,prev,w=127,l=128>c");
+  doc.SaveUndo(doc.FirstPar, ukParagraph, kStructure);
+  TParagraph* first = doc.FirstPar;
+  first->Flags = first->Next->Flags;
+  GetTableObject(first)->Width = 128;
+  doc.Undo();
+  EXPECT_EQ(Dump(), "<li=100>^a/<cell,next,w=128,l=0>b/<cell,prev,w=127,l=128>c");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
 }  // namespace
