@@ -2,8 +2,8 @@
 
 // The one way the class library includes the platform headers. The platform maps several function
 // names to their "A" or "W" forms with macros; our classes use some of those names for members
-// (DrawText, TextOut, ExtTextOut, GetObject, MessageBox, FindText, ReplaceText), so the macros are removed
-// here and the "A" functions are called by their full names.
+// (DrawText, TextOut, ExtTextOut, GetObject, MessageBox, FindText, ReplaceText, GetPrinter,
+// SetPrinter), so the macros are removed here and the "A" functions are called by their full names.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -21,3 +21,5 @@
 #undef MessageBox
 #undef FindText
 #undef ReplaceText
+#undef GetPrinter
+#undef SetPrinter
