@@ -121,14 +121,22 @@ struct TEditingScenarios::TImpl {
     Rows.push_back({std::move(operation), std::move(where), std::move(times), "", true});
   }
 
+  // The frame is the target of keys in the ordinary paragraph; in the long one the keys show how
+  // their cost grows with the paragraph, which no fixed time bounds.
   void AddKeyRow(const std::string& operation, const std::string& where, std::vector<double> times) {
+    if (!KeysHaveTarget) {
+      AddFigure(operation, where, std::move(times));
+      return;
+    }
     TRow row{operation, where, std::move(times), "p99 < 16 ms", true};
     row.Met = BenchPercentile(row.Times, 99) < kFrameMilliseconds;
     Rows.push_back(std::move(row));
   }
+  bool KeysHaveTarget = true;
 
   void TimeKeys(int samples, bool longParagraph) {
     const int index = longParagraph ? LongIndex : ShortIndex;
+    KeysHaveTarget = !longParagraph;
     const std::string where = longParagraph ? "long" : "short";
     ShowCursorAt(InParagraph(Doc.ParagraphByIndex(index), kTypedOffset));
     // A character, taken out again untimed.

@@ -10,8 +10,9 @@ class TCustomCanvas;
 // through the editing layer as the editor control drives it: each timed step runs from the call
 // (InputText for keys) until the window shows the result. Keys are timed in an ordinary paragraph
 // of 100 characters in the middle of the document and in a long one of 100 times that just below
-// it, so the table shows what a keystroke costs per paragraph length. The header names no platform
-// type, so the Windows timing program can include it beside the platform's declarations.
+// it, so the table shows what a keystroke costs per paragraph length; the 16 ms frame is the keys'
+// target in the ordinary paragraph. The header names no platform type, so the Windows timing
+// program can include it beside the platform's declarations.
 class TEditingScenarios {
  public:
   // `settle` ends every timed step (a real canvas finishes its drawing); `forget` follows it,
