@@ -153,12 +153,14 @@ void TWPRTFTextInput::DeleteCharacter() {
       (line->Attrs[Cursor.Pos].Style & afsDBCSTwo))
     --Cursor.Pos;
   const int height = line->Height;
+  const int parHeight = ParagraphHeight(*par);
   DeleteChars(1);
   par = Cursor.Par;
   if (par->FirstLine->Length == 0 && par->FirstLine->Next == nullptr) par->EndAttr = CurrentAttr;
   Rewrap(par);
   LayoutText(par);
-  if (Cursor.Line->Height != height) Run_.Scope = rsWindow;
+  // A join, or a paragraph a line shorter, moves the text below it up: the whole window is stale.
+  if (joins || Cursor.Line->Height != height || ParagraphHeight(*par) != parHeight) Run_.Scope = rsWindow;
   NotifyChange();
   if (PlaceCaretHook) PlaceCaretHook();
 }

@@ -4,14 +4,6 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
 
-namespace {
-int ParagraphHeight(const TParagraph* par) {
-  int height = 0;
-  for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) height += line->Height;
-  return height;
-}
-}  // namespace
-
 void TWPRTFTextInput::FireSaveForUndo(bool always) {
   if (!SaveForUNDO) return;
   if (always || HasSelection() || Cursor.Par != LastUndoEventPar_) {
@@ -116,7 +108,7 @@ void TWPRTFTextInput::TypeChar(char ch, bool more) {
   TParagraph* par = Cursor.Par;
   SaveUndo(par, kUndoText, kReportTyping);
   Cursor.Pos = std::clamp(Cursor.Pos, 0, static_cast<int>(Cursor.Line->Length));
-  const int height = ParagraphHeight(par);
+  const int height = ParagraphHeight(*par);
   FullRepaint = Cursor.Pos == 0 && Cursor.Line->Length == 0 && IsNumbered(*par);
   par->Flags |= parNeedsReformat;
   // A refused character (protected text, a full table cell) leaves the cursor where it was.
@@ -127,7 +119,7 @@ void TWPRTFTextInput::TypeChar(char ch, bool more) {
   const int xOffset = XOffset;
   Rewrap(par);
   CalcLineHeight(Cursor.Par, Cursor.Line);
-  if (ParagraphHeight(par) != height || ch == kLineBreak) {
+  if (ParagraphHeight(*par) != height || ch == kLineBreak) {
     LayoutText(par);
     Run_.Changed = true;
   }

@@ -52,6 +52,12 @@ void TWPRTFTextInput::NotifyChange() {
   if (CursorChangedHook) CursorChangedHook();
 }
 
+int TWPRTFTextInput::ParagraphHeight(const TParagraph& par) {
+  int height = 0;
+  for (const TLine* line = par.FirstLine; line != nullptr; line = line->Next) height += line->Height;
+  return height;
+}
+
 bool TWPRTFTextInput::DeleteChars(int n) {
   bool first = false;
   for (int i = 0; i < n; ++i) {

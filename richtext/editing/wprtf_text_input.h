@@ -93,6 +93,8 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
 
   // A paragraph with a numbering style or level.
   static bool IsNumbered(const TParagraph& par) { return par.NumberStyle != 0 || par.NumberLevel != 0; }
+  // The sum of the paragraph's line heights: when an edit changes it, the text below moves.
+  static int ParagraphHeight(const TParagraph& par);
 
   // ---- Text positions ----
   // One character forward or back across lines and paragraphs; false at the end or start of the

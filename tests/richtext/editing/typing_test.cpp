@@ -130,4 +130,26 @@ TEST_F(TypingTest, OneCharacterRepaintsItsLineAndMoreLeaveThePaintToTheCaller) {
   EXPECT_EQ(notices, 2);
 }
 
+TEST_F(TypingTest, ADeletionThatMovesTheTextBelowRepaintsTheWindow) {
+  const std::string wrapped = std::string(30, 'x') + " " + std::string(12, 'y');
+  Format(wrapped);
+  ASSERT_NE(Dump().find('|'), std::string::npos);  // two lines of 40 characters
+  struct TCase {
+    std::string Start;
+    std::string Keys;
+    TWPRTFTextInput::TRepaintScope Scope;
+  };
+  for (const TCase& c : {
+           TCase{"ab^c/de", kDel, TWPRTFTextInput::rsChangedLines},
+           TCase{"a^bc/de", kBack, TWPRTFTextInput::rsChangedLines},
+           TCase{"ab^/de", kDel, TWPRTFTextInput::rsWindow},   // the next paragraph joins this one
+           TCase{"ab/^de", kBack, TWPRTFTextInput::rsWindow},  // this paragraph joins the one before
+           TCase{"^" + wrapped + "/z", kDel + kDel + kDel + kDel, TWPRTFTextInput::rsWindow},  // one line
+       }) {
+    Format(c.Start);
+    EXPECT_EQ(static_cast<int>(doc.ProcessChars(c.Keys)), static_cast<int>(c.Scope)) << c.Start;
+    EXPECT_EQ(Dump().find('|'), std::string::npos) << Dump();
+  }
+}
+
 }  // namespace
