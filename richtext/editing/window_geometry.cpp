@@ -43,6 +43,8 @@ void TWPRTFTextInput::SetZooming(int percent) {
     TWPRTFTextPaint::SetZooming(percent);
   }
   Header.Changed();
+  // The characters' stored widths and heights were measured at the old zoom.
+  Remeasure();
   ScrollToCursor();
   Invalidate();
 }

@@ -76,8 +76,17 @@ TLineFrame TWPRTFTextPaint::LineFrameAt(TParagraph* par, TLine* line, int top) {
 
 TLineFrame TWPRTFTextPaint::LineFrame(TParagraph* par, TLine* line) {
   TLineFrame frame = LineFrameAt(par, line, line->Y - YOffset + PrintOffsetY);
-  if (!HasSelection() || Printing || (PaintMode & (PaintModeBit::NoSelection | PaintModeBit::Printing)))
+  if (Printing || (PaintMode & (PaintModeBit::NoSelection | PaintModeBit::Printing))) return frame;
+  // Marked cells show as a block of wholly selected cells; the text range of the drag that marked
+  // them runs through cells outside the block and ends inside one.
+  if (MarkedCellCount > 0) {
+    if (par->Flags & parCellMarked) {
+      frame.SelEnd = line->Length;
+      frame.EndSelected = true;
+    }
     return frame;
+  }
+  if (!HasSelection()) return frame;
   auto place = [&](const TTextPosition& pos) {
     return TPlace{ParagraphNumber(pos.Par), LineIndex(pos.Par, pos.Line), pos.Pos};
   };

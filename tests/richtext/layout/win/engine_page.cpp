@@ -3,6 +3,7 @@
 #include "richtext/layout/wprtf_text_paint.h"
 #include "tests/richtext/layout/painted_object.h"
 #include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/window_host.h"
 
 namespace {
 
@@ -12,15 +13,6 @@ constexpr int kObjectX = 190;
 constexpr int kObjectY = 2;
 constexpr int kObjectWidth = 40;
 constexpr int kObjectHeight = 14;
-
-struct TWindowHost : TEditorHost {
-  TWindowHost(int width, int height) : Width(width), Height(height) {}
-  int ClientWidth() const override { return Width; }
-  int ClientHeight() const override { return Height; }
-  bool PostChangeMessage() override { return true; }
-  int Width;
-  int Height;
-};
 
 }  // namespace
 
