@@ -149,6 +149,9 @@ class TWPRtfReader : public TWPTextReader {
   void ReadPicture();
   // The object's record, null when the document has no room for one.
   TTextObj* PlacePicture(std::unique_ptr<TWPObjectBase> object, const TRtfPictureState& picture);
+  // A record of the given size for the object, with the picture's anchor, offsets and wrap mode;
+  // null when the document has no room for one (the caller still owns a new object then).
+  TTextObj* PlaceObject(TWPObjectBase* object, const TRtfPictureState& picture, int widthTW, int heightTW);
   // A record for the object where the reader stands, its placeholder in the text when it stands in
   // a line; null when the document has no room for one (the caller still owns a new object then).
   TTextObj* AddPlacement(TWPObjectBase* object, std::uint8_t anchor);

@@ -1,5 +1,6 @@
 // Pictures linked by file name and objects read from their own object stream.
 #include <exception>
+#include <typeinfo>
 
 #include "base/file_name.h"
 #include "base/file_system.h"
@@ -11,6 +12,17 @@
 namespace {
 
 constexpr std::size_t kMaxFileName = 255;
+
+// The document's object a named object read from its stream stands for: the one of that name and
+// class. An object the document shows at several places is written once per place, and reads back
+// as one object again.
+TWPObjectBase* SameNamedObject(const TWPRTFText& document, const TWPObject& read) {
+  if (read.ObjName.empty()) return nullptr;
+  const TTextObj* record = document.FindObjectByName(read.ObjName);
+  if (record == nullptr || record->Object == nullptr) return nullptr;
+  TWPObjectBase& found = *record->Object;
+  return typeid(found) == typeid(read) ? &found : nullptr;
+}
 
 }  // namespace
 
@@ -71,6 +83,16 @@ void TWPRtfReader::ReadObjectData(TRtfPictureState& picture) {
   TStreamObjectFacts facts;
   std::unique_ptr<TWPObject> object = CreateObjectFromStream(RtfText, picture.Data, facts);
   if (object == nullptr) return;
+  if (TWPObjectBase* shared = SameNamedObject(*RtfText, *object)) {
+    // This place keeps its own size, anchor and text; the copy read here goes.
+    const std::string extra = object->Extra.substr(0, kRecordTextLength);
+    object.reset();
+    TTextObj* record = PlaceObject(shared, picture, facts.WidthTW, facts.HeightTW);
+    if (record == nullptr) return;
+    record->ExtraText = extra;
+    ObjectRead_ = true;
+    return;
+  }
   try {
     object->LoadObject(&picture.Data);
     object->AfterStreamLoad();

@@ -140,13 +140,18 @@ TTextObj* TWPRtfReader::PlacePicture(std::unique_ptr<TWPObjectBase> object, cons
   if (height > 0) object->HeightTW = height;
   // Without a goal size the placement takes the size the object found in its picture: a record of
   // size 0 would be written as nothing.
-  const int recordWidth = width > 0 ? width : object->WidthTW;
-  const int recordHeight = height > 0 ? height : object->HeightTW;
-  TTextObj* record = AddPlacement(object.get(), picture.Anchor);
+  TTextObj* record = PlaceObject(object.get(), picture, width > 0 ? width : object->WidthTW,
+                                 height > 0 ? height : object->HeightTW);
+  if (record != nullptr) static_cast<void>(object.release());  // the document's object record owns it now
+  return record;
+}
+
+TTextObj* TWPRtfReader::PlaceObject(TWPObjectBase* object, const TRtfPictureState& picture, int widthTW,
+                                    int heightTW) {
+  TTextObj* record = AddPlacement(object, picture.Anchor);
   if (record == nullptr) return nullptr;
-  static_cast<void>(object.release());  // the document's object record owns it now
-  record->WidthTW = recordWidth;
-  record->HeightTW = recordHeight;
+  record->WidthTW = widthTW;
+  record->HeightTW = heightTW;
   record->XOffsetTW = picture.RelX;
   record->YOffsetTW = picture.RelY;
   record->WrapKind = picture.Wrap;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <tuple>
+#include <typeinfo>
 
 #include "base/byte_writer.h"
 #include "base/code_page.h"
@@ -12,6 +13,7 @@
 #include "base/platform_seam.h"
 #include "richtext/formats/text_writer.h"
 #include "richtext/formats/wpo_image.h"
+#include "richtext/formats/wpo_shape.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text_io.h"
 #include "tests/richtext/formats/html_fixture.h"
@@ -238,6 +240,93 @@ TEST_F(ImageObjects, DocumentsKeepTheirPicturesThroughTheRtfWriterInEveryObjectF
       }
     }
   }
+}
+
+// An object in the private form the writer gives objects, hexadecimal object stream and all.
+std::string PrivateForm(TWPObject& object) {
+  TMemoryStream stream;
+  object.SaveObject(stream);
+  const std::string_view bytes = stream.View();
+  return "{\\*\\wpobjdata{" + Hex(TBytes(bytes.begin(), bytes.end())) + "}}";
+}
+
+TEST_F(ImageObjects, ANamedObjectReadAgainIsTheDocumentsObjectAtOneMorePlace) {
+  // The second object is read where the first is already in the document; each place keeps the
+  // size and text it was written with.
+  auto image = [](const char* name, int width, const char* extra) {
+    auto made = std::make_unique<TWPOImage>();
+    made->SetPictureData(PictureFromPackedDib(Dib(2, 2, 24, 16)));
+    made->ObjName = name;
+    made->WidthTW = width;
+    made->HeightTW = width / 2;
+    made->Extra = extra;
+    return std::unique_ptr<TWPObject>(std::move(made));
+  };
+  auto shape = [](const char* name) {
+    auto made = std::make_unique<TWPOShape>();
+    made->ObjName = name;
+    made->WidthTW = 900;
+    made->HeightTW = 450;
+    return std::unique_ptr<TWPObject>(std::move(made));
+  };
+  struct TCase {
+    const char* Name;
+    std::unique_ptr<TWPObject> First, Second;
+    bool Shared;
+  };
+  TCase cases[] = {
+      {"the same name", image("logo", 400, "one"), image("logo", 600, "two"), true},
+      {"names differing in case", image("logo", 400, "one"), image("LOGO", 600, "two"), true},
+      {"a shape of the picture's name", image("logo", 400, "one"), shape("logo"), false},
+      {"no names", image("", 400, "one"), image("", 600, "two"), false},
+  };
+  for (TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TRtfRead read = ReadRtf("{\\rtf1 a" + PrivateForm(*c.First) + "b" + PrivateForm(*c.Second) + "c}");
+    EXPECT_EQ(read.Text(), "a{O1}b{O2}c");
+    const TTextObj* first = read.Doc->FindObject(1);
+    const TTextObj* second = read.Doc->FindObject(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->Object == second->Object, c.Shared);
+    EXPECT_EQ(std::tuple(second->WidthTW, second->HeightTW),
+              std::tuple(c.Second->WidthTW, c.Second->HeightTW));
+    EXPECT_EQ(second->ExtraText, c.Second->Extra);
+    EXPECT_EQ(typeid(*second->Object), c.Shared ? typeid(*first->Object) : typeid(*c.Second));
+  }
+}
+
+TEST_F(ImageObjects, APictureShownAtTwoPlacesStaysOneObjectThroughTheRtfWriter) {
+  const std::string dib = "\\dibitmap0\\picwgoal300\\pichgoal200 " + Hex(Dib(2, 2, 24, 16));
+  TRtfRead first =
+      ReadRtf("{\\rtf1 a{\\pict" + dib + "}b{\\pict\\ppar\\relx300\\rely-120\\picwrap2" + dib + "}c}");
+  TTextObj* inLine = first.Doc->FindObject(1);
+  TTextObj* floating = first.Doc->FindObject(2);
+  ASSERT_NE(inLine, nullptr);
+  ASSERT_NE(floating, nullptr);
+  inLine->Object->ObjName = "logo";
+  // The floating place shows the in-line picture too, at a size of its own.
+  TWPObjectBase* copy = floating->Object;
+  floating->Object = inLine->Object;
+  ASSERT_TRUE(first.Doc->FreeObject(copy));
+  floating->WidthTW = 600;
+  floating->HeightTW = 400;
+
+  const TRtfRead second = ReadBack(*first.Doc);
+  // The writer puts floating objects first, so the places may come back under other numbers.
+  const TTextObj* backInLine = nullptr;
+  const TTextObj* backFloating = nullptr;
+  for (const TTextObj* record = second.Doc->FirstObject(); record != nullptr; record = record->Next)
+    (IsFloating(*record) ? backFloating : backInLine) = record;
+  ASSERT_NE(backInLine, nullptr);
+  ASSERT_NE(backFloating, nullptr);
+  EXPECT_EQ(second.Text(), "a{O" + std::to_string(backInLine->Id) + "}bc");
+  EXPECT_EQ(backInLine->Object, backFloating->Object);
+  EXPECT_EQ(backInLine->Object->ObjName, "logo");
+  EXPECT_EQ(std::tuple(backInLine->WidthTW, backInLine->HeightTW), std::tuple(300, 200));
+  EXPECT_EQ(std::tuple(backFloating->AnchorKind, backFloating->XOffsetTW, backFloating->YOffsetTW,
+                       backFloating->WrapKind, backFloating->WidthTW, backFloating->HeightTW),
+            std::tuple(kAnchorParagraph, 300, -120, 2, 600, 400));
 }
 
 TEST_F(ImageObjects, PicturesWithoutSizeOrDataWriteNothing) {
