@@ -110,11 +110,10 @@ TObjectSizeTW FrameObjectSize(int frameWidth, int frameHeight, int pixelsPerInch
   return size;
 }
 
-TPoint FloatingObjectPlace(const TRect& frame, int pageLeft, int horizontalOffset, int verticalOffset,
-                           int zoomPercent, int border) {
+TPoint FloatingObjectPlace(const TRect& frame, TPoint pageOrigin, int zoomPercent, int border) {
   const int zoom = EffectiveZoom(zoomPercent);
-  return {MulDiv(frame.Left + border - horizontalOffset - pageLeft, 100, zoom),
-          MulDiv(verticalOffset + frame.Top + border, 100, zoom)};
+  return {MulDiv(frame.Left + border - pageOrigin.X, 100, zoom),
+          MulDiv(frame.Top + border - pageOrigin.Y, 100, zoom)};
 }
 
 TRect FrameAroundObject(const TRect& object, int border) {

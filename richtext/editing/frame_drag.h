@@ -81,9 +81,10 @@ TObjectSizeTW FrameObjectSize(int frameWidth, int frameHeight, int pixelsPerInch
                               double ratio, int border = kFrameBorderWidth);
 
 // Where a floating object stands, in pixels at 100 % zoom, when its frame has been moved to
-// `frame`: the inside of the frame relative to the page's left edge and the document's top.
-TPoint FloatingObjectPlace(const TRect& frame, int pageLeft, int horizontalOffset, int verticalOffset,
-                           int zoomPercent, int border = kFrameBorderWidth);
+// `frame`: the inside of the frame relative to `pageOrigin`, the window point where the page's
+// top-left corner stands in the scrolled view (floating positions count from the page's edge).
+TPoint FloatingObjectPlace(const TRect& frame, TPoint pageOrigin, int zoomPercent,
+                           int border = kFrameBorderWidth);
 
 // The frame's bounds round an object painted at `object` (device pixels).
 TRect FrameAroundObject(const TRect& object, int border = kFrameBorderWidth);

@@ -17,8 +17,9 @@ int TWPLayerFrameHost::PixelsPerInch() const {
 int TWPLayerFrameHost::Zoom() const {
   return Layer_.Zooming();
 }
-TPoint TWPLayerFrameHost::ScrollOffset() const {
-  return {Layer_.LayoutToScreen(Layer_.XOffset), Layer_.LayoutToScreen(Layer_.YOffset)};
+TPoint TWPLayerFrameHost::PageOrigin() const {
+  return {Layer_.LayoutToScreen(Layer_.PrintOffsetX - Layer_.XOffset),
+          Layer_.LayoutToScreen(Layer_.PrintOffsetY - Layer_.YOffset)};
 }
 bool TWPLayerFrameHost::MovingAllowed() const {
   return (Layer_.EditOptions & wpObjectMoving) != 0;
@@ -44,8 +45,9 @@ void TWPLayerFrameHost::RecordObjectChange() {
 bool TWPLayerFrameHost::TextPositionAt(TPoint point, bool inLine, TParagraph*& par, int& position) {
   TLine* line = nullptr;
   par = nullptr;
-  const int x = Layer_.ScreenToLayout(point.X) - Layer_.XOffset;
-  Layer_.GetLineAt(par, line, x, Layer_.ScreenToLayout(point.Y) + Layer_.YOffset);
+  // Window points stand where the scrolled view shows the page.
+  const int x = Layer_.ScreenToLayout(point.X) + Layer_.XOffset - Layer_.PrintOffsetX;
+  Layer_.GetLineAt(par, line, x, Layer_.ScreenToLayout(point.Y) + Layer_.YOffset - Layer_.PrintOffsetY);
   if (par == nullptr || line == nullptr) return false;
   position = 0;
   if (!inLine) {

@@ -15,8 +15,8 @@ class TWPFrameHost {
 
   virtual int PixelsPerInch() const = 0;
   virtual int Zoom() const = 0;
-  // The view's horizontal and vertical scroll offsets in pixels.
-  virtual TPoint ScrollOffset() const = 0;
+  // Where the page's top-left corner stands in the window as the view is scrolled (pixels).
+  virtual TPoint PageOrigin() const = 0;
   // Whether the edit options let the user move objects, and whether frames are drawn thin.
   virtual bool MovingAllowed() const = 0;
   virtual bool ThinFrames() const = 0;
@@ -43,7 +43,7 @@ class TWPLayerFrameHost : public TWPFrameHost {
 
   int PixelsPerInch() const override;
   int Zoom() const override;
-  TPoint ScrollOffset() const override;
+  TPoint PageOrigin() const override;
   bool MovingAllowed() const override;
   bool ThinFrames() const override;
   TColor PaperColor() const override;

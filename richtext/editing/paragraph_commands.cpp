@@ -182,11 +182,14 @@ void TWPRTFTextInput::SetRowIndents(bool noRemeasure, int left, int right) {
 
 void TWPRTFTextInput::SetPageLayout(int left, int right, int top, int bottom, int width, int height) {
   if (ReadOnly) return;
-  THeaderUpdate update(Header);
-  if (width != kKeepValue) Header.SetPageWidth(width);
-  if (height != kKeepValue) Header.SetPageHeight(height);
-  if (left != kKeepValue) Header.SetLeftMargin(left);
-  if (right != kKeepValue) Header.SetRightMargin(right);
-  if (top != kKeepValue) Header.SetTopMargin(top);
-  if (bottom != kKeepValue) Header.SetBottomMargin(bottom);
+  {
+    THeaderUpdate update(Header);
+    if (width != kKeepValue) Header.SetPageWidth(width);
+    if (height != kKeepValue) Header.SetPageHeight(height);
+    if (left != kKeepValue) Header.SetLeftMargin(left);
+    if (right != kKeepValue) Header.SetRightMargin(right);
+    if (top != kKeepValue) Header.SetTopMargin(top);
+    if (bottom != kKeepValue) Header.SetBottomMargin(bottom);
+  }
+  CalcPageOffset();
 }

@@ -16,6 +16,7 @@ void TWPRTFTextInput::SetWidth(int pixels) {
   if (pixels == WidthPx_) return;
   WidthPx_ = pixels;
   SetWidthTW(ScreenToLayout(pixels));
+  CalcPageOffset();
 }
 
 void TWPRTFTextInput::SetWidthTW(int width) {
@@ -42,6 +43,8 @@ void TWPRTFTextInput::SetZooming(int percent) {
     TScopedValue devicePass(DevicePass, true);
     TWPRTFTextPaint::SetZooming(percent);
   }
+  // The page offsets are the margins at the zoom.
+  CalcPageOffset();
   Header.Changed();
   // The characters' stored widths and heights were measured at the old zoom.
   Remeasure();
@@ -58,7 +61,7 @@ void TWPRTFTextInput::SetScreenResMode(TWPScreenResMode mode) {
   SetHeight(HeightPx_);
   WidthTW_ = ScreenToLayout(width);
   WidthPx_ = width;
-  UpdateClipRect();
+  CalcPageOffset();
   CanvasChanged();
   Remeasure();
   PaintWindowControls();
@@ -72,6 +75,7 @@ void TWPRTFTextInput::SetPaintMode(std::uint32_t mode) {
     Header.XPixelsPerInch = 0;
     Header.YPixelsPerInch = 0;
     CanvasChanged();
+    CalcPageOffset();
   } else if (!(old & PaintModeBit::IgnoreZoom) && (mode & PaintModeBit::IgnoreZoom) && Zooming() != 100) {
     Remeasure();
   }
@@ -82,6 +86,7 @@ void TWPRTFTextInput::SetWordWrap(bool on) {
   if (on == WordWrap) return;
   WordWrap = on;
   if (!(PaintMode & PaintModeBit::KeepHorzOffset)) XOffset = 0;
+  CalcPageOffset();
   Remeasure();
   Invalidate();
 }

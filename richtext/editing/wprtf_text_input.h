@@ -283,6 +283,11 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
     UpdateClipRect();
   }
   void UpdateClipRect();
+  // The text area's distance from the window's left and right edges (layout units): in the page
+  // layouts the page's margins at the current zoom, otherwise only where the page itself starts.
+  void CalcPageOffset() override;
+  int LeftPageOffset = 0;
+  int RightPageOffset = 0;
   static constexpr int kLineScroll = 16;         // pixels of one line step
   static constexpr int kScrollToEnd = 0xFFFFFF;  // a step no text is longer than
   bool CenterCursor = false;                     // one-shot: the next ScrollToCursor centres
@@ -412,6 +417,7 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   // the lower part of the window.
   int SnapToLineBelow(int y);
   void ReportCaretPlace();
+  int PageOffset(std::uint8_t layoutBit, int marginTW) const;
   int HeightPx_ = 0;
   int WidthPx_ = 0;
   int HeightTW_ = 0;

@@ -163,8 +163,7 @@ void TWPFrameObject::ApplyResize(const TFrameResize& drag) {
 }
 
 TPoint TWPFrameObject::FloatingPlace() const {
-  const TPoint offset = Host->ScrollOffset();
-  return FloatingObjectPlace(BoundsRect(), 0, offset.X, offset.Y, Host->Zoom(), BorderWidth);
+  return FloatingObjectPlace(BoundsRect(), Host->PageOrigin(), Host->Zoom(), BorderWidth);
 }
 
 // ---- Moving the frame ----

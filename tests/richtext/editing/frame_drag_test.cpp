@@ -100,9 +100,9 @@ TEST(FrameDragTest, FrameSizeBecomesObjectTwips) {
 TEST(FrameDragTest, FloatingPlaceIsInsideTheFrameAtFullZoom) {
   const TRect frame = FrameAroundObject({124, 204, 224, 254});
   EXPECT_EQ(Text(frame), "(120,200,228,258)");
-  EXPECT_EQ(FloatingObjectPlace(frame, 20, 0, 300, 200), (TPoint{52, 252}));
-  EXPECT_EQ(FloatingObjectPlace(frame, 20, 10, 0, 100), (TPoint{94, 204}));
-  EXPECT_EQ(FloatingObjectPlace(frame, 0, 0, 0, 0), (TPoint{124, 204}));
+  EXPECT_EQ(FloatingObjectPlace(frame, {20, -300}, 200), (TPoint{52, 252}));
+  EXPECT_EQ(FloatingObjectPlace(frame, {30, 0}, 100), (TPoint{94, 204}));
+  EXPECT_EQ(FloatingObjectPlace(frame, {0, 0}, 0), (TPoint{124, 204}));
 }
 
 }  // namespace

@@ -39,6 +39,21 @@ TEST_F(FrameHostTest, TheTextUnderTheFrameIsFoundAndTheCursorGoesThere) {
   EXPECT_EQ(Dump(), "abc/^defgh");
 }
 
+TEST_F(FrameHostTest, AScrolledViewShowsThePageFurtherLeftAndUp) {
+  Format("abcdefgh/ijklmnop^/q");
+  TWPLayerFrameHost frameHost(doc);
+  EXPECT_EQ(frameHost.PageOrigin(), (TPoint{0, 0}));
+  doc.XOffset = 2 * kCharWidth;
+  doc.YOffset = kLineHeight;
+  EXPECT_EQ(frameHost.PageOrigin(), (TPoint{-2 * kCharWidth, -kLineHeight}));
+  // The window point over the first line's fourth character now lies over the second line's sixth.
+  TParagraph* par = nullptr;
+  int position = -1;
+  ASSERT_TRUE(frameHost.TextPositionAt({3 * kCharWidth + 1, 2}, true, par, position));
+  EXPECT_EQ(par, Par(1));
+  EXPECT_EQ(position, 5);
+}
+
 TEST_F(FrameHostTest, MovesReachTheControlsHooks) {
   Format("a^");
   TWPLayerFrameHost frameHost(doc);

@@ -42,7 +42,7 @@ class TTestFrameHost : public TWPFrameHost {
  public:
   int PixelsPerInch() const override { return 96; }
   int Zoom() const override { return 100; }
-  TPoint ScrollOffset() const override { return {0, 0}; }
+  TPoint PageOrigin() const override { return {0, 0}; }
   bool MovingAllowed() const override { return Moving; }
   bool ThinFrames() const override { return false; }
   TColor PaperColor() const override { return clWhite; }
