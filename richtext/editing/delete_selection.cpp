@@ -101,7 +101,25 @@ bool TWPRTFTextInput::KeepsTableStructure(const TTextPosition& a, const TTextPos
       !IsCell(a.Par) || (a.Line == a.Par->FirstLine && a.Pos == 0 && !IsCell(a.Par->Prev));
   const bool endsAfterTable =
       !IsCell(b.Par) || (b.Line->Next == nullptr && b.Pos >= b.Line->Length && !IsCell(b.Par->Next));
-  return !(startsBeforeTable && endsAfterTable);
+  return !(startsBeforeTable && endsAfterTable) && !CoversWholeRows(a, b);
+}
+
+bool TWPRTFTextInput::CoversWholeRows(const TTextPosition& a, const TTextPosition& b) const {
+  constexpr std::uint32_t kRowFlags = parInTable | parCellHasPrev | parCellHasNext;
+  const bool anchorCell = IsCell(a.Par);
+  const bool startsRow = a.Line == a.Par->FirstLine && (!anchorCell || a.Pos == 0) &&
+                         (a.Par->Prev == nullptr || !(a.Par->Prev->Flags & parCellHasNext));
+  if (!startsRow || b.Line->Next != nullptr) return false;
+  const bool endGoes = b.Pos >= b.Line->Length;
+  const bool upToTheEnd = (!anchorCell || endGoes) && !(a.Par->Next->Flags & parCellHasPrev);
+  const bool upToTheNextRow = (!anchorCell || b.Pos == 0) && !(a.Par->Flags & parCellHasPrev);
+  if (!upToTheEnd && !upToTheNextRow) return false;
+  // The anchor paragraph keeps its own place in a row and takes what is left of the end paragraph:
+  // that is sound only when nothing of a row outlives the range, or when both stand alike in
+  // their rows. Otherwise cells after the end would be left without the cells before them.
+  if (!IsCell(b.Par)) return true;
+  if (endGoes && !(b.Par->Flags & parCellHasNext)) return true;
+  return (a.Par->Flags & kRowFlags) == (b.Par->Flags & kRowFlags);
 }
 
 bool TWPRTFTextInput::DeleteSelectedRange() {

@@ -371,6 +371,9 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   void AfterSelectionDeletion();
   bool SelectionIsProtected(const TTextPosition& a, const TTextPosition& b);
   bool KeepsTableStructure(const TTextPosition& a, const TTextPosition& b) const;
+  // From the start of a row (or of a paragraph before the table) to the end of a paragraph, so
+  // that whole rows go with their structure.
+  bool CoversWholeRows(const TTextPosition& a, const TTextPosition& b) const;
   void DeleteFloatingObjectsOfRange(const TTextPosition& a, const TTextPosition& b, bool fromParagraphStart);
   void DeleteAcrossParagraphs(TTextPosition a, TTextPosition b);
 

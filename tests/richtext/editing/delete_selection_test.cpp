@@ -28,6 +28,18 @@ TEST_F(DeleteSelectionTest, RemovesTheSelectedRange) {
   });
 }
 
+TEST_F(DeleteSelectionTest, WholeRowsGoWithTheirStructure) {
+  RunUndoCases({
+      // from text before a table to the end of its first row: the row goes, the table goes on
+      {"p[q/<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b]^/<cell,next,w=128,l=0>c/"
+       "<cell,prev,w=127,l=128>d",
+       DeleteIt(true), "p^/<cell,next,w=128,l=0>c/<cell,prev,w=127,l=128>d"},
+      // from a row's start to the next row's start: the row goes, the next takes its place
+      {"[<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/]^<cell,next,w=128,l=0>c/<cell,prev,w=127,l=128>d",
+       DeleteIt(true), "<cell,next,w=128,l=0>^c/<cell,prev,w=127,l=128>d"},
+  });
+}
+
 TEST_F(DeleteSelectionTest, ProtectedTextAtTheEdgesRefusesTheRange) {
   RunCases(
       {
