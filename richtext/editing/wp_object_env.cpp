@@ -159,6 +159,20 @@ void TWPObjectEnv::MoveFrame(int dx, int dy) {
   Frame_->MoveBy(dx, -dy);
 }
 
+void TWPObjectEnv::SetShowObjects(bool show) {
+  if (Layer_.HideObjects == !show) return;
+  Layer_.HideObjects = !show;
+  UpdateActivatedObjects();
+  Layer_.Invalidate();
+}
+
+void TWPObjectEnv::UpdateActivatedObjects() {
+  for (TTextObj* record = Layer_.FirstObject(); record != nullptr; record = record->Next) {
+    auto* object = dynamic_cast<TWPObject*>(record->Object);
+    if (object != nullptr && object->IsActivated()) object->Deactivate();
+  }
+}
+
 void TWPRTFTextInput::ShowObjectFrame(TWPObjectBase* object) {
   if (ObjectEnv == nullptr) return;
   if (object != nullptr)

@@ -74,6 +74,11 @@ class TWPObjectEnv : public TPersistent {
   void DeleteObjectRecord(TTextObj* record);
   // Moves a shown frame with the scrolled text; dy never scrolls above the document's top.
   void MoveFrame(int dx, int dy);
+  // Shows or hides the objects (hidden, each is composed off-screen with what lies behind it);
+  // a change ends every object's activation and repaints the window.
+  void SetShowObjects(bool show);
+  // Every activated object is deactivated.
+  void UpdateActivatedObjects();
 
   TWPObjectFrameView* Frame() const { return Frame_.get(); }
   // The control's change check, asked before an object is inserted; unset allows.

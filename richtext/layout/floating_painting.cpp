@@ -69,7 +69,7 @@ void TWPRTFTextPaint::PaintObjectOver(TTextObj* record, const TRect& place, cons
                                       const std::function<void(const TRect&)>& fillBox) {
   // A picture is composed with its background off-screen, so the window never shows the one
   // without the other.
-  const bool compose = dynamic_cast<const TWPOImageObject*>(record->Object) != nullptr &&
+  const bool compose = (HideObjects || dynamic_cast<const TWPOImageObject*>(record->Object) != nullptr) &&
                        ScreenResMode != rm1440 && !PaintingForPrint() && !PaintingIntoBuffer_ &&
                        !(PaintMode & PaintModeBit::NoScrolling) && box.Width() > 0 && box.Height() > 0;
   TCustomBitmap* bitmap = compose ? OffScreenBitmap() : nullptr;

@@ -193,6 +193,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   TRect HotRect;
   TColor HotRectColor = clHighlight;
   bool HotRectShown = false;
+  // Objects are kept from painting straight onto the window: every one is composed off-screen with
+  // what lies behind it, as pictures always are (set by the object environment).
+  bool HideObjects = false;
   void PaintLine(TParagraph* par, TLine* line);
   // The frame of a line as it stands on the canvas, its selected part included.
   TLineFrame LineFrame(TParagraph* par, TLine* line);

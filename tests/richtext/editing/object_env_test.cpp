@@ -34,6 +34,18 @@ struct TRecordingFrame : TWPObjectFrameView {
   bool Shown = false;
 };
 
+// An object with an in-place control, so it can be activated where it stands.
+class TActivatableObject : public TWPObject {
+ public:
+  TComponent* GetControl() override { return &Control; }
+  void Deactivate() override {
+    ++Deactivations;
+    TWPObject::Deactivate();
+  }
+  TComponent Control;
+  int Deactivations = 0;
+};
+
 class ObjectEnvTest : public EditingTest {
  protected:
   ObjectEnvTest() {
@@ -139,6 +151,44 @@ TEST_F(ObjectEnvTest, TheFrameFollowsScrolledTextButNotAboveTheTop) {
   doc.MoveObjectFrame(0, -50);
   EXPECT_EQ(frame->Bounds.Top, placed.Top - 4 + 10);
   (void)object;
+}
+
+TEST_F(ObjectEnvTest, HidingObjectsEndsTheirActivationAndRepaintsOnlyOnAChange) {
+  Format("a{O5}b{O6}^");
+  auto* active = new TActivatableObject;
+  auto* idle = new TActivatableObject;
+  doc.FindObject(5)->Object = active;
+  doc.FindObject(6)->Object = idle;
+  for (TActivatableObject* object : {active, idle}) {
+    object->Document = &doc;
+    object->Record = doc.FindObject(object == active ? 5 : 6);
+    object->Record->WidthTW = object->WidthTW = 300;
+    object->Record->HeightTW = object->HeightTW = 150;
+  }
+  doc.FormatAll();
+  doc.PaintWindow();
+  active->ActivateIfPlaced();
+  ASSERT_TRUE(active->IsActivated());
+
+  canvas.Order.clear();
+  env->SetShowObjects(true);  // already shown
+  EXPECT_EQ(canvas.Order, "");
+  EXPECT_FALSE(doc.HideObjects);
+  EXPECT_TRUE(active->IsActivated());
+
+  env->SetShowObjects(false);
+  EXPECT_TRUE(doc.HideObjects);
+  EXPECT_FALSE(active->IsActivated());
+  EXPECT_EQ(active->Deactivations, 1);
+  EXPECT_EQ(idle->Deactivations, 0) << "only activated objects are deactivated";
+  EXPECT_NE(canvas.Order, "");
+
+  canvas.Order.clear();
+  env->SetShowObjects(false);
+  EXPECT_EQ(canvas.Order, "");
+  env->SetShowObjects(true);
+  EXPECT_FALSE(doc.HideObjects);
+  EXPECT_NE(canvas.Order, "");
 }
 
 }  // namespace

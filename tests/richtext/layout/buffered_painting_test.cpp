@@ -24,14 +24,22 @@ struct TSmallWindow : TEditorHost {
   bool PostChangeMessage() override { return true; }
 };
 
+void PaintLeftHalf(TCustomCanvas& canvas, const TRect& rect) {
+  canvas.Brush.Style = bsSolid;
+  canvas.Brush.Color = clRed;
+  canvas.FillRect({rect.Left, rect.Top, (rect.Left + rect.Right) / 2, rect.Bottom});
+}
+
 // A picture that paints only its left half, so what lies behind it shows in the right half.
 class THalfPicture : public TWPOImageObject, public TCanvasPaintedObject {
  public:
-  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override {
-    canvas.Brush.Style = bsSolid;
-    canvas.Brush.Color = clRed;
-    canvas.FillRect({rect.Left, rect.Top, (rect.Left + rect.Right) / 2, rect.Bottom});
-  }
+  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override { PaintLeftHalf(canvas, rect); }
+};
+
+// The same painting in an object that is no picture.
+class THalfObject : public TWPObject, public TCanvasPaintedObject {
+ public:
+  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override { PaintLeftHalf(canvas, rect); }
 };
 
 TColor TileColor(int x, int y) {
@@ -149,6 +157,26 @@ TEST_F(BufferedPaintingTest, AFloatingPictureIsComposedOffScreenOverTheBackgroun
     for (int x = picture->ScreenLeft; x < picture->ScreenRight; ++x)
       ASSERT_EQ(screen.Pixel(x, y), x < middle ? clRed : TileColor(x % kTileWidth, y % kTileHeight))
           << x << "," << y;
+}
+
+TEST_F(BufferedPaintingTest, WhileObjectsAreHiddenEveryObjectIsComposedOffScreen) {
+  auto* object = new THalfObject;
+  TTextObj* record = doc.AddObject(object);
+  record->AnchorKind = kAnchorParagraph;
+  record->XOffsetTW = 120 * kTwipsPerPixel;
+  record->WidthTW = 20 * kTwipsPerPixel;
+  record->HeightTW = 10 * kTwipsPerPixel;
+  doc.BackgroundImage = &image;
+  doc.FormatAll();
+  // Shown, an object that is no picture paints straight onto the window.
+  doc.PaintMode = PaintModeBit::NoScrolling;
+  Paint({0, kHeight});
+  const auto straightFills = std::count(screen.Order.begin(), screen.Order.end(), 'F');
+  doc.PaintMode = 0;
+  Paint({0, kHeight});
+  EXPECT_EQ(std::count(screen.Order.begin(), screen.Order.end(), 'F'), straightFills);
+  doc.HideObjects = true;
+  ExpectPictureComposedOffScreen();
 }
 
 TEST_F(BufferedPaintingTest, AnInLinePictureIsComposedOffScreenOnTheImageBehindItsCharacter) {
