@@ -51,6 +51,8 @@ void TWPRTFTextInput::SetCurrentAttr(const TAttr& attr, std::uint32_t mode) {
     Reformat(0);
     ChangeCharAttr(nullptr, CurrentAttr, mode, attr, nullptr);
     Invalidate();
+    ShowCursor();
+    ScrollToCursor();
     return;
   }
 
@@ -79,12 +81,15 @@ void TWPRTFTextInput::SetCurrentAttr(const TAttr& attr, std::uint32_t mode) {
     // its size twice.
     Reformat(0);
     Invalidate();
+    ShowCursor();
+    ScrollToCursor();
   }
 
   ChangeCharAttr(nullptr, CurrentAttr, mode, attr, nullptr);
   if (Cursor.Par != nullptr && IsEmptyParagraph(Cursor.Par)) Cursor.Par->EndAttr = CurrentAttr;
   CheckEditBox();
   if (!(PaintMode & PaintModeBit::NoCanvas)) {
+    SkipInvisibleChars();
     SelectFont(CurrentAttr);
     Remeasure();
   }

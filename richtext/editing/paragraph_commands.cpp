@@ -44,6 +44,13 @@ class THeaderUpdate {
   TTextHeader& Header_;
 };
 
+// Marked cells may lie anywhere in the document: the cursor, in one of them, is brought into view.
+void ShowCursorAfterCells(TWPRTFTextInput& layer, TParagraphTargetKind kind) {
+  if (kind != TParagraphTargetKind::MarkedCells) return;
+  layer.ShowCursor();
+  layer.ScrollToCursor();
+}
+
 }  // namespace
 
 void TWPRTFTextInput::SetIndents(bool visibleOnly, int first, int left, int right) {
@@ -63,12 +70,14 @@ void TWPRTFTextInput::SetIndents(bool visibleOnly, int first, int left, int righ
   }
   WordWrapAll(false);
   Invalidate();
+  ShowCursorAfterCells(*this, targets.Kind);
 }
 
 void TWPRTFTextInput::SetAlignment(TParAlign alignment) {
   if (ReadOnly) return;
   bool changed = false;
-  for (TParagraph* par : ParagraphTargets(*this).Paragraphs) {
+  const TParagraphTargets targets = ParagraphTargets(*this);
+  for (TParagraph* par : targets.Paragraphs) {
     if (par->Align == alignment) continue;
     SaveUndo(par, ukAlignment, kAlignmentReported);
     par->Align = alignment;
@@ -78,6 +87,9 @@ void TWPRTFTextInput::SetAlignment(TParAlign alignment) {
   if (!changed) return;
   WordWrapAll(false);
   Invalidate();
+  ShowCursorAfterCells(*this, targets.Kind);
+  // The cursor's own paragraph moves its text sideways: the caret follows it into view.
+  if (targets.Kind == TParagraphTargetKind::Cursor) ScrollToCursor();
 }
 
 void TWPRTFTextInput::ChangeTabs(TTabSet tabs, bool remove) {
@@ -117,6 +129,7 @@ void TWPRTFTextInput::SetParagraphProps(bool relative, int before, int lineSpaci
   }
   WordWrapAll(false);
   Invalidate();
+  ShowCursorAfterCells(*this, targets.Kind);
 }
 
 void TWPRTFTextInput::SetParBorders(std::uint16_t flags, int width, const std::array<int, 4>& colors,
@@ -142,6 +155,7 @@ void TWPRTFTextInput::SetParBorders(std::uint16_t flags, int width, const std::a
     last->Border.Flag |= kBorderClose;
   WordWrapAll(false);
   Invalidate();
+  ShowCursorAfterCells(*this, targets.Kind);
 }
 
 void TWPRTFTextInput::SetCellProps(const std::string& name, const std::string& command, int format,

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "richtext/editing/paragraph_changes.h"
@@ -103,6 +104,45 @@ TEST_F(ParagraphCommandsTest, PageLayoutKeepsValuesGivenAsKeep) {
   EXPECT_EQ(doc.Header.GetLeftMargin(), 300);
   EXPECT_EQ(doc.Header.GetRightMargin(), 500);
   EXPECT_EQ(doc.Header.GetPageWidth(), 12000);
+}
+
+// Thirty lines above the targets: they lie below the ten-line window until the command shows them.
+TEST_F(ParagraphCommandsTest, CommandsOnCellsOrASelectionOutOfViewBringTheCursorIntoView) {
+  std::string above;
+  for (int i = 0; i < 30; ++i) above += "line/";
+  const std::string cells = above + "<cell,next,mark>a^/<cell,prev,mark>b";
+  const std::string selection = above + "a[b]^c";
+  const std::string cursor = above + "ab^";
+  TAttr bold;
+  bold.Style = afsBold;
+  struct TCase {
+    const std::string& Start;
+    const char* Command;
+    std::function<void(TWPRTFTextInput&)> Run;
+  };
+  for (const TCase& c : {
+           TCase{cells, "indents", [](TWPRTFTextInput& d) { d.SetIndents(false, keep, 720, keep); }},
+           TCase{cells, "alignment", [](TWPRTFTextInput& d) { d.SetAlignment(paralCenter); }},
+           TCase{cursor, "alignment", [](TWPRTFTextInput& d) { d.SetAlignment(paralCenter); }},
+           TCase{cells, "spacing",
+                 [](TWPRTFTextInput& d) { d.SetParagraphProps(false, 120, keep, keep, false); }},
+           TCase{cells, "borders",
+                 [](TWPRTFTextInput& d) {
+                   d.SetParBorders(1, 15, {0, 0, 0, 0}, 0);
+                 }},
+           TCase{cells, "attribute",
+                 [&](TWPRTFTextInput& d) { d.SetCurrentAttr(bold, TWPRTFTextInput::acAddStyles); }},
+           TCase{selection, "attribute",
+                 [&](TWPRTFTextInput& d) { d.SetCurrentAttr(bold, TWPRTFTextInput::acAddStyles); }},
+       }) {
+    Start(c.Start.c_str());
+    doc.YOffset = 0;
+    c.Run(doc);
+    const int cursorY = doc.GetLineY(doc.Cursor.Line);
+    EXPECT_LE(doc.YOffset, cursorY) << c.Command << " from " << c.Start.substr(above.size());
+    EXPECT_GT(doc.YOffset + doc.HeightTW(), cursorY + doc.Cursor.Line->Height)
+        << c.Command << " from " << c.Start.substr(above.size());
+  }
 }
 
 }  // namespace
