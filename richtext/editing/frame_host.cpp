@@ -30,6 +30,9 @@ bool TWPLayerFrameHost::ThinFrames() const {
 TColor TWPLayerFrameHost::PaperColor() const {
   return Layer_.GetPaperColor();
 }
+bool TWPLayerFrameHost::PaintBehind(TCustomCanvas& canvas, const TRect& rect, TPoint windowPlace) {
+  return Layer_.PaintTextInRect(canvas, rect, windowPlace.X - rect.Left, windowPlace.Y - rect.Top);
+}
 bool TWPLayerFrameHost::SetPaintLock(bool locked) {
   return std::exchange(Layer_.PaintLock, locked);
 }

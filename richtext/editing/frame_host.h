@@ -3,6 +3,7 @@
 #include "base/color.h"
 #include "base/geometry.h"
 
+class TCustomCanvas;
 class TWPRTFTextInput;
 struct TParagraph;
 struct TTextObj;
@@ -21,6 +22,9 @@ class TWPFrameHost {
   virtual bool MovingAllowed() const = 0;
   virtual bool ThinFrames() const = 0;
   virtual TColor PaperColor() const = 0;
+  // Paints into `rect` of `canvas` what the window shows behind the text where that rectangle's
+  // top-left corner stands at `windowPlace`; false when nothing shows there but the paper.
+  virtual bool PaintBehind(TCustomCanvas& canvas, const TRect& rect, TPoint windowPlace) = 0;
   // Sets the layer's paint lock; answers its former state.
   virtual bool SetPaintLock(bool locked) = 0;
   // The control's change check, asked before a move is applied.
@@ -47,6 +51,7 @@ class TWPLayerFrameHost : public TWPFrameHost {
   bool MovingAllowed() const override;
   bool ThinFrames() const override;
   TColor PaperColor() const override;
+  bool PaintBehind(TCustomCanvas& canvas, const TRect& rect, TPoint windowPlace) override;
   bool SetPaintLock(bool locked) override;
   bool CanChange() override;
   void RecordObjectChange() override;

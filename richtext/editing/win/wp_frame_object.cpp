@@ -270,9 +270,14 @@ void TWPFrameObject::PaintInside(TCanvas& canvas, const TRect& inside) {
   auto* painted = dynamic_cast<TCanvasPaintedObject*>(Object_);
   if (painted != nullptr) {
     TBitmap picture(inside.Width(), inside.Height());
-    picture.Canvas().Brush.Color = Host != nullptr ? Host->PaperColor() : clWindow;
-    picture.Canvas().FillRect({0, 0, inside.Width(), inside.Height()});
-    painted->PaintTo(picture.Canvas(), {0, 0, inside.Width(), inside.Height()});
+    const TRect whole{0, 0, inside.Width(), inside.Height()};
+    // The object is composed over what the window shows behind it, so gaps in it show the page.
+    const TPoint windowPlace{Left() + inside.Left, Top() + inside.Top};
+    if (Host == nullptr || !Host->PaintBehind(picture.Canvas(), whole, windowPlace)) {
+      picture.Canvas().Brush.Color = Host != nullptr ? Host->PaperColor() : clWindow;
+      picture.Canvas().FillRect(whole);
+    }
+    painted->PaintTo(picture.Canvas(), whole);
     canvas.CopyRect(inside, picture.Canvas(), {0, 0, inside.Width(), inside.Height()});
   } else {
     canvas.Brush.Color = clWindow;

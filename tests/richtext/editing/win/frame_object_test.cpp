@@ -16,16 +16,18 @@
 
 namespace {
 
-// A picture that paints a red field with a blue diagonal, so a screenshot shows it in its frame.
+// A picture that paints a red field with a blue diagonal, so a screenshot shows it in its frame;
+// a half picture leaves the right half to what lies behind it.
 class TTestPaintedPicture : public TWPObject, public TCanvasPaintedObject {
  public:
   void PaintTo(TCustomCanvas& canvas, const TRect& rect) override {
     canvas.Brush.Color = clRed;
-    canvas.FillRect(rect);
+    canvas.FillRect(Half ? TRect{rect.Left, rect.Top, (rect.Left + rect.Right) / 2, rect.Bottom} : rect);
     canvas.Pen.Color = clBlue;
     canvas.MoveTo(rect.Left, rect.Top);
     canvas.LineTo(rect.Right, rect.Bottom);
   }
+  bool Half = false;
 };
 
 std::string Text(const TRect& r) {
@@ -46,6 +48,14 @@ class TTestFrameHost : public TWPFrameHost {
   bool MovingAllowed() const override { return Moving; }
   bool ThinFrames() const override { return false; }
   TColor PaperColor() const override { return clWhite; }
+  // With a background, the window shows green behind the text.
+  bool PaintBehind(TCustomCanvas& canvas, const TRect& rect, TPoint windowPlace) override {
+    BehindPlaces.push_back(windowPlace);
+    if (!Background) return false;
+    canvas.Brush.Color = clGreen;
+    canvas.FillRect(rect);
+    return true;
+  }
   bool SetPaintLock(bool locked) override {
     const bool was = PaintLock;
     PaintLock = locked;
@@ -63,6 +73,8 @@ class TTestFrameHost : public TWPFrameHost {
   void Invalidate() override {}
 
   bool Moving = true;
+  bool Background = false;
+  std::vector<TPoint> BehindPlaces;
   bool PaintLock = false;
   int Changes = 0;
   std::vector<TPoint> Moves;
@@ -212,6 +224,24 @@ TEST_F(FrameObjectTest, ASelectedPictureShowsInItsHatchedFrame) {
   EXPECT_GT(black, 0);
   EXPECT_LT(black, frame->Width());
   ReleaseDC(Window(), dc);
+}
+
+TEST_F(FrameObjectTest, TheObjectIsComposedOverWhatTheWindowShowsBehindIt) {
+  picture.Half = true;
+  const int insideRight = frame->Width() - kFrameBorderWidth - 1;
+  for (const bool background : {false, true}) {
+    host.Background = background;
+    host.BehindPlaces.clear();
+    frame->Invalidate();
+    wintest::Pump();
+    ASSERT_FALSE(host.BehindPlaces.empty());
+    // Asked for the window place of the frame's inside: the object's own place.
+    EXPECT_EQ(host.BehindPlaces.back(), (TPoint{100, 100}));
+    HDC dc = GetDC(Window());
+    EXPECT_EQ(GetPixel(dc, kFrameBorderWidth + 2, 30), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, insideRight - 2, 30), background ? RGB(0, 128, 0) : RGB(255, 255, 255));
+    ReleaseDC(Window(), dc);
+  }
 }
 
 }  // namespace
