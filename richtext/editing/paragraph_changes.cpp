@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kBorderUnitTwips = 20;
-constexpr int kBorderSpacingByte = 5;
 constexpr int kByteMax = 255;
 
 std::int16_t ToField(long long value) {
@@ -68,7 +66,7 @@ void ChangeBorders(TParagraph& par, std::uint16_t flags, int width, const std::a
                    int spacing, bool extendedColorMode) {
   par.Border.Flag = flags;
   par.Border.Data[kBorderWidthByte] = ToByte(width);
-  par.Border.Data[kBorderSpacingByte] = ToByte(spacing / kBorderUnitTwips);
+  par.Border.Data[kBorderSpaceByte] = ToByte(spacing / kBorderSpaceUnit);
   std::uint8_t* const color = par.Border.Data + kBorderColorByte;
   if (extendedColorMode) {
     color[0] = static_cast<std::uint8_t>(colors[0]);

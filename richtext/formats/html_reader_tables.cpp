@@ -17,8 +17,6 @@ constexpr std::uint16_t kCellGrid = 0x43;     // the shared grid of a table of s
 constexpr std::uint16_t kSpannedCell = 0x37;  // open at the bottom, where the cells below continue it
 constexpr std::uint16_t kLeftSide = 0x11;
 constexpr std::uint16_t kRightSide = 0x21;
-constexpr std::uint16_t kRightBorder = 0x20;
-constexpr std::size_t kBorderSpaceByte = 5;
 constexpr std::int16_t kCellSpaceBefore = 57;
 constexpr std::int16_t kCellIndent = 100;
 constexpr std::uint8_t kCoveredCell = 0xF0;
@@ -214,7 +212,7 @@ void TWPHTMLReader::CompleteRow() {
 void TWPHTMLReader::CoveredCells() {
   bool first = true;
   while (CellIndex_ < Columns_ && RowSpans_[static_cast<std::size_t>(CellIndex_)] > 0) {
-    if (first && CellIndex_ > 0) CurPar->Border.Flag &= ~kRightBorder;
+    if (first && CellIndex_ > 0) CurPar->Border.Flag &= ~kBorderRight;
     first = false;
     PlainCell(true);
   }

@@ -74,11 +74,9 @@ class TWPRtfReader : public TWPTextReader {
  protected:
   enum TInputState : std::uint8_t { isNormal, isBinary, isHex, isQuotedFile };
 
-  // The border record: flag word, then width, four side colours and the spacing in 20ths of a point.
+  // A cell's border record marks itself as belonging to a cell with the bit paragraphs use to close a
+  // bordered group.
   static constexpr std::uint16_t kBorderCell = 0x2;
-  static constexpr std::size_t kBorderWidthByte = 0;
-  static constexpr std::size_t kBorderColorByte = 1;
-  static constexpr std::size_t kBorderSpaceByte = 5;
 
   struct TGroup {
     TAttr Attr;

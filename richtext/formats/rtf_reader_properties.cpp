@@ -450,7 +450,7 @@ bool TWPRtfReader::DoBorderProperty(int action, int value) {
       border.Data[kBorderWidthByte] = ClampByte(value);
       break;
     case pBorderSpace:
-      border.Data[kBorderSpaceByte] = ClampByte(value / 20);
+      border.Data[kBorderSpaceByte] = ClampByte(value / kBorderSpaceUnit);
       break;
     case pBorderColor:
       if (value >= 0 && value < static_cast<int>(kColorMapSize)) SetBorderColor(border, MappedColor(value));

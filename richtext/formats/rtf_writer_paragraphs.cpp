@@ -9,14 +9,6 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::uint32_t kParKeepNext = 0x80;
-constexpr std::uint16_t kBorderDouble = 0x80;
-constexpr std::uint16_t kBorderDotted = 0x100;
-constexpr std::uint16_t kBorderHairline = 0x200;
-constexpr std::uint16_t kBorderBar = 0x400;
-constexpr std::uint16_t kBorderTabLine = 0x4000;
-constexpr int kBorderWidthByte = 0;
-constexpr int kBorderSpaceByte = 5;
-constexpr int kBorderSpaceUnit = 20;
 constexpr int kRowUnits = 255;
 constexpr int kPercent = 100;
 constexpr int kFlushSize = 512;
@@ -251,7 +243,7 @@ void TWPRTFWriter::CellBorders(const TParBorder& border) {
     Put(style);
     if (const std::uint8_t color = BorderColor(border, side.Side); color != 0) PutNumber("\\brdrcf", color);
   }
-  if (border.Flag & kBorderHairline) Put("\\brdrhair");
+  if (border.Flag & kBorderThin) Put("\\brdrhair");
   PutNumber("\\brdrw", border.Data[kBorderWidthByte]);
   if (border.Flag & kBorderDotted) Put("\\brdrdot");
 }
@@ -284,12 +276,12 @@ void TWPRTFWriter::ParagraphBorder(const TParagraph& par) {
     }
   }
   if (border.Flag & kBorderBar) Put("\\brdrbar");
-  if (border.Flag & kBorderTabLine) Put("\\brdrtablin");
+  if (border.Flag & kBorderTabLines) Put("\\brdrtablin");
   PutNumber("\\brdrw", border.Data[kBorderWidthByte]);
   if (border.Data[kBorderSpaceByte] != 0)
     PutNumber("\\brsp", std::int64_t{border.Data[kBorderSpaceByte]} * kBorderSpaceUnit);
   if (border.Flag & kBorderDotted) Put("\\brdrdot");
-  if (border.Flag & kBorderHairline) Put("\\brdrhair");
+  if (border.Flag & kBorderThin) Put("\\brdrhair");
 }
 
 // The shading colour is the pattern's background: the whole byte in the extended colour mode, else

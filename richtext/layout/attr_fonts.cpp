@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kDefaultFontSize = 10;
 constexpr int kBandFontSize = 11;
 constexpr int kPointsPerInch = 72;
 // Style bits that change a font or its widths; colours, underline, marks and the like share an

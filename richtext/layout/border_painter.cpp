@@ -7,8 +7,6 @@ namespace {
 
 enum TSide { sdLeft, sdTop, sdRight, sdBottom };
 
-// A ruled paragraph: lines at its tab stops (and under each line), as forms have them.
-constexpr std::uint16_t kBorderTabLines = 0x4000;
 // A tab-stop line stands this fraction of an inch left of its stop, in the room before the text.
 constexpr int kTabLineShiftDivisor = 25;
 

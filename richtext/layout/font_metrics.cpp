@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kDefaultFontSize = 10;
 constexpr int kItalicApostrophe = 5;  // an italic apostrophe leans into its neighbour: 5/4 wide
 constexpr int kItalicApostropheOf = 4;
 

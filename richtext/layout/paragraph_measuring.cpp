@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kDefaultFontSize = 10;
 // A run ends where a width-relevant part of the attribute changes; colours alone do not.
 bool SameRun(const TAttr& a, const TAttr& b) {
   return a.Font == b.Font && a.Size == b.Size && a.Style == b.Style;

@@ -6,12 +6,6 @@
 #include "base/scoped_value.h"
 #include "richtext/model/mul_div.h"
 
-namespace {
-
-constexpr int kDefaultFontSize = 10;
-
-}  // namespace
-
 TWPRTFTextPaint::TWPRTFTextPaint()
     : Breaker_(std::make_unique<TLineBreaker>(*this)), Painter_(std::make_unique<TLinePainter>(*this)) {
   PaintMode = PaintModeBit::NoCanvas;

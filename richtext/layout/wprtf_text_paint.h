@@ -31,6 +31,9 @@ using TWPDrawBackgroundEvent = std::function<void(TObject* Sender, TCustomCanvas
 // measuring, formatting and painting return at once.
 class TWPObjectField;
 
+// The point size layout and painting use for an attribute whose size is 0 (not set).
+constexpr int kDefaultFontSize = 10;
+
 class TWPRTFTextPaint : public TWPRTFTextIo {
  public:
   // MeasureParagraph's answer when it measured the empty paragraph after the given one too.

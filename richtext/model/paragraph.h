@@ -85,10 +85,20 @@ constexpr std::uint16_t kBorderRight = 0x20;
 constexpr std::uint16_t kBorderAllSides = 0x40;
 constexpr std::uint16_t kBorderSides =
     kBorderTop | kBorderBottom | kBorderLeft | kBorderRight | kBorderAllSides;
+// Line kinds and extras beside the sides.
+constexpr std::uint16_t kBorderDouble = 0x80;  // the sides are drawn twice
+constexpr std::uint16_t kBorderDotted = 0x100;
+constexpr std::uint16_t kBorderThin = 0x200;  // a hairline, one unit wide
+constexpr std::uint16_t kBorderBar = 0x400;
+constexpr std::uint16_t kBorderTabLines = 0x4000;  // vertical lines at the tab stops
 
-// Where a border record keeps its four side colours (colour-table indexes).
+// The border record's bytes: the width in twips, four side colours (colour-table indexes), then
+// the spacing to the text in units of 20 twips.
+constexpr int kBorderWidthByte = 0;
 constexpr int kBorderColorByte = 1;
 constexpr int kBorderColorBytes = 4;
+constexpr int kBorderSpaceByte = 5;
+constexpr int kBorderSpaceUnit = 20;
 
 struct TParBorder {
   std::uint16_t Flag = 0;

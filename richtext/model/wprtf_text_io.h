@@ -23,12 +23,6 @@ constexpr std::uint8_t kLayoutPageFrames = 0x80;    // pages drawn as sheets on 
 // Paint-mode bits the input and output layer reads itself; the paint layer names the others.
 constexpr std::uint32_t kPaintNoMargins = 0x800000;  // text edges at 0, indents ignored
 
-// Border record flags beside the sides: the sides are drawn twice, and thin (one unit).
-constexpr std::uint16_t kBorderDouble = 0x80;
-constexpr std::uint16_t kBorderThin = 0x200;
-// The border record's byte that holds the border's width in twips.
-constexpr int kBorderWidthByte = 0;
-
 // Twips a table cell's text keeps from the cell's edges.
 constexpr int kTableCellMargin = 25;
 // A justified paragraph whose last line is stretched too.

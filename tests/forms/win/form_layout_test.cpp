@@ -2,7 +2,6 @@
 // layout check; each run leaves a picture of every form in every language in the screenshot folder.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -19,6 +18,7 @@
 #include "spell/win/lexivet_config_dialog.h"
 #include "spell/win/new_custom_dictionary.h"
 #include "tests/spell/win/spell_dialog_fixture.h"
+#include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
 #include "win/interface_text.h"
 #include "win/page_control.h"
@@ -61,17 +61,10 @@ const std::vector<TAllowedKeyClash> kAllowedClashes = {
     {"Definitions window", {"&Verb", "Ad&verb"}, "Swedish captions as given"},
 };
 
-// The languages in the order of the text tables' columns.
-const std::array<const char*, SpellLanguageCount> kLanguageNames = {
-    "Russian",    "English", "German", "Danish", "Dutch", "French", "Italian", "Brazilian Portuguese",
-    "Portuguese", "Spanish", "Swedish"};
-
-constexpr int CodePageOf(int language) {
-  return language == static_cast<int>(TSpellLanguageType::ltRussian) ? 1251 : 1252;
-}
+static_assert(wintest::kInterfaceLanguageCount == SpellLanguageCount);
 
 TLayoutCase Case(const std::string& form, int language) {
-  return {form, kLanguageNames[static_cast<std::size_t>(language)], kAllowedClashes};
+  return {form, wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)], kAllowedClashes};
 }
 
 // The spelling component's forms over a main dictionary with the words of a realistic check, and
@@ -89,7 +82,7 @@ class SpellFormsLayoutTest : public SpellDialogTest {
 
   void UseLanguage(int language) {
     Spell.UILanguage = static_cast<TSpellLanguageType>(language);
-    SetInterfaceCodePage(CodePageOf(language));
+    SetInterfaceCodePage(wintest::InterfaceCodePageOf(static_cast<std::size_t>(language)));
   }
 
   // Binds a fresh form in each language, shows it, and checks it (each page when it has pages).
@@ -181,7 +174,7 @@ TEST(ReferenceFormsLayoutTest, ThesaurusDialogShowingAWord) {
   thesaurus.SetFilename(KESTO_DATA_DIR "/Thesaurus.adt");
   for (int language = 0; language < ThesaurusLanguageCount; ++language) {
     thesaurus.UILanguage = static_cast<TThesaurusLanguageType>(language);
-    SetInterfaceCodePage(CodePageOf(language));
+    SetInterfaceCodePage(wintest::InterfaceCodePageOf(static_cast<std::size_t>(language)));
     bool shown = false;
     wintest::WhenIdle([&] {
       shown = true;
@@ -190,7 +183,7 @@ TEST(ReferenceFormsLayoutTest, ThesaurusDialogShowingAWord) {
     });
     std::string replacement;
     thesaurus.LookupWord("happy", replacement);
-    EXPECT_TRUE(shown) << kLanguageNames[static_cast<std::size_t>(language)];
+    EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)];
   }
   Application.ResetTerminated();
 }
@@ -213,13 +206,13 @@ TEST(ReferenceFormsLayoutTest, DefinitionsWindowShowingAWord) {
     bool shown = false;
     wintest::WhenIdle([&] {
       shown = true;
-      EXPECT_EQ(InterfaceCodePage(), CodePageOf(language))
+      EXPECT_EQ(InterfaceCodePage(), wintest::InterfaceCodePageOf(static_cast<std::size_t>(language)))
           << "the language's code page comes with the language";
       ExpectGoodLayout(*lens.Form, Case("Definitions window", language));
       lens.Form->Close();
     });
     lens.Execute();
-    EXPECT_TRUE(shown) << kLanguageNames[static_cast<std::size_t>(language)];
+    EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)];
   }
   Application.ResetTerminated();
 }

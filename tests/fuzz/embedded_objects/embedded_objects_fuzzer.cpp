@@ -14,6 +14,7 @@
 #include "richtext/formats/wpo_form_fields.h"
 #include "richtext/formats/wpo_image.h"
 #include "tests/richtext/formats/html_round_trip.h"
+#include "tests/support/richtext/format_io.h"
 
 namespace {
 
@@ -88,14 +89,7 @@ std::size_t FieldCount(const TWPRTFText& doc) {
 }
 
 void Read(TWPRTFText& doc, std::string_view html) {
-  TWPHTMLReader reader;
-  reader.RtfText = &doc;
-  reader.Header = &doc.Header;
-  reader.CurrentAttr = doc.CurrentAttr;
-  reader.CurPar = doc.FirstPar;
-  TMemoryStream stream{html};
-  TParagraph* first = nullptr;
-  reader.Parse(stream, first);
+  ReadWhole<TWPHTMLReader>(doc, html);
 }
 
 void FuzzPage(std::string_view html) {

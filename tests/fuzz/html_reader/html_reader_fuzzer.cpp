@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "base/class_registry.h"
-#include "base/memory_stream.h"
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/rtf_picture_object.h"
 #include "tests/richtext/formats/html_round_trip.h"
+#include "tests/support/richtext/format_io.h"
 #include "tests/support/richtext/model_invariants.h"
 
 namespace {
@@ -60,15 +60,10 @@ void Fail(const char* what, const std::string& detail) {
   std::abort();
 }
 
-void Read(TWPRTFText& doc, std::string_view html, TStoreHTMLComment mode, bool insert, TParagraph*& first) {
+void Read(TWPRTFText& doc, std::string_view html, TStoreHTMLComment mode, bool insert) {
   TWPHTMLReader reader;
   reader.HTMLCommentMode = mode;
-  reader.RtfText = &doc;
-  reader.Header = &doc.Header;
-  reader.CurrentAttr = doc.CurrentAttr;
-  reader.CurPar = insert ? nullptr : doc.FirstPar;
-  TMemoryStream stream{html};
-  reader.Parse(stream, first);
+  ReadDocument(doc, reader, html, insert);
 }
 
 }  // namespace
@@ -83,17 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   doc.ExtendedColorMode = switches & 4;
   if (switches & 8) doc.SetMemoryFormat(fmPlainText);
   const bool insert = switches & 16;
-  TParagraph* first = nullptr;
-  Read(doc, html, mode, insert, first);
-  if (insert) {
-    doc.FreeParagraphChain(first);
-    return 0;
-  }
+  Read(doc, html, mode, insert);
+  if (insert) return 0;
   if (const std::string fault = CheckModelInvariants(doc); !fault.empty()) Fail("invariant broken", fault);
   if (doc.MemoryFormat() == fmPlainText) return 0;
   TWPRTFText copy;
   copy.ExtendedColorMode = doc.ExtendedColorMode;
-  Read(copy, WriteHtml(doc), mode, false, first);
+  Read(copy, WriteHtml(doc), mode, false);
   if (VisibleWords(copy) != VisibleWords(doc)) Fail("words lost", "HTML round trip");
   return 0;
 }

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "base/class_registry.h"
-#include "base/memory_stream.h"
 #include "richtext/formats/rtf_reader.h"
 #include "tests/richtext/formats/plain_round_trip.h"
+#include "tests/support/richtext/format_io.h"
 #include "tests/support/richtext/model_invariants.h"
 
 namespace {
@@ -47,16 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   doc.Header.LoadOptions = (switches >> 3) & 0x1F ? loIgnoreColorTable | loIgnoreFonts : 0;
   const bool insert = switches & 4;
   TWPRtfReader reader;
-  reader.RtfText = &doc;
-  reader.Header = &doc.Header;
-  reader.CurrentAttr = doc.CurrentAttr;
-  reader.CurPar = insert ? nullptr : doc.FirstPar;
-  TMemoryStream stream{rtf};
-  TParagraph* first = nullptr;
-  reader.Parse(stream, first);
-  if (insert) {
-    doc.FreeParagraphChain(first);
-  } else {
+  ReadDocument(doc, reader, rtf, insert);
+  if (!insert) {
     if (const std::string fault = CheckModelInvariants(doc); !fault.empty()) Fail("invariant broken", fault);
     if (WordsAfterPlainRoundTrip(doc) != DocumentWords(doc)) Fail("words lost", "plain-text round trip");
   }

@@ -10,9 +10,9 @@
 
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/model/wprtf_text_io.h"
-#include "tests/richtext/formats/reader_fixture.h"
 #include "tests/richtext/formats/rtf_write.h"
 #include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/format_io.h"
 #include "tests/support/richtext/model_invariants.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "richtext/formats/text_reader.h"
 #include "richtext/formats/text_writer.h"
 #include "richtext/model/wprtf_text.h"
+#include "tests/support/richtext/format_io.h"
 
 // The words of a document (runs of bytes above the space), in order. A footnote's character stands
 // for the footnote, which plain text leaves out, so it neither makes nor ends a word.
@@ -51,13 +52,7 @@ inline std::vector<std::string> WordsAfterPlainRoundTrip(TWPRTFText& doc) {
   std::uint8_t result = 0;
   const std::string bytes = WritePlainText(doc, true, result);
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return DocumentWords(doc);
-  TMemoryStream text{bytes};
   TWPRTFText copy;
-  TWPTextReader reader;
-  reader.RtfText = &copy;
-  reader.Header = &copy.Header;
-  reader.CurPar = copy.FirstPar;
-  TParagraph* first = nullptr;
-  reader.Parse(text, first);
+  ReadWhole<TWPTextReader>(copy, bytes);
   return DocumentWords(copy);
 }

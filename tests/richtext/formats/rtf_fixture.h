@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "richtext/formats/rtf_reader.h"
-#include "tests/richtext/formats/reader_fixture.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/format_io.h"
+#include "tests/support/richtext/model_invariants.h"
 
 // A document read from RTF, with the reader's result and the model's invariants checked.
 struct TRtfRead {

@@ -9,7 +9,9 @@
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/custom_text_writer.h"
 #include "richtext/model/default_reader_writer.h"
-#include "tests/richtext/formats/reader_fixture.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/format_io.h"
+#include "tests/support/richtext/model_invariants.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "base/memory_stream.h"
 #include "richtext/formats/text_reader.h"
 #include "tests/richtext/formats/plain_round_trip.h"
-#include "tests/richtext/formats/reader_fixture.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/format_io.h"
 
 namespace {
 

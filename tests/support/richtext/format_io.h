@@ -11,17 +11,28 @@
 // Reading a whole text into a document and writing a whole document, as the document's load and
 // save do, with any of the format readers and writers.
 
-// Reads `text` into the document from its first paragraph on; answers the reader's result.
+// Runs a reader as the document does for a whole load: into the document's emptied first paragraph
+// (or, with `insert`, into a free-standing chain that is then freed). The answer is the reader's
+// result code.
+inline std::uint8_t ReadDocument(TWPRTFText& doc, TWPCustomTextReader& reader, std::string_view bytes,
+                                 bool insert = false) {
+  TMemoryStream stream{bytes};
+  reader.RtfText = &doc;
+  reader.Header = &doc.Header;
+  reader.CurrentAttr = doc.CurrentAttr;
+  reader.CurPar = insert ? nullptr : doc.FirstPar;
+  reader.InsertMode = insert;
+  TParagraph* first = nullptr;
+  reader.Parse(stream, first);
+  if (insert) doc.FreeParagraphChain(first);
+  return reader.Result;
+}
+
+// Reads `text` into the document with a reader of the given class in its default settings.
 template <class TReader>
 std::uint8_t ReadWhole(TWPRTFText& doc, std::string_view text) {
   TReader reader;
-  reader.RtfText = &doc;
-  reader.Header = &doc.Header;
-  reader.CurPar = doc.FirstPar;
-  TMemoryStream stream{text};
-  TParagraph* first = nullptr;
-  reader.Parse(stream, first);
-  return reader.Result;
+  return ReadDocument(doc, reader, text);
 }
 
 // Writes the whole document to `out`; answers the status of the step that ended the write.

@@ -2,6 +2,7 @@
 // field's state, font and colour, and hands what the user types, clicks or picks back to the field.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "richtext/formats/win/wpo_embedded_combo_box.h"
 #include "richtext/formats/wpo_form_fields.h"
+#include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/button.h"
@@ -271,8 +273,6 @@ TEST_F(FieldControlsTest, AFreedOrReparentedControlLeavesTheWindow) {
 // Fields as a user of each interface language fills them in: the texts are bytes of the language's
 // interface code page, so Russian fields hold code page 1251 text.
 struct TLanguageFields {
-  const char* Language;
-  int CodePage;
   const char* Name;
   std::vector<std::string> Titles;
   const char* Membership;
@@ -280,77 +280,47 @@ struct TLanguageFields {
 };
 
 TEST_F(FieldControlsTest, FieldsShownTogetherPassTheLayoutCheckInEveryLanguage) {
-  const TLanguageFields languages[] = {
-      {"Russian",
-       1251,
-       "\xD1\xEC\xE8\xF0\xED\xEE\xE2",
+  const std::array<TLanguageFields, wintest::kInterfaceLanguageCount> languages = {{
+      {"\xD1\xEC\xE8\xF0\xED\xEE\xE2",
        {"\xC3-\xED", "\xC3-\xE6\xE0", "\xC4-\xF0"},
        "\xD7\xEB\xE5\xED \xEE\xE1\xF9\xE5\xF1\xF2\xE2\xE0",
        "\xCF\xE5\xF0\xE2\xE0\xFF \xF1\xF2\xF0\xEE\xEA\xE0\r\n\xC2\xF2\xEE\xF0\xE0\xFF "
        "\xF1\xF2\xF0\xEE\xEA\xE0\r\n"},
-      {"English", 1252, "Smith", {"Mr", "Mrs", "Ms"}, "Member of the society", "Line one\r\nLine two\r\n"},
-      {"German",
-       1252,
-       "M\xFCller",
-       {"Herr", "Frau", "Dr."},
-       "Mitglied des Vereins",
-       "Erste Zeile\r\nZweite Zeile\r\n"},
-      {"Danish",
-       1252,
-       "J\xF8rgensen",
-       {"Hr.", "Fru", "Frk."},
-       "Medlem af foreningen",
-       "F\xF8rste linje\r\nAnden linje\r\n"},
-      {"Dutch",
-       1252,
-       "De Vries",
-       {"Dhr.", "Mevr.", "Dr."},
-       "Lid van de vereniging",
-       "Eerste regel\r\nTweede regel\r\n"},
-      {"French",
-       1252,
-       "Lef\xE8vre",
+      {"Smith", {"Mr", "Mrs", "Ms"}, "Member of the society", "Line one\r\nLine two\r\n"},
+      {"M\xFCller", {"Herr", "Frau", "Dr."}, "Mitglied des Vereins", "Erste Zeile\r\nZweite Zeile\r\n"},
+      {"J\xF8rgensen", {"Hr.", "Fru", "Frk."}, "Medlem af foreningen", "F\xF8rste linje\r\nAnden linje\r\n"},
+      {"De Vries", {"Dhr.", "Mevr.", "Dr."}, "Lid van de vereniging", "Eerste regel\r\nTweede regel\r\n"},
+      {"Lef\xE8vre",
        {"M.", "Mme", "Mlle"},
        "Adh\xE9rent de l'association",
        "Premi\xE8re ligne\r\nDeuxi\xE8me ligne\r\n"},
-      {"Italian",
-       1252,
-       "Rossi",
-       {"Sig.", "Sig.ra", "Dott."},
-       "Socio dell'associazione",
-       "Prima riga\r\nSeconda riga\r\n"},
-      {"Brazilian Portuguese",
-       1252,
-       "Gon\xE7"
+      {"Rossi", {"Sig.", "Sig.ra", "Dott."}, "Socio dell'associazione", "Prima riga\r\nSeconda riga\r\n"},
+      {"Gon\xE7"
        "alves",
        {"Sr.", "Sra.", "Srta."},
        "S\xF3"
        "cio da associa\xE7\xE3o",
        "Primeira linha\r\nSegunda linha\r\n"},
-      {"Portuguese",
-       1252,
-       "Concei\xE7\xE3o",
+      {"Concei\xE7\xE3o",
        {"Sr.", "Sra.", "Dr."},
        "S\xF3"
        "cio da associa\xE7\xE3o",
        "Primeira linha\r\nSegunda linha\r\n"},
-      {"Spanish",
-       1252,
-       "Mu\xF1oz",
+      {"Mu\xF1oz",
        {"Sr.", "Sra.", "Srta."},
        "Socio de la asociaci\xF3n",
        "Primera l\xEDnea\r\nSegunda l\xEDnea\r\n"},
-      {"Swedish",
-       1252,
-       "\xC5str\xF6m",
+      {"\xC5str\xF6m",
        {"Herr", "Fru", "Fr\xF6ken"},
        "Medlem i f\xF6reningen",
        "F\xF6rsta raden\r\nAndra raden\r\n"},
-  };
+  }};
   const int systemCodePage = InterfaceCodePage();
-  for (const TLanguageFields& l : languages) {
-    SCOPED_TRACE(l.Language);
-    SetInterfaceCodePage(l.CodePage);
+  for (std::size_t language = 0; language < languages.size(); ++language) {
+    const TLanguageFields& l = languages[language];
+    const char* name = wintest::kInterfaceLanguageNames[language];
+    SCOPED_TRACE(name);
+    SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
     auto edit = EditWith(l.Name);
     auto combo = ComboWith(l.Titles, 1);
     auto check = CheckWith(l.Membership, true);
@@ -362,7 +332,7 @@ TEST_F(FieldControlsTest, FieldsShownTogetherPassTheLayoutCheckInEveryLanguage) 
     Host.Show();
     wintest::Pump();
     EXPECT_EQ(editControl.Text(), l.Name);
-    wintest::ExpectGoodLayout(Host, {"Form fields", l.Language, {}});
+    wintest::ExpectGoodLayout(Host, {"Form fields", name, {}});
     Host.Hide();
   }
   SetInterfaceCodePage(systemCodePage);
