@@ -1,35 +1,15 @@
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "richtext/model/special_text_property.h"
 #include "tests/richtext/layout/layout_fixture.h"
+#include "tests/support/richtext/placed_lines.h"
 
 namespace {
 
-// Everything a layout gives a line, for comparing a partial layout with a complete one.
-struct TPlacedLine {
-  int Y, Height, Page, Above, Below;
-  bool PageStart;
-  friend bool operator==(const TPlacedLine&, const TPlacedLine&) = default;
-  friend void PrintTo(const TPlacedLine& l, std::ostream* out) {
-    *out << "y" << l.Y << " h" << l.Height << " p" << l.Page << " a" << l.Above << " b" << l.Below
-         << (l.PageStart ? " start" : "");
-  }
-};
-
 class IncrementalLayoutTest : public LayoutTest {
  protected:
-  std::vector<TPlacedLine> Placed() const {
-    std::vector<TPlacedLine> lines;
-    for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
-      for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-        lines.push_back({line->Y, line->Height, line->PageNumber, line->SpaceAbove, line->SpaceBelow,
-                         (line->Flags & lfPageStart) != 0});
-    return lines;
-  }
-
   std::string RandomText(std::mt19937& random, int maxWords) {
     std::string text;
     const int words = std::uniform_int_distribution(0, maxWords)(random);
@@ -121,16 +101,13 @@ TEST_F(IncrementalLayoutTest, ALayoutFromTheChangeEqualsACompleteOne) {
       for (int step = 0; step < 40; ++step) {
         const auto [first, last] = Edit(random);
         doc.LayoutChanged(first, last);
-        const std::vector<TPlacedLine> partial = Placed();
+        const std::vector<TPlacedLine> partial = PlacedLines(doc);
         const int pages = doc.PageCount;
         const int height = doc.TextHeight;
         doc.LayoutText(nullptr);
-        const std::vector<TPlacedLine> complete = Placed();
-        ASSERT_EQ(partial.size(), complete.size());
-        for (std::size_t i = 0; i < partial.size(); ++i)
-          ASSERT_EQ(partial[i], complete[i]) << "line " << i << ", layout bits " << int(c.Bits) << ", seed "
-                                             << seed << ", edit " << step << "\n"
-                                             << Dump();
+        ASSERT_EQ(PlacedLinesDifference(partial, PlacedLines(doc)), "")
+            << "layout bits " << int(c.Bits) << ", seed " << seed << ", edit " << step << "\n"
+            << Dump();
         ASSERT_EQ(pages, doc.PageCount);
         ASSERT_EQ(height, doc.TextHeight);
       }
