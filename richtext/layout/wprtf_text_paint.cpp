@@ -36,7 +36,8 @@ void TWPRTFTextPaint::CanvasChanged() {
   TSize size;
   if (Canvas_->TryTextExtent("A", size))
     DefaultLineHeight = static_cast<std::int16_t>(std::clamp(size.cy, 1, 32767));
-  LayoutText(nullptr);
+  // Device units changed with the resolution: every line is measured and broken again.
+  FormatAll();
 }
 
 void TWPRTFTextPaint::SetZooming(int percent) {

@@ -1,6 +1,8 @@
 #include <string>
+#include <vector>
 
 #include "tests/richtext/editing/editing_fixture.h"
+#include "tests/support/richtext/placed_lines.h"
 
 namespace {
 
@@ -128,6 +130,26 @@ TEST_F(EditingTest, ZoomChangesAreKeptAndUnchangedValuesIgnored) {
   EXPECT_EQ(doc.Zooming(), 200);
   EXPECT_FALSE(doc.DevicePass);
   EXPECT_EQ(doc.Header.XPixelsPerInch, 192);
+}
+
+// A zoom changes the device size of everything measured in twips (here the spacing after a
+// paragraph and the page width), so the lines are measured and broken again: the result is the
+// layout of the same document formatted at that zoom from the start.
+TEST_F(EditingTest, AZoomChangeLaysTheTextOutAsAtThatZoomFromTheStart) {
+  constexpr const char* kText = "<sa=300>aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii/b";
+  for (const int zoom : {50, 150, 200}) {
+    doc.SetZooming(100);
+    Format(kText);
+    doc.SetZooming(zoom);
+    const std::vector<TPlacedLine> zoomed = PlacedLines(doc);
+    TWPRTFTextInput fresh;
+    fresh.Header.Assign(doc.Header);
+    fresh.SetZooming(zoom);
+    fresh.SetCanvas(&canvas);
+    BuildDocument(fresh, kText);
+    fresh.FormatAll();
+    EXPECT_EQ(PlacedLinesDifference(zoomed, PlacedLines(fresh)), "") << "zoom " << zoom;
+  }
 }
 
 TEST_F(EditingTest, SwitchingToLayoutUnitsKeepsThePixelSizeOfTheWindow) {
