@@ -1,5 +1,6 @@
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/model/par_object_table.h"
 
 namespace {
 bool IsCell(const TParagraph* par) {
@@ -29,6 +30,24 @@ void TWPRTFTextInput::FormFeed() {
   SaveUndo(par, kUndoParagraph, kReportTyping);
   par->Flags ^= parPageBreak;
   Invalidate();
+}
+
+// Enter at the very start of a table opens a plain paragraph before it: the text that moved on keeps
+// the cell's place in the row and its share of the width; the paragraph left behind is no cell, and
+// is measured as the plain paragraph it now is.
+void TWPRTFTextInput::MoveCellAfterNewStart(TParagraph* start, TParagraph* cell) {
+  cell->SpaceAfter = 0;
+  if (const TParObjectTable* record = FindTableObject(start)) {
+    TParObjectTable* moved = GetTableObject(cell);
+    moved->Width = record->Width;
+    moved->CellLeft = record->CellLeft;
+    moved->Span = record->Span;
+    moved->CellName = record->CellName;
+    moved->CellComment = record->CellComment;
+    moved->CellValue = record->CellValue;
+    moved->TableKey = record->TableKey;
+  }
+  start->Flags &= ~(parInTable | parCellHasPrev | parCellHasNext);
 }
 
 void TWPRTFTextInput::Enter(bool pageBreak) {
@@ -61,7 +80,7 @@ void TWPRTFTextInput::Enter(bool pageBreak) {
     created->Flags |= parPageBreak;
   else
     created->Flags &= ~parPageBreak;
-  if (documentStart && IsCell(created)) created->SpaceAfter = 0;
+  if (documentStart && IsCell(created)) MoveCellAfterNewStart(par, created);
   if (par->Flags & kMergeBand) {
     // The text after the break leaves the band.
     created->Flags &= ~(kMergeBand | parProtected);

@@ -4,6 +4,15 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
 
+namespace {
+// Keys that edit otherwise than by inserting themselves; they wrap what they change on their own,
+// not what typing before them left unwrapped.
+bool IsEditingKey(char ch) {
+  return ch == TWPRTFTextInput::kBackspace || ch == TWPRTFTextInput::kDelete ||
+         ch == TWPRTFTextInput::kFormFeed || ch == TWPRTFTextInput::kEnter;
+}
+}  // namespace
+
 void TWPRTFTextInput::FireSaveForUndo(bool always) {
   if (!SaveForUNDO) return;
   if (always || HasSelection() || Cursor.Par != LastUndoEventPar_) {
@@ -92,7 +101,8 @@ void TWPRTFTextInput::ProcessEach(std::string_view text) {
         Enter(false);
         break;
       default:
-        TypeChar(ch, next != 0 && next != kEnter);
+        // A run of typed characters is wrapped once, after its last one.
+        TypeChar(ch, next != 0 && !IsEditingKey(next));
         break;
     }
   }

@@ -360,6 +360,7 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   void AfterDeletion();
   void FormFeed();
   void Enter(bool pageBreak);
+  void MoveCellAfterNewStart(TParagraph* start, TParagraph* cell);
   void RepaintCursorParagraph(bool everyLine);
   TCharRun Run_;
   bool Input_ = false;

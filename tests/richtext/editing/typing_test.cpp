@@ -27,6 +27,12 @@ TEST_F(TypingTest, CharactersEnterAndDeletionsChangeTheText) {
       {"^ab", Keys(kEnter), "/^ab"},  // an empty paragraph before the first
       {"<cell,next,w=128,l=0>a^b/<cell,prev,w=127,l=128>c", Keys(kEnter),
        "<cell,next,w=128,l=0>a\n|^b/<cell,prev,sa=195,w=127,l=128>c"},  // a line break inside a cell
+      {"<cell,next,w=128,l=0>ab^/<cell,prev,w=127,l=128>c", Keys("\n\n\f"),
+       "<cell,next,w=128,l=0>ab\n|\n^/<cell,prev,sa=195,w=127,l=128>c"},  // typing before a page break in a
+                                                                          // cell is wrapped
+      {"<cell,next,w=128,l=0>^ab/<cell,prev,w=127,l=128>c", Keys(kEnter),
+       "<w=128,l=0>/<cell,next,w=128,l=0>^ab/<cell,prev,w=127,l=128>c"},  // a plain paragraph before the
+                                                                          // table; the cell keeps its width
       {"<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd", Keys(kBack),
        "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd"},  // cells are not joined
       {"a/<num=1>^", Keys(kBack), "a/^"},                      // an empty numbered paragraph loses its number
