@@ -6,6 +6,7 @@
 #include <string>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "tests/richtext/editing/full_relayout_check.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
@@ -161,6 +162,8 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   for (int step = 0; step < kMaxSteps && !source.Empty(); ++step) {
     RandomStep(doc, source, log);
     if (std::string fault = StepFault(doc); !fault.empty()) return log + fault + "\n" + DumpDocument(doc);
+    if (std::string fault = FullRelayoutDifference(doc); !fault.empty())
+      return log + fault + "\n" + DumpDocument(doc);
   }
   for (std::size_t i = doc.UndoSteps().size(); i > 0 && !doc.UndoSteps().empty(); --i) doc.Undo();
   // Marked cells show the selection, which undo leaves alone.

@@ -10,8 +10,8 @@
 // with the checks below after every step. The bytes choose everything; running out of bytes ends
 // the run.
 //
-// After every step: the model's invariants, and the cursor and selection inside their lines. At the
-// end, undoing every step (each change starting its undo group, as the control does) gives the
-// starting text and paragraph formats again, tables with their rows and cells included.
-// The answer is empty, or what went wrong with the steps that led there.
+// After every step: the model's invariants, the cursor and selection inside their lines, and the
+// layout the step left equal to a complete layout of a copy. At the end, undoing every step (each change
+// starting its undo group, as the control does) gives the starting text and paragraph formats again, tables
+// with their rows and cells included. The answer is empty, or what went wrong with the steps that led there.
 std::string RunRandomEditing(std::span<const std::uint8_t> bytes);
