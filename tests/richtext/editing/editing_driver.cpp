@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editing/full_relayout_check.h"
+#include "tests/richtext/editing/reference_text_model.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
@@ -36,18 +38,23 @@ struct THost : TEditorHost {
 
 std::string RandomNotation(TBytes& bytes) {
   static constexpr const char* kProps[] = {"", "", "<num=1>", "<pb>", "<li=100>"};
-  static constexpr const char* kPieces[] = {"ab", "cde", " ", "{P:pq}", "{H:h}", "wxyz ", "\\n", "|"};
+  // Protected and hidden pieces come last: plain documents leave them out.
+  static constexpr const char* kPieces[] = {"ab", "cde", " ", "wxyz ", "\\n", "|", "{P:pq}", "{H:h}"};
+  constexpr int kPlainPieces = 6;
+  // A third of the documents are plain text, which the reference text also edits.
+  const bool plain = bytes.Below(3) == 0;
+  const int pieceKinds = plain ? kPlainPieces : static_cast<int>(std::size(kPieces));
   std::string text;
   const int paragraphs = 1 + bytes.Below(kMaxParagraphs);
   for (int p = 0; p < paragraphs; ++p) {
     if (p > 0) text += '/';
-    if (bytes.Below(6) == 0) {
+    if (!plain && bytes.Below(6) == 0) {
       // A row of two cells.
       text += "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd/";
     }
     text += kProps[bytes.Below(static_cast<int>(std::size(kProps)))];
     const int pieces = bytes.Below(6);
-    for (int i = 0; i < pieces; ++i) text += kPieces[bytes.Below(static_cast<int>(std::size(kPieces)))];
+    for (int i = 0; i < pieces; ++i) text += kPieces[bytes.Below(pieceKinds)];
   }
   return text;
 }
@@ -85,8 +92,9 @@ std::string StepFault(TWPRTFTextInput& doc) {
   return fault;
 }
 
-// One random step; its description goes to `log`.
-void RandomStep(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
+// One random step; its description goes to `log`. The reference, when there is one, is told the
+// step, or follows the document where it cannot foretell it.
+void RandomStep(TWPRTFTextInput& doc, TReferenceText* reference, TBytes& bytes, std::string& log) {
   switch (bytes.Below(8)) {
     case 0:
     case 1: {
@@ -94,6 +102,7 @@ void RandomStep(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
       log += "keys ";
       for (char c : keys) log += std::to_string(static_cast<unsigned char>(c)) + ",";
       doc.InputText(keys);
+      if (reference != nullptr) reference->Keys(keys);
       break;
     }
     case 2: {
@@ -101,6 +110,7 @@ void RandomStep(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
       const bool extend = bytes.Below(2) == 1;
       log += "move " + std::to_string(code) + (extend ? " extend" : "");
       doc.MoveCursor(code, extend);
+      if (reference != nullptr && !reference->Move(code, extend)) reference->Follow(doc);
       break;
     }
     case 3: {
@@ -109,6 +119,7 @@ void RandomStep(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
       const bool extend = bytes.Below(2) == 1;
       log += "click " + std::to_string(x) + "," + std::to_string(y) + (extend ? " extend" : "");
       doc.SetCursorToPoint(x, y, true, extend);
+      if (reference != nullptr) reference->Follow(doc);
       break;
     }
     case 4: {
@@ -116,11 +127,13 @@ void RandomStep(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
       const int length = bytes.Below(40) - 5;
       log += "select " + std::to_string(start) + "," + std::to_string(length);
       doc.SelectRange(start, length);
+      if (reference != nullptr) reference->SelectRange(start, length);
       break;
     }
     case 5:
       log += "delete selection";
       doc.DeleteSelection();
+      if (reference != nullptr) reference->DeleteSelection();
       break;
     case 6: {
       const int zoom = 50 + 25 * bytes.Below(7);
@@ -131,6 +144,7 @@ void RandomStep(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
     default:
       log += "undo";
       doc.Undo();
+      if (reference != nullptr) reference->Take(doc);
       break;
   }
   log += "\n";
@@ -159,9 +173,13 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   // Numbering counters are derived: both sides are counted before they are compared.
   doc.UpdateNumbering();
   const std::string original = Unbroken(DumpChain(doc.FirstPar));
+  std::optional<TReferenceText> reference;
+  if (TReferenceText::Predicts(doc)) reference.emplace().Take(doc);
   for (int step = 0; step < kMaxSteps && !source.Empty(); ++step) {
-    RandomStep(doc, source, log);
+    RandomStep(doc, reference ? &*reference : nullptr, source, log);
     if (std::string fault = StepFault(doc); !fault.empty()) return log + fault + "\n" + DumpDocument(doc);
+    if (std::string fault = reference ? reference->Difference(doc) : ""; !fault.empty())
+      return log + fault + "\n" + DumpDocument(doc);
     if (std::string fault = FullRelayoutDifference(doc); !fault.empty())
       return log + fault + "\n" + DumpDocument(doc);
   }

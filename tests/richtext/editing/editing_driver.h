@@ -10,8 +10,10 @@
 // with the checks below after every step. The bytes choose everything; running out of bytes ends
 // the run.
 //
-// After every step: the model's invariants, the cursor and selection inside their lines, and the
-// layout the step left equal to a complete layout of a copy. At the end, undoing every step (each change
-// starting its undo group, as the control does) gives the starting text and paragraph formats again, tables
-// with their rows and cells included. The answer is empty, or what went wrong with the steps that led there.
+// After every step: the model's invariants, the cursor and selection inside their lines, the layout
+// the step left equal to a complete layout of a copy, and for plain-text documents the text, cursor
+// and selection agreeing with the reference text (reference_text_model.h). At the end, undoing every
+// step (each change starting its undo group, as the control does) gives the starting text and
+// paragraph formats again, tables with their rows and cells included. The answer is empty, or what
+// went wrong with the steps that led there.
 std::string RunRandomEditing(std::span<const std::uint8_t> bytes);
