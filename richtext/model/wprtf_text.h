@@ -300,6 +300,8 @@ class TWPRTFText : public TPersistent {
   TTextObj* FindObject(int id) const;
   TTextObj* FindObjectByName(std::string_view name) const;
   TWPObjectBase* FindObjectComponentByName(std::string_view name) const;
+  // Frees the record and its object; a record whose placeholder an older undo step brings back
+  // stays, unplaced, for that step.
   bool DeleteObject(int id);
   // Frees an object no record refers to any more (its own and the document's destroying hooks may
   // keep it); true when it was freed.

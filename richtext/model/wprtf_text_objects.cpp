@@ -110,6 +110,13 @@ bool TWPRTFText::FreeObject(TWPObjectBase* object) {
 bool TWPRTFText::DeleteObject(int id) {
   TTextObj* record = FindObject(id);
   if (record == nullptr) return false;
+  // An older undo step that brings a placeholder of it back needs the record and its object: the
+  // record stays, unplaced, until collecting unused objects finds no step that names it.
+  const std::vector<bool> placed = CurrentLayer == kBodyLayer ? PlacedInUndoSteps() : std::vector<bool>{};
+  if (static_cast<std::size_t>(id) < placed.size() && placed[static_cast<std::size_t>(id)]) {
+    record->InTextMark = false;
+    return true;
+  }
   TWPObjectBase* object = record->Object;
   UnlinkRecord(record);
   delete record;

@@ -288,6 +288,28 @@ TEST_F(UndoTest, AnObjectWhoseDeletionAnOlderStepTakesBackOutlivesRestoredSnapsh
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
+TEST_F(UndoTest, AnObjectDeletedAfterAnOlderStepTookItsPlaceholderComesBackWithThatStep) {
+  Build("a{O1}^b");
+  auto* object = new TWPObjectBase(nullptr);  // the record owns it
+  doc.FindObject(1)->Object = object;
+  doc.Cursor.Pos = 1;
+  DeleteChar(doc);
+  doc.NewUndoGroup();
+  doc.BeginUndoSnapshot(kStructure);
+  EXPECT_TRUE(doc.DeleteObject(1));
+  doc.EndUndoSnapshot();
+  doc.Undo();
+  doc.Undo();
+  EXPECT_EQ(Dump(), "a^{O1}b");
+  ASSERT_NE(doc.FindObject(1), nullptr);
+  EXPECT_EQ(doc.FindObject(1)->Object, object);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+  // With no step naming it, a deletion frees the record at once.
+  doc.ClearUndo(nullptr);
+  EXPECT_TRUE(doc.DeleteObject(1));
+  EXPECT_EQ(doc.FindObject(1), nullptr);
+}
+
 TEST_F(UndoTest, CopiesFollowTheMemoryFormat) {
   Build("a^b");
   Type("x");
