@@ -47,6 +47,11 @@ function(kesto_precompiled_headers name kind)
   set(owner kesto_precompiled_${kind})
   if(NOT TARGET ${owner})
     add_library(${owner} OBJECT ${KESTO_PCH_OWNER_SOURCE})
+    # The compiler cache keys a precompiled header on its preprocessed text, which an added #undef
+    # or #define leaves unchanged, so it could hand back a header made before such a change: the
+    # headers are always made afresh. The sources that use them are still cached, keyed on the new
+    # header's bytes.
+    set_target_properties(${owner} PROPERTIES CXX_COMPILER_LAUNCHER "")
     if(kind STREQUAL "tests")
       kesto_test_settings(${owner})
     else()
