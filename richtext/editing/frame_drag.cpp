@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "richtext/model/mul_div.h"
 
@@ -93,6 +94,35 @@ bool TFrameResize::MoveTo(TPoint point) {
   Last_.X += Handle_.MovesLeftEdge ? -grow : grow;
   Last_.Y += Handle_.MovesTopEdge ? -growDown : growDown;
   return true;
+}
+
+TFrameMove::TFrameMove(const TRect& frame, TPoint start)
+    : Frame_(frame), StartPlace_{frame.Left, frame.Top}, Last_(start) {}
+
+bool TFrameMove::MoveTo(TPoint point) {
+  if (std::exchange(IgnoreNextMove_, false)) return false;
+  Frame_.Offset(point.X - Last_.X, point.Y - Last_.Y);
+  Last_ = point;
+  return true;
+}
+
+int TFrameMove::ScrollAsked(int windowHeight) const {
+  if (Frame_.Top < 0) return Frame_.Top;
+  if (Frame_.Height() < windowHeight && Frame_.Bottom > windowHeight) return Frame_.Bottom - windowHeight;
+  return 0;
+}
+
+std::optional<TPoint> TFrameMove::FollowScroll(int pixels) {
+  if (pixels == 0) return std::nullopt;
+  Frame_.Offset(0, -pixels);
+  Last_.Y -= pixels;
+  Scrolled_ += pixels;
+  IgnoreNextMove_ = true;
+  return Last_;
+}
+
+TPoint TFrameMove::DocumentDelta() const {
+  return {Frame_.Left - StartPlace_.X, Frame_.Top - StartPlace_.Y + Scrolled_};
 }
 
 int ZoomedPixelsPerInch(int pixelsPerInch, int zoomPercent) {

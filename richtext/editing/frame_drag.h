@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "base/geometry.h"
 
@@ -62,6 +63,41 @@ class TFrameResize {
   int Border_;
   bool EdgeMoved_ = false;
   bool KeepRatio_ = false;
+};
+
+// One drag of the whole frame, from the mouse-down to the mouse-up. The frame follows the mouse.
+// When it reaches above the window, or (being smaller than the window) below it, the view is to
+// scroll; the frame then moves with the scrolled text and the pointer is put back on the same point
+// of the frame, so the frame always covers the place of the document the pointer holds it at.
+class TFrameMove {
+ public:
+  // `frame` is the frame's bounds in the window when the drag starts, `start` the mouse point in
+  // screen pixels.
+  TFrameMove(const TRect& frame, TPoint start);
+
+  // Follows the mouse to `point` (screen pixels); the frame moves as far as the mouse. The first
+  // move after the pointer was put back is the platform reporting that and answers false without
+  // moving anything; a movement it carries counts with the next move, as the last point stays.
+  bool MoveTo(TPoint point);
+  // How far the view is to scroll for the frame where it stands, in a window `windowHeight` pixels
+  // high: up (negative) by what lies above the window, or down by what lies below it; 0 when the
+  // frame lies inside, or is as high as the window or higher and its top shows.
+  int ScrollAsked(int windowHeight) const;
+  // The view scrolled by `pixels` (positive: the text moved up). The frame moves with the text and
+  // the answer is the pointer's new place (screen pixels), where the caller puts the pointer; the
+  // next move is then ignored. No answer when nothing scrolled.
+  std::optional<TPoint> FollowScroll(int pixels);
+
+  const TRect& Frame() const { return Frame_; }
+  // How far the frame has moved over the document since the drag started (pixels).
+  TPoint DocumentDelta() const;
+
+ private:
+  TRect Frame_;
+  TPoint StartPlace_;
+  TPoint Last_;
+  int Scrolled_ = 0;
+  bool IgnoreNextMove_ = false;
 };
 
 // The pixels per inch that a frame's pixels stand for at a zoom in percent, at least 1. Computed in

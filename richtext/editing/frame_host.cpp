@@ -21,6 +21,9 @@ TPoint TWPLayerFrameHost::PageOrigin() const {
   return {Layer_.LayoutToScreen(Layer_.PrintOffsetX - Layer_.XOffset),
           Layer_.LayoutToScreen(Layer_.PrintOffsetY - Layer_.YOffset)};
 }
+int TWPLayerFrameHost::WindowHeight() const {
+  return Layer_.HeightPixels();
+}
 bool TWPLayerFrameHost::MovingAllowed() const {
   return (Layer_.EditOptions & wpObjectMoving) != 0;
 }
@@ -63,6 +66,20 @@ bool TWPLayerFrameHost::TextPositionAt(TPoint point, bool inLine, TParagraph*& p
   position += index;
   Layer_.Cursor = {par, line, index};
   return true;
+}
+
+int TWPLayerFrameHost::ScrollView(int pixels) {
+  const int before = Layer_.YOffset;
+  if (pixels < 0)
+    Layer_.ScrollUp(-pixels);
+  else if (Layer_.YOffset + Layer_.HeightTW() < Layer_.TextHeight)
+    // As a line down: an object dragged below the text's end does not take the view into the void.
+    Layer_.ScrollDown(pixels);
+  return Layer_.LayoutToScreen(Layer_.YOffset - before);
+}
+
+void TWPLayerFrameHost::ShowCursor() {
+  Layer_.ShowCursor();
 }
 
 void TWPLayerFrameHost::ObjectMovedInText(TTextObj* record, TParagraph* par, int position) {

@@ -18,6 +18,8 @@ class TWPFrameHost {
   virtual int Zoom() const = 0;
   // Where the page's top-left corner stands in the window as the view is scrolled (pixels).
   virtual TPoint PageOrigin() const = 0;
+  // The window's height (pixels), past which a dragged frame scrolls the view.
+  virtual int WindowHeight() const = 0;
   // Whether the edit options let the user move objects, and whether frames are drawn thin.
   virtual bool MovingAllowed() const = 0;
   virtual bool ThinFrames() const = 0;
@@ -35,6 +37,12 @@ class TWPFrameHost {
   // the cursor moves to; for a floating object (`inLine` false) the paragraph's start. False when
   // no text lies there.
   virtual bool TextPositionAt(TPoint point, bool inLine, TParagraph*& par, int& position) = 0;
+  // Scrolls the view up (negative) or down by `pixels` for a dragged frame, down only while text
+  // lies below the window; the frame moves with the text. Answers how far the view moved (pixels,
+  // positive when the text moved up), which may be less or more than asked.
+  virtual int ScrollView(int pixels) = 0;
+  // Shows the caret where the cursor now stands, or hides it when that is out of view.
+  virtual void ShowCursor() = 0;
   virtual void ObjectMovedInText(TTextObj* record, TParagraph* par, int position) = 0;
   virtual void FloatingObjectMoved(TTextObj* record, TPoint place) = 0;
   virtual void Invalidate() = 0;
@@ -48,6 +56,7 @@ class TWPLayerFrameHost : public TWPFrameHost {
   int PixelsPerInch() const override;
   int Zoom() const override;
   TPoint PageOrigin() const override;
+  int WindowHeight() const override;
   bool MovingAllowed() const override;
   bool ThinFrames() const override;
   TColor PaperColor() const override;
@@ -56,6 +65,8 @@ class TWPLayerFrameHost : public TWPFrameHost {
   bool CanChange() override;
   void RecordObjectChange() override;
   bool TextPositionAt(TPoint point, bool inLine, TParagraph*& par, int& position) override;
+  int ScrollView(int pixels) override;
+  void ShowCursor() override;
   void ObjectMovedInText(TTextObj* record, TParagraph* par, int position) override;
   void FloatingObjectMoved(TTextObj* record, TPoint place) override;
   void Invalidate() override;

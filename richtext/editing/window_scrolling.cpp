@@ -124,13 +124,14 @@ void TWPRTFTextInput::ScrollDown(int pixels) {
   TScopedValue suppressed(CaretSuppressed, true);
   TScopedValue scrolling(Scrolling_, true);
   if (pixels < 0 && YOffset + ScreenToLayout(pixels) < 0) pixels = -LayoutToScreen(YOffset);
-  MoveObjectFrame(0, pixels);
-  const int oldOffset = YOffset;
-  YOffset += ScreenToLayout(pixels);
-  if (pixels > HeightPx_) YOffset = SnapToLineBelow(YOffset);
+  int newOffset = YOffset + ScreenToLayout(pixels);
+  if (pixels > HeightPx_) newOffset = SnapToLineBelow(newOffset);
+  const int step = newOffset - YOffset;
+  // The frame moves as far as the text does, which after snapping to a line is not what was asked.
+  MoveObjectFrame(0, LayoutToScreen(step));
+  YOffset = newOffset;
   {
     TCaretHidden caret(*this);
-    const int step = YOffset - oldOffset;
     if (step != 0) {
       if (ScrollsByFullRepaint(std::abs(step), HeightTW_))
         RepaintWindow();

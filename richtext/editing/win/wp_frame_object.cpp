@@ -40,6 +40,10 @@ TRect InsideOf(const TRect& client, int border) {
 
 }  // namespace
 
+TPointerPlaceSeam::TValue TPointerPlaceSeam::BuiltIn() {
+  return [](TPoint screen) { SetCursorPos(screen.X, screen.Y); };
+}
+
 TWPFrameObjectIcon::TWPFrameObjectIcon(TWPFrameObject& frame, int index)
     : TGraphicControl(&frame), Frame_(frame), Index_(index) {
   SetCursor(HandleCursor(FrameHandles().at(static_cast<std::size_t>(index)).Cursor));
@@ -173,34 +177,44 @@ void TWPFrameObject::MouseDown(TMouseButton button, TShiftState shift, int x, in
     if (Control != nullptr) Control->MouseDown(button, shift, x + Left(), y + Top());
     return;
   }
-  if (Moving_ || Host == nullptr || !Host->MovingAllowed()) return;
-  Moving_ = true;
-  LastPoint_ = ClientToScreen({x, y});
+  if (Move_ || Host == nullptr || !Host->MovingAllowed()) return;
+  Move_.emplace(BoundsRect(), ClientToScreen({x, y}));
   MoveParagraph_ = nullptr;
   MovePosition_ = 0;
 }
 
 void TWPFrameObject::MouseMove(TShiftState shift, int x, int y) {
-  if (!Moving_) {
+  if (!Move_) {
     if (Control != nullptr) Control->MouseMove(shift, x + Left(), y + Top());
     return;
   }
-  if (!Visible()) return;
-  const TPoint point = ClientToScreen({x, y});
-  SetBounds(Left() + point.X - LastPoint_.X, Top() + point.Y - LastPoint_.Y, Width(), Height());
-  LastPoint_ = point;
+  if (!Visible() || !Move_->MoveTo(ClientToScreen({x, y}))) return;
+  SetBoundsRect(Move_->Frame());
   const bool inLine = Record_ != nullptr && !IsFloating(*Record_);
   if (!Host->TextPositionAt({Left() + BorderWidth, Top() + BorderWidth}, inLine, MoveParagraph_,
                             MovePosition_))
     MoveParagraph_ = nullptr;
+  ScrollAfterMove();
+  Host->ShowCursor();
+}
+
+void TWPFrameObject::ScrollAfterMove() {
+  const int asked = Move_->ScrollAsked(Host->WindowHeight());
+  if (asked == 0) return;
+  const std::optional<TPoint> pointer = Move_->FollowScroll(Host->ScrollView(asked));
+  if (!pointer) return;
+  // The layer moves a shown frame with the text already; placing it again keeps it on the drag's
+  // own record of where it stands.
+  SetBoundsRect(Move_->Frame());
+  TPlatformSeam<TPointerPlaceSeam>::Current()(*pointer);
 }
 
 void TWPFrameObject::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (!Moving_) {
+  if (!Move_) {
     if (button == mbRight && Control != nullptr) Control->MouseUp(button, shift, x + Left(), y + Top());
     return;
   }
-  Moving_ = false;
+  Move_.reset();
   if (MonotonicMs() < DoubleClickGuardEnd_ || !Host->CanChange()) return;
   Host->RecordObjectChange();
   if (Record_ != nullptr && IsFloating(*Record_))
@@ -215,7 +229,7 @@ void TWPFrameObject::DblClick() {
   if (Object_ == nullptr || Record_ == nullptr) return;
   Object_->AfterPlace();
   if (OnTextObjectEdit) OnTextObjectEdit(Record_, Object_->IsActivated());
-  Moving_ = false;
+  Move_.reset();
   Hide();
   TWPObject* const object = Object_;
   if (OnDeselect) OnDeselect();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/platform_seam.h"
 #include "richtext/editing/frame_drag.h"
 #include "richtext/editing/frame_host.h"
 #include "richtext/editing/wp_object_env.h"
@@ -14,6 +15,14 @@ class TWPFrameObject;
 class TWPObject;
 struct TTextObj;
 struct TParagraph;
+
+// Where the mouse pointer is put (screen pixels) when the view scrolled under a dragged frame. Built
+// in: the platform's pointer; tests record the places instead.
+struct TPointerPlaceSeam {
+  using TValue = std::function<void(TPoint screen)>;
+  static TValue BuiltIn();
+};
+using TPointerPlaceOverride = TPlatformSeam<TPointerPlaceSeam>::TOverride;
 
 // One of the eight handles of the object frame; its mouse events go to the frame.
 class TWPFrameObjectIcon : public TGraphicControl {
@@ -51,7 +60,7 @@ class TWPFrameObject : public TCustomControl, public TWPObjectFrameView {
 
   // ---- The object environment's view of the frame ----
   void SetFramedObject(TWPObject* object, TTextObj* record) override { SetObject(object, record); }
-  bool Dragging() const override { return Moving_ || Resize_.has_value(); }
+  bool Dragging() const override { return Move_.has_value() || Resize_.has_value(); }
   void ShowHandles(bool sides, bool topAndBottom, bool corners) override;
   void ShowAt(const TRect& bounds) override;
   void Hide() override { SetVisible(false); }
@@ -88,14 +97,16 @@ class TWPFrameObject : public TCustomControl, public TWPObjectFrameView {
   void ApplyResize(const TFrameResize& drag);
   // Where a floating object stands with the frame where it is now.
   TPoint FloatingPlace() const;
+  // Scrolls the view when the moved frame reaches past the window's top or bottom, and puts the
+  // pointer back on the frame, which moved with the text.
+  void ScrollAfterMove();
 
   std::array<TWPFrameObjectIcon*, kFrameHandleCount> Icons_{};
   TWPObject* Object_ = nullptr;
   TTextObj* Record_ = nullptr;
   std::optional<TFrameResize> Resize_;
+  std::optional<TFrameMove> Move_;
   bool Arranging_ = false;
-  bool Moving_ = false;
-  TPoint LastPoint_;
   TParagraph* MoveParagraph_ = nullptr;
   int MovePosition_ = 0;
   std::uint64_t DoubleClickGuardEnd_ = 0;

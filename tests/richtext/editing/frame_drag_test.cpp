@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "richtext/editing/frame_drag.h"
@@ -73,6 +74,65 @@ TEST(FrameDragTest, ACornerWithoutRatioChangesBothSidesAlike) {
   TFrameResize drag(4, {0, 0, 50, 30}, {0, 0}, ObjectRatio(100, 0));
   EXPECT_TRUE(drag.MoveTo({9, 4}));
   EXPECT_EQ(Text(drag.Frame()), "(0,0,54,34)");
+}
+
+// A frame of 88 x 48 pixels at (100, 100) in a window, its drag starting at the screen point
+// (500, 500); the mouse goes by (dx, dy), the window is `WindowHeight` high, and the view moves by
+// `Scrolled` pixels when a scroll is asked (less when it reaches the document's top, none when no
+// text lies below, more when it snaps to a line).
+TEST(FrameDragTest, AMovedFrameScrollsTheViewPastTheWindowsEdges) {
+  const TRect start{100, 100, 188, 148};
+  struct Case {
+    int Dx, Dy, WindowHeight, Scrolled;
+    int Asked;
+    std::optional<TPoint> Pointer;
+    const char* Frame;
+    TPoint Delta;
+  };
+  const Case cases[] = {
+      {30, 20, 300, 0, 0, std::nullopt, "(130,120,218,168)", {30, 20}},
+      // Past the top: the view goes up by what lies above, the frame and the pointer come down.
+      {0, -130, 300, -30, -30, TPoint{500, 400}, "(100,0,188,48)", {0, -130}},
+      {-20, -130, 300, -10, -30, TPoint{480, 380}, "(80,-20,168,28)", {-20, -130}},
+      // Past the bottom: the view goes down by what lies below, the frame and the pointer go up.
+      {0, 200, 300, 48, 48, TPoint{500, 652}, "(100,252,188,300)", {0, 200}},
+      {0, 200, 300, 60, 48, TPoint{500, 640}, "(100,240,188,288)", {0, 200}},
+      {0, 200, 300, 0, 48, std::nullopt, "(100,300,188,348)", {0, 200}},
+      // A frame as high as the window or higher scrolls only when its top goes above.
+      {0, 20, 48, 0, 0, std::nullopt, "(100,120,188,168)", {0, 20}},
+      {0, -110, 40, -10, -10, TPoint{500, 400}, "(100,0,188,48)", {0, -110}},
+      // Sideways the view stays.
+      {-300, 0, 300, 0, 0, std::nullopt, "(-200,100,-112,148)", {-300, 0}},
+  };
+  for (const Case& c : cases) {
+    TFrameMove drag(start, {500, 500});
+    ASSERT_TRUE(drag.MoveTo({500 + c.Dx, 500 + c.Dy}));
+    const int asked = drag.ScrollAsked(c.WindowHeight);
+    EXPECT_EQ(asked, c.Asked) << c.Dx << "," << c.Dy << " in " << c.WindowHeight;
+    const std::optional<TPoint> pointer = drag.FollowScroll(asked != 0 ? c.Scrolled : 0);
+    EXPECT_EQ(pointer, c.Pointer) << c.Dx << "," << c.Dy << " scrolled " << c.Scrolled;
+    EXPECT_EQ(Text(drag.Frame()), c.Frame) << c.Dx << "," << c.Dy << " scrolled " << c.Scrolled;
+    EXPECT_EQ(drag.DocumentDelta(), c.Delta) << c.Dx << "," << c.Dy << " scrolled " << c.Scrolled;
+  }
+}
+
+// After a scroll the platform reports the pointer put back; that report moves nothing, and a
+// movement it carries (the user went on) is not lost but counts with the next move.
+TEST(FrameDragTest, TheMoveReportingThePointerPutBackIsIgnored) {
+  TFrameMove drag({100, 100, 188, 148}, {500, 500});
+  ASSERT_TRUE(drag.MoveTo({500, 370}));
+  ASSERT_EQ(drag.FollowScroll(drag.ScrollAsked(300)), (TPoint{500, 400}));
+  EXPECT_FALSE(drag.MoveTo({500, 395}));
+  EXPECT_EQ(Text(drag.Frame()), "(100,0,188,48)");
+  EXPECT_TRUE(drag.MoveTo({510, 390}));
+  EXPECT_EQ(Text(drag.Frame()), "(110,-10,198,38)");
+  EXPECT_EQ(drag.ScrollAsked(300), -10);
+  ASSERT_EQ(drag.FollowScroll(-10), (TPoint{510, 400}));
+  // Held over the document: 140 up and 10 right, as the pointer went (130, then 10 more).
+  EXPECT_EQ(drag.DocumentDelta(), (TPoint{10, -140}));
+  EXPECT_FALSE(drag.MoveTo({510, 400}));
+  EXPECT_TRUE(drag.MoveTo({510, 410}));
+  EXPECT_EQ(drag.DocumentDelta(), (TPoint{10, -130}));
 }
 
 TEST(FrameDragTest, FrameSizeBecomesObjectTwips) {

@@ -54,6 +54,28 @@ TEST_F(FrameHostTest, AScrolledViewShowsThePageFurtherLeftAndUp) {
   EXPECT_EQ(position, 5);
 }
 
+// Thirty one-line paragraphs (390 pixels) in a window 130 high.
+TEST_F(FrameHostTest, ADraggedFrameScrollsTheViewWithinTheText) {
+  std::string text = "line 0";
+  for (int i = 1; i < 30; ++i) text += "/line " + std::to_string(i);
+  Format(text);
+  TWPLayerFrameHost frameHost(doc);
+  EXPECT_EQ(frameHost.WindowHeight(), 130);
+  struct Case {
+    int StartOffset, Asked, Scrolled;
+  };
+  for (const Case& c : {
+           Case{0, 20, 20}, Case{10, -30, -10},  // never above the top
+           Case{260, 20, 0},                     // the text's end shows: nothing below to go to
+           Case{250, 20, 20},                    // some text below: a whole step, as a line down
+           Case{0, 200, 208},                    // more than a window snaps to the top of the line below
+       }) {
+    doc.YOffset = c.StartOffset;
+    EXPECT_EQ(frameHost.ScrollView(c.Asked), c.Scrolled) << c.Asked << " from " << c.StartOffset;
+    EXPECT_EQ(doc.YOffset, c.StartOffset + c.Scrolled) << c.Asked << " from " << c.StartOffset;
+  }
+}
+
 TEST_F(FrameHostTest, MovesReachTheControlsHooks) {
   Format("a^");
   TWPLayerFrameHost frameHost(doc);

@@ -153,6 +153,24 @@ TEST_F(ObjectEnvTest, TheFrameFollowsScrolledTextButNotAboveTheTop) {
   (void)object;
 }
 
+// A scroll of more than a window snaps the view to a line; the frame must move as far as the text
+// did, not as far as was asked, or it no longer stands on its object.
+TEST_F(ObjectEnvTest, TheFrameMovesAsFarAsTheTextScrolled) {
+  std::string text = "a{O5}b";
+  for (int i = 1; i < 30; ++i) text += "/line " + std::to_string(i);
+  Format(text + "^");
+  Give(5, 300, 300);
+  env->SelectObject(doc.FindObject(5));
+  const TRect placed = frame->Bounds;
+  doc.ScrollDown(200);
+  ASSERT_GT(doc.YOffset, 200) << "snapped to the line below";
+  EXPECT_EQ(frame->Bounds.Top, placed.Top - doc.YOffset);
+  for (const int pixels : {-30, 45}) {
+    doc.ScrollDown(pixels);
+    EXPECT_EQ(frame->Bounds.Top, placed.Top - doc.YOffset) << "scrolled " << pixels;
+  }
+}
+
 TEST_F(ObjectEnvTest, HidingObjectsEndsTheirActivationAndRepaintsOnlyOnAChange) {
   Format("a{O5}b{O6}^");
   auto* active = new TActivatableObject;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,12 +40,22 @@ LPARAM At(TPoint p) {
   return MAKELPARAM(p.X, p.Y);
 }
 
-// The editing layer at 96 pixels per inch and 100 %, unscrolled, recording what it is told.
+// The editing layer at 96 pixels per inch and 100 %, recording what it is told. Its view shows a
+// window 200 pixels high scrolled `ViewOffset` pixels down a document, at most `MaxOffset`; a scroll
+// moves the frame with the text as the object environment does.
 class TTestFrameHost : public TWPFrameHost {
  public:
   int PixelsPerInch() const override { return 96; }
   int Zoom() const override { return 100; }
-  TPoint PageOrigin() const override { return {0, 0}; }
+  TPoint PageOrigin() const override { return {0, -ViewOffset}; }
+  int WindowHeight() const override { return 200; }
+  int ScrollView(int pixels) override {
+    const int before = ViewOffset;
+    ViewOffset = std::clamp(ViewOffset + pixels, 0, MaxOffset);
+    if (Frame != nullptr) Frame->MoveBy(0, before - ViewOffset);
+    return ViewOffset - before;
+  }
+  void ShowCursor() override { ++CursorShown; }
   bool MovingAllowed() const override { return Moving; }
   bool ThinFrames() const override { return false; }
   TColor PaperColor() const override { return clWhite; }
@@ -72,6 +83,10 @@ class TTestFrameHost : public TWPFrameHost {
   void FloatingObjectMoved(TTextObj*, TPoint place) override { Moves.push_back(place); }
   void Invalidate() override {}
 
+  TWPObjectFrameView* Frame = nullptr;
+  int ViewOffset = 0;
+  int MaxOffset = 1000;
+  int CursorShown = 0;
   bool Moving = true;
   bool Background = false;
   std::vector<TPoint> BehindPlaces;
@@ -120,6 +135,8 @@ class FrameObjectTest : public ::testing::Test {
   wintest::TWatchdog watchdog;
   std::uint64_t now = 1000;
   TPlatformSeam<TClockSeam>::TOverride clock{[this] { return now; }};
+  std::vector<TPoint> pointerPlaces;
+  TPointerPlaceOverride pointer{[this](TPoint screen) { pointerPlaces.push_back(screen); }};
   TForm form{nullptr};
   TTestFrameHost host;
   TTestPaintedPicture picture;
@@ -166,6 +183,65 @@ TEST_F(FrameObjectTest, MovingAFloatingObjectReportsItsPlaceAtFullZoom) {
   EXPECT_EQ(Text(frame->BoundsRect()), "(126,116,214,164)");
   ASSERT_EQ(host.Moves.size(), 1u);
   EXPECT_EQ(host.Moves[0], (TPoint{130, 120}));
+}
+
+// The frame's object stands at (100, 100) of the window, the view scrolled `StartOffset` down.
+// The mouse, pressed inside the frame, goes by each of `Steps` pixels down from where the pointer
+// stands; whenever the view scrolls under the frame, the pointer is put back on it and the
+// platform's report of that is posted as the next move.
+TEST_F(FrameObjectTest, AFrameDraggedPastTheWindowsEdgeScrollsTheViewAndStaysUnderThePointer) {
+  record.AnchorKind = kAnchorParagraph;
+  host.Frame = frame;
+  struct Case {
+    int StartOffset;
+    std::vector<int> Steps;
+    std::vector<int> PointerPutBack;  // down from the press
+    int EndOffset;
+    const char* Frame;
+    TPoint Place;
+  };
+  const Case cases[] = {
+      // Below the window's bottom (200): the view follows 44, then 10 pixels.
+      {0, {100, 10}, {56, 56}, 54, "(96,152,184,200)", {100, 210}},
+      // Above the top: 24 pixels, then only the 16 left before the document's top.
+      {40, {-120, -30}, {-96, -110}, 0, "(96,-14,184,34)", {100, -10}},
+      // Inside the window nothing scrolls.
+      {0, {30, -20}, {}, 0, "(96,106,184,154)", {100, 110}},
+  };
+  for (const Case& c : cases) {
+    frame->SetBoundsRect(FrameAroundObject({100, 100, 180, 140}));
+    host.ViewOffset = c.StartOffset;
+    host.Moves.clear();
+    host.CursorShown = 0;
+    pointerPlaces.clear();
+    wintest::Pump();
+    const TPoint press = frame->ClientToScreen({40, 20});
+    TPoint pointerAt = press;
+    PostMessageA(Window(), WM_LBUTTONDOWN, MK_LBUTTON, At({40, 20}));
+    wintest::Pump();
+    for (const int step : c.Steps) {
+      const std::size_t putBefore = pointerPlaces.size();
+      pointerAt.Y += step;
+      PostMessageA(Window(), WM_MOUSEMOVE, MK_LBUTTON, At(frame->ScreenToClient(pointerAt)));
+      wintest::Pump();
+      if (pointerPlaces.size() == putBefore) continue;
+      pointerAt = pointerPlaces.back();
+      PostMessageA(Window(), WM_MOUSEMOVE, MK_LBUTTON, At(frame->ScreenToClient(pointerAt)));
+      wintest::Pump();
+    }
+    PostMessageA(Window(), WM_LBUTTONUP, 0, At(frame->ScreenToClient(pointerAt)));
+    wintest::Pump();
+
+    std::vector<TPoint> putBack;
+    for (const int dy : c.PointerPutBack) putBack.push_back({press.X, press.Y + dy});
+    EXPECT_EQ(pointerPlaces, putBack) << "from " << c.StartOffset;
+    EXPECT_EQ(host.ViewOffset, c.EndOffset) << "from " << c.StartOffset;
+    EXPECT_EQ(Text(frame->BoundsRect()), c.Frame) << "from " << c.StartOffset;
+    EXPECT_EQ(host.CursorShown, static_cast<int>(c.Steps.size())) << "from " << c.StartOffset;
+    // The object lands where the pointer left it over the document: the drag's whole way down.
+    ASSERT_EQ(host.Moves.size(), 1u) << "from " << c.StartOffset;
+    EXPECT_EQ(host.Moves[0], c.Place) << "from " << c.StartOffset;
+  }
 }
 
 TEST_F(FrameObjectTest, ADoubleClickActivatesWithoutMoving) {
