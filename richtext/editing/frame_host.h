@@ -29,7 +29,7 @@ class TWPFrameHost {
   virtual bool PaintBehind(TCustomCanvas& canvas, const TRect& rect, TPoint windowPlace) = 0;
   // Sets the layer's paint lock; answers its former state.
   virtual bool SetPaintLock(bool locked) = 0;
-  // The control's change check, asked before a move is applied.
+  // The control's change check, asked before a move or a new size is applied.
   virtual bool CanChange() = 0;
   // A new undo group and a snapshot of the document, before an object moves or changes size.
   virtual void RecordObjectChange() = 0;

@@ -139,7 +139,8 @@ void TWPFrameObject::IconMouseUp(TWPFrameObjectIcon&) {
   const TFrameResize drag = *Resize_;
   Resize_.reset();
   if (Host == nullptr) return;
-  {
+  // A read-only control keeps its object's size; the frame goes back round it.
+  if (Host->CanChange()) {
     // The object's new size is applied before anything is painted again.
     const bool locked = Host->SetPaintLock(true);
     struct TRestore {
@@ -215,12 +216,16 @@ void TWPFrameObject::MouseUp(TMouseButton button, TShiftState shift, int x, int 
     return;
   }
   Move_.reset();
-  if (MonotonicMs() < DoubleClickGuardEnd_ || !Host->CanChange()) return;
-  Host->RecordObjectChange();
-  if (Record_ != nullptr && IsFloating(*Record_))
-    Host->FloatingObjectMoved(Record_, FloatingPlace());
-  else if (Record_ != nullptr && MoveParagraph_ != nullptr)
-    Host->ObjectMovedInText(Record_, MoveParagraph_, MovePosition_);
+  // The button of a double click comes up after the object was activated and the frame hidden.
+  if (MonotonicMs() < DoubleClickGuardEnd_) return;
+  // A refused move leaves the object where it is; the frame goes back round it all the same.
+  if (Host->CanChange()) {
+    Host->RecordObjectChange();
+    if (Record_ != nullptr && IsFloating(*Record_))
+      Host->FloatingObjectMoved(Record_, FloatingPlace());
+    else if (Record_ != nullptr && MoveParagraph_ != nullptr)
+      Host->ObjectMovedInText(Record_, MoveParagraph_, MovePosition_);
+  }
   Host->Invalidate();
   if (OnPlaceAgain) OnPlaceAgain();
 }

@@ -72,7 +72,7 @@ class TTestFrameHost : public TWPFrameHost {
     PaintLock = locked;
     return was;
   }
-  bool CanChange() override { return true; }
+  bool CanChange() override { return Allowed; }
   void RecordObjectChange() override { ++Changes; }
   bool TextPositionAt(TPoint, bool, TParagraph*& par, int& position) override {
     par = nullptr;
@@ -88,6 +88,7 @@ class TTestFrameHost : public TWPFrameHost {
   int MaxOffset = 1000;
   int CursorShown = 0;
   bool Moving = true;
+  bool Allowed = true;
   bool Background = false;
   std::vector<TPoint> BehindPlaces;
   bool PaintLock = false;
@@ -271,6 +272,32 @@ TEST_F(FrameObjectTest, WithoutMovingOptionTheFrameStays) {
   Drag({40, 20}, 30, 20);
   EXPECT_EQ(Text(frame->BoundsRect()), "(96,96,184,144)");
   EXPECT_TRUE(host.Moves.empty());
+}
+
+// A control that refuses changes (read-only) keeps the object as it was, whether it was dragged
+// or resized, and the frame goes back round it.
+TEST_F(FrameObjectTest, ARefusedChangeLeavesTheObjectAndPutsTheFrameBack) {
+  record.AnchorKind = kAnchorParagraph;
+  host.Allowed = false;
+  int placedAgain = 0;
+  frame->OnPlaceAgain = [&] {
+    ++placedAgain;
+    frame->ShowAt(FrameAroundObject({100, 100, 180, 140}));
+  };
+  struct Case {
+    const char* Drag;
+    TPoint From;
+  };
+  for (const Case& c : {Case{"the frame", {40, 20}}, Case{"a corner", HandleMiddle(4)}}) {
+    Drag(c.From, 30, 10);
+    EXPECT_EQ(Text(frame->BoundsRect()), "(96,96,184,144)") << c.Drag;
+    EXPECT_EQ(picture.WidthTW, 1200) << c.Drag;
+    EXPECT_EQ(picture.HeightTW, 600) << c.Drag;
+  }
+  EXPECT_EQ(placedAgain, 2);
+  EXPECT_TRUE(host.Moves.empty());
+  EXPECT_EQ(host.Changes, 0);
+  EXPECT_FALSE(frame->Dragging());
 }
 
 TEST_F(FrameObjectTest, TheEnvironmentPlacesTheFrameAndChoosesItsHandles) {
