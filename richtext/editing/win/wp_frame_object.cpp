@@ -152,6 +152,7 @@ void TWPFrameObject::IconMouseUp(TWPFrameObjectIcon&) {
     if (OnObjectResized) OnObjectResized(Object_);
   }
   if (OnPlaceAgain) OnPlaceAgain();
+  Host->ShowCursor();
   Host->Invalidate();
 }
 

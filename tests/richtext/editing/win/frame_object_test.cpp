@@ -174,6 +174,8 @@ TEST_F(FrameObjectTest, HandlesResizeTheObject) {
     EXPECT_FALSE(host.PaintLock);
   }
   EXPECT_EQ(host.Changes, 5);
+  // The caret comes back after each resize, as the object's new size may have moved the text.
+  EXPECT_EQ(host.CursorShown, 5);
   // The handles stand on the new frame.
   EXPECT_EQ(frame->Icon(4).Left(), frame->Width() - kFrameHandleSize);
 }
