@@ -1,0 +1,214 @@
+#include "richtext/editor/key_dispatch.h"
+
+#include <string>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/editor_input_host.h"
+#include "richtext/model/word_delimiters.h"
+
+namespace {
+
+bool InTable(const TWPRTFTextInput& doc) {
+  return doc.Cursor.Par != nullptr && (doc.Cursor.Par->Flags & parInTable) != 0;
+}
+
+// The number of positions in the text: every character and every paragraph end but the last.
+int TextLength(const TWPRTFTextInput& doc) {
+  const TParagraph* last = doc.FirstPar;
+  while (last != nullptr && last->Next != nullptr) last = last->Next;
+  const TLine* line = LastLine(last);
+  if (line == nullptr) return 0;
+  int absolute = 0;
+  int lines = 0;
+  int parIndex = 0;
+  int inPar = 0;
+  doc.GetPositionInfo(absolute, lines, parIndex, inPar, last, line, line->Length);
+  return absolute;
+}
+
+void GoToParagraphStart(TWPRTFTextInput& doc, TParagraph* par) {
+  if (par == nullptr || par->FirstLine == nullptr) return;
+  doc.Cursor = {par, par->FirstLine, 0};
+  doc.NotifyChange();
+  doc.ScrollToCursor();
+}
+
+// The word next to the cursor goes: the anchor at the cursor, the selection grown by a word.
+bool DeleteWord(TWPRTFTextInput& doc, bool before) {
+  const TTextPosition at = doc.Cursor;
+  doc.SetSelectionPoint(at.Par, at.Line, true, false, at.Pos);
+  if (before)
+    doc.WordLeft(1, true, true);
+  else
+    doc.WordRight(1, true, true);
+  // At either end of the text there is no word to take, only the anchor to drop again.
+  int start = 0;
+  int length = 0;
+  if (!doc.GetSelection(start, length) || length == 0) {
+    doc.SetSelectionPoint();
+    return false;
+  }
+  return doc.DeleteSelection();
+}
+
+bool RunEdit(const TKeyCommand& command, TWPRTFTextInput& doc) {
+  switch (command.Action) {
+    case TKeyAction::kDeleteWordBefore:
+      return DeleteWord(doc, true);
+    case TKeyAction::kDeleteWordAfter:
+      return DeleteWord(doc, false);
+    case TKeyAction::kTypeChar:
+      doc.InputText(std::string(1, static_cast<char>(command.Arg)));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void RunMove(const TKeyCommand& command, TWPRTFTextInput& doc) {
+  const bool extend = command.Extend;
+  switch (command.Action) {
+    case TKeyAction::kMoveCursor:
+      doc.MoveCursor(command.Arg, extend);
+      break;
+    case TKeyAction::kCursorLeft:
+      doc.CursorLeft(1, extend, true);
+      break;
+    case TKeyAction::kCursorRight:
+      doc.CursorRight(1, extend, true);
+      break;
+    case TKeyAction::kWordLeft:
+      doc.WordLeft(1, extend, true);
+      break;
+    case TKeyAction::kWordRight:
+      doc.WordRight(1, extend, true);
+      break;
+    case TKeyAction::kCursorUp:
+      doc.CursorUp(1, extend, true, true);
+      break;
+    case TKeyAction::kCursorDown:
+      doc.CursorDown(1, extend, true, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void RunControlAction(const TKeyCommand& command, TWPRTFTextInput& doc, TEditorInputHost& host) {
+  switch (command.Action) {
+    case TKeyAction::kUndo:
+      host.Undo();
+      break;
+    case TKeyAction::kRedo:
+      host.Redo();
+      break;
+    case TKeyAction::kNextCell:
+      GoToParagraphStart(doc, doc.Cursor.Par->Next);
+      break;
+    case TKeyAction::kPriorCell:
+      GoToParagraphStart(doc, doc.Cursor.Par->Prev);
+      break;
+    case TKeyAction::kCtrlTab:
+      host.CtrlTabPressed();
+      break;
+    case TKeyAction::kShiftTab:
+      host.ShiftTabPressed();
+      break;
+    case TKeyAction::kScrollPage:
+      doc.VertScroll(command.Arg, 0);
+      break;
+    case TKeyAction::kCopy:
+      host.CopyToClipboard();
+      break;
+    case TKeyAction::kPaste:
+      host.PasteFromClipboard();
+      break;
+    case TKeyAction::kCut:
+      host.CutToClipboard();
+      break;
+    case TKeyAction::kToggleInsert:
+      doc.InsertMode = (doc.EditOptions & wpAlwaysInsert) != 0 || !doc.InsertMode;
+      doc.ShowCursor();
+      break;
+    default:
+      RunMove(command, doc);
+      break;
+  }
+}
+
+void TypeChar(char ch, TWPRTFTextInput& doc, TEditorInputHost& host) {
+  if (!doc.FitsEditBox(ch, 0) || !host.Changing()) return;
+  if (WordDelimiters[static_cast<unsigned char>(ch)]) host.AfterCompleteWord(ch);
+  if (ch == TWPRTFTextInput::kEnter) doc.NewUndoGroup();
+  // Typed text is never hidden.
+  doc.CurrentAttr.Style &= ~static_cast<WrtStyle>(afsHidden);
+  doc.InputString(std::string(1, ch), true);
+  host.Change();
+}
+
+}  // namespace
+
+TKeyContext KeyContextOf(const TWPRTFTextInput& doc, bool hasCtrlTabHandler) {
+  const TTextPosition& c = doc.Cursor;
+  TKeyContext context;
+  context.EditOptions = doc.EditOptions;
+  context.InTable = InTable(doc);
+  context.FirstLine = c.Par != nullptr && c.Par->Prev == nullptr && c.Line == c.Par->FirstLine;
+  context.LastLine =
+      c.Par != nullptr && c.Par->Next == nullptr && c.Line != nullptr && c.Line->Next == nullptr;
+  context.HasCtrlTabHandler = hasCtrlTabHandler;
+  return context;
+}
+
+TCharContext CharContextOf(const TWPRTFTextInput& doc) {
+  return {doc.EditOptions, InTable(doc), doc.HasSelection()};
+}
+
+bool RunKeyCommand(const TKeyCommand& command, TWPRTFTextInput& doc, TEditorInputHost& host) {
+  if (command.Action == TKeyAction::kNone || doc.Cursor.Par == nullptr) return false;
+  if (KeyActionChangesText(command.Action)) {
+    if (!host.Changing()) return false;
+    if (RunEdit(command, doc)) host.Change();
+  } else {
+    if (command.Flags & kfHideSelection) host.HideSelection();
+    RunControlAction(command, doc, host);
+  }
+  if (command.Flags & kfNewUndoGroup) doc.NewUndoGroup();
+  if (command.Flags & kfUpdateScrollBar) host.UpdateVertScrollBar();
+  if (command.Flags & kfYPosChanged) host.YPosChanged();
+  return (command.Flags & kfConsumeKey) != 0;
+}
+
+bool RunCharCommand(const TCharCommand& command, TWPRTFTextInput& doc, TEditorInputHost& host) {
+  switch (command.Action) {
+    case TCharAction::kNone:
+      return false;
+    case TCharAction::kSelectAll:
+      doc.SelectRange(0, TextLength(doc));
+      host.Repaint();
+      break;
+    case TCharAction::kCopy:
+      host.CopyToClipboard();
+      break;
+    case TCharAction::kPaste:
+      host.PasteFromClipboard();
+      break;
+    case TCharAction::kCut:
+      host.CutToClipboard();
+      break;
+    case TCharAction::kRedo:
+      host.Redo();
+      break;
+    case TCharAction::kUndo:
+      host.Undo();
+      break;
+    case TCharAction::kDropSelection:
+      doc.SetSelectionPoint();
+      host.Repaint();
+      break;
+    case TCharAction::kType:
+      if (doc.Cursor.Par != nullptr) TypeChar(command.Char, doc, host);
+      break;
+  }
+  return command.ConsumeKey;
+}
