@@ -4,26 +4,13 @@
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/editor_input_host.h"
+#include "richtext/editor/text_access.h"
 #include "richtext/model/word_delimiters.h"
 
 namespace {
 
 bool InTable(const TWPRTFTextInput& doc) {
   return doc.Cursor.Par != nullptr && (doc.Cursor.Par->Flags & parInTable) != 0;
-}
-
-// The number of positions in the text: every character and every paragraph end but the last.
-int TextLength(const TWPRTFTextInput& doc) {
-  const TParagraph* last = doc.FirstPar;
-  while (last != nullptr && last->Next != nullptr) last = last->Next;
-  const TLine* line = LastLine(last);
-  if (line == nullptr) return 0;
-  int absolute = 0;
-  int lines = 0;
-  int parIndex = 0;
-  int inPar = 0;
-  doc.GetPositionInfo(absolute, lines, parIndex, inPar, last, line, line->Length);
-  return absolute;
 }
 
 void GoToParagraphStart(TWPRTFTextInput& doc, TParagraph* par) {
@@ -136,13 +123,15 @@ void RunControlAction(const TKeyCommand& command, TWPRTFTextInput& doc, TEditorI
   }
 }
 
-void TypeChar(char ch, TWPRTFTextInput& doc, TEditorInputHost& host) {
+void TypeChar(char ch, TTextAccess& text, TEditorInputHost& host) {
+  TWPRTFTextInput& doc = text.Doc();
   if (!doc.FitsEditBox(ch, 0) || !host.Changing()) return;
   if (WordDelimiters[static_cast<unsigned char>(ch)]) host.AfterCompleteWord(ch);
   if (ch == TWPRTFTextInput::kEnter) doc.NewUndoGroup();
   // Typed text is never hidden.
   doc.CurrentAttr.Style &= ~static_cast<WrtStyle>(afsHidden);
   doc.InputString(std::string(1, ch), true);
+  text.Positions().ChangedFrom(doc.Cursor.Par);
   host.Change();
 }
 
@@ -164,11 +153,15 @@ TCharContext CharContextOf(const TWPRTFTextInput& doc) {
   return {doc.EditOptions, InTable(doc), doc.HasSelection()};
 }
 
-bool RunKeyCommand(const TKeyCommand& command, TWPRTFTextInput& doc, TEditorInputHost& host) {
+bool RunKeyCommand(const TKeyCommand& command, TTextAccess& text, TEditorInputHost& host) {
+  TWPRTFTextInput& doc = text.Doc();
   if (command.Action == TKeyAction::kNone || doc.Cursor.Par == nullptr) return false;
   if (KeyActionChangesText(command.Action)) {
     if (!host.Changing()) return false;
-    if (RunEdit(command, doc)) host.Change();
+    if (RunEdit(command, doc)) {
+      text.Positions().ChangedFrom(doc.Cursor.Par);
+      host.Change();
+    }
   } else {
     if (command.Flags & kfHideSelection) host.HideSelection();
     RunControlAction(command, doc, host);
@@ -179,12 +172,13 @@ bool RunKeyCommand(const TKeyCommand& command, TWPRTFTextInput& doc, TEditorInpu
   return (command.Flags & kfConsumeKey) != 0;
 }
 
-bool RunCharCommand(const TCharCommand& command, TWPRTFTextInput& doc, TEditorInputHost& host) {
+bool RunCharCommand(const TCharCommand& command, TTextAccess& text, TEditorInputHost& host) {
+  TWPRTFTextInput& doc = text.Doc();
   switch (command.Action) {
     case TCharAction::kNone:
       return false;
     case TCharAction::kSelectAll:
-      doc.SelectRange(0, TextLength(doc));
+      text.SelectAll();
       host.Repaint();
       break;
     case TCharAction::kCopy:
@@ -207,7 +201,7 @@ bool RunCharCommand(const TCharCommand& command, TWPRTFTextInput& doc, TEditorIn
       host.Repaint();
       break;
     case TCharAction::kType:
-      if (doc.Cursor.Par != nullptr) TypeChar(command.Char, doc, host);
+      if (doc.Cursor.Par != nullptr) TypeChar(command.Char, text, host);
       break;
   }
   return command.ConsumeKey;

@@ -4,19 +4,23 @@
 #include "richtext/editor/key_table.h"
 
 class TEditorInputHost;
+class TTextAccess;
 class TWPRTFTextInput;
 
 // Carries key and character commands out on the document, asking the control (the host) before
 // every edit it makes itself and telling it afterwards. The control's KeyDown and KeyPress
 // handlers are, after their own checks (focus, visibility, a key of 0):
 //
-//   RunKeyCommand(KeyCommand(key, shift, KeyContextOf(doc, CtrlTabPressed != nullptr)), doc, host)
-//   RunCharCommand(CharCommand(ch, shift, CharContextOf(doc)), doc, host)
+//   RunKeyCommand(KeyCommand(key, shift, KeyContextOf(doc, CtrlTabPressed != nullptr)), text, host)
+//   RunCharCommand(CharCommand(ch, shift, CharContextOf(doc)), text, host)
+//
+// (`text` being the control's TTextAccess over the document, whose positions hear of the edits made
+// here)
 //
 // and both answer whether the key or character is consumed (becomes 0).
 
 TKeyContext KeyContextOf(const TWPRTFTextInput& doc, bool hasCtrlTabHandler);
 TCharContext CharContextOf(const TWPRTFTextInput& doc);
 
-bool RunKeyCommand(const TKeyCommand& command, TWPRTFTextInput& doc, TEditorInputHost& host);
-bool RunCharCommand(const TCharCommand& command, TWPRTFTextInput& doc, TEditorInputHost& host);
+bool RunKeyCommand(const TKeyCommand& command, TTextAccess& text, TEditorInputHost& host);
+bool RunCharCommand(const TCharCommand& command, TTextAccess& text, TEditorInputHost& host);

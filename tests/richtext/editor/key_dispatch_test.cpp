@@ -3,6 +3,7 @@
 #include <string>
 
 #include "richtext/editor/editor_keys.h"
+#include "richtext/editor/text_access.h"
 #include "tests/richtext/editing/editing_fixture.h"
 #include "tests/richtext/editor/recording_input_host.h"
 
@@ -29,9 +30,10 @@ class KeyDispatchTest : public EditingTest {
  protected:
   void Send(const TInput& input) {
     if (input.IsKey)
-      RunKeyCommand(KeyCommand(input.Code, input.Shift, KeyContextOf(doc, false)), doc, host_);
+      RunKeyCommand(KeyCommand(input.Code, input.Shift, KeyContextOf(doc, false)), text_, host_);
     else
-      RunCharCommand(CharCommand(static_cast<char>(input.Code), input.Shift, CharContextOf(doc)), doc, host_);
+      RunCharCommand(CharCommand(static_cast<char>(input.Code), input.Shift, CharContextOf(doc)), text_,
+                     host_);
   }
 
   struct TCase {
@@ -58,6 +60,7 @@ class KeyDispatchTest : public EditingTest {
   }
 
   TRecordingInputHost host_;
+  TTextAccess text_{doc};
 };
 
 TEST_F(KeyDispatchTest, KeysAndCharactersEditTheDocument) {
@@ -90,6 +93,10 @@ TEST_F(KeyDispatchTest, ARefusedChangeLeavesTheDocument) {
 TEST_F(KeyDispatchTest, MovesSelectAndDropTheSelection) {
   Run({
       {"ab/c^d", {Char(1)}, "[ab/cd]^", "repaint "},  // every position, not a fixed large length
+      {"ab/c^d",
+       {Char(1), Char('x'), Char(13), Char(1)},
+       "[x/]^",
+       "repaint changing change changing word change repaint "},
       {"a[bc]^d", {Char(27)}, "abc^d", "repaint "},
       {"ab^c/def", {Key(kUp, kShift)}, "]^ab[c/def", ""},  // first line: to the text's start
       {"abc/d^ef", {Key(kDown, kShift)}, "abc/d[ef]^", "ypos "},

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "richtext/editor/text_positions.h"
+
+class TWPRTFTextInput;
+
+// The editor control's selection, cursor and text operations in absolute positions, over its
+// document. Positions are found through the anchored TTextPositions, so asking for the caret or
+// the selection near the end of a long text does not walk the text from its start each time. The
+// control adds its change protocol and repaint around the operations that change what is shown.
+class TTextAccess {
+ public:
+  explicit TTextAccess(TWPRTFTextInput& doc);
+
+  TWPRTFTextInput& Doc() { return Doc_; }
+  TTextPositions& Positions() { return Positions_; }
+
+  // ---- Selection ----
+  // Absolute start and length of the selection; 0 without one.
+  int GetSelStart();
+  int GetSelLength();
+  // Selects `length` positions from `start`: a negative start counts as 0, a length of 0 or less
+  // selects nothing (and drops the selection), a range past the end ends at the end of the text.
+  // The cursor goes to the range's end.
+  void SelectRange(int start, int length);
+  void SelectAll() { SelectRange(0, Positions_.TextLength()); }
+  // A start and a length given one by one: each is kept, and the range is selected once both are
+  // known, until the cursor moves (ForgetPendingSelection). With a selection, the typing attribute
+  // becomes that of its first character.
+  void SetSelStart(int start);
+  void SetSelLength(int length);
+  void ForgetPendingSelection();
+  // The selected characters, paragraph ends as CR.
+  std::string GetSelText();
+
+  // ---- Cursor ----
+  int GetCaretPosition();
+  // The cursor at an absolute position (negative = 0), scrolled into view.
+  void SetCaretPosition(int position);
+  // The cursor line's index over all lines of the text, and the cursor's offset in it.
+  int GetCaretLine();
+  int GetCaretPosInLine() const;
+  // The character at the cursor; CR at or past the end of its line.
+  char GetCursorChar();
+  // The characters of the cursor line.
+  std::string GetCursorLineText() const;
+
+  // ---- Words ----
+  // The word at the cursor, bounded by WordDelimiters; the end of the line is a delimiter too.
+  // With `endsAtCaret` (while the control's word-completed event runs) the word ends at the caret.
+  std::string GetCurrentWord(bool endsAtCaret);
+  // Where the last word found starts in the cursor line, and whether a delimiter stands before it.
+  int WordStart() const { return WordStart_; }
+  bool DelimiterBeforeWord() const { return DelimiterBeforeWord_; }
+
+ private:
+  TWPRTFTextInput& Doc_;
+  TTextPositions Positions_;
+  int PendingStart_ = 0;
+  int PendingLength_ = 0;
+  bool PendingStartKnown_ = false;
+  bool PendingLengthKnown_ = false;
+  int WordStart_ = 0;
+  bool DelimiterBeforeWord_ = false;
+};
