@@ -168,6 +168,9 @@ void TWPRtfReader::TakeTemplate(TParagraph* par, bool cellEnd, const TParagraph&
   par->ShadingColor = from.ShadingColor;
   par->NumberStyle = from.NumberStyle;
   par->NumberLevel = from.NumberLevel;
+  // A paragraph that follows a numbered one was made with the next count; ending unnumbered, it
+  // counts nothing.
+  if (par->NumberStyle == 0 && par->NumberLevel == 0) par->NumberCounter = 0;
   par->Tabs = from.Tabs;
   par->Border = from.Border;
   if (!InTable_ && !cellEnd) par->RightIndent = from.RightIndent;

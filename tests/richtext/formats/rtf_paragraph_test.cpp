@@ -133,6 +133,17 @@ TEST(RtfParagraphs, NumberingGroups) {
   EXPECT_EQ(levels.Doc->OutlineLevels[1].After(), ")");
 }
 
+// Each paragraph starts with the count after a numbered one before it; only a numbered one keeps it.
+TEST(RtfParagraphs, OnlyNumberedParagraphsCarryACount) {
+  ExpectDocuments({
+      {"{\\rtf1 {\\pn\\pndec}a\\par\\pard b}", "<num=1>a/b"},
+      {"{\\rtf1 {\\pn\\pndec}a\\par b\\par\\pard c\\par d}", "<num=1>a/<num=1,ctr=1>b/c/d"},
+      {"{\\rtf1 {\\pn\\pndec}a\\par\\pard\\trowd\\cellx1000\\cellx2000\\intbl b\\cell c\\cell\\row}",
+       "<num=1>a/<cell,next,w=128,l=0>b/<cell,prev,w=127,l=128>c/"},
+      {"{\\rtf1 {\\pn\\pndec}a\\par\\pard\\par {\\pn\\pndec}b}", "<num=1>a//<num=1>b"},
+  });
+}
+
 TEST(RtfTables, RowsOfCells) {
   ExpectDocuments({
       {"{\\rtf1 \\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row\\pard "

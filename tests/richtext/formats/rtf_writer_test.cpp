@@ -93,7 +93,7 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
       {"a/<brd,bf=61>b", nullptr, {}},
       {"<flags=128>a/b\tc/d/e", nullptr, tabs},
       // The reader counts the numbered paragraphs as it reads them.
-      {"one/two/three", "<num=1>one/<num=1,ctr=1>two/<ctr=2>three", numbered},
+      {"one/two/three", "<num=1>one/<num=1,ctr=1>two/three", numbered},
   });
 }
 
