@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/formats/format_classes.h"
+#include "richtext/model/wp_list.h"
 #include "tests/richtext/editing/full_relayout_check.h"
 #include "tests/richtext/editing/reference_text_model.h"
+#include "tests/richtext/editing/test_pictures.h"
+#include "tests/richtext/editing/undo_comparison.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
@@ -17,6 +23,9 @@ namespace {
 
 constexpr int kMaxSteps = 40;
 constexpr int kMaxParagraphs = 8;
+// Streaming undo's clock moves this far each step: snapshots of neighbouring steps merge, those
+// further apart do not.
+constexpr std::uint32_t kStepMilliseconds = 400;
 
 class TBytes {
  public:
@@ -67,11 +76,6 @@ std::string RandomKeys(TBytes& bytes) {
   return keys;
 }
 
-std::string Unbroken(std::string dump) {
-  std::erase(dump, '|');
-  return dump;
-}
-
 std::string PositionFault(const TWPRTFTextInput& doc, const TTextPosition& p, const char* name,
                           bool required) {
   if (p.Par == nullptr && p.Line == nullptr) return required ? std::string(name) + " missing" : "";
@@ -92,10 +96,41 @@ std::string StepFault(TWPRTFTextInput& doc) {
   return fault;
 }
 
+// The numbering style the random documents use, defined so that a snapshot writes it.
+void DefineNumbering(TWPRTFTextInput& doc) {
+  TNumberLevel numbering;
+  numbering.Style = wp_1;
+  numbering.Indent = 360;
+  FindOrAddNumberStyle(doc.NumberStyles, numbering);
+}
+
+void InsertPicture(TWPObjectEnv& objects, TBytes& bytes, std::string& log) {
+  const int width = 10 + bytes.Below(60);
+  const int height = 10 + bytes.Below(60);
+  log += "picture " + std::to_string(width) + "x" + std::to_string(height);
+  TTestGraphic picture(TWPGraphic::TKind::Bitmap, width, height);
+  objects.InsertGraphic(picture);
+}
+
+// Streaming undo keeps each step as a snapshot written and read through the real RTF pair, the only
+// undo that records objects: the document starts with a picture.
+std::unique_ptr<TWPObjectEnv> StartStreaming(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
+  RegisterFormatClasses();
+  RegisterTestPictures();
+  auto objects = std::make_unique<TWPObjectEnv>(doc, nullptr);
+  doc.EditOptions |= wpStreamUndoOperation;
+  log += "streaming undo, ";
+  InsertPicture(*objects, bytes, log);
+  log += "\n";
+  return objects;
+}
+
 // One random step; its description goes to `log`. The reference, when there is one, is told the
-// step, or follows the document where it cannot foretell it.
-void RandomStep(TWPRTFTextInput& doc, TReferenceText* reference, TBytes& bytes, std::string& log) {
-  switch (bytes.Below(8)) {
+// step, or follows the document where it cannot foretell it. Objects are inserted and deleted only
+// with an object environment (streaming undo).
+void RandomStep(TWPRTFTextInput& doc, TWPObjectEnv* objects, TReferenceText* reference, TBytes& bytes,
+                std::string& log) {
+  switch (bytes.Below(objects != nullptr ? 10 : 8)) {
     case 0:
     case 1: {
       const std::string keys = RandomKeys(bytes);
@@ -141,6 +176,16 @@ void RandomStep(TWPRTFTextInput& doc, TReferenceText* reference, TBytes& bytes, 
       doc.SetZooming(zoom);
       break;
     }
+    case 8:
+      InsertPicture(*objects, bytes, log);
+      break;
+    case 9: {
+      TTextObj* record = doc.FirstObject();
+      for (int i = bytes.Below(4); i > 0 && record != nullptr; --i) record = record->Next;
+      log += record != nullptr ? "delete object " + std::to_string(record->Id) : "delete no object";
+      objects->DeleteObjectRecord(record);
+      break;
+    }
     default:
       log += "undo";
       doc.Undo();
@@ -154,6 +199,7 @@ void RandomStep(TWPRTFTextInput& doc, TReferenceText* reference, TBytes& bytes, 
 
 std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   TBytes source(bytes);
+  const bool streaming = source.Below(2) == 1;
   THost host;
   TRecordingCanvas canvas;
   TWPRTFTextInput doc;
@@ -162,21 +208,31 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   doc.SetWidth(host.ClientWidth());
   doc.SetHeight(host.ClientHeight());
   doc.ProtectedProp = ppProtected;
+  std::uint32_t clock = 0;
+  // Snapshots read the clock as they are taken; one taken of an empty numbered paragraph loses the
+  // paragraph's numbering (see TUndoStart).
+  bool numberingMayBeLost = false;
+  doc.TickClock = [&] {
+    if (TUndoStart::HasEmptyNumberedParagraph(doc)) numberingMayBeLost = true;
+    return clock;
+  };
   const std::string start = RandomNotation(source);
   BuildDocument(doc, start);
+  DefineNumbering(doc);
   doc.FormatAll();
   std::string log = "document " + start + "\n";
+  std::unique_ptr<TWPObjectEnv> objects;
+  if (streaming) objects = StartStreaming(doc, source, log);
   if (std::string fault = StepFault(doc); !fault.empty()) return log + fault;
   doc.EditOptions |= wpActivateUndo;
   // As the control does: each change the layer announces starts an undo group of its own.
   doc.SaveForUNDO = [&doc](TObject*) { doc.NewUndoGroup(); };
-  // Numbering counters are derived: both sides are counted before they are compared.
-  doc.UpdateNumbering();
-  const std::string original = Unbroken(DumpChain(doc.FirstPar));
+  const TUndoStart original(doc);
   std::optional<TReferenceText> reference;
   if (TReferenceText::Predicts(doc)) reference.emplace().Take(doc);
   for (int step = 0; step < kMaxSteps && !source.Empty(); ++step) {
-    RandomStep(doc, reference ? &*reference : nullptr, source, log);
+    clock += kStepMilliseconds;
+    RandomStep(doc, objects.get(), reference ? &*reference : nullptr, source, log);
     if (std::string fault = StepFault(doc); !fault.empty()) return log + fault + "\n" + DumpDocument(doc);
     if (std::string fault = reference ? reference->Difference(doc) : ""; !fault.empty())
       return log + fault + "\n" + DumpDocument(doc);
@@ -184,11 +240,12 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
       return log + fault + "\n" + DumpDocument(doc);
   }
   for (std::size_t i = doc.UndoSteps().size(); i > 0 && !doc.UndoSteps().empty(); --i) doc.Undo();
+  // The padding that evens a row's cells out is kept in their spacing after, counted at the zoom
+  // of the last layout; the start was laid out at 100 %, and undo leaves the zoom alone.
+  doc.SetZooming(100);
   // Marked cells show the selection, which undo leaves alone.
   doc.UnmarkCells();
   doc.FormatAll();
-  doc.UpdateNumbering();
-  if (const std::string undone = Unbroken(DumpChain(doc.FirstPar)); undone != original)
-    return log + "undo to the start gave\n" + undone + "\ninstead of\n" + original;
+  if (std::string fault = original.Difference(doc, numberingMayBeLost); !fault.empty()) return log + fault;
   return "";
 }

@@ -17,6 +17,13 @@ std::string FullRelayoutDifference(const TWPRTFTextInput& doc) {
   for (TParagraph *from = doc.FirstPar, *to = copy.FirstPar; from != nullptr && to != nullptr;
        from = from->Next, to = to->Next)
     to->EndAttr = from->EndAttr;
+  // The notation names objects by id only: the copy's records take the placed sizes, which is all
+  // the layout measures of an object in a line.
+  for (const TTextObj* from = doc.FirstObject(); from != nullptr; from = from->Next)
+    if (TTextObj* to = copy.FindObject(from->Id)) {
+      to->WidthTW = from->WidthTW;
+      to->HeightTW = from->HeightTW;
+    }
   copy.FormatAll();
   std::string difference = PlacedLinesDifference(PlacedLines(doc), PlacedLines(copy));
   if (difference.empty() && (doc.PageCount != copy.PageCount || doc.TextHeight != copy.TextHeight))
