@@ -48,12 +48,6 @@ int PageZoom(const TWPPageFit& fit) {
   return zoom < 1 ? kFullSize : zoom;
 }
 
-int TextLeftEdge(const TWPPageMargins& margins, bool mirror, int pageIndex, int pixelsPerInch, int zoom) {
-  const bool evenPageNumber = pageIndex % 2 == 1;
-  const int margin = mirror && evenPageNumber ? margins.Right : margins.Left;
-  return ZoomedPixels(std::int64_t{margin} - margins.PhysicalOffsetX, pixelsPerInch, zoom);
-}
-
 bool PageShowsHeaderOrFooter(TWPPrintHeaderFooter rule, int pageIndex, bool lastPage, bool onLastPage) {
   if (lastPage && !onLastPage) return false;
   switch (rule) {

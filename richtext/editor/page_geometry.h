@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
+#include "richtext/model/text_header.h"
 #include "richtext/model/wp_types.h"
 
-// The decisions of painting a page that need no device: the zoom, the text's left edge, the
-// printer's physical offsets and whether a page shows its header or footer. Lengths come in
-// twips; every product is taken in 64 bits and no size that is not positive divides.
-
-constexpr int kTwipsPerInch = 1440;
+// The decisions of painting a page that need no device: the zoom, the printer's physical offsets
+// and whether a page shows its header or footer. Lengths come in twips; every product is taken in
+// 64 bits and no size that is not positive divides.
 
 // Twips as pixels at `pixelsPerInch` and `zoom` per cent, rounded down.
 int ZoomedPixels(std::int64_t twips, int pixelsPerInch, int zoom);
@@ -32,18 +31,6 @@ struct TWPPageFit {
 // width, height or (both stretches) the smaller of the two. A side without a size does not fit,
 // and a zoom below 1 paints at 100 per cent.
 int PageZoom(const TWPPageFit& fit);
-
-// The page's margins in twips and where the printer's printable area starts.
-struct TWPPageMargins {
-  int Left = 0;
-  int Right = 0;
-  int PhysicalOffsetX = 0;
-};
-
-// The text's left edge from the page's left edge, in pixels at `pixelsPerInch` and `zoom`: the
-// left margin, or with mirrored margins the right margin on even page numbers (odd indexes),
-// less the printer's physical offset.
-int TextLeftEdge(const TWPPageMargins& margins, bool mirror, int pageIndex, int pixelsPerInch, int zoom);
 
 // Whether page `pageIndex` (0-based) carries the header or the footer that `rule` prints, when it
 // is the last page and `onLastPage` says whether the last page keeps it.

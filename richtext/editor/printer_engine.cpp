@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/page_geometry.h"
 #include "richtext/editor/print_job.h"
 #include "richtext/editor/printer_wrapper.h"
 
@@ -43,12 +45,22 @@ TWPPaper TWPPrinterEngine::DocumentPaper() const {
   return {header.GetPageWidth(), header.GetPageHeight(), header.GetLandscape()};
 }
 
+void TWPPrinterEngine::ReadPhysicalOffsets(TWPPrinterWrapper& printer) {
+  const TWPPhysicalOffsets offsets = printer.PhysicalOffsets();
+  PhysicalOffsetX = OffsetTwips(offsets.X, offsets.PixelsPerInchX);
+  PhysicalOffsetY = OffsetTwips(offsets.Y, offsets.PixelsPerInchY);
+}
+
 TWPPrintOutcome TWPPrinterEngine::PrintPages(int first, int last, const TWPPagePrinter& pages) {
   Selection_.Prepare(PageRange, PageList, std::max(first, 1), last);
   TWPPrinterWrapper& printer = WPPrinter();
   printer.SetTitle(PrintTitle);
   const TWPPaper paper = Document != nullptr ? DocumentPaper() : TWPPaper{};
   TWPPrintJob job(printer, NumberOfCopies, Document != nullptr ? &paper : nullptr);
+  TScopedValue<int> offsetX(PhysicalOffsetX, 0);
+  TScopedValue<int> offsetY(PhysicalOffsetY, 0);
+  if (RespectPhysicalMargins) ReadPhysicalOffsets(printer);
+  if (pages.JobOpened) pages.JobOpened();
   const int copies = job.DriverMakesCopies() ? 1 : std::max(NumberOfCopies, 1);
   TWPPrintOutcome outcome = TWPPrintOutcome::Completed;
   for (int page : Selection_.Pages(PageSides, pages.CountPages())) {

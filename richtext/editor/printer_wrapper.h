@@ -46,6 +46,14 @@ struct TWPPrinterSettings {
   TWPDeviceMode Mode;
 };
 
+// Where the printer's printable area starts on the paper, in its device pixels, and its resolution.
+struct TWPPhysicalOffsets {
+  int X = 0;
+  int Y = 0;
+  int PixelsPerInchX = 0;
+  int PixelsPerInchY = 0;
+};
+
 // Every way printing reaches the printer: the print engine asks nothing of a printer but these
 // operations of the current wrapper (WPPrinter()). A program without a printer, or a test, puts a
 // descendant of its own in its place.
@@ -72,6 +80,8 @@ class TWPPrinterWrapper : public TObject {
   virtual void EndDoc() = 0;
   // Ends the document without finishing it: a job that failed half-way prints nothing more.
   virtual void Abort() = 0;
+  // A printer that cannot tell prints from the paper's corner.
+  virtual TWPPhysicalOffsets PhysicalOffsets() { return {}; }
 };
 
 // The wrapper in use. Without a platform printer it is one that has no printer: it measures

@@ -100,3 +100,9 @@ void TWPSystemPrinterWrapper::EndDoc() {
 void TWPSystemPrinterWrapper::Abort() {
   Printer().Abort();
 }
+
+TWPPhysicalOffsets TWPSystemPrinterWrapper::PhysicalOffsets() {
+  TPrinter& printer = Printer();
+  return {printer.DeviceCaps(PHYSICALOFFSETX), printer.DeviceCaps(PHYSICALOFFSETY),
+          printer.DeviceCaps(LOGPIXELSX), printer.DeviceCaps(LOGPIXELSY)};
+}

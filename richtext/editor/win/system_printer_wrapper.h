@@ -23,4 +23,5 @@ class TWPSystemPrinterWrapper : public TWPPrinterWrapper {
   void BeginDoc() override;
   void EndDoc() override;
   void Abort() override;
+  TWPPhysicalOffsets PhysicalOffsets() override;
 };

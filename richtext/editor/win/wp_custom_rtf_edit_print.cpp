@@ -1,5 +1,19 @@
 #include "richtext/editor/win/wp_custom_rtf_edit_print.h"
 
+#include "win/canvas.h"
+
+namespace {
+
+// Pages are painted on the class library's canvases; an event meets its page's canvas as one.
+TWPPagePrintEvent PagePrintEvent(const TWPPrintEvent& event) {
+  if (!event) return nullptr;
+  return [event](TObject* sender, TCustomCanvas& canvas, int x, int y, int w, int h, int page, int line) {
+    event(sender, dynamic_cast<TCanvas*>(&canvas), x, y, w, h, page, line);
+  };
+}
+
+}  // namespace
+
 TWPCustomRtfEditPrint::TWPCustomRtfEditPrint(TComponent* owner)
     : TWPCustomRtfEditClass(owner),
       Document_(NewEditorDocument()),
@@ -10,10 +24,17 @@ TWPCustomRtfEditPrint::TWPCustomRtfEditPrint(TComponent* owner)
   engine.NumberOfCopies = 1;
   engine.RespectPhysicalMargins = true;
   engine.Document = Document_.get();
+  // Printing lays the document out for the printer; the window's size and origin come back after.
+  engine.AdjustToWindowSize = [this] { AdjustToWindowSize(); };
 }
 
 TWPCustomRtfEditPrint::~TWPCustomRtfEditPrint() = default;
 
 void TWPCustomRtfEditPrint::ChangeSelectionAttr(const TAttr& attr, std::uint8_t options) {
   ::ChangeSelectionAttr(*Document_, attr, options);
+}
+
+void TWPCustomRtfEditPrint::HandOverPrintEvents(const TWPPrintEvent& header, const TWPPrintEvent& footer) {
+  PrintParameter_->PrintHeader = PagePrintEvent(header);
+  PrintParameter_->PrintFooter = PagePrintEvent(footer);
 }

@@ -6,6 +6,7 @@
 #include "richtext/editor/editor_document.h"
 #include "richtext/editor/printer_engine.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_class.h"
+#include "richtext/model/wp_events.h"
 #include "win/picture.h"
 
 // The editor control's own document, its background picture and its print parameters, beneath the
@@ -24,6 +25,10 @@ class TWPCustomRtfEditPrint : public TWPCustomRtfEditClass {
   // Applies `attr` to the selection: `options` (SelectionAttrOption bits) choose its parts and
   // how its style bits apply.
   void ChangeSelectionAttr(const TAttr& attr, std::uint8_t options);
+
+  // Hands the editor's header and footer events to the print parameters, which call them with the
+  // page's canvas (a printer's or a preview's).
+  void HandOverPrintEvents(const TWPPrintEvent& header, const TWPPrintEvent& footer);
 
   virtual void SetWordWrap(bool value) = 0;
   // The background picture changed: the window shows the new one.

@@ -75,12 +75,7 @@ TEST(PageGeometryTest, ZoomFitsTheRectangleOrFallsBackToFullSize) {
   }
 }
 
-TEST(PageGeometryTest, MirroredMarginsAndLargeZoomsConvertWithoutOverflow) {
-  const TWPPageMargins margins{.Left = 1440, .Right = 2880, .PhysicalOffsetX = 144};
-  EXPECT_EQ(TextLeftEdge(margins, false, 1, 96, 100), 86);
-  EXPECT_EQ(TextLeftEdge(margins, true, 0, 96, 100), 86);
-  EXPECT_EQ(TextLeftEdge(margins, true, 1, 96, 100), 182);  // page 2 takes the right margin
-  EXPECT_EQ(TextLeftEdge(margins, true, 1, 600, 1000), 11400);
+TEST(PageGeometryTest, LargeZoomsAndOffsetsConvertWithoutOverflow) {
   // A zoom above 144000 per cent gives no zero divisor; a 32-bit product would overflow here.
   EXPECT_EQ(ZoomedPixels(30000, 600, 200000), 25000000);
   EXPECT_EQ(OffsetTwips(75, 600), 180);

@@ -6,7 +6,8 @@
 
 // A printer wrapper that writes every call that changes the printer into a log ("copies 3",
 // "begin", "new", "end", "abort", "printer fields=..."), with a settings record and a copies count
-// of its own. Aborting by the user is simulated with AbortBeforePage.
+// of its own. Aborting by the user is simulated with AbortBeforePage. Pages are drawn on Paper (none
+// unless a test gives one) of PaperWidth x PaperHeight pixels, the printable area starting at Offsets.
 class TRecordingPrinter : public TWPPrinterWrapper {
  public:
   std::string Log;
@@ -17,12 +18,16 @@ class TRecordingPrinter : public TWPPrinterWrapper {
   // Aborted answers true once this many pages were begun; 0: never.
   int AbortAfterPages = 0;
   int PagesBegun = 0;
+  TCustomCanvas* Paper = nullptr;
+  int PaperWidth = 0;
+  int PaperHeight = 0;
+  TWPPhysicalOffsets Offsets;
 
   void Write(const std::string& entry) { Log += (Log.empty() ? "" : "|") + entry; }
 
   void SetTitle(const std::string& title) override { Title_ = title; }
   void GetTitle(std::string& title) override { title = Title_; }
-  TCustomCanvas* Canvas() override { return nullptr; }
+  TCustomCanvas* Canvas() override { return Paper; }
   std::uintptr_t Handle() override { return 0; }
   int GetCopies() override { return Copies; }
   void SetCopies(int copies) override {
@@ -32,13 +37,14 @@ class TRecordingPrinter : public TWPPrinterWrapper {
   TWPPrinterSettings GetPrinter() override { return {"Recorder", "", "", Mode}; }
   void SetPrinter(const TWPPrinterSettings& settings) override;
   bool Printing() override { return IsPrinting; }
-  int PageWidth() override { return 0; }
-  int PageHeight() override { return 0; }
+  int PageWidth() override { return PaperWidth; }
+  int PageHeight() override { return PaperHeight; }
   bool Aborted() override;
   void NewPage() override { Write("new"); }
   void BeginDoc() override;
   void EndDoc() override;
   void Abort() override;
+  TWPPhysicalOffsets PhysicalOffsets() override { return Offsets; }
 
  private:
   std::string Title_;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class TCustomCanvas;
+class TWPRTFTextInput;
+
+// The document's view as the screen shows it, kept while a print job or a page painting puts the
+// document on another canvas, in another paint mode or at other offsets. Restore (or the end of the
+// guard, also by an exception) brings back the canvas, paint mode, printing mark, word wrap and
+// offsets and, when the text was laid out for another device meanwhile, lays it out for the screen
+// again and has the editor re-apply its window size.
+class TWPPrintViewState {
+ public:
+  TWPPrintViewState(TWPRTFTextInput& doc, std::function<void()> adjustToWindow);
+  ~TWPPrintViewState();
+  TWPPrintViewState(const TWPPrintViewState&) = delete;
+  TWPPrintViewState& operator=(const TWPPrintViewState&) = delete;
+
+  // Puts the document on `canvas` in `paintMode`, laying the text out anew when the canvas changes
+  // or the zoom stops (or starts) counting. No caret, repaint or change notice runs meanwhile.
+  void UseCanvas(TCustomCanvas& canvas, std::uint32_t paintMode);
+  // Puts everything back; raises what laying the text out raises.
+  void Restore();
+
+ private:
+  TWPRTFTextInput& Doc_;
+  std::function<void()> AdjustToWindow_;
+  TCustomCanvas* Canvas_;
+  std::uint32_t PaintMode_;
+  bool Printing_;
+  bool WordWrap_;
+  bool LayoutLock_;
+  int XOffset_;
+  int YOffset_;
+  int PrintOffsetX_;
+  int PrintOffsetY_;
+  bool LaidOutAgain_ = false;
+  bool Restored_ = false;
+};
