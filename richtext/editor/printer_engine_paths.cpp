@@ -137,6 +137,9 @@ bool TWPPrinterEngine::PaintPageOnCanvas(TCustomCanvas* canvas, const TRect& rec
   const bool continues = PaintPageContent(
       doc, PageRules((mode & ppmUseEvents) != 0, borders, (mode & ppmPrintFrame) != 0), place, pageIndex);
   view.Restore();
+  // A canvas handed in measures in its device pixels, as the rectangle did; the document's own
+  // canvas has its mapping back from the restore.
+  if (canvas != doc.Canvas()) canvas->SetLogicalUnits(0);
   canvas->SetTextAlign(TextAlign::Top);
   return continues;
 }

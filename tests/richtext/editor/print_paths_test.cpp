@@ -11,6 +11,7 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/placed_lines.h"
+#include "tests/support/richtext/three_page_document.h"
 #include "tests/support/richtext/window_host.h"
 
 namespace {
@@ -49,26 +50,15 @@ class TPaperPrinter : public TRecordingPrinter {
   std::vector<std::size_t> Breaks;
 };
 
-// An editor's document of three pages ("one", "two", "three") shown on a 96-pixel screen, with
-// one-inch margins and the header and footer half an inch from the paper's edges, printed by the
-// engine on the paper printer.
+// The three-page document shown on a 96-pixel screen, printed by the engine on the paper printer.
 class PrintDocumentTest : public ::testing::Test {
  protected:
   PrintDocumentTest() {
     doc.Host = &host;
     doc.SetCanvas(&screen);
-    TTextHeader& header = doc.Header;
-    header.SetPageWidth(12240);
-    header.SetPageHeight(15840);
-    header.SetLeftMargin(kInch);
-    header.SetRightMargin(kInch);
-    header.SetTopMargin(kInch);
-    header.SetBottomMargin(kInch);
-    header.SetMarginHeader(kInch / 2);
-    header.SetMarginFooter(kInch / 2);
     doc.SetWidth(host.Width);
     doc.SetHeight(host.Height);
-    BuildDocument(doc, "one/<pb>two/<pb>three");
+    BuildThreePageDocument(doc, false);
     engine.Document = &doc;
   }
 
@@ -77,8 +67,7 @@ class PrintDocumentTest : public ::testing::Test {
     doc.FormatAll();
   }
   void AddHeaderAndFooter() {
-    doc.GetSpecialText(srAllPages, kHeaderText)->SetParagraphs(BuildChain("head", false));
-    doc.GetSpecialText(srAllPages, kFooterText)->SetParagraphs(BuildChain("foot", false));
+    BuildThreePageDocument(doc, true);
     doc.FormatAll();
   }
   TWPPrintOutcome Print(TWPScreenResMode mode) {
@@ -254,7 +243,6 @@ TEST_F(PaintPageTest, APageFillsItsRectangleAtItsZoom) {
     ASSERT_EQ(preview.Placed.size(), 1u) << c.Mode;
     EXPECT_EQ(preview.Placed[0].Text, "one");
     EXPECT_EQ(preview.Placed[0].X, c.TextX) << c.Mode;
-    EXPECT_EQ(preview.LogicalUnits, kInch * 100 / c.PaintedZoom) << c.Mode;
   }
 }
 
@@ -299,8 +287,8 @@ TEST_F(PaintPageTest, TheFrameLiesOnePixelOutsideTheTextArea) {
   EXPECT_EQ(frame.Pen.Color, clBtnShadow);
   const std::vector<TPoint> corners{{105, 115}, {730, 115}, {730, 980}, {105, 980}, {105, 115}};
   EXPECT_EQ(frame.Points, corners);
-  // Drawn in pixels, the canvas is back in the page's units afterwards.
-  EXPECT_EQ(preview.LogicalUnits, kInch);
+  // The preview measures in its pixels again, as it did before the painting.
+  EXPECT_EQ(preview.LogicalUnits, 0);
 }
 
 TEST_F(PaintPageTest, PaintingAnotherCanvasLeavesTheScreenAsItWas) {

@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "base/memory_stream.h"
 #include "tests/support/win/win_test_support.h"
+#include "win/bitmap.h"
 
 namespace {
 
@@ -18,9 +20,9 @@ struct TMemoryDC {
   explicit TMemoryDC(HDC like) : Handle(CreateCompatibleDC(like)) {}
   ~TMemoryDC() { DeleteDC(Handle); }
 };
-struct TBitmap {
+struct TDibSection {
   HBITMAP Handle;
-  ~TBitmap() { DeleteObject(Handle); }
+  ~TDibSection() { DeleteObject(Handle); }
 };
 
 }  // namespace
@@ -45,8 +47,8 @@ std::string SaveWindowShot(HWND window, const std::string& name) {
   const TWindowDC source(window);
   const TMemoryDC memory(source.Handle);
   void* bits = nullptr;
-  const TBitmap bitmap{CreateDIBSection(memory.Handle, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
-                                        &bits, nullptr, 0)};
+  const TDibSection bitmap{CreateDIBSection(memory.Handle, reinterpret_cast<BITMAPINFO*>(&header),
+                                            DIB_RGB_COLORS, &bits, nullptr, 0)};
   if (bitmap.Handle == nullptr || bits == nullptr) return {};
   const HGDIOBJ old = SelectObject(memory.Handle, bitmap.Handle);
   const bool copied = BitBlt(memory.Handle, 0, 0, width, height, source.Handle, 0, 0, SRCCOPY);
@@ -62,5 +64,15 @@ std::string SaveWindowShot(HWND window, const std::string& name) {
   out.write(reinterpret_cast<const char*>(&file), sizeof(file));
   out.write(reinterpret_cast<const char*>(&header), sizeof(header));
   out.write(static_cast<const char*>(bits), header.biSizeImage);
+  return out ? path : std::string();
+}
+
+std::string SaveBitmapShot(const TBitmap& bitmap, const std::string& name) {
+  TMemoryStream data;
+  bitmap.SaveToStream(data);
+  const std::string path = std::string(KESTO_SCREENSHOT_DIR) + "/" + name + ".bmp";
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  const std::span<const std::uint8_t> bytes = data.Bytes();
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return out ? path : std::string();
 }

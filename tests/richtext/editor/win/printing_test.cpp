@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "richtext/editor/printer_engine.h"
+#include "tests/richtext/editor/win/three_page_document.h"
+#include "tests/support/win/test_printer.h"
+#include "tests/support/win/window_shot.h"
+#include "win/bitmap.h"
+#include "win/printer.h"
+
+namespace {
+
+using wintest::TTestPrinter;
+using TPages = std::vector<std::string>;
+
+// The three-page document on a bitmap screen, printed on the test printer by the engine through
+// the path its mode chooses.
+class PrintingTest : public ::testing::TestWithParam<TWPScreenResMode> {
+ protected:
+  PrintingTest() {
+    const TPrinterSelection printer = test.Printers().front();
+    Printer().SetPrinter({printer.Device, printer.Driver, printer.Port, test.DefaultDeviceMode(printer)});
+    engine.Document = doc.get();
+  }
+
+  // The texts of each page of the test printer's last job, joined by blanks.
+  TPages Printed() const {
+    TPages pages;
+    for (const auto& page : test.Pages) {
+      std::string texts;
+      for (const std::string& text : wintest::ReadPageRecords(*page).Texts)
+        texts += (texts.empty() ? "" : " ") + text;
+      pages.push_back(texts);
+    }
+    return pages;
+  }
+
+  TTestPrinter test;
+  TPrintDeviceOverride device{&test};
+  TBitmap screen{400, 300};
+  TEditorDocument doc = NewThreePageDocument(screen.Canvas(), GetParam());
+  TWPPrinterEngine engine;
+};
+
+TEST_P(PrintingTest, PagesReachThePrinterAndTheScreenLayoutComesBack) {
+  const std::vector<TPlacedLine> before = PlacedLinesOf(*doc);
+  EXPECT_EQ(engine.Print(0, TWPPrinterEngine::kLastPage), TWPPrintOutcome::Completed);
+  EXPECT_EQ(Printed(), (TPages{"head one foot", "head two foot", "head three foot"}));
+  EXPECT_TRUE(test.Ended);
+  EXPECT_EQ(PlacedLinesDifference(PlacedLinesOf(*doc), before), "");
+  EXPECT_EQ(CanvasOf(*doc), &screen.Canvas());
+
+  engine.PageRange = wprPageList;
+  engine.PageList = "3,1";
+  EXPECT_EQ(engine.Print(0, TWPPrinterEngine::kLastPage), TWPPrintOutcome::Completed);
+  EXPECT_EQ(Printed(), (TPages{"head three foot", "head one foot"}));
+  EXPECT_EQ(PlacedLinesDifference(PlacedLinesOf(*doc), before), "");
+}
+
+TEST_P(PrintingTest, AnExceptionWhilePaintingAbortsTheJobAndRestoresTheScreenLayout) {
+  const std::vector<TPlacedLine> before = PlacedLinesOf(*doc);
+  engine.PrintFooter = [](TObject*, TCustomCanvas&, int, int, int, int, int page, int) {
+    if (page == 2) throw std::runtime_error("paper jam");
+  };
+  EXPECT_THROW(engine.Print(0, TWPPrinterEngine::kLastPage), std::runtime_error);
+  EXPECT_TRUE(test.Aborted);
+  EXPECT_FALSE(test.Ended);
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_EQ(PlacedLinesDifference(PlacedLinesOf(*doc), before), "");
+  EXPECT_EQ(CanvasOf(*doc), &screen.Canvas());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, PrintingTest, ::testing::Values(rmNormal, rm1440), [](const auto& info) {
+  return info.param == rm1440 ? "PagePainting" : "Formatting";
+});
+
+// Whether any pixel of `rect` differs from white.
+bool Inked(TBitmap& bitmap, const TRect& rect) {
+  for (int y = rect.Top; y < rect.Bottom; ++y)
+    for (int x = rect.Left; x < rect.Right; ++x)
+      if (GetPixel(bitmap.Canvas().Handle(), x, y) != RGB(255, 255, 255)) return true;
+  return false;
+}
+
+TEST(PagePaintingTest, APageFittedIntoABitmapShowsItsTextInsideItsFrame) {
+  TBitmap screen(400, 300);
+  TEditorDocument doc = NewThreePageDocument(screen.Canvas(), rm1440);
+  TWPPrinterEngine engine;
+  engine.Document = doc.get();
+  TBitmap sheet(425, 550);
+  sheet.Canvas().Brush.Color = clWhite;
+  sheet.Canvas().FillRect({0, 0, 425, 550});
+  EXPECT_TRUE(engine.PaintPageOnCanvas(&sheet.Canvas(), {0, 0, 425, 550}, 0,
+                                       ppmUseBorders | ppmStretchWidth | ppmStretchHeight | ppmPrintFrame,
+                                       0));
+  const std::string shot = SaveBitmapShot(sheet, "page_painted_on_bitmap");
+  EXPECT_FALSE(shot.empty());
+  // 425 pixels hold 8.5 inches at 52 per cent of the bitmap's 96 pixels per inch: twips are mapped
+  // 1440 * 100 / 52 to the inch. The text area lies an inch in from the left and top edges.
+  ASSERT_EQ(engine.PaintedZoom, 52);
+  const auto pixels = [](int twips) { return twips * 96 / (1440 * 100 / 52); };
+  const int margin = pixels(1440);
+  const TRect text{margin, margin, pixels(1440 + 9360), pixels(1440 + 12960)};
+  // The dotted frame lies one pixel outside the text area.
+  EXPECT_TRUE(Inked(sheet, {text.Left - 1, text.Top, text.Left, text.Bottom}));
+  EXPECT_TRUE(Inked(sheet, {text.Left, text.Bottom, text.Right, text.Bottom + 1}));
+  // The header stands just above the text area, the body's first line at its top, the footer
+  // below it; the margins' outer halves and the rest of the text area stay blank.
+  EXPECT_TRUE(Inked(sheet, {text.Left, text.Top - 10, text.Left + 40, text.Top - 1}));
+  EXPECT_TRUE(Inked(sheet, {text.Left, text.Top, text.Left + 40, text.Top + 10}));
+  EXPECT_TRUE(Inked(sheet, {text.Left, text.Bottom + 1, text.Left + 40, text.Bottom + pixels(720)}));
+  EXPECT_FALSE(Inked(sheet, {0, 0, 425, margin / 2}));
+  EXPECT_FALSE(Inked(sheet, {text.Left, text.Top + 20, text.Right - 1, text.Bottom - 1}));
+  EXPECT_EQ(CanvasOf(*doc), &screen.Canvas());
+}
+
+}  // namespace
