@@ -291,6 +291,20 @@ TEST_F(PaintPageTest, TheFrameLiesOnePixelOutsideTheTextArea) {
   EXPECT_EQ(preview.LogicalUnits, 0);
 }
 
+TEST_F(PaintPageTest, APreviewCallsTheEventsOnlyWhenAsked) {
+  std::vector<int> pages;
+  engine.PrintHeader = [&pages](TObject*, TCustomCanvas&, int, int, int, int, int page, int) {
+    pages.push_back(page);
+  };
+  engine.PrintFooter = [&pages](TObject*, TCustomCanvas&, int, int, int, int, int page, int) {
+    pages.push_back(-page);
+  };
+  Paint(ppmUseBorders, 0, 1);
+  EXPECT_TRUE(pages.empty());
+  Paint(ppmUseBorders | ppmUseEvents, 0, 1);
+  EXPECT_EQ(pages, (std::vector<int>{2, -2}));
+}
+
 TEST_F(PaintPageTest, PaintingAnotherCanvasLeavesTheScreenAsItWas) {
   const std::vector<TPlacedLine> before = PlacedLines(doc);
   // Whether text follows: the answer without a canvas too, where nothing is painted.
