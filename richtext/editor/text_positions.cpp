@@ -139,24 +139,7 @@ TTextPosition TTextPositions::PlaceAt(int position) {
     k = AnchorBefore(p);
   } while (!InPlace(k));
   const TAnchor& anchor = Anchors_[k];
-  TParagraph* par = anchor.Par;
-  TLine* line = par->FirstLine;
-  p -= anchor.Start;
-  // From the anchor on, the walk the document's SetCursorPosition makes from the start.
-  while (line->Length < p) {
-    if (line->Next == nullptr && (par->Next == nullptr || par->Next->FirstLine == nullptr)) break;
-    p -= line->Length;
-    if (line->Next == nullptr) {
-      par = par->Next;
-      line = par->FirstLine;
-      --p;
-    } else {
-      line = line->Next;
-    }
-  }
-  p = std::min<int>(p, line->Length);
-  if (p >= line->Length && line->Next != nullptr) return {par, line->Next, 0};
-  return {par, line, p};
+  return TWPRTFText::PlaceFrom(anchor.Par, p - anchor.Start);
 }
 
 int TTextPositions::TextLength() {

@@ -341,8 +341,11 @@ int TWPRTFText::GetCursorPosition() const {
 
 void TWPRTFText::SetCursorPosition(int position) {
   if (FirstPar == nullptr || FirstPar->FirstLine == nullptr) return;
-  int p = std::max(0, position);
-  TParagraph* par = FirstPar;
+  Cursor = PlaceFrom(FirstPar, std::max(0, position));
+}
+
+TTextPosition TWPRTFText::PlaceFrom(TParagraph* par, int offset) {
+  int p = offset;
   TLine* line = par->FirstLine;
   while (line->Length < p) {
     if (line->Next == nullptr && par->Next == nullptr) break;
@@ -356,11 +359,8 @@ void TWPRTFText::SetCursorPosition(int position) {
     }
   }
   p = std::min<int>(p, line->Length);
-  if (p >= line->Length && line->Next != nullptr) {
-    line = line->Next;
-    p = 0;
-  }
-  Cursor = {par, line, p};
+  if (p >= line->Length && line->Next != nullptr) return {par, line->Next, 0};
+  return {par, line, p};
 }
 
 int TWPRTFText::GetParagraphText(int n, std::span<char> buffer) const {

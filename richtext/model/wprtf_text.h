@@ -158,6 +158,10 @@ class TWPRTFText : public TPersistent {
   // Absolute positions count each paragraph end as one position.
   int GetCursorPosition() const;
   void SetCursorPosition(int position);
+  // The place `offset` positions (0 or more; each paragraph end is one) from the start of `par`,
+  // which has a line: the end of a line that has a successor is the successor's start, and past
+  // the text's end the end of its last line.
+  static TTextPosition PlaceFrom(TParagraph* par, int offset);
   // The text of paragraph n, cut to fit the buffer with its terminator and one spare byte; the
   // answer is the length kept, 0 past the last paragraph.
   int GetParagraphText(int n, std::span<char> buffer) const;
