@@ -129,12 +129,3 @@ bool TWPRTFTextInput::InOneField(const TTextPosition& anchor, const TTextPositio
   const int b = AbsolutePosition(other);
   return a > first && a <= last && b > first && b <= last;
 }
-
-int TWPRTFTextInput::AbsolutePosition(const TTextPosition& p) const {
-  int absolute = 0;
-  int lines = 0;
-  int parIndex = 0;
-  int inPar = 0;
-  GetPositionInfo(absolute, lines, parIndex, inPar, p.Par, p.Line, p.Pos);
-  return absolute;
-}

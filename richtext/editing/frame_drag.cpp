@@ -126,14 +126,14 @@ TPoint TFrameMove::DocumentDelta() const {
 }
 
 int ZoomedPixelsPerInch(int pixelsPerInch, int zoomPercent) {
-  return std::max(1, MulDiv(pixelsPerInch, EffectiveZoom(zoomPercent), 100));
+  return std::max(1, WPMulDiv(pixelsPerInch, EffectiveZoom(zoomPercent), 100));
 }
 
 TObjectSizeTW FrameObjectSize(int frameWidth, int frameHeight, int pixelsPerInch, int zoomPercent,
                               double ratio, int border) {
   const int ppi = ZoomedPixelsPerInch(pixelsPerInch, zoomPercent);
   auto toTwips = [&](int side) {
-    return std::max(kMinObjectSideTW, MulDiv(side - 2 * border, kTwipsPerInch, ppi));
+    return std::max(kMinObjectSideTW, WPMulDiv(side - 2 * border, kTwipsPerInch, ppi));
   };
   TObjectSizeTW size{toTwips(frameWidth), toTwips(frameHeight)};
   if (ratio > 0) size.WidthTW = std::max(kMinObjectSideTW, Rounded(ratio * size.HeightTW));
@@ -142,8 +142,8 @@ TObjectSizeTW FrameObjectSize(int frameWidth, int frameHeight, int pixelsPerInch
 
 TPoint FloatingObjectPlace(const TRect& frame, TPoint pageOrigin, int zoomPercent, int border) {
   const int zoom = EffectiveZoom(zoomPercent);
-  return {MulDiv(frame.Left + border - pageOrigin.X, 100, zoom),
-          MulDiv(frame.Top + border - pageOrigin.Y, 100, zoom)};
+  return {WPMulDiv(frame.Left + border - pageOrigin.X, 100, zoom),
+          WPMulDiv(frame.Top + border - pageOrigin.Y, 100, zoom)};
 }
 
 TRect FrameAroundObject(const TRect& object, int border) {

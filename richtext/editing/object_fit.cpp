@@ -11,7 +11,7 @@ constexpr int kTwipsPerInch = 1440;
 
 // a × b ÷ c rounded, for a result known to lie between 0 and a.
 int Scaled(int a, int b, int c) {
-  return std::max(0, MulDiv(a, b, c));
+  return std::max(0, WPMulDiv(a, b, c));
 }
 
 }  // namespace

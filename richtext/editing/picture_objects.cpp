@@ -23,7 +23,7 @@ const char* EnglishText(int id) {
 
 int SideTwips(int pixels, int pixelsPerInch) {
   if (pixels <= 0 || pixelsPerInch <= 0) return kTwipsPerInch;
-  const int twips = MulDiv(pixels, kTwipsPerInch, pixelsPerInch);
+  const int twips = WPMulDiv(pixels, kTwipsPerInch, pixelsPerInch);
   return twips > 0 ? twips : kTwipsPerInch;
 }
 

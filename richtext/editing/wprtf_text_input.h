@@ -383,7 +383,6 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   TTextPosition FieldStartBefore(TTextPosition p) const;
   // Whether both positions lie inside one field.
   bool InOneField(const TTextPosition& anchor, const TTextPosition& other);
-  int AbsolutePosition(const TTextPosition& p) const;
   TTextPosition FieldFallback_;
   bool FieldForwards_ = false;
   bool FieldSearch_ = false;

@@ -7,8 +7,7 @@ class TWPRTFTextInput;
 struct TAttr;
 
 // The editor control's document, made, freed and changed in sources that hold the engine's
-// declarations. The control's Windows sources cannot include those beside the platform's (both
-// declare MulDiv), so they hold the document through this handle and these operations.
+// declarations, so that the control's Windows sources need not include them.
 struct TEditorDocumentDeleter {
   void operator()(TWPRTFTextInput* document) const;
 };

@@ -19,11 +19,11 @@ constexpr int kTwipsPerInch = 1440;
 
 int PixelAttributeTwips(TWPCustomTextReader& reader, std::string_view name) {
   const std::int64_t pixels = std::min<std::int64_t>(HtmlAttributeCount(reader, name), kMaxPictureSide);
-  return std::max(0, MulDiv(static_cast<int>(pixels), kTwipsPerInch, ScreenPixelsPerInch));
+  return std::max(0, WPMulDiv(static_cast<int>(pixels), kTwipsPerInch, ScreenPixelsPerInch));
 }
 
 std::string PixelsText(int twips) {
-  return '"' + std::to_string(std::max(0, MulDiv(twips, ScreenPixelsPerInch, kTwipsPerInch))) + '"';
+  return '"' + std::to_string(std::max(0, WPMulDiv(twips, ScreenPixelsPerInch, kTwipsPerInch))) + '"';
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ int ScaledGoal(std::int32_t goal, std::int32_t percent) {
 }
 
 int PixelsToTwips(int pixels) {
-  return std::max(0, MulDiv(pixels, kTwipsPerInch, ScreenPixelsPerInch));
+  return std::max(0, WPMulDiv(pixels, kTwipsPerInch, ScreenPixelsPerInch));
 }
 
 }  // namespace
@@ -48,8 +48,9 @@ std::string TWPOImage::RTFPictureHead() const {
   std::string head = "{\\pict";
   if (Record != nullptr) head += RtfAnchorWords(*Record);
   const std::string goal = Word("picwgoal", WidthTW) + Word("pichgoal", HeightTW);
-  const std::string metric = Word("picw", MulDiv(WidthTW, kHundredthsMmPerTenth, kTwipsPerCentimetreTenth)) +
-                             Word("pich", MulDiv(HeightTW, kHundredthsMmPerTenth, kTwipsPerCentimetreTenth));
+  const std::string metric =
+      Word("picw", WPMulDiv(WidthTW, kHundredthsMmPerTenth, kTwipsPerCentimetreTenth)) +
+      Word("pich", WPMulDiv(HeightTW, kHundredthsMmPerTenth, kTwipsPerCentimetreTenth));
   switch (Picture_.Kind) {
     case TWPOPictureKind::Metafile:
       head += "\\wmetafile8" + metric + goal;
@@ -64,8 +65,8 @@ std::string TWPOImage::RTFPictureHead() const {
       head += "\\dibitmap0" + Word("wbmbitspixel", facts.BitsPerPixel) + Word("wbmplanes", facts.Planes) +
               Word("wbmwidthbytes", (width * facts.BitsPerPixel + kByteBits - 1) / kByteBits) +
               Word("picw", width) + Word("pich", height) +
-              Word("picscalex", MulDiv(WidthTW, kPercent, Picture_.Width)) +
-              Word("picscaley", MulDiv(HeightTW, kPercent, Picture_.Height)) + Word("picwgoal", width) +
+              Word("picscalex", WPMulDiv(WidthTW, kPercent, Picture_.Width)) +
+              Word("picscaley", WPMulDiv(HeightTW, kPercent, Picture_.Height)) + Word("picwgoal", width) +
               Word("pichgoal", height);
       break;
     }
@@ -74,8 +75,8 @@ std::string TWPOImage::RTFPictureHead() const {
       int width = 0;
       int height = 0;
       if (!PicturePixelSize(Picture_, ScreenPixelsPerInch, width, height)) {
-        width = MulDiv(WidthTW, ScreenPixelsPerInch, kTwipsPerInch);
-        height = MulDiv(HeightTW, ScreenPixelsPerInch, kTwipsPerInch);
+        width = WPMulDiv(WidthTW, ScreenPixelsPerInch, kTwipsPerInch);
+        height = WPMulDiv(HeightTW, ScreenPixelsPerInch, kTwipsPerInch);
       }
       head += (Picture_.Kind == TWPOPictureKind::Png ? "\\pngblip" : "\\jpegblip") + Word("picw", width) +
               Word("pich", height) + goal;
@@ -141,17 +142,17 @@ bool TWPOImage::ReadRTFPicture(const TRtfPictureState& state) {
         width = state.PicWidth;
         height = state.PicHeight;
       } else if (state.MetafileMode == kHundredthsMmMappingMode) {
-        width = MulDiv(state.PicWidth, kTwipsPerCentimetreTenth, kHundredthsMmPerTenth);
-        height = MulDiv(state.PicHeight, kTwipsPerCentimetreTenth, kHundredthsMmPerTenth);
+        width = WPMulDiv(state.PicWidth, kTwipsPerCentimetreTenth, kHundredthsMmPerTenth);
+        height = WPMulDiv(state.PicHeight, kTwipsPerCentimetreTenth, kHundredthsMmPerTenth);
       } else {
-        width = MulDiv(state.PicWidth, ScreenPixelsPerInch, kDefaultScreenPixelsPerInch);
-        height = MulDiv(state.PicHeight, ScreenPixelsPerInch, kDefaultScreenPixelsPerInch);
+        width = WPMulDiv(state.PicWidth, ScreenPixelsPerInch, kDefaultScreenPixelsPerInch);
+        height = WPMulDiv(state.PicHeight, ScreenPixelsPerInch, kDefaultScreenPixelsPerInch);
       }
       break;
     case TRtfPictureState::pkEnhancedMetafile:
       picture = PictureFromFile(TWPOPictureKind::EnhancedMetafile, data);
-      width = MulDiv(picture.Width, kTwipsPerCentimetreTenth, kHundredthsMmPerTenth);
-      height = MulDiv(picture.Height, kTwipsPerCentimetreTenth, kHundredthsMmPerTenth);
+      width = WPMulDiv(picture.Width, kTwipsPerCentimetreTenth, kHundredthsMmPerTenth);
+      height = WPMulDiv(picture.Height, kTwipsPerCentimetreTenth, kHundredthsMmPerTenth);
       break;
     case TRtfPictureState::pkPng:
       picture = PictureFromFile(TWPOPictureKind::Png, data);

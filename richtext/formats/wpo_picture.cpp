@@ -217,12 +217,12 @@ TWPOPicture PictureFromMetafileData(std::int64_t width, std::int64_t height,
 bool PicturePixelSize(const TWPOPicture& picture, int pixelsPerInch, int& width, int& height) {
   switch (picture.Kind) {
     case TWPOPictureKind::Metafile:
-      width = MulDiv(picture.Width, pixelsPerInch, picture.Inch);
-      height = MulDiv(picture.Height, pixelsPerInch, picture.Inch);
+      width = WPMulDiv(picture.Width, pixelsPerInch, picture.Inch);
+      height = WPMulDiv(picture.Height, pixelsPerInch, picture.Inch);
       break;
     case TWPOPictureKind::EnhancedMetafile:
-      width = MulDiv(picture.Width, pixelsPerInch, kHundredthsMmPerInch);
-      height = MulDiv(picture.Height, pixelsPerInch, kHundredthsMmPerInch);
+      width = WPMulDiv(picture.Width, pixelsPerInch, kHundredthsMmPerInch);
+      height = WPMulDiv(picture.Height, pixelsPerInch, kHundredthsMmPerInch);
       break;
     case TWPOPictureKind::None:
       return false;

@@ -43,9 +43,9 @@ TColor TableColor(TTextHeader& header, int index) {
 
 int TWPRTFTextPaint::FontHeightFor(const TAttr& attr, bool superOrSub) const {
   const int size = attr.Size != 0 ? attr.Size : kDefaultFontSize;
-  int height = MulDiv(size, ScreenResMode == rm1440 ? kLayoutResolution : YResolution(), kPointsPerInch);
-  if (superOrSub && height > 1) height = MulDiv(height, 2, 3);
-  if (Resizing != 100) height = MulDiv(height, Resizing, 100);
+  int height = WPMulDiv(size, ScreenResMode == rm1440 ? kLayoutResolution : YResolution(), kPointsPerInch);
+  if (superOrSub && height > 1) height = WPMulDiv(height, 2, 3);
+  if (Resizing != 100) height = WPMulDiv(height, Resizing, 100);
   return height;
 }
 

@@ -19,7 +19,7 @@ class TReferenceFont {
     target.SetName(entry.Name.empty() ? font.Name() : entry.Name);
     target.SetCharset(entry.Charset < 0 ? TFont::DefaultCharset : entry.Charset);
     target.SetStyle(font.Style() & (TFontStyles{fsBold} | TFontStyles{fsItalic}));
-    target.SetHeight(MulDiv(font.Height(), device.DeviceCaps(dcLogPixelsY), std::max(1, yResolution)));
+    target.SetHeight(WPMulDiv(font.Height(), device.DeviceCaps(dcLogPixelsY), std::max(1, yResolution)));
   }
   ~TReferenceFont() { Device_.Font = Saved_; }
   TReferenceFont(const TReferenceFont&) = delete;
@@ -76,7 +76,7 @@ void TWPRTFTextPaint::MeasureFontEntry(TCustomCanvas& device, const TDeviceScale
                                        TCharWidthTable& entry, const TAttr& attr) {
   std::array<int, 256> widths{};
   if (device.CharWidths(widths)) {
-    for (int& w : widths) w = MulDiv(w, scale.X, scale.XDevice);
+    for (int& w : widths) w = WPMulDiv(w, scale.X, scale.XDevice);
   } else {
     widths[0] = 0;
     for (int c = 1; c < 256; ++c) {
@@ -84,7 +84,7 @@ void TWPRTFTextPaint::MeasureFontEntry(TCustomCanvas& device, const TDeviceScale
       TSize size;
       widths[static_cast<std::size_t>(c)] =
           device.TryTextExtent(std::string_view(&ch, 1), size)
-              ? MulDiv(size.cx, scale.X, scale.XDevice) + scale.FallbackExtra
+              ? WPMulDiv(size.cx, scale.X, scale.XDevice) + scale.FallbackExtra
               : 0;
     }
   }
@@ -93,10 +93,10 @@ void TWPRTFTextPaint::MeasureFontEntry(TCustomCanvas& device, const TDeviceScale
   int height = 0;
   int base = 0;
   if (device.TextMetrics(tm)) {
-    height = MulDiv(tm.Height + tm.ExternalLeading, scale.Y, scale.YDevice);
+    height = WPMulDiv(tm.Height + tm.ExternalLeading, scale.Y, scale.YDevice);
     if (ViewOptions & wpUseAbsoluteFontHeight)
-      height = MulDiv((attr.Size != 0 ? attr.Size : kDefaultFontSize) * 24, YResolution(), kTwipsPerInch);
-    base = MulDiv(tm.Ascent + tm.ExternalLeading, scale.Y, scale.YDevice);
+      height = WPMulDiv((attr.Size != 0 ? attr.Size : kDefaultFontSize) * 24, YResolution(), kTwipsPerInch);
+    base = WPMulDiv(tm.Ascent + tm.ExternalLeading, scale.Y, scale.YDevice);
     // A font whose character set the table does not know yet learns it from the device.
     TFontEntry& font = Header.Font(attr.Font);
     if (font.Charset < 0 && !font.Name.empty()) font.Charset = tm.Charset;
@@ -104,11 +104,11 @@ void TWPRTFTextPaint::MeasureFontEntry(TCustomCanvas& device, const TDeviceScale
   } else {
     // A device that tells no metrics (a metafile) gets them from the width of "A".
     TSize size;
-    height = device.TryTextExtent("A", size) ? MulDiv(size.cx, scale.Y, scale.YDevice) : LastFontHeight;
-    base = MulDiv(height, 2, 5);
+    height = device.TryTextExtent("A", size) ? WPMulDiv(size.cx, scale.Y, scale.YDevice) : LastFontHeight;
+    base = WPMulDiv(height, 2, 5);
   }
   if (attr.Style & afsItalic)
-    entry.Widths['\''] = MulDiv(entry.Widths['\''], kItalicApostrophe, kItalicApostropheOf);
+    entry.Widths['\''] = WPMulDiv(entry.Widths['\''], kItalicApostrophe, kItalicApostropheOf);
   entry.Widths[160] = entry.Widths[' '];
   entry.Widths[128] = entry.Widths['C'];
   entry.Height = static_cast<std::int16_t>(std::clamp(height, 1, 32767));

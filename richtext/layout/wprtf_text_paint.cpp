@@ -57,7 +57,7 @@ void TWPRTFTextPaint::UpdateResolution() {
 }
 
 int TWPRTFTextPaint::LayoutUnitsPerInch() const {
-  return MulDiv(kLayoutResolution, 100, std::max(1, Zooming_));
+  return WPMulDiv(kLayoutResolution, 100, std::max(1, Zooming_));
 }
 
 void TWPRTFTextPaint::SetResolution(int x, int y) {
@@ -65,8 +65,8 @@ void TWPRTFTextPaint::SetResolution(int x, int y) {
   if (x <= 0) x = base;
   if (y <= 0) y = base;
   if (!(PaintMode & PaintModeBit::IgnoreZoom)) {
-    x = MulDiv(x, Zooming_, 100);
-    y = MulDiv(y, Zooming_, 100);
+    x = WPMulDiv(x, Zooming_, 100);
+    y = WPMulDiv(y, Zooming_, 100);
   }
   x = std::max(1, x);
   y = std::max(1, y);

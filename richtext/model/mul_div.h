@@ -4,7 +4,7 @@
 
 // a × b ÷ c rounded half away from zero in 64-bit arithmetic, as the Windows MulDiv rounds; -1 when
 // c is 0 or the result does not fit 32 bits. Every twips-to-device conversion of the engine uses it.
-constexpr int MulDiv(int a, int b, int c) {
+constexpr int WPMulDiv(int a, int b, int c) {
   if (c == 0) return -1;
   std::int64_t product = static_cast<std::int64_t>(a) * b;
   bool negative = (product < 0) != (c < 0);

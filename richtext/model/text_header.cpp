@@ -126,7 +126,7 @@ void TTextHeader::AssignPage(const TTextHeader& source) {
   DefaultMarginHeader = source.DefaultMarginHeader;
   DefaultMarginFooter = source.DefaultMarginFooter;
   PrintHeaderFooterInPageMargins = source.PrintHeaderFooterInPageMargins;
-  DevDefaultTabstop = MulDiv(DefaultTabstop_, XPixelsPerInch, kTwipsPerInch);
+  DevDefaultTabstop = WPMulDiv(DefaultTabstop_, XPixelsPerInch, kTwipsPerInch);
   Changed();
 }
 
@@ -231,7 +231,7 @@ void TTextHeader::SetLandscape(bool value) {
 
 void TTextHeader::SetDefaultTabstop(int value) {
   DefaultTabstop_ = value;
-  DevDefaultTabstop = MulDiv(value, XPixelsPerInch, kTwipsPerInch);
+  DevDefaultTabstop = WPMulDiv(value, XPixelsPerInch, kTwipsPerInch);
   Changed();
 }
 
@@ -268,27 +268,27 @@ void TTextHeader::RecalcDeviceValues() {
   int x = XPixelsPerInch;
   int y = YPixelsPerInch;
   if (Landscape_) std::swap(x, y);
-  DevPageWidth = MulDiv(LayoutWidth_, x, kTwipsPerInch);
-  DevPageHeight = MulDiv(LayoutHeight_, y, kTwipsPerInch);
-  DevLeftMargin = MulDiv(LeftMargin_, x, kTwipsPerInch);
-  DevRightMargin = MulDiv(RightMargin_, x, kTwipsPerInch);
-  DevTopMargin = MulDiv(TopMargin_, y, kTwipsPerInch);
-  DevBottomMargin = MulDiv(BottomMargin_, y, kTwipsPerInch);
+  DevPageWidth = WPMulDiv(LayoutWidth_, x, kTwipsPerInch);
+  DevPageHeight = WPMulDiv(LayoutHeight_, y, kTwipsPerInch);
+  DevLeftMargin = WPMulDiv(LeftMargin_, x, kTwipsPerInch);
+  DevRightMargin = WPMulDiv(RightMargin_, x, kTwipsPerInch);
+  DevTopMargin = WPMulDiv(TopMargin_, y, kTwipsPerInch);
+  DevBottomMargin = WPMulDiv(BottomMargin_, y, kTwipsPerInch);
   MarginHeader_ = std::max(MarginHeader_, kMinHeaderMargin);
   MarginFooter_ = std::max(MarginFooter_, kMinHeaderMargin);
-  DevMarginHeader = MulDiv(MarginHeader_, y, kTwipsPerInch);
-  DevMarginFooter = MulDiv(MarginFooter_, y, kTwipsPerInch);
+  DevMarginHeader = WPMulDiv(MarginHeader_, y, kTwipsPerInch);
+  DevMarginFooter = WPMulDiv(MarginFooter_, y, kTwipsPerInch);
   DevTextWidth = DevPageWidth - DevLeftMargin - DevRightMargin;
   DevTextHeight = DevPageHeight - DevTopMargin - DevBottomMargin;
 }
 
 void TTextHeader::RecalcTabDeviceValues() {
   const int x = XPixelsPerInch;
-  DevDefaultTabstop = MulDiv(DefaultTabstop_, x, kTwipsPerInch);
+  DevDefaultTabstop = WPMulDiv(DefaultTabstop_, x, kTwipsPerInch);
   for (TTabEntry& tab : Tabs_)
-    tab.DevPosition = tab.Position > 0 ? MulDiv(tab.Position, x, kTwipsPerInch) : 0;
-  DevTextWidth = MulDiv(LayoutWidth_ - LeftMargin_ - RightMargin_, x, kTwipsPerInch);
-  DevTextHeight = MulDiv(LayoutHeight_ - TopMargin_ - BottomMargin_, YPixelsPerInch, kTwipsPerInch);
+    tab.DevPosition = tab.Position > 0 ? WPMulDiv(tab.Position, x, kTwipsPerInch) : 0;
+  DevTextWidth = WPMulDiv(LayoutWidth_ - LeftMargin_ - RightMargin_, x, kTwipsPerInch);
+  DevTextHeight = WPMulDiv(LayoutHeight_ - TopMargin_ - BottomMargin_, YPixelsPerInch, kTwipsPerInch);
 }
 
 int TTextHeader::RoundTabPosition(int position) const {
@@ -347,7 +347,7 @@ int TTextHeader::AddTabStop(int position, std::uint8_t kind) {
         free = FirstFreeTab();
       }
       if (free >= 0) {
-        Tabs_[free] = {position, MulDiv(position, XPixelsPerInch, kTwipsPerInch),
+        Tabs_[free] = {position, WPMulDiv(position, XPixelsPerInch, kTwipsPerInch),
                        kind == kTabAnyKind ? DefaultTabKind : kind};
         SortTabs();
         result = free;

@@ -13,12 +13,12 @@ int TWPOImageObject::GetDefaultWidthTW() const {
   int width = 0;
   int height = 0;
   if (!GetPictureSize(width, height)) return TWPObject::GetDefaultWidthTW();
-  return MulDiv(width, kTwipsPerInch, ScreenPixelsPerInch);
+  return WPMulDiv(width, kTwipsPerInch, ScreenPixelsPerInch);
 }
 
 int TWPOImageObject::GetDefaultHeightTW() const {
   int width = 0;
   int height = 0;
   if (!GetPictureSize(width, height)) return TWPObject::GetDefaultHeightTW();
-  return MulDiv(height, kTwipsPerInch, ScreenPixelsPerInch);
+  return WPMulDiv(height, kTwipsPerInch, ScreenPixelsPerInch);
 }

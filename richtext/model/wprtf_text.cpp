@@ -288,11 +288,11 @@ void TWPRTFText::ResetFontCache() {
 }
 
 int TWPRTFText::ScreenToLayout(int value) const {
-  return ScreenResMode == rm1440 ? MulDiv(value, LayoutResolution, ScreenResolution) : value;
+  return ScreenResMode == rm1440 ? WPMulDiv(value, LayoutResolution, ScreenResolution) : value;
 }
 
 int TWPRTFText::LayoutToScreen(int value) const {
-  return ScreenResMode == rm1440 ? MulDiv(value, ScreenResolution, LayoutResolution) : value;
+  return ScreenResMode == rm1440 ? WPMulDiv(value, ScreenResolution, LayoutResolution) : value;
 }
 
 // ---- Queries ----

@@ -53,7 +53,7 @@ using TWPNumberingHook = std::function<void(TObject* Sender)>;
 // The document with the geometry that does not depend on drawing: line heights and spacing, the
 // spread of justified lines, text edges, room taken by floating objects, tab stops and the page
 // layout that gives every line its y, page number and page-start mark. Everything is in device
-// units of the header's resolutions (XPixelsPerInch, YPixelsPerInch); twips convert with MulDiv.
+// units of the header's resolutions (XPixelsPerInch, YPixelsPerInch); twips convert with WPMulDiv.
 // The paint layer measures characters and breaks lines, then calls LayoutText.
 //
 // It also loads and saves the document and gives access to its text. It never names a reader or
@@ -157,9 +157,9 @@ class TWPRTFTextIo : public TWPRTFText {
   int DefaultTabDevice() const;
 
   // Twips to device units and back, x and y.
-  int TwipsToX(int twips) const { return MulDiv(twips, XResolution(), kTwipsPerInch); }
-  int TwipsToY(int twips) const { return MulDiv(twips, YResolution(), kTwipsPerInch); }
-  int YToTwips(int units) const { return MulDiv(units, kTwipsPerInch, YResolution()); }
+  int TwipsToX(int twips) const { return WPMulDiv(twips, XResolution(), kTwipsPerInch); }
+  int TwipsToY(int twips) const { return WPMulDiv(twips, YResolution(), kTwipsPerInch); }
+  int YToTwips(int units) const { return WPMulDiv(units, kTwipsPerInch, YResolution()); }
   int XResolution() const { return Header.XPixelsPerInch > 0 ? Header.XPixelsPerInch : 96; }
   int YResolution() const { return Header.YPixelsPerInch > 0 ? Header.YPixelsPerInch : 96; }
 
@@ -249,6 +249,8 @@ class TWPRTFTextIo : public TWPRTFText {
 
   // ---- Positions, pages and text access ----
   int GetCursorPos() const;
+  // The characters before a place, each paragraph end counting as one.
+  int AbsolutePosition(const TTextPosition& p) const;
   // Absolute position, lines before, paragraph index and position in the paragraph of a place.
   void GetPositionInfo(int& absolute, int& lineCount, int& parIndex, int& posInPar, const TParagraph* par,
                        const TLine* line, int posInLine) const;

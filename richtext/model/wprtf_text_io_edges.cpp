@@ -19,7 +19,7 @@ int TWPRTFTextIo::GetTextLeft(TParagraph* par, bool ignoreBorder) {
   int left = Header.DevLeftMargin;
   if (par != nullptr && (par->Flags & parInTable)) {
     const TParObjectTable* cell = GetTableObject(par);
-    left += MulDiv(cell->CellLeft, Header.DevTextWidth, kCellShares);
+    left += WPMulDiv(cell->CellLeft, Header.DevTextWidth, kCellShares);
     if (!ignoreBorder) left += TwipsToX(kTableCellMargin);
   }
   if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
@@ -32,7 +32,7 @@ int TWPRTFTextIo::GetTextRight(TParagraph* par, bool ignoreBorder) {
   int right = Header.DevLeftMargin + Header.DevTextWidth;
   if (par != nullptr && (par->Flags & parInTable)) {
     const TParObjectTable* cell = GetTableObject(par);
-    right = Header.DevLeftMargin + MulDiv(cell->CellLeft + cell->Width, Header.DevTextWidth, kCellShares);
+    right = Header.DevLeftMargin + WPMulDiv(cell->CellLeft + cell->Width, Header.DevTextWidth, kCellShares);
     if (!ignoreBorder) right -= TwipsToX(kTableCellMargin);
   }
   if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
@@ -59,8 +59,8 @@ void TWPRTFTextIo::GetCellRange(TParagraph* par, int& left, int& width) {
   width = Header.DevTextWidth;
   if (par == nullptr || !(par->Flags & parInTable)) return;
   const TParObjectTable* cell = GetTableObject(par);
-  left += MulDiv(cell->CellLeft, Header.DevTextWidth, kCellShares);
-  width = MulDiv(cell->Width, Header.DevTextWidth, kCellShares);
+  left += WPMulDiv(cell->CellLeft, Header.DevTextWidth, kCellShares);
+  width = WPMulDiv(cell->Width, Header.DevTextWidth, kCellShares);
 }
 
 int TWPRTFTextIo::GetNumberingWidth(TParagraph* /*par*/, TLine* /*line*/) {

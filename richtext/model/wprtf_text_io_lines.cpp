@@ -55,7 +55,7 @@ int TWPRTFTextIo::ApplyLineSpacing(const TParagraph* par, int& height, int& extr
   int wanted = height;
   if (par->Flags & parSpacingMultiple) {
     s = std::max(s, kProportionalSingle);
-    wanted = MulDiv(s, height, kProportionalSingle);
+    wanted = WPMulDiv(s, height, kProportionalSingle);
     if (wanted <= height) return 0;
   } else if (s > 0) {
     wanted = TwipsToY(s);

@@ -50,12 +50,12 @@ TWPRTFTextIo::TPageFrame TWPRTFTextIo::PageFrame(int page) {
   const int resolution = Header.GetLandscape() ? XResolution() : YResolution();
   TPageFrame frame;
   // A negative margin (a damaged file, an event) takes no room rather than pull pages up.
-  frame.TopMargin = std::max(0, MulDiv(top, resolution, kTwipsPerInch));
-  frame.BottomMargin = std::max(0, MulDiv(bottom, resolution, kTwipsPerInch));
+  frame.TopMargin = std::max(0, WPMulDiv(top, resolution, kTwipsPerInch));
+  frame.BottomMargin = std::max(0, WPMulDiv(bottom, resolution, kTwipsPerInch));
   frame.HeaderRoom = SpecialTextRoom(page, kHeaderText);
   frame.FooterRoom = SpecialTextRoom(page, kFooterText);
   const std::int64_t usable =
-      static_cast<std::int64_t>(MulDiv(pageHeight - top - bottom, resolution, kTwipsPerInch)) -
+      static_cast<std::int64_t>(WPMulDiv(pageHeight - top - bottom, resolution, kTwipsPerInch)) -
       frame.HeaderRoom - frame.FooterRoom;
   // Margins (or an event) that leave no room still give each page one unit, so layout moves on.
   frame.Usable = static_cast<int>(std::clamp<std::int64_t>(usable, 1, INT32_MAX / 4));

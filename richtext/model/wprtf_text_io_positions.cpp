@@ -58,11 +58,15 @@ void TWPRTFTextIo::GetPositionInfo(int& absolute, int& lineCount, int& parIndex,
 }
 
 int TWPRTFTextIo::GetCursorPos() const {
+  return AbsolutePosition(Cursor);
+}
+
+int TWPRTFTextIo::AbsolutePosition(const TTextPosition& p) const {
   int absolute = 0;
   int lines = 0;
   int parIndex = 0;
   int posInPar = 0;
-  GetPositionInfo(absolute, lines, parIndex, posInPar, Cursor.Par, Cursor.Line, Cursor.Pos);
+  GetPositionInfo(absolute, lines, parIndex, posInPar, p.Par, p.Line, p.Pos);
   return absolute;
 }
 
@@ -195,7 +199,7 @@ TColor TWPRTFTextIo::ShadedColor(int colorIndex, int percent) const {
   // into its neighbours.
   percent = Clamp(percent, 0, kFullShade);
   auto shade = [percent](int component) {
-    return kMaxColor - MulDiv(percent, kMaxColor - component, kFullShade);
+    return kMaxColor - WPMulDiv(percent, kMaxColor - component, kFullShade);
   };
   return shade(entry.Red) | shade(entry.Green) << 8 | shade(entry.Blue) << 16;
 }

@@ -244,8 +244,8 @@ void TWPRTFText::CalcObjectSize(TTextObj* record) const {
   const TWPObjectBase* object = record->Object;
   if (record->WidthTW == 0) record->WidthTW = object != nullptr ? object->WidthTW : kSizeWithoutObject;
   if (record->HeightTW == 0) record->HeightTW = object != nullptr ? object->HeightTW : kSizeWithoutObject;
-  record->DevWidth = MulDiv(record->WidthTW, Header.XPixelsPerInch, kTwipsPerInch);
-  record->DevHeight = MulDiv(record->HeightTW, Header.YPixelsPerInch, kTwipsPerInch);
+  record->DevWidth = WPMulDiv(record->WidthTW, Header.XPixelsPerInch, kTwipsPerInch);
+  record->DevHeight = WPMulDiv(record->HeightTW, Header.YPixelsPerInch, kTwipsPerInch);
 }
 
 void TWPRTFText::CheckObjectProperties() {

@@ -80,7 +80,7 @@ TEST_F(LayoutDriversTest, ScreenHeightIsTheLayoutHeightInPixels) {
   doc.SetCanvas(&hiDpi);
   Format("a/b/c");
   ASSERT_GT(doc.TextHeight, 0);
-  EXPECT_EQ(doc.TextHeightScreen(), MulDiv(doc.TextHeight, 192, 1440));
+  EXPECT_EQ(doc.TextHeightScreen(), WPMulDiv(doc.TextHeight, 192, 1440));
 }
 
 TEST_F(LayoutDriversTest, InvalidatingTheVisiblePartMarksTheParagraphsInTheWindow) {

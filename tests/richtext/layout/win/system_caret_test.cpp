@@ -4,12 +4,9 @@
 
 #include "richtext/layout/caret.h"
 #include "richtext/layout/win/win_system_caret.h"
+#include "richtext/model/mul_div.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/windows_api.h"
-
-// The engine's rounded multiply-divide, from a source of its own: the platform's declaration of the
-// same name cannot share a source with it.
-int EngineMulDiv(int a, int b, int c);
 
 namespace {
 
@@ -62,8 +59,7 @@ TEST(SystemCaretTest, MulDivRoundsAsThePlatformDoes) {
   const int cases[][3] = {{1440, 96, 1440}, {7, 3, 2}, {-7, 3, 2},       {5, 1, 2},       {-5, 1, 2},
                           {3, 1, -2},       {1, 1, 0}, {100, 254, 1440}, {INT_MAX, 2, 1}, {INT_MAX, 2, 3}};
   for (const auto& c : cases)
-    EXPECT_EQ(EngineMulDiv(c[0], c[1], c[2]), ::MulDiv(c[0], c[1], c[2]))
-        << c[0] << " " << c[1] << " " << c[2];
+    EXPECT_EQ(WPMulDiv(c[0], c[1], c[2]), ::MulDiv(c[0], c[1], c[2])) << c[0] << " " << c[1] << " " << c[2];
 }
 
 }  // namespace
