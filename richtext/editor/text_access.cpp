@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/editor_input_host.h"
 #include "richtext/layout/paint_mode.h"
 #include "richtext/model/word_delimiters.h"
 
@@ -130,4 +131,18 @@ std::string TTextAccess::GetCurrentWord(bool endsAtCaret) {
   int end = start;
   while (!DelimiterAt(*line, end) && !(endsAtCaret && end >= caret)) ++end;
   return {line->Text.get() + start, static_cast<std::size_t>(std::max(0, end - start))};
+}
+
+void TTextAccess::ReplaceCurrentWord(const std::string& text, TEditorInputHost& host) {
+  const std::string word = GetCurrentWord(false);
+  if (text == word || !host.Changing()) return;
+  // The delimiter that goes with a removed word is the one before it: deleting on past the word
+  // could take the paragraph end with it.
+  const bool withDelimiter = text.empty() && DelimiterBeforeWord_ && WordStart_ > 0;
+  Doc_.Cursor.Pos = WordStart_ - (withDelimiter ? 1 : 0);
+  const std::size_t count = word.size() + (withDelimiter ? 1 : 0);
+  if (count > 0) Doc_.InputString(std::string(count, TWPRTFTextInput::kDelete), true);
+  if (!text.empty()) Doc_.InputString(text, true);
+  Positions_.ChangedFrom(Doc_.Cursor.Par);
+  host.Change();
 }

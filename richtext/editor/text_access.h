@@ -4,6 +4,7 @@
 
 #include "richtext/editor/text_positions.h"
 
+class TEditorInputHost;
 class TWPRTFTextInput;
 
 // The editor control's selection, cursor and text operations in absolute positions, over its
@@ -51,6 +52,10 @@ class TTextAccess {
   // The word at the cursor, bounded by WordDelimiters; the end of the line is a delimiter too.
   // With `endsAtCaret` (while the control's word-completed event runs) the word ends at the caret.
   std::string GetCurrentWord(bool endsAtCaret);
+  // Replaces the current word by `text` when they differ and the control allows the change; an
+  // empty text also takes the delimiter before the word, so no space is left doubled. The text
+  // goes in whole.
+  void ReplaceCurrentWord(const std::string& text, TEditorInputHost& host);
   // Where the last word found starts in the cursor line, and whether a delimiter stands before it.
   int WordStart() const { return WordStart_; }
   bool DelimiterBeforeWord() const { return DelimiterBeforeWord_; }

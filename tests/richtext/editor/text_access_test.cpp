@@ -1,8 +1,10 @@
 #include "richtext/editor/text_access.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tests/richtext/editing/editing_fixture.h"
+#include "tests/richtext/editor/recording_input_host.h"
 
 namespace {
 
@@ -34,6 +36,38 @@ TEST_F(TextAccessTest, TheCurrentWordEndsAtDelimitersAndAtTheLineEnd) {
     EXPECT_EQ(access.WordStart(), c.Start) << c.Text;
     EXPECT_EQ(access.DelimiterBeforeWord(), c.DelimiterBefore) << c.Text;
   }
+}
+
+TEST_F(TextAccessTest, TheCurrentWordIsReplacedWhenTheControlAllowsIt) {
+  struct TCase {
+    const char* Start;
+    const char* Text;
+    bool ReadOnly;
+    const char* Expected;
+    const char* Calls;
+  };
+  for (const TCase& c : {
+           TCase{"say hel^lo/next", "world", false, "say world^/next", "changing change "},
+           TCase{"say hel^lo, you", "", false, "say^, you", "changing change "},  // and the space before
+           TCase{"say hel^lo/next", "", false, "say^/next", "changing change "},  // the paragraph stays
+           TCase{"hel^lo", "", false, "^", "changing change "},
+           TCase{"say hel^lo", "hello", false, "say hel^lo", ""},  // the same word: nothing to do
+           TCase{"say hel^lo", "world", true, "say hel^lo", "refused "},
+       }) {
+    Format(c.Start);
+    TRecordingInputHost host;
+    host.ReadOnly = c.ReadOnly;
+    access.ReplaceCurrentWord(c.Text, host);
+    EXPECT_EQ(Dump(), c.Expected) << "from " << c.Start;
+    EXPECT_EQ(host.Log, c.Calls) << "from " << c.Start;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
+  }
+  // A long text goes in whole, not cut at 255 characters.
+  Format("say ^");
+  TRecordingInputHost host;
+  access.ReplaceCurrentWord(std::string(300, 'x'), host);
+  const std::string dump = Dump();
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), 'x'), 300);
 }
 
 TEST_F(TextAccessTest, TheCursorLineIsReadWithoutWritingIntoIt) {
