@@ -55,6 +55,7 @@ void TWPRTFTextPaint::SaveEditBoxState() {
   EditBoxCopy_->Assign(*this);
   EditBoxCursor_ = GetCursorPos();
   EditBoxAttr_ = CurrentAttr;
+  EditBoxSnapshot_ = true;
 }
 
 bool TWPRTFTextPaint::TextOverflows() {
@@ -194,8 +195,12 @@ bool TWPRTFTextPaint::CheckEditBox() {
   if (overflow && !FlowedOut_) {
     const bool flowed = (EditBoxModes & wpemCheckTextFlow) && FlowTextOut();
     // Text that could not go on stays, unless the box refuses to grow: then the change is undone.
-    if (!flowed && (EditBoxModes & wpemLimitTextHeight)) UndoEditBoxChange();
+    // Only a change whose state before was kept can be undone: text that was loaded, or was there
+    // when the limit came, stays.
+    if (!flowed && (EditBoxModes & wpemLimitTextHeight) && EditBoxSnapshot_) UndoEditBoxChange();
     if (flowed) Invalidate();
   }
+  // The snapshot belongs to the one change this check judged.
+  EditBoxSnapshot_ = false;
   return overflow;
 }

@@ -431,4 +431,5 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   bool FlowedOut_ = false;
   int EditBoxCursor_ = 0;
   TAttr EditBoxAttr_;
+  bool EditBoxSnapshot_ = false;  // the copy holds the state before the change being checked
 };

@@ -105,6 +105,16 @@ TEST_F(EditBoxTest, ABoxThatMayNotGrowUndoesTheChangeThatOverflowsIt) {
   EXPECT_EQ(Dump(), "a/b^") << "a change that fits stays";
 }
 
+TEST_F(EditBoxTest, TextThatWasNotChangedByAnEditStaysInABoxItOverflows) {
+  Format("a/b/c^");
+  doc.EditBoxModes = wpemLimitTextHeight;
+  doc.UpdateEditBoxMode();
+  EXPECT_EQ(Dump(), "a/b/c^") << "the limit coming to a full box";
+  BuildDocument(doc, "d/e/f/g^");
+  doc.Reformat(1);
+  EXPECT_EQ(Dump(), "d/e/f/g^") << "a load after an earlier change was checked";
+}
+
 TEST_F(EditBoxTest, OverflowingLinesMoveToTheNextEditorWithTheCaret) {
   doc.EditBoxModes = wpemCheckTextFlow | wpemCheckCursorMovement;
   doc.UpdateEditBoxMode();
