@@ -311,7 +311,8 @@ void TWPRTFWriter::TabStops(TTabSet tabs) {
 }
 
 void TWPRTFWriter::Numbering(TParagraph* par) {
-  if ((par->NumberStyle == 0 && par->NumberLevel == 0) || ParagraphIsEmpty(par)) return;
+  // An empty numbered paragraph keeps its numbering too: without it the list would restart after it.
+  if (par->NumberStyle == 0 && par->NumberLevel == 0) return;
   const TNumberLevel* level = nullptr;
   if (par->NumberStyle != 0)
     level = RtfText->NumberStyles.GetStyle(par->NumberStyle);

@@ -209,13 +209,8 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   doc.SetHeight(host.ClientHeight());
   doc.ProtectedProp = ppProtected;
   std::uint32_t clock = 0;
-  // Snapshots read the clock as they are taken; one taken of an empty numbered paragraph loses the
-  // paragraph's numbering (see TUndoStart).
-  bool numberingMayBeLost = false;
-  doc.TickClock = [&] {
-    if (TUndoStart::HasEmptyNumberedParagraph(doc)) numberingMayBeLost = true;
-    return clock;
-  };
+  // Snapshots read the clock as they are taken.
+  doc.TickClock = [&clock] { return clock; };
   const std::string start = RandomNotation(source);
   BuildDocument(doc, start);
   DefineNumbering(doc);
@@ -246,6 +241,6 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   // Marked cells show the selection, which undo leaves alone.
   doc.UnmarkCells();
   doc.FormatAll();
-  if (std::string fault = original.Difference(doc, numberingMayBeLost); !fault.empty()) return log + fault;
+  if (std::string fault = original.Difference(doc); !fault.empty()) return log + fault;
   return "";
 }

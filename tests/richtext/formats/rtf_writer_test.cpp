@@ -87,6 +87,10 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
     doc.FirstPar->NumberStyle = key;
     doc.FirstPar->Next->NumberStyle = key;
   };
+  auto allNumbered = [&numbered](TWPRTFTextIo& doc) {
+    numbered(doc);
+    doc.FirstPar->Next->Next->NumberStyle = doc.FirstPar->NumberStyle;
+  };
   ExpectRoundTrips({
       {"a\tb/c\td/e/f\tg", nullptr, tabs},
       {"<brd,bf=61>a/<brd,bf=61>b/c", nullptr, {}},
@@ -94,6 +98,8 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
       {"<flags=128>a/b\tc/d/e", nullptr, tabs},
       // The reader counts the numbered paragraphs as it reads them.
       {"one/two/three", "<num=1>one/<num=1,ctr=1>two/three", numbered},
+      // An empty item stays in its list, so the items after it keep their numbers.
+      {"a//b", "<num=1>a/<num=1,ctr=1>/<num=1,ctr=2>b", allNumbered},
   });
 }
 
