@@ -1,0 +1,318 @@
+#include "richtext/editor/win/wp_custom_rtf_edit.h"
+
+#include <algorithm>
+
+#include "richtext/editing/wp_object_env.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/wp_custom_rtf_edit_host.h"
+#include "richtext/layout/paint_mode.h"
+#include "richtext/layout/win/win_system_caret.h"
+#include "richtext/model/wprtf_strings.h"
+
+TWPCustomRtfEdit::TWPCustomRtfEdit(TComponent* owner)
+    : TWPCustomRtfEditPrint(owner),
+      Host_(std::make_unique<TWPEditHost>(*this)),
+      SystemCaret_(std::make_unique<TWinSystemCaret>()) {
+  ClickEvents_ = true;
+  TWPRTFTextInput& doc = Document();
+  doc.EditorControl = this;
+  doc.Host = Host_.get();
+  ObjectEnv_ = std::make_unique<TWPObjectEnv>(doc, nullptr);
+  ObjectEnv_->ChangeCheck = [this] { return Changing(); };
+  ObjectEnv_->ReformatControl = [this] { Reformat(); };
+  // No window yet: the document measures and paints nothing until CreateWnd gives it the canvas.
+  doc.SetPaintMode(doc.PaintMode | PaintModeBit::NoCanvas);
+  doc.ExtendedColorMode = true;
+  Caret_ = std::make_unique<TCaret>(Host_.get(), *SystemCaret_);
+  Caret_->Document = &doc;
+  Caret_->SetWidth(1);
+  Lines_ = std::make_unique<TWPRtfStrings>(doc);
+  HookDocument();
+  ApplyEditBoxModes(0);
+  SetParentFont(false);
+  SetParentColor(false);
+  SetColor(clWindow);
+  SetCursor(crIBeam);
+  SetEditOptions(kDefaultEditOptions);
+  doc.WriteBitmapMode = wbmDIBBitmap;
+  doc.BackgroundScrolling = true;
+  SetBounds(Left(), Top(), 100, 100);
+}
+
+TWPCustomRtfEdit::~TWPCustomRtfEdit() {
+  Destroying_ = true;
+  TWPRTFTextInput& doc = Document();
+  // The window goes first, while the caret and the hooks it may still call exist.
+  DestroyHandle();
+  UnhookDocument();
+  doc.SetCanvas(nullptr);
+  doc.Host = nullptr;
+  doc.EditorControl = nullptr;
+  doc.SelectTextLayer(kBodyLayer);
+}
+
+void TWPCustomRtfEdit::HookDocument() {
+  TWPRTFTextInput& doc = Document();
+  doc.CanChangeHook = [this] { return CanModify(); };
+  doc.HideCaretHook = [this] {
+    const bool shown = Caret_->GetShown();
+    if (HandleAllocated() && Focused()) Caret_->SetShown(false);
+    return shown;
+  };
+  doc.ShowCaretHook = [this] {
+    TWPRTFTextInput& layer = Document();
+    if (!HandleAllocated() || layer.CaretSuppressed || !Focused()) return;
+    if (layer.HasSelection() || layer.MarkedCellCount > 0) return;
+    Caret_->SetShown(true);
+  };
+  doc.PlaceCaretHook = [this] {
+    TWPRTFTextInput& layer = Document();
+    Caret_->SetBounds(layer.CaretX - layer.XOffset, layer.CaretY - layer.YOffset, layer.CaretHeight,
+                      Caret_->Width);
+  };
+  doc.HorzRangeHook = [this] { UpdateHorzScrollBar(); };
+  doc.VertRangeHook = [this] { return UpdateVertScrollBar(); };
+  doc.OnXPosChanged = [this](TObject*, int) {
+    if (OnXPosChanged) OnXPosChanged(this);
+  };
+  doc.OnYPosChanged = [this](TObject*, int) {
+    if (OnYPosChanged) OnYPosChanged(this);
+  };
+  Background().OnChange = [this] { BackgroundChanged(); };
+}
+
+void TWPCustomRtfEdit::UnhookDocument() {
+  TWPRTFTextInput& doc = Document();
+  doc.CanChangeHook = nullptr;
+  doc.HideCaretHook = nullptr;
+  doc.ShowCaretHook = nullptr;
+  doc.PlaceCaretHook = nullptr;
+  doc.HorzRangeHook = nullptr;
+  doc.VertRangeHook = nullptr;
+  doc.OnXPosChanged = nullptr;
+  doc.OnYPosChanged = nullptr;
+  Background().OnChange = nullptr;
+}
+
+// ---- Change protocol ----
+
+bool TWPCustomRtfEdit::Changing() {
+  EndScrollTracking();
+  if (GetReadOnly()) return false;
+  TWPRTFTextInput& doc = Document();
+  if (doc.EditBoxActive()) {
+    if ((EditBoxModes_ & wpemLimitTextHeight) && doc.TextHeight > doc.HeightTW() + 4) return false;
+    doc.SaveEditBoxState();
+  }
+  return true;
+}
+
+void TWPCustomRtfEdit::Change() {
+  Modified = true;
+  ChangePending = true;
+  if (OnChange) OnChange(this);
+}
+
+void TWPCustomRtfEdit::RunEdit(const std::function<bool()>& edit) {
+  if (FormatLocks_ > 0) {
+    edit();
+    return;
+  }
+  if (!Changing()) return;
+  if (edit()) Change();
+}
+
+// ---- Locks ----
+
+int TWPCustomRtfEdit::LockFormat() {
+  TWPRTFTextInput& doc = Document();
+  if (FormatLocks_++ == 0) PaintLockBeforeFormatLock_ = doc.PaintLock;
+  doc.LayoutSuppressed = true;
+  doc.PaintLock = true;
+  return FormatLocks_;
+}
+
+int TWPCustomRtfEdit::UnlockFormat() {
+  // A stray unlock must not use up the next lock.
+  if (FormatLocks_ == 0) return 0;
+  if (--FormatLocks_ > 0) return FormatLocks_;
+  TWPRTFTextInput& doc = Document();
+  doc.LayoutSuppressed = false;
+  doc.PaintLock = PaintLockBeforeFormatLock_;
+  Reformat();
+  return 0;
+}
+
+void TWPCustomRtfEdit::BeginUpdate() {
+  TWPRTFTextInput& doc = Document();
+  if (UpdateLocks_++ == 0) {
+    SavedYOffset_ = doc.YOffset;
+    SavedXOffset_ = doc.XOffset;
+    PaintLockBeforeUpdate_ = doc.PaintLock;
+  }
+  doc.PaintLock = true;
+}
+
+void TWPCustomRtfEdit::EndUpdate(bool RestoreScroll) {
+  if (UpdateLocks_ == 0) return;
+  if (--UpdateLocks_ > 0) return;
+  TWPRTFTextInput& doc = Document();
+  if (RestoreScroll) {
+    doc.YOffset = SavedYOffset_;
+    doc.XOffset = SavedXOffset_;
+  }
+  if (PaintLockBeforeUpdate_) return;
+  doc.PaintLock = false;
+  doc.Invalidate();
+}
+
+// ---- Formatting ----
+
+void TWPCustomRtfEdit::ReformatText(bool KeepTop) {
+  if (FormatLocks_ > 0) return;
+  TWPRTFTextInput& doc = Document();
+  if (!HandleAllocated() && Parent() != nullptr) HandleNeeded();
+  {
+    BeginUpdate();
+    // The update lock ends whatever the formatting raises.
+    struct TEndUpdate {
+      TWPCustomRtfEdit& Edit;
+      ~TEndUpdate() { Edit.EndUpdate(false); }
+    } endUpdate{*this};
+    doc.CheckObjectProperties();
+    doc.UpdateNumbering();
+    doc.WordWrapAll(false);
+    doc.LayoutText(nullptr);
+  }
+  if (!Visible_ || UpdateLocks_ > 0) return;
+  if (KeepTop) {
+    doc.ShowCursor();
+  } else {
+    doc.ScrollToCursor();
+  }
+  UpdateVertScrollBar();
+  UpdateHorzScrollBar();
+}
+
+void TWPCustomRtfEdit::RecalcMetrics() {
+  TWPRTFTextInput& doc = Document();
+  doc.ResetFontCache();
+  doc.Remeasure();
+  doc.Invalidate();
+}
+
+int TWPCustomRtfEdit::GetPageCount() const {
+  return const_cast<TWPCustomRtfEdit*>(this)->Document().CountPages();
+}
+
+// ---- Text entry points ----
+
+void TWPCustomRtfEdit::InsertText(const std::string& text) {
+  RunEdit([&] {
+    if (text.empty()) return false;
+    Document().InputText(text);
+    return true;
+  });
+}
+
+void TWPCustomRtfEdit::SetSelText(const std::string& text) {
+  RunEdit([&] {
+    TWPRTFTextInput& doc = Document();
+    const bool selected = doc.HasSelection();
+    if (text.empty() && !selected) return false;
+    if (selected) doc.DeleteSelection();
+    // The whole string goes in: the character processor counts every character, none is cut.
+    if (!text.empty()) doc.InputString(text, true);
+    return true;
+  });
+}
+
+void TWPCustomRtfEdit::ClearSelection() {
+  RunEdit([&] {
+    TWPRTFTextInput& doc = Document();
+    if (!doc.HasSelection() && doc.MarkedCellCount == 0) return false;
+    return doc.DeleteSelection();
+  });
+}
+
+void TWPCustomRtfEdit::Undo() {
+  RunEdit([&] {
+    TWPRTFTextInput& doc = Document();
+    if (doc.UndoHead() == nullptr) return false;
+    doc.Undo();
+    return true;
+  });
+}
+
+void TWPCustomRtfEdit::Redo() {
+  RunEdit([&] {
+    TWPRTFTextInput& doc = Document();
+    if (doc.RedoHead() == nullptr) return false;
+    doc.Redo();
+    return true;
+  });
+}
+
+void TWPCustomRtfEdit::SetCurrentAttr(const TAttr& attr, std::uint32_t mode) {
+  RunEdit([&] {
+    TWPRTFTextInput& doc = Document();
+    doc.SetCurrentAttr(attr, mode);
+    // Without a selection only the typing attribute changed: no text did.
+    return doc.HasSelection() || doc.MarkedCellCount > 0;
+  });
+}
+
+void TWPCustomRtfEdit::SetRtfText(const TWPRTFTextIo& value) {
+  RunEdit([&] {
+    Document().Assign(value);
+    Reformat();
+    return true;
+  });
+}
+
+void TWPCustomRtfEdit::ClearText() {
+  TWPRTFTextInput& doc = Document();
+  const int y = doc.YOffset;
+  const int x = doc.XOffset;
+  doc.Clear();
+  doc.YOffset = y;
+  doc.XOffset = x;
+  Reformat();
+}
+
+// ---- Slots ----
+
+void TWPCustomRtfEdit::EnterFromBox(bool AtEnd, int Position, char ch) {
+  if (CanFocus()) SetFocus();
+  TWPRTFTextInput& doc = Document();
+  if (AtEnd) {
+    doc.MoveCursor(TWPRTFTextInput::mcDocumentEnd, false);
+  } else {
+    doc.SetCursorTo(std::max(0, Position), -1, -1, -1);
+  }
+  doc.ScrollToCursor();
+  UpdateVertScrollBar();
+  if (ch == TWPRTFTextInput::kBackspace && doc.IsEmpty()) return;
+  if (ch != 0) InsertText(std::string(1, ch));
+}
+
+void TWPCustomRtfEdit::FlowTextOut(bool Clear, TStream& Stream) {
+  SaveTextToStream(Stream);
+  if (Clear) ClearText();
+}
+
+bool TWPCustomRtfEdit::SaveTextToStream(TStream& Stream) {
+  return Document().SaveToStream(Stream);
+}
+
+void TWPCustomRtfEdit::BackgroundChanged() {
+  Invalidate();
+}
+
+void TWPCustomRtfEdit::DoHyperLinkEvent(const std::string& text, const std::string& stamp, int LineNumber) {
+  if (HyperLinkEvent) HyperLinkEvent(this, text, stamp, LineNumber);
+}
+
+void TWPCustomRtfEdit::DoEditState(TObject* Sender, bool selection_marked, bool clipboard_not_empty) {
+  if (EditStateEvent) EditStateEvent(Sender, selection_marked, clipboard_not_empty);
+}

@@ -1,0 +1,292 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "richtext/editor/win/wp_custom_rtf_edit_print.h"
+#include "richtext/layout/caret.h"
+#include "richtext/model/wp_types.h"
+#include "win/canvas.h"
+#include "win/edit.h"
+#include "win/memo.h"
+
+class TWPObjectEnv;
+class TWPRTFTextIo;
+class TWPRtfStrings;
+class TWPEditHost;
+class TWinSystemCaret;
+
+using THyperLinkEvent =
+    std::function<void(TObject* Sender, const std::string& text, const std::string& stamp, int LineNumber)>;
+using TEditStateEvent = std::function<void(TObject* Sender, bool selection_marked, bool clipboard_not_empty)>;
+
+// The window in which a rich-text document is shown and edited. The control owns no text of its
+// own: its document (the print base's editing layer) formats, paints and edits; the control tells
+// it the window's geometry, turns window messages into calls on it, owns the caret, the object
+// environment and the string view, and publishes the document's settings as properties.
+//
+// Change protocol: every operation that changes the text asks Changing first and does nothing when
+// it answers false; Changing only checks (read-only, the edit box's limits) and sets nothing. An
+// operation that then changed something fires Change, which sets Modified and the change-pending
+// flag and calls OnChange. Loads and work under LockFormat are not asked and never set Modified.
+class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
+ public:
+  // Posted to the own window: the document's change bits wait (the rich-text component reads them),
+  // and an automatic zoom waits after a burst of resizes.
+  static constexpr UINT kChangeMessage = WM_USER + 5;
+  static constexpr UINT kAutoZoomMessage = WM_USER + 6;
+  // The zoom range of the tool bar, which the automatic zoom stays within.
+  static constexpr int kMinZoom = 10;
+  static constexpr int kMaxZoom = 1000;
+  // The character style bit that marks hyperlink text.
+  static constexpr WrtStyle kHyperlinkStyle = 4;
+  static constexpr TWPEditOptions kDefaultEditOptions = 537597;
+  // WM_GETDLGCODE: arrows, all keys and characters; the Tab key too with WantTabs.
+  static constexpr LRESULT kDialogCodes = DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+
+  explicit TWPCustomRtfEdit(TComponent* owner);
+  ~TWPCustomRtfEdit() override;
+  TWPCustomRtfEdit(const TWPCustomRtfEdit&) = delete;
+  TWPCustomRtfEdit& operator=(const TWPCustomRtfEdit&) = delete;
+
+  // ---- Owned objects ----
+  TWPObjectEnv& GetObjectEnv() { return *ObjectEnv_; }
+  TWPRtfStrings& GetLines() { return *Lines_; }
+  TCaret& Caret() { return *Caret_; }
+  // The canvas on the window's own device context, the document's canvas while the window exists.
+  TCanvas& Canvas() { return Canvas_; }
+
+  // ---- Properties of the control ----
+  TWPEditBoxModes EditBoxModes() const { return EditBoxModes_; }
+  void SetEditBoxModes(TWPEditBoxModes value);
+  bool WordWrap() const { return WordWrap_; }
+  void SetWordWrap(bool value) override;
+  TWPLayoutMode LayoutMode() const { return LayoutMode_; }
+  void SetLayoutMode(TWPLayoutMode value);
+  TWPScreenResMode ScreenResMode() const { return ScreenResMode_; }
+  void SetScreenResMode(TWPScreenResMode value);
+  int Zooming() const { return Zooming_; }
+  virtual void SetZooming(int value);
+  int Resizing() const { return Resizing_; }
+  virtual void SetResizing(int value);
+  TWPAutoZoom AutoZoom() const { return AutoZoom_; }
+  void SetAutoZoom(TWPAutoZoom value);
+  int XOffset() const { return XOffset_; }
+  void SetXOffset(int value);
+  // Half the gap between pages in twips; the header stores the whole gap.
+  int YOffset() const;
+  void SetYOffset(int value);
+  bool WYSIWYG() const { return WYSIWYG_; }
+  void SetWYSIWYG(bool value);
+  TWPViewOptions ViewOptions() const;
+  void SetViewOptions(TWPViewOptions value);
+  TWPDBCSMode DBCSMode() const { return DBCSMode_; }
+  void SetDBCSMode(TWPDBCSMode value);
+  TScrollStyle ScrollBars() const { return ScrollBars_; }
+  void SetScrollBars(TScrollStyle value);
+  TBorderStyle BorderStyle() const { return BorderStyle_; }
+  void SetBorderStyle(TBorderStyle value);
+  bool AcceptFiles() const { return AcceptFiles_; }
+  void SetAcceptFiles(bool value);
+  TColor ColorDesktop() const;
+  void SetColorDesktop(TColor value);
+  virtual bool GetReadOnly() const;
+  virtual void SetReadOnly(bool value);
+  bool Inserting() const;
+  void SetInserting(bool value);
+  int MaxLength() const;
+  void SetMaxLength(int value);
+  TWPMemoryFormat MemoryFormat() const;
+  void SetMemoryFormat(TWPMemoryFormat value);
+  TWPEditOptions EditOptions() const { return EditOptions_; }
+  void SetEditOptions(TWPEditOptions value);
+  bool NoBlockMarking() const;
+  void SetNoBlockMarking(bool value);
+  bool CaretDisabled() const;
+  void SetCaretDisabled(bool value);
+  void SetVisible(bool value) override;
+  // The document; writing asks Changing and copies the other document in only when allowed.
+  virtual TWPRTFTextInput& GetRtfText() { return Document(); }
+  virtual void SetRtfText(const TWPRTFTextIo& value);
+
+  bool WantTabs = true;
+  bool OneClickHyperlink = false;
+  TCursor HyperLinkCursor = crDefault;
+  TCursor TextObjectCursor = crArrow;
+
+  // ---- State ----
+  // Set by every change the protocol let through; the control never clears it.
+  bool Modified = false;
+  // Set beside Modified; the page preview repaints when it finds it set and clears it.
+  bool ChangePending = false;
+
+  // ---- Events ----
+  TNotifyEvent OnChange;
+  TNotifyEvent OnChangeZooming;
+  TNotifyEvent OnWorkOnTextChanged;
+  TEditStateEvent EditStateEvent;
+  THyperLinkEvent HyperLinkEvent;
+  TNotifyEvent CtrlTabPressed;
+  TNotifyEvent ShiftTabPressed;
+  // Fired after scrolling and zooming too (the document fires them when the caret moves).
+  TNotifyEvent OnXPosChanged;
+  TNotifyEvent OnYPosChanged;
+
+  // ---- Change protocol ----
+  virtual bool Changing();
+  virtual bool CanModify() { return Changing(); }
+  virtual void Change();
+
+  // ---- Locks ----
+  // LockFormat stops formatting and painting; the matching UnlockFormat reformats. Both answer the
+  // new count; an unlock without a lock is ignored.
+  int LockFormat();
+  int UnlockFormat();
+  // BeginUpdate suspends painting and keeps the scroll offsets; the outermost EndUpdate brings them
+  // back with RestoreScroll and paints. An EndUpdate without a BeginUpdate is ignored.
+  void BeginUpdate();
+  void EndUpdate(bool RestoreScroll);
+  int FormatLockCount() const { return FormatLocks_; }
+  int UpdateLockCount() const { return UpdateLocks_; }
+
+  // ---- Formatting ----
+  void Reformat() { ReformatText(false); }
+  void ReformatText(bool KeepTop);
+  void RecalcMetrics();
+  int GetPageCount() const;
+
+  // ---- Text entry points (each asks Changing) ----
+  // Types the text at the cursor as the keyboard does; with the format lock held it goes in
+  // unasked.
+  void InsertText(const std::string& text);
+  // Replaces the selection with the whole string.
+  void SetSelText(const std::string& text);
+  void ClearSelection();
+  void Undo();
+  void Redo();
+  // Applies the attribute parts `mode` selects to the selection (or the typing attribute).
+  void SetCurrentAttr(const TAttr& attr, std::uint32_t mode);
+  // Empties the document; a load, so not asked.
+  void ClearText();
+
+  // ---- Window geometry, scroll bars and zoom ----
+  void AdjustToWindowSize() override;
+  virtual void UpdateHorzScrollBar();
+  // True when the vertical bar was shown or hidden by this call.
+  virtual bool UpdateVertScrollBar();
+  void ComputeAutoZoom(bool Width, bool Height);
+  // The scroll bars as last set: range, position and page in the bar's units.
+  struct TScrollBarState {
+    int Range = 0;
+    int Position = 0;
+    int Page = 0;
+    int Shift = 0;  // vertical only: the bar's units are document units shifted right by this
+    bool Shown = false;
+  };
+  const TScrollBarState& VertBar() const { return VertBar_; }
+  const TScrollBarState& HorzBar() const { return HorzBar_; }
+
+  // ---- Slots the rich-text component fills ----
+  void EnterFromBox(bool AtEnd, int Position, char ch) override;
+  void FlowTextOut(bool Clear, TStream& Stream) override;
+  void ToolbarCommand(TObject*, TWpSelNr&, const std::string&, int, int, int) override {}
+  void ToolbarSelection(TObject*, TWpSelNr&, const std::string&, int) override {}
+  bool SaveTextToStream(TStream& Stream) override;
+  void BackgroundChanged() override;
+  virtual void Deactivate() {}
+  virtual void UpdateStatus(int Flags) { (void)Flags; }
+  virtual void DoHyperLinkEvent(const std::string& text, const std::string& stamp, int LineNumber);
+  virtual void DoEditState(TObject* Sender, bool selection_marked, bool clipboard_not_empty);
+  virtual void RulerFocus() {}
+  virtual void RulerTabsChanged() {}
+  virtual void PrintDialog() {}
+  virtual void PrinterSetup() {}
+
+  void Invalidate() override;
+  void Loaded() override;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  void DestroyWnd() override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool DoKeyPress(char& key) override;
+  void ColorChanged() override;
+
+ private:
+  friend class TWPEditHost;
+  // Holds the document's painting off (its paint lock) for a scope and gives back the state found.
+  class TPaintSuspension {
+   public:
+    explicit TPaintSuspension(bool& paintLock) : Lock_(paintLock), Was_(paintLock) { paintLock = true; }
+    ~TPaintSuspension() { Lock_ = Was_; }
+    TPaintSuspension(const TPaintSuspension&) = delete;
+    TPaintSuspension& operator=(const TPaintSuspension&) = delete;
+
+   private:
+    bool& Lock_;
+    bool Was_;
+  };
+
+  // Window messages, one handler each.
+  void HandlePaint();
+  LRESULT HandleSize(UINT message, WPARAM wParam, LPARAM lParam);
+  void HandleAutoZoom();
+  void HandleVertScroll(int code, int position);
+  void HandleHorzScroll(int code, int position);
+  bool HandleWheel(WPARAM wParam, LPARAM lParam);
+  void HandleSetFocus();
+  void HandleKillFocus();
+  // The one change a refused Changing stops: `edit` answers whether it changed anything.
+  void RunEdit(const std::function<bool()>& edit);
+  void EndScrollTracking();
+  void ApplyLayoutBits();
+  void SetScrollBarInfo(int bar, int range, int position, int page);
+  void HideScrollBar(int bar);
+  void ApplyEditBoxModes(TWPEditBoxModes value);
+  // Gives the document the client area as size, paint rectangle and clip rectangle.
+  void GiveDocumentClientArea();
+  void FireXYPosChanged();
+  void HookDocument();
+  void UnhookDocument();
+
+  std::unique_ptr<TWPEditHost> Host_;
+  std::unique_ptr<TWinSystemCaret> SystemCaret_;
+  std::unique_ptr<TCaret> Caret_;
+  std::unique_ptr<TWPObjectEnv> ObjectEnv_;
+  std::unique_ptr<TWPRtfStrings> Lines_;
+  TCanvas Canvas_;
+
+  TWPEditBoxModes EditBoxModes_ = 0;
+  bool WordWrap_ = false;
+  TWPLayoutMode LayoutMode_ = wplayNormal;
+  TWPScreenResMode ScreenResMode_ = rmNormal;
+  int Zooming_ = 100;
+  int Resizing_ = 100;
+  TWPAutoZoom AutoZoom_ = wpAutoZoomOff;
+  int XOffset_ = 0;
+  bool WYSIWYG_ = true;
+  TWPDBCSMode DBCSMode_ = 0;
+  TScrollStyle ScrollBars_ = ssNone;
+  TBorderStyle BorderStyle_ = bsSingleBorder;
+  bool AcceptFiles_ = false;
+  TWPEditOptions EditOptions_ = kDefaultEditOptions;
+  TWPMemoryFormat MemoryFormat_ = fmRichText;
+  bool Visible_ = true;
+
+  int FormatLocks_ = 0;
+  bool PaintLockBeforeFormatLock_ = false;
+  int UpdateLocks_ = 0;
+  int SavedYOffset_ = 0;
+  int SavedXOffset_ = 0;
+  bool PaintLockBeforeUpdate_ = false;
+
+  TScrollBarState VertBar_;
+  TScrollBarState HorzBar_;
+  bool ScrollTracking_ = false;
+  bool DeferredHorzHide_ = false;
+  bool AutoZoomPending_ = false;
+  bool AdjustingToWindow_ = false;
+  bool Destroying_ = false;
+};

@@ -1,0 +1,339 @@
+// Keeping the document in step with the window: painting, the window's size, the scroll bars,
+// zooming and the screen resolution mode.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "richtext/layout/paint_mode.h"
+#include "win/key_state.h"
+
+namespace {
+
+// The widest range a scroll bar's thumb position reaches through the 16 bits of its messages.
+constexpr int kScrollBitsWanted = 14;
+// Room the automatic zoom leaves beside the page, in pixels.
+constexpr int kAutoZoomSlack = 10;
+constexpr int kWheelLineUp = 0;
+constexpr int kWheelLineDown = 1;
+// Line up, line down, page up, page down, thumb position, thumb track, top, bottom, end scroll.
+constexpr int kScrollCodeCount = 9;
+
+// The bar's units are document units shifted right, so the range stays below 32768.
+int ScaleShift(int excess) {
+  if (excess <= 0) return 0;
+  const int s = static_cast<int>(std::lround(std::log2(static_cast<double>(excess))));
+  return s > kScrollBitsWanted ? s - kScrollBitsWanted : 0;
+}
+
+}  // namespace
+
+// ---- Painting ----
+
+void TWPCustomRtfEdit::HandlePaint() {
+  RECT update{};
+  const bool partial = GetUpdateRect(Handle_, &update, FALSE) != FALSE;
+  PAINTSTRUCT paint;
+  BeginPaint(Handle_, &paint);
+  // EndPaint runs whatever painting raises, so the window never stays invalid.
+  struct TEndPaint {
+    HWND Window;
+    PAINTSTRUCT& Paint;
+    ~TEndPaint() { EndPaint(Window, &Paint); }
+  } endPaint{Handle_, paint};
+  TWPRTFTextInput& doc = Document();
+  if (FormatLocks_ > 0 || doc.PaintLock) return;
+  if (doc.RemeasurePending) doc.Remeasure();
+  EndScrollTracking();
+  if (!Visible_) return;
+  doc.SetHeight(ClientHeight());
+  const TRect client = ClientRect();
+  const TRect area{update.left, update.top, update.right, update.bottom};
+  if (partial &&
+      !(area.Left <= 0 && area.Top <= 0 && area.Right >= client.Right && area.Bottom >= client.Bottom)) {
+    doc.PaintArea({doc.ScreenToLayout(area.Left), doc.ScreenToLayout(area.Top),
+                   doc.ScreenToLayout(area.Right), doc.ScreenToLayout(area.Bottom)});
+  } else {
+    doc.PaintWindow();
+  }
+  if (Focused()) Caret_->SetShown(true);
+}
+
+// ---- Window size ----
+
+LRESULT TWPCustomRtfEdit::HandleSize(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = TWPCustomRtfEditPrint::WndProc(message, wParam, lParam);
+  if (AutoZoom_ == wpAutoZoomOff || WordWrap_) {
+    AdjustToWindowSize();
+  } else if (!AutoZoomPending_) {
+    // One automatic zoom per burst of resizes.
+    AutoZoomPending_ = true;
+    PostMessageA(Handle_, kAutoZoomMessage, 0, 0);
+  }
+  return result;
+}
+
+void TWPCustomRtfEdit::HandleAutoZoom() {
+  if (AutoZoom_ == wpAutoZoomWidth) ComputeAutoZoom(true, false);
+  if (AutoZoom_ == wpAutoZoomFullPage) ComputeAutoZoom(true, true);
+  AutoZoomPending_ = false;
+}
+
+void TWPCustomRtfEdit::AdjustToWindowSize() {
+  if (AdjustingToWindow_ || !HandleAllocated()) return;
+  AdjustingToWindow_ = true;
+  struct TDone {
+    bool& Flag;
+    ~TDone() { Flag = false; }
+  } done{AdjustingToWindow_};
+  TWPRTFTextInput& doc = Document();
+  GiveDocumentClientArea();
+  doc.CalcPageOffset();
+  doc.Reformat(0);
+  doc.LayoutText(nullptr);
+}
+
+// ---- Scroll bars ----
+
+void TWPCustomRtfEdit::SetScrollBarInfo(int bar, int range, int position, int page) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+  info.nMin = 0;
+  info.nMax = range + page;
+  info.nPage = static_cast<UINT>(page + 1);
+  info.nPos = position;
+  SetScrollInfo(Handle_, bar, &info, TRUE);
+}
+
+void TWPCustomRtfEdit::HideScrollBar(int bar) {
+  SetScrollRange(Handle_, bar, 0, 0, TRUE);
+}
+
+bool TWPCustomRtfEdit::UpdateVertScrollBar() {
+  TWPRTFTextInput& doc = Document();
+  if (!HandleAllocated() || doc.PaintLock) return false;
+  // Window and text compared in one unit, the one the vertical scroll offset counts in.
+  int height = doc.TextHeight;
+  if (LayoutMode_ == wplayLayout || LayoutMode_ == wplayFullLayout) {
+    const int page = doc.TwipsToY(doc.Header.GetPageHeight() + doc.Header.PageGap);
+    height = page * std::max(1, doc.CountPages());
+  }
+  const int window = doc.HeightTW();
+  const int excess = height - window;
+  const int shift = ScaleShift(excess);
+  TScrollBarState bar;
+  bar.Shift = shift;
+  bar.Range = std::max(0, excess) >> shift;
+  bar.Position = std::max(0, doc.YOffset) >> shift;
+  bar.Page = std::max(1, window >> shift);
+  const bool wasShown = VertBar_.Shown;
+  if (ScrollBars_ == ssVertical || ScrollBars_ == ssBoth) {
+    if (window < height) {
+      bar.Shown = true;
+      VertBar_ = bar;
+      TPaintSuspension suspended(doc.PaintLock);
+      SetScrollBarInfo(SB_VERT, bar.Range, bar.Position, bar.Page);
+    } else {
+      VertBar_ = bar;
+      HideScrollBar(SB_VERT);
+      if (!WordWrap_) doc.SetWidth(ClientWidth());
+      if (doc.YOffset > 0) {
+        // A text shorter than the window shows from its top.
+        doc.YOffset = 0;
+        doc.Invalidate();
+      }
+    }
+  } else {
+    VertBar_ = bar;
+  }
+  if (WordWrap_ && ClientWidth() != doc.WidthPixels()) doc.SetWidth(ClientWidth());
+  return VertBar_.Shown != wasShown;
+}
+
+void TWPCustomRtfEdit::UpdateHorzScrollBar() {
+  TWPRTFTextInput& doc = Document();
+  if (!HandleAllocated() || doc.PaintLock) return;
+  TScrollBarState bar;
+  bar.Range =
+      doc.LayoutToScreen(doc.Header.DevTextWidth + doc.LeftPageOffset + doc.RightPageOffset) - ClientWidth();
+  bar.Position = doc.LayoutToScreen(doc.XOffset);
+  bar.Page = ClientWidth();
+  if (ScrollBars_ != ssHorizontal && ScrollBars_ != ssBoth) {
+    HorzBar_ = bar;
+    return;
+  }
+  if (!WordWrap_ && bar.Range > 0) {
+    bar.Shown = true;
+    HorzBar_ = bar;
+    SetScrollBarInfo(SB_HORZ, bar.Range, bar.Position, bar.Page);
+  } else if (ScrollTracking_) {
+    // The bar the user drags stays until the drag is over.
+    DeferredHorzHide_ = true;
+  } else {
+    HorzBar_ = bar;
+    HideScrollBar(SB_HORZ);
+  }
+}
+
+void TWPCustomRtfEdit::EndScrollTracking() {
+  if (!ScrollTracking_) return;
+  ScrollTracking_ = false;
+  if (std::exchange(DeferredHorzHide_, false)) UpdateHorzScrollBar();
+}
+
+void TWPCustomRtfEdit::HandleVertScroll(int code, int position) {
+  ScrollTracking_ = true;
+  if (code < 0 || code >= kScrollCodeCount) return;
+  // The thumb reports 16 bits; the real position is read back from the bar itself.
+  if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_TRACKPOS;
+    if (GetScrollInfo(Handle_, SB_VERT, &info)) position = info.nTrackPos;
+  }
+  const int shift = VertBar_.Range > 0 ? VertBar_.Shift : 0;
+  Document().VertScroll(code, position << shift);
+  if (OnYPosChanged) OnYPosChanged(this);
+}
+
+void TWPCustomRtfEdit::HandleHorzScroll(int code, int position) {
+  ScrollTracking_ = true;
+  if (code < 0 || code >= kScrollCodeCount) return;
+  TWPRTFTextInput& doc = Document();
+  doc.HorzScroll(code, HorzBar_.Range > 0 ? doc.ScreenToLayout(position) : 0);
+  if (OnXPosChanged) OnXPosChanged(this);
+}
+
+bool TWPCustomRtfEdit::HandleWheel(WPARAM wParam, LPARAM lParam) {
+  if (DoMouseWheel(CurrentShiftState(), GET_WHEEL_DELTA_WPARAM(wParam),
+                   {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
+    return true;
+  Document().VertScroll(GET_WHEEL_DELTA_WPARAM(wParam) < 0 ? kWheelLineDown : kWheelLineUp, 0);
+  if (OnYPosChanged) OnYPosChanged(this);
+  return true;
+}
+
+void TWPCustomRtfEdit::FireXYPosChanged() {
+  if (OnXPosChanged) OnXPosChanged(this);
+  if (OnYPosChanged) OnYPosChanged(this);
+}
+
+// ---- Zoom ----
+
+namespace {
+
+// Below 1 means unset (100); the tool bar goes no lower than 10.
+int ClampPercent(int value) {
+  if (value < 1) return 100;
+  return std::max(value, TWPCustomRtfEdit::kMinZoom);
+}
+
+}  // namespace
+
+void TWPCustomRtfEdit::SetZooming(int value) {
+  value = ClampPercent(value);
+  if (value == Zooming_) return;
+  const bool zoomingOut = value < Zooming_;
+  Zooming_ = value;
+  if (!AutoZoomPending_) AutoZoom_ = wpAutoZoomOff;
+  TWPRTFTextInput& doc = Document();
+  if (HandleAllocated()) {
+    {
+      TPaintSuspension suspended(doc.PaintLock);
+      if (zoomingOut) doc.XOffset = 0;
+      doc.SetZooming(value);
+    }
+    UpdateVertScrollBar();
+    Activate();
+    doc.ScrollToCursor();
+    UpdateVertScrollBar();
+    UpdateHorzScrollBar();
+    FireXYPosChanged();
+  } else {
+    doc.SetZooming(value);
+  }
+  Invalidate();
+  if (OnChangeZooming) OnChangeZooming(this);
+}
+
+void TWPCustomRtfEdit::SetResizing(int value) {
+  value = ClampPercent(value);
+  if (value == Resizing_) return;
+  Resizing_ = value;
+  Document().SetResizing(value);
+  if (HandleAllocated()) {
+    UpdateVertScrollBar();
+    Document().ScrollToCursor();
+  }
+  Invalidate();
+}
+
+void TWPCustomRtfEdit::SetAutoZoom(TWPAutoZoom value) {
+  if (value == AutoZoom_) return;
+  AutoZoom_ = value;
+  AutoZoomPending_ = true;
+  struct TDone {
+    bool& Flag;
+    ~TDone() { Flag = false; }
+  } done{AutoZoomPending_};
+  if (value == wpAutoZoomWidth) ComputeAutoZoom(true, false);
+  if (value == wpAutoZoomFullPage) ComputeAutoZoom(true, true);
+  UpdateStatus(0);
+}
+
+void TWPCustomRtfEdit::ComputeAutoZoom(bool Width, bool Height) {
+  TWPRTFTextInput& doc = Document();
+  const TTextHeader& header = doc.Header;
+  const bool wholePage = LayoutMode_ == wplayLayout || LayoutMode_ == wplayFullLayout;
+  int pageWidth = header.GetPageWidth();
+  int pageHeight = header.GetPageHeight();
+  if (!wholePage) {
+    pageWidth -= header.GetLeftMargin() + header.GetRightMargin();
+    pageHeight -= header.GetTopMargin() + header.GetBottomMargin();
+  }
+  // Margins wider than the page leave no text width: the page itself is fitted then.
+  if (pageWidth <= 0) pageWidth = header.GetPageWidth();
+  if (pageHeight <= 0) pageHeight = header.GetPageHeight();
+  const int ppi = doc.ScreenPixelsPerInch();
+  const int room = 2 * XOffset_ + kAutoZoomSlack;
+  auto fit = [&](int client, int twips) {
+    const int divisor = WPMulDiv(twips, ppi, kTwipsPerInch) + room;
+    if (divisor <= 0) return Zooming_;
+    return std::clamp(WPMulDiv(client, 100, divisor), kMinZoom, kMaxZoom);
+  };
+  const int widthZoom = fit(ClientWidth(), pageWidth);
+  if (Width && Height) {
+    SetZooming(std::min(widthZoom, fit(ClientHeight(), pageHeight)));
+  } else if (Width) {
+    doc.XOffset = 0;
+    SetZooming(widthZoom);
+  }
+  doc.ShowCursor();
+  doc.ScrollToCursor();
+}
+
+// ---- Screen resolution mode ----
+
+void TWPCustomRtfEdit::SetScreenResMode(TWPScreenResMode value) {
+  if (value == ScreenResMode_) return;
+  ScreenResMode_ = value;
+  TWPRTFTextInput& doc = Document();
+  {
+    TPaintSuspension suspended(doc.PaintLock);
+    doc.SetScreenResMode(value);
+    doc.ShowCursor();
+    if (value == rmNormal && WordWrap_) {
+      // The text wraps at the window's width again.
+      doc.SetWidth(1);
+      AdjustToWindowSize();
+    } else {
+      doc.CalcPageOffset();
+    }
+  }
+  doc.ScrollToCursor();
+  UpdateVertScrollBar();
+  UpdateHorzScrollBar();
+  Invalidate();
+}

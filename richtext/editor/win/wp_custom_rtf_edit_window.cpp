@@ -1,0 +1,135 @@
+// The editor control's window: how it is made and destroyed, and which messages it handles.
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "richtext/layout/paint_mode.h"
+
+void TWPCustomRtfEdit::CreateParams(TCreateParams& params) {
+  TWPCustomRtfEditPrint::CreateParams(params);
+  // The document keeps fonts and colours selected between paints: the window keeps its own DC.
+  params.ClassStyle |= CS_OWNDC;
+  params.Style |= WS_CLIPCHILDREN;
+  if (!TabStop()) params.Style &= ~static_cast<DWORD>(WS_TABSTOP);
+  if (ScrollBars_ == ssVertical || ScrollBars_ == ssBoth) params.Style |= WS_VSCROLL;
+  if (ScrollBars_ == ssHorizontal || ScrollBars_ == ssBoth) params.Style |= WS_HSCROLL;
+  if (AcceptFiles_) params.ExStyle |= WS_EX_ACCEPTFILES;
+  if (BorderStyle_ == bsSingleBorder) params.Style |= WS_BORDER;
+}
+
+void TWPCustomRtfEdit::CreateWnd() {
+  if (Parent() == nullptr) return;
+  TWPCustomRtfEditPrint::CreateWnd();
+  AutoZoomPending_ = false;
+  VertBar_ = {};
+  HorzBar_ = {};
+  TWPRTFTextInput& doc = Document();
+  Canvas_.SetHandle(GetDC(Handle_));
+  {
+    // The document is measured once, below, with the window's size known.
+    TPaintSuspension suspended(doc.PaintLock);
+    if (doc.Canvas() != &Canvas_) {
+      doc.SetCanvas(&Canvas_);
+    } else {
+      doc.SetPaintMode(doc.PaintMode & ~PaintModeBit::NoCanvas);
+    }
+    GiveDocumentClientArea();
+    doc.UpdateEditBoxMode();
+    doc.CalcPageOffset();
+    doc.FormatAll();
+  }
+  UpdateVertScrollBar();
+  UpdateHorzScrollBar();
+  Invalidate();
+}
+
+void TWPCustomRtfEdit::DestroyWnd() {
+  TWPRTFTextInput& doc = Document();
+  Caret_->SetShown(false);
+  // No window to paint on: the document keeps its text and layout until the next window.
+  doc.SetPaintMode(doc.PaintMode | PaintModeBit::NoCanvas);
+  HDC dc = Canvas_.Handle();
+  Canvas_.SetHandle(nullptr);
+  if (dc != nullptr) ReleaseDC(Handle_, dc);
+  TWPCustomRtfEditPrint::DestroyWnd();
+}
+
+void TWPCustomRtfEdit::GiveDocumentClientArea() {
+  TWPRTFTextInput& doc = Document();
+  const TRect client = ClientRect();
+  doc.SetHeight(client.Height());
+  if (WordWrap_ || doc.WidthPixels() != client.Width()) doc.SetWidth(client.Width());
+  doc.SetClipRect(client);
+}
+
+void TWPCustomRtfEdit::Loaded() {
+  TWPRTFTextInput& doc = Document();
+  doc.YOffset = 0;
+  doc.XOffset = 0;
+  Activate();
+  TWPCustomRtfEditPrint::Loaded();
+}
+
+void TWPCustomRtfEdit::Invalidate() {
+  if (Destroying_ || Document().PaintLock) return;
+  TWPCustomRtfEditPrint::Invalidate();
+}
+
+LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      HandlePaint();
+      return 0;
+    case WM_SIZE:
+      return HandleSize(message, wParam, lParam);
+    case WM_VSCROLL:
+      HandleVertScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+      return 0;
+    case WM_HSCROLL:
+      HandleHorzScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (HandleWheel(wParam, lParam)) return 0;
+      break;
+    case WM_SETFOCUS: {
+      const LRESULT result = TWPCustomRtfEditPrint::WndProc(message, wParam, lParam);
+      HandleSetFocus();
+      return result;
+    }
+    case WM_KILLFOCUS:
+      HandleKillFocus();
+      break;
+    case WM_GETDLGCODE:
+      return WantTabs ? kDialogCodes | DLGC_WANTTAB : kDialogCodes;
+    case WM_CLEAR:
+      ClearSelection();
+      return 0;
+    case kChangeMessage:
+      // The rich-text component turns the document's change bits into refreshes.
+      return 0;
+    case kAutoZoomMessage:
+      HandleAutoZoom();
+      return 0;
+    default:
+      break;
+  }
+  return TWPCustomRtfEditPrint::WndProc(message, wParam, lParam);
+}
+
+void TWPCustomRtfEdit::HandleSetFocus() {
+  if (!HandleAllocated() || (ComponentState & csDesigning) || !Focused()) return;
+  TWPRTFTextInput& doc = Document();
+  Caret_->SetActive(true);
+  if (doc.Cursor.Line != nullptr) doc.ShowCursor();
+  Caret_->SetShown(true);
+}
+
+void TWPCustomRtfEdit::HandleKillFocus() {
+  Caret_->SetShown(false);
+}
+
+bool TWPCustomRtfEdit::DoKeyPress(char& key) {
+  if (TWPCustomRtfEditPrint::DoKeyPress(key) || key == 0) return true;
+  // Typed characters; the key tables that give Ctrl and Alt combinations their commands take
+  // precedence over this once they are wired in.
+  InsertText(std::string(1, key));
+  return true;
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/richtext/document_notation.h"
+
+namespace {
+
+// An operation of the control that may change the text, with a start the operation changes (or,
+// where `Changes` is false, one it finds nothing to change in).
+struct TEntryPoint {
+  const char* Name;
+  const char* Start;
+  std::function<void(TEditorForm&)> Prepare;
+  std::function<void(TEditorForm&)> Act;
+  bool Changes;
+};
+
+void Nothing(TEditorForm&) {}
+
+void TypeDirectly(TEditorForm& form) {
+  form.Doc().InputText("x");
+}
+
+void TypeAndUndoDirectly(TEditorForm& form) {
+  form.Edit().SetEditOptions(form.Edit().EditOptions() | wpActivateRedo);
+  form.Doc().InputText("x");
+  form.Doc().Undo();
+}
+
+const TEntryPoint kEntryPoints[] = {
+    {"InsertText", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertText("xy"); }, true},
+    {"InsertTextEmpty", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertText(""); }, false},
+    {"SetSelText", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().SetSelText("xyz"); }, true},
+    {"SetSelTextEmptyWithoutSelection", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().SetSelText(""); },
+     false},
+    {"ClearSelection", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().ClearSelection(); }, true},
+    {"ClearSelectionWithoutSelection", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().ClearSelection(); },
+     false},
+    {"ClearMessage", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().Perform(WM_CLEAR, 0, 0); }, true},
+    {"Undo", "ab^c", TypeDirectly, [](TEditorForm& f) { f.Edit().Undo(); }, true},
+    {"UndoWithNothingToUndo", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().Undo(); }, false},
+    {"Redo", "ab^c", TypeAndUndoDirectly, [](TEditorForm& f) { f.Edit().Redo(); }, true},
+    {"RedoWithNothingToRedo", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().Redo(); }, false},
+    {"SetCurrentAttr", "[ab]c", Nothing,
+     [](TEditorForm& f) {
+       TAttr bold;
+       bold.Style = afsBold;
+       f.Edit().SetCurrentAttr(bold, TWPRTFTextInput::acAddStyles);
+     },
+     true},
+    {"SetRtfText", "ab^c", Nothing,
+     [](TEditorForm& f) {
+       TWPRTFTextIo other;
+       BuildDocument(other, "other");
+       f.Edit().SetRtfText(other);
+     },
+     true},
+};
+
+class ChangeProtocolTest : public ::testing::TestWithParam<std::tuple<TEntryPoint, bool>> {
+ protected:
+  wintest::TWatchdog Watchdog;
+};
+
+TEST_P(ChangeProtocolTest, ARefusedEditChangesNothingAndAnAllowedOneIsAnnouncedOnlyWhenItChanged) {
+  const auto& [entry, readOnly] = GetParam();
+  TEditorForm form(300, 120);
+  form.Load(entry.Start);
+  entry.Prepare(form);
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.Modified = false;
+  edit.ChangePending = false;
+  int changes = 0;
+  edit.OnChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, &edit);
+    ++changes;
+  };
+  edit.SetReadOnly(readOnly);
+  const std::string before = form.Dump();
+
+  entry.Act(form);
+
+  const bool changed = entry.Changes && !readOnly;
+  EXPECT_EQ(edit.Modified, changed);
+  EXPECT_EQ(edit.ChangePending, changed);
+  EXPECT_EQ(changes, changed ? 1 : 0);
+  if (readOnly || !entry.Changes) {
+    EXPECT_EQ(form.Dump(), before);
+  } else {
+    EXPECT_NE(form.Dump(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryPoints, ChangeProtocolTest,
+                         ::testing::Combine(::testing::ValuesIn(kEntryPoints), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Name) +
+                                  (std::get<1>(info.param) ? "ReadOnly" : "Editable");
+                         });
+
+TEST(ChangeProtocolTypingTest, RealKeyPressesTypeOnlyIntoAnEditableControl) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(300, 120);
+  form.Load("ab^");
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetFocus();
+  wintest::TypeText("cd");
+  EXPECT_EQ(form.Dump(), "abcd^");
+  EXPECT_TRUE(edit.Modified);
+
+  edit.Modified = false;
+  edit.SetReadOnly(true);
+  wintest::TypeText("e");
+  EXPECT_EQ(form.Dump(), "abcd^");
+  EXPECT_FALSE(edit.Modified);
+}
+
+TEST(ChangeProtocolTypingTest, AFullEditBoxRefusesMoreText) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(300, 40);
+  form.Load(TEditorForm::Paragraphs(6) + "^");
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetEditBoxModes(wpemLimitTextHeight);
+  const std::string before = form.Dump();
+  edit.InsertText("x");
+  EXPECT_EQ(form.Dump(), before);
+  EXPECT_FALSE(edit.Modified);
+}
+
+}  // namespace

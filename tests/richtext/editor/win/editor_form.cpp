@@ -1,0 +1,39 @@
+#include "tests/richtext/editor/win/editor_form.h"
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/formats/format_classes.h"
+#include "tests/support/richtext/document_notation.h"
+
+TEditorForm::TEditorForm(int width, int height) : Edit_(new TWPCustomRtfEdit(&Form_)) {
+  // Undo, redo and copies of documents go through the readers and writers, as in the programs.
+  RegisterFormatClasses();
+  Form_.SetBounds(40, 40, width + 40, height + 60);
+  Edit_->SetParent(&Form_);
+  Edit_->SetBorderStyle(bsNoBorder);
+  Edit_->SetBounds(0, 0, width, height);
+  Doc().DefaultFont().SetName(kFont);
+  Form_.Show();
+  wintest::Pump();
+}
+
+TEditorForm::~TEditorForm() = default;
+
+void TEditorForm::Load(std::string_view notation) {
+  TWPRTFTextInput& doc = Doc();
+  doc.Clear();
+  BuildDocument(doc, notation);
+  doc.FormatAll();
+  Edit_->Reformat();
+  wintest::Pump();
+}
+
+std::string TEditorForm::Dump() {
+  return DumpDocument(Doc());
+}
+
+std::string TEditorForm::Paragraphs(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "Line " + std::to_string(i) + " of the text/";
+  text.pop_back();
+  return text;
+}

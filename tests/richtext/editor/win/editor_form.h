@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "tests/support/win/win_test_support.h"
+#include "win/form.h"
+
+// An editor control on a shown form, as a program places one: the tests drive it with window
+// messages and read its document.
+class TEditorForm {
+ public:
+  // The text font of the window tests, one of a fixed set (fonts-dejavu-core, which setup installs).
+  static constexpr const char* kFont = "DejaVu Sans";
+
+  TEditorForm(int width, int height);
+  ~TEditorForm();
+  TEditorForm(const TEditorForm&) = delete;
+  TEditorForm& operator=(const TEditorForm&) = delete;
+
+  TWPCustomRtfEdit& Edit() { return *Edit_; }
+  TWPRTFTextInput& Doc() { return Edit_->Document(); }
+  TForm& Form() { return Form_; }
+  // Replaces the document (in the notation of tests/support/richtext/document_notation.h), lays it
+  // out in the window and paints it; unasked, as a load is.
+  void Load(std::string_view notation);
+  std::string Dump();
+  // `count` paragraphs of a few words each.
+  static std::string Paragraphs(int count);
+
+ private:
+  TForm Form_{nullptr};
+  TWPCustomRtfEdit* Edit_;
+};
