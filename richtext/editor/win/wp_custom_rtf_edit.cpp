@@ -4,7 +4,9 @@
 
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_host.h"
+#include "richtext/editor/win/wp_custom_rtf_edit_input.h"
 #include "richtext/layout/paint_mode.h"
 #include "richtext/layout/win/win_system_caret.h"
 #include "richtext/model/wprtf_strings.h"
@@ -27,6 +29,8 @@ TWPCustomRtfEdit::TWPCustomRtfEdit(TComponent* owner)
   Caret_->Document = &doc;
   Caret_->SetWidth(1);
   Lines_ = std::make_unique<TWPRtfStrings>(doc);
+  Text_ = std::make_unique<TTextAccess>(doc);
+  InputHost_ = std::make_unique<TWPEditInputHost>(*this);
   HookDocument();
   ApplyEditBoxModes(0);
   SetParentFont(false);
@@ -119,7 +123,9 @@ void TWPCustomRtfEdit::RunEdit(const std::function<bool()>& edit) {
     return;
   }
   if (!Changing()) return;
-  if (edit()) Change();
+  const bool changed = edit();
+  Text_->Positions().Forget();
+  if (changed) Change();
 }
 
 // ---- Locks ----

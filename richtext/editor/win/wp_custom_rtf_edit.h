@@ -15,10 +15,13 @@ class TWPObjectEnv;
 class TWPRTFTextIo;
 class TWPRtfStrings;
 class TWPEditHost;
+class TWPEditInputHost;
+class TTextAccess;
 class TWinSystemCaret;
 
 using THyperLinkEvent =
     std::function<void(TObject* Sender, const std::string& text, const std::string& stamp, int LineNumber)>;
+using TWPAfterCompleteWordEvent = std::function<void(TObject* Sender, char& lastchar)>;
 using TEditStateEvent = std::function<void(TObject* Sender, bool selection_marked, bool clipboard_not_empty)>;
 
 // The window in which a rich-text document is shown and edited. The control owns no text of its
@@ -54,6 +57,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   TWPObjectEnv& GetObjectEnv() { return *ObjectEnv_; }
   TWPRtfStrings& GetLines() { return *Lines_; }
   TCaret& Caret() { return *Caret_; }
+  // Selection, cursor and text operations in absolute positions.
+  TTextAccess& TextAccess() { return *Text_; }
   // The canvas on the window's own device context, the document's canvas while the window exists.
   TCanvas& Canvas() { return Canvas_; }
 
@@ -129,6 +134,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   THyperLinkEvent HyperLinkEvent;
   TNotifyEvent CtrlTabPressed;
   TNotifyEvent ShiftTabPressed;
+  // A typed character ends a word; the handler may change the character.
+  TWPAfterCompleteWordEvent AfterCompleteWordEvent;
   // Fired after scrolling and zooming too (the document fires them when the caret moves).
   TNotifyEvent OnXPosChanged;
   TNotifyEvent OnYPosChanged;
@@ -211,6 +218,7 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void CreateWnd() override;
   void DestroyWnd() override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool DoKeyDown(unsigned short& key, TShiftState shift) override;
   bool DoKeyPress(char& key) override;
   void ColorChanged() override;
 
@@ -256,6 +264,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   std::unique_ptr<TCaret> Caret_;
   std::unique_ptr<TWPObjectEnv> ObjectEnv_;
   std::unique_ptr<TWPRtfStrings> Lines_;
+  std::unique_ptr<TTextAccess> Text_;
+  std::unique_ptr<TWPEditInputHost> InputHost_;
   TCanvas Canvas_;
 
   TWPEditBoxModes EditBoxModes_ = 0;

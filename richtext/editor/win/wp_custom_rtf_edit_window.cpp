@@ -1,7 +1,11 @@
 // The editor control's window: how it is made and destroyed, and which messages it handles.
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/key_dispatch.h"
+#include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "richtext/editor/win/wp_custom_rtf_edit_input.h"
 #include "richtext/layout/paint_mode.h"
+#include "win/key_state.h"
 
 void TWPCustomRtfEdit::CreateParams(TCreateParams& params) {
   TWPCustomRtfEditPrint::CreateParams(params);
@@ -126,10 +130,14 @@ void TWPCustomRtfEdit::HandleKillFocus() {
   Caret_->SetShown(false);
 }
 
+bool TWPCustomRtfEdit::DoKeyDown(unsigned short& key, TShiftState shift) {
+  if (TWPCustomRtfEditPrint::DoKeyDown(key, shift) || key == 0) return true;
+  const TKeyCommand command = KeyCommand(key, shift, KeyContextOf(Document(), CtrlTabPressed != nullptr));
+  return RunKeyCommand(command, *Text_, *InputHost_);
+}
+
 bool TWPCustomRtfEdit::DoKeyPress(char& key) {
   if (TWPCustomRtfEditPrint::DoKeyPress(key) || key == 0) return true;
-  // Typed characters; the key tables that give Ctrl and Alt combinations their commands take
-  // precedence over this once they are wired in.
-  InsertText(std::string(1, key));
-  return true;
+  const TCharCommand command = CharCommand(key, CurrentShiftState(), CharContextOf(Document()));
+  return RunCharCommand(command, *Text_, *InputHost_);
 }

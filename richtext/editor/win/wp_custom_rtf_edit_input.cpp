@@ -1,0 +1,48 @@
+#include "richtext/editor/win/wp_custom_rtf_edit_input.h"
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/wp_custom_rtf_edit.h"
+
+bool TWPEditInputHost::Changing() {
+  return Control_.Changing();
+}
+
+void TWPEditInputHost::Change() {
+  Control_.Change();
+}
+
+void TWPEditInputHost::Undo() {
+  Control_.Undo();
+}
+
+void TWPEditInputHost::Redo() {
+  Control_.Redo();
+}
+
+void TWPEditInputHost::HideSelection() {
+  Control_.Document().SetSelectionPoint();
+}
+
+void TWPEditInputHost::Repaint() {
+  Control_.Document().Invalidate();
+}
+
+void TWPEditInputHost::UpdateVertScrollBar() {
+  Control_.UpdateVertScrollBar();
+}
+
+void TWPEditInputHost::CtrlTabPressed() {
+  if (Control_.CtrlTabPressed) Control_.CtrlTabPressed(&Control_);
+}
+
+void TWPEditInputHost::ShiftTabPressed() {
+  if (Control_.ShiftTabPressed) Control_.ShiftTabPressed(&Control_);
+}
+
+void TWPEditInputHost::YPosChanged() {
+  if (Control_.OnYPosChanged) Control_.OnYPosChanged(&Control_);
+}
+
+void TWPEditInputHost::AfterCompleteWord(char& ch) {
+  if (Control_.AfterCompleteWordEvent) Control_.AfterCompleteWordEvent(&Control_, ch);
+}
