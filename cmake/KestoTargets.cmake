@@ -101,6 +101,10 @@ function(kesto_test name)
     set(display_lock RESOURCE_LOCK display)
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  # Test sources compile in batches of eight, one translation unit each: a test source's own code
+  # costs less than the framework's and the engine's headers and templates every unit repeats. So
+  # the names a test source keeps to itself must differ from those of the other sources of its program.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   kesto_test_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kesto_test_main)
   kesto_precompiled_headers(${name} tests)

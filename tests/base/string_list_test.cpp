@@ -5,16 +5,10 @@
 #include "base/code_page.h"
 #include "base/exception.h"
 #include "base/memory_stream.h"
+#include "tests/support/string_items.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-std::vector<std::string> Items(const TStrings& list) {
-  std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(list.Count()));
-  for (int i = 0; i < list.Count(); ++i) items.push_back(list[i]);
-  return items;
-}
 
 using TItems = std::vector<std::string>;
 

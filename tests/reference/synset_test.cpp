@@ -10,10 +10,9 @@
 #include "reference/static_models.h"
 #include "reference/wl_error.h"
 #include "tests/support/reference/definitions_fixture.h"
+#include "tests/support/string_items.h"
 
 namespace {
-
-using definitions_fixture::Items;
 
 void Fill(TSynset& s, const std::vector<std::string>& words, std::string definition) {
   for (const std::string& w : words) {

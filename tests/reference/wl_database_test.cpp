@@ -11,11 +11,11 @@
 #include "base/exception.h"
 #include "reference/wl_error.h"
 #include "tests/support/reference/definitions_fixture.h"
+#include "tests/support/string_items.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-using definitions_fixture::Items;
 using TWords = std::vector<std::string>;
 
 struct TSense {

@@ -10,10 +10,9 @@
 #include "base/memory_stream.h"
 #include "base/string_list.h"
 #include "tests/support/reference/definitions_fixture.h"
+#include "tests/support/string_items.h"
 
 namespace {
-
-using definitions_fixture::Items;
 
 TWordMorpher Fixture() {
   TWordMorpher m;

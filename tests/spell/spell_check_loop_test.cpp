@@ -7,11 +7,11 @@
 
 namespace {
 
-const std::vector<std::string> kWords = {"the", "cat",   "sat", "on",   "mat", "dog", "and",     "ran",
-                                         "to",  "house", "met", "then", "saw", "did", "receive", "smith"};
+const std::vector<std::string> kLoopWords = {"the", "cat",   "sat", "on",   "mat", "dog", "and",     "ran",
+                                             "to",  "house", "met", "then", "saw", "did", "receive", "smith"};
 
 struct CheckLoop : testing::Test, TSpellComponentFixture {
-  CheckLoop() { MakeMain("American.adm", kWords); }
+  CheckLoop() { MakeMain("American.adm", kLoopWords); }
 
   // The active custom dictionary as another program would read it from disk.
   std::unique_ptr<TCustomDictionary> DiskCustom() {
@@ -355,9 +355,9 @@ TEST_F(CheckLoop, EndMessageFollowsTheSettingAndCountsWords) {
 }
 
 // A string with a selection of its own, as an editor would have.
-class TSelectedStringParser : public TStringParser {
+class TEditorSelectionParser : public TStringParser {
  public:
-  TSelectedStringParser(std::int32_t start, std::int32_t end) : Start_(start), End_(end) {}
+  TEditorSelectionParser(std::int32_t start, std::int32_t end) : Start_(start), End_(end) {}
   void CaretXY(std::int32_t& X, std::int32_t& Y) override {
     X = Start_;
     Y = 0;
@@ -380,7 +380,7 @@ TEST_F(CheckLoop, SelectionThenRestGoesOnRightBehindTheCorrectedSelection) {
   Spell.EndCursorPosition = TSpellEndPosition::epNoModify;
   // "teh cat" is selected (positions 1 to 8); its correction is two characters longer.
   std::string text = "teh cat wrng dog ";
-  auto* parser = new TSelectedStringParser(1, 8);
+  auto* parser = new TEditorSelectionParser(1, 8);
   parser->AttachTo(&text);
   Answer("teh", ChangeTo("these"));
   Answer("wrng", ChangeTo("wrong"));
@@ -397,7 +397,7 @@ TEST_F(CheckLoop, SelectionThenRestGoesOnRightBehindTheCorrectedSelection) {
   Platform.Shown.clear();
   Events.clear();
   text = "teh cat wrng dog ";
-  parser = new TSelectedStringParser(1, 8);
+  parser = new TEditorSelectionParser(1, 8);
   parser->AttachTo(&text);
   Answer("teh", ChangeTo("the"));
   Spell.CheckParser(parser, TVerbaSpell3Base::cmSelectionThenRest);
@@ -410,7 +410,7 @@ TEST_F(CheckLoop, SelectionThenRestWithoutSelectionWrapsAroundTheCaret) {
   Spell.UIType = TSpellUI::suiDialog;
   Spell.EndMessage = TSpellEndMessage::emAlways;
   std::string text = "wrnga cat wrngb dog ";
-  auto* parser = new TSelectedStringParser(7, 7);
+  auto* parser = new TEditorSelectionParser(7, 7);
   parser->AttachTo(&text);
   Answer("wrngb", IgnoreIt);
   Answer("wrnga", IgnoreIt);
@@ -420,7 +420,7 @@ TEST_F(CheckLoop, SelectionThenRestWithoutSelectionWrapsAroundTheCaret) {
   EXPECT_TRUE(Platform.Questions.empty());
   // A cancel in the first part skips the second.
   Events.clear();
-  parser = new TSelectedStringParser(7, 7);
+  parser = new TEditorSelectionParser(7, 7);
   parser->AttachTo(&text);
   Answer("wrngb", [](TVerbaSpell3Base& spell) { spell.Cancel(); });
   Spell.CheckParser(parser, TVerbaSpell3Base::cmSelectionThenRest);

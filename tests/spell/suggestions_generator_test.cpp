@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/string_list.h"
+#include "tests/support/string_items.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ struct TFakeDictionary {
   std::set<std::string, std::less<>> Words;
   TWords Asked;
 };
-
-TWords Items(const TStrings& list) {
-  TWords items;
-  for (int i = 0; i < list.Count(); ++i) items.push_back(list.Get(i));
-  return items;
-}
 
 struct TSuggestCase {
   const char* Name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/string_list.h"
+#include "tests/support/string_items.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/registry.h"
 
@@ -34,12 +35,6 @@ void SetRaw(const std::string& key, const std::string& name, DWORD type, const v
             ERROR_SUCCESS);
   RegSetValueExA(handle, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
   RegCloseKey(handle);
-}
-
-std::vector<std::string> Items(const TStrings& strings) {
-  std::vector<std::string> items;
-  for (int index = 0; index < strings.Count(); ++index) items.push_back(strings[index]);
-  return items;
 }
 
 class RegIniFileTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "reference/thesaurus_file.h"
 #include "reference/win/thes_dialog.h"
 #include "reference/win/thesaurus3.h"
+#include "tests/support/string_items.h"
 #include "tests/support/win/mouse.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
@@ -20,7 +21,7 @@ using wintest::PressKey;
 using Words = std::vector<std::string>;
 using enum TThesaurusDialogCommand;
 
-const std::string kShipped = KESTO_DATA_DIR "/Thesaurus.adt";
+const std::string kShippedThesaurus = KESTO_DATA_DIR "/Thesaurus.adt";
 
 class TTestThesaurus : public TThesaurus3 {
  public:
@@ -37,12 +38,6 @@ Words Rows(TListView& list, int column = 0) {
   return rows;
 }
 
-Words Items(TStrings& strings) {
-  Words items;
-  for (int i = 0; i < strings.Count(); ++i) items.push_back(strings.Get(i));
-  return items;
-}
-
 int SelectedRow(TListView& list) {
   TListItem* item = list.Selected();
   return item != nullptr ? item->Index() : -1;
@@ -56,7 +51,7 @@ struct TExpected {
 
 TExpected Expected(const std::string& word) {
   TThesaurus3Base thesaurus;
-  thesaurus.SetFilename(kShipped);
+  thesaurus.SetFilename(kShippedThesaurus);
   TExpected expected;
   thesaurus.OnPromptLookup = [&](TObject*, const std::string&, const TThesaurusContextList& contexts) {
     for (std::size_t i = 0; i < contexts.size(); ++i) {
@@ -84,8 +79,9 @@ void Press(TThesDialog& dialog, wintest::TKey key) {
 class ThesaurusDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(GetFileAttributesA(kShipped.c_str()), INVALID_FILE_ATTRIBUTES) << kShipped << " was not built";
-    Thesaurus.SetFilename(kShipped);
+    ASSERT_NE(GetFileAttributesA(kShippedThesaurus.c_str()), INVALID_FILE_ATTRIBUTES)
+        << kShippedThesaurus << " was not built";
+    Thesaurus.SetFilename(kShippedThesaurus);
   }
   void TearDown() override {
     Application.OnIdle = nullptr;

@@ -12,6 +12,7 @@
 #include "common/win/app_language.h"
 #include "reference/win/def_edit.h"
 #include "reference/wl_error.h"
+#include "tests/support/string_items.h"
 #include "tests/support/win/mouse.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
@@ -24,13 +25,7 @@ namespace {
 using wintest::PressKey;
 using Words = std::vector<std::string>;
 
-const std::string kShipped = KESTO_DATA_DIR "/Definitions.kdd";
-
-Words Items(const TStrings& strings) {
-  Words items;
-  for (int i = 0; i < strings.Count(); ++i) items.push_back(strings.Get(i));
-  return items;
-}
+const std::string kShippedDefinitions = KESTO_DATA_DIR "/Definitions.kdd";
 
 template <typename T>
 std::vector<T*> ControlsOf(TWinControl& parent) {
@@ -102,10 +97,11 @@ void StoreLanguage(int langID) {
 class WordLensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(GetFileAttributesA(kShipped.c_str()), INVALID_FILE_ATTRIBUTES) << kShipped << " was not built";
+    ASSERT_NE(GetFileAttributesA(kShippedDefinitions.c_str()), INVALID_FILE_ATTRIBUTES)
+        << kShippedDefinitions << " was not built";
     StoreLanguage(0x0409);
-    Lens.SetDatabaseFile(kShipped);
-    Expected.SetFileName(kShipped);
+    Lens.SetDatabaseFile(kShippedDefinitions);
+    Expected.SetFileName(kShippedDefinitions);
   }
   void TearDown() override {
     Application.OnIdle = nullptr;

@@ -88,11 +88,4 @@ std::vector<std::uint8_t> Lettered(int n) {
   return Build(synsets, index, TWordMorpher());
 }
 
-std::vector<std::string> Items(const TStrings& list) {
-  std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(list.Count()));
-  for (int i = 0; i < list.Count(); ++i) items.push_back(list.Get(i));
-  return items;
-}
-
 }  // namespace definitions_fixture

@@ -36,7 +36,4 @@ std::string LetteredWord(int i);
 // many index blocks.
 std::vector<std::uint8_t> Lettered(int n);
 
-// The items of a string list, for comparing.
-std::vector<std::string> Items(const TStrings& list);
-
 }  // namespace definitions_fixture

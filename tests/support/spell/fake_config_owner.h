@@ -11,6 +11,7 @@
 #include "common/path_macros.h"
 #include "spell/spell_platform.h"
 #include "spell/verba_config.h"
+#include "tests/support/string_items.h"
 
 // The configuration store's owner reduced to what the store asks: where to keep the configuration,
 // the first-run defaults, and a record of what the store reports back.
@@ -75,12 +76,6 @@ struct TConfigSnapshot {
   std::map<std::string, std::string> UserData;
   bool operator==(const TConfigSnapshot&) const = default;
 };
-
-inline std::vector<std::string> Items(const TStrings& list) {
-  std::vector<std::string> items;
-  for (int i = 0; i < list.Count(); ++i) items.push_back(list.Get(i));
-  return items;
-}
 
 inline TConfigSnapshot Snapshot(TVerbaConfig& config, const std::vector<std::string>& userNames) {
   TConfigSnapshot s;
