@@ -39,7 +39,7 @@ std::string Escaped(std::string_view text) {
 
 // Every fifth word bold, every seventh italic in red, every eleventh underlined, every thirteenth
 // larger.
-std::string Formatted(const std::string& text) {
+std::string RichlyFormatted(const std::string& text) {
   std::istringstream words(Escaped(text));
   std::string word, out;
   for (int i = 1; words >> word; ++i) {
@@ -75,15 +75,15 @@ TPage BuildPage(const std::vector<std::string>& paragraphs) {
         const std::string heading = w[0] + " " + w[1] + " " + w[2];
         page.Headings.insert(heading);
         html += "<h" + std::to_string(1 + i / 6 % 2) + "><a name=\"h" + std::to_string(i) + "\">" + heading +
-                "</a></h" + std::to_string(1 + i / 6 % 2) + ">\n<p>" + Formatted(p) + "</p>\n";
+                "</a></h" + std::to_string(1 + i / 6 % 2) + ">\n<p>" + RichlyFormatted(p) + "</p>\n";
         break;
       }
       case 1:
-        html += "<ul><li>" + w[0] + " " + w[1] + "</li><li>" + Formatted(p.substr(p.find(' ') + 1)) +
+        html += "<ul><li>" + w[0] + " " + w[1] + "</li><li>" + RichlyFormatted(p.substr(p.find(' ') + 1)) +
                 "</li></ul>\n";
         break;
       case 2:
-        html += "<ol><li>" + Formatted(p) + "</li><li>" + w[3] + "</li></ol>\n";
+        html += "<ol><li>" + RichlyFormatted(p) + "</li><li>" + w[3] + "</li></ol>\n";
         break;
       case 3:
         html += "<table border=1><tr><td colspan=2>" + w[0] + "</td><td rowspan=2>" + w[1] +
@@ -92,10 +92,10 @@ TPage BuildPage(const std::vector<std::string>& paragraphs) {
         break;
       case 4:
         html += "<p>See <a href=\"http://example.org/" + w[0] + "\">" + w[1] + " " + w[2] + "</a> and " +
-                Formatted(p) + "</p>\n";
+                RichlyFormatted(p) + "</p>\n";
         break;
       default:
-        html += "<p align=center>" + Formatted(p) + "</p>\n";
+        html += "<p align=center>" + RichlyFormatted(p) + "</p>\n";
     }
   }
   page.Html += "</body></html>\n";
