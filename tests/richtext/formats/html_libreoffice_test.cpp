@@ -22,7 +22,7 @@ namespace {
 
 using namespace libreoffice_peer;
 
-std::string Escaped(std::string_view text) {
+std::string HtmlEscaped(std::string_view text) {
   std::string out;
   for (char c : text) {
     if (c == '&')
@@ -40,7 +40,7 @@ std::string Escaped(std::string_view text) {
 // Every fifth word bold, every seventh italic in red, every eleventh underlined, every thirteenth
 // larger.
 std::string RichlyFormatted(const std::string& text) {
-  std::istringstream words(Escaped(text));
+  std::istringstream words(HtmlEscaped(text));
   std::string word, out;
   for (int i = 1; words >> word; ++i) {
     if (i % 5 == 0) word = "<b>" + word + "</b>";
@@ -68,7 +68,7 @@ TPage BuildPage(const std::vector<std::string>& paragraphs) {
   html = "<html><head><title>Corpus</title></head><body>\n";
   for (std::size_t i = 0; i < paragraphs.size(); ++i) {
     const std::string& p = paragraphs[i];
-    std::istringstream words(Escaped(p));
+    std::istringstream words(HtmlEscaped(p));
     std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
     switch (i % 6) {
       case 0: {

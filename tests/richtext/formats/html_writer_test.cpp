@@ -13,7 +13,7 @@ struct TWriteCase {
   const char* Body;  // what is written between <BODY> and </BODY>, line ends left out
 };
 
-std::string WrittenBody(const char* html) {
+std::string WrittenHtmlBody(const char* html) {
   THtmlRead read = ReadHtml(html);
   return BodyOf(WriteHtml(*read.Doc));
 }
@@ -25,7 +25,7 @@ TEST(HtmlWriter, TextAndEntities) {
        "<div>caf&eacute; a/b &ndash; &lt;&amp;&gt;&quot;</div>"},
       {"<div>x<br>y</div>", "<div>x<br>y</div>"},
   };
-  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenBody(c.Html), c.Body) << c.Html;
+  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenHtmlBody(c.Html), c.Body) << c.Html;
   TWPRTFText doc;
   BuildDocument(doc, "a   b\tc");
   EXPECT_EQ(BodyOf(WriteHtml(doc)), "<div>a&nbsp;&nbsp; b c</div>") << "three spaces, a tab";
@@ -51,7 +51,7 @@ TEST(HtmlWriter, ParagraphsAndEmptyOnes) {
       {"<font color=red size=5>big</font>", "<p><FONT SIZE=\"5\" COLOR=\"#FF0000\">big</FONT></p>"},
   };
   for (const TWriteCase& c : kCases) {
-    std::string body = WrittenBody(c.Html);
+    std::string body = WrittenHtmlBody(c.Html);
     // The no-break space of an empty paragraph shows as "~" here.
     for (std::size_t at = body.find("&nbsp;"); at != std::string::npos; at = body.find("&nbsp;"))
       body.replace(at, 6, "~");
@@ -70,7 +70,7 @@ TEST(HtmlWriter, LinksAndBookmarks) {
       {"<a name=n href=t>both</a>", "<p><A HREF=\"t\" NAME=\"n\">both</A></p>"},
       {"<a href=\"end\">last</a>", "<p><A HREF=\"end\">last</A></p>"},
   };
-  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenBody(c.Html), c.Body) << c.Html;
+  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenHtmlBody(c.Html), c.Body) << c.Html;
 }
 
 TEST(HtmlWriter, ListsAndTables) {
@@ -86,7 +86,7 @@ TEST(HtmlWriter, ListsAndTables) {
        "<div align=\"center\"><table BORDER=\"0\" width = \"100%\"><tr><td WIDTH=\"49%\" ROWSPAN=2 "
        "ALIGN=\"RIGHT\">a</td><td WIDTH=\"49%\">b</td></tr><tr><td WIDTH=\"49%\">c</td></tr></table></div>"},
   };
-  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenBody(c.Html), c.Body) << c.Html;
+  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenHtmlBody(c.Html), c.Body) << c.Html;
 }
 
 TEST(HtmlWriter, NamedFormatsWriteHeadingsAndParagraphs) {
@@ -96,7 +96,7 @@ TEST(HtmlWriter, NamedFormatsWriteHeadingsAndParagraphs) {
        "<H1 ALIGN=\"CENTER\">Big</H1><H2 ALIGN=\"LEFT\">Sub</H2><p>text</p>"},
       {"<h6>six</h6><h7>seven</h7>", "<H6 ALIGN=\"LEFT\">six</H6><p>seven</p>"},
   };
-  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenBody(c.Html), c.Body) << c.Html;
+  for (const TWriteCase& c : kCases) EXPECT_EQ(WrittenHtmlBody(c.Html), c.Body) << c.Html;
   // Only the six heading levels HTML has become heading elements; a format of another name gives a
   // paragraph, and one that is missing a plain one.
   TWPRTFText doc;

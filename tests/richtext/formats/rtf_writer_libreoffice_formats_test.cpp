@@ -22,7 +22,7 @@ namespace {
 using namespace libreoffice_peer;
 using namespace format_description;
 
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
+std::string PictureHex(const std::vector<std::uint8_t>& bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;
   for (std::uint8_t b : bytes) {
@@ -62,7 +62,7 @@ std::string Dib() {
   dib.Width = 40;
   dib.Height = 20;
   dib.Bits.assign(40 * 3 * 20, 0x5A);
-  return Hex(PackedDibBytes(dib));
+  return PictureHex(PackedDibBytes(dib));
 }
 
 // A metafile that draws a rectangle in a window of 1440 x 720 units.
@@ -93,7 +93,7 @@ std::string Metafile() {
   wmf.U16(0);
   std::vector<std::uint8_t> bytes = wmf.Data();
   bytes.insert(bytes.end(), body.Data().begin(), body.Data().end());
-  return Hex(bytes);
+  return PictureHex(bytes);
 }
 
 std::string Source(const std::vector<std::string>& p) {
