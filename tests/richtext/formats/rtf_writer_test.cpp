@@ -11,7 +11,7 @@
 namespace {
 
 // The body as written: from the first paragraph group on, line ends left out.
-std::string BodyOf(const std::string& rtf) {
+std::string RtfBodyOf(const std::string& rtf) {
   std::string body = rtf.substr(std::min(rtf.find("{\\pard"), rtf.size()));
   std::erase(body, '\r');
   std::erase(body, '\n');
@@ -22,7 +22,7 @@ std::string WrittenBody(const char* notation, const std::function<void(TWPRTFTex
   TWPRTFTextIo doc;
   BuildDocument(doc, notation);
   if (prepare) prepare(doc);
-  return BodyOf(WriteRtf(doc));
+  return RtfBodyOf(WriteRtf(doc));
 }
 
 // Places the object's character at the position of the first paragraph; the answer is its record.
