@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 200;
+constexpr int kScrollWidth = 320;
+constexpr int kScrollHeight = 200;
 
 // Eighty paragraphs of differing text, bold words, a selection across three of them and a table,
 // on a page far wider than the window (no word wrap), so every band a scroll uncovers shows text.
@@ -69,7 +69,7 @@ class ScrollPaintTest : public ::testing::Test {
   TEditingPage& page() { return window.Page(); }
 
   wintest::TWatchdog watchdog;
-  TEditingWindow window{kWidth, kHeight, LongDocument(), 900, false};
+  TEditingWindow window{kScrollWidth, kScrollHeight, LongDocument(), 900, false};
 };
 
 TEST_F(ScrollPaintTest, ScrollingDownAndUpShowsWhatAFullRepaintShows) {
@@ -78,15 +78,15 @@ TEST_F(ScrollPaintTest, ScrollingDownAndUpShowsWhatAFullRepaintShows) {
           {TScrollStep::Pixels, 1, 0, true},
           {TScrollStep::Code, 1, 0, true},  // a line
           {TScrollStep::Pixels, 37, 0, true},
-          {TScrollStep::Pixels, kHeight - 1, 0, true},
+          {TScrollStep::Pixels, kScrollHeight - 1, 0, true},
           {TScrollStep::Code, 4, 400, true},  // the thumb, less than a window away
           {TScrollStep::Pixels, -23, 0, true},
           {TScrollStep::Code, 0, 0, true},
-          {TScrollStep::Pixels, -(kHeight - 3), 0, true},
+          {TScrollStep::Pixels, -(kScrollHeight - 3), 0, true},
           {TScrollStep::Code, 5, 360, true},
           {TScrollStep::Code, 3, 0, false},  // a page: a whole window
-          {TScrollStep::Pixels, kHeight + 50, 0, false},
-          {TScrollStep::Pixels, -(kHeight + 90), 0, false},
+          {TScrollStep::Pixels, kScrollHeight + 50, 0, false},
+          {TScrollStep::Pixels, -(kScrollHeight + 90), 0, false},
           {TScrollStep::Code, 4, 100, false},
           {TScrollStep::Code, 6, 0, true},
       },
@@ -101,11 +101,11 @@ TEST_F(ScrollPaintTest, ScrollingRightAndLeftShowsWhatAFullRepaintShows) {
           {TScrollStep::Pixels, 1, 0, true},
           {TScrollStep::Code, 1, 0, true},
           {TScrollStep::Pixels, 45, 0, true},
-          {TScrollStep::Pixels, kWidth + 40, 0, false},
+          {TScrollStep::Pixels, kScrollWidth + 40, 0, false},
           {TScrollStep::Pixels, -7, 0, true},
           {TScrollStep::Code, 0, 0, true},
           {TScrollStep::Code, 3, 0, true},  // three quarters of the window, up to the page's edge
-          {TScrollStep::Pixels, -(kWidth + 40), 0, false},
+          {TScrollStep::Pixels, -(kScrollWidth + 40), 0, false},
           {TScrollStep::Code, 2, 0, true},
           {TScrollStep::Code, 4, 100, true},
           {TScrollStep::Code, 6, 0, true},

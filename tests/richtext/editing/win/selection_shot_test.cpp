@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 240;
+constexpr int kShotWidth = 400;
+constexpr int kShotHeight = 240;
 
 // Three rows of three cells between two paragraphs: paragraph 0 above, cells 1 to 9 row by row,
 // paragraph 10 below.
@@ -37,7 +37,7 @@ class SelectionShotTest : public ::testing::Test {
 };
 
 TEST_F(SelectionShotTest, AMarkedCellBlockShowsWhollySelectedCellsAndNothingElse) {
-  TEditingWindow window(kWidth, kHeight, kTable, 360, true);
+  TEditingWindow window(kShotWidth, kShotHeight, kTable, 360, true);
   // A drag from the start of a1 into b2 marks the block a1, b1, a2, b2.
   window.Page().DragSelect(1, 5, 1);
   ASSERT_EQ(window.Page().MarkedCellCount(), 4);
@@ -60,7 +60,7 @@ TEST_F(SelectionShotTest, AZoomedPageShowsItsSelectionWhereTheEngineSaysTheChara
   const int zooms[] = {100, 150, 50};
   int width100 = 0;
   for (int zoom : zooms) {
-    TEditingWindow window(kWidth, kHeight, kProse, 360, true);
+    TEditingWindow window(kShotWidth, kShotHeight, kProse, 360, true);
     TEditingPage& page = window.Page();
     page.SetZooming(zoom);
     page.SelectRange(4, 11);  // "quick brown"
