@@ -8,8 +8,10 @@ jobs=${KESTO_JOBS:-$(nproc)}
 kind=$1
 
 # The sanitized trees keep line tables only: enough for the sanitizers' and debuggers' stack traces,
-# at about three quarters of the compile time of full debug information.
-line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+# at about three quarters of the compile time of full debug information. They optimise at -O1, which
+# compiles a library source about a fifth faster than -O2; their tests spend their time in the
+# sanitizers' checks and in the programs they start, not in code -O2 would make faster.
+line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
 case "$kind" in
   native)
