@@ -17,15 +17,6 @@ constexpr int kObjectHeight = 14;
 }  // namespace
 
 struct TEnginePage::TImpl {
-  struct TWindowHost : TEditorHost {
-    TWindowHost(int width, int height) : Width(width), Height(height) {}
-    int ClientWidth() const override { return Width; }
-    int ClientHeight() const override { return Height; }
-    bool PostChangeMessage() override { return true; }
-    int Width;
-    int Height;
-  };
-
   TImpl(int width, int height) : Host(width, height) {}
   TWindowHost Host;
   TWPRTFTextPaint Doc;
