@@ -60,14 +60,33 @@ const TEntryPoint kEntryPoints[] = {
      true},
 };
 
-class ChangeProtocolTest : public ::testing::TestWithParam<std::tuple<TEntryPoint, bool>> {
+// Who may change the text: nobody (read-only), nobody because the edit box may not grow and its
+// text already overflows it, or the user.
+enum class TGuard { ReadOnly, BoxLimit, Editable };
+
+const char* GuardName(TGuard guard) {
+  switch (guard) {
+    case TGuard::ReadOnly:
+      return "ReadOnly";
+    case TGuard::BoxLimit:
+      return "BoxLimit";
+    case TGuard::Editable:
+      return "Editable";
+  }
+  return "";
+}
+
+// A box too low for even one line of the start texts.
+constexpr int kOverflowingBoxHeight = 6;
+
+class ChangeProtocolTest : public ::testing::TestWithParam<std::tuple<TEntryPoint, TGuard>> {
  protected:
   wintest::TWatchdog Watchdog;
 };
 
 TEST_P(ChangeProtocolTest, ARefusedEditChangesNothingAndAnAllowedOneIsAnnouncedOnlyWhenItChanged) {
-  const auto& [entry, readOnly] = GetParam();
-  TEditorForm form(300, 120);
+  const auto& [entry, guard] = GetParam();
+  TEditorForm form(300, guard == TGuard::BoxLimit ? kOverflowingBoxHeight : 120);
   form.Load(entry.Start);
   entry.Prepare(form);
   TWPCustomRtfEdit& edit = form.Edit();
@@ -78,27 +97,30 @@ TEST_P(ChangeProtocolTest, ARefusedEditChangesNothingAndAnAllowedOneIsAnnouncedO
     EXPECT_EQ(sender, &edit);
     ++changes;
   };
-  edit.SetReadOnly(readOnly);
+  edit.SetReadOnly(guard == TGuard::ReadOnly);
+  if (guard == TGuard::BoxLimit) edit.SetEditBoxModes(wpemLimitTextHeight);
   const std::string before = form.Dump();
 
   entry.Act(form);
 
-  const bool changed = entry.Changes && !readOnly;
+  const bool changed = entry.Changes && guard == TGuard::Editable;
   EXPECT_EQ(edit.Modified, changed);
   EXPECT_EQ(edit.ChangePending, changed);
   EXPECT_EQ(changes, changed ? 1 : 0);
-  if (readOnly || !entry.Changes) {
-    EXPECT_EQ(form.Dump(), before);
-  } else {
+  if (changed) {
     EXPECT_NE(form.Dump(), before);
+  } else {
+    EXPECT_EQ(form.Dump(), before);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryPoints, ChangeProtocolTest,
-                         ::testing::Combine(::testing::ValuesIn(kEntryPoints), ::testing::Bool()),
+                         ::testing::Combine(::testing::ValuesIn(kEntryPoints),
+                                            ::testing::Values(TGuard::ReadOnly, TGuard::BoxLimit,
+                                                              TGuard::Editable)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).Name) +
-                                  (std::get<1>(info.param) ? "ReadOnly" : "Editable");
+                                  GuardName(std::get<1>(info.param));
                          });
 
 TEST(ChangeProtocolTypingTest, RealKeyPressesTypeOnlyIntoAnEditableControl) {
