@@ -1,7 +1,5 @@
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 
-#include <algorithm>
-
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
@@ -278,38 +276,19 @@ void TWPCustomRtfEdit::SetRtfText(const TWPRTFTextIo& value) {
 
 void TWPCustomRtfEdit::ClearText() {
   TWPRTFTextInput& doc = Document();
-  const int y = doc.YOffset;
-  const int x = doc.XOffset;
-  doc.Clear();
-  doc.YOffset = y;
-  doc.XOffset = x;
-  Reformat();
+  const bool paintingHeld = doc.PaintLock;
+  {
+    TPaintSuspension suspended(doc.PaintLock);
+    doc.Clear();
+    doc.YOffset = 0;
+    doc.XOffset = 0;
+    Text_->Positions().Forget();
+    Reformat();
+  }
+  if (!paintingHeld) Invalidate();
 }
 
 // ---- Slots ----
-
-void TWPCustomRtfEdit::EnterFromBox(bool AtEnd, int Position, char ch) {
-  if (CanFocus()) SetFocus();
-  TWPRTFTextInput& doc = Document();
-  if (AtEnd) {
-    doc.MoveCursor(TWPRTFTextInput::mcDocumentEnd, false);
-  } else {
-    doc.SetCursorTo(std::max(0, Position), -1, -1, -1);
-  }
-  doc.ScrollToCursor();
-  UpdateVertScrollBar();
-  if (ch == TWPRTFTextInput::kBackspace && doc.IsEmpty()) return;
-  if (ch != 0) InsertText(std::string(1, ch));
-}
-
-void TWPCustomRtfEdit::FlowTextOut(bool Clear, TStream& Stream) {
-  SaveTextToStream(Stream);
-  if (Clear) ClearText();
-}
-
-bool TWPCustomRtfEdit::SaveTextToStream(TStream& Stream) {
-  return Document().SaveToStream(Stream);
-}
 
 void TWPCustomRtfEdit::BackgroundChanged() {
   Invalidate();

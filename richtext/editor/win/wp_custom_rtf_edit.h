@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "richtext/editor/win/wp_custom_rtf_edit_print.h"
 #include "richtext/layout/caret.h"
+#include "richtext/model/par_props.h"
 #include "richtext/model/wp_types.h"
 #include "win/canvas.h"
 #include "win/edit.h"
@@ -177,6 +180,43 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // Empties the document; a load, so not asked.
   void ClearText();
 
+  // ---- Strings, streams, files and appending ----
+  // The status of the last load or save, kept in the document: 0 done, 1 cancelled, 3 read in
+  // part, 4 refused, 5 failed, 6 nothing written. Callers test it instead of catching exceptions.
+  std::uint8_t GetLastIOResult();
+  void SetLastIOResult(std::uint8_t value);
+  // The whole text in TextSaveFormat; empty, without writing anything, for an empty document.
+  virtual std::string GetAsString();
+  // Replaces the text by S read in TextLoadFormat; an empty S only clears. A load: not asked,
+  // never sets Modified.
+  virtual void SetAsString(const std::string& S);
+  // The same for the selection: its text, and its replacement by S.
+  virtual std::string GetSelectionAsString();
+  virtual void SetSelectionAsString(const std::string& S);
+  // Replaces the text by S, whose content tells its format, and announces the load with OnChange;
+  // a null or empty S only clears and announces nothing.
+  void LoadFromPChar(const char* S);
+  // Reads the stream at the cursor (callers wanting a replacement clear first) with TextLoadFormat,
+  // or the reader Name's extension calls for when the format is "AUTO"; lays the text out. True
+  // when the reader finished (status 0).
+  virtual bool LoadFromStream(TStream& Stream, const std::string& Name);
+  // Replaces the document by the file's text only when it could be read: with status 0 the
+  // document takes the file's name; with 3 the part read shows without a name, so that a save
+  // cannot overwrite the damaged original; any failure (5, 6, an exception) keeps the previous
+  // document, its undo and its name and leaves status 5 or 6. True for status 0.
+  bool LoadFromFile(const std::string& FileName);
+  // Writes the file through a temporary file that replaces the original only when the writer
+  // answered 0; the document then takes the file's name. True for status 0.
+  bool SaveToFile(const std::string& FileName);
+  // Appends the other editor's cursor paragraph from its cursor line and moves its cursor on;
+  // false when it had nothing more. Appending an editor to itself raises.
+  bool AppendParagraphFrom(TWPCustomRtfEdit& Source);
+  // After the cursor paragraph: one paragraph for one description, a table row of one cell per
+  // description for more; nothing for none.
+  void AppendParagraphs(std::span<TParProps> Props);
+  // A table definition of three numbers under the next free key of the document's list.
+  void AddTableDefinition(const std::string& Name, int A, int B, int C);
+
   // ---- Window geometry, scroll bars and zoom ----
   void AdjustToWindowSize() override;
   virtual void UpdateHorzScrollBar();
@@ -258,6 +298,16 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void FireXYPosChanged();
   void HookDocument();
   void UnhookDocument();
+
+  // ---- Strings, streams, files and appending ----
+  // A load changed the text: the preview and OnChange learn of it, Modified stays as it was.
+  void AnnounceLoad();
+  // The window keeps the text as its caption does, and the document loads it.
+  LRESULT HandleSetText(UINT message, WPARAM wParam, LPARAM lParam);
+  // Reads the file into the emptied document; false, the document empty again, when it failed.
+  bool ReplaceTextFromFile(const std::string& FileName);
+  // The string operations work on the selection only (during the selection variants).
+  bool SelectionMode_ = false;
 
   std::unique_ptr<TWPEditHost> Host_;
   std::unique_ptr<TWinSystemCaret> SystemCaret_;

@@ -1,5 +1,7 @@
 #include "richtext/editor/win/wp_custom_rtf_edit_print.h"
 
+#include "base/scoped_value.h"
+#include "richtext/editing/wprtf_text_input.h"
 #include "win/canvas.h"
 
 namespace {
@@ -37,4 +39,37 @@ void TWPCustomRtfEditPrint::ChangeSelectionAttr(const TAttr& attr, std::uint8_t 
 void TWPCustomRtfEditPrint::HandOverPrintEvents(const TWPPrintEvent& header, const TWPPrintEvent& footer) {
   PrintParameter_->PrintHeader = PagePrintEvent(header);
   PrintParameter_->PrintFooter = PagePrintEvent(footer);
+}
+
+void TWPCustomRtfEditPrint::PrepareEngine() {
+  HandOverPrintEvents(PrintHeader, PrintFooter);
+  PrintParameter_->Document = Document_.get();
+  PrintParameter_->PrintTitle = Name();
+}
+
+TWPPrintOutcome TWPCustomRtfEditPrint::Print() {
+  return PrintPages(0, TWPPrinterEngine::kLastPage);
+}
+
+TWPPrintOutcome TWPCustomRtfEditPrint::PrintPages(int First, int Last) {
+  if (!HandleAllocated() && Parent() != nullptr) HandleNeeded();
+  PrepareEngine();
+  TWPPrintOutcome outcome;
+  {
+    // The printer's layout must never reach the screen: a job pumps messages while it prints.
+    TScopedValue paintingHeld(Document_->PaintLock, true);
+    outcome = PrintParameter_->Print(First, Last);
+  }
+  Invalidate();
+  return outcome;
+}
+
+bool TWPCustomRtfEditPrint::PrintPageOnCanvas(TCanvas& Canvas, const TRect& Rect, int Zoom,
+                                              TPrintPageMode Mode, int PageIndex) {
+  PrepareEngine();
+  const HDC dc = Canvas.Handle();
+  const int mapMode = dc != nullptr ? GetMapMode(dc) : 0;
+  const bool continues = PrintParameter_->PaintPageOnCanvas(&Canvas, Rect, Zoom, Mode, PageIndex);
+  if (dc != nullptr && GetMapMode(dc) != mapMode) SetMapMode(dc, mapMode);
+  return continues;
 }

@@ -30,11 +30,28 @@ class TWPCustomRtfEditPrint : public TWPCustomRtfEditClass {
   // page's canvas (a printer's or a preview's).
   void HandOverPrintEvents(const TWPPrintEvent& header, const TWPPrintEvent& footer);
 
+  // ---- Printing ----
+  // Handed to the print parameters for every job and page painting.
+  TWPPrintEvent PrintHeader;
+  TWPPrintEvent PrintFooter;
+  // Every page, from page 1.
+  TWPPrintOutcome Print();
+  // One job of pages First..Last (1-based, 0 counts as 1), by page painting for an rm1440 document
+  // and by formatting for the printer otherwise. The window is made first when it can be; it does
+  // not paint while the document is laid out for the printer, and shows the text again after.
+  TWPPrintOutcome PrintPages(int First, int Last);
+  // Paints page PageIndex (from 0) into Rect of the canvas (see the print parameters'
+  // PaintPageOnCanvas); the canvas keeps the mapping mode it had. True when text follows.
+  bool PrintPageOnCanvas(TCanvas& Canvas, const TRect& Rect, int Zoom, TPrintPageMode Mode, int PageIndex);
+
   virtual void SetWordWrap(bool value) = 0;
   // The background picture changed: the window shows the new one.
   virtual void BackgroundChanged() = 0;
 
  private:
+  // The print parameters take the events, the document and the control's name as the job's.
+  void PrepareEngine();
+
   // Declared in the order of creation; freed picture first, then print parameters, then document.
   TEditorDocument Document_;
   std::unique_ptr<TWPPrinterEngine> PrintParameter_;

@@ -106,6 +106,8 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLEAR:
       ClearSelection();
       return 0;
+    case WM_SETTEXT:
+      return HandleSetText(message, wParam, lParam);
     case kChangeMessage:
       // The rich-text component turns the document's change bits into refreshes.
       return 0;

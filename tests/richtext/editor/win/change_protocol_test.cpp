@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editor/win/editor_form.h"
@@ -56,6 +57,20 @@ const TEntryPoint kEntryPoints[] = {
        TWPRTFTextIo other;
        BuildDocument(other, "other");
        f.Edit().SetRtfText(other);
+     },
+     true},
+    {"AppendParagraphFrom", "ab^c", Nothing,
+     [](TEditorForm& f) {
+       auto* source = new TWPCustomRtfEdit(&f.Form());
+       BuildDocument(source->Document(), "other");
+       f.Edit().AppendParagraphFrom(*source);
+     },
+     true},
+    {"AppendParagraphs", "ab^c", Nothing,
+     [](TEditorForm& f) {
+       std::vector<TParProps> props(1);
+       props[0].Text = "new";
+       f.Edit().AppendParagraphs(props);
      },
      true},
 };

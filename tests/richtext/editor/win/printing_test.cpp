@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/printer_engine.h"
+#include "tests/richtext/editor/win/editor_form.h"
 #include "tests/richtext/editor/win/three_page_document.h"
+#include "tests/support/richtext/three_page_document.h"
 #include "tests/support/win/test_printer.h"
 #include "tests/support/win/window_shot.h"
 #include "win/bitmap.h"
@@ -115,6 +118,129 @@ TEST(PagePaintingTest, APageFittedIntoABitmapShowsItsTextInsideItsFrame) {
   EXPECT_FALSE(Inked(sheet, {0, 0, 425, margin / 2}));
   EXPECT_FALSE(Inked(sheet, {text.Left, text.Top + 20, text.Right - 1, text.Bottom - 1}));
   EXPECT_EQ(CanvasOf(*doc), &screen.Canvas());
+}
+
+// The editor control with the three-page document, printing on the test printer through its own
+// entry points.
+class ControlPrintingTest : public ::testing::Test {
+ protected:
+  ControlPrintingTest() {
+    Form.Edit().SetName("Letter");
+    BuildThreePageDocument(Form.Doc(), true);
+    Form.Doc().FormatAll();
+    Form.Edit().Reformat();
+    wintest::Pump();
+    UseTestPrinter(true);
+  }
+
+  // The test printer, making the copies itself (its DEVMODE offers them) or leaving them to us.
+  void UseTestPrinter(bool driverCopies) {
+    const TPrinterSelection printer = Test.Printers().front();
+    std::string mode = Test.DefaultDeviceMode(printer);
+    if (!driverCopies) reinterpret_cast<DEVMODEA*>(mode.data())->dmFields &= ~DM_COPIES;
+    Printer().SetPrinter({printer.Device, printer.Driver, printer.Port, mode});
+  }
+
+  // The body text of each printed page (its first text record between header and footer).
+  TPages Bodies() const {
+    TPages pages;
+    for (const auto& page : Test.Pages) {
+      const std::vector<std::string> texts = wintest::ReadPageRecords(*page).Texts;
+      pages.push_back(texts.size() == 3 ? texts[1] : "?");
+    }
+    return pages;
+  }
+
+  wintest::TWatchdog Watchdog;
+  TTestPrinter Test;
+  TPrintDeviceOverride Device{&Test};
+  TEditorForm Form{300, 200};
+};
+
+TEST_F(ControlPrintingTest, PrintSendsEveryPageFromTheFirstUnderTheControlsName) {
+  TWPCustomRtfEdit& edit = Form.Edit();
+  int events = 0;
+  edit.PrintHeader = [&](TObject* sender, TCanvas* canvas, int, int, int, int, int, int) {
+    EXPECT_EQ(sender, &edit);
+    EXPECT_NE(canvas, nullptr);
+    ++events;
+  };
+  EXPECT_EQ(edit.Print(), TWPPrintOutcome::Completed);
+  EXPECT_EQ(Bodies(), (TPages{"one", "two", "three"}));
+  EXPECT_EQ(Test.Title, "Letter");
+  EXPECT_EQ(events, 3);
+  EXPECT_TRUE(Test.Ended);
+}
+
+TEST_F(ControlPrintingTest, RangesListsSidesAndCopiesChooseThePagesPrinted) {
+  struct TCase {
+    int First, Last;
+    TWPPageRange Range;
+    const char* List;
+    TWPPageSides Sides;
+    int Copies;
+    bool DriverCopies;
+    TPages Expected;
+  };
+  const TCase cases[] = {
+      {0, 2, wprAllPages, "", wpsAll, 1, true, {"one", "two"}},
+      {2, 9, wprAllPages, "", wpsAll, 1, true, {"two", "three"}},
+      {0, TWPPrinterEngine::kLastPage, wprPageList, "3,1", wpsAll, 1, true, {"three", "one"}},
+      {0, TWPPrinterEngine::kLastPage, wprPageList, "9-10,2", wpsAll, 1, true, {"two"}},
+      {0, TWPPrinterEngine::kLastPage, wprAllPages, "", wpsOdd, 1, true, {"one", "three"}},
+      {0, TWPPrinterEngine::kLastPage, wprAllPages, "", wpsEven, 1, true, {"two"}},
+      {1, 2, wprAllPages, "", wpsAll, 2, false, {"one", "one", "two", "two"}},
+      {1, 2, wprAllPages, "", wpsAll, 2, true, {"one", "two"}},
+  };
+  TWPCustomRtfEdit& edit = Form.Edit();
+  TWPPrinterEngine& engine = edit.PrintParameter();
+  for (const TCase& c : cases) {
+    UseTestPrinter(c.DriverCopies);
+    engine.PageRange = c.Range;
+    engine.PageList = c.List;
+    engine.PageSides = c.Sides;
+    engine.NumberOfCopies = c.Copies;
+    int copiesInJob = 0;
+    edit.PrintFooter = [&](TObject*, TCanvas*, int, int, int, int, int, int) {
+      copiesInJob = WPPrinter().GetCopies();
+    };
+    EXPECT_EQ(edit.PrintPages(c.First, c.Last), TWPPrintOutcome::Completed);
+    EXPECT_EQ(Bodies(), c.Expected) << c.First << ".." << c.Last << " list " << c.List << " sides "
+                                    << int{c.Sides} << " copies " << c.Copies;
+    // The printer's driver makes the copies it offers to make.
+    if (c.DriverCopies) {
+      EXPECT_EQ(copiesInJob, c.Copies);
+    }
+  }
+}
+
+TEST_F(ControlPrintingTest, TheWindowDoesNotPaintWhileTheDocumentIsLaidOutForThePrinter) {
+  TWPCustomRtfEdit& edit = Form.Edit();
+  const std::vector<TPlacedLine> before = PlacedLinesOf(Form.Doc());
+  // A repaint the job's messages let through would draw the screen's view on the printer's page.
+  edit.PrintHeader = [&](TObject*, TCanvas*, int, int, int, int, int, int) {
+    InvalidateRect(edit.Handle(), nullptr, TRUE);
+    UpdateWindow(edit.Handle());
+  };
+  EXPECT_EQ(edit.Print(), TWPPrintOutcome::Completed);
+  for (const auto& page : Test.Pages) EXPECT_EQ(wintest::ReadPageRecords(*page).Texts.size(), 3u);
+  EXPECT_EQ(PlacedLinesDifference(PlacedLinesOf(Form.Doc()), before), "");
+  EXPECT_FALSE(Form.Doc().PaintLock);
+}
+
+TEST_F(ControlPrintingTest, APagePaintedOnACanvasLeavesTheCanvasMappingAsItWas) {
+  TWPCustomRtfEdit& edit = Form.Edit();
+  edit.SetScreenResMode(rm1440);
+  TBitmap sheet(425, 550);
+  const HDC dc = sheet.Canvas().Handle();
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExtEx(dc, 1, 1, nullptr);
+  SetViewportExtEx(dc, 1, 1, nullptr);
+  EXPECT_TRUE(edit.PrintPageOnCanvas(sheet.Canvas(), {0, 0, 425, 550}, 0,
+                                     ppmUseBorders | ppmStretchWidth | ppmStretchHeight, 0));
+  EXPECT_EQ(GetMapMode(dc), MM_ANISOTROPIC);
+  EXPECT_EQ(edit.PrintParameter().PaintedZoom, 52);
+  EXPECT_TRUE(Inked(sheet, {0, 0, 425, 550}));
 }
 
 }  // namespace

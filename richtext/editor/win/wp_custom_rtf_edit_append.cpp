@@ -1,0 +1,55 @@
+// Building the editor's text from parts: paragraphs of another editor, described paragraphs and
+// table rows, and table definitions. Appending edits the text, so it is asked like typing.
+#include <array>
+#include <cstring>
+
+#include "base/exception.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "richtext/model/wp_defs.h"
+
+namespace {
+
+constexpr int kAppendToSelfMessage = 56533;
+constexpr const char* kAppendToSelfText = "cannot append text to <self>";
+
+std::string AppendToSelfText() {
+  std::string text;
+  LoadOffsetString(kAppendToSelfMessage, text);
+  return text.empty() ? kAppendToSelfText : text;
+}
+
+}  // namespace
+
+bool TWPCustomRtfEdit::AppendParagraphFrom(TWPCustomRtfEdit& Source) {
+  if (&Source == this) throw Exception(AppendToSelfText());
+  bool more = false;
+  RunEdit([&] {
+    more = Document().TakeParagraph(Source.Document());
+    Reformat();
+    return true;
+  });
+  return more;
+}
+
+void TWPCustomRtfEdit::AppendParagraphs(std::span<TParProps> Props) {
+  if (Props.empty()) return;
+  RunEdit([&] {
+    TWPRTFTextInput& doc = Document();
+    TParagraph* after = doc.Cursor.Par;
+    if (Props.size() > 1) {
+      AppendTableRow(doc, after, Props);
+    } else {
+      doc.AppendParagraph(after, Props.front());
+    }
+    Reformat();
+    return true;
+  });
+}
+
+void TWPCustomRtfEdit::AddTableDefinition(const std::string& Name, int A, int B, int C) {
+  const std::array<std::int32_t, 3> numbers{A, B, C};
+  std::array<std::uint8_t, sizeof numbers> block{};
+  std::memcpy(block.data(), numbers.data(), block.size());
+  Document().TableDefs.AddItem(Name, {}, block);
+}
