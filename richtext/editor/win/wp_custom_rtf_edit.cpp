@@ -98,14 +98,18 @@ void TWPCustomRtfEdit::UnhookDocument() {
 
 // ---- Change protocol ----
 
-bool TWPCustomRtfEdit::Changing() {
-  EndScrollTracking();
+bool TWPCustomRtfEdit::ChangeAllowed() {
   if (GetReadOnly()) return false;
   TWPRTFTextInput& doc = Document();
-  if (doc.EditBoxActive()) {
-    if ((EditBoxModes_ & wpemLimitTextHeight) && doc.TextHeight > doc.HeightTW() + 4) return false;
-    doc.SaveEditBoxState();
-  }
+  return !doc.EditBoxActive() || !(EditBoxModes_ & wpemLimitTextHeight) ||
+         doc.TextHeight <= doc.HeightTW() + 4;
+}
+
+bool TWPCustomRtfEdit::Changing() {
+  EndScrollTracking();
+  if (!ChangeAllowed()) return false;
+  TWPRTFTextInput& doc = Document();
+  if (doc.EditBoxActive()) doc.SaveEditBoxState();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "richtext/layout/caret.h"
 #include "richtext/model/par_props.h"
 #include "richtext/model/wp_types.h"
+#include "richtext/model/wprtf_text_io.h"
 #include "win/canvas.h"
 #include "win/edit.h"
 #include "win/memo.h"
@@ -26,6 +27,20 @@ using THyperLinkEvent =
     std::function<void(TObject* Sender, const std::string& text, const std::string& stamp, int LineNumber)>;
 using TWPAfterCompleteWordEvent = std::function<void(TObject* Sender, char& lastchar)>;
 using TEditStateEvent = std::function<void(TObject* Sender, bool selection_marked, bool clipboard_not_empty)>;
+using TBeforeCopyEvent = std::function<void(TObject* Sender, bool& doIt)>;
+using TBeforePasteEvent = TWPBeforePasteEvent;
+using TWPOnDropFileEvent = std::function<void(TObject* Sender, const std::string& FileName, bool& Proceed)>;
+
+// What the clipboard operations take and leave out. The three preserve rules (the document's
+// TWPClipboardOption bits) are handed to the document when it pastes.
+enum TWPClipboardControlOption : std::uint8_t {
+  wpcoDontCopyRTF = 0x8,
+  wpcoDontCopyANSI = 0x10,
+  wpcoDontPasteRTF = 0x20,
+  wpcoDontPasteANSI = 0x40,
+  wpcoDontPasteGraphics = 0x80,
+};
+using TWPClipboardOptions = std::uint8_t;
 
 // The window in which a rich-text document is shown and edited. The control owns no text of its
 // own: its document (the print base's editing layer) formats, paints and edits; the control tells
@@ -253,6 +268,32 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void Invalidate() override;
   void Loaded() override;
 
+  // ---- Clipboard, shell drops and drag and drop ----
+  // Every format that goes on the clipboard is written completely first; a refused or empty write
+  // offers nothing. Cut deletes only what reached the clipboard; paste and drops ask Changing and
+  // replace the selection only with data that was read.
+  virtual void CopyToClipboard();
+  virtual void CutToClipboard();
+  virtual void PasteFromClipboard();
+  // Tells EditStateEvent whether a selection exists and whether the clipboard holds anything to paste.
+  void UpdateEditState();
+  // Whether the window point lies in the selected text.
+  bool IsInSelection(int X, int Y);
+  // Accepts a drag where a text position lies under the point of an editable control; asks nothing
+  // and changes nothing.
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  // Moves or copies (Ctrl) the selection within this control, or takes another editor's selection or
+  // another control's text at the drop point.
+  void DragDrop(TObject* source, int x, int y) override;
+  TWPClipboardOptions ClipboardOptions = 0;
+  bool DragAndDropSupport = true;
+  // Before a copy, a cut or a drag of the selection; doIt false stops it.
+  TBeforeCopyEvent OnBeforeCopyEvent;
+  // Handed to the document for each pasted or dropped text.
+  TBeforePasteEvent OnBeforePasteEvent;
+  // A file dropped from the shell; Proceed false stops its insertion.
+  TWPOnDropFileEvent OnDropFile;
+
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
@@ -308,6 +349,31 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   bool ReplaceTextFromFile(const std::string& FileName);
   // The string operations work on the selection only (during the selection variants).
   bool SelectionMode_ = false;
+
+  // ---- Clipboard, shell drops and drag and drop ----
+  // Copies the selection (or the selected object); true when at least one format reached the
+  // clipboard.
+  bool CopySelection();
+  bool CopyText();
+  // wpNoEditOutsideTable lets block edits in only inside a table.
+  bool MayEditAtCursor();
+  // Changing's checks without its edit-box snapshot: a drag passing over asks only this.
+  bool ChangeAllowed();
+  // The parts of a paste; each is true when it changed the text.
+  bool PasteText();
+  bool PasteObject();
+  bool PastePicture();
+  // After text came in as a block: positions forgotten, laid out, scrolled to the cursor, painted.
+  void FinishTransfer();
+  // The shell's drop handle comes as the message parameter; it is released however the drop ends.
+  void HandleDropFiles(WPARAM drop);
+  bool InsertDroppedFile(const std::string& fileName);
+  bool DropOwnSelection(const TTextPosition& place, bool copy);
+  bool DropOtherEditor(TWPCustomRtfEdit& source);
+  bool DropControlText(TControl& source);
+  // The text place under a window point, without moving the cursor.
+  bool PlaceAtPoint(int x, int y, TTextPosition& place);
+  bool CopyAllowed_ = true;
 
   std::unique_ptr<TWPEditHost> Host_;
   std::unique_ptr<TWinSystemCaret> SystemCaret_;

@@ -19,6 +19,18 @@ void TWPEditInputHost::Redo() {
   Control_.Redo();
 }
 
+void TWPEditInputHost::CopyToClipboard() {
+  Control_.CopyToClipboard();
+}
+
+void TWPEditInputHost::PasteFromClipboard() {
+  Control_.PasteFromClipboard();
+}
+
+void TWPEditInputHost::CutToClipboard() {
+  Control_.CutToClipboard();
+}
+
 void TWPEditInputHost::HideSelection() {
   Control_.Document().SetSelectionPoint();
 }

@@ -14,11 +14,9 @@ class TWPEditInputHost : public TEditorInputHost {
   void Change() override;
   void Undo() override;
   void Redo() override;
-  // The clipboard operations come with the control's clipboard support; until then the keys that
-  // ask for them do nothing.
-  void CopyToClipboard() override {}
-  void PasteFromClipboard() override {}
-  void CutToClipboard() override {}
+  void CopyToClipboard() override;
+  void PasteFromClipboard() override;
+  void CutToClipboard() override;
   void HideSelection() override;
   void Repaint() override;
   void UpdateVertScrollBar() override;

@@ -96,6 +96,7 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS: {
       const LRESULT result = TWPCustomRtfEditPrint::WndProc(message, wParam, lParam);
       HandleSetFocus();
+      UpdateEditState();
       return result;
     }
     case WM_KILLFOCUS:
@@ -108,6 +109,18 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETTEXT:
       return HandleSetText(message, wParam, lParam);
+    case WM_COPY:
+      CopyToClipboard();
+      return 0;
+    case WM_CUT:
+      CutToClipboard();
+      return 0;
+    case WM_PASTE:
+      PasteFromClipboard();
+      return 0;
+    case WM_DROPFILES:
+      HandleDropFiles(wParam);
+      return 0;
     case kChangeMessage:
       // The rich-text component turns the document's change bits into refreshes.
       return 0;

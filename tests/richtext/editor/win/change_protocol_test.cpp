@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "tests/richtext/editor/win/clipboard_content.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
 
@@ -29,6 +30,24 @@ void TypeAndUndoDirectly(TEditorForm& form) {
   form.Edit().SetEditOptions(form.Edit().EditOptions() | wpActivateRedo);
   form.Doc().InputText("x");
   form.Doc().Undo();
+}
+
+void PutTextOnClipboard(TEditorForm&) {
+  cliptest::PutOnClipboard({{CF_TEXT, cliptest::Text("pasted")}});
+}
+
+// Drops the selection on the end of the first line, moving it there.
+void DropSelectionAtLineEnd(TEditorForm& f) {
+  TWPRTFTextInput& doc = f.Doc();
+  TLine* line = doc.FirstPar->FirstLine;
+  const int x = doc.LayoutToScreen(doc.GetCharX(doc.FirstPar, line, line->Length) - doc.XOffset) + 1;
+  const int y = doc.LayoutToScreen(line->Y + line->Height / 2 - doc.YOffset);
+  f.Edit().DragDrop(&f.Edit(), x, y);
+}
+
+void DropTextFile(TEditorForm& f) {
+  cliptest::TDropFolder folder;
+  cliptest::DropFile(f.Edit().Handle(), folder.Write("dropped.txt", "dropped"), {1, 4});
 }
 
 const TEntryPoint kEntryPoints[] = {
@@ -73,6 +92,12 @@ const TEntryPoint kEntryPoints[] = {
        f.Edit().AppendParagraphs(props);
      },
      true},
+    {"PasteFromClipboard", "[ab]c", PutTextOnClipboard, [](TEditorForm& f) { f.Edit().PasteFromClipboard(); },
+     true},
+    {"CutToClipboard", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().CutToClipboard(); }, true},
+    {"CutWithoutSelection", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().CutToClipboard(); }, false},
+    {"DragDropOwnSelection", "[ab]cdef", Nothing, DropSelectionAtLineEnd, true},
+    {"ShellDrop", "ab^c", Nothing, DropTextFile, true},
 };
 
 // Who may change the text: nobody (read-only), nobody because the edit box may not grow and its

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/text_access.h"
+#include "tests/richtext/editor/win/clipboard_content.h"
+#include "tests/richtext/editor/win/editor_form.h"
+#include "win/clipboard.h"
+
+namespace {
+
+using cliptest::PutOnClipboard;
+using cliptest::RtfFormat;
+
+class ClipboardTest : public ::testing::Test {
+ protected:
+  ClipboardTest() { cliptest::RegisterPictureObjects(); }
+  wintest::TWatchdog Watchdog;
+  TEditorForm Form{300, 120};
+  TWPCustomRtfEdit& Edit = Form.Edit();
+};
+
+// ---- Copy ----
+
+struct TCopyCase {
+  const char* Name;
+  TWPClipboardOptions Options;
+  bool Rtf;
+  bool Text;
+};
+
+const TCopyCase kCopyCases[] = {
+    {"BothFormats", 0, true, true},
+    {"DontCopyRTF", wpcoDontCopyRTF, false, true},
+    {"DontCopyANSI", wpcoDontCopyANSI, true, false},
+    {"NeitherEmptiesTheClipboard", wpcoDontCopyRTF | wpcoDontCopyANSI, false, false},
+};
+
+class ClipboardCopyTest : public ::testing::TestWithParam<TCopyCase> {
+ protected:
+  wintest::TWatchdog Watchdog;
+};
+
+TEST_P(ClipboardCopyTest, CopyOffersEachFormatItWritesAndLeavesTheTextAlone) {
+  const TCopyCase& c = GetParam();
+  TEditorForm form(300, 120);
+  form.Load("x{B:[ab]}c");
+  const std::string before = form.Dump();
+  PutOnClipboard({{CF_TEXT, cliptest::Text("left over")}});
+  form.Edit().ClipboardOptions = c.Options;
+
+  form.Edit().CopyToClipboard();
+
+  EXPECT_EQ(Clipboard().HasFormat(RtfFormat()), c.Rtf);
+  EXPECT_EQ(Clipboard().HasFormat(CF_TEXT), c.Text);
+  EXPECT_EQ(Clipboard().AsText(), c.Text ? "ab" : "");
+  EXPECT_EQ(Clipboard().AsBytes(RtfFormat()).find("\\b") != std::string::npos, c.Rtf);
+  EXPECT_EQ(form.Dump(), before);
+  EXPECT_FALSE(form.Edit().Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ClipboardCopyTest, ::testing::ValuesIn(kCopyCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ClipboardTest, ARefusedCopyLeavesTheClipboardAsItWas) {
+  Form.Load("[ab]c");
+  PutOnClipboard({{CF_TEXT, cliptest::Text("kept")}});
+  Edit.OnBeforeCopyEvent = [](TObject*, bool& doIt) { doIt = false; };
+  Edit.CopyToClipboard();
+  EXPECT_EQ(Clipboard().AsText(), "kept");
+}
+
+TEST_F(ClipboardTest, ACopyAcrossTableRowsTakesTheWholeRowsAndMarksNoCells) {
+  Form.Load("<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>c[d/x]^y");
+  const std::string before = Form.Dump();
+  Edit.CopyToClipboard();
+  EXPECT_EQ(Form.Dump(), before);
+  EXPECT_EQ(Form.Doc().MarkedCellCount, 0);
+  EXPECT_EQ(Clipboard().AsText().substr(0, 2), "ab");
+}
+
+// ---- Paste ----
+
+struct TPasteCase {
+  const char* Name;
+  TWPClipboardOptions Options;
+  const char* Expected;
+};
+
+const TPasteCase kPasteCases[] = {
+    {"RtfBeforeText", 0, "{B:rich}^c"},
+    {"DontPasteRTFTakesTheText", wpcoDontPasteRTF, "plain^c"},
+    {"NeitherLeavesTheSelection", wpcoDontPasteRTF | wpcoDontPasteANSI, nullptr},
+};
+
+class ClipboardPasteTest : public ::testing::TestWithParam<TPasteCase> {
+ protected:
+  wintest::TWatchdog Watchdog;
+};
+
+TEST_P(ClipboardPasteTest, PasteReplacesTheSelectionWithTheFirstFormatItMayTake) {
+  const TPasteCase& c = GetParam();
+  TEditorForm form(300, 120);
+  form.Load("[ab]c");
+  const std::string before = form.Dump();
+  PutOnClipboard({{RtfFormat(), "{\\rtf1 {\\b rich}}"}, {CF_TEXT, cliptest::Text("plain")}});
+  form.Edit().ClipboardOptions = c.Options;
+
+  form.Edit().PasteFromClipboard();
+
+  EXPECT_EQ(form.Dump(), c.Expected != nullptr ? c.Expected : before);
+  EXPECT_EQ(form.Edit().Modified, c.Expected != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ClipboardPasteTest, ::testing::ValuesIn(kPasteCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ClipboardTest, CopyAndPasteCarryRichTextWithinAndBetweenControls) {
+  Form.Load("x{B:[ab]}c");
+  Edit.CopyToClipboard();
+  Form.Load("x{B:ab}c^");
+  Edit.PasteFromClipboard();
+  EXPECT_EQ(Form.Dump(), "x{B:ab}c{B:ab}^");
+
+  TEditorForm other(300, 120);
+  other.Load("12^");
+  other.Edit().PasteFromClipboard();
+  EXPECT_EQ(other.Dump(), "12{B:ab}^");
+  EXPECT_TRUE(other.Edit().Modified);
+}
+
+TEST_F(ClipboardTest, TextOnlyOptionsCarryPlainTextBetweenControls) {
+  Form.Load("x{B:[ab]}c");
+  Edit.ClipboardOptions = wpcoDontCopyRTF;
+  Edit.CopyToClipboard();
+  TEditorForm other(300, 120);
+  other.Load("12^");
+  other.Edit().PasteFromClipboard();
+  EXPECT_EQ(other.Dump(), "12ab^");
+}
+
+TEST_F(ClipboardTest, ABitmapAloneIsPastedAsAPictureObjectAtTheCursor) {
+  Form.Load("a^b");
+  cliptest::PutBitmapOnClipboard(8, 6);
+  Edit.PasteFromClipboard();
+  EXPECT_EQ(Form.Dump(), "a{O1}^b");
+  EXPECT_TRUE(Edit.Modified);
+}
+
+TEST_F(ClipboardTest, GraphicsAreLeftOutWhenTheOptionsSaySo) {
+  Form.Load("a^b");
+  cliptest::PutBitmapOnClipboard(8, 6);
+  Edit.ClipboardOptions = wpcoDontPasteGraphics;
+  Edit.PasteFromClipboard();
+  EXPECT_EQ(Form.Dump(), "a^b");
+  EXPECT_FALSE(Edit.Modified);
+}
+
+TEST_F(ClipboardTest, AReadOnlyControlPastesNothingAndLeavesTheClipboard) {
+  Form.Load("[ab]c");
+  PutOnClipboard({{CF_TEXT, cliptest::Text("plain")}});
+  const DWORD sequence = TClipboard::SequenceNumber();
+  Edit.SetReadOnly(true);
+  const std::string before = Form.Dump();
+  Edit.PasteFromClipboard();
+  EXPECT_EQ(Form.Dump(), before);
+  EXPECT_EQ(TClipboard::SequenceNumber(), sequence);
+  EXPECT_EQ(Clipboard().AsText(), "plain");
+}
+
+TEST_F(ClipboardTest, ARefusingBeforePasteEventKeepsTheSelection) {
+  Form.Load("[ab]c");
+  PutOnClipboard({{CF_TEXT, cliptest::Text("plain")}});
+  Edit.OnBeforePasteEvent = [](TObject*, bool& doIt, TParagraph*) { doIt = false; };
+  const std::string before = Form.Dump();
+  Edit.PasteFromClipboard();
+  EXPECT_EQ(Form.Dump(), before);
+  EXPECT_FALSE(Edit.Modified);
+}
+
+// Clipboard data from other programs: whatever it holds, nothing crashes, the clipboard is closed
+// again, and the selection goes only for text that was read.
+struct TBadDataCase {
+  const char* Name;
+  bool Rtf;  // else CF_TEXT
+  std::string Bytes;
+  const char* Expected;  // null: the text and its selection stay
+};
+
+const TBadDataCase kBadData[] = {
+    {"TruncatedRtfKeepsWhatWasRead", true, "{\\rtf1 {\\b abc", "{B:abc}^c"},
+    {"RtfWithoutTextLeavesTheSelection", true, "{\\rtf1{{{{{{", nullptr},
+    {"EmptyRtfLeavesTheSelection", true, std::string(4, '\0'), nullptr},
+    {"RtfWithoutZeroByteReadWithinItsBlock", true, "{\\rtf1 xyz}", "xyz^c"},
+    {"PlainText", false, cliptest::Text("xyz"), "xyz^c"},
+};
+
+class ClipboardBadDataTest : public ::testing::TestWithParam<TBadDataCase> {
+ protected:
+  wintest::TWatchdog Watchdog;
+};
+
+TEST_P(ClipboardBadDataTest, BadDataNeitherCrashesNorLosesTheSelection) {
+  const TBadDataCase& c = GetParam();
+  TEditorForm form(300, 120);
+  form.Load("[ab]c");
+  const std::string before = form.Dump();
+  PutOnClipboard({{c.Rtf ? RtfFormat() : static_cast<UINT>(CF_TEXT), c.Bytes}});
+  form.Edit().PasteFromClipboard();
+  EXPECT_EQ(form.Dump(), c.Expected != nullptr ? c.Expected : before);
+  EXPECT_EQ(form.Edit().Modified, c.Expected != nullptr);
+  // The clipboard was closed: another program (here the test) can open it.
+  EXPECT_TRUE(OpenClipboard(nullptr));
+  CloseClipboard();
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, ClipboardBadDataTest, ::testing::ValuesIn(kBadData),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ClipboardTest, ABogusObjectStreamIsDiscarded) {
+  Form.Load("[ab]c");
+  const std::string before = Form.Dump();
+  for (const std::string& bytes : {std::string("TWPOImage"), std::string("\xff\xff\xff\x7f garbage"),
+                                   std::string("TWPRTFReader\0\0\0\0", 16)}) {
+    PutOnClipboard({{cliptest::ObjectFormat(), bytes}});
+    Edit.PasteFromClipboard();
+    EXPECT_EQ(Form.Dump(), before) << bytes;
+    EXPECT_FALSE(Edit.Modified);
+  }
+}
+
+// ---- Cut ----
+
+struct TCutCase {
+  const char* Name;
+  const char* Start;
+  TWPClipboardOptions Options;
+  TWPEditOptions EditOptions;
+  bool Refuse;
+  const char* Expected;  // null: the text and its selection stay
+  const char* Clipboard;
+};
+
+const TCutCase kCutCases[] = {
+    {"CutMovesTheSelection", "[ab]c", 0, 0, false, "^c", "ab"},
+    {"NothingOnTheClipboardDeletesNothing", "[ab]c", wpcoDontCopyRTF | wpcoDontCopyANSI, 0, false, nullptr,
+     ""},
+    {"ARefusedCopyDeletesNothing", "[ab]c", 0, 0, true, nullptr, "old"},
+    {"OutsideATableOnlyCopies", "<cell>[ab]/c^d", 0, wpNoEditOutsideTable, false, nullptr, "ab"},
+};
+
+class ClipboardCutTest : public ::testing::TestWithParam<TCutCase> {
+ protected:
+  wintest::TWatchdog Watchdog;
+};
+
+TEST_P(ClipboardCutTest, CutDeletesOnlyWhatReachedTheClipboard) {
+  const TCutCase& c = GetParam();
+  TEditorForm form(300, 120);
+  form.Load(c.Start);
+  PutOnClipboard({{CF_TEXT, cliptest::Text("old")}});
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.ClipboardOptions = c.Options;
+  edit.SetEditOptions(edit.EditOptions() | c.EditOptions);
+  if (c.Refuse) edit.OnBeforeCopyEvent = [](TObject*, bool& doIt) { doIt = false; };
+  const std::string before = form.Dump();
+
+  edit.CutToClipboard();
+
+  EXPECT_EQ(form.Dump(), c.Expected != nullptr ? c.Expected : before);
+  EXPECT_EQ(Clipboard().AsText(), c.Clipboard);
+  EXPECT_EQ(edit.Modified, c.Expected != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClipboardCutTest, ::testing::ValuesIn(kCutCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// ---- Messages and keys ----
+
+struct TRouteCase {
+  const char* Name;
+  void (*Send)(HWND window);
+  const char* Expected;  // null: the text and its selection stay
+  const char* Clipboard;
+};
+
+const TRouteCase kRoutes[] = {
+    {"WmCopy", [](HWND w) { SendMessageA(w, WM_COPY, 0, 0); }, nullptr, "ab"},
+    {"WmCut", [](HWND w) { SendMessageA(w, WM_CUT, 0, 0); }, "^c", "ab"},
+    {"WmPaste", [](HWND w) { SendMessageA(w, WM_PASTE, 0, 0); }, "old^c", "old"},
+    {"CtrlC", [](HWND) { cliptest::PressWithCtrl('C'); }, nullptr, "ab"},
+    {"CtrlX", [](HWND) { cliptest::PressWithCtrl('X'); }, "^c", "ab"},
+    {"CtrlV", [](HWND) { cliptest::PressWithCtrl('V'); }, "old^c", "old"},
+    {"CtrlInsert", [](HWND) { cliptest::PressWithCtrl(VK_INSERT); }, nullptr, "ab"},
+    {"ShiftInsert",
+     [](HWND) {
+       wintest::PressKey({VK_INSERT, true});
+     },
+     "old^c", "old"},
+    {"ShiftDelete",
+     [](HWND) {
+       wintest::PressKey({VK_DELETE, true});
+     },
+     "^c", "ab"},
+};
+
+class ClipboardRouteTest : public ::testing::TestWithParam<TRouteCase> {
+ protected:
+  wintest::TWatchdog Watchdog;
+};
+
+TEST_P(ClipboardRouteTest, MessagesAndKeysReachTheClipboardOperations) {
+  const TRouteCase& c = GetParam();
+  TEditorForm form(300, 120);
+  form.Load("[ab]c");
+  const std::string before = form.Dump();
+  PutOnClipboard({{CF_TEXT, cliptest::Text("old")}});
+  form.Edit().SetFocus();
+  c.Send(form.Edit().Handle());
+  wintest::Pump();
+  EXPECT_EQ(form.Dump(), c.Expected != nullptr ? c.Expected : before);
+  EXPECT_EQ(Clipboard().AsText(), c.Clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ClipboardRouteTest, ::testing::ValuesIn(kRoutes),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// ---- Edit state ----
+
+TEST_F(ClipboardTest, TheEditStateTellsSelectionAndPastableContent) {
+  Form.Load("[ab]c");
+  bool selection = false;
+  bool filled = false;
+  Edit.EditStateEvent = [&](TObject*, bool s, bool f) {
+    selection = s;
+    filled = f;
+  };
+  PutOnClipboard({});
+  Edit.UpdateEditState();
+  EXPECT_TRUE(selection);
+  EXPECT_FALSE(filled);
+
+  Form.Load("ab^c");
+  PutOnClipboard({{CF_TEXT, cliptest::Text("x")}});
+  Edit.UpdateEditState();
+  EXPECT_FALSE(selection);
+  EXPECT_TRUE(filled);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/richtext/document_notation.h"
+#include "win/edit.h"
+#include "win/key_state.h"
+
+namespace {
+
+// The client point on character `index` of the control's first line, as the engine laid it out.
+TPoint PointOfChar(TWPCustomRtfEdit& edit, int index) {
+  TWPRTFTextInput& doc = edit.Document();
+  TParagraph* par = doc.FirstPar;
+  TLine* line = par->FirstLine;
+  const int x = doc.GetCharX(par, line, index) - doc.XOffset + doc.PrintOffsetX;
+  const int y = line->Y + line->Height / 2 - doc.YOffset;
+  return {doc.LayoutToScreen(x) + 1, doc.LayoutToScreen(y)};
+}
+
+// Drags the source's selection with the mouse to a point of `target`: the drag starts at the
+// source's character `from`; mouse messages go to the source's window, which holds the capture.
+void DragWithMouse(TWPCustomRtfEdit& source, int from, TWPCustomRtfEdit& target, TPoint to) {
+  const auto post = [&](UINT message, WPARAM keys, TControl& control, TPoint p) {
+    const TPoint client = source.ScreenToClient(control.ClientToScreen(p));
+    PostMessageA(source.Handle(), message, keys, MAKELPARAM(client.X, client.Y));
+    wintest::Pump();
+  };
+  post(WM_MOUSEMOVE, 0, source, PointOfChar(source, from));
+  source.BeginDrag(true);
+  post(WM_MOUSEMOVE, MK_LBUTTON, target, to);
+  post(WM_LBUTTONUP, 0, target, to);
+}
+
+constexpr const char* kLine = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+struct TOwnDragCase {
+  const char* Name;
+  bool Ctrl;
+  const char* Expected;
+};
+
+const TOwnDragCase kOwnDrags[] = {
+    // The drop point lay after the selection: it shifts left by the moved length.
+    {"MoveTwentyCharactersRight", false, "fghijklmnopqrstuvwxyabcdez0123456789"},
+    {"CtrlCopies", true, "abcdefghijklmnopqrstuvwxyabcdez0123456789"},
+};
+
+class OwnDragTest : public ::testing::TestWithParam<TOwnDragCase> {
+ protected:
+  wintest::TWatchdog Watchdog;
+};
+
+TEST_P(OwnDragTest, ASelectionDraggedWithinTheEditorMovesOrCopies) {
+  const TOwnDragCase& c = GetParam();
+  TEditorForm form(400, 120);
+  form.Load(std::string("[abcde]") + (kLine + 5));
+  TWPCustomRtfEdit& edit = form.Edit();
+  const TKeyStateOverride keys([&](int vk) { return c.Ctrl && (vk == VK_CONTROL || vk == VK_LCONTROL); });
+
+  DragWithMouse(edit, 2, edit, PointOfChar(edit, 25));
+
+  EXPECT_EQ(DumpChain(form.Doc().FirstPar), c.Expected);
+  EXPECT_TRUE(edit.Modified);
+  edit.Undo();
+  EXPECT_EQ(DumpChain(form.Doc().FirstPar), kLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, OwnDragTest, ::testing::ValuesIn(kOwnDrags),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DragTransferTest, ASelectionDroppedOnItselfChangesNothing) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(400, 120);
+  form.Load("[abcde]fgh");
+  const std::string before = form.Dump();
+  const TPoint drop = PointOfChar(form.Edit(), 3);
+  form.Edit().DragDrop(&form.Edit(), drop.X, drop.Y);
+  EXPECT_EQ(form.Dump(), before);
+  EXPECT_FALSE(form.Edit().Modified);
+}
+
+TEST(DragTransferTest, ARefusedCopyKeepsTheDraggedSelection) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(400, 120);
+  form.Load("[abcde]fghijkl");
+  const std::string before = form.Dump();
+  form.Edit().OnBeforeCopyEvent = [](TObject*, bool& doIt) { doIt = false; };
+  const TPoint drop = PointOfChar(form.Edit(), 10);
+  form.Edit().DragDrop(&form.Edit(), drop.X, drop.Y);
+  EXPECT_EQ(form.Dump(), before);
+  EXPECT_FALSE(form.Edit().Modified);
+}
+
+TEST(DragTransferTest, AnotherEditorsSelectionIsCopiedToTheDropPoint) {
+  wintest::TWatchdog watchdog;
+  TEditorForm source(300, 100);
+  TEditorForm target(300, 100);
+  target.Form().SetBounds(400, 40, 340, 160);
+  source.Load("{B:[hello]} world");
+  target.Load("12^");
+
+  DragWithMouse(source.Edit(), 2, target.Edit(), PointOfChar(target.Edit(), 1));
+
+  EXPECT_EQ(DumpChain(target.Doc().FirstPar), "1{B:hello}2");
+  EXPECT_TRUE(target.Edit().Modified);
+  EXPECT_EQ(DumpChain(source.Doc().FirstPar), "{B:hello} world");
+  EXPECT_FALSE(source.Doc().HasSelection());
+  EXPECT_FALSE(source.Edit().Modified);
+}
+
+TEST(DragTransferTest, DraggingOverAnEditorChangesNothingAndAReadOnlyOneRefuses) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(300, 100);
+  form.Load("ab^c");
+  TWPCustomRtfEdit& edit = form.Edit();
+  TEdit other(&form.Form());
+  const TPoint over = PointOfChar(edit, 1);
+  for (const bool readOnly : {false, true}) {
+    edit.SetReadOnly(readOnly);
+    bool accept = !readOnly;
+    edit.DragOver(&other, over.X, over.Y, dsDragMove, accept);
+    EXPECT_EQ(accept, !readOnly);
+    EXPECT_EQ(form.Dump(), "ab^c");
+    EXPECT_FALSE(edit.Modified);
+  }
+}
+
+TEST(DragTransferTest, AnotherControlsTextIsReadAsPlainText) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(300, 100);
+  TEdit* field = new TEdit(&form.Form());
+  field->SetParent(&form.Form());
+  field->SetBounds(0, 110, 100, 20);
+  field->SetText("typed \\text");
+  form.Load("ab^c");
+  const TPoint drop = PointOfChar(form.Edit(), 1);
+  form.Edit().DragDrop(field, drop.X, drop.Y);
+  EXPECT_EQ(DumpChain(form.Doc().FirstPar), "atyped \\\\textbc");
+  EXPECT_TRUE(form.Edit().Modified);
+}
+
+}  // namespace
