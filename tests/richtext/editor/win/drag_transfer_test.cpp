@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editor/win/editor_form.h"
@@ -71,27 +72,36 @@ TEST_P(OwnDragTest, ASelectionDraggedWithinTheEditorMovesOrCopies) {
 INSTANTIATE_TEST_SUITE_P(Drags, OwnDragTest, ::testing::ValuesIn(kOwnDrags),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(DragTransferTest, ASelectionDroppedOnItselfChangesNothing) {
+TEST(DragTransferTest, ADropOntoItselfOrARefusedCopyLeavesTheSelection) {
   wintest::TWatchdog watchdog;
-  TEditorForm form(400, 120);
-  form.Load("[abcde]fgh");
-  const std::string before = form.Dump();
-  const TPoint drop = PointOfChar(form.Edit(), 3);
-  form.Edit().DragDrop(&form.Edit(), drop.X, drop.Y);
-  EXPECT_EQ(form.Dump(), before);
-  EXPECT_FALSE(form.Edit().Modified);
+  struct {
+    int DropAt;
+    bool RefuseCopy;
+  } const cases[] = {{3, false}, {10, true}};
+  for (const auto& c : cases) {
+    TEditorForm form(400, 120);
+    form.Load("[abcde]fghijkl");
+    const std::string before = form.Dump();
+    if (c.RefuseCopy) form.Edit().OnBeforeCopyEvent = [](TObject*, bool& doIt) { doIt = false; };
+    const TPoint drop = PointOfChar(form.Edit(), c.DropAt);
+    form.Edit().DragDrop(&form.Edit(), drop.X, drop.Y);
+    EXPECT_EQ(form.Dump(), before) << c.DropAt;
+    EXPECT_FALSE(form.Edit().Modified) << c.DropAt;
+  }
 }
 
-TEST(DragTransferTest, ARefusedCopyKeepsTheDraggedSelection) {
+TEST(DragTransferTest, OnlyPointsOnSelectedCharactersLieInTheSelection) {
   wintest::TWatchdog watchdog;
   TEditorForm form(400, 120);
-  form.Load("[abcde]fghijkl");
-  const std::string before = form.Dump();
-  form.Edit().OnBeforeCopyEvent = [](TObject*, bool& doIt) { doIt = false; };
-  const TPoint drop = PointOfChar(form.Edit(), 10);
-  form.Edit().DragDrop(&form.Edit(), drop.X, drop.Y);
-  EXPECT_EQ(form.Dump(), before);
-  EXPECT_FALSE(form.Edit().Modified);
+  form.Load("ab[cde]fg");
+  TWPCustomRtfEdit& edit = form.Edit();
+  for (const auto& [index, inside] : {std::pair{1, false}, {2, true}, {4, true}, {5, false}}) {
+    const TPoint p = PointOfChar(edit, index);
+    EXPECT_EQ(edit.IsInSelection(p.X, p.Y), inside) << index;
+  }
+  edit.DragAndDropSupport = false;
+  const TPoint p = PointOfChar(edit, 3);
+  EXPECT_FALSE(edit.IsInSelection(p.X, p.Y));
 }
 
 TEST(DragTransferTest, AnotherEditorsSelectionIsCopiedToTheDropPoint) {
