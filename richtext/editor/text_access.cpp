@@ -84,10 +84,15 @@ int TTextAccess::GetCaretPosition() {
 }
 
 void TTextAccess::SetCaretPosition(int position) {
-  const TTextPosition place = Positions_.PlaceAt(std::max(0, position));
+  PlaceCursor(Positions_.PlaceAt(std::max(0, position)));
+}
+
+void TTextAccess::PlaceCursor(const TTextPosition& place) {
   if (place.Par == nullptr) return;
   Doc_.Cursor = place;
   Doc_.CursorX = Doc_.GetCharX(place.Par, place.Line, place.Pos);
+  // A placed cursor ends typing: the typing attribute follows the text again.
+  Doc_.JustTyped = false;
   Doc_.NotifyChange();
   Doc_.ScrollToCursor();
 }
@@ -113,6 +118,22 @@ std::string TTextAccess::GetCursorLineText() const {
   return {line->Text.get(), line->Length};
 }
 
+bool TTextAccess::StepCursor(bool forward) {
+  TTextPosition place = Doc_.Cursor;
+  if (place.Par == nullptr) return false;
+  const bool moved = forward ? Doc_.NextTextPosition(place.Par, place.Line, place.Pos)
+                             : Doc_.PriorTextPosition(place.Par, place.Line, place.Pos);
+  if (moved) PlaceCursor(place);
+  return moved;
+}
+
+TAttr& TTextAccess::GetCursorAttr() {
+  TTextPosition& c = Doc_.Cursor;
+  if (c.Line == nullptr || !c.Line->Attrs) return Doc_.CurrentAttr;
+  c.Pos = std::max(0, c.Pos);
+  return c.Pos < c.Line->Length ? c.Line->Attrs[c.Pos] : Doc_.CurrentAttr;
+}
+
 std::string TTextAccess::GetCurrentWord(bool endsAtCaret) {
   const TLine* line = Doc_.Cursor.Line;
   WordStart_ = 0;
@@ -133,8 +154,8 @@ std::string TTextAccess::GetCurrentWord(bool endsAtCaret) {
   return {line->Text.get() + start, static_cast<std::size_t>(std::max(0, end - start))};
 }
 
-void TTextAccess::ReplaceCurrentWord(const std::string& text, TEditorInputHost& host) {
-  const std::string word = GetCurrentWord(false);
+void TTextAccess::ReplaceCurrentWord(const std::string& text, TEditorInputHost& host, bool endsAtCaret) {
+  const std::string word = GetCurrentWord(endsAtCaret);
   if (text == word || !host.Changing()) return;
   // The delimiter that goes with a removed word is the one before it: deleting on past the word
   // could take the paragraph end with it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "richtext/editor/text_positions.h"
+#include "richtext/model/attr.h"
 
 class TEditorInputHost;
 class TWPRTFTextInput;
@@ -40,6 +41,10 @@ class TTextAccess {
   int GetCaretPosition();
   // The cursor at an absolute position (negative = 0), scrolled into view.
   void SetCaretPosition(int position);
+  // The cursor at a place of the text (a null paragraph changes nothing), scrolled into view.
+  void PlaceCursor(const TTextPosition& place);
+  // One position forward or back across line and paragraph ends; false at the text's end or start.
+  bool StepCursor(bool forward);
   // The cursor line's index over all lines of the text, and the cursor's offset in it.
   int GetCaretLine();
   int GetCaretPosInLine() const;
@@ -47,6 +52,9 @@ class TTextAccess {
   char GetCursorChar();
   // The characters of the cursor line.
   std::string GetCursorLineText() const;
+  // The attribute of the character at the cursor; the typing attribute at a line's end or in a
+  // line without attributes.
+  TAttr& GetCursorAttr();
 
   // ---- Words ----
   // The word at the cursor, bounded by WordDelimiters; the end of the line is a delimiter too.
@@ -55,7 +63,8 @@ class TTextAccess {
   // Replaces the current word by `text` when they differ and the control allows the change; an
   // empty text also takes the delimiter before the word, so no space is left doubled. The text
   // goes in whole.
-  void ReplaceCurrentWord(const std::string& text, TEditorInputHost& host);
+  // The word is found as GetCurrentWord(endsAtCaret) finds it.
+  void ReplaceCurrentWord(const std::string& text, TEditorInputHost& host, bool endsAtCaret = false);
   // Where the last word found starts in the cursor line, and whether a delimiter stands before it.
   int WordStart() const { return WordStart_; }
   bool DelimiterBeforeWord() const { return DelimiterBeforeWord_; }

@@ -80,6 +80,8 @@ void TWPCustomRtfEdit::HookDocument() {
   doc.OnYPosChanged = [this](TObject*, int) {
     if (OnYPosChanged) OnYPosChanged(this);
   };
+  doc.CursorChangedHook = [this] { UpdateCurrentAttr(); };
+  doc.DeleteMarkedCellsHook = [this] { DeleteMarkedCells(); };
   Background().OnChange = [this] { BackgroundChanged(); };
 }
 
@@ -93,6 +95,8 @@ void TWPCustomRtfEdit::UnhookDocument() {
   doc.VertRangeHook = nullptr;
   doc.OnXPosChanged = nullptr;
   doc.OnYPosChanged = nullptr;
+  doc.CursorChangedHook = nullptr;
+  doc.DeleteMarkedCellsHook = nullptr;
   Background().OnChange = nullptr;
 }
 
@@ -119,15 +123,15 @@ void TWPCustomRtfEdit::Change() {
   if (OnChange) OnChange(this);
 }
 
-void TWPCustomRtfEdit::RunEdit(const std::function<bool()>& edit) {
-  if (FormatLocks_ > 0) {
-    edit();
-    return;
-  }
-  if (!Changing()) return;
+void TWPCustomRtfEdit::RunEdit(const std::function<bool()>& edit, bool atCursor) {
+  if (FormatLocks_ == 0 && !Changing()) return;
   const bool changed = edit();
-  Text_->Positions().Forget();
-  if (changed) Change();
+  if (atCursor && Document().Cursor.Par != nullptr) {
+    Text_->Positions().ChangedFrom(Document().Cursor.Par);
+  } else {
+    Text_->Positions().Forget();
+  }
+  if (changed && FormatLocks_ == 0) Change();
 }
 
 // ---- Locks ----
@@ -214,61 +218,6 @@ int TWPCustomRtfEdit::GetPageCount() const {
 }
 
 // ---- Text entry points ----
-
-void TWPCustomRtfEdit::InsertText(const std::string& text) {
-  RunEdit([&] {
-    if (text.empty()) return false;
-    Document().InputText(text);
-    return true;
-  });
-}
-
-void TWPCustomRtfEdit::SetSelText(const std::string& text) {
-  RunEdit([&] {
-    TWPRTFTextInput& doc = Document();
-    const bool selected = doc.HasSelection();
-    if (text.empty() && !selected) return false;
-    if (selected) doc.DeleteSelection();
-    // The whole string goes in: the character processor counts every character, none is cut.
-    if (!text.empty()) doc.InputString(text, true);
-    return true;
-  });
-}
-
-void TWPCustomRtfEdit::ClearSelection() {
-  RunEdit([&] {
-    TWPRTFTextInput& doc = Document();
-    if (!doc.HasSelection() && doc.MarkedCellCount == 0) return false;
-    return doc.DeleteSelection();
-  });
-}
-
-void TWPCustomRtfEdit::Undo() {
-  RunEdit([&] {
-    TWPRTFTextInput& doc = Document();
-    if (doc.UndoHead() == nullptr) return false;
-    doc.Undo();
-    return true;
-  });
-}
-
-void TWPCustomRtfEdit::Redo() {
-  RunEdit([&] {
-    TWPRTFTextInput& doc = Document();
-    if (doc.RedoHead() == nullptr) return false;
-    doc.Redo();
-    return true;
-  });
-}
-
-void TWPCustomRtfEdit::SetCurrentAttr(const TAttr& attr, std::uint32_t mode) {
-  RunEdit([&] {
-    TWPRTFTextInput& doc = Document();
-    doc.SetCurrentAttr(attr, mode);
-    // Without a selection only the typing attribute changed: no text did.
-    return doc.HasSelection() || doc.MarkedCellCount > 0;
-  });
-}
 
 void TWPCustomRtfEdit::SetRtfText(const TWPRTFTextIo& value) {
   RunEdit([&] {

@@ -5,7 +5,9 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_print.h"
 #include "richtext/layout/caret.h"
 #include "richtext/model/par_props.h"
@@ -181,17 +183,94 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void RecalcMetrics();
   int GetPageCount() const;
 
-  // ---- Text entry points (each asks Changing) ----
-  // Types the text at the cursor as the keyboard does; with the format lock held it goes in
-  // unasked.
-  void InsertText(const std::string& text);
-  // Replaces the selection with the whole string.
+  // ---- Selection, cursor and text access ----
+  // Positions are absolute: every character of every line, and one for each paragraph end, from 0.
+  // They are found through the anchored positions of TextAccess, which every change here tells.
+  // Selection. A length of 0 or less selects nothing; a range past the end ends at the text's end.
+  void SetSelection(int Start, int Length);
+  void SelectAll();
+  int GetSelStart();
+  int GetSelLength();
+  // A start and a length given one by one select once both are known, until the cursor moves.
+  void SetSelStart(int Position);
+  void SetSelLength(int Length);
+  // The selected characters, paragraph ends as CR.
+  std::string GetSelText();
+  // Replaces the selection with the whole string and selects what went in; without a selection
+  // nothing is inserted.
   void SetSelText(const std::string& text);
-  void ClearSelection();
+  // Removes the selection marks; the text stays.
+  virtual void HideSelection();
+  // Deletes the selection (with wpNoEditOutsideTable only in a table).
+  virtual void ClearSelection();
+  // Empties and unmarks the marked table cells; the document calls it while it deletes.
+  virtual void DeleteMarkedCells();
+  // Cursor.
+  int GetCaretPosition();
+  // A negative position is the text's start; the cursor is scrolled into view.
+  void SetCaretPosition(int Position);
+  int GetCaretLine();
+  int GetCaretPosInLine() const;
+  // The document's move codes (TWPRTFTextInput::TMoveCode); forgets a pending SetSelStart/Length.
+  void MoveCursor(int Code, bool Extend);
+  int GetCursorPage() const;
+  // The cursor to the start of page N (from 0); nothing past the last page.
+  void GoToPage(int N);
+  // The character at the cursor; CR at or past the end of its line.
+  char GetCursorChar();
+  // The attribute of the character at the cursor, or the typing attribute at a line's end.
+  TAttr& GetCursorAttr();
+  bool CursorNextChar();
+  bool CursorPriorChar();
+  std::string GetCursorLineText() const;
+  // Scrolls the cursor into view.
+  void ShowCursor();
+  // Text. With the format lock held text goes in unasked and unannounced.
+  void InsertText(const std::string& text);
+  // As InsertText for a zero-terminated string; null inserts nothing.
+  void InsertPChar(const char* text);
+  // The text as a line of its own at the cursor, in `attr` (the typing attribute for null).
+  void InsertLine(const char* text, const TAttr* attr = nullptr);
+  // The word at the cursor; while AfterCompleteWordEvent runs it ends at the caret.
+  std::string GetCurrentWord();
+  // Replaces the current word; an empty text takes the blank before the word too.
+  void ReplaceCurrentWord(const std::string& text);
   void Undo();
   void Redo();
-  // Applies the attribute parts `mode` selects to the selection (or the typing attribute).
-  void SetCurrentAttr(const TAttr& attr, std::uint32_t mode);
+  // The edited text: kBodyLayer, or a header or footer layer.
+  void SetWorkOnText(std::uint8_t Layer);
+  std::uint8_t GetWorkOnText() const;
+  // Attributes.
+  // Plain text, or every character in the same font, size, colours and styles.
+  bool IsUniformCharFormat() const;
+  // No paragraph has indents, spacing, numbering, shading, alignment or tab stops.
+  bool IsDefaultParFormat() const;
+  TAttr GetCurrentAttr() const;
+  // Applies the attribute parts `mode` selects (TWPRTFTextInput::TAttrChange) to the selection, or
+  // to the typing attribute without one; under the format lock only the typing attribute changes.
+  static constexpr std::uint32_t kWholeAttr = TWPRTFTextInput::acFont | TWPRTFTextInput::acSize |
+                                              TWPRTFTextInput::acColor | TWPRTFTextInput::acBackground |
+                                              TWPRTFTextInput::acReplaceStyles;
+  void SetCurrentAttr(const TAttr& attr, std::uint32_t mode = kWholeAttr);
+  // Name, size, bold, italic, underline, strike-out and colour of the font to the selection.
+  void SetSelectionFont(const TFont& font);
+  // The typing attribute as a font.
+  const TFont& GetCursorFont();
+  // The font whose properties read and write the typing attribute and the selection.
+  TWPFont& GetCurrentFont();
+  // The font name's slot in the font table, added when missing.
+  int GetFontNumber(const std::string& Name);
+  // Entry 0 to 254 of the colour table; 0 outside.
+  TColor GetColorTableEntry(int Index) const;
+  int GetTextHeight() const;
+  // The typing attribute follows the text at the cursor (not after it was set by hand there).
+  void UpdateCurrentAttr();
+  // Kind 4 removes every tab stop from the selected paragraphs; another kind adds (or with Remove
+  // removes) the stop at Position twips when it lies within the text width. False when nothing
+  // changed.
+  bool RulerTabChanged(int Position, std::uint8_t Kind, bool Remove);
+  // Set while AfterCompleteWordEvent runs: the current word ends at the caret.
+  bool WordEndsAtCaret = false;
   // Empties the document; a load, so not asked.
   void ClearText();
 
@@ -327,8 +406,10 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   bool HandleWheel(WPARAM wParam, LPARAM lParam);
   void HandleSetFocus();
   void HandleKillFocus();
-  // The one change a refused Changing stops: `edit` answers whether it changed anything.
-  void RunEdit(const std::function<bool()>& edit);
+  // The one change a refused Changing stops: `edit` answers whether it changed anything. Under the
+  // format lock it runs unasked and unannounced. An edit `atCursor` changed the text from the
+  // cursor's paragraph on; the positions forget only that part.
+  void RunEdit(const std::function<bool()>& edit, bool atCursor = false);
   void EndScrollTracking();
   void ApplyLayoutBits();
   void SetScrollBarInfo(int bar, int range, int position, int page);
@@ -337,6 +418,17 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // Gives the document the client area as size, paint rectangle and clip rectangle.
   void GiveDocumentClientArea();
   void FireXYPosChanged();
+  // ---- Selection, cursor and text access ----
+  // An insertion of the control's own: the insert flags held around the character processor.
+  void InputOwnText(std::string_view text);
+  // Text under the format lock: with a CR, form feed (or `breaks`) through the character processor,
+  // else as a line of its own.
+  void InsertUnderLock(std::string_view text, std::string_view breaks, bool deleteSelection);
+  // InsertText and InsertPChar: asked and announced, or under the format lock as InsertUnderLock.
+  void InsertOwnText(std::string_view text, std::string_view breaks, bool deleteSelection);
+  bool DeleteSelectionInView();
+  // Undo or redo of the newest step: the selected object deselected, the cursor in view, focus.
+  void RunUndoStep(bool redo);
   void HookDocument();
   void UnhookDocument();
 
@@ -415,4 +507,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   bool AutoZoomPending_ = false;
   bool AdjustingToWindow_ = false;
   bool Destroying_ = false;
+  // The cursor place where the typing attribute was last set by hand; it holds there.
+  TTextPosition AttrSetByHandAt_;
+  bool KeepStylesOnInsert_ = false;
+  TFont CursorFont_;
 };

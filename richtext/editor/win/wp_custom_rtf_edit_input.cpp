@@ -1,5 +1,6 @@
 #include "richtext/editor/win/wp_custom_rtf_edit_input.h"
 
+#include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 
@@ -56,5 +57,8 @@ void TWPEditInputHost::YPosChanged() {
 }
 
 void TWPEditInputHost::AfterCompleteWord(char& ch) {
-  if (Control_.AfterCompleteWordEvent) Control_.AfterCompleteWordEvent(&Control_, ch);
+  if (!Control_.AfterCompleteWordEvent) return;
+  // The handler asks for the word just completed: it ends at the caret.
+  TScopedValue endsAtCaret(Control_.WordEndsAtCaret, true);
+  Control_.AfterCompleteWordEvent(&Control_, ch);
 }

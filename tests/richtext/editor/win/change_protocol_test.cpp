@@ -54,6 +54,27 @@ const TEntryPoint kEntryPoints[] = {
     {"InsertText", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertText("xy"); }, true},
     {"InsertTextEmpty", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertText(""); }, false},
     {"SetSelText", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().SetSelText("xyz"); }, true},
+    {"SetSelTextWithoutSelection", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().SetSelText("xyz"); },
+     false},
+    {"InsertPChar", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertPChar("xy"); }, true},
+    {"InsertPCharNull", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertPChar(nullptr); }, false},
+    {"InsertLine", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertLine("xy"); }, true},
+    {"ReplaceCurrentWord", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().ReplaceCurrentWord("xy"); }, true},
+    {"ReplaceCurrentWordBySameWord", "ab^c", Nothing,
+     [](TEditorForm& f) { f.Edit().ReplaceCurrentWord("abc"); }, false},
+    {"SetSelectionFont", "[ab]c", Nothing,
+     [](TEditorForm& f) {
+       TFont font;
+       font.SetStyle(fsBold);
+       f.Edit().SetSelectionFont(font);
+     },
+     true},
+    {"RulerTabAdded", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().RulerTabChanged(1440, 0, false); },
+     true},
+    {"RulerTabsAllRemoved", "ab^c", [](TEditorForm& f) { f.Edit().RulerTabChanged(1440, 0, false); },
+     [](TEditorForm& f) { f.Edit().RulerTabChanged(0, 4, false); }, true},
+    {"RulerTabPastTheText", "ab^c", Nothing,
+     [](TEditorForm& f) { f.Edit().RulerTabChanged(99999, 0, false); }, false},
     {"SetSelTextEmptyWithoutSelection", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().SetSelText(""); },
      false},
     {"ClearSelection", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().ClearSelection(); }, true},
