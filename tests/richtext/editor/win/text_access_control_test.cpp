@@ -6,6 +6,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
 #include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/win/window_shot.h"
 
 namespace {
 
@@ -317,6 +318,46 @@ TEST_F(TextAccessControlTest, TheHeaderIsEditedAsALayerOfItsOwn) {
   edit.SetWorkOnText(kBodyLayer);
   EXPECT_EQ(form.Dump(), "ab^c");
   EXPECT_EQ(switches, 2);
+}
+
+// The share of pixels (in percent) in a box of the window that show the selection's colour (the
+// system's highlight, which the text and the paper have none of).
+int HighlightShare(HWND window, const TRect& box) {
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  HDC dc = GetDC(window);
+  int shown = 0;
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x) shown += GetPixel(dc, x, y) == highlight ? 1 : 0;
+  ReleaseDC(window, dc);
+  const int area = box.Width() * box.Height();
+  return area > 0 ? shown * 100 / area : 0;
+}
+
+// The window box of the characters [from, to) of the first line, as the engine laid them out.
+TRect CharBox(TWPRTFTextInput& doc, int from, int to) {
+  TParagraph* par = doc.FirstPar;
+  TLine* line = par->FirstLine;
+  const int top = doc.LayoutToScreen(line->Y - doc.YOffset);
+  return {doc.GetCharScreenX(par, line, from) - doc.LayoutToScreen(doc.XOffset), top,
+          doc.GetCharScreenX(par, line, to) - doc.LayoutToScreen(doc.XOffset),
+          top + doc.LayoutToScreen(line->Height)};
+}
+
+TEST_F(TextAccessControlTest, ASelectionSetInPositionsShowsOnItsCharactersOnly) {
+  form.Load("Hello world");
+  TWPCustomRtfEdit& edit = form.Edit();
+  TWPRTFTextInput& doc = form.Doc();
+  edit.SetSelection(6, 5);
+  wintest::Pump();
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_selection").empty());
+  const TRect world = CharBox(doc, 6, 11);
+  const TRect hello = CharBox(doc, 0, 5);
+  EXPECT_GT(HighlightShare(edit.Handle(), world), 50) << world.Left << "-" << world.Right;
+  EXPECT_EQ(HighlightShare(edit.Handle(), hello), 0) << hello.Left << "-" << hello.Right;
+
+  edit.SetSelLength(0);
+  wintest::Pump();
+  EXPECT_EQ(HighlightShare(edit.Handle(), world), 0);
 }
 
 // Every edit tells the anchored positions what it changed: afterwards they answer as a walk from
