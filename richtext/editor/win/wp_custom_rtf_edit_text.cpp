@@ -62,6 +62,7 @@ void TWPCustomRtfEdit::InsertLine(const char* text, const TAttr* attr) {
   RunEdit(
       [&] {
         TWPRTFTextInput& doc = Document();
+        if (*text == 0) return false;
         doc.InsertTextLine(text, attr != nullptr ? *attr : doc.CurrentAttr);
         doc.Invalidate();
         return true;
@@ -87,6 +88,7 @@ void TWPCustomRtfEdit::RunUndoStep(bool redo) {
     } else {
       doc.Undo();
     }
+    doc.BeginSelecting(false);
     doc.ScrollToCursor();
     if (CanFocus()) SetFocus();
     doc.Invalidate();

@@ -59,6 +59,7 @@ const TEntryPoint kEntryPoints[] = {
     {"InsertPChar", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertPChar("xy"); }, true},
     {"InsertPCharNull", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertPChar(nullptr); }, false},
     {"InsertLine", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertLine("xy"); }, true},
+    {"InsertLineEmpty", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertLine(""); }, false},
     {"ReplaceCurrentWord", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().ReplaceCurrentWord("xy"); }, true},
     {"ReplaceCurrentWordBySameWord", "ab^c", Nothing,
      [](TEditorForm& f) { f.Edit().ReplaceCurrentWord("abc"); }, false},
