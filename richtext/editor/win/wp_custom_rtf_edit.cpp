@@ -193,6 +193,8 @@ void TWPCustomRtfEdit::ReformatText(bool KeepTop) {
     } endUpdate{*this};
     doc.CheckObjectProperties();
     doc.UpdateNumbering();
+    // Text a reader brought in is measured in full once; edits keep their paragraphs measured.
+    if (doc.RemeasurePending) doc.Remeasure();
     doc.WordWrapAll(false);
     doc.LayoutText(nullptr);
   }

@@ -435,6 +435,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // ---- Strings, streams, files and appending ----
   // A load changed the text: the preview and OnChange learn of it, Modified stays as it was.
   void AnnounceLoad();
+  // A reader leaves its paragraphs unmeasured: the next reformatting (at once, or when the format
+  // lock ends) measures the whole text and lays it out.
+  void ShowLoadedText();
   // The window keeps the text as its caption does, and the document loads it.
   LRESULT HandleSetText(UINT message, WPARAM wParam, LPARAM lParam);
   // Reads the file into the emptied document; false, the document empty again, when it failed.

@@ -66,6 +66,7 @@ bool TWPCustomRtfEdit::ReplaceTextFromFile(const std::string& FileName) {
   }
   Text_->Positions().Forget();
   doc.NotifyChange();
+  ShowLoadedText();
   lock.Unlock();
   return Readable(result);
 }

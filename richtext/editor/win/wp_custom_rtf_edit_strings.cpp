@@ -95,6 +95,7 @@ void TWPCustomRtfEdit::LoadFromPChar(const char* S) {
     TMemoryStream stream{std::string_view(S)};
     doc.LoadFromStream(stream);
     Text_->Positions().Forget();
+    ShowLoadedText();
     lock.Unlock();
   }
 }
@@ -109,7 +110,7 @@ bool TWPCustomRtfEdit::LoadFromStream(TStream& Stream, const std::string& Name) 
   }
   Text_->Positions().Forget();
   doc.NotifyChange();
-  Reformat();
+  ShowLoadedText();
   return done;
 }
 
@@ -118,6 +119,11 @@ LRESULT TWPCustomRtfEdit::HandleSetText(UINT message, WPARAM wParam, LPARAM lPar
   const auto* text = reinterpret_cast<const wchar_t*>(lParam);
   LoadFromPChar(text != nullptr ? SystemCodePageText(text).c_str() : nullptr);
   return result;
+}
+
+void TWPCustomRtfEdit::ShowLoadedText() {
+  Document().RemeasurePending = true;
+  Reformat();
 }
 
 void TWPCustomRtfEdit::AnnounceLoad() {

@@ -135,19 +135,6 @@ TEST(EditZoomTest, AResizeWithAutomaticZoomPostsOneZoomForTheBurst) {
   EXPECT_GT(edit.Zooming(), before);
 }
 
-// The number of pixels in a box of the window that are darker than mid-grey.
-int DarkPixels(HWND window, int left, int top, int right, int bottom) {
-  HDC dc = GetDC(window);
-  int dark = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
-      const COLORREF c = GetPixel(dc, x, y);
-      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) ++dark;
-    }
-  ReleaseDC(window, dc);
-  return dark;
-}
-
 TEST(EditPaintTest, TheWindowShowsItsTextWhereTheEngineLaysItOut) {
   wintest::TWatchdog watchdog;
   TEditorForm form(240, 80);

@@ -37,3 +37,15 @@ std::string TEditorForm::Paragraphs(int count) {
   text.pop_back();
   return text;
 }
+
+int DarkPixels(HWND window, int left, int top, int right, int bottom) {
+  HDC dc = GetDC(window);
+  int dark = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) ++dark;
+    }
+  ReleaseDC(window, dc);
+  return dark;
+}

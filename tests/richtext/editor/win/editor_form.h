@@ -33,3 +33,6 @@ class TEditorForm {
   TForm Form_{nullptr};
   TWPCustomRtfEdit* Edit_;
 };
+
+// The number of pixels in a box of the window that are darker than mid-grey.
+int DarkPixels(HWND window, int left, int top, int right, int bottom);

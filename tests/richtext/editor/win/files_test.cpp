@@ -11,6 +11,7 @@
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/win/window_shot.h"
 
 namespace {
 
@@ -77,18 +78,28 @@ class FileRoundTripTest : public FilesTest, public ::testing::WithParamInterface
 
 TEST_P(FileRoundTripTest, ASavedFileLoadsIntoAnotherEditorUnderItsName) {
   const TFileCase& c = GetParam();
-  TEditorForm source(300, 120);
-  source.Load("{B:bold} plain/second^");
   const std::string path = Folder.File(c.File);
-  ASSERT_TRUE(source.Edit().SaveToFile(path));
-  EXPECT_EQ(source.Edit().GetLastIOResult(), 0);
-  EXPECT_EQ(source.Doc().FileName, path);
+  {
+    TEditorForm source(300, 120);
+    source.Load("{B:bold} plain/second^");
+    ASSERT_TRUE(source.Edit().SaveToFile(path));
+    EXPECT_EQ(source.Edit().GetLastIOResult(), 0);
+    EXPECT_EQ(source.Doc().FileName, path);
+  }
   const std::string written = FileText(path);
   EXPECT_EQ(written.substr(0, std::string(c.Written).size()), c.Written) << written;
 
   ASSERT_TRUE(Edit().LoadFromFile(path));
   EXPECT_EQ(Edit().GetLastIOResult(), 0);
   EXPECT_EQ(Text(), c.ReadBack);
+  // The loaded text is measured and shown: each line's rows carry ink.
+  wintest::Pump();
+  EXPECT_FALSE(SaveWindowShot(Edit().Handle(), std::string("editor_loaded_") + c.Name).empty());
+  for (const TParagraph* par = Doc().FirstPar; par != nullptr; par = par->Next) {
+    const int top = Doc().LayoutToScreen(par->FirstLine->Y);
+    EXPECT_GT(DarkPixels(Edit().Handle(), 0, top, 300, top + Doc().LayoutToScreen(par->FirstLine->Height)),
+              20);
+  }
   EXPECT_EQ(Doc().FileName, path);
   // A new document: the old one's undo went with it. A load is announced, never a modification.
   EXPECT_EQ(Doc().UndoHead(), nullptr);

@@ -103,6 +103,8 @@ TEST_F(StringsTest, LoadFromPCharReadsByContentAndAnnouncesTheNewText) {
   Doc().TextLoadFormat = "ANSI";
   Edit().LoadFromPChar("{\\rtf1\\ansi {\\b rich}\\par next}");
   EXPECT_EQ(Text(), "{B:rich}/next");
+  wintest::Pump();
+  EXPECT_GT(DarkPixels(Edit().Handle(), 0, 0, 300, 120), 40);
   EXPECT_EQ(Doc().TextLoadFormat, "ANSI");
   EXPECT_EQ(Changes, 1);
   EXPECT_FALSE(Edit().Modified);
