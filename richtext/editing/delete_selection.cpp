@@ -10,6 +10,13 @@ bool IsCell(const TParagraph* par) {
   return par != nullptr && (par->Flags & parInTable);
 }
 
+// A range ending here leaves no table behind it: it ends outside any cell, or at the end of a
+// table's last cell.
+bool EndsAfterTable(const TTextPosition& end) {
+  return !IsCell(end.Par) ||
+         (end.Line->Next == nullptr && end.Pos >= end.Line->Length && !IsCell(end.Par->Next));
+}
+
 // A position inside its line: negative positions and positions past the line's end are brought to
 // its edges, so nothing outside the selection goes.
 void ClampToLine(TTextPosition& p) {
@@ -99,9 +106,7 @@ bool TWPRTFTextInput::KeepsTableStructure(const TTextPosition& a, const TTextPos
   // A range that covers whole tables takes them away with their structure.
   const bool startsBeforeTable =
       !IsCell(a.Par) || (a.Line == a.Par->FirstLine && a.Pos == 0 && !IsCell(a.Par->Prev));
-  const bool endsAfterTable =
-      !IsCell(b.Par) || (b.Line->Next == nullptr && b.Pos >= b.Line->Length && !IsCell(b.Par->Next));
-  return !(startsBeforeTable && endsAfterTable) && !CoversWholeRows(a, b);
+  return !(startsBeforeTable && EndsAfterTable(b)) && !CoversWholeRows(a, b);
 }
 
 bool TWPRTFTextInput::CoversWholeRows(const TTextPosition& a, const TTextPosition& b) const {
@@ -176,11 +181,12 @@ void TWPRTFTextInput::DeleteAcrossParagraphs(TTextPosition a, TTextPosition b) {
         pcIndents | pcSpacing | pcBorder | pcAlign | pcNumberStyle | pcStyle | pcShading | pcTabs);
   if (!keepTables) {
     const bool cellsGone = IsCell(a.Par) || IsCell(b.Par);
-    const bool endsInCell = IsCell(b.Par);
+    const bool endsAfterTables = EndsAfterTable(b);
     DeleteRange(a.Par, a.Line, a.Pos, b.Par, b.Line, b.Pos);
     if (cellsGone && Cursor.Par != nullptr) Cursor.Par->Border = TParBorder{};
-    // Whole tables went: the paragraph that stays holds text from after them and is no cell.
-    if (IsCell(a.Par) && !endsInCell && a.Par == Cursor.Par) {
+    // Whole tables went: the paragraph that stays is no cell, neither in its flags nor in the cell
+    // record it kept (the layout would otherwise measure it as a cell before finding its row gone).
+    if (IsCell(a.Par) && endsAfterTables && a.Par == Cursor.Par) {
       a.Par->Flags &= ~(parInTable | parCellHasPrev | parCellHasNext);
       FreeParObjects(a.Par);
     }

@@ -37,6 +37,12 @@ TEST_F(DeleteSelectionTest, WholeRowsGoWithTheirStructure) {
       // from a row's start to the next row's start: the row goes, the next takes its place
       {"[<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/]^<cell,next,w=128,l=0>c/<cell,prev,w=127,l=128>d",
        DeleteIt(true), "<cell,next,w=128,l=0>^c/<cell,prev,w=127,l=128>d"},
+      // from a table's start to the end of its last cell: the paragraph left keeps no cell record
+      {"[<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b]^/x", DeleteIt(true), "^/x"},
+      // the same over two tables and the paragraph between them
+      {"[<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/p/<cell,next,w=128,l=0>c/<cell,prev,w=127,l=128>d]^/"
+       "x",
+       DeleteIt(true), "^/x"},
   });
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -9,8 +10,12 @@
 namespace {
 
 TEST(RandomEditingTest, EveryStepKeepsTheDocumentAndItsPositionsSound) {
-  // Fixed seeds: the same runs every time.
-  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+  // Fixed seeds: the same runs every time. 722 and 1299 delete ranges that end at a table's last
+  // cell.
+  std::vector<std::uint32_t> seeds(300);
+  std::iota(seeds.begin(), seeds.end(), 1U);
+  seeds.insert(seeds.end(), {722, 1299});
+  for (const std::uint32_t seed : seeds) {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> bytes(400);
     for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
