@@ -7,6 +7,7 @@
 #include "base/ansi_string.h"
 #include "base/file_name.h"
 #include "base/file_system.h"
+#include "base/scoped_value.h"
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
@@ -103,6 +104,8 @@ bool TWPCustomRtfEdit::InsertDroppedFile(const std::string& fileName) {
     return object != nullptr && ObjectEnv_->InsertObjectEx(std::move(object), {}, 0, {}) != 0;
   }
   TPasteState state(doc, OnBeforePasteEvent, ClipboardOptions & kPasteRules, kDropUndoKind);
+  // The dropped file joins the text; the document's own folder stays the one its links go by.
+  const TScopedValue<std::string> ownFolder(doc.LoadedFilePath, doc.LoadedFilePath);
   try {
     doc.LoadFromFile(fileName);
   } catch (const std::exception&) {

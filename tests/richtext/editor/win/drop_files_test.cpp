@@ -62,7 +62,7 @@ class DropFilesTest : public ::testing::TestWithParam<TDropCase> {
   wintest::TWatchdog Watchdog;
 };
 
-TEST_P(DropFilesTest, OnlyDocumentsAndRegisteredObjectsGoInAtTheDropPoint) {
+TEST_P(DropFilesTest, OnlyDocumentsAndRegisteredObjectsGoInAtTheDropPointAndTheDocumentKeepsItsFolder) {
   const TDropCase& c = GetParam();
   cliptest::RegisterPictureObjects();
   cliptest::TDropFolder folder;
@@ -72,6 +72,7 @@ TEST_P(DropFilesTest, OnlyDocumentsAndRegisteredObjectsGoInAtTheDropPoint) {
   TWPCustomRtfEdit& edit = form.Edit();
   edit.SetAcceptFiles(true);
   edit.SetReadOnly(c.ReadOnly);
+  form.Doc().LoadedFilePath = "C:\\documents\\";
   std::string offered;
   edit.OnDropFile = [&](TObject*, const std::string& name, bool& proceed) {
     offered = name;
@@ -83,6 +84,7 @@ TEST_P(DropFilesTest, OnlyDocumentsAndRegisteredObjectsGoInAtTheDropPoint) {
   EXPECT_EQ(form.Dump(), c.Expected);
   EXPECT_EQ(edit.Modified, c.Inserts);
   EXPECT_EQ(offered, c.ReadOnly ? std::string() : file);
+  EXPECT_EQ(form.Doc().LoadedFilePath, "C:\\documents\\");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DropFilesTest, ::testing::ValuesIn(kDrops),
