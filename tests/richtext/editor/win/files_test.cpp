@@ -24,6 +24,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// An RTF file whose groups nest deeper than the reader follows: it stops after "kept part".
+void WriteDamagedRtf(const std::string& path) {
+  WriteFile(path, "{\\rtf1 kept part\\par " + std::string(4000, '{') + "lost");
+}
+
 // A plain-text writer that writes the text and then reports a failed write, as a full disk does.
 class TFailingWriter : public TWPTextWriter {
  public:
@@ -111,9 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, FileRoundTripTest, ::testing::ValuesIn(kFileCa
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FilesTest, ADamagedFileShowsThePartReadWithoutAName) {
-  // Groups nested deeper than the reader follows stop it after the text before them.
   const std::string path = Folder.File("damaged.rtf");
-  WriteFile(path, "{\\rtf1 kept part\\par " + std::string(4000, '{') + "lost");
+  WriteDamagedRtf(path);
   EXPECT_FALSE(Edit().LoadFromFile(path));
   EXPECT_EQ(Edit().GetLastIOResult(), 3);
   EXPECT_EQ(Text().substr(0, 9), "kept part");
@@ -130,7 +134,8 @@ TEST_F(FilesTest, AFileThatCannotBeReadKeepsThePreviousDocument) {
   }
 }
 
-TEST_F(FilesTest, AnEmptyEditorStaysEmptyAfterAFailedLoad) {
+// An editor with nothing to lose reads a file straight into its document.
+TEST_F(FilesTest, AnEmptyEditorReadsDirectlyAndStaysEmptyAfterAFailedLoad) {
   Form.Load("");
   Doc().ClearUndo(nullptr);
   Doc().FileName.clear();
@@ -138,6 +143,22 @@ TEST_F(FilesTest, AnEmptyEditorStaysEmptyAfterAFailedLoad) {
   EXPECT_EQ(Edit().GetLastIOResult(), 5);
   EXPECT_EQ(Form.Dump(), "^");
   EXPECT_EQ(Changes, 0);
+
+  const std::string damaged = Folder.File("damaged.rtf");
+  WriteDamagedRtf(damaged);
+  EXPECT_FALSE(Edit().LoadFromFile(damaged));
+  EXPECT_EQ(Edit().GetLastIOResult(), 3);
+  EXPECT_EQ(Text().substr(0, 9), "kept part");
+  EXPECT_EQ(Doc().FileName, "");
+
+  Form.Load("");
+  Doc().ClearUndo(nullptr);
+  const std::string good = Folder.File("good.txt");
+  WriteFile(good, "good text");
+  EXPECT_TRUE(Edit().LoadFromFile(good));
+  EXPECT_EQ(Text(), "good text");
+  EXPECT_EQ(Doc().FileName, good);
+  EXPECT_EQ(Changes, 2);
 }
 
 TEST_F(FilesTest, AFailedSaveLeavesTheOriginalFileAndTheNameAlone) {
