@@ -128,6 +128,16 @@ TEST_F(TextAccessControlTest, SetSelTextInsertsAndSelectsTheWholeLongString) {
   EXPECT_TRUE(form.Edit().Modified);
 }
 
+TEST_F(TextAccessControlTest, ClearingMarkedCellsEmptiesThemAndUnmarksThem) {
+  form.Load("<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>c^d/e");
+  TWPRTFTextInput& doc = form.Doc();
+  ASSERT_TRUE(doc.MarkCellRange(doc.FirstPar, doc.FirstPar->Next));
+  form.Edit().ClearSelection();
+  EXPECT_EQ(form.Dump(), "<cell,next,w=128,l=0>/<cell,prev,w=127,l=128>^/e");
+  EXPECT_EQ(doc.MarkedCellCount, 0);
+  EXPECT_TRUE(form.Edit().Modified);
+}
+
 TEST_F(TextAccessControlTest, CursorOperationsWorkInAbsolutePositions) {
   for (const TAccessCase& c : {
            TAccessCase{"SetCaretPositionNegativeIsTheStart", "ab/c^d",
