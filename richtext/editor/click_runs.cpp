@@ -76,3 +76,89 @@ TClickRun ClickRunAt(const TLine& line, int index) {
   }
   return IsDigit(text[index]) ? NumberRun(line, index) : WordRun(line, index);
 }
+
+TClickRun ClickWordAt(const TLine& line, int index) {
+  if (index < 0 || index >= line.Length) return {index, index};
+  const char* text = line.Text.get();
+  TClickRun word = Grow(line, index, [&](int k) { return !IsDelimiter(text[k]); });
+  if (word.End > word.Start && (StyleAt(line, word.Start) & afsIsInsertpoint)) ++word.Start;
+  return word;
+}
+
+namespace {
+
+bool IsLinkText(const TLine& line, int i) {
+  const WrtStyle style = StyleAt(line, i);
+  return (style & afsHyperLink) && !(style & afsHidden);
+}
+
+// Steps from `at` to the character before it when that one is visible link text, across line and
+// paragraph ends; false at the run's start.
+bool StepBackInLink(TTextPosition& at) {
+  if (at.Pos > 0) {
+    if (!IsLinkText(*at.Line, at.Pos - 1)) return false;
+    --at.Pos;
+    return true;
+  }
+  TParagraph* par = at.Par;
+  TLine* line = at.Line->Prev;
+  if (line == nullptr) {
+    if (par->Prev == nullptr) return false;
+    par = par->Prev;
+    line = LastLine(par);
+  }
+  if (line == nullptr || line->Length == 0 || !IsLinkText(*line, line->Length - 1)) return false;
+  at = {par, line, line->Length - 1};
+  return true;
+}
+
+// Past the line's last character: the next line of the paragraph. `paragraphEnd` tells whether a
+// paragraph end was crossed; false at the text's end.
+bool NextLine(TTextPosition& at, bool& paragraphEnd) {
+  paragraphEnd = false;
+  if (at.Line->Next != nullptr) {
+    at = {at.Par, at.Line->Next, 0};
+    return true;
+  }
+  if (at.Par->Next == nullptr || at.Par->Next->FirstLine == nullptr) return false;
+  at = {at.Par->Next, at.Par->Next->FirstLine, 0};
+  paragraphEnd = true;
+  return true;
+}
+
+}  // namespace
+
+bool HyperlinkAt(TParagraph* par, TLine* line, int index, THyperlink& link) {
+  if (par == nullptr || line == nullptr || index < 0 || index >= line->Length || !IsLinkText(*line, index))
+    return false;
+  TTextPosition at{par, line, index};
+  while (StepBackInLink(at)) {
+  }
+  link = {};
+  link.Start = at;
+  bool pendingBreak = false;
+  for (;;) {
+    if (at.Pos < at.Line->Length) {
+      if (!IsLinkText(*at.Line, at.Pos)) break;
+      if (pendingBreak) link.Text += '\r';
+      pendingBreak = false;
+      link.Text += at.Line->Text[at.Pos++];
+      continue;
+    }
+    bool paragraphEnd = false;
+    if (!NextLine(at, paragraphEnd)) return true;
+    pendingBreak = pendingBreak || paragraphEnd;
+  }
+  // The target belongs to the visible text only when no paragraph end came between them.
+  if (pendingBreak) return true;
+  for (;;) {
+    if (at.Pos < at.Line->Length) {
+      if (!(StyleAt(*at.Line, at.Pos) & afsHidden)) break;
+      link.Stamp += at.Line->Text[at.Pos++];
+      continue;
+    }
+    bool paragraphEnd = false;
+    if (!NextLine(at, paragraphEnd) || paragraphEnd) break;
+  }
+  return true;
+}

@@ -6,7 +6,35 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/click_runs.h"
 #include "richtext/editor/editor_keys.h"
+#include "richtext/model/undo_rec.h"
 #include "richtext/model/wp_object.h"
+
+namespace {
+
+// A cell's width is given in shares of the text width; the engine keeps every cell at least one
+// share wide, the mouse stops at two so the cell stays usable.
+constexpr int kCellShares = 255;
+constexpr int kMinimumShares = 2;
+// The undo kind a column resize reports: a snapshot of the whole document.
+constexpr TWPUndoKind kColumnResizeReported = ukSnapshot;
+
+}  // namespace
+
+int TMouseSelection::DocX(int x) const {
+  return x + Doc_.XOffset - Doc_.PrintOffsetX;
+}
+
+int TMouseSelection::DocY(int y) const {
+  return y + Doc_.YOffset;
+}
+
+TTextPosition TMouseSelection::CharAt(int x, int y) {
+  TTextPosition at;
+  Doc_.GetLineAt(at.Par, at.Line, DocX(x), DocY(y));
+  if (at.Line == nullptr) return {};
+  at.Pos = Doc_.GetCharIndexAt(at.Par, at.Line, DocX(x));
+  return at;
+}
 
 void TMouseSelection::PlaceCursor(int x, int y, bool extend) {
   Doc_.SetCursorToPoint(Doc_.LayoutToScreen(x), Doc_.LayoutToScreen(y), true, extend);
@@ -14,12 +42,8 @@ void TMouseSelection::PlaceCursor(int x, int y, bool extend) {
 
 bool TMouseSelection::InSelection(int x, int y) {
   if (!Doc_.TWPRTFText::HasSelection()) return false;
-  TParagraph* par = nullptr;
-  TLine* line = nullptr;
-  const int docX = x + Doc_.ScreenToLayout(Doc_.XOffset) - Doc_.PrintOffsetX;
-  Doc_.GetLineAt(par, line, docX, y + Doc_.ScreenToLayout(Doc_.YOffset));
-  if (line == nullptr) return false;
-  const TTextPosition at{par, line, Doc_.GetCharIndexAt(par, line, docX)};
+  const TTextPosition at = CharAt(x, y);
+  if (at.Line == nullptr) return false;
   const bool reversed = StandsBefore(Doc_.SelEnd, Doc_.SelAnchor);
   const TTextPosition& from = reversed ? Doc_.SelEnd : Doc_.SelAnchor;
   const TTextPosition& to = reversed ? Doc_.SelAnchor : Doc_.SelEnd;
@@ -28,8 +52,9 @@ bool TMouseSelection::InSelection(int x, int y) {
 }
 
 bool TMouseSelection::ClickObjectAt(int x, int y) {
-  const int px = Doc_.LayoutToScreen(x) - Doc_.XOffset;
-  const int py = Doc_.LayoutToScreen(y) + Doc_.YOffset;
+  // Painted objects are listed with the horizontal offset taken off and the vertical one added.
+  const int px = x - Doc_.XOffset;
+  const int py = DocY(y);
   for (const auto& entry : Doc_.PaintedObjects()) {
     if (px < entry.X || px >= entry.X + entry.Width || py < entry.Y || py >= entry.Y + entry.Height) continue;
     if (entry.Record == nullptr) continue;
@@ -45,34 +70,111 @@ bool TMouseSelection::ClickObjectAt(int x, int y) {
 }
 
 bool TMouseSelection::ClickAt(int x, int y) {
-  if (ClickObjectAt(x, y)) return true;
-  TParagraph* par = nullptr;
-  TLine* line = nullptr;
-  const int docX = x + Doc_.ScreenToLayout(Doc_.XOffset) - Doc_.PrintOffsetX;
-  Doc_.GetLineAt(par, line, docX, y + Doc_.ScreenToLayout(Doc_.YOffset));
-  if (line == nullptr || CaretDisabled) return false;
-  const int index = Doc_.GetCharIndexAt(par, line, docX);
-  if (index >= line->Length) return false;
-  const TClickRun run = ClickRunAt(*line, index);
+  const TTextPosition at = CharAt(x, y);
+  THyperlink link;
+  const bool onLink = at.Line != nullptr && HyperlinkAt(at.Par, at.Line, at.Pos, link);
+  if (!onLink && ClickObjectAt(x, y)) return true;
+  if (at.Line == nullptr || at.Pos >= at.Line->Length) return false;
+  if (onLink) {
+    Host_.HyperlinkClicked(link, at);
+    return true;
+  }
+  // Without block marking (and with one-click links) a click only places the cursor.
+  if (CaretDisabled || NoBlockMarking || OneClickHyperlink) return false;
+  const TClickRun run = ClickRunAt(*at.Line, at.Pos);
   if (run.End <= run.Start) return false;
-  Doc_.SetSelectionPoint(par, line, true, false, run.Start);
-  Doc_.SetSelectionPoint(par, line, true, true, run.End);
-  Doc_.Cursor = {par, line, run.End};
+  Doc_.SetSelectionPoint(at.Par, at.Line, true, false, run.Start);
+  Doc_.SetSelectionPoint(at.Par, at.Line, true, true, run.End);
+  Doc_.Cursor = {at.Par, at.Line, run.End};
   Doc_.NotifyChange();
   return true;
 }
 
+TParagraph* TMouseSelection::BorderCellAt(int x, int y) {
+  if (!ColumnResizing && !OneCellResizing) return nullptr;
+  TParagraph* par = CharAt(x, y).Par;
+  if (par == nullptr || !(par->Flags & parInTable)) return nullptr;
+  const int reach = Doc_.ScreenToLayout(kBorderDistance);
+  // A point just right of a border lies in the next cell: its left neighbour's border counts too.
+  for (TParagraph* cell : {par, (par->Flags & parCellHasPrev) ? par->Prev : nullptr}) {
+    if (cell == nullptr || !(cell->Flags & parCellHasNext) || !(cell->Flags & parInTable)) continue;
+    int left = 0;
+    int width = 0;
+    Doc_.GetCellRange(cell, left, width);
+    if (std::abs(DocX(x) - (left + width)) <= reach) return cell;
+  }
+  return nullptr;
+}
+
+bool TMouseSelection::StartResize(int x) {
+  if (ResizeCell_ == nullptr || ReadOnly || !Host_.CanModify()) return false;
+  State_ = TState::kResizing;
+  ResizeLastX_ = x;
+  ResizeFreed_ = Doc_.FreedParagraphs();
+  Resized_ = false;
+  Doc_.NewUndoGroup();
+  Doc_.BeginUndoSnapshot(kColumnResizeReported);
+  Doc_.EndUndoSnapshot();
+  Host_.CaptureMouse(true);
+  return true;
+}
+
+void TMouseSelection::ResizeTo(unsigned shift, int x) {
+  // An edit that freed paragraphs meanwhile may have taken the cell with it.
+  if (Doc_.FreedParagraphs() != ResizeFreed_) {
+    ResizeCell_ = nullptr;
+    return;
+  }
+  int left = 0;
+  int width = 0;
+  Doc_.GetCellRange(ResizeCell_, left, width);
+  const int wanted = width + (x - ResizeLastX_);
+  const int minimum = kMinimumShares * Doc_.Header.DevTextWidth / kCellShares;
+  if (wanted < minimum) {
+    ResizeLastX_ = x;
+    return;
+  }
+  const bool oneCell = OneCellResizing || (shift & EditorShift::kCtrl);
+  const int change = Doc_.SetColumnWidth(ResizeCell_, wanted, !oneCell);
+  ResizeLastX_ += change;
+  Resized_ = Resized_ || change != 0;
+}
+
+void TMouseSelection::ChooseCursor(int x, int y) {
+  if (ResizeCell_ != nullptr) {
+    Host_.SetMouseCursor(TEditorMouseCursor::kSplit, false);
+    return;
+  }
+  if (DragAndDropSupport && InSelection(x, y)) {
+    Host_.SetMouseCursor(TEditorMouseCursor::kOverSelection, false);
+    return;
+  }
+  const TTextPosition at = CharAt(x, y);
+  bool overLink = false;
+  if (at.Line != nullptr && at.Pos < at.Line->Length && at.Line->Attrs) {
+    const WrtStyle style = at.Line->Attrs[at.Pos].Style;
+    overLink = (style & afsHyperLink) && !(style & afsHidden);
+  }
+  Host_.SetMouseCursor(TEditorMouseCursor::kText, overLink);
+}
+
 void TMouseSelection::MouseDown(TButton button, unsigned shift, int x, int y) {
   if (button != TButton::kLeft) return;
+  // The drag manager takes the mouse once a drag started; the next press finds it over.
+  if (State_ == TState::kDragging) State_ = TState::kIdle;
   PressX_ = x;
   PressY_ = y;
+  ResizeCell_ = BorderCellAt(x, y);
+  if (StartResize(x)) return;
+  ResizeCell_ = nullptr;
   if (DragAndDropSupport && !ReadOnly && InSelection(x, y)) {
     State_ = TState::kDragPending;
     return;
   }
   Host_.TakeFocus();
   if (Doc_.FirstPar == nullptr) return;
-  if ((shift & EditorShift::kDouble) && State_ == TState::kIdle && ClickAt(x, y)) return;
+  const bool clickAction = (shift & EditorShift::kDouble) || OneClickHyperlink;
+  if (clickAction && State_ == TState::kIdle && ClickAt(x, y)) return;
   if (CaretDisabled) return;
   Host_.CaptureMouse(true);
   State_ = TState::kSelecting;
@@ -82,8 +184,10 @@ void TMouseSelection::MouseDown(TButton button, unsigned shift, int x, int y) {
 }
 
 void TMouseSelection::MouseMove(unsigned shift, int x, int y) {
-  (void)shift;
   switch (State_) {
+    case TState::kResizing:
+      if (ResizeCell_ != nullptr) ResizeTo(shift, x);
+      return;
     case TState::kSelecting:
       PlaceCursor(x, y, true);
       break;
@@ -93,15 +197,25 @@ void TMouseSelection::MouseMove(unsigned shift, int x, int y) {
         Host_.BeginDrag();
       }
       break;
+    case TState::kIdle:
+      ResizeCell_ = BorderCellAt(x, y);
+      break;
     default:
       break;
   }
+  ChooseCursor(x, y);
 }
 
 void TMouseSelection::MouseUp(TButton button, unsigned shift, int x, int y) {
   if (button != TButton::kLeft) return;
   const TState state = State_;
   State_ = TState::kIdle;
+  if (state == TState::kResizing) {
+    ResizeCell_ = nullptr;
+    Host_.CaptureMouse(false);
+    if (Resized_) Host_.Change();
+    return;
+  }
   if (state == TState::kDragPending) {
     // A click on the selection that did not become a drag places the cursor there.
     if (!CaretDisabled) PlaceCursor(x, y, false);

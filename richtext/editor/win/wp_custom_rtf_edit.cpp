@@ -2,9 +2,11 @@
 
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/mouse_selection.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_host.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_input.h"
+#include "richtext/editor/win/wp_custom_rtf_edit_mouse_host.h"
 #include "richtext/layout/paint_mode.h"
 #include "richtext/layout/win/win_system_caret.h"
 #include "richtext/model/wprtf_strings.h"
@@ -29,6 +31,8 @@ TWPCustomRtfEdit::TWPCustomRtfEdit(TComponent* owner)
   Lines_ = std::make_unique<TWPRtfStrings>(doc);
   Text_ = std::make_unique<TTextAccess>(doc);
   InputHost_ = std::make_unique<TWPEditInputHost>(*this);
+  MouseHost_ = std::make_unique<TWPEditMouseHost>(*this);
+  Mouse_ = std::make_unique<TMouseSelection>(doc, *MouseHost_);
   HookDocument();
   ApplyEditBoxModes(0);
   SetParentFont(false);

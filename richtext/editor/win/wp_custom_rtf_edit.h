@@ -24,6 +24,10 @@ class TWPEditHost;
 class TWPEditInputHost;
 class TTextAccess;
 class TWinSystemCaret;
+class TMouseSelection;
+class TWPEditMouseHost;
+struct TParagraph;
+struct TLine;
 
 using THyperLinkEvent =
     std::function<void(TObject* Sender, const std::string& text, const std::string& stamp, int LineNumber)>;
@@ -43,6 +47,11 @@ enum TWPClipboardControlOption : std::uint8_t {
   wpcoDontPasteGraphics = 0x80,
 };
 using TWPClipboardOptions = std::uint8_t;
+// The word under a right click: its absolute start, length, text and first character's attribute;
+// a handler that changes the text or the attribute has the word replaced or restyled.
+using TWPMouseDownRightEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y, int pos,
+                       int len, std::string& text, TAttr& atr)>;
 
 // The window in which a rich-text document is shown and edited. The control owns no text of its
 // own: its document (the print base's editing layer) formats, paints and edits; the control tells
@@ -372,6 +381,23 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   TBeforePasteEvent OnBeforePasteEvent;
   // A file dropped from the shell; Proceed false stops its insertion.
   TWPOnDropFileEvent OnDropFile;
+  // ---- Mouse ----
+  // The horizontal split cursor over a table border that can be dragged.
+  static constexpr TCursor crHSplit = -14;
+  TWPMouseDownRightEvent OnMouseDownRight;
+  TMouseSelection& MouseSelection() { return *Mouse_; }
+  // The program's cursor over the text; the control shows others over borders, links and selections.
+  void SetCursor(TCursor value) override;
+  TCursor NormalCursor() const { return NormalCursor_; }
+  // The action of a double click at a window point in layout units; true when it handled it.
+  bool ClickAt(int X, int Y);
+  // The hyperlink character `index` of `line` belongs to: its visible text and hidden target.
+  bool GetHyperlinkAt(int index, TParagraph* par, TLine* line, std::string& stamp, std::string& text);
+  // Hands the word under a right click at a window point (pixels) to OnMouseDownRight and applies
+  // what the handler returns; a new text asks Changing, is recorded for undo and fires Change.
+  virtual void DoMouseDownRight(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Gives the window the focus when it can take it; never throws.
+  void TakeFocus();
 
  protected:
   void CreateParams(TCreateParams& params) override;
@@ -381,6 +407,11 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   bool DoKeyDown(unsigned short& key, TShiftState shift) override;
   bool DoKeyPress(char& key) override;
   void ColorChanged() override;
+  // ---- Mouse ----
+  // Window points in pixels, from the window or passed on by an object's frame.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
  private:
   friend class TWPEditHost;
@@ -514,4 +545,17 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   TTextPosition AttrSetByHandAt_;
   bool KeepStylesOnInsert_ = false;
   TFont CursorFont_;
+
+  // ---- Mouse ----
+  friend class TWPEditMouseHost;
+  // The mouse selection's options, taken from the control's properties before each event.
+  void ApplyMouseOptions();
+  int ToLayout(int pixels);
+  // Replaces the word at absolute `pos` (`len` characters) by `text` typed in `atr`.
+  bool ReplaceWord(int pos, int len, const std::string& text, const TAttr& atr);
+  // Gives the `len` characters at absolute `pos` the attribute `atr`.
+  bool RestyleWord(int pos, int len, const TAttr& atr);
+  std::unique_ptr<TWPEditMouseHost> MouseHost_;
+  std::unique_ptr<TMouseSelection> Mouse_;
+  TCursor NormalCursor_ = crIBeam;
 };

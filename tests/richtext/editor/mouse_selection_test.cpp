@@ -1,23 +1,38 @@
 #include "richtext/editor/mouse_selection.h"
 
 #include <string>
+#include <vector>
 
 #include "richtext/editor/click_runs.h"
 #include "richtext/editor/editor_keys.h"
+#include "richtext/model/par_object_table.h"
 #include "tests/richtext/editing/editing_fixture.h"
 
 namespace {
 
+using EditorShift::kCtrl;
 using EditorShift::kDouble;
 using EditorShift::kShift;
 using TState = TMouseSelection::TState;
 
 struct TRecordingMouseHost : TEditorMouseHost {
   std::string Log;
+  bool Modifiable = true;
+  TEditorMouseCursor Cursor = TEditorMouseCursor::kText;
+  bool OverLink = false;
   void CaptureMouse(bool capture) override { Log += capture ? "capture " : "release "; }
   void TakeFocus() override { Log += "focus "; }
+  bool CanModify() override { return Modifiable; }
+  void Change() override { Log += "change "; }
   void BeginDrag() override { Log += "drag "; }
   void ActivateObject(TTextObj* /*record*/) override { Log += "activate "; }
+  void SetMouseCursor(TEditorMouseCursor cursor, bool overHyperlink) override {
+    Cursor = cursor;
+    OverLink = overHyperlink;
+  }
+  void HyperlinkClicked(const THyperlink& link, const TTextPosition& clicked) override {
+    Log += "link " + link.Text + "|" + link.Stamp + "@" + std::to_string(clicked.Pos) + " ";
+  }
 };
 
 // A mouse event at the left part of character `Col` of line `Row` (6 by 13 pixels a character),
@@ -40,13 +55,15 @@ class MouseSelectionTest : public EditingTest {
     TState State;
     const char* Calls;
   };
-  void Run(std::initializer_list<TCase> cases, bool dragAndDrop = false, bool readOnly = false) {
+  void Run(std::initializer_list<TCase> cases, bool dragAndDrop = false, bool readOnly = false,
+           bool oneClickHyperlink = false) {
     for (const TCase& c : cases) {
       Format(c.Start);
       TRecordingMouseHost host;
       TMouseSelection mouse(doc, host);
       mouse.DragAndDropSupport = dragAndDrop;
       mouse.ReadOnly = readOnly;
+      mouse.OneClickHyperlink = oneClickHyperlink;
       for (const TEvent& e : c.Events) {
         const int x = e.Col * kCharWidth + 1 + e.Dx;
         const int y = e.Row * kLineHeight + 1 + e.Dy;
@@ -118,6 +135,163 @@ TEST_F(MouseSelectionTest, APressOnTheSelectionDragsOnlyAfterTheMouseMovedFarEno
   // A read-only control does not drag: the press starts a new selection.
   Run({{"a[bcd]^e", {{'d', 2, 0}, {'m', 4, 0}}, "ab[cd]^e", TState::kSelecting, "focus capture "}}, true,
       true);
+}
+
+TEST_F(MouseSelectionTest, AClickOnAHyperlinkReportsItAndSelectsNothing) {
+  Run({
+      {"go {L:home}{H:url} now",
+       {{'d', 4, 0, kDouble}, {'u', 4, 0}},
+       "^go {L:home}{H:url} now",
+       TState::kIdle,
+       "focus link home|url@4 "},
+      // A single click is a click in the text unless one click follows links.
+      {"go {L:home}{H:url} now",
+       {{'d', 4, 0}, {'u', 4, 0}},
+       "go {L:h^ome}{H:url} now",
+       TState::kIdle,
+       "focus capture release "},
+  });
+  Run({{"go {L:home}{H:url} now",
+        {{'d', 4, 0}, {'u', 4, 0}},
+        "^go {L:home}{H:url} now",
+        TState::kIdle,
+        "focus link home|url@4 "},
+       // Off a link, one-click mode places the cursor instead of selecting a word.
+       {"go {L:home} now",
+        {{'d', 9, 0}, {'u', 9, 0}},
+        "go {L:home} n^ow",
+        TState::kIdle,
+        "focus capture release "}},
+      false, false, true);
+}
+
+// Two rows of two cells on a text 510 pixels wide (one share of 255 is 2 pixels), split 100 : 155.
+class ColumnResizeTest : public EditingTest {
+ protected:
+  ColumnResizeTest() : mouse(doc, mouseHost) {
+    SetTextWidth(85);
+    Format(
+        "<cell,next,w=100,l=0>ab/<cell,prev,w=155,l=100>cd/<cell,next,w=100,l=0>ef/"
+        "<cell,prev,w=155,l=100>gh");
+    mouse.ColumnResizing = true;
+  }
+  // The window point on the first cell's right border, as the engine places it.
+  int BorderX() {
+    int left = 0;
+    int width = 0;
+    doc.GetCellRange(doc.FirstPar, left, width);
+    return left + width - doc.XOffset + doc.PrintOffsetX;
+  }
+  std::vector<int> Shares() const {
+    std::vector<int> shares;
+    for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+      shares.push_back(GetTableObject(par)->Width);
+    return shares;
+  }
+  TRecordingMouseHost mouseHost;
+  TMouseSelection mouse;
+  const int y = 2;
+};
+
+TEST_F(ColumnResizeTest, DraggingACellBorderResizesTheWholeColumn) {
+  mouse.MouseMove(0, BorderX() - 20, y);
+  EXPECT_EQ(mouseHost.Cursor, TEditorMouseCursor::kText);
+  for (const int near : {-2, 2}) {
+    mouse.MouseMove(0, BorderX() + near, y);
+    EXPECT_EQ(mouseHost.Cursor, TEditorMouseCursor::kSplit) << near;
+  }
+  mouse.MouseMove(0, BorderX() + 3, y);
+  EXPECT_EQ(mouseHost.Cursor, TEditorMouseCursor::kText);
+
+  mouse.MouseMove(0, BorderX(), y);
+  mouse.MouseDown(TMouseSelection::TButton::kLeft, 0, BorderX(), y);
+  ASSERT_EQ(mouse.State(), TState::kResizing);
+  mouse.MouseMove(0, BorderX() + 40, y);
+  mouse.MouseUp(TMouseSelection::TButton::kLeft, 0, BorderX(), y);
+  EXPECT_EQ(mouse.State(), TState::kIdle);
+  // 40 pixels are 20 shares, for both rows of the column.
+  EXPECT_EQ(Shares(), (std::vector<int>{120, 135, 120, 135}));
+  EXPECT_EQ(mouseHost.Log, "capture release change ");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST_F(ColumnResizeTest, OneCellWithCtrlAndNothingWhenRefused) {
+  mouse.MouseMove(0, BorderX(), y);
+  mouse.MouseDown(TMouseSelection::TButton::kLeft, 0, BorderX(), y);
+  mouse.MouseMove(kCtrl, BorderX() - 20, y);
+  mouse.MouseUp(TMouseSelection::TButton::kLeft, 0, BorderX(), y);
+  EXPECT_EQ(Shares(), (std::vector<int>{90, 165, 100, 155}));
+  // Narrower than two shares: the cell stays as it is.
+  mouse.MouseDown(TMouseSelection::TButton::kLeft, 0, BorderX(), y);
+  mouse.MouseMove(kCtrl, BorderX() - 200, y);
+  mouse.MouseUp(TMouseSelection::TButton::kLeft, 0, BorderX(), y);
+  EXPECT_EQ(Shares(), (std::vector<int>{90, 165, 100, 155}));
+
+  for (const bool readOnly : {true, false}) {
+    mouseHost.Modifiable = readOnly;
+    mouse.ReadOnly = readOnly;
+    mouse.MouseDown(TMouseSelection::TButton::kLeft, 0, BorderX(), y);
+    EXPECT_EQ(mouse.State(), TState::kSelecting) << readOnly;
+    mouse.MouseMove(0, BorderX() + 40, y);
+    mouse.MouseUp(TMouseSelection::TButton::kLeft, 0, BorderX() + 40, y);
+    EXPECT_EQ(Shares(), (std::vector<int>{90, 165, 100, 155})) << readOnly;
+  }
+}
+
+TEST(ClickRunsTest, HyperlinksRunOverLineAndParagraphEnds) {
+  struct TCase {
+    const char* Text;
+    int Par;
+    int Index;
+    bool Found;
+    const char* Link;
+    const char* Stamp;
+    int Start = 0;
+  };
+  for (const TCase& c : {
+           TCase{"go {L:home}{H:url} now", 0, 5, true, "home", "url", 3},
+           TCase{"go {L:home}{H:url} now", 0, 1, false, "", ""},
+           TCase{"go {L:home}{H:url} now", 0, 8, false, "", ""},  // the hidden target is no link text
+           TCase{"{L:ab}/{L:cd}{H:t}", 1, 0, true, "ab\rcd", "t"},
+           TCase{"{L:ab}|{L:cd}{H:t}x", 0, 3, true, "abcd", "t"},  // two lines of one paragraph
+           TCase{"{L:ab}/{H:t}", 0, 0, true, "ab", ""},            // a target ends at the paragraph
+           TCase{"{L:ab}{H:t}|{H:u}x", 0, 1, true, "ab", "tu"},
+       }) {
+    TParagraphChain chain = BuildChain(c.Text, false);
+    TParagraph* par = chain.First();
+    for (int n = 0; n < c.Par; ++n) par = par->Next;
+    TLine* line = par->FirstLine;
+    int index = c.Index;
+    while (index >= line->Length && line->Next != nullptr) {
+      index -= line->Length;
+      line = line->Next;
+    }
+    THyperlink link;
+    EXPECT_EQ(HyperlinkAt(par, line, index, link), c.Found) << c.Text;
+    if (!c.Found) continue;
+    EXPECT_EQ(link.Text, c.Link) << c.Text;
+    EXPECT_EQ(link.Stamp, c.Stamp) << c.Text;
+    EXPECT_EQ(link.Start.Par, chain.First()) << c.Text;
+    EXPECT_EQ(link.Start.Pos, c.Start) << c.Text;
+  }
+}
+
+TEST(ClickRunsTest, TheRightClickedWordLeavesItsInsertPointOut) {
+  struct TCase {
+    const char* Text;
+    int Index;
+    TClickRun Word;
+  };
+  for (const TCase& c : {
+           TCase{"abc def ghi", 5, {4, 7}},
+           TCase{"abc def", 6, {4, 7}},
+           TCase{"x {I3:m}ark y", 4, {3, 6}},
+           TCase{"a, b", 1, {1, 1}},
+           TCase{"ab", 2, {2, 2}},
+       }) {
+    TParagraphChain chain = BuildChain(c.Text, false);
+    EXPECT_EQ(ClickWordAt(*chain.First()->FirstLine, c.Index), c.Word) << c.Text;
+  }
 }
 
 TEST(ClickRunsTest, RunsFollowTheKindOfTheCharacter) {

@@ -17,7 +17,7 @@ struct TStyleLetter {
   char Letter;
   WrtStyle Bit;
 };
-constexpr std::array<TStyleLetter, 10> kLetters = {{
+constexpr std::array<TStyleLetter, 11> kLetters = {{
     {'B', afsBold},
     {'F', afsIsFootnote},
     {'K', afsBookmark},
@@ -28,9 +28,11 @@ constexpr std::array<TStyleLetter, 10> kLetters = {{
     {'D', afsDBCSOne},
     {'E', afsDBCSTwo},
     {'W', afsWasChecked},
+    {'L', afsHyperLink},
 }};
 constexpr WrtStyle kShownBits = afsBold | afsIsFootnote | afsBookmark | afsProtected | afsHidden |
-                                afsIsInsertpoint | afsAutomatic | afsDBCSOne | afsDBCSTwo | afsWasChecked;
+                                afsIsInsertpoint | afsAutomatic | afsDBCSOne | afsDBCSTwo | afsWasChecked |
+                                afsHyperLink;
 constexpr WrtStyle kTaggedBits = afsIsInsertpoint | afsAutomatic | afsBookmark | afsIsFootnote;
 
 struct TFlagName {

@@ -50,6 +50,39 @@ void DropTextFile(TEditorForm& f) {
   cliptest::DropFile(f.Edit().Handle(), folder.Write("dropped.txt", "dropped"), {1, 4});
 }
 
+// A window point (pixels) inside character `pos` of the first line, where the engine lays it out.
+LPARAM CharPoint(TEditorForm& form, int pos) {
+  TWPRTFTextInput& doc = form.Doc();
+  TLine* line = doc.FirstPar->FirstLine;
+  const int x = doc.GetCharX(doc.FirstPar, line, pos) - doc.XOffset + doc.PrintOffsetX;
+  return MAKELPARAM(doc.LayoutToScreen(x) + 1, doc.LayoutToScreen(line->Y - doc.YOffset) + 1);
+}
+
+void AnswerTheRightClickWith(TEditorForm& form, const std::string& word) {
+  form.Edit().OnMouseDownRight = [word](TObject*, TMouseButton, TShiftState, int, int, int, int,
+                                        std::string& text, TAttr&) { text = word; };
+}
+
+void RightClickTheSecondWord(TEditorForm& form) {
+  form.Edit().Perform(WM_RBUTTONDOWN, MK_RBUTTON, CharPoint(form, 4));
+}
+
+// Drags the first cell's right border 40 pixels to the right. Where the resize is refused the drag
+// selects instead; the cursor goes back to the start so that only the text is compared.
+void DragTheCellBorder(TEditorForm& form) {
+  TWPRTFTextInput& doc = form.Doc();
+  int left = 0;
+  int width = 0;
+  doc.GetCellRange(doc.FirstPar, left, width);
+  const int x = doc.LayoutToScreen(left + width - doc.XOffset + doc.PrintOffsetX);
+  const int y = doc.LayoutToScreen(doc.FirstPar->FirstLine->Y - doc.YOffset) + 1;
+  form.Edit().Perform(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  form.Edit().Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  form.Edit().Perform(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 40, y));
+  form.Edit().Perform(WM_LBUTTONUP, 0, MAKELPARAM(x + 40, y));
+  doc.MoveCursor(TWPRTFTextInput::mcDocumentStart, false);
+}
+
 const TEntryPoint kEntryPoints[] = {
     {"InsertText", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertText("xy"); }, true},
     {"InsertTextEmpty", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertText(""); }, false},
@@ -120,6 +153,12 @@ const TEntryPoint kEntryPoints[] = {
     {"CutWithoutSelection", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().CutToClipboard(); }, false},
     {"DragDropOwnSelection", "[ab]cdef", Nothing, DropSelectionAtLineEnd, true},
     {"ShellDrop", "ab^c", Nothing, DropTextFile, true},
+    {"RightClickReplacement", "see teh cat", [](TEditorForm& f) { AnswerTheRightClickWith(f, "the"); },
+     RightClickTheSecondWord, true},
+    {"RightClickSameWord", "see teh cat", [](TEditorForm& f) { AnswerTheRightClickWith(f, "teh"); },
+     RightClickTheSecondWord, false},
+    {"ColumnResizeByMouse", "<cell,next,w=100,l=0>ab/<cell,prev,w=155,l=100>cd/below", Nothing,
+     DragTheCellBorder, true},
 };
 
 // Who may change the text: nobody (read-only), nobody because the edit box may not grow and its
