@@ -64,6 +64,16 @@ bool InsideOneCell(const TWPRTFTextInput& doc) {
          doc.SelAnchor.Par == doc.SelEnd.Par;
 }
 
+// The object as its object stream, and its picture for other programs.
+bool CopyObject(TWPObject& object) {
+  const TClipboardHold hold;
+  if (!CopyObjectToClipboard(object)) return false;
+  UINT format = 0;
+  HANDLE picture = nullptr;
+  if (ObjectClipboardData(object, format, picture)) Clipboard().SetAsHandle(format, picture);
+  return true;
+}
+
 }  // namespace
 
 // ---- Copy and cut ----
@@ -78,7 +88,7 @@ bool TWPCustomRtfEdit::CopySelection() {
   if (!CopyAllowed_) return false;
   TWPRTFTextInput& doc = Document();
   try {
-    if (TWPObject* object = ObjectEnv_->GetSelectedObject()) return CopyObjectToClipboard(*object);
+    if (TWPObject* object = ObjectEnv_->GetSelectedObject()) return CopyObject(*object);
     return doc.HasSelection() && CopyText();
   } catch (const std::exception&) {
     // The clipboard could not be opened or filled: nothing reached it.
@@ -110,8 +120,9 @@ void TWPCustomRtfEdit::CutToClipboard() {
   TWPRTFTextInput& doc = Document();
   if (ObjectEnv_->GetSelectedObject() != nullptr) {
     if (!CopySelection()) return;
+    // The object that was copied goes, whichever way it was selected.
     RunEdit([&] {
-      ObjectEnv_->DeleteSelected();
+      ObjectEnv_->DeleteObjectRecord(ObjectEnv_->SelectedRecord());
       return true;
     });
     return;

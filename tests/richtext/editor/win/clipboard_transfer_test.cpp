@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
 #include "tests/richtext/editor/win/clipboard_content.h"
@@ -146,6 +147,28 @@ TEST_F(ClipboardTest, ABitmapAloneIsPastedAsAPictureObjectAtTheCursor) {
   Edit.PasteFromClipboard();
   EXPECT_EQ(Form.Dump(), "a{O1}^b");
   EXPECT_TRUE(Edit.Modified);
+}
+
+TEST_F(ClipboardTest, ASelectedObjectTravelsAsItselfAndCutTakesItOut) {
+  Form.Load("a^b");
+  cliptest::PutBitmapOnClipboard(8, 6);
+  Edit.PasteFromClipboard();
+  ASSERT_EQ(Form.Dump(), "a{O1}^b");
+  TTextObj* record = Form.Doc().FindObject(1);
+  record->Object->ObjName = "copied";
+  Edit.GetObjectEnv().SelectObject(record);
+  Edit.CutToClipboard();
+  EXPECT_EQ(Form.Dump(), "a^b");
+  // The object itself for editors, its picture for other programs.
+  EXPECT_TRUE(Clipboard().HasFormat(cliptest::ObjectFormat()));
+  EXPECT_TRUE(Clipboard().HasFormat(CF_BITMAP));
+
+  TEditorForm other(300, 120);
+  other.Load("x^y");
+  other.Edit().PasteFromClipboard();
+  EXPECT_EQ(other.Dump(), "x{O1}^y");
+  EXPECT_NE(other.Doc().FindObjectByName("copied"), nullptr);
+  EXPECT_TRUE(other.Edit().Modified);
 }
 
 TEST_F(ClipboardTest, GraphicsAreLeftOutWhenTheOptionsSaySo) {
