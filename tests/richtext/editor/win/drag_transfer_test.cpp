@@ -21,16 +21,17 @@ TPoint PointOfChar(TWPCustomRtfEdit& edit, int index) {
   return {doc.LayoutToScreen(x) + 1, doc.LayoutToScreen(y)};
 }
 
-// Drags the source's selection with the mouse to a point of `target`: the drag starts at the
-// source's character `from`; mouse messages go to the source's window, which holds the capture.
+// Drags the source's selection with the mouse to a point of `target`, as the user does: a press on
+// the source's selected character `from`, moves with the button held, the release; mouse messages go
+// to the source's window, which holds the capture.
 void DragWithMouse(TWPCustomRtfEdit& source, int from, TWPCustomRtfEdit& target, TPoint to) {
   const auto post = [&](UINT message, WPARAM keys, TControl& control, TPoint p) {
     const TPoint client = source.ScreenToClient(control.ClientToScreen(p));
     PostMessageA(source.Handle(), message, keys, MAKELPARAM(client.X, client.Y));
     wintest::Pump();
   };
-  post(WM_MOUSEMOVE, 0, source, PointOfChar(source, from));
-  source.BeginDrag(true);
+  post(WM_LBUTTONDOWN, MK_LBUTTON, source, PointOfChar(source, from));
+  post(WM_MOUSEMOVE, MK_LBUTTON, target, to);
   post(WM_MOUSEMOVE, MK_LBUTTON, target, to);
   post(WM_LBUTTONUP, 0, target, to);
 }
