@@ -131,6 +131,19 @@ TEST_F(ClipboardTest, CopyAndPasteCarryRichTextWithinAndBetweenControls) {
   EXPECT_TRUE(other.Edit().Modified);
 }
 
+TEST_F(ClipboardTest, APasteTellsSaveForUndoFirst) {
+  Form.Load("ab^c");
+  PutOnClipboard({{CF_TEXT, cliptest::Text("x")}});
+  std::string seen;
+  Form.Doc().SaveForUNDO = [&](TObject* sender) {
+    EXPECT_EQ(sender, &Edit);
+    seen += Form.Dump();
+  };
+  Edit.PasteFromClipboard();
+  EXPECT_EQ(seen, "ab^c");
+  EXPECT_EQ(Form.Dump(), "abx^c");
+}
+
 TEST_F(ClipboardTest, TextOnlyOptionsCarryPlainTextBetweenControls) {
   Form.Load("x{B:[ab]}c");
   Edit.ClipboardOptions = wpcoDontCopyRTF;

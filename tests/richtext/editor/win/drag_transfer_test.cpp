@@ -41,13 +41,16 @@ constexpr const char* kLine = "abcdefghijklmnopqrstuvwxyz0123456789";
 struct TOwnDragCase {
   const char* Name;
   bool Ctrl;
+  TWPScreenResMode ResMode;
   const char* Expected;
 };
 
 const TOwnDragCase kOwnDrags[] = {
     // The drop point lay after the selection: it shifts left by the moved length.
-    {"MoveTwentyCharactersRight", false, "fghijklmnopqrstuvwxyabcdez0123456789"},
-    {"CtrlCopies", true, "abcdefghijklmnopqrstuvwxyabcdez0123456789"},
+    {"MoveTwentyCharactersRight", false, rmNormal, "fghijklmnopqrstuvwxyabcdez0123456789"},
+    {"CtrlCopies", true, rmNormal, "abcdefghijklmnopqrstuvwxyabcdez0123456789"},
+    // Window points become layout units before they meet the text.
+    {"MoveInTwipLayout", false, rm1440, "fghijklmnopqrstuvwxyabcdez0123456789"},
 };
 
 class OwnDragTest : public ::testing::TestWithParam<TOwnDragCase> {
@@ -58,8 +61,9 @@ class OwnDragTest : public ::testing::TestWithParam<TOwnDragCase> {
 TEST_P(OwnDragTest, ASelectionDraggedWithinTheEditorMovesOrCopies) {
   const TOwnDragCase& c = GetParam();
   TEditorForm form(400, 120);
-  form.Load(std::string("[abcde]") + (kLine + 5));
   TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetScreenResMode(c.ResMode);
+  form.Load(std::string("[abcde]") + (kLine + 5));
   const TKeyStateOverride keys([&](int vk) { return c.Ctrl && (vk == VK_CONTROL || vk == VK_LCONTROL); });
 
   DragWithMouse(edit, 2, edit, PointOfChar(edit, 25));
