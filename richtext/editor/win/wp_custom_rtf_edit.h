@@ -398,6 +398,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   virtual void DoMouseDownRight(TMouseButton Button, TShiftState Shift, int X, int Y);
   // Gives the window the focus when it can take it; never throws.
   void TakeFocus();
+  // After a mouse event's handler took the focus away (it opened a dialog): handles the messages
+  // waiting with the mouse shut off, so the press that closes the dialog only gives the focus back.
+  void FlushPendingMessages();
 
  protected:
   void CreateParams(TCreateParams& params) override;
@@ -412,6 +415,7 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DblClick() override;
 
  private:
   friend class TWPEditHost;
@@ -558,4 +562,11 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   std::unique_ptr<TWPEditMouseHost> MouseHost_;
   std::unique_ptr<TMouseSelection> Mouse_;
   TCursor NormalCursor_ = crIBeam;
+  // Runs one of the class library's mouse or click events; true when the control lost the focus
+  // meanwhile, in which case the event goes no further.
+  bool RunMouseHandler(const std::function<void()>& handler);
+  bool InMouseHandler_ = false;
+  bool FocusLostInHandler_ = false;
+  bool MouseSuppressed_ = false;
+  bool TakeFocusOnNextPress_ = false;
 };

@@ -10,6 +10,7 @@
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_mouse_host.h"
 #include "richtext/model/undo_rec.h"
+#include "win/application.h"
 
 namespace {
 
@@ -70,8 +71,34 @@ void TWPCustomRtfEdit::TakeFocus() {
   }
 }
 
+bool TWPCustomRtfEdit::RunMouseHandler(const std::function<void()>& handler) {
+  {
+    const TScopedValue<bool> inHandler(InMouseHandler_, true);
+    handler();
+  }
+  if (!FocusLostInHandler_) return false;
+  FlushPendingMessages();
+  return true;
+}
+
+void TWPCustomRtfEdit::FlushPendingMessages() {
+  {
+    const TScopedValue<bool> suppressed(MouseSuppressed_, true);
+    Application.ProcessMessages();
+  }
+  InMouseHandler_ = false;
+  FocusLostInHandler_ = false;
+  TakeFocusOnNextPress_ = true;
+}
+
 void TWPCustomRtfEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  TWPCustomRtfEditPrint::MouseDown(button, shift, x, y);
+  if (MouseSuppressed_) return;
+  if (TakeFocusOnNextPress_) {
+    TakeFocusOnNextPress_ = false;
+    TakeFocus();
+    return;
+  }
+  if (RunMouseHandler([&] { TWPCustomRtfEditPrint::MouseDown(button, shift, x, y); })) return;
   if (button != mbLeft) {
     if (OnMouseDownRight) DoMouseDownRight(button, shift, x, y);
     return;
@@ -83,13 +110,20 @@ void TWPCustomRtfEdit::MouseDown(TMouseButton button, TShiftState shift, int x, 
 void TWPCustomRtfEdit::MouseMove(TShiftState shift, int x, int y) {
   TWPCustomRtfEditPrint::MouseMove(shift, x, y);
   EndScrollTracking();
+  if (MouseSuppressed_) return;
   ApplyMouseOptions();
   Mouse_->MouseMove(EditorShiftOf(shift), ToLayout(x), ToLayout(y));
 }
 
 void TWPCustomRtfEdit::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  TWPCustomRtfEditPrint::MouseUp(button, shift, x, y);
+  if (MouseSuppressed_) return;
+  if (RunMouseHandler([&] { TWPCustomRtfEditPrint::MouseUp(button, shift, x, y); })) return;
   Mouse_->MouseUp(ButtonOf(button), EditorShiftOf(shift), ToLayout(x), ToLayout(y));
+}
+
+void TWPCustomRtfEdit::DblClick() {
+  if (MouseSuppressed_) return;
+  RunMouseHandler([&] { TWPCustomRtfEditPrint::DblClick(); });
 }
 
 bool TWPCustomRtfEdit::ClickAt(int X, int Y) {

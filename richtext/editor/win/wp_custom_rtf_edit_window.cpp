@@ -143,6 +143,7 @@ void TWPCustomRtfEdit::HandleSetFocus() {
 
 void TWPCustomRtfEdit::HandleKillFocus() {
   Caret_->SetShown(false);
+  if (InMouseHandler_) FocusLostInHandler_ = true;
 }
 
 bool TWPCustomRtfEdit::DoKeyDown(unsigned short& key, TShiftState shift) {

@@ -8,6 +8,7 @@
 #include "richtext/model/par_object_table.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/win/window_shot.h"
+#include "win/edit.h"
 
 namespace {
 
@@ -309,6 +310,32 @@ TEST_F(MouseRightClickTest, AReadOnlyControlAsksButKeepsTheWord) {
   EXPECT_EQ(asked, "teh@4+3");
   EXPECT_EQ(form.Dump(), "^see teh cat");
   EXPECT_FALSE(edit.Modified);
+}
+
+// A press whose OnMouseDown handler moves the focus elsewhere (as a dialog it opens does) goes no
+// further; the next press only gives the focus back, the one after it acts on the text again.
+TEST(MouseFocusTest, APressWhoseHandlerTookTheFocusDoesNotActOnTheText) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(300, 120);
+  TEdit other(&form.Form());
+  other.SetParent(&form.Form());
+  other.SetBounds(0, 125, 100, 20);
+  form.Load("^Hello world/Second line");
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetFocus();
+  bool stealFocus = true;
+  edit.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+    if (stealFocus) other.SetFocus();
+    stealFocus = false;
+  };
+  Perform(form, {'c', 0, 3});
+  EXPECT_EQ(form.Dump(), "^Hello world/Second line");
+  EXPECT_TRUE(other.Focused());
+  Perform(form, {'c', 1, 2});
+  EXPECT_EQ(form.Dump(), "^Hello world/Second line");
+  EXPECT_TRUE(edit.Focused());
+  Perform(form, {'c', 1, 2});
+  EXPECT_EQ(form.Dump(), "Hello world/Se^cond line");
 }
 
 }  // namespace
