@@ -312,6 +312,30 @@ TEST_F(MouseRightClickTest, AReadOnlyControlAsksButKeepsTheWord) {
   EXPECT_FALSE(edit.Modified);
 }
 
+TEST(MouseCursorTest, TheCursorShowsWhatAPressWouldDo) {
+  wintest::TWatchdog watchdog;
+  struct TCase {
+    int Pos;
+    bool DragAndDrop;
+    TCursor Expected;
+  };
+  for (const TCase& c : {
+           TCase{1, true, crIBeam},      // plain text: the program's cursor
+           TCase{4, true, crArrow},      // the selection, which a press would drag
+           TCase{4, false, crIBeam},     // not without drag and drop
+           TCase{9, true, crHandPoint},  // a link, with a hyperlink cursor set
+       }) {
+    TEditorForm form(300, 120);
+    form.Load("ab[cde] {L:link}{H:x}");
+    TWPCustomRtfEdit& edit = form.Edit();
+    edit.DragAndDropSupport = c.DragAndDrop;
+    edit.HyperLinkCursor = crHandPoint;
+    Perform(form, {'m', 0, c.Pos});
+    EXPECT_EQ(edit.Cursor(), c.Expected) << c.Pos << " " << c.DragAndDrop;
+    EXPECT_EQ(edit.NormalCursor(), crIBeam);
+  }
+}
+
 // A press whose OnMouseDown handler moves the focus elsewhere (as a dialog it opens does) goes no
 // further; the next press only gives the focus back, the one after it acts on the text again.
 TEST(MouseFocusTest, APressWhoseHandlerTookTheFocusDoesNotActOnTheText) {
