@@ -138,6 +138,21 @@ TEST(MouseCaretTest, AClickFocusesTheControlAndPutsTheCaretBeforeTheCharacter) {
   EXPECT_EQ(caret.y, form.Doc().LayoutToScreen(form.Doc().ParagraphByIndex(1)->FirstLine->Y));
 }
 
+// An object's frame window passes the mouse on to the control, its point moved into the control's
+// window, through the control's mouse operations.
+TEST(MouseCaretTest, MouseEventsPassedOnByAFrameSelectLikeTheWindowsOwn) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(300, 120);
+  form.Load("^Hello world/Second line");
+  TControl& control = form.Edit();
+  const POINT from = CharPoint(form.Doc(), 0, 1);
+  const POINT to = CharPoint(form.Doc(), 1, 2);
+  control.MouseDown(mbLeft, ssLeft, from.x, from.y);
+  control.MouseMove(ssLeft, to.x, to.y);
+  control.MouseUp(mbLeft, 0, to.x, to.y);
+  EXPECT_EQ(form.Dump(), "H[ello world/Se]^cond line");
+}
+
 TEST(MouseCaretTest, KeysThenTheMouseExtendTheSameSelection) {
   wintest::TWatchdog watchdog;
   TEditorForm form(300, 120);
