@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "base/exception.h"
+#include "base/scoped_value.h"
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
+#include "richtext/model/default_reader_writer.h"
 #include "tests/richtext/editor/win/clipboard_content.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "win/clipboard.h"
@@ -253,6 +256,23 @@ TEST_P(ClipboardBadDataTest, BadDataNeitherCrashesNorLosesTheSelection) {
 
 INSTANTIATE_TEST_SUITE_P(Data, ClipboardBadDataTest, ::testing::ValuesIn(kBadData),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ClipboardTest, AMissingReaderClassRaisesWithTheClipboardClosedAndPaintingBack) {
+  Form.Load("[ab]c");
+  const std::string before = Form.Dump();
+  PutOnClipboard({{CF_TEXT, cliptest::Text("plain")}});
+  const TScopedValue<std::string> reader(DefaultReaderWriter().TextReaderName, std::string("TNoSuchReader"));
+  try {
+    Edit.PasteFromClipboard();
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("TNoSuchReader"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Form.Dump(), before);
+  EXPECT_FALSE(Form.Doc().PaintLock);
+  EXPECT_TRUE(OpenClipboard(nullptr));
+  CloseClipboard();
+}
 
 TEST_F(ClipboardTest, ABogusObjectStreamIsDiscarded) {
   Form.Load("[ab]c");
