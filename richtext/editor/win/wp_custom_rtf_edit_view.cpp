@@ -104,6 +104,16 @@ void TWPCustomRtfEdit::SetScrollBarInfo(int bar, int range, int position, int pa
   info.nMax = range + page;
   info.nPage = static_cast<UINT>(page + 1);
   info.nPos = position;
+  // Every scroll and keystroke asks again. A new range or page makes the system lay the window's
+  // frame out again, which costs several milliseconds, so the bar is told only what changed.
+  SCROLLINFO shown{};
+  shown.cbSize = sizeof(shown);
+  shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  if (GetScrollInfo(Handle_, bar, &shown) && shown.nMin == info.nMin && shown.nMax == info.nMax &&
+      shown.nPage == info.nPage) {
+    if (shown.nPos == info.nPos) return;
+    info.fMask = SIF_POS;
+  }
   SetScrollInfo(Handle_, bar, &info, TRUE);
 }
 

@@ -1,0 +1,273 @@
+// The editor window control on the 500-page document (bench/support/bench_document.h) saved as RTF,
+// under Wine on real fonts: every figure is the time until the control's own WM_PAINT has ended.
+//   - open: a fresh control on a shown form reads the file and shows page 1;
+//   - keystrokes in the middle of the text: a character, Enter and Backspace, each a real key-down
+//     and key-up posted to the focused window and run through the message loop;
+//   - from page 400: Page Down, and the thumb dragged a page at a time (WM_VSCROLL SB_THUMBTRACK
+//     after the bar's thumb moved, as the bar does while the user drags it).
+// Prints each figure beside its target. Not a test: run by hand.
+//
+//   editor_timing [samples] [corpus file]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_document.h"
+#include "bench/support/bench_timing.h"
+#include "bench/support/win/wine_timing.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "richtext/formats/format_classes.h"
+#include "win/application.h"
+#include "win/canvas.h"
+#include "win/form.h"
+#include "win/windows_api.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+constexpr int kDefaultSamples = 200;
+constexpr int kWarmUp = 5;
+constexpr int kOpenSamples = 3;
+constexpr double kOpenTargetMilliseconds = 1500;
+constexpr int kStartPage = 400;
+// More rounds than any keystroke needs: a step that never paints still ends.
+constexpr int kMaxPumpRounds = 50;
+
+// The control, noting when each of its WM_PAINT messages has been handled.
+class TTimedEdit : public TWPCustomRtfEdit {
+ public:
+  using TWPCustomRtfEdit::TWPCustomRtfEdit;
+  int Paints = 0;
+  TClock::time_point LastPaintEnd;
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT result = TWPCustomRtfEdit::WndProc(message, wParam, lParam);
+    if (message == WM_PAINT) {
+      GdiFlush();
+      ++Paints;
+      LastPaintEnd = TClock::now();
+    }
+    return result;
+  }
+};
+
+// A shown form filled by one control of the benchmark window's size, as a program places it.
+struct TEditorWindow {
+  TEditorWindow() : Edit(new TTimedEdit(&Form)) {
+    Form.SetBounds(0, 0, TBenchDocument::kWindowWidth + 16, TBenchDocument::kWindowHeight + 40);
+    Edit->SetParent(&Form);
+    Edit->SetBorderStyle(bsNoBorder);
+    Edit->SetScrollBars(ssVertical);
+    Edit->SetBounds(0, 0, TBenchDocument::kWindowWidth, TBenchDocument::kWindowHeight);
+    Form.Show();
+    Application.ProcessMessages();
+  }
+  TForm Form{nullptr};
+  TTimedEdit* Edit;
+};
+
+// Handles messages until none waits: the posted keys, what they post in turn and the paint they
+// cause (Windows sends WM_PAINT once the queue is otherwise empty). Answers the time from `start`
+// to the end of the last paint, or to the end of the messages when nothing painted.
+double UntilPainted(TTimedEdit& edit, TClock::time_point start) {
+  const int paintsBefore = edit.Paints;
+  MSG message;
+  for (int round = 0; round < kMaxPumpRounds; ++round) {
+    Application.ProcessMessages();
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) break;
+  }
+  const TClock::time_point end = edit.Paints > paintsBefore ? edit.LastPaintEnd : TClock::now();
+  return Milliseconds(end - start);
+}
+
+double PressKey(TTimedEdit& edit, WORD key) {
+  const UINT scan = MapVirtualKeyA(key, 0);
+  const LPARAM flags = 1 | (static_cast<LPARAM>(scan) << 16);
+  const TClock::time_point start = TClock::now();
+  PostMessageA(edit.Handle(), WM_KEYDOWN, key, flags);
+  PostMessageA(edit.Handle(), WM_KEYUP, key, flags | (1U << 30) | (1U << 31));
+  return UntilPainted(edit, start);
+}
+
+void PrintFigure(const char* what, std::vector<double>& times, double target, const char* per) {
+  const double p99 = BenchPercentile(times, 99);
+  std::printf("  %s: p50 %.2f ms, p99 %.2f ms, max %.2f ms (target p99 < %.0f ms%s: %s)\n", what,
+              BenchPercentile(times, 50), p99, times.back(), target, per, p99 < target ? "met" : "MISSED");
+}
+
+// The benchmark document written as an RTF file; answers its name.
+std::string WriteBenchRtf(const std::string& prose) {
+  char folder[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  const std::string path = std::string(folder) + "kesto_editor_timing.rtf";
+  HDC screen = GetDC(nullptr);
+  {
+    TCanvas canvas(screen);
+    TBenchWindow window;
+    TWPRTFTextInput doc;
+    doc.Host = &window;
+    doc.SetCanvas(&canvas);
+    BuildBenchDocument(doc, prose, TimingFace);
+    doc.TextSaveFormat = "RTF";
+    doc.SaveToFile(path);
+    doc.SetCanvas(nullptr);
+    canvas.SetHandle(nullptr);
+  }
+  ReleaseDC(nullptr, screen);
+  return path;
+}
+
+// A fresh control on a shown form reads the file and paints page 1, a few times over.
+bool TimeOpening(const std::string& path) {
+  std::vector<double> times;
+  int pages = 0;
+  for (int n = 0; n < kOpenSamples; ++n) {
+    TEditorWindow window;
+    TTimedEdit& edit = *window.Edit;
+    const TClock::time_point start = TClock::now();
+    edit.LoadFromFile(path);
+    times.push_back(UntilPainted(edit, start));
+    pages = edit.GetPageCount();
+  }
+  std::printf("  the document: %d pages\n", pages);
+  PrintFigure("open the RTF file and paint page 1", times, kOpenTargetMilliseconds, "");
+  return BenchPercentile(times, 99) < kOpenTargetMilliseconds;
+}
+
+// Keystrokes in the middle paragraph; the text is left as it was found.
+bool TimeKeystrokes(TTimedEdit& edit, int samples) {
+  TWPRTFTextInput& doc = edit.Document();
+  TParagraph* middle = doc.ParagraphByIndex(TBenchDocument::kParagraphs / 2 + 1);
+  doc.Cursor = {middle, middle->FirstLine, middle->FirstLine->Length / 2};
+  edit.ShowCursor();
+  UntilPainted(edit, TClock::now());
+  const int paintsBefore = edit.Paints;
+  std::vector<double> character;
+  std::vector<double> backspace;
+  std::vector<double> enter;
+  for (int n = 0; n < kWarmUp + samples; ++n) {
+    const double typed = PressKey(edit, 'X');
+    const double erased = PressKey(edit, VK_BACK);
+    const double opened = PressKey(edit, VK_RETURN);
+    PressKey(edit, VK_BACK);  // joins the paragraphs again
+    if (n < kWarmUp) continue;
+    character.push_back(typed);
+    backspace.push_back(erased);
+    enter.push_back(opened);
+  }
+  std::printf("  %d keystrokes typed, %d WM_PAINT messages (keys paint as they are handled)\n",
+              4 * (kWarmUp + samples), edit.Paints - paintsBefore);
+  PrintFigure("a character typed mid-document", character, kFrameMilliseconds, "");
+  PrintFigure("Enter mid-document (every later page moves)", enter, kFrameMilliseconds, "");
+  PrintFigure("Backspace mid-document", backspace, kFrameMilliseconds, "");
+  return BenchPercentile(character, 99) < kFrameMilliseconds &&
+         BenchPercentile(enter, 99) < kFrameMilliseconds &&
+         BenchPercentile(backspace, 99) < kFrameMilliseconds;
+}
+
+// Page Down from page 400, one press a sample; starts again at page 400 once the text ends.
+bool TimePageDown(TTimedEdit& edit, int samples) {
+  std::vector<double> times;
+  for (int n = 0; n < kWarmUp + samples; ++n) {
+    if (n % 50 == 0) {
+      edit.GoToPage(kStartPage - 1);
+      UntilPainted(edit, TClock::now());
+    }
+    const double time = PressKey(edit, VK_NEXT);
+    if (n >= kWarmUp) times.push_back(time);
+  }
+  PrintFigure("Page Down from page 400", times, kFrameMilliseconds, " a page");
+  return BenchPercentile(times, 99) < kFrameMilliseconds;
+}
+
+// The two parts of a step that shows a new part of the text: the whole window painted again, and
+// the system drawing the vertical scroll bar with its thumb moved.
+void TimeScrollingParts(TTimedEdit& edit, int samples) {
+  std::vector<double> paints;
+  std::vector<double> bars;
+  HWND handle = edit.Handle();
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_POS;
+  GetScrollInfo(handle, SB_VERT, &info);
+  const int position = info.nPos;
+  for (int n = 0; n < kWarmUp + samples; ++n) {
+    TClock::time_point start = TClock::now();
+    InvalidateRect(handle, nullptr, FALSE);
+    const double paint = UntilPainted(edit, start);
+    start = TClock::now();
+    info.nPos = position + 1 - n % 2;
+    SetScrollInfo(handle, SB_VERT, &info, TRUE);
+    GdiFlush();
+    const double bar = Milliseconds(TClock::now() - start);
+    if (n < kWarmUp) continue;
+    paints.push_back(paint);
+    bars.push_back(bar);
+  }
+  std::printf("  their parts:\n");
+  PrintFigure("  the whole window painted again", paints, kFrameMilliseconds, "");
+  PrintFigure("  the scroll bar drawn with its thumb moved (by the system)", bars, kFrameMilliseconds, "");
+}
+
+// The thumb dragged down from page 400 a page's share of the bar at a time.
+bool TimeThumbDrag(TTimedEdit& edit, int samples) {
+  edit.GoToPage(kStartPage - 1);
+  UntilPainted(edit, TClock::now());
+  HWND handle = edit.Handle();
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  GetScrollInfo(handle, SB_VERT, &info);
+  const int start = info.nPos;
+  const int step = std::max(1, (info.nMax - info.nMin) / std::max(1, edit.GetPageCount()));
+  std::vector<double> times;
+  for (int n = 0; n < kWarmUp + samples; ++n) {
+    const int position = start + step * (n % 50);
+    const TClock::time_point begin = TClock::now();
+    // The bar moves its thumb while tracking and tells the window where it is.
+    SCROLLINFO moved{};
+    moved.cbSize = sizeof(moved);
+    moved.fMask = SIF_POS;
+    moved.nPos = position;
+    SetScrollInfo(handle, SB_VERT, &moved, TRUE);
+    PostMessageA(handle, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, position & 0xFFFF), 0);
+    const double time = UntilPainted(edit, begin);
+    if (n >= kWarmUp) times.push_back(time);
+  }
+  PostMessageA(handle, WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+  UntilPainted(edit, TClock::now());
+  std::printf("  thumb step: %d of the bar's %d units (shift %d)\n", step, info.nMax - info.nMin,
+              edit.VertBar().Shift);
+  PrintFigure("thumb dragged a page from page 400", times, kFrameMilliseconds, " a page");
+  return BenchPercentile(times, 99) < kFrameMilliseconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultSamples;
+  const std::string corpus = argc > 2 ? argv[2] : TimingCorpusPath();
+  RegisterFormatClasses();
+  const std::string path = WriteBenchRtf(ReadBenchProse(corpus));
+  std::printf("editor control under Wine, GDI metrics, %dx%d window, %d samples\n",
+              TBenchDocument::kWindowWidth, TBenchDocument::kWindowHeight, samples);
+  bool met = TimeOpening(path);
+  TEditorWindow window;
+  TTimedEdit& edit = *window.Edit;
+  edit.LoadFromFile(path);
+  edit.SetFocus();
+  UntilPainted(edit, TClock::now());
+  met = TimeKeystrokes(edit, samples) && met;
+  met = TimePageDown(edit, samples) && met;
+  met = TimeThumbDrag(edit, samples) && met;
+  TimeScrollingParts(edit, samples);
+  DeleteFileA(path.c_str());
+  return met ? 0 : 1;
+}
