@@ -25,6 +25,9 @@ bool& Flowing() {
 }  // namespace
 
 void TWPRTFTextPaint::UpdateEditBoxMode() {
+  // A new mode is no change: a state kept for a change that never came (or went with the copy
+  // when the modes went off) must not replace the text the new mode finds.
+  EditBoxSnapshot_ = false;
   const bool wanted = (EditBoxModes != 0 || MaxLength > 0) && EditBoxModes != wpemCheckCursorMovement;
   if (!wanted) {
     EditBoxCopy_.reset();

@@ -115,6 +115,20 @@ TEST_F(EditBoxTest, TextThatWasNotChangedByAnEditStaysInABoxItOverflows) {
   EXPECT_EQ(Dump(), "d/e/f/g^") << "a load after an earlier change was checked";
 }
 
+TEST_F(EditBoxTest, AStateKeptForAChangeThatNeverCameIsNotTakenBackWhenTheLimitReturns) {
+  doc.EditBoxModes = wpemLimitTextHeight;
+  doc.UpdateEditBoxMode();
+  Format("a^");
+  // A change was announced (the state before it kept) but nothing changed.
+  doc.SaveEditBoxState();
+  doc.EditBoxModes = 0;
+  doc.UpdateEditBoxMode();
+  Format("a/b/c^");
+  doc.EditBoxModes = wpemLimitTextHeight;
+  doc.UpdateEditBoxMode();
+  EXPECT_EQ(Dump(), "a/b/c^");
+}
+
 TEST_F(EditBoxTest, OverflowingLinesMoveToTheNextEditorWithTheCaret) {
   doc.EditBoxModes = wpemCheckTextFlow | wpemCheckCursorMovement;
   doc.UpdateEditBoxMode();
