@@ -20,6 +20,10 @@ void GoToParagraphStart(TWPRTFTextInput& doc, TParagraph* par) {
   doc.ScrollToCursor();
 }
 
+bool AtTextEnd(const TTextPosition& p) {
+  return p.Par->Next == nullptr && p.Line->Next == nullptr && p.Pos >= p.Line->Length;
+}
+
 // The word next to the cursor goes: the anchor at the cursor, the selection grown by a word.
 bool DeleteWord(TWPRTFTextInput& doc, bool before) {
   const TTextPosition at = doc.Cursor;
@@ -44,9 +48,13 @@ bool RunEdit(const TKeyCommand& command, TWPRTFTextInput& doc) {
       return DeleteWord(doc, true);
     case TKeyAction::kDeleteWordAfter:
       return DeleteWord(doc, false);
-    case TKeyAction::kTypeChar:
-      doc.InputText(std::string(1, static_cast<char>(command.Arg)));
+    case TKeyAction::kTypeChar: {
+      const char ch = static_cast<char>(command.Arg);
+      // Delete at the text's end finds nothing to delete, and no change follows.
+      if (ch == TWPRTFTextInput::kDelete && !doc.HasSelection() && AtTextEnd(doc.Cursor)) return false;
+      doc.InputText(std::string(1, ch));
       return true;
+    }
     default:
       return false;
   }

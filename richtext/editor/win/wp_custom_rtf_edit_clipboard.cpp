@@ -8,6 +8,7 @@
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
+#include "richtext/editor/win/selects_text.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_clipboard_transfer.h"
 #include "richtext/model/default_reader_writer.h"
@@ -127,7 +128,7 @@ void TWPCustomRtfEdit::CutToClipboard() {
     });
     return;
   }
-  if (!doc.HasSelection()) return;
+  if (!SelectsText(doc)) return;
   // A refused copy, or one that put nothing on the clipboard, must not lose the text.
   if (!CopySelection() || !MayEditAtCursor()) return;
   RunEdit([&] { return doc.DeleteSelection(); });

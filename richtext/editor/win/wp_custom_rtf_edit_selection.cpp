@@ -1,5 +1,6 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
+#include "richtext/editor/win/selects_text.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/layout/paint_mode.h"
 
@@ -69,7 +70,7 @@ bool TWPCustomRtfEdit::DeleteSelectionInView() {
   if ((EditOptions_ & wpNoEditOutsideTable) &&
       (doc.Cursor.Par == nullptr || !(doc.Cursor.Par->Flags & parInTable)))
     return false;
-  if (!doc.HasSelection() && doc.MarkedCellCount == 0) return false;
+  if (!SelectsText(doc) && doc.MarkedCellCount == 0) return false;
   UpdateCurrentAttr();
   const bool deleted = doc.DeleteSelection();
   doc.ScrollToCursor();

@@ -74,6 +74,7 @@ TEST_F(KeyDispatchTest, KeysAndCharactersEditTheDocument) {
       {"^abc def", {Key(kDelete, kCtrl)}, "^def", "changing change "},
       {"^", {Key(kBack, kCtrl)}, "^", "changing "},  // nothing to delete: no change follows
       {"ab^", {Key(kDelete, kCtrl)}, "ab^", "changing "},
+      {"ab^", {Key(kDelete)}, "ab^", "changing "},
       {"a[bc]^d", {Key(kDelete, kShift), Key(kInsert, kShift)}, "a[bc]^d", "cut paste "},
   });
 }
