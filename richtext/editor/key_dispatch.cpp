@@ -1,9 +1,11 @@
 #include "richtext/editor/key_dispatch.h"
 
+#include <cstdint>
 #include <string>
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/editor_input_host.h"
+#include "richtext/editor/selects_text.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/model/word_delimiters.h"
 
@@ -20,9 +22,24 @@ void GoToParagraphStart(TWPRTFTextInput& doc, TParagraph* par) {
   doc.ScrollToCursor();
 }
 
-bool AtTextEnd(const TTextPosition& p) {
-  return p.Par->Next == nullptr && p.Line->Next == nullptr && p.Pos >= p.Line->Length;
-}
+// What a deletion key changed shows at the cursor: its paragraph is another one (a join), or that
+// paragraph's characters, numbering or page break are. Backspace at the start of the text or of a
+// cell and Delete at the text's end change none of them.
+struct TCursorParagraphMark {
+  explicit TCursorParagraphMark(const TWPRTFTextInput& doc)
+      : Par(doc.Cursor.Par),
+        NumberStyle(Par->NumberStyle),
+        NumberLevel(Par->NumberLevel),
+        PageBreak((Par->Flags & parPageBreak) != 0) {
+    for (const TLine* line = Par->FirstLine; line != nullptr; line = line->Next) Length += line->Length;
+  }
+  bool operator==(const TCursorParagraphMark&) const = default;
+  const TParagraph* Par;
+  std::uint8_t NumberStyle;
+  std::uint8_t NumberLevel;
+  bool PageBreak;
+  int Length = 0;
+};
 
 // The word next to the cursor goes: the anchor at the cursor, the selection grown by a word.
 bool DeleteWord(TWPRTFTextInput& doc, bool before) {
@@ -50,10 +67,14 @@ bool RunEdit(const TKeyCommand& command, TWPRTFTextInput& doc) {
       return DeleteWord(doc, false);
     case TKeyAction::kTypeChar: {
       const char ch = static_cast<char>(command.Arg);
-      // Delete at the text's end finds nothing to delete, and no change follows.
-      if (ch == TWPRTFTextInput::kDelete && !doc.HasSelection() && AtTextEnd(doc.Cursor)) return false;
+      const bool deletes = ch == TWPRTFTextInput::kBackspace || ch == TWPRTFTextInput::kDelete;
+      if (!deletes || SelectsText(doc)) {
+        doc.InputText(std::string(1, ch));
+        return true;
+      }
+      const TCursorParagraphMark before(doc);
       doc.InputText(std::string(1, ch));
-      return true;
+      return doc.Cursor.Par == nullptr || !(TCursorParagraphMark(doc) == before);
     }
     default:
       return false;

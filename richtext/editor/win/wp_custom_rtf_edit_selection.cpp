@@ -1,6 +1,6 @@
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/selects_text.h"
 #include "richtext/editor/text_access.h"
-#include "richtext/editor/win/selects_text.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/layout/paint_mode.h"
 

@@ -74,7 +74,14 @@ TEST_F(KeyDispatchTest, KeysAndCharactersEditTheDocument) {
       {"^abc def", {Key(kDelete, kCtrl)}, "^def", "changing change "},
       {"^", {Key(kBack, kCtrl)}, "^", "changing "},  // nothing to delete: no change follows
       {"ab^", {Key(kDelete, kCtrl)}, "ab^", "changing "},
-      {"ab^", {Key(kDelete)}, "ab^", "changing "},
+      {"ab^", {Key(kDelete)}, "ab^", "changing "},  // nothing to delete: no change follows
+      {"^ab", {Key(kBack)}, "^ab", "changing "},
+      {"<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd",
+       {Key(kBack)},
+       "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd",
+       "changing "},
+      {"<num=1>^", {Key(kBack)}, "^", "changing change "},  // the number goes
+      {"[]^ab", {Key(kBack)}, "^ab", "changing "},          // a selection whose ends meet
       {"a[bc]^d", {Key(kDelete, kShift), Key(kInsert, kShift)}, "a[bc]^d", "cut paste "},
   });
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/selects_text.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
@@ -37,8 +38,8 @@ enum class TKind {
   Other,
   // May change the text, so asks the change check; Modified follows whether the text changed.
   Edits,
-  // As Edits, but an attribute set on a selection counts as a change even where the dump (which
-  // shows few attribute parts) sees none.
+  // As Edits, but what it changes may lie beyond the dump, which shows few attribute parts and no
+  // paragraph end attributes: an attribute set on a selection, an undone or redone step.
   Styles,
   // Replaces the text unasked and leaves Modified alone.
   Loads,
@@ -96,12 +97,12 @@ const TStep kSteps_[] = {
        f.Edit().ClearSelection();
        return std::string();
      }},
-    {"Undo", TKind::Edits,
+    {"Undo", TKind::Styles,
      [](TEditorForm& f, TRandom&) {
        f.Edit().Undo();
        return std::string();
      }},
-    {"Redo", TKind::Edits,
+    {"Redo", TKind::Styles,
      [](TEditorForm& f, TRandom&) {
        f.Edit().Redo();
        return std::string();
@@ -173,6 +174,8 @@ std::string RunSeed(std::uint32_t seed) {
     const bool refused = !edit.CanModify();
     const std::string before = form.Dump();
     const std::string textBefore = DumpChain(form.Doc().FirstPar);
+    // Replacing selected text is an edit even where the new text equals the old.
+    const bool selected = SelectsText(form.Doc());
     edit.Modified = false;
     log += std::string(step.Name) + " " + step.Run(form, random) + (refused ? " (refused)" : "") + "\n";
     const std::string text = DumpChain(form.Doc().FirstPar);
@@ -185,7 +188,7 @@ std::string RunSeed(std::uint32_t seed) {
       fault = "a step that is no edit changed the text";
     if (fault.empty() && !edits && edit.Modified) fault = "a step that is no edit set Modified";
     if (fault.empty() && edits && changed && !edit.Modified) fault = "a change did not set Modified";
-    if (fault.empty() && step.Kind == TKind::Edits && !changed && edit.Modified)
+    if (fault.empty() && step.Kind == TKind::Edits && !selected && !changed && edit.Modified)
       fault = "an edit that changed nothing set Modified";
     if (!fault.empty()) return log + fault + "\nbefore " + before + "\nafter  " + form.Dump();
   }
@@ -195,7 +198,7 @@ std::string RunSeed(std::uint32_t seed) {
 TEST(RandomControlTest, RefusedStepsChangeNothingAndEveryStepKeepsTheDocumentSound) {
   wintest::TWatchdog watchdog;
   // Fixed seeds: the same runs every time.
-  for (std::uint32_t seed = 1; seed <= 12; ++seed) ASSERT_EQ(RunSeed(seed), "");
+  for (std::uint32_t seed = 1; seed <= 25; ++seed) ASSERT_EQ(RunSeed(seed), "");
 }
 
 }  // namespace
