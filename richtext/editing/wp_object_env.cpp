@@ -120,9 +120,9 @@ TWPObject* TWPObjectEnv::GetSelectedObject() const {
 void TWPObjectEnv::DeleteSelected() {
   if (Layer_.SelectedObjectId == 0) return;
   const int id = Layer_.SelectedObjectId;
-  Deselect();
+  // The document lets go of the record (and its frame) before the record is freed.
+  Layer_.SelectObject(nullptr);
   DeleteObjectRecord(Layer_.FindObject(id));
-  Layer_.SelectedObjectId = 0;
   Layer_.InvalidateVisible();
 }
 
@@ -136,7 +136,10 @@ void TWPObjectEnv::DeleteObjectRecord(TTextObj* record) {
   const bool floating = IsFloating(*record);
   Layer_.DeleteObject(id);
   if (floating) Layer_.Invalidate();
+  RemovePlaceholders(id);
+}
 
+bool TWPObjectEnv::RemovePlaceholders(int id) {
   bool removed = false;
   for (TParagraph* par = Layer_.FirstPar; par != nullptr; par = par->Next) {
     // Each deletion may join lines, so the search starts again from the paragraph's first line.
@@ -150,6 +153,7 @@ void TWPObjectEnv::DeleteObjectRecord(TTextObj* record) {
     }
   }
   if (removed) Layer_.Reformat(0);
+  return removed;
 }
 
 void TWPObjectEnv::MoveFrame(int dx, int dy) {

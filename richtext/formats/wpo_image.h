@@ -11,6 +11,7 @@
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/rtf_picture_object.h"
 #include "richtext/formats/wpo_picture.h"
+#include "richtext/layout/canvas_painted_object.h"
 #include "richtext/model/wp_object_image.h"
 
 // What painting a picture did: whether the picture was drawn at all (false when the platform cannot
@@ -63,7 +64,10 @@ struct TWPOBitmapCanvasSeam {
 // Trust rule: picture data from RTF, HTML, files and object streams is outside input. Data that
 // does not match its headers leaves the object without a picture (it paints a placeholder and
 // writes nothing) rather than handing the platform a wrong size.
-class TWPOImage : public TWPOImageObject, public TWPRtfPictureObject, public TWPHTMLObject {
+class TWPOImage : public TWPOImageObject,
+                  public TWPRtfPictureObject,
+                  public TWPHTMLObject,
+                  public TCanvasPaintedObject {
  public:
   using TWPOImageObject::TWPOImageObject;
 
@@ -89,6 +93,8 @@ class TWPOImage : public TWPOImageObject, public TWPRtfPictureObject, public TWP
   // The picture stretched into the rectangle, or without one a placeholder: the placement's extra
   // text, the object's name or "<Graphic>".
   virtual void PaintOn(TCustomCanvas& canvas, const TRect& rect);
+  // How the editor's paint layer draws the picture where the text places it.
+  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override { PaintOn(canvas, rect); }
 
   // RTF: a linked picture as an INCLUDEPICTURE field, an embedded one as a picture group whose data
   // goes through the writer's hexadecimal output. A failed write sets the writer's Status.

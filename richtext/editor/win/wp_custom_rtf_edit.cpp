@@ -1,5 +1,6 @@
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 
+#include "richtext/editing/frame_host.h"
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/mouse_selection.h"
@@ -19,7 +20,7 @@ TWPCustomRtfEdit::TWPCustomRtfEdit(TComponent* owner)
   TWPRTFTextInput& doc = Document();
   doc.EditorControl = this;
   doc.Host = Host_.get();
-  ObjectEnv_ = std::make_unique<TWPObjectEnv>(doc, nullptr);
+  ObjectEnv_ = std::make_unique<TWPObjectEnv>(doc, MakeObjectFrame());
   ObjectEnv_->ChangeCheck = [this] { return Changing(); };
   ObjectEnv_->ReformatControl = [this] { Reformat(); };
   // No window yet: the document measures and paints nothing until CreateWnd gives it the canvas.
@@ -87,6 +88,8 @@ void TWPCustomRtfEdit::HookDocument() {
   doc.CursorChangedHook = [this] { UpdateCurrentAttr(); };
   doc.DeleteMarkedCellsHook = [this] { DeleteMarkedCells(); };
   Background().OnChange = [this] { BackgroundChanged(); };
+  HookObjectEvents();
+  HookSpecialTextPresets(true);
 }
 
 void TWPCustomRtfEdit::UnhookDocument() {
@@ -102,6 +105,9 @@ void TWPCustomRtfEdit::UnhookDocument() {
   doc.CursorChangedHook = nullptr;
   doc.DeleteMarkedCellsHook = nullptr;
   Background().OnChange = nullptr;
+  doc.BackgroundImage = nullptr;
+  UnhookObjectEvents();
+  HookSpecialTextPresets(false);
 }
 
 // ---- Change protocol ----
@@ -248,10 +254,6 @@ void TWPCustomRtfEdit::ClearText() {
 }
 
 // ---- Slots ----
-
-void TWPCustomRtfEdit::BackgroundChanged() {
-  Invalidate();
-}
 
 void TWPCustomRtfEdit::DoHyperLinkEvent(const std::string& text, const std::string& stamp, int LineNumber) {
   if (HyperLinkEvent) HyperLinkEvent(this, text, stamp, LineNumber);

@@ -11,13 +11,18 @@
 #include "richtext/editor/win/wp_custom_rtf_edit_print.h"
 #include "richtext/layout/caret.h"
 #include "richtext/model/par_props.h"
+#include "richtext/model/text_obj.h"
+#include "richtext/model/wp_events.h"
+#include "richtext/model/wp_object.h"
 #include "richtext/model/wp_types.h"
 #include "richtext/model/wprtf_text_io.h"
 #include "win/canvas.h"
 #include "win/edit.h"
 #include "win/memo.h"
 
+class TWPFrameHost;
 class TWPObjectEnv;
+class TWPObjectFrameView;
 class TWPRTFTextIo;
 class TWPRtfStrings;
 class TWPEditHost;
@@ -52,6 +57,12 @@ using TWPClipboardOptions = std::uint8_t;
 using TWPMouseDownRightEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y, int pos,
                        int len, std::string& text, TAttr& atr)>;
+using TTextObjectMouseEvent = std::function<void(TObject* Sender, PTTextObj pobj, TWPObject* obj,
+                                                 TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TTextObjectClickEvent =
+    std::function<void(TObject* Sender, PTTextObj pobj, TWPObject* obj, bool& ignore)>;
+using TTextObjectResizeEvent = std::function<void(TObject* Sender, PTTextObj pobj, TWPObject* obj)>;
+using TWPTextObjectEditEvent = std::function<void(TObject* Sender, PTTextObj pobj, bool Editing)>;
 
 // The window in which a rich-text document is shown and edited. The control owns no text of its
 // own: its document (the print base's editing layer) formats, paints and edits; the control tells
@@ -343,7 +354,6 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void ToolbarCommand(TObject*, TWpSelNr&, const std::string&, int, int, int) override {}
   void ToolbarSelection(TObject*, TWpSelNr&, const std::string&, int) override {}
   bool SaveTextToStream(TStream& Stream) override;
-  void BackgroundChanged() override;
   virtual void Deactivate() {}
   virtual void UpdateStatus(int Flags) { (void)Flags; }
   virtual void DoHyperLinkEvent(const std::string& text, const std::string& stamp, int LineNumber);
@@ -401,6 +411,68 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // After a mouse event's handler took the focus away (it opened a dialog): handles the messages
   // waiting with the mouse shut off, so the press that closes the dialog only gives the focus back.
   void FlushPendingMessages();
+  // ---- In-text objects ----
+  // A further click on an object within this many milliseconds of the last one activates it.
+  static constexpr std::uint64_t kSecondClickMs = 500;
+  // The document asks for every object it creates or loads: events wired, linked data loaded.
+  virtual void PrepareTextObject(TWPObjectBase* Obj, bool& CallAgain);
+  // The placement of a mouse-sensitive object painted at the window point; text fields are not found.
+  PTTextObj TextObjectAt(int X, int Y);
+  // An object's in-place control forwards its mouse events here (its Tag names the object).
+  virtual void DoTextObjectMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  virtual void DoTextObjectMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void DoTextObjectMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void DoTextObjectClick(TObject* Sender);
+  // The user dropped a floating object's move frame at the window point (unzoomed pixels from the
+  // page's origin) or moved an object to another text position. Both ask Changing.
+  void TextObjectMoved(PTTextObj Placement, int X, int Y);
+  void TextObjectReplaced(PTTextObj Placement, TParagraph* Paragraph, int Offset);
+  // Deletes the selected object (asks Changing); nothing without one.
+  void DeleteSelectedObject();
+  // What the control's mouse handling calls for the window point (client pixels): true when an
+  // object under it took the event, so the text does not. Over an object, `Cursor` is the one to show.
+  bool TextObjectMouseMove(TShiftState Shift, int X, int Y, TCursor& Cursor);
+  bool TextObjectMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  bool TextObjectMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // A click at the point; `EditClick` when it was the second click of a system double click. True
+  // when an object was there (the control's own OnClick then does not run).
+  bool TextObjectClick(int X, int Y, bool EditClick);
+  // The object the last object event concerned, and the one the last object click activated.
+  TWPObject* CurrentObject() const { return CurrentObject_; }
+  TWPObject* LastActivatedObject() const { return LastActivatedObject_; }
+  void SetOnTextObjectSelect(TWPTextObjectSelectEvent handler);
+  void SetOnTextObjectEdit(TWPTextObjectEditEvent handler);
+
+  TTextObjectMouseEvent OnTextObjectMouseMove;
+  TTextObjectMouseEvent OnTextObjectMouseDown;
+  TTextObjectMouseEvent OnTextObjectMouseUp;
+  TTextObjectClickEvent OnTextObjectClick;
+  TTextObjectResizeEvent OnTextObjectMove;
+  TTextObjectCheckPropertiesEvent OnTextObjectCheckProperties;
+  TWPTextObjectLoadStreamEvent OnTextObjectLoadStreamEvent;
+  THTMLBitmapRequestEvent OnHTMLBitmapRequest;
+  // Milliseconds of a steady clock for the second-click window; tests set their own.
+  std::function<std::uint64_t()> ObjectClickClock;
+
+  // ---- Background and special texts ----
+  // The picture tiled behind the text. Setting a metafile raises "Please use only bitmaps" and keeps
+  // the background; null clears it.
+  TPicture& BackgroundImage() { return Background(); }
+  void SetBackgroundImage(const TPicture* value);
+  // The document's background follows the picture (or, transparent, the window's screen).
+  void UpdateBackground();
+  void ClearBackgroundImage();
+  void BackgroundChanged() override;
+  bool BackgroundScrolling() const { return BackgroundScrolling_; }
+  void SetBackgroundScrolling(bool value);
+  // The parent shows through where the document paints no paper; the window is made again.
+  bool Transparent() const { return Transparent_; }
+  void SetTransparent(bool value);
+  // Whether insert points and automatic text show as points; reformats when the text has any.
+  void SetShowInsertPoints(bool value);
+  // The window y of the first page start at or after the cursor line (unless AllowBelow, one that
+  // ends above the window's bottom) and the page height, both in layout units.
+  void GetCursorPageTop(bool AllowBelow, int& Top, int& PageHeight);
 
  protected:
   void CreateParams(TCreateParams& params) override;
@@ -569,4 +641,42 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   bool FocusLostInHandler_ = false;
   bool MouseSuppressed_ = false;
   bool TakeFocusOnNextPress_ = false;
+
+  // ---- In-text objects ----
+  // The move and resize frame the object environment puts round the selected object.
+  std::unique_ptr<TWPObjectFrameView> MakeObjectFrame();
+  void HookObjectEvents();
+  void UnhookObjectEvents();
+  // Loads an object's data held outside the document, through the events or from its file.
+  void LoadLinkedData(TWPObject& object);
+  bool LoadFromBitmapRequest(TWPObject& object);
+  void LoadLinkedFile(TWPObject& object);
+  // The object whose placement holds the window point, with the point relative to its screen
+  // rectangle; null when none.
+  TWPObject* ObjectUnder(int X, int Y, PTTextObj& record, TPoint& local);
+  // The object under the window point (objects selectable), after `event` got the point relative to
+  // it; null when none.
+  TWPObject* MouseOnObject(const TTextObjectMouseEvent& event, TMouseButton Button, TShiftState Shift, int X,
+                           int Y);
+  // The record and object an in-place control's Tag names, when that object is in this document.
+  TWPObject* ObjectOfControl(TObject* Sender, PTTextObj& record);
+  void FireObjectMouse(const TTextObjectMouseEvent& event, TObject* Sender, TMouseButton Button,
+                       TShiftState Shift, int X, int Y);
+  void ApplyObjectMove(PTTextObj Placement, int X, int Y);
+  TWPObject* CurrentObject_ = nullptr;
+  TWPObject* LastActivatedObject_ = nullptr;
+  std::uint64_t SecondClickUntil_ = 0;
+  TWPObject* LoadingObject_ = nullptr;
+  std::unique_ptr<TWPFrameHost> FrameHost_;
+  TWPTextObjectEditEvent OnTextObjectEdit_;
+
+  // ---- Background and special texts ----
+  // A transparent window takes the screen under the update rectangle as its background first.
+  void TakeScreenBackground(const TRect& area);
+  void HookSpecialTextPresets(bool hook);
+  void SpecialTextChanged(WrtStyle kind, bool reformat);
+  bool Transparent_ = false;
+  bool BackgroundScrolling_ = true;
+  // The document's background: a copy of the picture's bitmap, or the transparent window's screen.
+  TBitmap BackgroundBitmap_;
 };

@@ -50,6 +50,7 @@ void TWPCustomRtfEdit::HandlePaint() {
   doc.SetHeight(ClientHeight());
   const TRect client = ClientRect();
   const TRect area{update.left, update.top, update.right, update.bottom};
+  TakeScreenBackground(partial ? area : client);
   if (partial &&
       !(area.Left <= 0 && area.Top <= 0 && area.Right >= client.Right && area.Bottom >= client.Bottom)) {
     doc.PaintArea({doc.ScreenToLayout(area.Left), doc.ScreenToLayout(area.Top),

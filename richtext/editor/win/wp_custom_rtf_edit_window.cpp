@@ -16,6 +16,8 @@ void TWPCustomRtfEdit::CreateParams(TCreateParams& params) {
   if (ScrollBars_ == ssVertical || ScrollBars_ == ssBoth) params.Style |= WS_VSCROLL;
   if (ScrollBars_ == ssHorizontal || ScrollBars_ == ssBoth) params.Style |= WS_HSCROLL;
   if (AcceptFiles_) params.ExStyle |= WS_EX_ACCEPTFILES;
+  // Painted after its siblings and parent, so the screen under it is theirs when it paints.
+  if (Transparent_) params.ExStyle |= WS_EX_TRANSPARENT;
   if (BorderStyle_ == bsSingleBorder) params.Style |= WS_BORDER;
 }
 

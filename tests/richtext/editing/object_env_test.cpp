@@ -81,6 +81,19 @@ TEST_F(ObjectEnvTest, DeletingAnObjectRemovesEveryPlaceholderOfIt) {
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
+TEST_F(ObjectEnvTest, DeletingTheSelectedObjectLeavesTheDocumentWithoutASelectedRecord) {
+  Format("a{O5}b^");
+  Give(5, 300, 300);
+  doc.SelectObject(doc.FindObject(5));
+  env->DeleteSelected();
+  EXPECT_EQ(Dump(), "ab^");
+  // The freed record must not stay the document's selected one.
+  EXPECT_EQ(doc.SelectedObjectRecord, nullptr);
+  EXPECT_EQ(doc.SelectedObjectComponent, nullptr);
+  EXPECT_EQ(doc.SelectedObjectId, 0);
+  EXPECT_FALSE(frame->Shown);
+}
+
 TEST_F(ObjectEnvTest, SelectingFramesTheObjectUnlessFramesAreHidden) {
   Format("a{O5}b^");
   TWPObject* object = Give(5, 300, 300);

@@ -83,6 +83,10 @@ void DragTheCellBorder(TEditorForm& form) {
   doc.MoveCursor(TWPRTFTextInput::mcDocumentStart, false);
 }
 
+void SelectFirstObject(TEditorForm& form) {
+  form.Doc().SelectObject(form.Doc().FindObject(1));
+}
+
 const TEntryPoint kEntryPoints[] = {
     {"InsertText", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertText("xy"); }, true},
     {"InsertTextEmpty", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().InsertText(""); }, false},
@@ -159,6 +163,12 @@ const TEntryPoint kEntryPoints[] = {
      RightClickTheSecondWord, false},
     {"ColumnResizeByMouse", "<cell,next,w=100,l=0>ab/<cell,prev,w=155,l=100>cd/below", Nothing,
      DragTheCellBorder, true},
+    {"DeleteSelectedObject", "ab{O1}^c", SelectFirstObject,
+     [](TEditorForm& f) { f.Edit().DeleteSelectedObject(); }, true},
+    {"DeleteSelectedObjectWithoutSelection", "ab{O1}^c", Nothing,
+     [](TEditorForm& f) { f.Edit().DeleteSelectedObject(); }, false},
+    {"TextObjectReplaced", "ab{O1}^c", Nothing,
+     [](TEditorForm& f) { f.Edit().TextObjectReplaced(f.Doc().FindObject(1), f.Doc().FirstPar, 0); }, true},
 };
 
 // Who may change the text: nobody (read-only), nobody because the edit box may not grow and its

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "base/exception.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/win/picture_probe.h"
+#include "tests/support/win/window_shot.h"
+#include "win/picture.h"
+
+namespace {
+
+constexpr COLORREF kGreen = RGB(0, 160, 0);
+
+COLORREF WindowPixel(HWND window, int x, int y) {
+  HDC dc = GetDC(window);
+  const COLORREF c = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return c;
+}
+
+bool IsDark(COLORREF c) {
+  return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100;
+}
+
+// How many pixels of a row of the window are green.
+int GreenPixels(HWND window, int y, int width) {
+  int green = 0;
+  for (int x = 0; x < width; ++x) green += WindowPixel(window, x, y) == kGreen ? 1 : 0;
+  return green;
+}
+
+void FillGreen(TPicture& picture) {
+  TBitmap& bitmap = picture.Bitmap();
+  bitmap.SetSize(8, 8);
+  bitmap.Canvas().Brush.Color = static_cast<TColor>(kGreen);
+  bitmap.Canvas().FillRect({0, 0, 8, 8});
+}
+
+TEST(BackgroundImageTest, ABitmapIsPaintedUnderTheTextAndClearingItBringsBackThePaper) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(240, 80);
+  form.Load("Hello world");
+  TWPCustomRtfEdit& edit = form.Edit();
+  TPicture picture;
+  FillGreen(picture);
+  edit.SetBackgroundImage(&picture);
+  edit.Repaint();
+  wintest::Pump();
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_background").empty());
+
+  TWPRTFTextInput& doc = form.Doc();
+  const TLine* line = doc.FirstPar->FirstLine;
+  const int below = doc.LayoutToScreen(line->Y + line->Height) + 10;
+  // Below the text the background shows all the way; on the line the glyphs stay dark over it.
+  EXPECT_EQ(GreenPixels(edit.Handle(), below, 240), 240);
+  const int middle = doc.LayoutToScreen(line->Y + line->Height / 2);
+  int dark = 0;
+  for (int x = 0; x < 120; ++x) dark += IsDark(WindowPixel(edit.Handle(), x, middle)) ? 1 : 0;
+  EXPECT_GT(dark, 5);
+  EXPECT_GT(GreenPixels(edit.Handle(), middle, 240), 100);
+
+  edit.ClearBackgroundImage();
+  edit.Repaint();
+  wintest::Pump();
+  EXPECT_EQ(edit.BackgroundImage().Graphic(), nullptr);
+  EXPECT_EQ(GreenPixels(edit.Handle(), below, 240), 0);
+}
+
+TEST(BackgroundImageTest, AMetafileIsRefusedAndTheBackgroundStaysAsItWas) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(240, 80);
+  form.Load("Hello world");
+  TWPCustomRtfEdit& edit = form.Edit();
+  TPicture bitmap;
+  FillGreen(bitmap);
+  edit.SetBackgroundImage(&bitmap);
+  TPicture metafile;
+  wintest::RecordHalfRed(metafile.Metafile(), 20, 20);
+  try {
+    edit.SetBackgroundImage(&metafile);
+    ADD_FAILURE() << "a metafile background was taken";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Please use only bitmaps");
+  }
+  EXPECT_TRUE(edit.BackgroundImage().HasBitmap());
+  edit.Repaint();
+  wintest::Pump();
+  EXPECT_EQ(GreenPixels(edit.Handle(), 70, 240), 240);
+
+  // Null clears it.
+  edit.SetBackgroundImage(nullptr);
+  EXPECT_EQ(edit.BackgroundImage().Graphic(), nullptr);
+  EXPECT_EQ(form.Doc().BackgroundImage, nullptr);
+}
+
+TEST(TransparentControlTest, TheWindowIsMadeAgainTransparentAndBackgroundScrollingComesBack) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(240, 80);
+  form.Load("Hello world");
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetBackgroundScrolling(true);
+  const HWND before = edit.Handle();
+  edit.SetTransparent(true);
+  EXPECT_NE(edit.Handle(), before);
+  EXPECT_NE(GetWindowLongA(edit.Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT, 0);
+  // The parent's screen is the background; it does not scroll with the text.
+  EXPECT_FALSE(form.Doc().BackgroundScrolling);
+  wintest::Pump();
+
+  edit.SetTransparent(false);
+  EXPECT_EQ(GetWindowLongA(edit.Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT, 0);
+  EXPECT_TRUE(form.Doc().BackgroundScrolling);
+  EXPECT_EQ(form.Doc().BackgroundImage, nullptr);
+}
+
+}  // namespace

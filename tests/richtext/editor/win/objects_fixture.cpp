@@ -1,0 +1,38 @@
+#include "tests/richtext/editor/win/objects_fixture.h"
+
+#include "richtext/editing/wp_object_env.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "tests/support/win/win_test_support.h"
+
+namespace {
+
+constexpr int kObjectWidthTW = 1500;  // 100 pixels at 96 per inch
+constexpr int kObjectHeightTW = 750;
+
+}  // namespace
+
+TControlledObject::TControlledObject() {
+  Control.Tag = reinterpret_cast<std::intptr_t>(this);
+}
+
+TTextObj* TObjectForm::Insert(std::unique_ptr<TWPObject> object, const std::string& streamName) {
+  object->WidthTW = kObjectWidthTW;
+  object->HeightTW = kObjectHeightTW;
+  object->SizeGiven = true;
+  const int id = Edit().GetObjectEnv().InsertObjectEx(std::move(object), "", 0, streamName);
+  Edit().Reformat();
+  Edit().Invalidate();
+  wintest::Pump();
+  return Doc().FindObject(id);
+}
+
+TRect TObjectForm::PaintedRect(const TTextObj* record) {
+  TWPRTFTextInput& doc = Doc();
+  for (const auto& entry : doc.PaintedObjects()) {
+    if (entry.Record != record) continue;
+    const int left = doc.LayoutToScreen(entry.X + doc.XOffset);
+    const int top = doc.LayoutToScreen(entry.Y - doc.YOffset);
+    return {left, top, left + doc.LayoutToScreen(entry.Width), top + doc.LayoutToScreen(entry.Height)};
+  }
+  return {};
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/formats/wpo_image.h"
+#include "richtext/model/win/object_pictures.h"
+#include "tests/richtext/editor/win/objects_fixture.h"
+#include "tests/support/win/window_shot.h"
+#include "win/bitmap.h"
+
+// What the editor window shows, read back from the screen and compared with where the engine says
+// it put things. Each test leaves its picture in the screenshot folder.
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class TScreen {
+ public:
+  explicit TScreen(HWND window) : Window_(window), Dc_(GetDC(window)) { GdiFlush(); }
+  ~TScreen() { ReleaseDC(Window_, Dc_); }
+  TScreen(const TScreen&) = delete;
+  TScreen& operator=(const TScreen&) = delete;
+  COLORREF At(int x, int y) const { return GetPixel(Dc_, x, y); }
+  bool Ink(int x, int y) const {
+    const COLORREF c = At(x, y);
+    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128;
+  }
+  // The rightmost column with ink between the rows, -1 for none.
+  int RightmostInk(int top, int bottom, int width) const {
+    for (int x = width - 1; x >= 0; --x)
+      for (int y = top; y < bottom; ++y)
+        if (Ink(x, y)) return x;
+    return -1;
+  }
+
+ private:
+  HWND Window_;
+  HDC Dc_;
+};
+
+void Show(TWPCustomRtfEdit& edit) {
+  edit.Invalidate();
+  wintest::Pump();
+}
+
+TEST(EditorScreenshotTest, TableGridLinesStandAtTheCellEdgesTheLayoutComputes) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(700, 120);
+  form.Edit().SetViewOptions(form.Edit().ViewOptions() | wpShowGridlines);
+  form.Load("above/<cell,next,w=127,l=0>x/<cell,prev,w=128,l=127>y/below");
+  TWPCustomRtfEdit& edit = form.Edit();
+  Show(edit);
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_table").empty());
+  TWPRTFTextInput& doc = form.Doc();
+  const TScreen screen(edit.Handle());
+  for (int index : {1, 2}) {
+    TParagraph* cell = doc.ParagraphByIndex(index);
+    const int edge = doc.LayoutToScreen(doc.GetTextLeft(cell, true) - doc.XOffset);
+    const int top = doc.LayoutToScreen(cell->FirstLine->Y - doc.YOffset);
+    const int bottom = top + doc.LayoutToScreen(cell->FirstLine->Height);
+    int marked = 0;
+    for (int y = top; y < bottom; ++y) marked += screen.At(edge, y) != screen.At(edge, 1) ? 1 : 0;
+    EXPECT_GT(marked, 0) << "cell " << index << " at x " << edge << " start "
+                         << doc.LineStartX(cell, cell->FirstLine) << " left " << doc.GetTextLeft(cell, false)
+                         << " page " << doc.LeftPageOffset << " print " << doc.PrintOffsetX << " xo "
+                         << doc.XOffset;
+  }
+}
+
+TEST(EditorScreenshotTest, APictureFillsTheRectangleItIsPlacedIn) {
+  wintest::TWatchdog watchdog;
+  TObjectForm form;
+  form.Load("ab^cd");
+  TBitmap red(10, 10);
+  red.Canvas().Brush.Color = static_cast<TColor>(kRed);
+  red.Canvas().FillRect({0, 0, 10, 10});
+  auto image = std::make_unique<TWPOImage>();
+  PictureOf(*image)->SetGraphic(&red);
+  TTextObj* record = form.Insert(std::move(image));
+  TWPCustomRtfEdit& edit = form.Edit();
+  Show(edit);
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_picture").empty());
+  const TRect rect = form.PaintedRect(record);
+  ASSERT_EQ(rect.Width(), 100);
+  ASSERT_EQ(rect.Height(), 50);
+  const TScreen screen(edit.Handle());
+  for (int y = rect.Top; y < rect.Bottom; ++y)
+    for (int x = rect.Left; x < rect.Right; ++x) ASSERT_EQ(screen.At(x, y), kRed) << x << "," << y;
+  for (int y = rect.Top; y < rect.Bottom; ++y) {
+    EXPECT_NE(screen.At(rect.Left - 1, y), kRed) << y;
+    EXPECT_NE(screen.At(rect.Right, y), kRed) << y;
+  }
+  for (int x = rect.Left; x < rect.Right; ++x) {
+    if (rect.Top > 0) {
+      EXPECT_NE(screen.At(x, rect.Top - 1), kRed) << x;
+    }
+    EXPECT_NE(screen.At(x, rect.Bottom), kRed) << x;
+  }
+}
+
+TEST(EditorScreenshotTest, AtTwoHundredPercentTheTextEndsTwiceAsFarFromItsStart) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(400, 120);
+  form.Load("MMMM^");
+  TWPCustomRtfEdit& edit = form.Edit();
+  TWPRTFTextInput& doc = form.Doc();
+  int ends[2] = {};
+  int inks[2] = {};
+  for (int zoom : {100, 200}) {
+    edit.SetZooming(zoom);
+    Show(edit);
+    const TLine* line = doc.FirstPar->FirstLine;
+    const int left = doc.LayoutToScreen(doc.GetTextLeft(doc.FirstPar, true) - doc.XOffset);
+    const int top = doc.LayoutToScreen(line->Y - doc.YOffset);
+    const int bottom = top + doc.LayoutToScreen(line->Height);
+    const int i = zoom == 100 ? 0 : 1;
+    // The caret stands after the last character, where the engine puts that character's end.
+    doc.ShowCursor();
+    ends[i] = doc.CaretX - doc.XOffset - left;
+    inks[i] = TScreen(edit.Handle()).RightmostInk(top, bottom, 400) - left;
+    if (zoom == 200) {
+      EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_zoom200").empty());
+    }
+  }
+  // The engine's line doubles (within a pixel a character: fonts come in whole sizes), and the ink
+  // ends where the engine says the last character does.
+  EXPECT_NEAR(ends[1], 2 * ends[0], 4);
+  for (int i : {0, 1}) {
+    EXPECT_LE(inks[i], ends[i]) << i;
+    EXPECT_GT(inks[i], ends[i] - ends[i] / 4) << i;
+  }
+}
+
+TEST(EditorScreenshotTest, InPageLayoutThePageEdgeAndTheGapBetweenPagesStandWhereTheEngineSays) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(500, 300);
+  TWPCustomRtfEdit& edit = form.Edit();
+  TWPRTFTextInput& doc = form.Doc();
+  edit.SetLayoutMode(wplayLayout);
+  form.Load(TEditorForm::Paragraphs(12));
+  // Small pages, so the window shows the end of the first and the start of the second.
+  doc.Header.SetPageWidth(4 * 1440);
+  doc.Header.SetPageHeight(2 * 1440);
+  doc.Header.SetTopMargin(288);
+  doc.Header.SetBottomMargin(288);
+  doc.Header.SetLeftMargin(288);
+  doc.Header.SetRightMargin(288);
+  edit.RecalcMetrics();
+  edit.Reformat();
+  Show(edit);
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_page_layout").empty());
+
+  const TLine* first = doc.FirstPar->FirstLine;
+  const TLine* pageStart = nullptr;
+  for (TParagraph* par = doc.FirstPar; par != nullptr && pageStart == nullptr; par = par->Next)
+    for (TLine* line = par->FirstLine; line != nullptr && pageStart == nullptr; line = line->Next)
+      if (line->PageNumber == 1) pageStart = line;
+  ASSERT_NE(pageStart, nullptr);
+  const TScreen screen(edit.Handle());
+  const COLORREF desktop = GetSysColor(COLOR_BTNSHADOW);
+  const COLORREF paper = GetSysColor(COLOR_WINDOW);
+  // The page's right edge: paper before it, desktop after it, on the first line's row.
+  const int pageLeft = doc.LayoutToScreen(doc.PrintOffsetX - doc.XOffset);
+  const int pageRight = doc.LayoutToScreen(doc.PrintOffsetX - doc.XOffset + doc.Header.DevPageWidth);
+  const int row = doc.LayoutToScreen(first->Y - doc.YOffset + doc.PrintOffsetY) + 1;
+  ASSERT_LT(pageRight + 3, 500);
+  EXPECT_EQ(screen.At(pageRight - 3, row), paper);
+  EXPECT_EQ(screen.At(pageRight + 3, row), desktop);
+  // The gap between the pages: the second page's paper starts its top margin above its first line;
+  // above that lies the gap (the header's page gap) in the desktop colour, and above the gap the
+  // first page's bottom margin in paper again.
+  const int lineTop = doc.LayoutToScreen(pageStart->Y - doc.YOffset + doc.PrintOffsetY);
+  const int pageTop = lineTop - doc.LayoutToScreen(doc.TwipsToY(doc.Header.GetTopMargin()));
+  const int gap = doc.LayoutToScreen(doc.TwipsToY(2 * edit.YOffset()));
+  ASSERT_GT(gap, 6);
+  ASSERT_LT(lineTop, 300);
+  const int x = pageLeft + 3;
+  EXPECT_EQ(screen.At(x, pageTop + 2), paper);
+  EXPECT_EQ(screen.At(x, pageTop - 3), desktop);
+  EXPECT_EQ(screen.At(pageRight + 3, pageTop - 3), desktop);
+  EXPECT_EQ(screen.At(x, pageTop - gap + 3), desktop);
+  EXPECT_EQ(screen.At(x, pageTop - gap - 3), paper);
+}
+
+}  // namespace
