@@ -157,6 +157,11 @@ std::string TTextAccess::GetCurrentWord(bool endsAtCaret) {
 void TTextAccess::ReplaceCurrentWord(const std::string& text, TEditorInputHost& host, bool endsAtCaret) {
   const std::string word = GetCurrentWord(endsAtCaret);
   if (text == word || !host.Changing()) return;
+  ReplaceFoundWord(word, text);
+  host.Change();
+}
+
+void TTextAccess::ReplaceFoundWord(const std::string& word, const std::string& text) {
   // The delimiter that goes with a removed word is the one before it: deleting on past the word
   // could take the paragraph end with it.
   const bool withDelimiter = text.empty() && DelimiterBeforeWord_ && WordStart_ > 0;
@@ -165,5 +170,4 @@ void TTextAccess::ReplaceCurrentWord(const std::string& text, TEditorInputHost& 
   if (count > 0) Doc_.InputString(std::string(count, TWPRTFTextInput::kDelete), true);
   if (!text.empty()) Doc_.InputString(text, true);
   Positions_.ChangedFrom(Doc_.Cursor.Par);
-  host.Change();
 }

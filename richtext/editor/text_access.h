@@ -65,6 +65,8 @@ class TTextAccess {
   // goes in whole.
   // The word is found as GetCurrentWord(endsAtCaret) finds it.
   void ReplaceCurrentWord(const std::string& text, TEditorInputHost& host, bool endsAtCaret = false);
+  // Replaces `word`, which GetCurrentWord just answered, by `text`, unasked.
+  void ReplaceFoundWord(const std::string& word, const std::string& text);
   // Where the last word found starts in the cursor line, and whether a delimiter stands before it.
   int WordStart() const { return WordStart_; }
   bool DelimiterBeforeWord() const { return DelimiterBeforeWord_; }

@@ -129,6 +129,7 @@ void TWPRTFTextPaint::FlowTextIn() {
 }
 
 void TWPRTFTextPaint::UndoEditBoxChange() {
+  ++EditBoxTakeBacks_;
   TScopedValue<bool> lock(LayoutLock, true);
   Assign(*EditBoxCopy_);
   SetCursorTo(EditBoxCursor_, 0, 0, 0);
@@ -185,7 +186,17 @@ bool TWPRTFTextPaint::FlowTextOut() {
   return true;
 }
 
+bool TWPRTFTextPaint::EndBoxChange() {
+  if (BoxChangeDepth_ == 0 || --BoxChangeDepth_ > 0 || !EditBoxActive_) return false;
+  const int takeBacks = EditBoxTakeBacks_;
+  LayoutText(nullptr);
+  EditBoxCheckPending_ = true;
+  CheckEditBox();
+  return EditBoxTakeBacks_ != takeBacks;
+}
+
 bool TWPRTFTextPaint::CheckEditBox() {
+  if (BoxChangeDepth_ > 0) return false;
   if (!EditBoxCheckPending_ || !EditBoxCopy_ || Host == nullptr || CheckingEditBox_) return false;
   EditBoxCheckPending_ = false;
   TScopedValue<bool> checking(CheckingEditBox_, true);

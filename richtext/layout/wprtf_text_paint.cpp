@@ -116,6 +116,8 @@ int TWPRTFTextPaint::LayoutText(TParagraph* par) {
   if (Loading || LayoutSuppressed || NoCanvas()) return 0;
   const int height = TWPRTFTextIo::LayoutText(par);
   TextHeightScreen_ = LayoutToScreen(height);
+  // The text's height may have changed: the edit that follows checks its box.
+  if (EditBoxActive_) EditBoxCheckPending_ = true;
   if (par == nullptr) UpdateScrollRanges();
   return height;
 }
@@ -124,6 +126,7 @@ int TWPRTFTextPaint::LayoutChanged(TParagraph* first, TParagraph* last) {
   if (Loading || LayoutSuppressed || NoCanvas()) return 0;
   const int height = TWPRTFTextIo::LayoutChanged(first, last);
   TextHeightScreen_ = LayoutToScreen(height);
+  if (EditBoxActive_) EditBoxCheckPending_ = true;
   UpdateScrollRanges();
   return height;
 }

@@ -299,6 +299,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // this box only after the next editor took it; otherwise it stays, or the change is undone.
   bool CheckEditBox();
   bool EditBoxActive() const { return EditBoxActive_; }
+  // How many changes the box has taken back: a change it took back changed nothing.
+  int EditBoxTakeBacks() const { return EditBoxTakeBacks_; }
+  // A change made of several steps (delete, then insert) is checked once, as a whole: the checks
+  // of its steps wait, and the end lays the text out and checks it. The end answers whether the
+  // box took the change back.
+  void BeginBoxChange() { ++BoxChangeDepth_; }
+  bool EndBoxChange();
   bool FlowedOut() const { return FlowedOut_; }
   TWPEditBoxModes EditBoxModes = 0;
   int MaxLength = 0;
@@ -432,4 +439,6 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int EditBoxCursor_ = 0;
   TAttr EditBoxAttr_;
   bool EditBoxSnapshot_ = false;  // the copy holds the state before the change being checked
+  int EditBoxTakeBacks_ = 0;
+  int BoxChangeDepth_ = 0;
 };

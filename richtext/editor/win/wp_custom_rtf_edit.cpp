@@ -124,10 +124,13 @@ bool TWPCustomRtfEdit::Changing() {
   if (!ChangeAllowed()) return false;
   TWPRTFTextInput& doc = Document();
   if (doc.EditBoxActive()) doc.SaveEditBoxState();
+  TakeBacksAtChanging_ = doc.EditBoxTakeBacks();
   return true;
 }
 
 void TWPCustomRtfEdit::Change() {
+  // The edit box took the change back (typing that overflowed it): nothing changed.
+  if (Document().EditBoxTakeBacks() != TakeBacksAtChanging_) return;
   Modified = true;
   ChangePending = true;
   if (OnChange) OnChange(this);
@@ -135,13 +138,24 @@ void TWPCustomRtfEdit::Change() {
 
 void TWPCustomRtfEdit::RunEdit(const std::function<bool()>& edit, bool atCursor) {
   if (FormatLocks_ == 0 && !Changing()) return;
-  const bool changed = edit();
-  if (atCursor && Document().Cursor.Par != nullptr) {
-    Text_->Positions().ChangedFrom(Document().Cursor.Par);
+  TWPRTFTextInput& doc = Document();
+  bool changed = false;
+  doc.BeginBoxChange();
+  try {
+    changed = edit();
+  } catch (...) {
+    doc.EndBoxChange();
+    Text_->Positions().Forget();
+    throw;
+  }
+  // A box that may not grow takes back an edit that made its text overflow: nothing changed.
+  const bool takenBack = doc.EndBoxChange();
+  if (atCursor && !takenBack && doc.Cursor.Par != nullptr) {
+    Text_->Positions().ChangedFrom(doc.Cursor.Par);
   } else {
     Text_->Positions().Forget();
   }
-  if (changed && FormatLocks_ == 0) Change();
+  if (changed && !takenBack && FormatLocks_ == 0) Change();
 }
 
 // ---- Locks ----

@@ -620,6 +620,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // The cursor place where the typing attribute was last set by hand; it holds there.
   TTextPosition AttrSetByHandAt_;
   bool KeepStylesOnInsert_ = false;
+  // The edit box's count of taken-back changes when Changing last let a change through.
+  int TakeBacksAtChanging_ = 0;
   TFont CursorFont_;
 
   // ---- Mouse ----

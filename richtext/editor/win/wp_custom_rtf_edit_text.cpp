@@ -5,7 +5,6 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
-#include "richtext/editor/win/wp_custom_rtf_edit_input.h"
 
 namespace {
 
@@ -75,7 +74,14 @@ std::string TWPCustomRtfEdit::GetCurrentWord() {
 }
 
 void TWPCustomRtfEdit::ReplaceCurrentWord(const std::string& text) {
-  Text_->ReplaceCurrentWord(text, *InputHost_, WordEndsAtCaret);
+  const std::string word = Text_->GetCurrentWord(WordEndsAtCaret);
+  if (text == word) return;
+  RunEdit(
+      [&] {
+        Text_->ReplaceFoundWord(word, text);
+        return true;
+      },
+      true);
 }
 
 void TWPCustomRtfEdit::RunUndoStep(bool redo) {

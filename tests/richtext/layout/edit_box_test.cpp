@@ -105,6 +105,40 @@ TEST_F(EditBoxTest, ABoxThatMayNotGrowUndoesTheChangeThatOverflowsIt) {
   EXPECT_EQ(Dump(), "a/b^") << "a change that fits stays";
 }
 
+TEST_F(EditBoxTest, AnEditsOwnCheckAfterItsLayoutTakesBackAnOverflow) {
+  doc.EditBoxModes = wpemLimitTextHeight;
+  doc.UpdateEditBoxMode();
+  Format("a^");
+  doc.SaveEditBoxState();
+  BuildDocument(doc, "a/b/c^");
+  doc.LayoutText(nullptr);  // as typing lays out the paragraphs it changed
+  doc.CheckEditBox();
+  EXPECT_EQ(Dump(), "a^");
+  EXPECT_EQ(doc.EditBoxTakeBacks(), 1);
+}
+
+TEST_F(EditBoxTest, AChangeMadeInStepsIsCheckedOnceAsAWhole) {
+  doc.EditBoxModes = wpemLimitTextHeight;
+  doc.UpdateEditBoxMode();
+  struct TCase {
+    const char* Step;   // overflows on its own or not
+    const char* Whole;  // the change in the end
+    bool TakenBack;
+    const char* Expected;
+  };
+  for (const TCase& c : {TCase{"a/b/c^", "a/x^", false, "a/x^"}, TCase{"a/x^", "a/b/c^", true, "a^"}}) {
+    Format("a^");
+    doc.SaveEditBoxState();
+    doc.BeginBoxChange();
+    BuildDocument(doc, c.Step);
+    doc.Reformat(1);
+    EXPECT_EQ(Dump(), c.Step) << "a step is not checked on its own";
+    BuildDocument(doc, c.Whole);
+    EXPECT_EQ(doc.EndBoxChange(), c.TakenBack) << c.Whole;
+    EXPECT_EQ(Dump(), c.Expected);
+  }
+}
+
 TEST_F(EditBoxTest, TextThatWasNotChangedByAnEditStaysInABoxItOverflows) {
   Format("a/b/c^");
   doc.EditBoxModes = wpemLimitTextHeight;

@@ -187,8 +187,9 @@ const char* GuardName(TGuard guard) {
   return "";
 }
 
-// A box too low for even one line of the start texts.
+// A box too low for even one line of the start texts, and one that holds one line and no more.
 constexpr int kOverflowingBoxHeight = 6;
+constexpr int kOneLineBoxHeight = 24;
 
 class ChangeProtocolTest : public ::testing::TestWithParam<std::tuple<TEntryPoint, TGuard>> {
  protected:
@@ -249,6 +250,46 @@ TEST(ChangeProtocolTypingTest, RealKeyPressesTypeOnlyIntoAnEditableControl) {
   wintest::TypeText("e");
   EXPECT_EQ(form.Dump(), "abcd^");
   EXPECT_FALSE(edit.Modified);
+}
+
+// Edits that would make the text of a box that may not grow overflow it: the box takes each back,
+// and what was taken back is no change.
+TEST(ChangeProtocolBoxTest, AnEditThatWouldOverflowALimitedBoxIsTakenBackUnannounced) {
+  struct TCase {
+    const char* Name;
+    const char* Start;
+    std::function<void(TWPCustomRtfEdit&)> Act;
+  };
+  const std::string longWord(120, 'w');
+  for (const TCase& c : {
+           TCase{"InsertText", "ab^c", [](TWPCustomRtfEdit& e) { e.InsertText("x\ry\rz"); }},
+           TCase{"InsertPChar", "ab^c", [](TWPCustomRtfEdit& e) { e.InsertPChar("x\ry\rz"); }},
+           TCase{"SetSelText", "[ab]c", [](TWPCustomRtfEdit& e) { e.SetSelText("x\ry\rz"); }},
+           TCase{"InsertLine", "ab^c", [](TWPCustomRtfEdit& e) { e.InsertLine("x"); }},
+           TCase{"ReplaceCurrentWord", "ab^c", [&](TWPCustomRtfEdit& e) { e.ReplaceCurrentWord(longWord); }},
+           TCase{"TypedEnter", "ab^c",
+                 [](TWPCustomRtfEdit& e) {
+                   e.SetFocus();
+                   wintest::PressKey({VK_RETURN});
+                 }},
+       }) {
+    wintest::TWatchdog watchdog;
+    TEditorForm form(200, kOneLineBoxHeight);
+    form.Load(c.Start);
+    TWPCustomRtfEdit& edit = form.Edit();
+    edit.SetEditBoxModes(wpemLimitTextHeight);
+    int changes = 0;
+    edit.OnChange = [&](TObject*) { ++changes; };
+    // The box brings the text and the cursor back, not a selection.
+    const std::string before = DumpChain(form.Doc().FirstPar);
+
+    c.Act(edit);
+    wintest::Pump();
+
+    EXPECT_EQ(DumpChain(form.Doc().FirstPar), before) << c.Name;
+    EXPECT_FALSE(edit.Modified) << c.Name;
+    EXPECT_EQ(changes, 0) << c.Name;
+  }
 }
 
 TEST(ChangeProtocolTypingTest, AFullEditBoxRefusesMoreText) {
