@@ -129,10 +129,14 @@ class TFileCallState {
 }  // namespace
 
 void TWPRTFTextIo::LoadFromFile(const std::string& fileName) {
+  TFileStream file(fileName, TFileMode::fmOpenRead);
+  LoadFileContent(file, fileName);
+}
+
+void TWPRTFTextIo::LoadFileContent(TStream& content, const std::string& fileName) {
   TFileCallState state(*this, fileName);
   LoadedFilePath = ExtractFilePath(fileName);
-  TFileStream file(fileName, TFileMode::fmOpenRead);
-  LoadFromStream(file);
+  LoadFromStream(content);
 }
 
 // The original file is replaced only by a complete save the writer reported as done.

@@ -222,6 +222,9 @@ class TWPRTFTextIo : public TWPRTFText {
 
   virtual void SaveToFile(const std::string& fileName);
   virtual void LoadFromFile(const std::string& fileName);
+  // Reads `content`, the bytes the file `fileName` holds, as LoadFromFile reads the file itself: the
+  // name's extension chooses the reader and its folder is where linked files are looked up.
+  void LoadFileContent(TStream& content, const std::string& fileName);
 
   // ---- Whole documents, header and footer texts ----
   // A copy of another document: its paragraphs, the header settings (unless loIgnorePageSize), the

@@ -547,8 +547,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void ShowLoadedText();
   // The window keeps the text as its caption does, and the document loads it.
   LRESULT HandleSetText(UINT message, WPARAM wParam, LPARAM lParam);
-  // Reads the file into the emptied document; false, the document empty again, when it failed.
-  bool ReplaceTextFromFile(const std::string& FileName);
+  // Reads Content, the bytes of the file FileName, into the emptied document; false, the document
+  // empty again, when it failed.
+  bool ReplaceTextFrom(TStream& Content, const std::string& FileName);
   // The string operations work on the selection only (during the selection variants).
   bool SelectionMode_ = false;
 

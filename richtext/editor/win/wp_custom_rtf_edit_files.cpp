@@ -2,6 +2,9 @@
 // had unless the file's text can take its place, and a save never the file he had.
 #include <exception>
 
+#include "base/file_stream.h"
+#include "base/memory_stream.h"
+
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/win/format_lock_scope.h"
@@ -21,23 +24,38 @@ bool HoldsNothingToKeep(const TWPRTFTextInput& doc) {
   return doc.IsEmpty() && doc.UndoHead() == nullptr && doc.RedoHead() == nullptr && doc.FileName.empty();
 }
 
+// The status a read of the file's bytes gives, read into a side document with the same reading
+// options as `like`.
+std::uint8_t TrialRead(TStream& content, const std::string& fileName, const TWPRTFTextIo& like) {
+  TWPRTFTextIo trial;
+  trial.TextLoadFormat = like.TextLoadFormat;
+  trial.HTMLFilePath = like.HTMLFilePath;
+  trial.LoadFileContent(content, fileName);
+  return trial.LastIOResult;
+}
+
 }  // namespace
 
 bool TWPCustomRtfEdit::LoadFromFile(const std::string& FileName) {
   TWPRTFTextInput& doc = Document();
   try {
-    if (!HoldsNothingToKeep(doc)) {
-      // The file is read once aside first: the document stays as it is unless the read succeeds.
-      TWPRTFTextIo trial;
-      trial.TextLoadFormat = doc.TextLoadFormat;
-      trial.HTMLFilePath = doc.HTMLFilePath;
-      trial.LoadFromFile(FileName);
-      if (!Readable(trial.LastIOResult)) {
-        doc.LastIOResult = trial.LastIOResult;
+    if (HoldsNothingToKeep(doc)) {
+      TFileStream file(FileName, TFileMode::fmOpenRead);
+      if (!ReplaceTextFrom(file, FileName)) return false;
+    } else {
+      // The file is read from disk once and its bytes tried aside first: the document takes those
+      // same bytes only when the try could use them, so a file that changes or goes away meanwhile
+      // cannot cost the text the document had.
+      TMemoryStream content;
+      content.LoadFromFile(FileName);
+      const std::uint8_t result = TrialRead(content, FileName, doc);
+      if (!Readable(result)) {
+        doc.LastIOResult = result;
         return false;
       }
+      content.SetPosition(0);
+      if (!ReplaceTextFrom(content, FileName)) return false;
     }
-    if (!ReplaceTextFromFile(FileName)) return false;
   } catch (const std::exception&) {
     doc.LastIOResult = kReadFailed;
     return false;
@@ -48,12 +66,12 @@ bool TWPCustomRtfEdit::LoadFromFile(const std::string& FileName) {
   return doc.LastIOResult == kReadDone;
 }
 
-bool TWPCustomRtfEdit::ReplaceTextFromFile(const std::string& FileName) {
+bool TWPCustomRtfEdit::ReplaceTextFrom(TStream& Content, const std::string& FileName) {
   TWPRTFTextInput& doc = Document();
   TFormatLockScope lock(*this);
   ClearText();
   try {
-    doc.LoadFromFile(FileName);
+    doc.LoadFileContent(Content, FileName);
   } catch (...) {
     doc.Clear();
     Text_->Positions().Forget();

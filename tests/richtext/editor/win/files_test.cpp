@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/class_registry.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/formats/text_reader.h"
 #include "richtext/formats/text_writer.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
@@ -36,6 +39,18 @@ class TFailingWriter : public TWPTextWriter {
     TWPTextWriter::WriteTail(stream);
     return kWriteFailed;
   }
+};
+
+// A plain-text reader that, once it has read the file, changes it as another program saving over
+// it or deleting it meanwhile would.
+class TFileChangingReader : public TWPTextReader {
+ public:
+  int Parse(TStream& stream, TParagraph*& first) override {
+    const int result = TWPTextReader::Parse(stream, first);
+    if (ChangeFile) ChangeFile();
+    return result;
+  }
+  static inline std::function<void()> ChangeFile;
 };
 
 // An editor with a typed edit (so it has undo) under a file name, counting OnChange calls.
@@ -158,6 +173,29 @@ TEST_F(FilesTest, AnEmptyEditorReadsDirectlyAndStaysEmptyAfterAFailedLoad) {
   EXPECT_TRUE(Edit().LoadFromFile(good));
   EXPECT_EQ(Text(), "good text");
   EXPECT_EQ(Doc().FileName, good);
+  EXPECT_EQ(Changes, 2);
+}
+
+TEST_F(FilesTest, AFileChangedAfterItWasReadLoadsAsItWasRead) {
+  TClassRegistry::Global().RegisterOnce<TFileChangingReader>("TFileChangingReader");
+  Doc().TextLoadFormat = "TFileChangingReader";
+  const std::string path = Folder.File("changing.txt");
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+  } changes[] = {
+      {"deleted", [&] { std::remove(path.c_str()); }},
+      {"replaced", [&] { WriteFile(path, "other text"); }},
+  };
+  for (const auto& change : changes) {
+    WriteFile(path, "file text");
+    TFileChangingReader::ChangeFile = change.Change;
+    EXPECT_TRUE(Edit().LoadFromFile(path)) << change.Name;
+    TFileChangingReader::ChangeFile = nullptr;
+    EXPECT_EQ(Edit().GetLastIOResult(), 0) << change.Name;
+    EXPECT_EQ(Text(), "file text") << change.Name;
+    EXPECT_EQ(Doc().FileName, path) << change.Name;
+  }
   EXPECT_EQ(Changes, 2);
 }
 
