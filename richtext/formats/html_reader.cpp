@@ -95,8 +95,10 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     CurPar->SpaceAfter = kParagraphSpaceAfter;
     PendingSpaces_ = 0;
     AtLineStart_ = true;
+    BlockEndPar_ = nullptr;
     const TGaugeScope gauge(*RtfText, Stream->Size());
     ReadLoop();
+    DropUnusedBlockEndParagraph();
     TrimLines();
     EndBrokenRows(first);
     SyncStream();
@@ -272,6 +274,20 @@ void TWPHTMLReader::SetAlignFromAttribute() {
 
 bool TWPHTMLReader::ParagraphHasText() const {
   return CurLine->Length > 0 || CurLine != CurPar->FirstLine;
+}
+
+// A page that ends with a block shows no empty line after it. Text inserted into a document keeps
+// the paragraph: there it parts the block from the text after the insertion point.
+void TWPHTMLReader::DropUnusedBlockEndParagraph() {
+  TParagraph* unused = CurPar;
+  if (InsertMode || unused != BlockEndPar_ || ParagraphHasText()) return;
+  TParagraph* block = unused->Prev;
+  if (block == nullptr || (block->Flags & parInTable)) return;
+  RtfText->DeleteParagraph(unused);
+  CurPar = block;
+  CurLine = LastLine(block);
+  LinePos = CurLine->Length;
+  --ParNumber;
 }
 
 void TWPHTMLReader::AddLineBreak() {

@@ -83,6 +83,8 @@ class TWPHTMLReader : public TWPTextReader {
   void ParseTag(int first);
   void DispatchTag(const THtmlTagEntry& tag);
   bool ParagraphHasText() const;
+  // Drops the paragraph the last block's end started when no text followed the block.
+  void DropUnusedBlockEndParagraph();
   void AddLineBreak();
   void NewParagraph();
   void PushAttr();
@@ -150,6 +152,8 @@ class TWPHTMLReader : public TWPTextReader {
   int PreDepth_ = 0;
   bool SuppressNextPar_ = false;
   bool BreakPending_ = false;
+  // The paragraph a block's end started for the text after the block.
+  TParagraph* BlockEndPar_ = nullptr;
   bool NumberedParAsked_ = false;
 
   std::vector<TAttr> AttrStack_;

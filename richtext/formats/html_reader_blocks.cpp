@@ -202,6 +202,7 @@ void TWPHTMLReader::HeadingEnd() {
   RestoreHeading_ = true;
   // Text after a heading is no part of it.
   NewParagraph();
+  BlockEndPar_ = CurPar;
   BreakPending_ = true;
 }
 
@@ -276,6 +277,7 @@ void TWPHTMLReader::ListClose() {
   }
   if (ParagraphHasText() && !BreakPending_) {
     NewParagraph();
+    BlockEndPar_ = CurPar;
     BreakPending_ = true;
   }
   if (ListDepth_ > 0 && outer.Kind != 0) {

@@ -99,6 +99,36 @@ TEST(HtmlReaderText, ParagraphsBreaksAndAlignment) {
   for (const TParCase& c : kCases) EXPECT_EQ(ReadHtml(c.Html).Text(), c.Dump) << c.Html;
 }
 
+// A block's end starts the paragraph for the text after it; a page that ends there shows no empty
+// line, but a table at the end keeps the paragraph the text goes on in.
+TEST(HtmlReaderText, APageEndingWithABlockHasNoEmptyParagraphAfterIt) {
+  static const TParCase kCases[] = {
+      {"<div>x</div>", "x"},
+      {"<div>x</div>\r\n</body></html>\r\n", "x"},
+      {"<ul><li>a<li>b</ul>", "a/b"},
+      {"<h2>head</h2>", "head"},
+      {"<div>x</div><div></div>", "x"},
+      {"<div>x</div>after", "x/after"},
+      {"<table><tr><td>a<td>b</table>", "a/b/"},
+  };
+  for (const TParCase& c : kCases) EXPECT_EQ(Texts(*ReadHtml(c.Html).Doc), c.Dump) << c.Html;
+
+  // Read for insertion, the block keeps the paragraph that parts it from the text after the
+  // insertion point.
+  TWPRTFText doc;
+  doc.Header.AddFontName("Times New Roman");
+  TWPHTMLReader reader;
+  reader.RtfText = &doc;
+  reader.Header = &doc.Header;
+  reader.InsertMode = true;
+  TMemoryStream stream{std::string_view("<div>x</div>")};
+  TParagraph* first = nullptr;
+  reader.Parse(stream, first);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(DumpChain(first), "x/<sa=50>");
+  doc.FreeParagraphChain(first);
+}
+
 TEST(HtmlReaderText, HorizontalRule) {
   const THtmlRead read = ReadHtml("<p>a</p><hr size=3><p>b</p>");
   EXPECT_EQ(Texts(*read.Doc), "a/~/b");
@@ -111,7 +141,7 @@ TEST(HtmlReaderText, HorizontalRule) {
 
 TEST(HtmlReaderText, Headings) {
   const THtmlRead read = ReadHtml("<h1>Big</h1>text<h2>Sub</h2><h8>deep</h8>");
-  EXPECT_EQ(Texts(*read.Doc), "Big/text/Sub/deep/");
+  EXPECT_EQ(Texts(*read.Doc), "Big/text/Sub/deep");
   struct TLook {
     int Size;
     WrtStyle Style;

@@ -173,4 +173,18 @@ TEST(HtmlRoundTrip, FormattedTextKeepsItsLook) {
   }
 }
 
+TEST(HtmlRoundTrip, WrittenParagraphsComeBackWithoutAnyMore) {
+  static const char* const kDocuments[] = {
+      "one",
+      "{B:bold} plain/second",
+      "first/second/third",
+  };
+  for (const char* notation : kDocuments) {
+    TWPRTFText doc;
+    BuildDocument(doc, notation);
+    const std::string html = WriteHtml(doc);
+    EXPECT_EQ(ReadHtml(html).Text(), notation) << html;
+  }
+}
+
 }  // namespace

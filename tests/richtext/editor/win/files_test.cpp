@@ -92,6 +92,7 @@ struct TFileCase {
 const TFileCase kFileCases[] = {
     {"Rtf", "saved.rtf", "{\\rtf1", "{B:bold} plain/second"},
     {"Text", "saved.txt", "bold plain\r\nsecond", "bold plain/second"},
+    {"Html", "saved.htm", "<HTML><HEAD>", "{B:bold} plain/second"},
 };
 
 class FileRoundTripTest : public FilesTest, public ::testing::WithParamInterface<TFileCase> {};
