@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -451,6 +452,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   TTextObjectCheckPropertiesEvent OnTextObjectCheckProperties;
   TWPTextObjectLoadStreamEvent OnTextObjectLoadStreamEvent;
   THTMLBitmapRequestEvent OnHTMLBitmapRequest;
+  // A click that ended a press on an object is the object's click.
+  void Click() override;
   // Milliseconds of a steady clock for the second-click window; tests set their own.
   std::function<std::uint64_t()> ObjectClickClock;
 
@@ -670,6 +673,16 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   TWPObject* LastActivatedObject_ = nullptr;
   std::uint64_t SecondClickUntil_ = 0;
   TWPObject* LoadingObject_ = nullptr;
+  // A left press on an object (window pixels, whether it was a double click's second press): the
+  // click that follows goes to the object.
+  struct TObjectPress {
+    int X = 0;
+    int Y = 0;
+    bool Double = false;
+  };
+  std::optional<TObjectPress> ObjectPress_;
+  // A press the object under it takes: its event fires and the text cursor stays.
+  bool PressOnObject(TMouseButton Button, TShiftState Shift, int X, int Y);
   std::unique_ptr<TWPFrameHost> FrameHost_;
   TWPTextObjectEditEvent OnTextObjectEdit_;
 

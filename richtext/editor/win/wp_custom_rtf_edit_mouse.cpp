@@ -103,6 +103,7 @@ void TWPCustomRtfEdit::MouseDown(TMouseButton button, TShiftState shift, int x, 
     if (OnMouseDownRight) DoMouseDownRight(button, shift, x, y);
     return;
   }
+  if (PressOnObject(button, shift, x, y)) return;
   ApplyMouseOptions();
   Mouse_->MouseDown(ButtonOf(button), EditorShiftOf(shift), ToLayout(x), ToLayout(y));
 }
@@ -118,6 +119,7 @@ void TWPCustomRtfEdit::MouseMove(TShiftState shift, int x, int y) {
 void TWPCustomRtfEdit::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (MouseSuppressed_) return;
   if (RunMouseHandler([&] { TWPCustomRtfEditPrint::MouseUp(button, shift, x, y); })) return;
+  TextObjectMouseUp(button, shift, x, y);
   Mouse_->MouseUp(ButtonOf(button), EditorShiftOf(shift), ToLayout(x), ToLayout(y));
 }
 

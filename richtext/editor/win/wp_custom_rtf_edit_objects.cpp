@@ -2,7 +2,9 @@
 // the data it links to), the mouse and clicks on objects, the events of objects' in-place controls,
 // and the moves the user makes with the object frame.
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/exception.h"
 #include "base/file_name.h"
@@ -272,6 +274,19 @@ bool TWPCustomRtfEdit::TextObjectClick(int X, int Y, bool EditClick) {
   SecondClickUntil_ = now + kSecondClickMs;
   LastActivatedObject_ = object;
   return true;
+}
+
+bool TWPCustomRtfEdit::PressOnObject(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (!TextObjectMouseDown(Button, Shift, X, Y)) return false;
+  // The click that ends this press goes to the object, not to the text.
+  ObjectPress_ = {X, Y, (Shift & ssDouble) != 0};
+  return true;
+}
+
+void TWPCustomRtfEdit::Click() {
+  const std::optional<TObjectPress> press = std::exchange(ObjectPress_, std::nullopt);
+  if (press && TextObjectClick(press->X, press->Y, press->Double)) return;
+  TWPCustomRtfEditPrint::Click();
 }
 
 // ---- In-place controls ----

@@ -6,6 +6,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/model/text_fields.h"
 #include "tests/richtext/editor/win/objects_fixture.h"
+#include "tests/support/win/mouse.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ TEST_P(ObjectClickTest, ASecondClickWithinHalfASecondActivatesAndASingleOneToggl
   const TClickCase& c = GetParam();
   TObjectForm form;
   form.Load("ab^");
-  auto owned = std::make_unique<TControlledObject>();
-  TControlledObject* object = owned.get();
-  TTextObj* record = form.Insert(std::move(owned));
+  TTextObj* record = nullptr;
+  TControlledObject* object = form.InsertControlled(record);
   ASSERT_NE(record, nullptr);
   TWPCustomRtfEdit& edit = form.Edit();
   std::uint64_t now = 0;
@@ -65,6 +65,33 @@ TEST_P(ObjectClickTest, ASecondClickWithinHalfASecondActivatesAndASingleOneToggl
 INSTANTIATE_TEST_SUITE_P(Clicks, ObjectClickTest, ::testing::ValuesIn(kClickCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(ObjectClickEventTest, RealClicksOnAnObjectSelectItAndADoubleClickActivatesItWithoutMovingTheCursor) {
+  wintest::TWatchdog watchdog;
+  TObjectForm form;
+  form.Load("ab^cd");
+  TTextObj* record = nullptr;
+  TControlledObject* object = form.InsertControlled(record);
+  TWPCustomRtfEdit& edit = form.Edit();
+  std::uint64_t now = 1000;
+  edit.ObjectClickClock = [&] { return now; };
+  int downs = 0;
+  edit.OnTextObjectMouseDown = [&](TObject*, PTTextObj, TWPObject*, TMouseButton, TShiftState, int, int) {
+    ++downs;
+  };
+  const std::string text = form.Dump();
+  const TRect rect = form.PaintedRect(record);
+
+  mouse::ClickAt(edit, rect.Left + 5, rect.Top + 5);
+  EXPECT_TRUE(record->Selected);
+  EXPECT_EQ(object->Activations, 0);
+  EXPECT_EQ(downs, 1);
+
+  now = 5000;
+  mouse::DoubleClickAt(edit, rect.Left + 5, rect.Top + 5);
+  EXPECT_EQ(object->Activations, 1);
+  EXPECT_EQ(form.Dump(), text);
+}
+
 TEST(ObjectClickEventTest, AHandlerThatIgnoresTheClickKeepsTheSelectionAndFiresNoSelectEvent) {
   wintest::TWatchdog watchdog;
   TObjectForm form;
@@ -92,9 +119,8 @@ TEST(ObjectClickEventTest, AnEditClickReportsTheObjectsStateAndActivatesIt) {
   wintest::TWatchdog watchdog;
   TObjectForm form;
   form.Load("ab^");
-  auto owned = std::make_unique<TControlledObject>();
-  TControlledObject* object = owned.get();
-  TTextObj* record = form.Insert(std::move(owned));
+  TTextObj* record = nullptr;
+  TControlledObject* object = form.InsertControlled(record);
   TWPCustomRtfEdit& edit = form.Edit();
   std::vector<bool> edits;
   int clicks = 0;
@@ -189,9 +215,8 @@ TEST_P(ObjectControlForwardingTest, AnInPlaceControlsEventsReachTheEditorOnlyFor
   const TForwardCase& c = GetParam();
   TObjectForm form;
   form.Load("ab^");
-  auto owned = std::make_unique<TControlledObject>();
-  TControlledObject* object = owned.get();
-  TTextObj* record = form.Insert(std::move(owned));
+  TTextObj* record = nullptr;
+  TControlledObject* object = form.InsertControlled(record);
   TWPCustomRtfEdit& edit = form.Edit();
   // The control stands where the object is painted, as an activated object places it.
   TButton& control = object->Control;

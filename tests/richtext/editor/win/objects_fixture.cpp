@@ -26,6 +26,13 @@ TTextObj* TObjectForm::Insert(std::unique_ptr<TWPObject> object, const std::stri
   return Doc().FindObject(id);
 }
 
+TControlledObject* TObjectForm::InsertControlled(TTextObj*& record) {
+  auto owned = std::make_unique<TControlledObject>();
+  TControlledObject* object = owned.get();
+  record = Insert(std::move(owned));
+  return object;
+}
+
 TRect TObjectForm::PaintedRect(const TTextObj* record) {
   TWPRTFTextInput& doc = Doc();
   for (const auto& entry : doc.PaintedObjects()) {

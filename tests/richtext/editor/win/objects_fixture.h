@@ -25,6 +25,8 @@ class TObjectForm : public TEditorForm {
   TObjectForm() : TEditorForm(400, 200) {}
   // Inserts the object at the cursor and shows it; answers its record.
   TTextObj* Insert(std::unique_ptr<TWPObject> object, const std::string& streamName = "");
+  // Inserts an object with an in-place control; answers it, and its record in `record`.
+  TControlledObject* InsertControlled(TTextObj*& record);
   // Where the window shows the record's object (client pixels), as the engine painted it.
   TRect PaintedRect(const TTextObj* record);
 };
