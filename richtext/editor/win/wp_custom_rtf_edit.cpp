@@ -129,8 +129,12 @@ bool TWPCustomRtfEdit::Changing() {
 }
 
 void TWPCustomRtfEdit::Change() {
-  // The edit box took the change back (typing that overflowed it): nothing changed.
-  if (Document().EditBoxTakeBacks() != TakeBacksAtChanging_) return;
+  // The edit box took the change back (typing that overflowed it): nothing changed. Only that one
+  // change is dropped.
+  const int takeBacks = Document().EditBoxTakeBacks();
+  const bool takenBack = takeBacks != TakeBacksAtChanging_;
+  TakeBacksAtChanging_ = takeBacks;
+  if (takenBack) return;
   Modified = true;
   ChangePending = true;
   if (OnChange) OnChange(this);
