@@ -477,6 +477,12 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // ends above the window's bottom) and the page height, both in layout units.
   void GetCursorPageTop(bool AllowBelow, int& Top, int& PageHeight);
 
+  // ---- Input language ----
+  // The typing font becomes the current font family's face for `Charset` (a Windows character
+  // set), added to the font table with that character set. Nothing when the control already types
+  // in that character set or has no window.
+  void SwitchFontCharset(int Charset);
+
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
@@ -695,4 +701,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   bool BackgroundScrolling_ = true;
   // The document's background: a copy of the picture's bitmap, or the transparent window's screen.
   TBitmap BackgroundBitmap_;
+
+  // ---- Input language ----
+  // The character set the typing font was last switched to; -1 before the first switch.
+  int InputCharset_ = -1;
 };

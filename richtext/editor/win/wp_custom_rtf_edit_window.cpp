@@ -123,6 +123,9 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DROPFILES:
       HandleDropFiles(wParam);
       return 0;
+    case WM_INPUTLANGCHANGE:
+      if (!(EditOptions_ & wpDeactivateCharsetSwitching)) SwitchFontCharset(static_cast<int>(wParam));
+      break;
     case kChangeMessage:
       // The rich-text component turns the document's change bits into refreshes.
       return 0;
