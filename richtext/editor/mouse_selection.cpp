@@ -112,9 +112,7 @@ bool TMouseSelection::StartResize(int x) {
   ResizeLastX_ = x;
   ResizeFreed_ = Doc_.FreedParagraphs();
   Resized_ = false;
-  Doc_.NewUndoGroup();
-  Doc_.BeginUndoSnapshot(kColumnResizeReported);
-  Doc_.EndUndoSnapshot();
+  ResizeRecorded_ = false;
   Host_.CaptureMouse(true);
   return true;
 }
@@ -133,6 +131,15 @@ void TMouseSelection::ResizeTo(unsigned shift, int x) {
   if (wanted < minimum) {
     ResizeLastX_ = x;
     return;
+  }
+  if (wanted == width) return;
+  // The snapshot waits for the first width asked for: a press released in place leaves no undo
+  // step that changes nothing.
+  if (!ResizeRecorded_) {
+    ResizeRecorded_ = true;
+    Doc_.NewUndoGroup();
+    Doc_.BeginUndoSnapshot(kColumnResizeReported);
+    Doc_.EndUndoSnapshot();
   }
   const bool oneCell = OneCellResizing || (shift & EditorShift::kCtrl);
   const int change = Doc_.SetColumnWidth(ResizeCell_, wanted, !oneCell);

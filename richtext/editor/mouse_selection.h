@@ -111,4 +111,5 @@ class TMouseSelection {
   int ResizeLastX_ = 0;
   std::uint64_t ResizeFreed_ = 0;
   bool Resized_ = false;
+  bool ResizeRecorded_ = false;
 };

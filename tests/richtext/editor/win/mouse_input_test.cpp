@@ -253,6 +253,20 @@ TEST_F(MouseColumnTest, DraggingACellBorderWidensTheColumnAndUndoTakesItBack) {
   EXPECT_EQ(Shares(), before);
 }
 
+TEST_F(MouseColumnTest, ABorderReleasedWhereItWasPressedLeavesNoUndoStepAndNoChange) {
+  TWPCustomRtfEdit& edit = form.Edit();
+  int changes = 0;
+  edit.OnChange = [&](TObject*) { ++changes; };
+  const std::vector<int> before = Shares();
+  const TUndoRec* undoBefore = form.Doc().UndoHead();
+  Drag(Border(), 0);
+  EXPECT_EQ(cursorOnBorder, TWPCustomRtfEdit::crHSplit);
+  EXPECT_EQ(Shares(), before);
+  EXPECT_EQ(form.Doc().UndoHead(), undoBefore);
+  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(edit.Modified);
+}
+
 TEST_F(MouseColumnTest, AReadOnlyControlShowsTheBorderButDoesNotResize) {
   TWPCustomRtfEdit& edit = form.Edit();
   edit.SetReadOnly(true);
