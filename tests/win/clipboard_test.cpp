@@ -147,7 +147,7 @@ TEST_F(ClipboardTest, ASnapshotRestoresEveryFormatAndTheSequenceNumberTellsOfACo
   TPicture restored;
   ASSERT_TRUE(Clipboard().AssignTo(restored));
   ASSERT_TRUE(restored.HasMetafile());
-  EXPECT_EQ(PixelDrawnBy(restored.Metafile(), 2, 5), RGB(255, 0, 0));
+  EXPECT_EQ(PixelDrawnBy(restored.Metafile(), 2, 5), wintest::kRed);
 }
 
 }  // namespace

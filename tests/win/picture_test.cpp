@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
+using wintest::kBlue;
+using wintest::kGreen;
+using wintest::kRed;
+using wintest::kWhite;
 
 std::string BitmapFile(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
                        const std::vector<std::uint32_t>& palette, const std::vector<std::uint8_t>& bits,

@@ -4,9 +4,17 @@
 
 #include "win/bitmap.h"
 #include "win/metafile.h"
+#include "win/windows_api.h"
 
 // Pictures the picture, clipboard and printer tests draw and read back pixel by pixel.
 namespace wintest {
+
+// The pure colours pictures are drawn in, as a screen or bitmap pixel reads back.
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
+inline constexpr COLORREF kGreen = RGB(0, 255, 0);
+inline constexpr COLORREF kBlue = RGB(0, 0, 255);
+inline constexpr COLORREF kYellow = RGB(255, 255, 0);
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // A metafile of `width` x `height` units: white, its left half red.
 void RecordHalfRed(TMetafile& metafile, int width, int height);

@@ -6,6 +6,7 @@
 #include "richtext/formats/wpo_image.h"
 #include "richtext/model/win/object_pictures.h"
 #include "tests/richtext/editor/win/objects_fixture.h"
+#include "tests/support/win/picture_probe.h"
 #include "tests/support/win/window_shot.h"
 #include "win/bitmap.h"
 
@@ -13,7 +14,7 @@
 // it put things. Each test leaves its picture in the screenshot folder.
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
+using wintest::kRed;
 
 class TScreen {
  public:

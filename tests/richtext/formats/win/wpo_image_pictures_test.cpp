@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr COLORREF kRedPixel = RGB(255, 0, 0);
-constexpr COLORREF kWhitePixel = RGB(255, 255, 255);
+using wintest::kRed;
+using wintest::kWhite;
 
 // The class library's pictures an image takes: a red bitmap, and a metafile of each kind whose left
 // half is red.
@@ -82,8 +82,8 @@ TEST(ImagePictures, AnAssignedPictureReachesTheClipboardAndBitmapHelpers) {
     ASSERT_NE(bitmap, nullptr);
     TBitmap shown;
     shown.SetHandle(static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0)));
-    EXPECT_EQ(wintest::PixelOf(shown, 2, 10), kRedPixel);
-    EXPECT_EQ(wintest::PixelOf(shown, shown.Width() - 2, 10), c.DataKind[0] == 'B' ? kRedPixel : kWhitePixel);
+    EXPECT_EQ(wintest::PixelOf(shown, 2, 10), kRed);
+    EXPECT_EQ(wintest::PixelOf(shown, shown.Width() - 2, 10), c.DataKind[0] == 'B' ? kRed : kWhite);
   }
 }
 
@@ -188,7 +188,7 @@ TEST(ImagePictures, APaintBoxDrawsOnceOnABitmapShownAtEveryPaint) {
       target.Canvas().Brush.Color = clWhite;
       target.Canvas().FillRect({0, 0, 30, 16});
       box.PaintOn(target.Canvas(), {0, 0, 30, 16});
-      EXPECT_EQ(wintest::PixelOf(target, 15, 8), kRedPixel);
+      EXPECT_EQ(wintest::PixelOf(target, 15, 8), kRed);
     }
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(given, c.Given);

@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+using wintest::kBlue;
+using wintest::kGreen;
+using wintest::kRed;
+using wintest::kWhite;
+using wintest::kYellow;
 
 // A canvas over a device context that reports the device technology it is given, so the painter
 // takes a printer's path on an ordinary bitmap.
