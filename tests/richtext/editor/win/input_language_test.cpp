@@ -9,6 +9,14 @@
 
 namespace {
 
+// A short text with the cursor inside it and `font` as the typing font.
+TWPRTFTextInput& TypingIn(TEditorForm& form, const char* font) {
+  form.Load("ab^c");
+  TWPRTFTextInput& doc = form.Doc();
+  doc.CurrentAttr.Font = static_cast<std::uint8_t>(doc.Header.AddFontName(font));
+  return doc;
+}
+
 // Input-language switches (the character sets they carry, in order) on a control typing in
 // `StartFont`, and the typing font they leave; no expected character set means the start font's
 // stays as it was.
@@ -47,11 +55,9 @@ class InputLanguageTest : public ::testing::TestWithParam<TLanguageCase> {
 TEST_P(InputLanguageTest, TheTypingFontFollowsTheInputLanguage) {
   const TLanguageCase& c = GetParam();
   TEditorForm form(300, 120);
-  form.Load("ab^c");
+  TWPRTFTextInput& doc = TypingIn(form, c.StartFont);
   TWPCustomRtfEdit& edit = form.Edit();
   if (c.SwitchingOff) edit.SetEditOptions(edit.EditOptions() | wpDeactivateCharsetSwitching);
-  TWPRTFTextInput& doc = form.Doc();
-  doc.CurrentAttr.Font = static_cast<std::uint8_t>(doc.Header.AddFontName(c.StartFont));
   const int startCharset = doc.Header.Font(doc.CurrentAttr.Font).Charset;
   for (const int charset : c.Charsets) {
     SendMessageA(edit.Handle(), WM_INPUTLANGCHANGE, static_cast<WPARAM>(charset), 0);
@@ -68,9 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, InputLanguageTest, ::testing::ValuesIn(kLang
 TEST(InputLanguage, TheSameLanguageAgainLeavesAFontChosenSinceAlone) {
   wintest::TWatchdog watchdog;
   TEditorForm form(300, 120);
-  form.Load("ab^c");
-  TWPRTFTextInput& doc = form.Doc();
-  doc.CurrentAttr.Font = static_cast<std::uint8_t>(doc.Header.AddFontName(TEditorForm::kFont));
+  TWPRTFTextInput& doc = TypingIn(form, TEditorForm::kFont);
   TWPCustomRtfEdit& edit = form.Edit();
   edit.SwitchFontCharset(RUSSIAN_CHARSET);
   const int chosen = doc.Header.AddFontName("Chosen Face");
@@ -82,9 +86,7 @@ TEST(InputLanguage, TheSameLanguageAgainLeavesAFontChosenSinceAlone) {
 TEST(InputLanguage, TextTypedAfterASwitchIsInTheNewFace) {
   wintest::TWatchdog watchdog;
   TEditorForm form(300, 120);
-  form.Load("ab^c");
-  TWPRTFTextInput& doc = form.Doc();
-  doc.CurrentAttr.Font = static_cast<std::uint8_t>(doc.Header.AddFontName(TEditorForm::kFont));
+  TWPRTFTextInput& doc = TypingIn(form, TEditorForm::kFont);
   TWPCustomRtfEdit& edit = form.Edit();
   edit.SetFocus();
   SendMessageA(edit.Handle(), WM_INPUTLANGCHANGE, RUSSIAN_CHARSET, 0);
