@@ -22,12 +22,13 @@ void GoToParagraphStart(TWPRTFTextInput& doc, TParagraph* par) {
   doc.ScrollToCursor();
 }
 
-// What a deletion key changed shows at the cursor: its paragraph is another one (a join), or that
-// paragraph's characters, numbering or page break are. Backspace at the start of the text or of a
-// cell and Delete at the text's end change none of them.
+// What a deletion key changed shows at the cursor: its paragraph or the one after it is another one
+// (a join, also with an empty paragraph), or that paragraph's characters, numbering or page break are.
+// Backspace at the start of the text or of a cell and Delete at the text's end change none of them.
 struct TCursorParagraphMark {
   explicit TCursorParagraphMark(const TWPRTFTextInput& doc)
       : Par(doc.Cursor.Par),
+        Next(Par->Next),
         NumberStyle(Par->NumberStyle),
         NumberLevel(Par->NumberLevel),
         PageBreak((Par->Flags & parPageBreak) != 0) {
@@ -35,6 +36,7 @@ struct TCursorParagraphMark {
   }
   bool operator==(const TCursorParagraphMark&) const = default;
   const TParagraph* Par;
+  const TParagraph* Next;
   std::uint8_t NumberStyle;
   std::uint8_t NumberLevel;
   bool PageBreak;
@@ -159,9 +161,11 @@ void TypeChar(char ch, TTextAccess& text, TEditorInputHost& host) {
   if (ch == TWPRTFTextInput::kEnter) doc.NewUndoGroup();
   // Typed text is never hidden.
   doc.CurrentAttr.Style &= ~static_cast<WrtStyle>(afsHidden);
+  const int takenBack = doc.EditBoxTakeBacks();
   doc.InputString(std::string(1, ch), true);
   text.Positions().ChangedFrom(doc.Cursor.Par);
-  host.Change();
+  // A box that may not grow took the character back.
+  if (doc.EditBoxTakeBacks() == takenBack) host.Change();
 }
 
 }  // namespace
@@ -187,7 +191,8 @@ bool RunKeyCommand(const TKeyCommand& command, TTextAccess& text, TEditorInputHo
   if (command.Action == TKeyAction::kNone || doc.Cursor.Par == nullptr) return false;
   if (KeyActionChangesText(command.Action)) {
     if (!host.Changing()) return false;
-    if (RunEdit(command, doc)) {
+    const int takenBack = doc.EditBoxTakeBacks();
+    if (RunEdit(command, doc) && doc.EditBoxTakeBacks() == takenBack) {
       text.Positions().ChangedFrom(doc.Cursor.Par);
       host.Change();
     }

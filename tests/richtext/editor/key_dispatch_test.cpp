@@ -80,8 +80,9 @@ TEST_F(KeyDispatchTest, KeysAndCharactersEditTheDocument) {
        {Key(kBack)},
        "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd",
        "changing "},
-      {"<num=1>^", {Key(kBack)}, "^", "changing change "},  // the number goes
-      {"[]^ab", {Key(kBack)}, "^ab", "changing "},          // a selection whose ends meet
+      {"<num=1>^", {Key(kBack)}, "^", "changing change "},        // the number goes
+      {"[]^ab", {Key(kBack)}, "^ab", "changing "},                // a selection whose ends meet
+      {"ab^//cd", {Key(kDelete)}, "ab^/cd", "changing change "},  // an empty paragraph joined
       {"a[bc]^d", {Key(kDelete, kShift), Key(kInsert, kShift)}, "a[bc]^d", "cut paste "},
   });
 }

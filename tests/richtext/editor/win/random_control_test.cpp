@@ -11,6 +11,7 @@
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
+#include "tests/support/win/mouse.h"
 
 namespace {
 
@@ -73,6 +74,18 @@ std::string RandomText(TRandom& random) {
 const TStep kSteps_[] = {
     {"key", TKind::Edits, PressEditKey},
     {"move key", TKind::Other, PressMoveKey},
+    {"click", TKind::Other,
+     [](TEditorForm& f, TRandom& random) {
+       const int x = random.Below(kBoxWidth);
+       const int y = random.Below(kBoxHeight);
+       const bool twice = random.Below(3) == 0;
+       if (twice) {
+         mouse::DoubleClickAt(f.Edit(), x, y);
+       } else {
+         mouse::ClickAt(f.Edit(), x, y);
+       }
+       return std::to_string(x) + "," + std::to_string(y) + (twice ? " double" : "");
+     }},
     {"InsertText", TKind::Edits,
      [](TEditorForm& f, TRandom& random) {
        const std::string text = RandomText(random);
@@ -198,7 +211,7 @@ std::string RunSeed(std::uint32_t seed) {
 TEST(RandomControlTest, RefusedStepsChangeNothingAndEveryStepKeepsTheDocumentSound) {
   wintest::TWatchdog watchdog;
   // Fixed seeds: the same runs every time.
-  for (std::uint32_t seed = 1; seed <= 25; ++seed) ASSERT_EQ(RunSeed(seed), "");
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) ASSERT_EQ(RunSeed(seed), "");
 }
 
 }  // namespace
