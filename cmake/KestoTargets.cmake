@@ -63,10 +63,19 @@ function(kesto_precompiled_headers name kind)
   target_precompile_headers(${name} REUSE_FROM ${owner})
 endfunction()
 
+option(KESTO_LIBRARY_BATCHES "Compile library sources in batches" OFF)
+
 # kesto_library(name SOURCES ... [LIBS ...]): a static library of our own code.
 function(kesto_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  if(KESTO_LIBRARY_BATCHES)
+    # Like test sources, library sources compile in batches of eight where no tool needs them one
+    # by one (clang-tidy reads the native tree's sources from its compile commands). So the names a
+    # source keeps to itself must differ from those of the other sources of its library, and what
+    # two sources share belongs in a header.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})

@@ -12,6 +12,9 @@ kind=$1
 # compiles a library source about a fifth faster than -O2; their tests spend their time in the
 # sanitizers' checks and in the programs they start, not in code -O2 would make faster.
 line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
+# The Windows and fuzzing trees compile library sources in batches, about half the compile time of
+# one by one; the native tree keeps them apart for clang-tidy, which checks its sources one by one.
+batches=-DKESTO_LIBRARY_BATCHES=ON
 
 case "$kind" in
   native)
@@ -22,10 +25,10 @@ case "$kind" in
     cmake -S "$root" -B "$build_root/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DKESTO_HOST_DATA_DIR="$build_root/native/bin" ;;
+      -DKESTO_HOST_DATA_DIR="$build_root/native/bin" "$batches" ;;
   fuzz)
     CC=clang CXX=clang++ cmake -S "$root" -B "$build_root/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      "${line_tables[@]}" -DKESTO_FUZZ=ON ;;
+      "${line_tables[@]}" -DKESTO_FUZZ=ON "$batches" ;;
   bench)
     bash "$root/bench/spell_peers/install_peers.sh"
     cmake -S "$root" -B "$build_root/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTO_BENCH=ON ;;

@@ -14,6 +14,9 @@
 class TPhoneticsMap;
 class TStrings;
 
+// The low byte of a dictionary's language word for English.
+constexpr std::uint32_t kEnglishLanguage = 9;
+
 // A compiled, read-only main dictionary (.adm, see adm_format.h). The file is checked when it is
 // opened and mapped read-only while the dictionary is active; look-ups read only the nodes on the
 // word's path. Every node number, child reference and linkage offset read from the file is checked

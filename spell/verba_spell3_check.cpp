@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::uint32_t kEnglishLanguage = 9;
 constexpr std::string_view kLineBreaks = "\r\n\r\n";
 
 // The word as the dictionaries hold it (typographic apostrophes read as apostrophes).

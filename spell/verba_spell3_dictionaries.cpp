@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::uint32_t kEnglishLanguage = 9;
 constexpr const char* kMainExtension = "adm";
 constexpr const char* kCustomExtension = "adu";
 constexpr const char* kCustomDotExtension = ".adu";

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/byte_span.h"
 #include "win/global_memory.h"
 #include "win/os_error.h"
 
@@ -34,10 +35,6 @@ BITMAPINFOHEADER StoredHeader(int width, int height) {
   header.biSizeImage =
       static_cast<DWORD>(DibRowBytes(width, kStoredBitCount) * static_cast<std::uint64_t>(height));
   return header;
-}
-
-std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
-  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -107,7 +104,7 @@ void TBitmap::Assign(const TBitmap& source) {
     return;
   }
   const std::string packed = source.PackedDib();
-  LoadFromPackedDib(AsBytes(packed));
+  LoadFromPackedDib(BytesOf(packed));
   SetTransparent(source.Transparent());
   TransparentColor_ = source.TransparentColor_;
 }
@@ -135,7 +132,7 @@ void TBitmap::LoadFromPackedDib(std::span<const std::uint8_t> data) {
 void TBitmap::LoadFromStream(TStream& stream) {
   const std::int64_t start = stream.Position();
   const std::string bytes = ReadPictureBytes(stream);
-  const auto data = AsBytes(bytes);
+  const auto data = BytesOf(bytes);
   const TBitmapFileLayout file = ReadBitmapFile(data);
   LoadDib(file.Dib, data.data() + file.InfoOffset, data.data() + file.BitsOffset);
   stream.SetPosition(start + static_cast<std::int64_t>(file.BitsOffset + file.Dib.BitsBytes));
@@ -160,7 +157,7 @@ std::string TBitmap::PackedDib() const {
 
 void TBitmap::SaveToStream(TStream& stream) const {
   const std::string packed = PackedDib();
-  stream.WriteString(BitmapFileHeader(ReadPackedDib(AsBytes(packed)), packed.size()));
+  stream.WriteString(BitmapFileHeader(ReadPackedDib(BytesOf(packed)), packed.size()));
   stream.WriteString(packed);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/byte_span.h"
 #include "win/global_memory.h"
 #include "win/os_error.h"
 
@@ -17,10 +18,6 @@ int ScreenPixelsPerInch() {
   const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
   ReleaseDC(nullptr, screen);
   return dpi > 0 ? dpi : 96;
-}
-
-std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
-  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
 HENHMETAFILE FromWindowsMetafile(std::span<const std::uint8_t> bits, int mmWidth, int mmHeight) {
@@ -104,7 +101,7 @@ void TMetafile::Draw(TCanvas& canvas, const TRect& rect) {
 void TMetafile::LoadFromStream(TStream& stream) {
   const std::int64_t start = stream.Position();
   const std::string bytes = ReadPictureBytes(stream);
-  const auto data = AsBytes(bytes);
+  const auto data = BytesOf(bytes);
   switch (DetectPictureKind(data)) {
     case TPictureKind::EnhancedMetafile: {
       const TEnhancedMetafile emf = ReadEnhancedMetafile(data);

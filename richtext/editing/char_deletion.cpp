@@ -1,16 +1,14 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
+#include "richtext/model/table_rows.h"
 
 namespace {
-bool IsCell(const TParagraph* par) {
-  return par != nullptr && (par->Flags & parInTable);
-}
 bool AtParagraphEnd(const TTextPosition& p) {
   return p.Line->Next == nullptr && p.Pos >= p.Line->Length;
 }
 // A cell keeps its row: deleting at its end joins nothing, so nothing is recorded for the next one.
 bool JoinsNext(const TParagraph* par) {
-  return par->Next != nullptr && !IsCell(par);
+  return par->Next != nullptr && !IsTableCell(par);
 }
 }  // namespace
 
@@ -49,7 +47,7 @@ void TWPRTFTextInput::Backspace() {
     return;
   }
   if (line == par->FirstLine) {
-    if (par->Prev == nullptr || IsCell(par)) {
+    if (par->Prev == nullptr || IsTableCell(par)) {
       if (par->Prev == nullptr && (par->Flags & parPageBreak)) {
         SaveUndo(par, kUndoParagraph, kReportDeleting);
         par->Flags &= ~parPageBreak;

@@ -1,11 +1,9 @@
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/table_rows.h"
 
 namespace {
-bool IsCell(const TParagraph* par) {
-  return par != nullptr && (par->Flags & parInTable);
-}
 constexpr std::uint32_t kMergeBand = parMergeStart | parMergeEnd;
 }  // namespace
 
@@ -23,7 +21,7 @@ void TWPRTFTextInput::FormFeed() {
   }
   par = Cursor.Par;
   while ((par->Flags & parCellHasPrev) && par->Prev != nullptr) par = par->Prev;
-  if (!IsCell(par)) {
+  if (!IsTableCell(par)) {
     Enter(true);
     return;
   }
@@ -56,7 +54,7 @@ void TWPRTFTextInput::Enter(bool pageBreak) {
   TParagraph* par = Cursor.Par;
   if (IsNumbered(*par)) FullRepaint = true;
   const bool documentStart = par == FirstPar && Cursor.Line == par->FirstLine && Cursor.Pos == 0;
-  if (IsCell(par) && !documentStart) {
+  if (IsTableCell(par) && !documentStart) {
     // A line break inside the cell.
     TypeChar(kLineBreak, false);
     return;
@@ -64,7 +62,7 @@ void TWPRTFTextInput::Enter(bool pageBreak) {
   TScopedValue protectionOff(ProtectionSuspended,
                              ProtectionSuspended || (par->Flags & kMergeBand) ||
                                  (documentStart && (ProtectedProp & ppInsertBetweenProtectedPar)));
-  if (!documentStart && (par->Flags & kMergeBand) && IsCell(par->Prev)) {
+  if (!documentStart && (par->Flags & kMergeBand) && IsTableCell(par->Prev)) {
     TLine* last = LastLine(par->Prev);
     Cursor = {par->Prev, last, last->Length};
     par = Cursor.Par;
@@ -80,7 +78,7 @@ void TWPRTFTextInput::Enter(bool pageBreak) {
     created->Flags |= parPageBreak;
   else
     created->Flags &= ~parPageBreak;
-  if (documentStart && IsCell(created)) MoveCellAfterNewStart(par, created);
+  if (documentStart && IsTableCell(created)) MoveCellAfterNewStart(par, created);
   if (par->Flags & kMergeBand) {
     // The text after the break leaves the band.
     created->Flags &= ~(kMergeBand | parProtected);

@@ -4,7 +4,6 @@
 #include "richtext/layout/paint_mode.h"
 
 namespace {
-constexpr std::uint32_t kPaintNoCursor = 0x10;
 
 TLine* PriorLineOf(TParagraph*& par, TLine* line) {
   if (line->Prev != nullptr) return line->Prev;
@@ -161,7 +160,7 @@ bool TWPRTFTextInput::SetCursorToPoint(int x, int y, bool scroll, bool extend) {
   JustTyped = false;
   if (extend) SelectObject(nullptr);
   if (PaintMode & PaintModeBit::Printing) return false;
-  if (PaintMode & kPaintNoCursor) return true;
+  if (PaintMode & PaintModeBit::NoCursor) return true;
   SaveFieldCheckPosition(true, false);
   const int docX = ScreenToLayout(x) + XOffset - PrintOffsetX;
   const int docY = ScreenToLayout(y) + YOffset;

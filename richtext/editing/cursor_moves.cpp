@@ -2,14 +2,11 @@
 
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/layout/paint_mode.h"
 #include "richtext/model/word_delimiters.h"
 
 namespace {
-constexpr std::uint32_t kPaintNoCursor = 0x10;
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 bool IsWordDelimiter(char c) {
   return WordDelimiters[static_cast<unsigned char>(c)];
 }
@@ -59,7 +56,7 @@ bool TWPRTFTextInput::ZeroWidthAt(const TTextPosition& p) const {
 bool TWPRTFTextInput::BeginMove(bool forwards) {
   if (!CursorMoving_) SaveFieldCheckPosition(forwards, true);
   JustTyped = false;
-  if ((PaintMode & kPaintNoCursor) || Cursor.Par == nullptr || Cursor.Line == nullptr) return false;
+  if ((PaintMode & PaintModeBit::NoCursor) || Cursor.Par == nullptr || Cursor.Line == nullptr) return false;
   RecheckCursorWord(false);
   return true;
 }
@@ -200,10 +197,10 @@ void TWPRTFTextInput::WordLeft(int count, bool extend, bool scroll) {
     }
     const char* text = Cursor.Line->Text.get();
     int pos = Cursor.Pos - 1;
-    while (pos > 0 && IsBlank(text[pos])) --pos;
+    while (pos > 0 && IsSpaceOrTab(text[pos])) --pos;
     const bool delimiter = IsWordDelimiter(text[pos]);
-    while (pos > 0 && IsWordDelimiter(text[pos - 1]) == delimiter && !IsBlank(text[pos - 1])) --pos;
-    if (IsWordDelimiter(text[pos]) != delimiter || IsBlank(text[pos])) ++pos;
+    while (pos > 0 && IsWordDelimiter(text[pos - 1]) == delimiter && !IsSpaceOrTab(text[pos - 1])) --pos;
+    if (IsWordDelimiter(text[pos]) != delimiter || IsSpaceOrTab(text[pos])) ++pos;
     Cursor.Pos = std::min(pos, static_cast<int>(Cursor.Line->Length));
   }
   CursorX = GetCharX(Cursor.Par, Cursor.Line, Cursor.Pos);
@@ -223,12 +220,12 @@ void TWPRTFTextInput::WordRight(int count, bool extend, bool scroll) {
     }
     const char* text = Cursor.Line->Text.get();
     int pos = Cursor.Pos;
-    while (pos < length && IsBlank(text[pos])) ++pos;
+    while (pos < length && IsSpaceOrTab(text[pos])) ++pos;
     if (pos < length) {
       const bool delimiter = IsWordDelimiter(text[pos]);
-      while (pos < length && IsWordDelimiter(text[pos]) == delimiter && !IsBlank(text[pos])) ++pos;
+      while (pos < length && IsWordDelimiter(text[pos]) == delimiter && !IsSpaceOrTab(text[pos])) ++pos;
     }
-    while (pos < length && IsBlank(text[pos])) ++pos;
+    while (pos < length && IsSpaceOrTab(text[pos])) ++pos;
     Cursor.Pos = pos;
   }
   CursorX = GetCharX(Cursor.Par, Cursor.Line, Cursor.Pos);

@@ -3,18 +3,15 @@
 
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/model/table_rows.h"
 #include "richtext/model/wp_object_base.h"
 
 namespace {
-bool IsCell(const TParagraph* par) {
-  return par != nullptr && (par->Flags & parInTable);
-}
-
 // A range ending here leaves no table behind it: it ends outside any cell, or at the end of a
 // table's last cell.
 bool EndsAfterTable(const TTextPosition& end) {
-  return !IsCell(end.Par) ||
-         (end.Line->Next == nullptr && end.Pos >= end.Line->Length && !IsCell(end.Par->Next));
+  return !IsTableCell(end.Par) ||
+         (end.Line->Next == nullptr && end.Pos >= end.Line->Length && !IsTableCell(end.Par->Next));
 }
 
 // A position inside its line: negative positions and positions past the line's end are brought to
@@ -99,19 +96,19 @@ bool TWPRTFTextInput::KeepsTableStructure(const TTextPosition& a, const TTextPos
   // that cell's text out of its row and leave the row's other cells without it.
   bool cells = false;
   for (const TParagraph* par = a.Par; par != nullptr && !cells; par = par->Next) {
-    cells = IsCell(par);
+    cells = IsTableCell(par);
     if (par == b.Par) break;
   }
   if (!cells) return false;
   // A range that covers whole tables takes them away with their structure.
   const bool startsBeforeTable =
-      !IsCell(a.Par) || (a.Line == a.Par->FirstLine && a.Pos == 0 && !IsCell(a.Par->Prev));
+      !IsTableCell(a.Par) || (a.Line == a.Par->FirstLine && a.Pos == 0 && !IsTableCell(a.Par->Prev));
   return !(startsBeforeTable && EndsAfterTable(b)) && !CoversWholeRows(a, b);
 }
 
 bool TWPRTFTextInput::CoversWholeRows(const TTextPosition& a, const TTextPosition& b) const {
   constexpr std::uint32_t kRowFlags = parInTable | parCellHasPrev | parCellHasNext;
-  const bool anchorCell = IsCell(a.Par);
+  const bool anchorCell = IsTableCell(a.Par);
   const bool startsRow = a.Line == a.Par->FirstLine && (!anchorCell || a.Pos == 0) &&
                          (a.Par->Prev == nullptr || !(a.Par->Prev->Flags & parCellHasNext));
   if (!startsRow || b.Line->Next != nullptr) return false;
@@ -122,7 +119,7 @@ bool TWPRTFTextInput::CoversWholeRows(const TTextPosition& a, const TTextPositio
   // The anchor paragraph keeps its own place in a row and takes what is left of the end paragraph:
   // that is sound only when nothing of a row outlives the range, or when both stand alike in
   // their rows. Otherwise cells after the end would be left without the cells before them.
-  if (!IsCell(b.Par)) return true;
+  if (!IsTableCell(b.Par)) return true;
   if (endGoes && !(b.Par->Flags & parCellHasNext)) return true;
   return (a.Par->Flags & kRowFlags) == (b.Par->Flags & kRowFlags);
 }
@@ -174,19 +171,19 @@ void TWPRTFTextInput::DeleteAcrossParagraphs(TTextPosition a, TTextPosition b) {
   // so undo must bring the anchor paragraph's whole format back, not only its text.
   const bool takesFormat =
       a.Line == a.Par->FirstLine && a.Pos == 0 && b.Line == b.Par->FirstLine && b.Pos == 0;
-  SaveUndo(a.Par, IsCell(a.Par) || takesFormat ? kUndoParagraph : kUndoText, kReportSelectionDeletion);
+  SaveUndo(a.Par, IsTableCell(a.Par) || takesFormat ? kUndoParagraph : kUndoText, kReportSelectionDeletion);
   if (takesFormat)
     CopyParagraphProperties(
         *a.Par, *b.Par,
         pcIndents | pcSpacing | pcBorder | pcAlign | pcNumberStyle | pcStyle | pcShading | pcTabs);
   if (!keepTables) {
-    const bool cellsGone = IsCell(a.Par) || IsCell(b.Par);
+    const bool cellsGone = IsTableCell(a.Par) || IsTableCell(b.Par);
     const bool endsAfterTables = EndsAfterTable(b);
     DeleteRange(a.Par, a.Line, a.Pos, b.Par, b.Line, b.Pos);
     if (cellsGone && Cursor.Par != nullptr) Cursor.Par->Border = TParBorder{};
     // Whole tables went: the paragraph that stays is no cell, neither in its flags nor in the cell
     // record it kept (the layout would otherwise measure it as a cell before finding its row gone).
-    if (IsCell(a.Par) && endsAfterTables && a.Par == Cursor.Par) {
+    if (IsTableCell(a.Par) && endsAfterTables && a.Par == Cursor.Par) {
       a.Par->Flags &= ~(parInTable | parCellHasPrev | parCellHasNext);
       FreeParObjects(a.Par);
     }

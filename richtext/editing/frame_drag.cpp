@@ -6,10 +6,9 @@
 #include <utility>
 
 #include "richtext/model/mul_div.h"
+#include "richtext/model/twips.h"
 
 namespace {
-
-constexpr int kTwipsPerInch = 1440;
 
 int Rounded(double value) {
   return static_cast<int>(std::lround(value));

@@ -4,10 +4,9 @@
 #include <limits>
 
 #include "richtext/model/mul_div.h"
+#include "richtext/model/twips.h"
 
 namespace {
-
-constexpr int kTwipsPerInch = 1440;
 
 // a × b ÷ c rounded, for a result known to lie between 0 and a.
 int Scaled(int a, int b, int c) {

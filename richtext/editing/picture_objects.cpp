@@ -6,12 +6,12 @@
 #include "richtext/editing/wp_graphic.h"
 #include "richtext/model/mul_div.h"
 #include "richtext/model/object_factory.h"
+#include "richtext/model/twips.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wp_object_image.h"
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 // A metafile this large without units per inch was made in screen pixels.
 constexpr int kLargeMetafileUnits = 1000;
 

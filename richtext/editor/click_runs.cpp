@@ -14,10 +14,6 @@ WrtStyle StyleAt(const TLine& line, int i) {
   return line.Attrs ? line.Attrs[i].Style : 0;
 }
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -40,7 +36,7 @@ TClickRun Grow(const TLine& line, int i, F belongs) {
 TClickRun NumberRun(const TLine& line, int i) {
   const std::string_view text(line.Text.get(), line.Length);
   int start = i;
-  while (start > 0 && !IsBlank(text[start - 1])) --start;
+  while (start > 0 && !IsSpaceOrTab(text[start - 1])) --start;
   constexpr std::string_view kEnds = " \t\";!?:";
   bool digitSeen = false;
   int end = start;
@@ -68,7 +64,8 @@ TClickRun ClickRunAt(const TLine& line, int index) {
   const char* text = line.Text.get();
   if (style & afsIsObject) return {index, index + 1};
   if (style & afsProtected)
-    return Grow(line, index, [&](int k) { return (StyleAt(line, k) & afsProtected) && !IsBlank(text[k]); });
+    return Grow(line, index,
+                [&](int k) { return (StyleAt(line, k) & afsProtected) && !IsSpaceOrTab(text[k]); });
   if (style & kTaggedRun) {
     const auto tag = line.Attrs[index].Tag;
     return Grow(line, index,

@@ -4,6 +4,7 @@
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
+#include "richtext/model/word_delimiters.h"
 
 namespace {
 
@@ -11,10 +12,6 @@ namespace {
 constexpr WrtStyle kSpecialMarks = afsIsFootnote | afsIsInsertpoint | afsAutomatic | afsIsObject;
 // The checker's marks never travel to new text.
 constexpr WrtStyle kCheckerMarks = afsMisSpelled | afsHyphen | afsWasChecked;
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 // The attribute the text offers at the cursor, or null when there is none to follow.
 const TAttr* SourceAttr(const TWPRTFTextInput& doc, bool preferPrevious) {
@@ -30,7 +27,7 @@ const TAttr* SourceAttr(const TWPRTFTextInput& doc, bool preferPrevious) {
   if (line->Length == 0) return &c.Par->EndAttr;
   if (!line->Attrs) return nullptr;
   const int before = std::max(0, pos - 1);
-  if (!preferPrevious && pos < line->Length && pos > 0 && IsBlank(line->Text[before]))
+  if (!preferPrevious && pos < line->Length && pos > 0 && IsSpaceOrTab(line->Text[before]))
     return &line->Attrs[pos];
   return &line->Attrs[before];
 }

@@ -16,9 +16,8 @@ constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLF = 10;
 constexpr std::uint8_t kCR = 13;
-constexpr std::uint8_t kLineBreakChar = 10;
+constexpr std::uint8_t kBreakByte = 10;
 constexpr std::int16_t kParagraphSpaceAfter = 50;
-constexpr std::uint32_t kPreformattedFlag = 0x4000;
 constexpr std::int64_t kGaugeStep = 1 << 16;
 
 bool IsAsciiLetter(int c) {
@@ -293,7 +292,7 @@ void TWPHTMLReader::DropUnusedBlockEndParagraph() {
 void TWPHTMLReader::AddLineBreak() {
   if (InHead_) return;
   SuppressNextPar_ = false;
-  StoreChar(kLineBreakChar, CurrentAttr);
+  StoreChar(kBreakByte, CurrentAttr);
 }
 
 void TWPHTMLReader::NewParagraph() {
@@ -322,9 +321,9 @@ void TWPHTMLReader::NewParagraph() {
   PendingSpaces_ = 0;
   AtLineStart_ = true;
   if (Preformatted_)
-    CurPar->Flags |= kPreformattedFlag;
+    CurPar->Flags |= parPreformatted;
   else
-    CurPar->Flags &= ~kPreformattedFlag;
+    CurPar->Flags &= ~parPreformatted;
   CurPar->Flags |= parNeedsReformat;
 }
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::int16_t kParagraphSpacing = 144;
-constexpr std::uint32_t kPreformattedFlag = 0x4000;
 constexpr int kPreSize = 10;
 constexpr std::uint8_t kRuleChar = 160;
 constexpr std::int16_t kRuleSpaceBefore = 25;
@@ -354,7 +353,7 @@ void TWPHTMLReader::CharacterTag(const THtmlTagEntry& tag) {
       PushAttr();
       ++PreDepth_;
       Preformatted_ = true;
-      CurPar->Flags |= kPreformattedFlag;
+      CurPar->Flags |= parPreformatted;
       CurrentAttr.Font = static_cast<std::uint8_t>(Header->AddFontName("Courier New"));
       CurrentAttr.Style = 0;
       CurrentAttr.Size = kPreSize;

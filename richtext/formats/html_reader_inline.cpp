@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t kMaxEntityLength = 20;
 constexpr std::uint8_t kTextColorBits = 0x0F;
-constexpr std::uint8_t kTab = 9;
 
 struct TNamedColor {
   std::string_view Name;
@@ -165,7 +164,7 @@ void TWPHTMLReader::ReadEntity() {
   }
   const int decoded = HtmlEntityChar(body);
   if (decoded >= 0) {
-    if (decoded >= ' ' || decoded == kTab) AddChar(static_cast<std::uint8_t>(decoded));
+    if (decoded >= ' ' || decoded == '\t') AddChar(static_cast<std::uint8_t>(decoded));
     return;
   }
   // The field's code ends with the ";" even where the page left it out, so that writing it back cannot

@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr std::uint8_t kNoBreakSpace = 160;
-constexpr std::uint8_t kLineBreak = 10;
+constexpr std::uint8_t kLineBreakByte = 10;
 constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLastDroppedControl = 3;
 constexpr std::string_view kFontCloser = "</FONT>";
@@ -237,7 +237,7 @@ std::uint8_t TWPHTMLWriter::WriteChars(int count) {
       out += c;
     } else if (b == kTab) {
       out += ' ';
-    } else if (b == kLineBreak) {
+    } else if (b == kLineBreakByte) {
       out += "<br>\r\n";
     } else if (b > kLastDroppedControl) {
       AppendHtmlEscaped(out, std::string_view(&c, 1));

@@ -5,6 +5,7 @@
 
 #include "richtext/formats/html_writer.h"
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/table_rows.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
@@ -47,10 +48,6 @@ bool LastOfRow(const TParagraph* par) {
   return !(par->Flags & parCellHasNext);
 }
 
-bool IsCell(const TParagraph* par) {
-  return par != nullptr && (par->Flags & parInTable) != 0;
-}
-
 bool IsHeadingName(std::string_view name) {
   return name.size() == 2 && (name[0] == 'h' || name[0] == 'H') && name[1] >= '1' && name[1] <= '6';
 }
@@ -90,7 +87,7 @@ int TWPHTMLWriter::ColumnSpan() const {
   const TParObjectTable* cell = CellOf(CurPar);
   if (cell == nullptr) return 1;
   if ((cell->Span & 0xF) != 0) return (cell->Span & 0xF) + 1;
-  const TParObjectTable* next = IsCell(CurPar->Next) ? CellOf(CurPar->Next) : nullptr;
+  const TParObjectTable* next = IsTableCell(CurPar->Next) ? CellOf(CurPar->Next) : nullptr;
   return next != nullptr && !FirstOfRow(CurPar->Next) && next->Width * 2 == cell->Width ? 2 : 1;
 }
 
@@ -252,7 +249,7 @@ std::uint8_t TWPHTMLWriter::WriteParStart() {
   std::string out;
   const bool numbered = CurPar->NumberStyle != 0 || CurPar->NumberLevel != 0;
   if (!numbered && OpenLists > 0) CloseLists(out);
-  if (IsCell(CurPar))
+  if (IsTableCell(CurPar))
     TableCell(out, ColumnSpan());
   else if (StyledParagraph(out))
     ;  // written by its format's name
@@ -270,11 +267,11 @@ std::uint8_t TWPHTMLWriter::WriteParEnd() {
   if (const std::uint8_t result = Flush(out); result != kWriteDone) return result;
   if (const std::uint8_t result = WriteAnchors(); result != kWriteDone) return result;
   const bool more = MoreParagraphs && CurPar->Next != nullptr;
-  if (IsCell(CurPar)) {
+  if (IsTableCell(CurPar)) {
     if (OwnBlock_) PopBlock(out);
     if (LastOfRow(CurPar)) {
       PopBlock(out);
-      if (!more || !IsCell(CurPar->Next)) PopBlock(out);
+      if (!more || !IsTableCell(CurPar->Next)) PopBlock(out);
     }
   } else if (more && OwnBlock_) {
     PopBlock(out);

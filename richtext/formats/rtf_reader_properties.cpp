@@ -17,7 +17,6 @@ constexpr int kRightTabInset = 24;  // ... less this many twips
 constexpr int kMaxLevel = 15;       // numbering levels live in four bits
 constexpr int kOutlineLevelCount = 9;
 constexpr std::size_t kNumberTextMax = 29;
-constexpr int kShadingFull = 100;
 constexpr int kTabRightKind = 1;
 
 std::int16_t Clamp16(int value) {

@@ -11,9 +11,7 @@ using namespace rtf;
 
 namespace {
 
-constexpr int kRowUnits = 255;         // cell widths are 255ths of the row
 constexpr int kUnknownCellWidth = 10;  // a cell whose width cannot be worked out
-constexpr int kShadingFull = 100;
 
 // A table definition as the document's list keeps it: three numbers behind the name.
 struct TTableDefData {
@@ -110,8 +108,8 @@ int TWPRtfReader::CellWidth(const TCellDef& def) const {
   if (def.Right <= 0) return kUnknownCellWidth;
   const std::int64_t divisor = std::int64_t{RowRight_} - RowLeft_;
   if (divisor <= 0) return kUnknownCellWidth;
-  const std::int64_t right = (std::int64_t{kRowUnits} * (def.Right - RowLeft_) + divisor / 2) / divisor;
-  return static_cast<int>(std::clamp<std::int64_t>(right - CellLeft_, 1, kRowUnits));
+  const std::int64_t right = (std::int64_t{kRowShares} * (def.Right - RowLeft_) + divisor / 2) / divisor;
+  return static_cast<int>(std::clamp<std::int64_t>(right - CellLeft_, 1, kRowShares));
 }
 
 void TWPRtfReader::EndCell() {
@@ -135,8 +133,8 @@ void TWPRtfReader::EndCell() {
   // The cell keeps its place in the row, so the row's shape survives the next save.
   TParObjectTable* cell = GetTableObject(&par);
   cell->CellLeft = static_cast<std::uint8_t>(CellLeft_);
-  cell->Width = static_cast<std::uint8_t>(std::min(width, kRowUnits - CellLeft_));
-  CellLeft_ = std::min(kRowUnits, CellLeft_ + width);
+  cell->Width = static_cast<std::uint8_t>(std::min(width, kRowShares - CellLeft_));
+  CellLeft_ = std::min(kRowShares, CellLeft_ + width);
   par.RightIndent = std::max<std::int16_t>(par.RightIndent, 0);
   par.Flags |= parInTable | parCellHasNext;
   if (CellIndex_ > 0) par.Flags |= parCellHasPrev;

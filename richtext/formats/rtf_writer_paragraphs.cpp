@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/table_rows.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::uint32_t kParKeepNext = 0x80;
 constexpr int kRowUnits = 255;
 constexpr int kPercent = 100;
@@ -19,14 +19,11 @@ struct TTableDefData {
   std::int32_t Values[3];  // right indent, left indent, cell gap
 };
 
-bool IsCell(const TParagraph* par) {
-  return par != nullptr && (par->Flags & parInTable) != 0;
-}
-
 // A cell ends its row when no cell follows it in the row; the chain's end or a paragraph outside the
 // table ends it too.
 bool EndsRow(const TParagraph* par) {
-  return (par->Flags & parCellHasNext) == 0 || !IsCell(par->Next) || (par->Next->Flags & parCellHasPrev) == 0;
+  return (par->Flags & parCellHasNext) == 0 || !IsTableCell(par->Next) ||
+         (par->Next->Flags & parCellHasPrev) == 0;
 }
 
 bool HasBorder(const TParagraph* par) {
@@ -60,11 +57,11 @@ std::uint8_t TWPRTFWriter::BorderColor(const TParBorder& border, int side) const
 
 std::uint8_t TWPRTFWriter::WriteParStart() {
   TParagraph& par = *CurPar;
-  const bool cell = IsCell(&par);
+  const bool cell = IsTableCell(&par);
   PardWritten_ = false;
   // A paragraph after a table, or after one that kept with the next or was shaded, starts afresh:
   // a "\pard" amid open groups would clear what those groups hold for the reader.
-  if (RestartGroups_ || (IsCell(PrevPar) && !cell)) {
+  if (RestartGroups_ || (IsTableCell(PrevPar) && !cell)) {
     CloseAllGroups();
     RestartGroups_ = false;
     ShadingOpen = 0;
@@ -124,7 +121,7 @@ std::uint8_t TWPRTFWriter::WriteParStart() {
 }
 
 void TWPRTFWriter::CloseGroupsBefore(const TParagraph& par) {
-  const bool cell = IsCell(&par);
+  const bool cell = IsTableCell(&par);
   TGroup* top = Top();
   if (top != nullptr && !CopyInsideCell &&
       (((top->Border.Flag & kBorderSet) &&
@@ -151,7 +148,7 @@ void TWPRTFWriter::CloseGroupsBefore(const TParagraph& par) {
     const TGroup* numbering = nullptr;
     for (const TGroup& group : Groups_)
       if (group.Kind == gkNumbering) numbering = &group;
-    if (numbering->NumberStyle != par.NumberStyle || IsCell(PrevPar)) CloseDownTo(gkNumbering);
+    if (numbering->NumberStyle != par.NumberStyle || IsTableCell(PrevPar)) CloseDownTo(gkNumbering);
   }
   if (Groups_.empty()) {
     OpenGroup(gkBase, !InSpecialText);
@@ -164,7 +161,7 @@ bool TWPRTFWriter::RowChanged(TParagraph* par) const {
   const TParObjectTable* first = FindTableObject(par);
   if (first != nullptr && first->TableKey != TableId) return true;
   int n = 0;
-  for (TParagraph* cell = par; IsCell(cell); cell = cell->Next) {
+  for (TParagraph* cell = par; IsTableCell(cell); cell = cell->Next) {
     if (n >= RowCellCount_) return true;
     const TParObjectTable* object = FindTableObject(cell);
     const TRowCell now{cell->Border, cell->Shading, cell->ShadingColor,
@@ -208,7 +205,7 @@ void TWPRTFWriter::RowDefinition(TParagraph* par) {
   const TTextHeader& header = RtfText->Header;
   RowWidth = header.GetPageWidth() - header.GetLeftMargin() - header.GetRightMargin();
   RowCellCount_ = 0;
-  for (TParagraph* cell = par; IsCell(cell); cell = cell->Next) {
+  for (TParagraph* cell = par; IsTableCell(cell); cell = cell->Next) {
     const TParObjectTable* object = FindTableObject(cell);
     if (HasBorder(cell) && !CopyInsideCell) CellBorders(cell->Border);
     if (cell->ShadingColor != 0) Shading(*cell, true);
@@ -322,7 +319,7 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
       par->FirstLine != nullptr && par->FirstLine->Attrs ? &par->FirstLine->Attrs[0] : nullptr;
   if (level == nullptr || first == nullptr) return;
   const TStoreOptions options = RtfText->Header.StoreOptions;
-  const bool inTable = IsCell(par);
+  const bool inTable = IsTableCell(par);
   if ((options & soNoNumberCompatibilityText) == 0 || (options & soOnlyNumberCompatibilityText)) {
     PutNumber("{\\pntext\\pard\\plain\\f", first->Font);
     Put(" ");
@@ -379,7 +376,7 @@ void TWPRTFWriter::ParagraphWords(const TParagraph& par) {
 std::uint8_t TWPRTFWriter::WriteParEnd() {
   CloseInsertPointField(true);
   TParagraph& par = *CurPar;
-  if (IsCell(&par)) {
+  if (IsTableCell(&par)) {
     if (const TParObjectTable* object = FindTableObject(&par)) {
       if (!object->CellName.empty()) Put("{\\*\\wpcellname{" + EscapeText(object->CellName) + "}}");
       if (!object->CellComment.empty()) Put("{\\*\\wpcellcom{" + EscapeText(object->CellComment) + "}}");
@@ -406,7 +403,7 @@ std::uint8_t TWPRTFWriter::WriteParEnd() {
     ResetAutomaticText();
     Put(kLineBreak);
   }
-  if (!IsCell(&par) && (par.Flags & kParKeepNext)) RestartGroups_ = true;
+  if (!IsTableCell(&par) && (par.Flags & kParKeepNext)) RestartGroups_ = true;
   return Status = Flush();
 }
 

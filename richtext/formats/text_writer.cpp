@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
 constexpr char kHexDigits[] = "0123456789abcdef";
 // Marks the spell checker sets; a run goes on across them.
 constexpr WrtStyle kSpellMarks = afsMisSpelled | afsWasChecked;

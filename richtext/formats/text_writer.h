@@ -52,6 +52,8 @@ class TWPTextWriter : public TWPCustomTextWriter {
   std::uint8_t TextPart = 0;
 
  protected:
+  // What ends a line of the text and RTF output.
+  static constexpr std::string_view kLineBreak = "\r\n";
   // Writes the bytes; 5 when the stream took fewer.
   std::uint8_t WriteOut(std::string_view bytes);
   std::uint8_t WriteStoreOptionEnd(bool wanted);

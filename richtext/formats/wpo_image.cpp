@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/byte_span.h"
 #include "base/exception.h"
 #include "base/file_name.h"
 #include "base/file_system.h"
@@ -20,10 +21,6 @@ constexpr int kTextInset = 1;
 constexpr std::size_t kStreamChunk = 65536;
 // Numbers tried for a picture file of the page before giving up.
 constexpr int kMaxPictureFileNumber = 65535;
-
-std::span<const std::uint8_t> BytesOf(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 std::string PictureFileExtension(TWPOPictureKind kind) {
   return kind == TWPOPictureKind::Jpeg ? ".JPG" : "." + PictureDataKind(kind);

@@ -10,12 +10,11 @@
 #include "richtext/model/mul_div.h"
 #include "richtext/model/object_factory.h"
 #include "richtext/model/text_obj.h"
+#include "richtext/model/twips.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text_io.h"
 
 namespace {
-
-constexpr int kTwipsPerInch = 1440;
 
 int PixelAttributeTwips(TWPCustomTextReader& reader, std::string_view name) {
   const std::int64_t pixels = std::min<std::int64_t>(HtmlAttributeCount(reader, name), kMaxPictureSide);

@@ -1,30 +1,27 @@
 // The picture object in RTF: written as a picture group (or a field for a linked file) and read
 // back from the picture the RTF reader collected.
 #include <algorithm>
+#include <climits>
 #include <limits>
 
+#include "base/byte_span.h"
 #include "base/picture_format.h"
 #include "richtext/formats/rtf_anchor_words.h"
 #include "richtext/formats/wpo_image.h"
 #include "richtext/model/custom_text_writer.h"
 #include "richtext/model/mul_div.h"
 #include "richtext/model/text_obj.h"
+#include "richtext/model/twips.h"
 #include "richtext/model/wp_defs.h"
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 constexpr int kTwipsPerCentimetreTenth = 144;  // 144 twips are 254 hundredths of a millimetre
 constexpr int kHundredthsMmPerTenth = 254;
 constexpr int kPercent = 100;
-constexpr int kByteBits = 8;
 constexpr int kTwipsMappingMode = 6;
 constexpr int kHundredthsMmMappingMode = 8;
 constexpr int kDefaultScreenPixelsPerInch = 96;
-
-std::span<const std::uint8_t> BytesOf(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 std::string Word(std::string_view name, std::int64_t value) {
   return "\\" + std::string(name) + std::to_string(value);
@@ -63,7 +60,7 @@ std::string TWPOImage::RTFPictureHead() const {
       const std::int64_t width = Picture_.Width;
       const std::int64_t height = Picture_.Height;
       head += "\\dibitmap0" + Word("wbmbitspixel", facts.BitsPerPixel) + Word("wbmplanes", facts.Planes) +
-              Word("wbmwidthbytes", (width * facts.BitsPerPixel + kByteBits - 1) / kByteBits) +
+              Word("wbmwidthbytes", (width * facts.BitsPerPixel + CHAR_BIT - 1) / CHAR_BIT) +
               Word("picw", width) + Word("pich", height) +
               Word("picscalex", WPMulDiv(WidthTW, kPercent, Picture_.Width)) +
               Word("picscaley", WPMulDiv(HeightTW, kPercent, Picture_.Height)) + Word("picwgoal", width) +

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <exception>
 #include <limits>
 
+#include "base/byte_span.h"
 #include "base/byte_writer.h"
 #include "base/picture_format.h"
 #include "richtext/model/mul_div.h"
@@ -17,17 +19,12 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t kPngWidthOffset = 16;
 constexpr std::size_t kPngHeaderBytes = 24;
 constexpr std::array<std::uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
-constexpr int kByteBits = 8;
 constexpr int kGreyLevels = 256;
 
 // The standard 16 colours of a 4-bit display, as a device-dependent bitmap's pixels mean them.
 constexpr std::array<std::uint32_t, 16> kSixteenColors = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-
-std::span<const std::uint8_t> BytesOf(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return (std::uint32_t{bytes[offset]} << 24) | (std::uint32_t{bytes[offset + 1]} << 16) |
@@ -104,7 +101,7 @@ TWPOPicture JpegPicture(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint32_t> DeviceColors(std::int64_t bitsPerPixel) {
   if (bitsPerPixel == 1) return {0x000000, 0xFFFFFF};
   if (bitsPerPixel == 4) return {kSixteenColors.begin(), kSixteenColors.end()};
-  if (bitsPerPixel != kByteBits) return {};
+  if (bitsPerPixel != CHAR_BIT) return {};
   std::vector<std::uint32_t> grey(kGreyLevels);
   for (std::uint32_t i = 0; i < grey.size(); ++i) grey[i] = i * 0x010101;
   return grey;
@@ -174,7 +171,7 @@ TWPOPicture PictureFromDeviceBitmap(std::int64_t width, std::int64_t height, std
   static constexpr std::array<std::int64_t, 6> kDepths = {1, 4, 8, 16, 24, 32};
   if (planes != 1 || std::find(kDepths.begin(), kDepths.end(), bitsPerPixel) == kDepths.end()) return {};
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return {};
-  const std::int64_t rowBits = (width * bitsPerPixel + kByteBits - 1) / kByteBits;
+  const std::int64_t rowBits = (width * bitsPerPixel + CHAR_BIT - 1) / CHAR_BIT;
   if (widthBytes <= 0) widthBytes = rowBits;
   if (widthBytes < rowBits || widthBytes > std::numeric_limits<std::int32_t>::max()) return {};
   // Every row must be there: height x bytes per row, counted in 64 bits.
@@ -241,7 +238,7 @@ TWPOBitmapFacts BitmapFacts(const TWPOPicture& picture) {
   const auto word = [&picture](std::size_t offset) {
     const std::size_t at = kBitmapFileHeaderSize + offset;
     return static_cast<std::uint8_t>(picture.Bytes[at]) |
-           (static_cast<std::uint8_t>(picture.Bytes[at + 1]) << kByteBits);
+           (static_cast<std::uint8_t>(picture.Bytes[at + 1]) << CHAR_BIT);
   };
   return {word(14), word(12)};
 }

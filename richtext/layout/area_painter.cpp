@@ -2,6 +2,7 @@
 #include <string>
 
 #include "richtext/layout/line_painter.h"
+#include "richtext/layout/stroke_line.h"
 #include "richtext/layout/wprtf_text_paint.h"
 
 namespace {
@@ -11,11 +12,6 @@ void Fill(TCustomCanvas& canvas, const TRect& rect, TColor color) {
   canvas.Brush.Style = bsSolid;
   canvas.Brush.Color = color;
   canvas.FillRect(rect);
-}
-
-void Line(TCustomCanvas& canvas, int x1, int y1, int x2, int y2) {
-  canvas.MoveTo(x1, y1);
-  canvas.LineTo(x2, y2);
 }
 
 constexpr const char* kPageNumberFont = "Arial";
@@ -79,7 +75,7 @@ void TLinePainter::DrawPageBreakLine(const TLineFrame& frame) {
     canvas.SetTextAlign(TextAlign::Top);
     canvas.TextOut(right, y - canvas.TextHeight(text) / 2, text);
   }
-  Line(canvas, area.Left, y, right, y);
+  StrokeLine(canvas, area.Left, y, right, y);
   canvas.Pen.Style = psSolid;
 }
 
@@ -93,26 +89,27 @@ void TLinePainter::DrawPageFrames(const TLineFrame& frame) {
   canvas.Pen.Style = psSolid;
   if (desktop & FrameArea::PageFrameLeft) {
     Fill(canvas, frame.PageFrameLeft, Doc_.ColorDesktop);
-    Line(canvas, frame.PageLeft - 1, frame.PageFrameLeft.Top, frame.PageLeft - 1, frame.PageFrameLeft.Bottom);
+    StrokeLine(canvas, frame.PageLeft - 1, frame.PageFrameLeft.Top, frame.PageLeft - 1,
+               frame.PageFrameLeft.Bottom);
   }
   if (desktop & FrameArea::PageFrameRight) {
     const TRect& r = frame.PageFrameRight;
     Fill(canvas, r, Doc_.ColorDesktop);
     // The page's edge and its shadow.
-    Line(canvas, r.Left, r.Top, r.Left, r.Bottom);
-    Line(canvas, r.Left + 1, r.Top, r.Left + 1, r.Bottom);
+    StrokeLine(canvas, r.Left, r.Top, r.Left, r.Bottom);
+    StrokeLine(canvas, r.Left + 1, r.Top, r.Left + 1, r.Bottom);
   }
   if (desktop & FrameArea::GapAbove) {
     const TRect& r = frame.GapAbove;
     Fill(canvas, r, Doc_.ColorDesktop);
-    Line(canvas, frame.PageLeft, r.Bottom - 1, frame.PageRight, r.Bottom - 1);
+    StrokeLine(canvas, frame.PageLeft, r.Bottom - 1, frame.PageRight, r.Bottom - 1);
   }
   if (desktop & FrameArea::GapBelow) {
     const TRect& r = frame.GapBelow;
     Fill(canvas, r, Doc_.ColorDesktop);
     if (frame.BreakLine == pblNone) {
-      Line(canvas, frame.PageLeft, r.Top, frame.PageRight, r.Top);
-      Line(canvas, frame.PageLeft + 1, r.Top + 1, frame.PageRight + 1, r.Top + 1);
+      StrokeLine(canvas, frame.PageLeft, r.Top, frame.PageRight, r.Top);
+      StrokeLine(canvas, frame.PageLeft + 1, r.Top + 1, frame.PageRight + 1, r.Top + 1);
     }
   }
 }

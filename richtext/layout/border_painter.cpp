@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "richtext/layout/line_painter.h"
+#include "richtext/layout/stroke_line.h"
 #include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/table_rows.h"
 
 namespace {
 
@@ -9,15 +11,6 @@ enum TSide { sdLeft, sdTop, sdRight, sdBottom };
 
 // A tab-stop line stands this fraction of an inch left of its stop, in the room before the text.
 constexpr int kTabLineShiftDivisor = 25;
-
-void Line(TCustomCanvas& canvas, int x1, int y1, int x2, int y2) {
-  canvas.MoveTo(x1, y1);
-  canvas.LineTo(x2, y2);
-}
-
-bool IsCell(const TParagraph* par) {
-  return par != nullptr && (par->Flags & parInTable) != 0;
-}
 
 bool Bordered(const TParagraph* par) {
   return par != nullptr && (par->Border.Flag & kBorderSet) != 0;
@@ -29,7 +22,7 @@ bool HasSide(const TParagraph* par, std::uint16_t side) {
 
 // Whether `next` carries on the bordered group `par` belongs to, so no side is drawn between them.
 bool ContinuesGroup(const TParagraph* par, const TParagraph* next) {
-  if (!Bordered(par) || !Bordered(next) || IsCell(par) || IsCell(next)) return false;
+  if (!Bordered(par) || !Bordered(next) || IsTableCell(par) || IsTableCell(next)) return false;
   if (par->Border.Flag & (kBorderAllSides | kBorderClose)) return false;
   if (next->Flags & parPageBreak) return false;
   return par->FirstLine == nullptr || next->FirstLine == nullptr ||
@@ -57,7 +50,7 @@ int TLinePainter::BorderWidthOf(const TParagraph* par) const {
 }
 
 TColor TLinePainter::SideColor(const TParagraph* par, int side) const {
-  if (Doc_.Printing == false && (Doc_.ViewOptions & wpGrayTables) && IsCell(par))
+  if (Doc_.Printing == false && (Doc_.ViewOptions & wpGrayTables) && IsTableCell(par))
     return side == sdTop || side == sdLeft ? clBtnShadow : clWhite;
   const int index = SideColorIndex(par->Border, static_cast<TSide>(side), Doc_.ExtendedColorMode);
   if (index == 0) return clWindowText;
@@ -68,8 +61,8 @@ TColor TLinePainter::SideColor(const TParagraph* par, int side) const {
 
 void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& frame) {
   const bool printing = Doc_.PaintingForPrint();
-  const bool grid =
-      !Bordered(par) && IsCell(par) && (Doc_.ViewOptions & wpShowGridlines) && !printing && !frame.PageText;
+  const bool grid = !Bordered(par) && IsTableCell(par) && (Doc_.ViewOptions & wpShowGridlines) && !printing &&
+                    !frame.PageText;
   if ((!Bordered(par) && !grid) || Doc_.IgnoreBorders) return;
   TCustomCanvas& canvas = *Doc_.Canvas();
   const TRect& box = frame.BorderBox;
@@ -78,7 +71,7 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
   const TLine* following = line->Next;
   const bool pageEnd = following != nullptr && following->PageNumber != line->PageNumber;
   const bool pageStart = line->Prev != nullptr && line->Prev->PageNumber != line->PageNumber;
-  const bool cell = IsCell(par);
+  const bool cell = IsTableCell(par);
 
   auto bar = [&](TSide side, const TRect& r, bool inner) {
     if (grid) {
@@ -117,8 +110,8 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
 
   // Two neighbouring cells share an edge: the left cell draws it once, with the wider of their
   // widths; the right cell draws it only when the left one has no side there.
-  const bool leftNeighbour = cell && (par->Flags & parCellHasPrev) && IsCell(par->Prev);
-  const bool rightNeighbour = cell && (par->Flags & parCellHasNext) && IsCell(par->Next);
+  const bool leftNeighbour = cell && (par->Flags & parCellHasPrev) && IsTableCell(par->Prev);
+  const bool rightNeighbour = cell && (par->Flags & parCellHasNext) && IsTableCell(par->Next);
   const bool neighbourDrawsLeft = leftNeighbour && !grid && HasSide(par->Prev, kBorderRight);
   if ((grid || HasSide(par, kBorderLeft)) && (!neighbourDrawsLeft || isDouble))
     bar(sdLeft, {box.Left, box.Top, box.Left + w, box.Bottom}, !leftNeighbour);
@@ -138,7 +131,7 @@ void TLinePainter::DrawTabStopLines(TParagraph* par, const TLineFrame& frame, in
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;
   const TRect& box = frame.BorderBox;
-  if (!bottomDrawn) Line(canvas, box.Left + w, box.Bottom - 1, box.Right - w, box.Bottom - 1);
+  if (!bottomDrawn) StrokeLine(canvas, box.Left + w, box.Bottom - 1, box.Right - w, box.Bottom - 1);
   // Tab stops count from the text's edge inside the border spacing; the text area lies outside it.
   const int origin = frame.TextArea.Left + Doc_.GetTextLeft(par, false) - Doc_.GetTextLeft(par, true);
   const int shift = Doc_.Header.XPixelsPerInch / kTabLineShiftDivisor;
@@ -148,6 +141,7 @@ void TLinePainter::DrawTabStopLines(TParagraph* par, const TLineFrame& frame, in
     const TTabEntry& tab = Doc_.Header.Tab(index);
     if (tab.Position <= 0 || !((par->Tabs >> index) & 1u)) continue;
     const int x = origin + Doc_.TwipsToX(tab.Position);
-    if (x > frame.TextArea.Left && x < frame.TextArea.Right) Line(canvas, x - shift, top, x - shift, bottom);
+    if (x > frame.TextArea.Left && x < frame.TextArea.Right)
+      StrokeLine(canvas, x - shift, top, x - shift, bottom);
   }
 }

@@ -1,17 +1,14 @@
 #include <algorithm>
 
 #include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/table_rows.h"
 
 namespace {
-
-bool IsCell(const TParagraph* par) {
-  return par != nullptr && (par->Flags & parInTable) != 0;
-}
 
 // A table row begins (or ends) where the cells before it (after it) are no cells or sit on
 // another page; its top (bottom) side is drawn there.
 bool RowEdge(const TParagraph* beyond, const TParagraph* inside) {
-  if (!IsCell(beyond)) return true;
+  if (!IsTableCell(beyond)) return true;
   const TLine* a = beyond->FirstLine;
   const TLine* b = inside->FirstLine;
   return a == nullptr || b == nullptr || a->PageNumber != b->PageNumber || (inside->Flags & parPageBreak) ||
@@ -19,12 +16,12 @@ bool RowEdge(const TParagraph* beyond, const TParagraph* inside) {
 }
 
 const TParagraph* RowFirst(const TParagraph* cell) {
-  while ((cell->Flags & parCellHasPrev) && IsCell(cell->Prev)) cell = cell->Prev;
+  while ((cell->Flags & parCellHasPrev) && IsTableCell(cell->Prev)) cell = cell->Prev;
   return cell;
 }
 
 const TParagraph* RowLast(const TParagraph* cell) {
-  while ((cell->Flags & parCellHasNext) && IsCell(cell->Next)) cell = cell->Next;
+  while ((cell->Flags & parCellHasNext) && IsTableCell(cell->Next)) cell = cell->Next;
   return cell;
 }
 
@@ -62,12 +59,12 @@ void TWPRTFTextPaint::SetLineAreas(TParagraph* par, TLine* line, TLineFrame& fra
   frame.PageNumber = line->PageNumber;
   frame.TextArea = {textLeft, a, textRight, b};
   frame.BorderBox = frame.TextArea;
-  if (!IsCell(par) && !(PaintMode & kPaintNoMargins)) {
+  if (!IsTableCell(par) && !(PaintMode & kPaintNoMargins)) {
     // Outside tables the borders frame the paragraph's indented span, a hanging first line included.
     frame.BorderBox.Left += TwipsToX(par->LeftIndent + std::min<int>(0, par->FirstIndent));
     frame.BorderBox.Right -= TwipsToX(std::max<int>(0, par->RightIndent));
   }
-  if (IsCell(par)) {
+  if (IsTableCell(par)) {
     frame.FirstRow = RowEdge(RowFirst(par)->Prev, RowFirst(par));
     frame.LastRow = RowEdge(RowLast(par)->Next, RowLast(par));
   }
@@ -92,7 +89,7 @@ void TWPRTFTextPaint::SetLineAreas(TParagraph* par, TLine* line, TLineFrame& fra
     frame.PageFrameLeft = {0, top, frame.PageLeft, bottom};
     frame.Areas |= FrameArea::PageFrameLeft;
   }
-  const bool rightNeighbour = IsCell(par) && (par->Flags & parCellHasNext);
+  const bool rightNeighbour = IsTableCell(par) && (par->Flags & parCellHasNext);
   const int right = pages ? std::min(frame.PageRight, window) : window;
   if (!rightNeighbour && right > textRight) {
     frame.RightMargin = {textRight, top, right, bottom};
@@ -102,7 +99,7 @@ void TWPRTFTextPaint::SetLineAreas(TParagraph* par, TLine* line, TLineFrame& fra
     frame.PageFrameRight = {frame.PageRight, top, window, bottom};
     frame.Areas |= FrameArea::PageFrameRight;
   }
-  const int areaRight = IsCell(par) ? frame.PageRight : textRight;
+  const int areaRight = IsTableCell(par) ? frame.PageRight : textRight;
   if (above > gapAbove) {
     frame.SpaceAbove = {textLeft, top, areaRight, a};
     frame.Areas |= FrameArea::SpaceAbove;
@@ -113,7 +110,7 @@ void TWPRTFTextPaint::SetLineAreas(TParagraph* par, TLine* line, TLineFrame& fra
   }
   // A table row draws one line across its gap, from its first cell, as its last cell ends.
   if (below > 0 && (PageLayoutBits & kLayoutPageGap) && !(par->Flags & parCellHasPrev)) {
-    const TParagraph* last = IsCell(par) && line->Next == nullptr ? RowLast(par) : par;
+    const TParagraph* last = IsTableCell(par) && line->Next == nullptr ? RowLast(par) : par;
     frame.BreakLine = PageBreakLineAfter(last, last == par ? line : LastLine(last));
   }
 }

@@ -10,6 +10,7 @@ namespace PaintModeBit {
 constexpr std::uint32_t Printing = 0x2;            // white paper, no selection, no caret
 constexpr std::uint32_t KeepHorzOffset = 0x4;      // word wrap keeps the horizontal scroll offset
 constexpr std::uint32_t IgnoreZoom = 0x8;          // resolutions without the zoom
+constexpr std::uint32_t NoCursor = 0x10;           // the caret is neither moved nor shown
 constexpr std::uint32_t NoScrolling = 0x20;        // no scrolling, no scroll-bar updates
 constexpr std::uint32_t Transparent = 0x40;        // no background fills
 constexpr std::uint32_t ShowHidden = 0x200;        // hidden text is shown

@@ -3,6 +3,7 @@
 #include "base/scoped_value.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/table_rows.h"
 
 namespace {
 
@@ -25,15 +26,11 @@ TParagraph* CellAt(TParagraph* rowStart, int index) {
   return cell;
 }
 
-bool IsCell(const TParagraph* par) {
-  return par != nullptr && (par->Flags & parInTable) != 0;
-}
-
 }  // namespace
 
 bool TWPRTFTextPaint::ShiftCellShare(TParagraph* cell, int width) {
   TParagraph* right = cell->Next;
-  if (!(cell->Flags & parCellHasNext) || !IsCell(right)) return false;
+  if (!(cell->Flags & parCellHasNext) || !IsTableCell(right)) return false;
   TParObjectTable* own = GetTableObject(cell);
   TParObjectTable* neighbour = GetTableObject(right);
   int left = 0, current = 0;
@@ -64,7 +61,7 @@ bool TWPRTFTextPaint::ShiftCellShare(TParagraph* cell, int width) {
 }
 
 int TWPRTFTextPaint::SetColumnWidth(TParagraph* cell, int width, bool wholeColumn) {
-  if (!IsCell(cell)) return 0;
+  if (!IsTableCell(cell)) return 0;
   TScopedValue<bool> setting(SettingCells, true);
   int left = 0, before = 0;
   GetCellRange(cell, left, before);
@@ -80,12 +77,12 @@ int TWPRTFTextPaint::SetColumnWidth(TParagraph* cell, int width, bool wholeColum
       const TParObjectTable* t = GetTableObject(other);
       return t->Width == share && t->CellLeft == start;
     };
-    for (TParagraph* row = RowStart(cell)->Prev; IsCell(row); row = RowStart(row)->Prev) {
+    for (TParagraph* row = RowStart(cell)->Prev; IsTableCell(row); row = RowStart(row)->Prev) {
       TParagraph* other = CellAt(RowStart(row), index);
       if (!sameColumn(other)) break;
       ShiftCellShare(other, width);
     }
-    for (TParagraph* row = RowEnd(cell)->Next; IsCell(row); row = RowEnd(row)->Next) {
+    for (TParagraph* row = RowEnd(cell)->Next; IsTableCell(row); row = RowEnd(row)->Next) {
       TParagraph* other = CellAt(row, index);
       if (!sameColumn(other)) break;
       ShiftCellShare(other, width);
@@ -105,7 +102,7 @@ void TWPRTFTextPaint::MarkCell(TParagraph* cell) {
 }
 
 void TWPRTFTextPaint::MarkColumn(TParagraph* par) {
-  if (!IsCell(par)) {
+  if (!IsTableCell(par)) {
     if (MarkedCellCount > 0) {
       UnmarkCells();
       Invalidate();
@@ -126,13 +123,13 @@ void TWPRTFTextPaint::MarkColumn(TParagraph* par) {
   // The selection runs forward from the column's top cell to its bottom one.
   SelAnchor = {par, par->FirstLine, 0};
   SelEnd = SelAnchor;
-  for (TParagraph* row = RowStart(par)->Prev; IsCell(row); row = RowStart(row)->Prev) {
+  for (TParagraph* row = RowStart(par)->Prev; IsTableCell(row); row = RowStart(row)->Prev) {
     TParagraph* other = CellAt(RowStart(row), index);
     if (!sameColumn(other)) break;
     MarkCell(other);
     SelAnchor = {other, other->FirstLine, 0};
   }
-  for (TParagraph* row = RowEnd(par)->Next; IsCell(row); row = RowEnd(row)->Next) {
+  for (TParagraph* row = RowEnd(par)->Next; IsTableCell(row); row = RowEnd(row)->Next) {
     TParagraph* other = CellAt(row, index);
     if (!sameColumn(other)) break;
     MarkCell(other);
@@ -144,14 +141,14 @@ void TWPRTFTextPaint::MarkColumn(TParagraph* par) {
 
 void TWPRTFTextPaint::MarkRows(TParagraph* par, int count) {
   UnmarkCells();
-  for (int row = 0; row < count && IsCell(par); ++row) {
+  for (int row = 0; row < count && IsTableCell(par); ++row) {
     TParagraph* cell = RowStart(par);
     if (row == 0) SelAnchor = {cell, cell->FirstLine, 0};
     for (;; cell = cell->Next) {
       MarkCell(cell);
       TLine* last = LastLine(cell);
       SelEnd = {cell, last, last->Length};
-      if (!(cell->Flags & parCellHasNext) || !IsCell(cell->Next)) break;
+      if (!(cell->Flags & parCellHasNext) || !IsTableCell(cell->Next)) break;
     }
     par = cell->Next;
   }

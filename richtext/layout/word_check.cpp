@@ -86,8 +86,6 @@ class TWordBuffer {
   bool NeedsCheck_ = false;
 };
 
-}  // namespace
-
 // The checker of one paragraph; its members are the steps of the check.
 class TParagraphWordCheck {
  public:
@@ -170,6 +168,8 @@ class TParagraphWordCheck {
   TWordBuffer Word_;
   bool MarksChanged_ = false;
 };
+
+}  // namespace
 
 bool TWPRTFTextPaint::CheckParagraphWords(TParagraph* par, bool withCursor) {
   if (WordCheckDisabled || NoCanvas() || par == nullptr || par->FirstLine == nullptr ||

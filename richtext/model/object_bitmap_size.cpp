@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "richtext/model/twips.h"
 
-constexpr std::int64_t kTwipsPerInch = 1440;
+namespace {
 
 int PixelsOf(std::int64_t twips) {
   const std::int64_t pixels = twips / kTwipsPerInch * kObjectBitmapPixelsPerInch +

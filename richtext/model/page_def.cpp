@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "richtext/model/twips.h"
+
 namespace {
 
 constexpr double kTwipsPerCm = 566.929;
-constexpr double kTwipsPerInch = 1440.0;
 constexpr int kMatchTolerance = 29;
 constexpr int kShortA4Tolerance = 10;
 
@@ -42,7 +43,7 @@ double TwipsToCm(int twips) {
   return twips / kTwipsPerCm;
 }
 double TwipsToInch(int twips) {
-  return twips / kTwipsPerInch;
+  return static_cast<double>(twips) / kTwipsPerInch;
 }
 
 int PageDefWidthTwips(const TWPPageDef& def) {

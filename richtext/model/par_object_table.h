@@ -17,6 +17,9 @@ class TParRectObject : public TParObject {
 // The band text of a merge-start or merge-end paragraph.
 class TParBandObject : public TParObject {};
 
+// Cell widths and positions are counted in 255ths of the row.
+constexpr int kRowShares = 255;
+
 // The cell data of a table cell: its width and left position in 255ths of the row.
 class TParObjectTable : public TParRectObject {
  public:

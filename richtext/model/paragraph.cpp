@@ -23,6 +23,11 @@ bool LineInParagraph(const TParagraph* par, const TLine* line) {
   return false;
 }
 
+bool StartsPage(const TParagraph* par, const TLine* line, const TParagraph* first) {
+  if (line->Flags & lfPageStart) return true;
+  return line == par->FirstLine && par != first && (par->Flags & parPageBreak) != 0;
+}
+
 bool ParagraphIsEmpty(const TParagraph* par) {
   if (par != nullptr)
     for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)

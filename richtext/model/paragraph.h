@@ -68,12 +68,16 @@ enum TParFlag : std::uint32_t {
   parInTable = 0x800,
   parOutline = 0x1000,
   parNoParLines = 0x2000,
+  parPreformatted = 0x4000,  // read from preformatted HTML: spaces and line breaks are kept
   parMergeStart = 0x10000,
   parMergeEnd = 0x20000,
   parHidden = 0x40000,
   parContainsFields = 0x100000,  // set by the paint layer: text fields stand in the paragraph
   parNoCharAttrChange = 0x400000,
 };
+
+// A paragraph's shading percentage when fully shaded.
+constexpr int kShadingFull = 100;
 
 // Border flag word values.
 constexpr std::uint16_t kBorderSet = 1;    // the paragraph has borders
@@ -130,7 +134,7 @@ struct TParagraph {
   std::int16_t LineSpacing = 0;
   std::uint8_t NumberStyle = 0;  // key into the numbering styles, 0 = none
   std::uint8_t NumberLevel = 0;
-  std::uint8_t Shading = 0;
+  std::uint8_t Shading = 0;  // percent, up to kShadingFull
   std::uint8_t ShadingColor = 0;
   TParAlign Align = paralLeft;
   std::uint32_t Style = 0;  // key into the style sheet
@@ -184,3 +188,6 @@ int ParagraphLength(const TParagraph* par);
 bool ParagraphIsEmpty(const TParagraph* par);
 // True when `line` is one of the paragraph's lines.
 bool LineInParagraph(const TParagraph* par, const TLine* line);
+// True for a line that begins a page: the layout marked it, or it is the first line of a paragraph
+// after `first` with a page break (counted once even when both say so).
+bool StartsPage(const TParagraph* par, const TLine* line, const TParagraph* first);

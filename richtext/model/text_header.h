@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "base/persistent.h"
+#include "richtext/model/twips.h"
 #include "richtext/model/wp_types.h"
 
 // A set of tab-pool entries: bit i stands for entry i (16-bit word i / 16, bit i % 16 in the stored
 // four-word form).
 using TTabSet = std::uint64_t;
 
-constexpr int kTwipsPerInch = 1440;
 constexpr int kFontSlots = 100;
 constexpr int kUsableFontSlots = 99;  // slot 99 is never handed out
 constexpr int kColorEntries = 256;

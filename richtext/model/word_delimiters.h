@@ -9,3 +9,8 @@ extern std::array<bool, 256> WordDelimiters;
 
 // The table as it stands at start-up.
 std::array<bool, 256> StartupWordDelimiters();
+
+// A space or a tab: the blanks between words that stay blanks whatever the table says.
+inline bool IsSpaceOrTab(char c) {
+  return c == ' ' || c == '\t';
+}

@@ -1,13 +1,10 @@
 #include "richtext/model/wp_object_image.h"
 
 #include "richtext/model/mul_div.h"
+#include "richtext/model/twips.h"
 #include "richtext/model/wp_defs.h"
 
-namespace {
-
-constexpr int kTwipsPerInch = 1440;
-
-}  // namespace
+namespace {}  // namespace
 
 int TWPOImageObject::GetDefaultWidthTW() const {
   int width = 0;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kRowShares = 255;
 constexpr int kTextSlack = 4;
 constexpr std::uint32_t kCellFlags = parInTable | parNeedsReformat;
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kRowShares = 255;
 constexpr int kSplitCellRoom = 40;
 // A paragraph made a cell of its own gets borders on all four sides.
 constexpr std::uint16_t kLoneCellBorder = kBorderSet | kBorderAllSides;

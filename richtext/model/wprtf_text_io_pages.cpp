@@ -3,20 +3,10 @@
 #include "base/scoped_value.h"
 #include "richtext/model/mul_div.h"
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/table_rows.h"
 #include "richtext/model/wprtf_text_io.h"
 
-namespace {
-
-bool IsCell(const TParagraph* par) {
-  return par != nullptr && (par->Flags & parInTable) != 0;
-}
-
-bool StartsPage(const TParagraph* par, const TLine* line, const TParagraph* first) {
-  if (line->Flags & lfPageStart) return true;
-  return line == par->FirstLine && (par->Flags & parPageBreak) && par != first;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int TWPRTFTextIo::SpecialTextRoom(int page, std::uint8_t kind) {
   if (CurrentLayer != kBodyLayer || PrintHeaderFooter == wprNever) return 0;
@@ -131,8 +121,8 @@ void TWPRTFTextIo::LinesBefore(const TParagraph* par, std::vector<TLine*>& lines
   if (prev == nullptr) return;
   lines.push_back(LastLine(prev));
   // A row ends with every cell's last line.
-  if (IsCell(prev))
-    for (const TParagraph* cell = prev; (cell->Flags & parCellHasPrev) && IsCell(cell->Prev);) {
+  if (IsTableCell(prev))
+    for (const TParagraph* cell = prev; (cell->Flags & parCellHasPrev) && IsTableCell(cell->Prev);) {
       cell = cell->Prev;
       lines.push_back(LastLine(cell));
     }
@@ -286,8 +276,8 @@ int TWPRTFTextIo::RunLayout(TLayoutRun& run, TParagraph* from, TLine* fromLine) 
   for (TParagraph* par = from; par != nullptr; par = par->Next) {
     RepairCellFlags(par);
     const TLine* head = par->FirstLine;
-    const bool mayEnd = run.PastChanged && head != nullptr && head != run.Resume && !IsCell(par) &&
-                        !IsCell(par->Prev) && head->PageNumber >= 0 &&
+    const bool mayEnd = run.PastChanged && head != nullptr && head != run.Resume && !IsTableCell(par) &&
+                        !IsTableCell(par->Prev) && head->PageNumber >= 0 &&
                         static_cast<std::size_t>(head->PageNumber) < PageTops_.size();
     int oldY = 0, oldPage = 0, oldAbove = 0, oldOffset = 0, oldBelow = 0;
     if (mayEnd) {
@@ -299,8 +289,8 @@ int TWPRTFTextIo::RunLayout(TLayoutRun& run, TParagraph* from, TLine* fromLine) 
       oldOffset = oldY - PageTops_[oldPage];
     }
     TParagraph* end = par;
-    if (IsCell(par)) {
-      const bool firstRowOfTable = !IsCell(par->Prev);
+    if (IsTableCell(par)) {
+      const bool firstRowOfTable = !IsTableCell(par->Prev);
       if (KeepTables && firstRowOfTable && par != FirstPar) run.KeepTableRow = par;
       if (!KeepTables) run.KeepTableRow = nullptr;
       end = LayoutRow(run, par);
@@ -350,7 +340,7 @@ bool TWPRTFTextIo::ResumeRun(TLayoutRun& run, TParagraph* first, TParagraph*& fr
   // A change inside a table can move the table's page start (a row that no longer fits, a table
   // kept together): the pass starts before the table.
   TParagraph* start = first;
-  while (IsCell(start) && IsCell(start->Prev)) start = start->Prev;
+  while (IsTableCell(start) && IsTableCell(start->Prev)) start = start->Prev;
   if (start->Prev == nullptr || CurrentLayoutKey() != LayoutKey_) return false;
   for (TParagraph* par = start->Prev; par != nullptr; par = par->Prev)
     for (TLine* line = LastLine(par); line != nullptr; line = line->Prev) {

@@ -19,13 +19,6 @@ constexpr std::uint32_t kReplaceStyles2 = 34335;
 constexpr std::uint32_t kReplaceStyles3 = 1539;
 constexpr std::uint8_t kMaxSize = 255;
 
-// A line that begins a page: the layout marked it, or it is the first line of a paragraph after the
-// first with a page break. Counted once even when both say so.
-bool StartsPage(const TParagraph* first, const TParagraph* par, const TLine* line) {
-  if (line->Flags & lfPageStart) return true;
-  return line == par->FirstLine && par != first && (par->Flags & parPageBreak) != 0;
-}
-
 int Clamp(int value, int low, int high) {
   return std::max(low, std::min(value, high));
 }
@@ -124,7 +117,7 @@ int TWPRTFTextIo::FindPageStart(int page, TParagraph*& par, int& absolute, TLine
   int stepped = 0;
   int found = 0;
   while (par != nullptr && line != nullptr && found < page) {
-    if (StartsPage(FirstPar, par, line) && ++found == page) break;
+    if (StartsPage(par, line, FirstPar) && ++found == page) break;
     absolute += line->Length;
     ++stepped;
     if (line->Next != nullptr) {
@@ -143,7 +136,7 @@ int TWPRTFTextIo::GetCursorPage() const {
   int starts = 0;
   for (const TParagraph* par = FirstPar; par != nullptr; par = par->Next)
     for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
-      if (StartsPage(FirstPar, par, line)) ++starts;
+      if (StartsPage(par, line, FirstPar)) ++starts;
       if (line == Cursor.Line) return starts;
     }
   return starts;

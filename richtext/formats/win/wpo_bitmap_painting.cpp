@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "base/byte_span.h"
 #include "base/color.h"
 #include "base/picture_format.h"
 #include "win/windows_api.h"
@@ -40,10 +41,6 @@ class THalftoneStretch {
   POINT BrushOrigin_{};
   bool BrushOriginSet_ = false;
 };
-
-std::span<const std::uint8_t> BytesOf(const std::string& text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 TWPOPaintOutcome PaintTransparent(TBitmap& bitmap, TCanvas& canvas, const TRect& rect) {
   const COLORREF corner = GetPixel(bitmap.Canvas().Handle(), bitmap.Width() - 1, bitmap.Height() - 1);

@@ -8,6 +8,7 @@
 #include <exception>
 #include <span>
 
+#include "base/byte_span.h"
 #include "base/memory_stream.h"
 #include "richtext/model/win/wp_picture.h"
 #include "win/canvas.h"
@@ -23,10 +24,6 @@ namespace {
 // The largest side of a bitmap a paint box draws on: a larger object shows its drawing made
 // straight on the canvas rather than a bitmap of its size.
 constexpr int kMaxPaintBitmapSide = 8192;
-
-std::span<const std::uint8_t> BytesOf(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 std::unique_ptr<TObject> MakePicture(const TWPOPicture& picture, std::function<void(TWPOPicture)> changed) {
   auto holder = std::make_unique<TWPPicture>();

@@ -8,6 +8,16 @@
 
 namespace {
 
+// Where a picture named `name` goes. Appended piece by piece: GCC 12 reports a false bounds
+// warning for a chain of string additions once the batch build inlines it.
+std::string ShotPath(const std::string& name) {
+  std::string path = KESTO_SCREENSHOT_DIR;
+  path += '/';
+  path += name;
+  path += ".bmp";
+  return path;
+}
+
 // Device contexts and bitmaps given back however the shot ends.
 struct TWindowDC {
   HWND Window;
@@ -59,7 +69,7 @@ std::string SaveWindowShot(HWND window, const std::string& name) {
   file.bfType = 0x4D42;  // "BM"
   file.bfOffBits = sizeof(file) + sizeof(header);
   file.bfSize = file.bfOffBits + header.biSizeImage;
-  const std::string path = std::string(KESTO_SCREENSHOT_DIR) + "/" + name + ".bmp";
+  const std::string path = ShotPath(name);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(&file), sizeof(file));
   out.write(reinterpret_cast<const char*>(&header), sizeof(header));
@@ -70,7 +80,7 @@ std::string SaveWindowShot(HWND window, const std::string& name) {
 std::string SaveBitmapShot(const TBitmap& bitmap, const std::string& name) {
   TMemoryStream data;
   bitmap.SaveToStream(data);
-  const std::string path = std::string(KESTO_SCREENSHOT_DIR) + "/" + name + ".bmp";
+  const std::string path = ShotPath(name);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   const std::span<const std::uint8_t> bytes = data.Bytes();
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
