@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "base/ansi_string.h"
 #include "base/byte_span.h"
 #include "base/byte_writer.h"
 #include "base/picture_format.h"
@@ -131,7 +132,7 @@ TWPOPictureKind PictureKindOfData(std::string_view dataKind) {
   for (const TWPOPictureKind kind :
        {TWPOPictureKind::Bitmap, TWPOPictureKind::Metafile, TWPOPictureKind::EnhancedMetafile,
         TWPOPictureKind::Png, TWPOPictureKind::Jpeg})
-    if (PictureDataKind(kind) == dataKind) return kind;
+    if (SameText(PictureDataKind(kind), dataKind)) return kind;  // "pic.bmp" holds a bitmap too
   return TWPOPictureKind::None;
 }
 

@@ -32,8 +32,7 @@ bool ReadU16(TStream& stream, std::uint16_t& value) {
 std::string KindOfFile(const std::string& fileName) {
   std::string extension = ExtractFileExt(fileName);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
-  // Data kinds are named in capitals; "pic.bmp" holds the same kind as "PIC.BMP".
-  return UpperCase(extension.substr(0, 3));
+  return extension.substr(0, 3);
 }
 
 }  // namespace
