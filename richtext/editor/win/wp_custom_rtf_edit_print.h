@@ -4,10 +4,23 @@
 #include <memory>
 
 #include "richtext/editor/editor_document.h"
+#include "richtext/editor/print_view_state.h"
 #include "richtext/editor/printer_engine.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_class.h"
 #include "richtext/model/wp_events.h"
 #include "win/picture.h"
+
+// Options of painting lines into a rectangle (TWPCustomRtfEditPrint::LinePaintOptions).
+namespace LinePaintOption {
+constexpr std::uint16_t ClearTextBackground = 1u << 0;
+constexpr std::uint16_t NoFillBelow = 1u << 1;
+constexpr std::uint16_t Transparent = 1u << 2;  // no background fills, shading ignored
+constexpr std::uint16_t KeepPaper = 1u << 3;    // the paper colour is not forced to white
+constexpr std::uint16_t IgnoreZoom = 1u << 4;
+constexpr std::uint16_t StopAtPage = 1u << 5;       // the run ends at a page start, not at the height
+constexpr std::uint16_t CountParagraphs = 1u << 6;  // the start counts paragraphs, not lines
+constexpr std::uint16_t SkipLeadingEmpty = 1u << 8;
+}  // namespace LinePaintOption
 
 // The editor control's own document, its background picture and its print parameters, beneath the
 // editor window. The document exists for the control's whole life and the print parameters are
@@ -44,6 +57,18 @@ class TWPCustomRtfEditPrint : public TWPCustomRtfEditClass {
   // PaintPageOnCanvas); the canvas keeps the mapping mode it had. True when text follows.
   bool PrintPageOnCanvas(TCanvas& Canvas, const TRect& Rect, int Zoom, TPrintPageMode Mode, int PageIndex);
 
+  // ---- Painting lines into a rectangle ----
+  // Paints the editor's text, from line StartLine (0-based) on, into the box (X, Y, Width, Height)
+  // of the canvas, for reports and labels. Mode 2 puts the document on the canvas for a series of
+  // calls and mode 4 brings it back to the window; mode 0 only measures, any other mode paints (on
+  // a document not put there first, for this call alone). Answers the next line to paint, or 0
+  // when the text is exhausted. An rm1440 document cannot paint this way and raises.
+  int PaintLinesInRect(TCanvas& Canvas, int X, int Y, int Width, int Height, int StartLine, int Mode);
+  // LinePaintOption bits; empty unless an application sets them.
+  std::uint16_t LinePaintOptions = 0;
+  // The bottom of the line painted last, in canvas pixels.
+  int LastPaintedLineBottom() const { return LastPaintedLineBottom_; }
+
   virtual void SetWordWrap(bool value) = 0;
   // The background picture changed: the window shows the new one.
   virtual void BackgroundChanged() = 0;
@@ -56,4 +81,11 @@ class TWPCustomRtfEditPrint : public TWPCustomRtfEditClass {
   TEditorDocument Document_;
   std::unique_ptr<TWPPrinterEngine> PrintParameter_;
   TPicture Background_;
+
+  // ---- Painting lines into a rectangle ----
+  void PrepareLinePainting(TCanvas& canvas);
+  void FinishLinePainting();
+  int PaintLineRun(int x, int y, int height, int startLine, bool paint);
+  std::unique_ptr<TWPPrintViewState> LinePaintView_;  // set while the document is on a foreign canvas
+  int LastPaintedLineBottom_ = 0;
 };

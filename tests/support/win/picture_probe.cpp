@@ -24,4 +24,11 @@ COLORREF PixelOf(TBitmap& bitmap, int x, int y) {
   return GetPixel(bitmap.Canvas().Handle(), x, y);
 }
 
+bool Inked(TBitmap& bitmap, const TRect& rect) {
+  for (int y = rect.Top; y < rect.Bottom; ++y)
+    for (int x = rect.Left; x < rect.Right; ++x)
+      if (PixelOf(bitmap, x, y) != kWhite) return true;
+  return false;
+}
+
 }  // namespace wintest

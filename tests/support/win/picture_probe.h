@@ -21,5 +21,7 @@ void RecordHalfRed(TMetafile& metafile, int width, int height);
 // The graphic drawn stretched over a white bitmap of the given size.
 std::unique_ptr<TBitmap> Rendered(TGraphic& graphic, int width, int height);
 COLORREF PixelOf(TBitmap& bitmap, int x, int y);
+// Whether any pixel of `rect` differs from white.
+bool Inked(TBitmap& bitmap, const TRect& rect);
 
 }  // namespace wintest

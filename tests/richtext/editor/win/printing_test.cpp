@@ -9,6 +9,7 @@
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/richtext/editor/win/three_page_document.h"
 #include "tests/support/richtext/three_page_document.h"
+#include "tests/support/win/picture_probe.h"
 #include "tests/support/win/test_printer.h"
 #include "tests/support/win/window_shot.h"
 #include "win/bitmap.h"
@@ -80,14 +81,6 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, PrintingTest, ::testing::Values(rmNormal, rm
   return info.param == rm1440 ? "PagePainting" : "Formatting";
 });
 
-// Whether any pixel of `rect` differs from white.
-bool Inked(TBitmap& bitmap, const TRect& rect) {
-  for (int y = rect.Top; y < rect.Bottom; ++y)
-    for (int x = rect.Left; x < rect.Right; ++x)
-      if (GetPixel(bitmap.Canvas().Handle(), x, y) != RGB(255, 255, 255)) return true;
-  return false;
-}
-
 TEST(PagePaintingTest, APageFittedIntoABitmapShowsItsTextInsideItsFrame) {
   TBitmap screen(400, 300);
   TEditorDocument doc = NewThreePageDocument(screen.Canvas(), rm1440);
@@ -108,15 +101,15 @@ TEST(PagePaintingTest, APageFittedIntoABitmapShowsItsTextInsideItsFrame) {
   const int margin = pixels(1440);
   const TRect text{margin, margin, pixels(1440 + 9360), pixels(1440 + 12960)};
   // The dotted frame lies one pixel outside the text area.
-  EXPECT_TRUE(Inked(sheet, {text.Left - 1, text.Top, text.Left, text.Bottom}));
-  EXPECT_TRUE(Inked(sheet, {text.Left, text.Bottom, text.Right, text.Bottom + 1}));
+  EXPECT_TRUE(wintest::Inked(sheet, {text.Left - 1, text.Top, text.Left, text.Bottom}));
+  EXPECT_TRUE(wintest::Inked(sheet, {text.Left, text.Bottom, text.Right, text.Bottom + 1}));
   // The header stands just above the text area, the body's first line at its top, the footer
   // below it; the margins' outer halves and the rest of the text area stay blank.
-  EXPECT_TRUE(Inked(sheet, {text.Left, text.Top - 10, text.Left + 40, text.Top - 1}));
-  EXPECT_TRUE(Inked(sheet, {text.Left, text.Top, text.Left + 40, text.Top + 10}));
-  EXPECT_TRUE(Inked(sheet, {text.Left, text.Bottom + 1, text.Left + 40, text.Bottom + pixels(720)}));
-  EXPECT_FALSE(Inked(sheet, {0, 0, 425, margin / 2}));
-  EXPECT_FALSE(Inked(sheet, {text.Left, text.Top + 20, text.Right - 1, text.Bottom - 1}));
+  EXPECT_TRUE(wintest::Inked(sheet, {text.Left, text.Top - 10, text.Left + 40, text.Top - 1}));
+  EXPECT_TRUE(wintest::Inked(sheet, {text.Left, text.Top, text.Left + 40, text.Top + 10}));
+  EXPECT_TRUE(wintest::Inked(sheet, {text.Left, text.Bottom + 1, text.Left + 40, text.Bottom + pixels(720)}));
+  EXPECT_FALSE(wintest::Inked(sheet, {0, 0, 425, margin / 2}));
+  EXPECT_FALSE(wintest::Inked(sheet, {text.Left, text.Top + 20, text.Right - 1, text.Bottom - 1}));
   EXPECT_EQ(CanvasOf(*doc), &screen.Canvas());
 }
 
@@ -240,7 +233,7 @@ TEST_F(ControlPrintingTest, APagePaintedOnACanvasLeavesTheCanvasMappingAsItWas) 
                                      ppmUseBorders | ppmStretchWidth | ppmStretchHeight, 0));
   EXPECT_EQ(GetMapMode(dc), MM_ANISOTROPIC);
   EXPECT_EQ(edit.PrintParameter().PaintedZoom, 52);
-  EXPECT_TRUE(Inked(sheet, {0, 0, 425, 550}));
+  EXPECT_TRUE(wintest::Inked(sheet, {0, 0, 425, 550}));
 }
 
 }  // namespace
