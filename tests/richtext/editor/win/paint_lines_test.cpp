@@ -7,6 +7,7 @@
 #include "richtext/layout/paint_mode.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/win/picture_probe.h"
+#include "tests/support/win/window_shot.h"
 #include "win/bitmap.h"
 
 namespace {
@@ -86,6 +87,7 @@ TEST_F(PaintLinesTest, ARunFillsTheBoxAndTheNextCallPaintsTheRest) {
       edit.PaintLinesInRect(Sheet.Canvas(), first.Left, first.Top, first.Width(), first.Height(), 0, kPaint),
       2);
   EXPECT_TRUE(InkedOnlyIn(Sheet, first));
+  SaveBitmapShot(Sheet, "paint_lines_first_run");
   EXPECT_EQ(edit.LastPaintedLineBottom(), first.Bottom);
 
   Clear();
@@ -94,6 +96,30 @@ TEST_F(PaintLinesTest, ARunFillsTheBoxAndTheNextCallPaintsTheRest) {
       edit.PaintLinesInRect(Sheet.Canvas(), rest.Left, rest.Top, rest.Width(), rest.Height(), 2, kPaint), 0);
   EXPECT_TRUE(InkedOnlyIn(Sheet, rest));
   EXPECT_EQ(edit.LastPaintedLineBottom(), rest.Top + line);
+}
+
+TEST_F(PaintLinesTest, TheStartCountsLinesOrParagraphsAndLeadingEmptyLinesCanBeSkipped) {
+  TWPCustomRtfEdit& edit = Form.Edit();
+  // Three paragraphs of a line each, the second empty, in a box of one line.
+  Form.Load("one//three");
+  const int line = LineHeight();
+  struct Case {
+    std::uint16_t options;
+    int start;
+    int next;
+  };
+  const Case cases[] = {
+      {0, 0, 1},
+      {0, 1, 2},
+      {LinePaintOption::CountParagraphs, 1, 2},
+      {LinePaintOption::CountParagraphs, 2, 0},
+      {LinePaintOption::SkipLeadingEmpty, 1, 0},
+  };
+  for (const Case& c : cases) {
+    edit.LinePaintOptions = c.options;
+    EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), 0, 0, 200, line, c.start, kMeasure), c.next)
+        << "options " << c.options << " from " << c.start;
+  }
 }
 
 TEST_F(PaintLinesTest, TheStopAtPageOptionEndsTheRunAtAPageStartInsteadOfTheHeight) {
