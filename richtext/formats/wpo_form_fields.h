@@ -9,6 +9,7 @@
 #include "base/string_list.h"
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/wpo_field_control.h"
+#include "richtext/layout/canvas_painted_object.h"
 #include "richtext/model/wp_object.h"
 
 // The HTML form fields that stand in a document as objects: an edit field, a combo box, a check box
@@ -25,7 +26,7 @@ void SetCheckBoxTruthWord(std::string word);
 
 // What the four fields share: font and colour as published properties, text painted on the
 // field's colour, and the platform control shown over the field while the user edits it.
-class TWPOFormField : public TWPObject, public TWPHTMLObject {
+class TWPOFormField : public TWPObject, public TWPHTMLObject, public TCanvasPaintedObject {
  public:
   explicit TWPOFormField(TComponent* owner = nullptr);
   ~TWPOFormField() override;
@@ -46,6 +47,8 @@ class TWPOFormField : public TWPObject, public TWPHTMLObject {
   void DefineProperties(TPropertyTable& table) override;
   // The field as it shows while no control is over it.
   virtual void PaintOn(TCustomCanvas& canvas, const TRect& rect) = 0;
+  // How the editor's paint layer draws the field where the text places it.
+  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override { PaintOn(canvas, rect); }
 
   // Unused by form fields: they are collected only by what their tag says.
   void AddContentChar(char c, TWPCustomTextReader& reader) override {

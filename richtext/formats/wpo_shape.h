@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/custom_canvas.h"
+#include "richtext/layout/canvas_painted_object.h"
 #include "richtext/model/wp_object.h"
 
 enum TShapeType : std::uint8_t { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
@@ -30,12 +31,14 @@ std::vector<TPoint> ShapeOutline(const TShapeGeometry& geometry);
 // A drawn shape standing in the text: filled with its colour unless transparent, its figure filled
 // with the brush and outlined with the pen. Changing pen, brush or figure asks the document to
 // update the object.
-class TWPOShape : public TWPObject {
+class TWPOShape : public TWPObject, public TCanvasPaintedObject {
  public:
   using TWPObject::TWPObject;
 
   void DefineProperties(TPropertyTable& table) override;
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) const;
+  // How the editor's paint layer draws the shape where the text places it.
+  void PaintTo(TCustomCanvas& canvas, const TRect& rect) override { PaintOn(canvas, rect); }
   void SetShape(TShapeType shape);
   void SetPen(const TPen& pen);
   void SetBrush(const TBrush& brush);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/formats/wpo_form_fields.h"
 #include "richtext/formats/wpo_image.h"
+#include "richtext/formats/wpo_shape.h"
 #include "richtext/model/win/object_pictures.h"
 #include "tests/richtext/editor/win/objects_fixture.h"
 #include "tests/support/win/picture_probe.h"
@@ -14,7 +18,9 @@
 // it put things. Each test leaves its picture in the screenshot folder.
 namespace {
 
+using wintest::kBlue;
 using wintest::kRed;
+using wintest::kYellow;
 
 class TScreen {
  public:
@@ -97,6 +103,71 @@ TEST(EditorScreenshotTest, APictureFillsTheRectangleItIsPlacedIn) {
       EXPECT_NE(screen.At(x, rect.Top - 1), kRed) << x;
     }
     EXPECT_NE(screen.At(x, rect.Bottom), kRed) << x;
+  }
+}
+
+// Objects that draw themselves: each is inked in its own colour where the engine places it, so
+// the window shows the object and not the crossed box standing in for an object without a painter.
+struct TSelfPaintedCase {
+  const char* Shot;
+  COLORREF Ink;
+  std::function<std::unique_ptr<TWPObject>()> Make;
+};
+
+std::unique_ptr<TWPObject> BlueEllipse() {
+  auto shape = std::make_unique<TWPOShape>();
+  shape->Color = clWhite;
+  shape->SetShape(stEllipse);
+  TBrush brush;
+  brush.Color = static_cast<TColor>(kBlue);
+  shape->SetBrush(brush);
+  TPen pen;
+  pen.Color = static_cast<TColor>(kBlue);
+  shape->SetPen(pen);
+  return shape;
+}
+
+std::unique_ptr<TWPObject> YellowEditField() {
+  auto field = std::make_unique<TWPOEdit>();
+  field->Color = static_cast<TColor>(kYellow);
+  field->Text = "field";
+  return field;
+}
+
+TEST(EditorScreenshotTest, ShapesAndFormFieldsPaintThemselvesInTheRectangleTheyArePlacedIn) {
+  const TSelfPaintedCase cases[] = {
+      {"editor_control_shape", kBlue, BlueEllipse},
+      {"editor_control_form_field", kYellow, YellowEditField},
+  };
+  for (const TSelfPaintedCase& c : cases) {
+    SCOPED_TRACE(c.Shot);
+    wintest::TWatchdog watchdog;
+    TObjectForm form;
+    form.Load("ab^cd");
+    TTextObj* record = form.Insert(c.Make());
+    TWPCustomRtfEdit& edit = form.Edit();
+    Show(edit);
+    EXPECT_FALSE(SaveWindowShot(edit.Handle(), c.Shot).empty());
+    const TRect rect = form.PaintedRect(record);
+    ASSERT_EQ(rect.Width(), 100);
+    ASSERT_EQ(rect.Height(), 50);
+    const TScreen screen(edit.Handle());
+    int inside = 0;
+    int outside = 0;
+    // The rectangle and a band of 30 pixels around it, within the window.
+    const int band = 30;
+    const int right = std::min(edit.ClientWidth(), rect.Right + band);
+    const int bottom = std::min(edit.ClientHeight(), rect.Bottom + band);
+    for (int y = std::max(0, rect.Top - band); y < bottom; ++y)
+      for (int x = std::max(0, rect.Left - band); x < right; ++x) {
+        if (screen.At(x, y) != c.Ink) continue;
+        const bool in = x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom;
+        ++(in ? inside : outside);
+      }
+    EXPECT_GT(inside, rect.Width() * rect.Height() / 2);
+    EXPECT_EQ(outside, 0);
+    // The placeholder's cross would run through the middle in black.
+    EXPECT_EQ(screen.At((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2), c.Ink);
   }
 }
 
