@@ -117,6 +117,8 @@ void TWPOFormField::DefineProperties(TPropertyTable& table) {
 }
 
 void TWPOFormField::PaintText(TCustomCanvas& canvas, const TRect& rect, int x, std::string_view text) {
+  // Positions are the text's top: a canvas left aligned on the baseline would push it above the field.
+  canvas.SetTextAlign(TextAlign::Top);
   canvas.Font = Font;
   canvas.Brush.Color = Color;
   canvas.Brush.Style = bsSolid;
@@ -246,6 +248,7 @@ void TWPOCheckBox::AssignText(const std::string& value) {
 
 void TWPOMemo::PaintOn(TCustomCanvas& canvas, const TRect& rect) {
   HideControl();
+  canvas.SetTextAlign(TextAlign::Top);
   canvas.Font = Font;
   canvas.Brush.Color = Color;
   canvas.Brush.Style = bsSolid;

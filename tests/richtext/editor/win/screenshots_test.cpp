@@ -111,6 +111,7 @@ TEST(EditorScreenshotTest, APictureFillsTheRectangleItIsPlacedIn) {
 struct TSelfPaintedCase {
   const char* Shot;
   COLORREF Ink;
+  int TextRows;  // rows of black text ink the object shows at least
   std::function<std::unique_ptr<TWPObject>()> Make;
 };
 
@@ -136,8 +137,8 @@ std::unique_ptr<TWPObject> YellowEditField() {
 
 TEST(EditorScreenshotTest, ShapesAndFormFieldsPaintThemselvesInTheRectangleTheyArePlacedIn) {
   const TSelfPaintedCase cases[] = {
-      {"editor_control_shape", kBlue, BlueEllipse},
-      {"editor_control_form_field", kYellow, YellowEditField},
+      {"editor_control_shape", kBlue, 0, BlueEllipse},
+      {"editor_control_form_field", kYellow, 6, YellowEditField},
   };
   for (const TSelfPaintedCase& c : cases) {
     SCOPED_TRACE(c.Shot);
@@ -168,6 +169,14 @@ TEST(EditorScreenshotTest, ShapesAndFormFieldsPaintThemselvesInTheRectangleTheyA
     EXPECT_EQ(outside, 0);
     // The placeholder's cross would run through the middle in black.
     EXPECT_EQ(screen.At((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2), c.Ink);
+    // Text the object writes stands whole inside it, from its top down, not cut off above it.
+    int textRows = 0;
+    for (int y = std::max(0, rect.Top); y < rect.Bottom; ++y) {
+      bool ink = false;
+      for (int x = rect.Left; x < rect.Right && !ink; ++x) ink = screen.At(x, y) == RGB(0, 0, 0);
+      textRows += ink ? 1 : 0;
+    }
+    EXPECT_GE(textRows, c.TextRows);
   }
 }
 
