@@ -1,5 +1,6 @@
 // Comments a page keeps as footnotes, and the body's background noted as one.
 #include "richtext/formats/html_reader.h"
+#include "richtext/formats/wpo_html_text.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
@@ -30,8 +31,9 @@ void TWPHTMLReader::CommentFootnote(const std::string& comment) {
 void TWPHTMLReader::BodyBackground(std::string_view value) {
   // The document keeps no background picture, so the page's choice travels as a footnote and is
   // not loaded. Its HTML is the tag itself, so a page written from the document names the same
-  // background. The scanner keeps no quotes and no ">" in a value, so it is quoted as it is.
-  const std::string quoted = "\"" + std::string(value) + "\"";
-  if (TFootnoteRec* footnote = AddCommentFootnote("body background=" + quoted); footnote != nullptr)
-    footnote->HTMLText = "<body background=" + quoted + ">";
+  // background. The value comes with its entities decoded, so the tag escapes it again: a quote,
+  // "<" or ">" written raw would end the value or the tag early when the page is read back.
+  if (TFootnoteRec* footnote = AddCommentFootnote("body background=\"" + std::string(value) + "\"");
+      footnote != nullptr)
+    footnote->HTMLText = "<body background=" + HtmlQuotedValue(value) + ">";
 }

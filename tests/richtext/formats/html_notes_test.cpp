@@ -55,6 +55,14 @@ TEST(HtmlComments, TheBodysBackgroundIsNotedAsAFootnote) {
   EXPECT_EQ(Texts(*again.Doc), Texts(*read.Doc));
   EXPECT_EQ(OnlyFootnote(again).Text, note.Text);
   EXPECT_EQ(ReadHtml("<body bgcolor=red>a</body>").Text(), "<sa=50>a");
+  // A value whose entities decode to a quote, "<" or ">" is escaped again in the tag, so the page
+  // read back ends the tag where it ended and keeps the same note.
+  const THtmlRead marked = ReadHtml("<body background=\"a&lt;&gt;&quot;b\">a</body>");
+  EXPECT_EQ(OnlyFootnote(marked).Text, "body background=\"a<>\"b\"");
+  EXPECT_EQ(OnlyFootnote(marked).HTMLText, "<body background=\"a&lt;&gt;&quot;b\">");
+  const THtmlRead markedAgain = ReadHtml(WriteHtml(*marked.Doc));
+  EXPECT_EQ(Texts(*markedAgain.Doc), Texts(*marked.Doc));
+  EXPECT_EQ(OnlyFootnote(markedAgain).Text, OnlyFootnote(marked).Text);
 }
 
 TEST(HtmlWriter, FootnotesWriteTheirHtmlAsItIsAndTheirTextEscaped) {
