@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/parsing_engine.h"
-#include "tests/apps/spelllib/foreign_program.h"
+#include "tests/support/win/foreign_program.h"
 
 namespace {
 

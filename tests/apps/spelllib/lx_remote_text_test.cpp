@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/apps/spelllib/foreign_program.h"
+#include "tests/support/win/foreign_program.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "tests/apps/spelllib/foreign_program.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
+#include "tests/support/win/foreign_program.h"
 
 namespace {
 
