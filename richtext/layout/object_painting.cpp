@@ -78,8 +78,10 @@ bool TWPRTFTextPaint::GetObjectScreenRect(TWPObjectBase* object) {
   for (const TObjectPaintEntry& e : PaintedObjects_)
     if (e.Record != nullptr && e.Record->Object == object) entry = &e;
   if (entry == nullptr) return false;
-  const int left = LayoutToScreen(entry->X + XOffset + PrintOffsetX);
-  const int top = LayoutToScreen(entry->Y - YOffset + PrintOffsetY);
+  // The list holds the painted place with only the scroll offsets taken out; the page's offset in
+  // the window is already in it.
+  const int left = LayoutToScreen(entry->X + XOffset);
+  const int top = LayoutToScreen(entry->Y - YOffset);
   object->ScreenLeft = left;
   object->ScreenTop = top;
   object->ScreenRight = left + LayoutToScreen(entry->Width);

@@ -52,6 +52,30 @@ TEST_F(ObjectPaintingTest, AnObjectPaintsInItsCharactersBox) {
   EXPECT_FALSE(doc.GetObjectScreenRect(object)) << "scrolled out of the window";
 }
 
+TEST_F(ObjectPaintingTest, TheScreenRectIsWhereTheObjectWasPainted) {
+  struct Case {
+    int pageX, pageY, scrollX, scrollY;
+  };
+  for (const Case c : {Case{0, 0, 0, 0}, Case{40, 25, 0, 0}, Case{40, 25, 10, 6}}) {
+    SCOPED_TRACE(testing::Message() << "page " << c.pageX << "," << c.pageY << " scroll " << c.scrollX << ","
+                                    << c.scrollY);
+    SetTextWidth(40);
+    Format("ab{O1}c");
+    TPaintedObject* object = Attach(1);
+    doc.FormatAll();
+    doc.PrintOffsetX = c.pageX;
+    doc.PrintOffsetY = c.pageY;
+    doc.XOffset = c.scrollX;
+    doc.YOffset = c.scrollY;
+    Paint();
+    ASSERT_EQ(object->Painted.size(), 1u);
+    const TRect& box = object->Painted[0];
+    ASSERT_TRUE(doc.GetObjectScreenRect(object));
+    EXPECT_EQ(TRect(object->ScreenLeft, object->ScreenTop, object->ScreenRight, object->ScreenBottom), box);
+    doc.ClearObjects();
+  }
+}
+
 TEST_F(ObjectPaintingTest, ASelectedObjectStandsOnTheHighlight) {
   SetTextWidth(40);
   for (const char* text : {"a[b{O1}c]d", "ab{O1}[cd]"}) {
