@@ -197,8 +197,12 @@ bool RunKeyCommand(const TKeyCommand& command, TTextAccess& text, TEditorInputHo
       host.Change();
     }
   } else {
-    if (command.Flags & kfHideSelection) host.HideSelection();
+    const bool dropsSelection = (command.Flags & kfHideSelection) != 0;
+    if (dropsSelection) host.HideSelection();
     RunControlAction(command, doc, host);
+    // Dropping the selection hid the caret and the move only places it: it is shown again where
+    // the cursor now stands.
+    if (dropsSelection) doc.ShowCursor();
   }
   if (command.Flags & kfNewUndoGroup) doc.NewUndoGroup();
   if (command.Flags & kfUpdateScrollBar) host.UpdateVertScrollBar();

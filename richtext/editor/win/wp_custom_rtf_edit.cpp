@@ -66,12 +66,7 @@ void TWPCustomRtfEdit::HookDocument() {
     if (HandleAllocated() && Focused()) Caret_->SetShown(false);
     return shown;
   };
-  doc.ShowCaretHook = [this] {
-    TWPRTFTextInput& layer = Document();
-    if (!HandleAllocated() || layer.CaretSuppressed || !Focused()) return;
-    if (layer.HasSelection() || layer.MarkedCellCount > 0) return;
-    Caret_->SetShown(true);
-  };
+  doc.ShowCaretHook = [this] { ShowCaretUnlessSelecting(); };
   doc.PlaceCaretHook = [this] {
     TWPRTFTextInput& layer = Document();
     Caret_->SetBounds(layer.CaretX - layer.XOffset, layer.CaretY - layer.YOffset, layer.CaretHeight,
@@ -90,6 +85,13 @@ void TWPCustomRtfEdit::HookDocument() {
   Background().OnChange = [this] { BackgroundChanged(); };
   HookObjectEvents();
   HookSpecialTextPresets(true);
+}
+
+void TWPCustomRtfEdit::ShowCaretUnlessSelecting() {
+  TWPRTFTextInput& doc = Document();
+  if (!HandleAllocated() || doc.CaretSuppressed || !Focused()) return;
+  if (doc.HasSelection() || doc.MarkedCellCount > 0) return;
+  Caret_->SetShown(true);
 }
 
 void TWPCustomRtfEdit::UnhookDocument() {

@@ -548,6 +548,12 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void HookDocument();
   void UnhookDocument();
 
+  // ---- Caret showing ----
+  // Shows the caret of a focused window unless text or cells are selected or the document
+  // suppresses it, so it never blinks inside a selection whoever asks: the layers, a paint, the
+  // focus coming back.
+  void ShowCaretUnlessSelecting();
+
   // ---- Strings, streams, files and appending ----
   // A load changed the text: the preview and OnChange learn of it, Modified stays as it was.
   void AnnounceLoad();

@@ -58,7 +58,7 @@ void TWPCustomRtfEdit::HandlePaint() {
   } else {
     doc.PaintWindow();
   }
-  if (Focused()) Caret_->SetShown(true);
+  ShowCaretUnlessSelecting();
 }
 
 // ---- Window size ----

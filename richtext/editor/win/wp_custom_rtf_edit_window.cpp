@@ -143,7 +143,7 @@ void TWPCustomRtfEdit::HandleSetFocus() {
   TWPRTFTextInput& doc = Document();
   Caret_->SetActive(true);
   if (doc.Cursor.Line != nullptr) doc.ShowCursor();
-  Caret_->SetShown(true);
+  ShowCaretUnlessSelecting();
 }
 
 void TWPCustomRtfEdit::HandleKillFocus() {
