@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/exception.h"
 #include "base/scoped_value.h"
@@ -20,10 +23,28 @@ using cliptest::RtfFormat;
 class ClipboardTest : public ::testing::Test {
  protected:
   ClipboardTest() { cliptest::RegisterPictureObjects(); }
+  // Loads the text, keeps its dump as `Before` and puts the blocks on the clipboard.
+  void Start(std::string_view notation, std::initializer_list<std::pair<UINT, std::string>> clipboard) {
+    Form.Load(notation);
+    Before = Form.Dump();
+    PutOnClipboard(clipboard);
+  }
+  // The text an operation should leave: `expected`, or (null) the text and selection it started with.
+  std::string Expected(const char* expected) const { return expected != nullptr ? expected : Before; }
+  // The clipboard was closed again: another program (here the test) can open it.
+  static void ExpectClipboardClosed() {
+    EXPECT_TRUE(OpenClipboard(nullptr));
+    CloseClipboard();
+  }
   wintest::TWatchdog Watchdog;
   TEditorForm Form{300, 120};
   TWPCustomRtfEdit& Edit = Form.Edit();
+  std::string Before;
 };
+
+// A table of cases run on the same form.
+template <class TCase>
+class ClipboardCaseTest : public ClipboardTest, public ::testing::WithParamInterface<TCase> {};
 
 // ---- Copy ----
 
@@ -41,35 +62,28 @@ const TCopyCase kCopyCases[] = {
     {"NeitherEmptiesTheClipboard", wpcoDontCopyRTF | wpcoDontCopyANSI, false, false},
 };
 
-class ClipboardCopyTest : public ::testing::TestWithParam<TCopyCase> {
- protected:
-  wintest::TWatchdog Watchdog;
-};
+using ClipboardCopyTest = ClipboardCaseTest<TCopyCase>;
 
 TEST_P(ClipboardCopyTest, CopyOffersEachFormatItWritesAndLeavesTheTextAlone) {
   const TCopyCase& c = GetParam();
-  TEditorForm form(300, 120);
-  form.Load("x{B:[ab]}c");
-  const std::string before = form.Dump();
-  PutOnClipboard({{CF_TEXT, cliptest::Text("left over")}});
-  form.Edit().ClipboardOptions = c.Options;
+  Start("x{B:[ab]}c", {{CF_TEXT, cliptest::Text("left over")}});
+  Edit.ClipboardOptions = c.Options;
 
-  form.Edit().CopyToClipboard();
+  Edit.CopyToClipboard();
 
   EXPECT_EQ(Clipboard().HasFormat(RtfFormat()), c.Rtf);
   EXPECT_EQ(Clipboard().HasFormat(CF_TEXT), c.Text);
   EXPECT_EQ(Clipboard().AsText(), c.Text ? "ab" : "");
   EXPECT_EQ(Clipboard().AsBytes(RtfFormat()).find("\\b") != std::string::npos, c.Rtf);
-  EXPECT_EQ(form.Dump(), before);
-  EXPECT_FALSE(form.Edit().Modified);
+  EXPECT_EQ(Form.Dump(), Before);
+  EXPECT_FALSE(Edit.Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ClipboardCopyTest, ::testing::ValuesIn(kCopyCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ClipboardTest, ARefusedCopyLeavesTheClipboardAsItWas) {
-  Form.Load("[ab]c");
-  PutOnClipboard({{CF_TEXT, cliptest::Text("kept")}});
+  Start("[ab]c", {{CF_TEXT, cliptest::Text("kept")}});
   Edit.OnBeforeCopyEvent = [](TObject*, bool& doIt) { doIt = false; };
   Edit.CopyToClipboard();
   EXPECT_EQ(Clipboard().AsText(), "kept");
@@ -98,23 +112,17 @@ const TPasteCase kPasteCases[] = {
     {"NeitherLeavesTheSelection", wpcoDontPasteRTF | wpcoDontPasteANSI, nullptr},
 };
 
-class ClipboardPasteTest : public ::testing::TestWithParam<TPasteCase> {
- protected:
-  wintest::TWatchdog Watchdog;
-};
+using ClipboardPasteTest = ClipboardCaseTest<TPasteCase>;
 
 TEST_P(ClipboardPasteTest, PasteReplacesTheSelectionWithTheFirstFormatItMayTake) {
   const TPasteCase& c = GetParam();
-  TEditorForm form(300, 120);
-  form.Load("[ab]c");
-  const std::string before = form.Dump();
-  PutOnClipboard({{RtfFormat(), "{\\rtf1 {\\b rich}}"}, {CF_TEXT, cliptest::Text("plain")}});
-  form.Edit().ClipboardOptions = c.Options;
+  Start("[ab]c", {{RtfFormat(), "{\\rtf1 {\\b rich}}"}, {CF_TEXT, cliptest::Text("plain")}});
+  Edit.ClipboardOptions = c.Options;
 
-  form.Edit().PasteFromClipboard();
+  Edit.PasteFromClipboard();
 
-  EXPECT_EQ(form.Dump(), c.Expected != nullptr ? c.Expected : before);
-  EXPECT_EQ(form.Edit().Modified, c.Expected != nullptr);
+  EXPECT_EQ(Form.Dump(), Expected(c.Expected));
+  EXPECT_EQ(Edit.Modified, c.Expected != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ClipboardPasteTest, ::testing::ValuesIn(kPasteCases),
@@ -197,24 +205,20 @@ TEST_F(ClipboardTest, GraphicsAreLeftOutWhenTheOptionsSaySo) {
 }
 
 TEST_F(ClipboardTest, AReadOnlyControlPastesNothingAndLeavesTheClipboard) {
-  Form.Load("[ab]c");
-  PutOnClipboard({{CF_TEXT, cliptest::Text("plain")}});
+  Start("[ab]c", {{CF_TEXT, cliptest::Text("plain")}});
   const DWORD sequence = TClipboard::SequenceNumber();
   Edit.SetReadOnly(true);
-  const std::string before = Form.Dump();
   Edit.PasteFromClipboard();
-  EXPECT_EQ(Form.Dump(), before);
+  EXPECT_EQ(Form.Dump(), Before);
   EXPECT_EQ(TClipboard::SequenceNumber(), sequence);
   EXPECT_EQ(Clipboard().AsText(), "plain");
 }
 
 TEST_F(ClipboardTest, ARefusingBeforePasteEventKeepsTheSelection) {
-  Form.Load("[ab]c");
-  PutOnClipboard({{CF_TEXT, cliptest::Text("plain")}});
+  Start("[ab]c", {{CF_TEXT, cliptest::Text("plain")}});
   Edit.OnBeforePasteEvent = [](TObject*, bool& doIt, TParagraph*) { doIt = false; };
-  const std::string before = Form.Dump();
   Edit.PasteFromClipboard();
-  EXPECT_EQ(Form.Dump(), before);
+  EXPECT_EQ(Form.Dump(), Before);
   EXPECT_FALSE(Edit.Modified);
 }
 
@@ -235,32 +239,22 @@ const TBadDataCase kBadData[] = {
     {"PlainText", false, cliptest::Text("xyz"), "xyz^c"},
 };
 
-class ClipboardBadDataTest : public ::testing::TestWithParam<TBadDataCase> {
- protected:
-  wintest::TWatchdog Watchdog;
-};
+using ClipboardBadDataTest = ClipboardCaseTest<TBadDataCase>;
 
 TEST_P(ClipboardBadDataTest, BadDataNeitherCrashesNorLosesTheSelection) {
   const TBadDataCase& c = GetParam();
-  TEditorForm form(300, 120);
-  form.Load("[ab]c");
-  const std::string before = form.Dump();
-  PutOnClipboard({{c.Rtf ? RtfFormat() : static_cast<UINT>(CF_TEXT), c.Bytes}});
-  form.Edit().PasteFromClipboard();
-  EXPECT_EQ(form.Dump(), c.Expected != nullptr ? c.Expected : before);
-  EXPECT_EQ(form.Edit().Modified, c.Expected != nullptr);
-  // The clipboard was closed: another program (here the test) can open it.
-  EXPECT_TRUE(OpenClipboard(nullptr));
-  CloseClipboard();
+  Start("[ab]c", {{c.Rtf ? RtfFormat() : static_cast<UINT>(CF_TEXT), c.Bytes}});
+  Edit.PasteFromClipboard();
+  EXPECT_EQ(Form.Dump(), Expected(c.Expected));
+  EXPECT_EQ(Edit.Modified, c.Expected != nullptr);
+  ExpectClipboardClosed();
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, ClipboardBadDataTest, ::testing::ValuesIn(kBadData),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ClipboardTest, AMissingReaderClassRaisesWithTheClipboardClosedAndPaintingBack) {
-  Form.Load("[ab]c");
-  const std::string before = Form.Dump();
-  PutOnClipboard({{CF_TEXT, cliptest::Text("plain")}});
+  Start("[ab]c", {{CF_TEXT, cliptest::Text("plain")}});
   const TScopedValue<std::string> reader(DefaultReaderWriter().TextReaderName, std::string("TNoSuchReader"));
   try {
     Edit.PasteFromClipboard();
@@ -268,10 +262,9 @@ TEST_F(ClipboardTest, AMissingReaderClassRaisesWithTheClipboardClosedAndPainting
   } catch (const Exception& e) {
     EXPECT_NE(std::string(e.what()).find("TNoSuchReader"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Form.Dump(), before);
+  EXPECT_EQ(Form.Dump(), Before);
   EXPECT_FALSE(Form.Doc().PaintLock);
-  EXPECT_TRUE(OpenClipboard(nullptr));
-  CloseClipboard();
+  ExpectClipboardClosed();
 }
 
 TEST_F(ClipboardTest, ABogusObjectStreamIsDiscarded) {
@@ -306,27 +299,20 @@ const TCutCase kCutCases[] = {
     {"OutsideATableOnlyCopies", "<cell>[ab]/c^d", 0, wpNoEditOutsideTable, false, nullptr, "ab"},
 };
 
-class ClipboardCutTest : public ::testing::TestWithParam<TCutCase> {
- protected:
-  wintest::TWatchdog Watchdog;
-};
+using ClipboardCutTest = ClipboardCaseTest<TCutCase>;
 
 TEST_P(ClipboardCutTest, CutDeletesOnlyWhatReachedTheClipboard) {
   const TCutCase& c = GetParam();
-  TEditorForm form(300, 120);
-  form.Load(c.Start);
-  PutOnClipboard({{CF_TEXT, cliptest::Text("old")}});
-  TWPCustomRtfEdit& edit = form.Edit();
-  edit.ClipboardOptions = c.Options;
-  edit.SetEditOptions(edit.EditOptions() | c.EditOptions);
-  if (c.Refuse) edit.OnBeforeCopyEvent = [](TObject*, bool& doIt) { doIt = false; };
-  const std::string before = form.Dump();
+  Start(c.Start, {{CF_TEXT, cliptest::Text("old")}});
+  Edit.ClipboardOptions = c.Options;
+  Edit.SetEditOptions(Edit.EditOptions() | c.EditOptions);
+  if (c.Refuse) Edit.OnBeforeCopyEvent = [](TObject*, bool& doIt) { doIt = false; };
 
-  edit.CutToClipboard();
+  Edit.CutToClipboard();
 
-  EXPECT_EQ(form.Dump(), c.Expected != nullptr ? c.Expected : before);
+  EXPECT_EQ(Form.Dump(), Expected(c.Expected));
   EXPECT_EQ(Clipboard().AsText(), c.Clipboard);
-  EXPECT_EQ(edit.Modified, c.Expected != nullptr);
+  EXPECT_EQ(Edit.Modified, c.Expected != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClipboardCutTest, ::testing::ValuesIn(kCutCases),
@@ -361,21 +347,15 @@ const TRouteCase kRoutes[] = {
      "^c", "ab"},
 };
 
-class ClipboardRouteTest : public ::testing::TestWithParam<TRouteCase> {
- protected:
-  wintest::TWatchdog Watchdog;
-};
+using ClipboardRouteTest = ClipboardCaseTest<TRouteCase>;
 
 TEST_P(ClipboardRouteTest, MessagesAndKeysReachTheClipboardOperations) {
   const TRouteCase& c = GetParam();
-  TEditorForm form(300, 120);
-  form.Load("[ab]c");
-  const std::string before = form.Dump();
-  PutOnClipboard({{CF_TEXT, cliptest::Text("old")}});
-  form.Edit().SetFocus();
-  c.Send(form.Edit().Handle());
+  Start("[ab]c", {{CF_TEXT, cliptest::Text("old")}});
+  Edit.SetFocus();
+  c.Send(Edit.Handle());
   wintest::Pump();
-  EXPECT_EQ(form.Dump(), c.Expected != nullptr ? c.Expected : before);
+  EXPECT_EQ(Form.Dump(), Expected(c.Expected));
   EXPECT_EQ(Clipboard().AsText(), c.Clipboard);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "richtext/editing/wprtf_text_input.h"
@@ -9,6 +10,31 @@
 #include "tests/support/win/mouse.h"
 
 namespace {
+
+// An object with an in-place control on a line of text, and where the window painted it.
+class ObjectOnALineTest : public ::testing::Test {
+ protected:
+  // Loads `text` and inserts the object at its cursor; false when it was not painted.
+  bool Place(std::string_view text = "ab^") {
+    Form.Load(text);
+    Object = Form.InsertControlled(Record);
+    if (Record == nullptr) return false;
+    Rect = Form.PaintedRect(Record);
+    return Rect.Width() > 0;
+  }
+  wintest::TWatchdog Watchdog;
+  TObjectForm Form;
+  TWPCustomRtfEdit& Edit = Form.Edit();
+  TTextObj* Record = nullptr;
+  TControlledObject* Object = nullptr;
+  TRect Rect;
+};
+
+template <class TCase>
+class ObjectCaseTest : public ObjectOnALineTest, public ::testing::WithParamInterface<TCase> {};
+
+using ObjectClickEventTest = ObjectOnALineTest;
+using ObjectMouseTest = ObjectOnALineTest;
 
 // Clicks on one object at the given clock times (milliseconds).
 struct TClickCase {
@@ -25,169 +51,134 @@ const TClickCase kClickCases[] = {
     {"AThirdClickSoonAfterTheSecondActivates", {1000, 1600, 1700}, false, 1},
 };
 
-class ObjectClickTest : public ::testing::TestWithParam<TClickCase> {
- protected:
-  wintest::TWatchdog Watchdog;
-};
+using ObjectClickTest = ObjectCaseTest<TClickCase>;
 
 TEST_P(ObjectClickTest, ASecondClickWithinHalfASecondActivatesAndASingleOneTogglesTheSelection) {
   const TClickCase& c = GetParam();
-  TObjectForm form;
-  form.Load("ab^");
-  TTextObj* record = nullptr;
-  TControlledObject* object = form.InsertControlled(record);
-  ASSERT_NE(record, nullptr);
-  TWPCustomRtfEdit& edit = form.Edit();
+  ASSERT_TRUE(Place());
   std::uint64_t now = 0;
-  edit.ObjectClickClock = [&] { return now; };
+  Edit.ObjectClickClock = [&] { return now; };
   std::vector<bool> selectEvents;
-  edit.SetOnTextObjectSelect([&](TObject* sender, TTextObj* pobj, bool selected) {
-    EXPECT_EQ(sender, &edit);
-    EXPECT_EQ(pobj, record);
+  Edit.SetOnTextObjectSelect([&](TObject* sender, TTextObj* pobj, bool selected) {
+    EXPECT_EQ(sender, &Edit);
+    EXPECT_EQ(pobj, Record);
     selectEvents.push_back(selected);
   });
-  const TRect rect = form.PaintedRect(record);
-  ASSERT_GT(rect.Width(), 0);
 
   for (std::uint64_t time : c.Times) {
     now = time;
-    EXPECT_TRUE(edit.TextObjectClick(rect.Left + 5, rect.Top + 5, false));
+    EXPECT_TRUE(Edit.TextObjectClick(Rect.Left + 5, Rect.Top + 5, false));
   }
 
-  EXPECT_EQ(record->Selected, c.Selected);
-  EXPECT_EQ(object->Activations, c.Activations);
-  EXPECT_EQ(object->IsActivated(), c.Activations > 0);
+  EXPECT_EQ(Record->Selected, c.Selected);
+  EXPECT_EQ(Object->Activations, c.Activations);
+  EXPECT_EQ(Object->IsActivated(), c.Activations > 0);
   EXPECT_EQ(selectEvents.size(), c.Times.size());
   EXPECT_EQ(selectEvents.back(), c.Selected);
-  EXPECT_EQ(edit.LastActivatedObject(), object);
+  EXPECT_EQ(Edit.LastActivatedObject(), Object);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ObjectClickTest, ::testing::ValuesIn(kClickCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ObjectClickEventTest, RealClicksOnAnObjectSelectItAndADoubleClickActivatesItWithoutMovingTheCursor) {
-  wintest::TWatchdog watchdog;
-  TObjectForm form;
-  form.Load("ab^cd");
-  TTextObj* record = nullptr;
-  TControlledObject* object = form.InsertControlled(record);
-  TWPCustomRtfEdit& edit = form.Edit();
+TEST_F(ObjectClickEventTest, RealClicksOnAnObjectSelectItAndADoubleClickActivatesItWithoutMovingTheCursor) {
+  ASSERT_TRUE(Place("ab^cd"));
   std::uint64_t now = 1000;
-  edit.ObjectClickClock = [&] { return now; };
+  Edit.ObjectClickClock = [&] { return now; };
   int downs = 0;
-  edit.OnTextObjectMouseDown = [&](TObject*, PTTextObj, TWPObject*, TMouseButton, TShiftState, int, int) {
+  Edit.OnTextObjectMouseDown = [&](TObject*, PTTextObj, TWPObject*, TMouseButton, TShiftState, int, int) {
     ++downs;
   };
-  const std::string text = form.Dump();
-  const TRect rect = form.PaintedRect(record);
+  const std::string text = Form.Dump();
 
-  mouse::ClickAt(edit, rect.Left + 5, rect.Top + 5);
-  EXPECT_TRUE(record->Selected);
-  EXPECT_EQ(object->Activations, 0);
+  mouse::ClickAt(Edit, Rect.Left + 5, Rect.Top + 5);
+  EXPECT_TRUE(Record->Selected);
+  EXPECT_EQ(Object->Activations, 0);
   EXPECT_EQ(downs, 1);
 
   now = 5000;
-  mouse::DoubleClickAt(edit, rect.Left + 5, rect.Top + 5);
-  EXPECT_EQ(object->Activations, 1);
-  EXPECT_EQ(form.Dump(), text);
+  mouse::DoubleClickAt(Edit, Rect.Left + 5, Rect.Top + 5);
+  EXPECT_EQ(Object->Activations, 1);
+  EXPECT_EQ(Form.Dump(), text);
 }
 
-TEST(ObjectClickEventTest, AHandlerThatIgnoresTheClickKeepsTheSelectionAndFiresNoSelectEvent) {
-  wintest::TWatchdog watchdog;
-  TObjectForm form;
-  form.Load("ab^");
-  TTextObj* record = form.Insert(std::make_unique<TControlledObject>());
-  TWPCustomRtfEdit& edit = form.Edit();
+TEST_F(ObjectClickEventTest, AHandlerThatIgnoresTheClickKeepsTheSelectionAndFiresNoSelectEvent) {
+  ASSERT_TRUE(Place());
   int selects = 0;
   int clicks = 0;
-  edit.SetOnTextObjectSelect([&](TObject*, TTextObj*, bool) { ++selects; });
-  edit.OnTextObjectClick = [&](TObject*, PTTextObj pobj, TWPObject* obj, bool& ignore) {
-    EXPECT_EQ(pobj, record);
-    EXPECT_EQ(obj, record->Object);
+  Edit.SetOnTextObjectSelect([&](TObject*, TTextObj*, bool) { ++selects; });
+  Edit.OnTextObjectClick = [&](TObject*, PTTextObj pobj, TWPObject* obj, bool& ignore) {
+    EXPECT_EQ(pobj, Record);
+    EXPECT_EQ(obj, Record->Object);
     EXPECT_FALSE(ignore);
     ++clicks;
     ignore = true;
   };
-  const TRect rect = form.PaintedRect(record);
-  EXPECT_TRUE(edit.TextObjectClick(rect.Left + 5, rect.Top + 5, false));
+  EXPECT_TRUE(Edit.TextObjectClick(Rect.Left + 5, Rect.Top + 5, false));
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(selects, 0);
-  EXPECT_FALSE(record->Selected);
+  EXPECT_FALSE(Record->Selected);
 }
 
-TEST(ObjectClickEventTest, AnEditClickReportsTheObjectsStateAndActivatesIt) {
-  wintest::TWatchdog watchdog;
-  TObjectForm form;
-  form.Load("ab^");
-  TTextObj* record = nullptr;
-  TControlledObject* object = form.InsertControlled(record);
-  TWPCustomRtfEdit& edit = form.Edit();
+TEST_F(ObjectClickEventTest, AnEditClickReportsTheObjectsStateAndActivatesIt) {
+  ASSERT_TRUE(Place());
   std::vector<bool> edits;
   int clicks = 0;
-  edit.SetOnTextObjectEdit([&](TObject*, PTTextObj pobj, bool editing) {
-    EXPECT_EQ(pobj, record);
+  Edit.SetOnTextObjectEdit([&](TObject*, PTTextObj pobj, bool editing) {
+    EXPECT_EQ(pobj, Record);
     edits.push_back(editing);
   });
-  edit.OnTextObjectClick = [&](TObject*, PTTextObj, TWPObject*, bool&) { ++clicks; };
-  const TRect rect = form.PaintedRect(record);
-  EXPECT_TRUE(edit.TextObjectClick(rect.Left + 5, rect.Top + 5, true));
+  Edit.OnTextObjectClick = [&](TObject*, PTTextObj, TWPObject*, bool&) { ++clicks; };
+  EXPECT_TRUE(Edit.TextObjectClick(Rect.Left + 5, Rect.Top + 5, true));
   EXPECT_EQ(edits, std::vector<bool>{false});
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(object->Activations, 1);
+  EXPECT_EQ(Object->Activations, 1);
 }
 
-TEST(ObjectClickEventTest, ATextFieldIsNoObjectForTheMouse) {
-  wintest::TWatchdog watchdog;
-  TObjectForm form;
-  form.Load("ab^");
+TEST_F(ObjectClickEventTest, ATextFieldIsNoObjectForTheMouse) {
+  Form.Load("ab^");
   auto field = std::make_unique<TWPObjectField>();
   field->FieldName = "PAGE";
-  TTextObj* fieldRecord = form.Insert(std::move(field));
+  TTextObj* fieldRecord = Form.Insert(std::move(field));
   ASSERT_NE(fieldRecord, nullptr);
-  form.Edit().InsertText("cd");
-  TTextObj* objectRecord = form.Insert(std::make_unique<TControlledObject>());
-  TWPCustomRtfEdit& edit = form.Edit();
-  const TRect object = form.PaintedRect(objectRecord);
+  Edit.InsertText("cd");
+  TTextObj* objectRecord = Form.Insert(std::make_unique<TControlledObject>());
+  const TRect object = Form.PaintedRect(objectRecord);
   ASSERT_GT(object.Width(), 0);
   // Across the whole line only the object is found; clicks anywhere else go to the text.
   const int y = object.Bottom - 2;
   for (int x = 0; x < 400; ++x) {
     const bool onObject = x >= object.Left && x < object.Right;
-    ASSERT_EQ(edit.TextObjectAt(x, y), onObject ? objectRecord : nullptr) << x;
+    ASSERT_EQ(Edit.TextObjectAt(x, y), onObject ? objectRecord : nullptr) << x;
     if (!onObject) {
-      ASSERT_FALSE(edit.TextObjectClick(x, y, false)) << x;
+      ASSERT_FALSE(Edit.TextObjectClick(x, y, false)) << x;
     }
   }
   EXPECT_FALSE(fieldRecord->Selected);
 }
 
-TEST(ObjectMouseTest, MouseEventsOverAnObjectCarryThePointWithinItAndShowTheObjectCursor) {
-  wintest::TWatchdog watchdog;
-  TObjectForm form;
-  form.Load("ab^");
-  TTextObj* record = form.Insert(std::make_unique<TControlledObject>());
-  TWPCustomRtfEdit& edit = form.Edit();
+TEST_F(ObjectMouseTest, MouseEventsOverAnObjectCarryThePointWithinItAndShowTheObjectCursor) {
+  ASSERT_TRUE(Place());
   std::vector<TPoint> points;
   auto remember = [&](TObject* sender, PTTextObj pobj, TWPObject*, TMouseButton, TShiftState, int x, int y) {
-    EXPECT_EQ(sender, &edit);
-    EXPECT_EQ(pobj, record);
+    EXPECT_EQ(sender, &Edit);
+    EXPECT_EQ(pobj, Record);
     points.push_back({x, y});
   };
-  edit.OnTextObjectMouseDown = remember;
-  edit.OnTextObjectMouseMove = remember;
-  edit.OnTextObjectMouseUp = remember;
-  edit.TextObjectCursor = crHandPoint;
-  const TRect rect = form.PaintedRect(record);
+  Edit.OnTextObjectMouseDown = remember;
+  Edit.OnTextObjectMouseMove = remember;
+  Edit.OnTextObjectMouseUp = remember;
+  Edit.TextObjectCursor = crHandPoint;
 
   TCursor cursor = crDefault;
-  EXPECT_TRUE(edit.TextObjectMouseDown(mbLeft, TShiftState{}, rect.Left + 3, rect.Top + 2));
-  EXPECT_TRUE(edit.TextObjectMouseMove(TShiftState{}, rect.Left + 7, rect.Top + 4, cursor));
-  EXPECT_TRUE(edit.TextObjectMouseUp(mbLeft, TShiftState{}, rect.Right - 1, rect.Bottom - 1));
+  EXPECT_TRUE(Edit.TextObjectMouseDown(mbLeft, TShiftState{}, Rect.Left + 3, Rect.Top + 2));
+  EXPECT_TRUE(Edit.TextObjectMouseMove(TShiftState{}, Rect.Left + 7, Rect.Top + 4, cursor));
+  EXPECT_TRUE(Edit.TextObjectMouseUp(mbLeft, TShiftState{}, Rect.Right - 1, Rect.Bottom - 1));
   EXPECT_EQ(cursor, crHandPoint);
-  EXPECT_EQ(points, (std::vector<TPoint>{{3, 2}, {7, 4}, {rect.Width() - 1, rect.Height() - 1}}));
+  EXPECT_EQ(points, (std::vector<TPoint>{{3, 2}, {7, 4}, {Rect.Width() - 1, Rect.Height() - 1}}));
 
   // Beside the object the text takes the mouse.
-  EXPECT_FALSE(edit.TextObjectMouseDown(mbLeft, TShiftState{}, rect.Right + 2, rect.Top + 2));
+  EXPECT_FALSE(Edit.TextObjectMouseDown(mbLeft, TShiftState{}, Rect.Right + 2, Rect.Top + 2));
   EXPECT_EQ(points.size(), 3u);
 }
 
@@ -206,38 +197,30 @@ const TForwardCase kForwardCases[] = {
     {"AnObjectOfNoDocument", TTagged::ForeignObject, false},
 };
 
-class ObjectControlForwardingTest : public ::testing::TestWithParam<TForwardCase> {
- protected:
-  wintest::TWatchdog Watchdog;
-};
+using ObjectControlForwardingTest = ObjectCaseTest<TForwardCase>;
 
 TEST_P(ObjectControlForwardingTest, AnInPlaceControlsEventsReachTheEditorOnlyForAnObjectOfItsText) {
   const TForwardCase& c = GetParam();
-  TObjectForm form;
-  form.Load("ab^");
-  TTextObj* record = nullptr;
-  TControlledObject* object = form.InsertControlled(record);
-  TWPCustomRtfEdit& edit = form.Edit();
+  ASSERT_TRUE(Place());
   // The control stands where the object is painted, as an activated object places it.
-  TButton& control = object->Control;
-  control.SetParent(&edit);
-  const TRect rect = form.PaintedRect(record);
-  control.SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+  TButton& control = Object->Control;
+  control.SetParent(&Edit);
+  control.SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
   TControlledObject foreign;
   if (c.Tag == TTagged::Nothing) control.Tag = 0;
   if (c.Tag == TTagged::ForeignObject) control.Tag = reinterpret_cast<std::intptr_t>(&foreign);
 
   std::vector<int> fired;
-  edit.OnTextObjectMouseDown = [&](TObject* sender, PTTextObj pobj, TWPObject* obj, TMouseButton button,
+  Edit.OnTextObjectMouseDown = [&](TObject* sender, PTTextObj pobj, TWPObject* obj, TMouseButton button,
                                    TShiftState, int x, int y) {
-    EXPECT_EQ(sender, &edit);
-    EXPECT_EQ(pobj, record);
-    EXPECT_EQ(obj, object);
+    EXPECT_EQ(sender, &Edit);
+    EXPECT_EQ(pobj, Record);
+    EXPECT_EQ(obj, Object);
     EXPECT_EQ(button, mbRight);
     fired.push_back(x * 100 + y);
   };
   bool clickIgnore = false;
-  edit.OnTextObjectClick = [&](TObject*, PTTextObj, TWPObject*, bool& ignore) {
+  Edit.OnTextObjectClick = [&](TObject*, PTTextObj, TWPObject*, bool& ignore) {
     clickIgnore = ignore;
     fired.push_back(-1);
   };
