@@ -1,0 +1,228 @@
+#include "richtext/editor/text_finder.h"
+
+#include <algorithm>
+
+#include "base/ansi_string.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/text_finder_search.h"
+#include "richtext/model/paragraph.h"
+#include "richtext/model/undo_rec.h"
+#include "richtext/model/word_delimiters.h"
+#include "richtext/model/wprtf_text.h"
+
+namespace {
+
+// A replacement shows in the undo list as typing does.
+constexpr TWPUndoKind kReplacementReported = TWPRTFTextInput::kReportTyping;
+
+// Characters that end the text a replacement writes: a paragraph break cannot stand inside a line,
+// and the lines are zero-terminated.
+constexpr std::string_view kReplacementEnds{"\0\r\n", 3};
+
+}  // namespace
+
+void TWPTextFinder::Bind(TWPRTFText* document) {
+  const bool sameDocument = document == Document;
+  const bool placeHolds = sameDocument && document != nullptr && document->FirstPar == FirstParagraph &&
+                          document->FreedParagraphs() == FreedAtBinding_;
+  Document = document;
+  Header = document != nullptr ? &document->Header : nullptr;
+  FirstParagraph = document != nullptr ? document->FirstPar : nullptr;
+  FreedAtBinding_ = document != nullptr ? document->FreedParagraphs() : 0;
+  if (!sameDocument) {
+    Restart();
+  } else if (!placeHolds && CurrentParagraph != nullptr) {
+    Seat(ParagraphStart + PositionInParagraph);
+  }
+}
+
+void TWPTextFinder::Seat(int pos) {
+  CurrentParagraph = nullptr;
+  PositionInParagraph = 0;
+  int start = 0;
+  for (TParagraph* par = FirstParagraph; par != nullptr; par = par->Next) {
+    const int length = ParagraphLength(par);
+    if (start + length + 1 > pos) {
+      CurrentParagraph = par;
+      ParagraphStart = start;
+      PositionInParagraph = pos - start;
+      return;
+    }
+    start += length + 1;
+  }
+  ParagraphStart = start;
+}
+
+int TWPTextFinder::SetStartPosition(int pos) {
+  if (pos == 0) {
+    Restart();
+    return ParagraphStart;
+  }
+  Found = false;
+  FoundPos = pos;
+  FoundLen = 0;
+  Seat(pos);
+  return ParagraphStart;
+}
+
+bool TWPTextFinder::SearchParagraph(const TSearchPattern& pattern, TParagraphText& paragraph,
+                                    bool backwards) {
+  paragraph.Read(CurrentParagraph);
+  TParagraphSearch search(*this, paragraph, pattern);
+  const std::optional<TTextRange> match =
+      backwards ? search.Last(PositionInParagraph + 1) : search.First(PositionInParagraph);
+  if (!match) return false;
+  Found = true;
+  PositionInParagraph = match->Start;
+  FoundPos = ParagraphStart + match->Start;
+  FoundLen = match->End - match->Start;
+  FoundAttr = paragraph.Attr(match->Start);
+  return true;
+}
+
+void TWPTextFinder::SearchForward(std::string_view text) {
+  const TSearchPattern pattern = SplitSearchText(text, Wildcard);
+  TParagraphText paragraph;
+  Found = false;
+  while (CurrentParagraph != nullptr && !SearchParagraph(pattern, paragraph, false)) {
+    ParagraphStart += paragraph.Length() + 1;
+    CurrentParagraph = CurrentParagraph->Next;
+    PositionInParagraph = 0;
+  }
+}
+
+void TWPTextFinder::SearchBackward(std::string_view text) {
+  const TSearchPattern pattern = SplitSearchText(text, Wildcard);
+  TParagraphText paragraph;
+  Found = false;
+  while (CurrentParagraph != nullptr && !SearchParagraph(pattern, paragraph, true)) {
+    if (CurrentParagraph == FirstParagraph || CurrentParagraph->Prev == nullptr) {
+      CurrentParagraph = nullptr;
+      PositionInParagraph = 0;
+      return;
+    }
+    CurrentParagraph = CurrentParagraph->Prev;
+    PositionInParagraph = ParagraphLength(CurrentParagraph);
+    ParagraphStart -= PositionInParagraph + 1;
+  }
+}
+
+bool TWPTextFinder::CharMatches(char textChar, char patternChar) const {
+  if (Wildcard != 0 && patternChar == Wildcard) return true;
+  if (CaseSensitive) return textChar == patternChar;
+  return AnsiLowerChar(textChar) == AnsiLowerChar(patternChar);
+}
+
+bool TWPTextFinder::IsWordDelimiter(char c) const {
+  return WordDelimiters[static_cast<std::uint8_t>(c)];
+}
+
+bool TWPTextFinder::ReadyToSearch(std::string_view text) const {
+  return CurrentParagraph != nullptr && !text.empty();
+}
+
+void TWPTextFinder::Remember(std::string_view text, bool backwards) {
+  Found = false;
+  Backwards = backwards;
+  SearchText.assign(text.substr(0, kSearchTextRoom));
+}
+
+bool TWPTextFinder::FindNext(std::string_view text) {
+  if (!KeepPosition) SetStartPosition(PositionInParagraph + ParagraphStart + FoundLen);
+  if (!ReadyToSearch(text)) return false;
+  PositionInParagraph += FoundLen;
+  Remember(text, false);
+  SearchForward(text);
+  return Found;
+}
+
+bool TWPTextFinder::FindPrior(std::string_view text) {
+  --PositionInParagraph;
+  if (!KeepPosition) SetStartPosition(PositionInParagraph + ParagraphStart);
+  if (!ReadyToSearch(text)) return false;
+  Remember(text, true);
+  SearchBackward(text);
+  return Found;
+}
+
+int TWPTextFinder::ReplaceAll(std::string_view find, std::string_view replace) {
+  if (CurrentParagraph == nullptr) return 0;
+  if (!KeepPosition) SetStartPosition(PositionInParagraph + ParagraphStart + FoundLen);
+  if (find.empty()) return 0;
+  PositionInParagraph += FoundLen;
+  Remember(find, false);
+  ReplaceCount = 0;
+  // One undo step takes back the whole run of replacements.
+  if (Document != nullptr) Document->NewUndoGroup();
+  for (;;) {
+    SearchForward(find);
+    if (!Found || !ReplaceFound(replace)) break;
+    // On after the inserted text, which is never searched again.
+    PositionInParagraph += FoundLen;
+    ++ReplaceCount;
+    if (ReplaceCount % kEscapeCheckInterval == 0 && EscapePressed && EscapePressed()) break;
+  }
+  return ReplaceCount;
+}
+
+void TWPTextFinder::Reset() {
+  Found = false;
+  FoundPos = 0;
+  FoundLen = 0;
+  FoundAttr = TAttr{};
+  Replacement.clear();
+  EndChar = 0;
+  EndAtWord = false;
+  IgnoreHidden = false;
+  WholeWord = false;
+  KeepPosition = false;
+  Restart();
+}
+
+void TWPTextFinder::Restart() {
+  Found = false;
+  FoundPos = 0;
+  FoundLen = 0;
+  if (Document != nullptr) FirstParagraph = Document->FirstPar;
+  CurrentParagraph = FirstParagraph;
+  ParagraphStart = 0;
+  PositionInParagraph = 0;
+}
+
+int TWPTextFinder::FoundPosition() const {
+  return Found ? FoundPos : 0;
+}
+
+int TWPTextFinder::FoundLength() const {
+  return Found ? FoundLen : 0;
+}
+
+std::string TWPTextFinder::FoundText() const {
+  if (!Found || FoundLen <= 0 || CurrentParagraph == nullptr || PositionInParagraph < 0) return {};
+  TParagraphText paragraph;
+  paragraph.Read(CurrentParagraph);
+  const std::string_view chars = paragraph.Chars();
+  if (PositionInParagraph >= static_cast<int>(chars.size())) return {};
+  return std::string(
+      chars.substr(static_cast<std::size_t>(PositionInParagraph), static_cast<std::size_t>(FoundLen)));
+}
+
+bool TWPTextFinder::ReplaceFound(std::string_view text) {
+  TParagraph* par = CurrentParagraph;
+  if (!Found || Document == nullptr || par == nullptr) return false;
+  if (PositionInParagraph < 0 || FoundLen < 0 || FoundLen > ParagraphLength(par) - PositionInParagraph)
+    return false;
+  text = text.substr(0, text.find_first_of(kReplacementEnds));
+  // Text written over an object's placeholder is text, not another placeholder of that object.
+  TAttr attr = FoundAttr;
+  if ((attr.Style & afsIsObject) != 0) {
+    attr.Style &= ~static_cast<WrtStyle>(afsIsObject);
+    attr.Tag = 0;
+  }
+  Document->SaveUndo(par, ukText, kReplacementReported);
+  Document->DeleteTextInParagraph(par, PositionInParagraph, FoundLen);
+  Document->InsertTextInParagraph(par, PositionInParagraph, &attr, text);
+  FoundLen = static_cast<int>(text.size());
+  Replacement.assign(text);
+  return true;
+}
