@@ -99,6 +99,7 @@ int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOpt
     const int count = i - start;
     if (count >= kMaxLineLength) return i;
     if (options.KeepBreaks && count >= keepLength && count > 0) return i;
+    if (i == options.LineStart && count > 0) return i;
     const char c = Text_[static_cast<std::size_t>(i)];
     const bool hidden = Rich_ && (Attrs_[static_cast<std::size_t>(i)].Style & options.HiddenMask) != 0;
     const bool marked =

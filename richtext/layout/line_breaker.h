@@ -26,6 +26,7 @@ class TLineBreaker {
     TWPDBCSMode DBCSMode = 0;
     bool KeepBreaks = false;  // every line keeps the characters of its old line
     int CodePage = 1252;      // for lead bytes
+    int LineStart = -1;       // a line begins at this character of the paragraph, whatever fits
   };
 
   explicit TLineBreaker(TWPRTFTextIo& doc) : Doc_(doc) {}

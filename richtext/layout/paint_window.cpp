@@ -48,11 +48,18 @@ class TClipGuard {
 }  // namespace
 
 int TWPRTFTextPaint::WindowWidth() const {
+  if (WindowBox_.Width() > 0) return WindowBox_.Right;
   return Host != nullptr ? ScreenToLayout(Host->ClientWidth()) : Header.DevPageWidth;
 }
 
 int TWPRTFTextPaint::WindowHeight() const {
+  if (WindowBox_.Width() > 0) return WindowBox_.Bottom;
   return Host != nullptr ? ScreenToLayout(Host->ClientHeight()) : Header.DevPageHeight;
+}
+
+void TWPRTFTextPaint::SetWindowBox(const TRect& box) {
+  WindowBox_ = box.Width() > 0 ? box : TRect{};
+  BoxTextWidth_ = WindowBox_.Width();
 }
 
 TLineFrame TWPRTFTextPaint::LineFrameAt(TParagraph* par, TLine* line, int top) {

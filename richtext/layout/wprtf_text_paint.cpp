@@ -104,12 +104,24 @@ int TWPRTFTextPaint::BreakParagraph(TParagraph* par, bool compare) {
     par->Flags &= ~parNeedsReformat;
     return 0;
   }
+  return Breaker_->Break(par, compare, BreakOptions());
+}
+
+void TWPRTFTextPaint::BreakParagraphAt(TParagraph* par, int offset) {
+  if (par == nullptr || Loading || NoCanvas()) return;
+  TLineBreaker::TOptions options = BreakOptions();
+  options.LineStart = offset;
+  Breaker_->Break(par, false, options);
+  LayoutText(nullptr);
+}
+
+TLineBreaker::TOptions TWPRTFTextPaint::BreakOptions() const {
   TLineBreaker::TOptions options;
   options.HiddenMask = HiddenMask_;
   options.DBCSMode = DBCSMode;
   options.KeepBreaks = KeepPageStarts;
   options.CodePage = SystemLocale().AnsiCodePage;
-  return Breaker_->Break(par, compare, options);
+  return options;
 }
 
 int TWPRTFTextPaint::LayoutText(TParagraph* par) {

@@ -82,6 +82,10 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // total height of the lines differ. Without `compare` always 0.
   int BreakParagraph(TParagraph* par, bool compare);
   void FormatParagraph(TParagraph* par) { BreakParagraph(par, true); }
+  // Breaks the paragraph again with a line beginning at `offset` (its characters counted from the
+  // paragraph's start, 0 < offset < its length) and lays the text out; the characters stay as they
+  // are. The line stays split until the paragraph is broken again.
+  void BreakParagraphAt(TParagraph* par, int offset);
   int GetLineTextWidth(const TLine* line);
   bool KeepStoredLines = false;  // the file carried its own line breaks
   TWPDBCSMode DBCSMode = 0;
@@ -210,9 +214,18 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // The text shown in the gap after a page (page numbers from 1); " " and the number unless set.
   TWPOnGetPageGapText OnGetPageGapText;
   TColor GetPaperColor() const { return PaintingForPrint() ? clWhite : Color; }
+  // The window's right and bottom edges on the canvas: the host's client area, or the box set below.
   int WindowWidth() const;
   int WindowHeight() const;
   int YOffset = 0;  // vertical scroll offset, device units
+
+  // ---- A box of the canvas standing for the window ----
+  // Painting into a box of a foreign canvas (device units): the window reaches to the box's right
+  // and bottom edges and the text fills the box's width from the left margin. A box without width
+  // gives the window back to the host and the text its page width. The caller lays the text out
+  // again.
+  void SetWindowBox(const TRect& box);
+  const TRect& WindowBox() const { return WindowBox_; }
 
   // ---- Background image and double buffering ----
   // The control's background image (null: none), tiled behind the text a bitmap's size at any zoom;
@@ -364,6 +377,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
 
  private:
   friend class TLineBreaker;
+  TLineBreaker::TOptions BreakOptions() const;
   // One wrap over the whole text; with floating objects the lines take the running y as they go.
   struct TWrapPass {
     TParagraph* FirstBroken = nullptr;
@@ -418,6 +432,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int Zooming_ = 100;
   int ScreenPpi_ = 96;
   WrtStyle HiddenMask_ = afsHidden;
+  TRect WindowBox_;
   bool Measuring_ = false;
   bool FieldsForLayout_ = false;  // fields give the text they measure with (page numbers as nines)
   bool Formatting_ = false;

@@ -97,6 +97,9 @@ class TWPRTFTextIo : public TWPRTFText {
   void ComputeLineSpacing(TParagraph* par);
   int GetTextLeft(TParagraph* par, bool ignoreBorder);
   int GetTextRight(TParagraph* par, bool ignoreBorder);
+  // The width the text fills from the left margin, device units: the page's, or the width of the
+  // box the paint layer lays the text out for.
+  int TextWidth() const { return BoxTextWidth_ > 0 ? BoxTextWidth_ : Header.DevTextWidth; }
   int GetIndentLeft(const TParagraph* par, const TLine* line) const;
   int IndentLeft(const TParagraph* par, bool firstLine) const;
   int GetIndentRight(const TParagraph* par) const;
@@ -396,6 +399,7 @@ class TWPRTFTextIo : public TWPRTFText {
     int BottomMargin = 0;
   };
   TPageFrame PageFrame(int page);
+  int BoxTextWidth_ = 0;  // above 0 while the text is laid out for a box of its own width
 
  private:
   struct TLayoutRun;

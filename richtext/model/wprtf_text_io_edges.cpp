@@ -19,7 +19,7 @@ int TWPRTFTextIo::GetTextLeft(TParagraph* par, bool ignoreBorder) {
   int left = Header.DevLeftMargin;
   if (par != nullptr && (par->Flags & parInTable)) {
     const TParObjectTable* cell = GetTableObject(par);
-    left += WPMulDiv(cell->CellLeft, Header.DevTextWidth, kCellShares);
+    left += WPMulDiv(cell->CellLeft, TextWidth(), kCellShares);
     if (!ignoreBorder) left += TwipsToX(kTableCellMargin);
   }
   if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
@@ -29,10 +29,10 @@ int TWPRTFTextIo::GetTextLeft(TParagraph* par, bool ignoreBorder) {
 
 int TWPRTFTextIo::GetTextRight(TParagraph* par, bool ignoreBorder) {
   if (PaintMode & kPaintNoMargins) return kUnlimitedRight;
-  int right = Header.DevLeftMargin + Header.DevTextWidth;
+  int right = Header.DevLeftMargin + TextWidth();
   if (par != nullptr && (par->Flags & parInTable)) {
     const TParObjectTable* cell = GetTableObject(par);
-    right = Header.DevLeftMargin + WPMulDiv(cell->CellLeft + cell->Width, Header.DevTextWidth, kCellShares);
+    right = Header.DevLeftMargin + WPMulDiv(cell->CellLeft + cell->Width, TextWidth(), kCellShares);
     if (!ignoreBorder) right -= TwipsToX(kTableCellMargin);
   }
   if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
@@ -56,11 +56,11 @@ int TWPRTFTextIo::GetIndentRight(const TParagraph* par) const {
 
 void TWPRTFTextIo::GetCellRange(TParagraph* par, int& left, int& width) {
   left = Header.DevLeftMargin;
-  width = Header.DevTextWidth;
+  width = TextWidth();
   if (par == nullptr || !(par->Flags & parInTable)) return;
   const TParObjectTable* cell = GetTableObject(par);
-  left += WPMulDiv(cell->CellLeft, Header.DevTextWidth, kCellShares);
-  width = WPMulDiv(cell->Width, Header.DevTextWidth, kCellShares);
+  left += WPMulDiv(cell->CellLeft, TextWidth(), kCellShares);
+  width = WPMulDiv(cell->Width, TextWidth(), kCellShares);
 }
 
 int TWPRTFTextIo::GetNumberingWidth(TParagraph* /*par*/, TLine* /*line*/) {

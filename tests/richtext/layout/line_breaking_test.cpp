@@ -70,6 +70,50 @@ TEST_F(LineBreakingTest, CursorAndSelectionKeepTheirCharacters) {
   for (const TBreakCase& c : cases) EXPECT_EQ(Broken(c), c.Lines) << c.Start;
 }
 
+TEST_F(LineBreakingTest, BreakingAtACharacterStartsALineThereAndRewrapsTheRest) {
+  struct TSplitCase {
+    const char* Start;
+    int Width;   // characters
+    int Offset;  // from the paragraph's start
+    const char* Lines;
+  };
+  const TSplitCase cases[] = {
+      {"^aaa bbb ccc", 20, 4, "^aaa |bbb ccc"},
+      // Mid-word; what follows the split wraps anew, here to one line.
+      {"^aaa bbb ccc", 7, 5, "^aaa b|bb ccc"},
+      // In a later line of the paragraph; the cursor keeps its character.
+      {"aaa bbb cc^c", 4, 9, "aaa |bbb |c|c^c"},
+  };
+  for (const TSplitCase& c : cases) {
+    SetTextWidth(c.Width);
+    Format(c.Start);
+    doc.BreakParagraphAt(Par(0), c.Offset);
+    EXPECT_EQ(Dump(), c.Lines) << c.Start << " at " << c.Offset;
+    EXPECT_EQ(Line(0, 1)->Y, Line(0, 0)->Y + Line(0, 0)->Height) << "the split line is laid out";
+  }
+}
+
+TEST_F(LineBreakingTest, ABoxOfItsOwnWidthWrapsTheTextUntilThePageIsGivenBack) {
+  TWideWindow window;
+  doc.Host = &window;
+  SetTextWidth(20);
+  Format("aaa bbb ccc ddd");
+  const int pageWindow = doc.WindowWidth();
+  // A box 8 characters wide, standing off the canvas's left and top edges.
+  const TRect box{30, 20, 30 + 8 * kCharWidth, 20 + 2 * kLineHeight};
+  doc.SetWindowBox(box);
+  doc.FormatAll();
+  EXPECT_EQ(Dump(), "^aaa bbb |ccc ddd");
+  EXPECT_EQ(doc.WindowWidth(), box.Right);
+  EXPECT_EQ(doc.WindowHeight(), box.Bottom);
+
+  doc.SetWindowBox({});
+  doc.FormatAll();
+  EXPECT_EQ(Dump(), "^aaa bbb ccc ddd");
+  EXPECT_EQ(doc.WindowWidth(), pageWindow);
+  doc.Host = nullptr;
+}
+
 TEST_F(LineBreakingTest, ComparisonReportsWhatChanged) {
   SetTextWidth(9);
   Format("<align=3>aaa bbb ccc/ddd");
