@@ -16,7 +16,8 @@ TWPPrintViewState::TWPPrintViewState(TWPRTFTextInput& doc, std::function<void()>
       XOffset_(doc.XOffset),
       YOffset_(doc.YOffset),
       PrintOffsetX_(doc.PrintOffsetX),
-      PrintOffsetY_(doc.PrintOffsetY) {}
+      PrintOffsetY_(doc.PrintOffsetY),
+      WindowBox_(doc.WindowBox()) {}
 
 TWPPrintViewState::~TWPPrintViewState() {
   if (Restored_) return;
@@ -40,6 +41,16 @@ void TWPPrintViewState::UseCanvas(TCustomCanvas& canvas, std::uint32_t paintMode
   }
 }
 
+void TWPPrintViewState::UseCanvas(TCustomCanvas& canvas, std::uint32_t paintMode, const TRect& box) {
+  const bool rewrap = box.Width() != Doc_.WindowBox().Width();
+  Doc_.SetWindowBox(box);
+  const bool laidOut = &canvas != Doc_.Canvas();
+  UseCanvas(canvas, paintMode);
+  if (rewrap && !laidOut) Doc_.FormatAll();
+  // Whatever this box did to the lines (and a line split to start a run), the window's come back.
+  LaidOutAgain_ = true;
+}
+
 void TWPPrintViewState::Restore() {
   Restored_ = true;
   Doc_.PaintMode = PaintMode_;
@@ -50,6 +61,7 @@ void TWPPrintViewState::Restore() {
   Doc_.PrintOffsetX = PrintOffsetX_;
   Doc_.PrintOffsetY = PrintOffsetY_;
   Doc_.LayoutLock = LayoutLock_;
+  Doc_.SetWindowBox(WindowBox_);
   if (Canvas_ != Doc_.Canvas()) {
     Doc_.SetCanvas(Canvas_);
   } else if (LaidOutAgain_) {

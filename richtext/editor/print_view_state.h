@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/geometry.h"
+
 class TCustomCanvas;
 class TWPRTFTextInput;
 
 // The document's view as the screen shows it, kept while a print job or a page painting puts the
 // document on another canvas, in another paint mode or at other offsets. Restore (or the end of the
-// guard, also by an exception) brings back the canvas, paint mode, printing mark, word wrap and
-// offsets and, when the text was laid out for another device meanwhile, lays it out for the screen
-// again and has the editor re-apply its window size.
+// guard, also by an exception) brings back the canvas, paint mode, printing mark, word wrap,
+// offsets and window box and, when the text was laid out for another device or box meanwhile,
+// lays it out for the screen again and has the editor re-apply its window size.
 class TWPPrintViewState {
  public:
   TWPPrintViewState(TWPRTFTextInput& doc, std::function<void()> adjustToWindow);
@@ -21,6 +23,9 @@ class TWPPrintViewState {
   // Puts the document on `canvas` in `paintMode`, laying the text out anew when the canvas changes
   // or the zoom stops (or starts) counting. No caret, repaint or change notice runs meanwhile.
   void UseCanvas(TCustomCanvas& canvas, std::uint32_t paintMode);
+  // The same with a box of the canvas standing for the window: the text fills the box's width,
+  // laid out anew when that width changes.
+  void UseCanvas(TCustomCanvas& canvas, std::uint32_t paintMode, const TRect& box);
   // Puts everything back; raises what laying the text out raises.
   void Restore();
 
@@ -36,6 +41,7 @@ class TWPPrintViewState {
   int YOffset_;
   int PrintOffsetX_;
   int PrintOffsetY_;
+  TRect WindowBox_;
   bool LaidOutAgain_ = false;
   bool Restored_ = false;
 };

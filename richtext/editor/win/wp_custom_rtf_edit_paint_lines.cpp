@@ -1,5 +1,6 @@
 // Painting a run of the editor's own text into a box on any canvas, for reports and labels. The
 // document is put on the canvas the way a page painting puts it there, and back the same way.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,13 +46,71 @@ bool IsEmpty(const TLine* line) {
   return line->Length == 0;
 }
 
+// A line of the text with its number and its paragraph's, both counted over the whole text from 0.
+struct TRunLine {
+  TParagraph* Par = nullptr;
+  TLine* Line = nullptr;
+  int Number = 0;
+  int ParIndex = 0;
+};
+
+TRunLine FirstLineOf(TWPRTFTextInput& doc) {
+  TRunLine at{doc.FirstPar, nullptr, 0, 0};
+  while (at.Par != nullptr && at.Par->FirstLine == nullptr) {
+    at.Par = at.Par->Next;
+    ++at.ParIndex;
+  }
+  if (at.Par != nullptr) at.Line = at.Par->FirstLine;
+  return at;
+}
+
+// The line after `at`, across paragraph ends; a null line past the last.
+TRunLine LineAfter(TRunLine at) {
+  ++at.Number;
+  at.Line = at.Line->Next;
+  while (at.Line == nullptr && at.Par != nullptr) {
+    at.Par = at.Par->Next;
+    ++at.ParIndex;
+    if (at.Par != nullptr) at.Line = at.Par->FirstLine;
+  }
+  return at;
+}
+
+TRunLine LineAt(TWPRTFTextInput& doc, TParagraph* par, TLine* line) {
+  int absolute = 0;
+  int linesBefore = 0;
+  int parIndex = 0;
+  int posInPar = 0;
+  doc.GetPositionInfo(absolute, linesBefore, parIndex, posInPar, par, line, 0);
+  return {par, line, linesBefore, parIndex};
+}
+
+// The line that begins at character `position` of the text (each paragraph end counts as one). A
+// position inside a line splits the line there without touching a character; one at a paragraph's
+// end starts with the line after it.
+TRunLine LineBeginningAt(TWPRTFTextInput& doc, int position) {
+  const TRunLine first = FirstLineOf(doc);
+  if (first.Line == nullptr) return first;
+  const TTextPosition place = TWPRTFText::PlaceFrom(first.Par, std::max(0, position));
+  if (place.Pos == 0) return LineAt(doc, place.Par, place.Line);
+  if (place.Pos >= place.Line->Length) return LineAfter(LineAt(doc, place.Par, place.Line));
+  int offset = place.Pos;
+  for (const TLine* line = place.Par->FirstLine; line != place.Line; line = line->Next)
+    offset += line->Length;
+  doc.BreakParagraphAt(place.Par, offset);
+  TLine* line = place.Par->FirstLine;
+  for (int at = 0; line != nullptr && at < offset; line = line->Next) at += line->Length;
+  return LineAt(doc, place.Par, line);
+}
+
 }  // namespace
 
 int TWPCustomRtfEditPrint::PaintLinesInRect(TCanvas& Canvas, int X, int Y, int Width, int Height,
                                             int StartLine, int Mode) {
   if (Document_->ScreenResMode == rm1440) throw Exception(WrongResModeText() + Name());
+  const TRect box{X, Y, X + Width, Y + Height};
   if (Mode == kPrepareMode) {
-    PrepareLinePainting(Canvas);
+    PrepareLinePainting(Canvas, box);
     return 0;
   }
   if (Mode == kFinishMode) {
@@ -59,13 +118,13 @@ int TWPCustomRtfEditPrint::PaintLinesInRect(TCanvas& Canvas, int X, int Y, int W
     return 0;
   }
   const bool alone = LinePaintView_ == nullptr;
-  if (alone) PrepareLinePainting(Canvas);
+  if (alone) PrepareLinePainting(Canvas, box);
   int next = 0;
   try {
-    LinePaintView_->UseCanvas(Canvas, LinePaintMode(LinePaintOptions));
+    LinePaintView_->UseCanvas(Canvas, LinePaintMode(LinePaintOptions), box);
     // Nothing is drawn outside the box, whatever the lines' width.
-    Canvas.SetClipRegion({X, Y, X + Width, Y + Height}, {});
-    next = PaintLineRun(X, Y, Height, StartLine, Mode != 0);
+    Canvas.SetClipRegion(box, {});
+    next = PaintLineRun(box, StartLine, Mode != 0);
     Canvas.ResetClip();
   } catch (...) {
     Canvas.ResetClip();
@@ -76,13 +135,13 @@ int TWPCustomRtfEditPrint::PaintLinesInRect(TCanvas& Canvas, int X, int Y, int W
   return next;
 }
 
-void TWPCustomRtfEditPrint::PrepareLinePainting(TCanvas& canvas) {
+void TWPCustomRtfEditPrint::PrepareLinePainting(TCanvas& canvas, const TRect& box) {
   if (LinePaintView_ != nullptr) return;
   TWPRTFTextInput& doc = *Document_;
   LinePaintView_ = std::make_unique<TWPPrintViewState>(doc, [this] { AdjustToWindowSize(); });
   doc.WordWrap = true;
   doc.YOffset = 0;
-  LinePaintView_->UseCanvas(canvas, LinePaintMode(0));
+  LinePaintView_->UseCanvas(canvas, LinePaintMode(0), box);
 }
 
 void TWPCustomRtfEditPrint::FinishLinePainting() {
@@ -93,30 +152,33 @@ void TWPCustomRtfEditPrint::FinishLinePainting() {
   Invalidate();
 }
 
-int TWPCustomRtfEditPrint::PaintLineRun(int x, int y, int height, int startLine, bool paint) {
+int TWPCustomRtfEditPrint::PaintLineRun(const TRect& box, int start, bool paint) {
   TWPRTFTextInput& doc = *Document_;
   const std::uint16_t options = LinePaintOptions;
+  const bool byCharacter = (options & LinePaintOption::StartAtCharacter) != 0;
   const bool byParagraph = (options & LinePaintOption::CountParagraphs) != 0;
   // The text's left edge (the left margin) lands on the box's.
-  doc.XOffset = doc.Header.DevLeftMargin - x;
-  int number = 0;
-  int paragraph = 0;
-  const TLine* first = nullptr;
-  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next, ++paragraph) {
-    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next, ++number) {
-      if ((byParagraph ? paragraph : number) < startLine) continue;
-      if (first == nullptr) {
-        if ((options & LinePaintOption::SkipLeadingEmpty) && IsEmpty(line)) continue;
-        first = line;
-        doc.YOffset = line->Y - y;
-      } else if (options & LinePaintOption::StopAtPage) {
-        if (StartsPage(par, line)) return number;
-      } else if (line->Y + line->Height - first->Y > height) {
-        return number;
-      }
-      if (paint) doc.PaintLine(par, line);
-      LastPaintedLineBottom_ = line->Y + line->Height - doc.YOffset;
+  doc.XOffset = doc.Header.DevLeftMargin - box.Left;
+  TRunLine at = FirstLineOf(doc);
+  if (byCharacter) {
+    at = LineBeginningAt(doc, start);
+  } else {
+    while (at.Line != nullptr && (byParagraph ? at.ParIndex : at.Number) < start) at = LineAfter(at);
+  }
+  if (options & LinePaintOption::SkipLeadingEmpty)
+    while (at.Line != nullptr && IsEmpty(at.Line)) at = LineAfter(at);
+  const TLine* first = at.Line;
+  if (first != nullptr) doc.YOffset = first->Y - box.Top;
+  for (; at.Line != nullptr; at = LineAfter(at)) {
+    const TLine* line = at.Line;
+    if (line != first) {
+      const bool full = (options & LinePaintOption::StopAtPage)
+                            ? StartsPage(at.Par, line)
+                            : line->Y + line->Height - first->Y > box.Height();
+      if (full) return byCharacter ? doc.AbsolutePosition({at.Par, at.Line, 0}) : at.Number;
     }
+    if (paint) doc.PaintLine(at.Par, at.Line);
+    LastPaintedLineBottom_ = line->Y + line->Height - doc.YOffset;
   }
   return 0;
 }

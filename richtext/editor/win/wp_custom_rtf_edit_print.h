@@ -19,6 +19,9 @@ constexpr std::uint16_t KeepPaper = 1u << 3;    // the paper colour is not force
 constexpr std::uint16_t IgnoreZoom = 1u << 4;
 constexpr std::uint16_t StopAtPage = 1u << 5;       // the run ends at a page start, not at the height
 constexpr std::uint16_t CountParagraphs = 1u << 6;  // the start counts paragraphs, not lines
+// The start and the answer are character positions (each paragraph end counts as one); the run
+// begins at that character, its line split there.
+constexpr std::uint16_t StartAtCharacter = 1u << 7;
 constexpr std::uint16_t SkipLeadingEmpty = 1u << 8;
 }  // namespace LinePaintOption
 
@@ -59,10 +62,11 @@ class TWPCustomRtfEditPrint : public TWPCustomRtfEditClass {
 
   // ---- Painting lines into a rectangle ----
   // Paints the editor's text, from line StartLine (0-based) on, into the box (X, Y, Width, Height)
-  // of the canvas, for reports and labels. Mode 2 puts the document on the canvas for a series of
-  // calls and mode 4 brings it back to the window; mode 0 only measures, any other mode paints (on
-  // a document not put there first, for this call alone). Answers the next line to paint, or 0
-  // when the text is exhausted. An rm1440 document cannot paint this way and raises.
+  // of the canvas, for reports and labels. The text wraps at the box's width (laid out anew when
+  // a call brings another width). Mode 2 puts the document on the canvas for a series of calls and
+  // mode 4 brings it back to the window; mode 0 only measures, any other mode paints (on a
+  // document not put there first, for this call alone). Answers the next line to paint, or 0 when
+  // the text is exhausted. An rm1440 document cannot paint this way and raises.
   int PaintLinesInRect(TCanvas& Canvas, int X, int Y, int Width, int Height, int StartLine, int Mode);
   // LinePaintOption bits; empty unless an application sets them.
   std::uint16_t LinePaintOptions = 0;
@@ -83,9 +87,9 @@ class TWPCustomRtfEditPrint : public TWPCustomRtfEditClass {
   TPicture Background_;
 
   // ---- Painting lines into a rectangle ----
-  void PrepareLinePainting(TCanvas& canvas);
+  void PrepareLinePainting(TCanvas& canvas, const TRect& box);
   void FinishLinePainting();
-  int PaintLineRun(int x, int y, int height, int startLine, bool paint);
+  int PaintLineRun(const TRect& box, int start, bool paint);
   std::unique_ptr<TWPPrintViewState> LinePaintView_;  // set while the document is on a foreign canvas
   int LastPaintedLineBottom_ = 0;
 };

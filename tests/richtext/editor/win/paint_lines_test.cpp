@@ -82,7 +82,8 @@ TEST_F(PaintLinesTest, MeasuringFindsTheRunWithoutInk) {
 TEST_F(PaintLinesTest, ARunFillsTheBoxAndTheNextCallPaintsTheRest) {
   TWPCustomRtfEdit& edit = Form.Edit();
   const int line = LineHeight();
-  const TRect first{20, 30, 220, 30 + 2 * line};
+  // Boxes wide enough for every paragraph on one line.
+  const TRect first{20, 30, 320, 30 + 2 * line};
   EXPECT_EQ(
       edit.PaintLinesInRect(Sheet.Canvas(), first.Left, first.Top, first.Width(), first.Height(), 0, kPaint),
       2);
@@ -91,7 +92,7 @@ TEST_F(PaintLinesTest, ARunFillsTheBoxAndTheNextCallPaintsTheRest) {
   EXPECT_EQ(edit.LastPaintedLineBottom(), first.Bottom);
 
   Clear();
-  const TRect rest{40, 150, 240, 150 + 2 * line};
+  const TRect rest{40, 150, 340, 150 + 2 * line};
   EXPECT_EQ(
       edit.PaintLinesInRect(Sheet.Canvas(), rest.Left, rest.Top, rest.Width(), rest.Height(), 2, kPaint), 0);
   EXPECT_TRUE(InkedOnlyIn(Sheet, rest));
@@ -128,6 +129,110 @@ TEST_F(PaintLinesTest, TheStopAtPageOptionEndsTheRunAtAPageStartInsteadOfTheHeig
   edit.LinePaintOptions = LinePaintOption::StopAtPage;
   EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), 0, 0, 200, 1, 0, kMeasure), 2);
   EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), 0, 0, 200, 1, 2, kMeasure), 0);
+}
+
+// The lines of a paragraph as laid out now.
+int LinesOf(const TParagraph* par) {
+  int lines = 0;
+  for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) ++lines;
+  return lines;
+}
+
+// Whether the two sheets show the same pixels in `box`.
+bool SameIn(TBitmap& a, TBitmap& b, const TRect& box) {
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x)
+      if (wintest::PixelOf(a, x, y) != wintest::PixelOf(b, x, y)) return false;
+  return true;
+}
+
+TEST_F(PaintLinesTest, TheTextWrapsInsideABoxNarrowerThanThePageAndAgainForAnotherWidth) {
+  TWPCustomRtfEdit& edit = Form.Edit();
+  TWPRTFTextInput& doc = Form.Doc();
+  Form.Load("Labels wrap their words inside the box they are painted into");
+  ASSERT_EQ(LinesOf(doc.FirstPar), 1) << "the page holds the sentence on one line";
+  const int line = LineHeight();
+  const TRect narrow{20, 30, 140, 30 + 2 * line};
+
+  EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), narrow.Left, narrow.Top, narrow.Width(), narrow.Height(), 0,
+                                  kPrepare),
+            0);
+  const int narrowLines = LinesOf(doc.FirstPar);
+  ASSERT_GE(narrowLines, 3);
+  // No word reaches past the box: each line's text, blanks it ends with aside, fits its width.
+  for (TLine* l = doc.FirstPar->FirstLine; l != nullptr; l = l->Next) {
+    int end = l->Length;
+    while (end > 0 && l->Text[end - 1] == ' ') --end;
+    EXPECT_LE(doc.GetCharX(doc.FirstPar, l, end) - doc.GetCharX(doc.FirstPar, l, 0), narrow.Width());
+  }
+  EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), narrow.Left, narrow.Top, narrow.Width(), narrow.Height(), 0,
+                                  kPaint),
+            2);
+  EXPECT_TRUE(InkedOnlyIn(Sheet, narrow));
+  SaveBitmapShot(Sheet, "paint_lines_wrapped");
+  // The rest of the sentence follows in a box as wide: the run lands where the layout put it.
+  EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), narrow.Left, narrow.Top, narrow.Width(), 300, 2, kMeasure),
+            0);
+  EXPECT_EQ(edit.LastPaintedLineBottom(), narrow.Top + (narrowLines - 2) * line);
+
+  // A wider box in the same series lays the text out anew, and the narrow one again.
+  EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), 0, 0, 380, 300, 0, kMeasure), 0);
+  EXPECT_LT(LinesOf(doc.FirstPar), narrowLines);
+  EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), 0, 0, narrow.Width(), 300, 0, kMeasure), 0);
+  EXPECT_EQ(LinesOf(doc.FirstPar), narrowLines);
+  EXPECT_EQ(edit.LastPaintedLineBottom(), narrowLines * line);
+
+  EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), 0, 0, 0, 0, 0, kFinish), 0);
+  EXPECT_EQ(LinesOf(doc.FirstPar), 1) << "the window's layout is back";
+}
+
+TEST_F(PaintLinesTest, StartingAtACharacterAnswersTheCharacterWhereTheRunStopped) {
+  TWPCustomRtfEdit& edit = Form.Edit();
+  // "First paragraph of the label" holds 28 characters and its end one more position.
+  const int line = LineHeight();
+  struct Case {
+    int start;
+    int next;
+  };
+  const Case cases[] = {
+      {0, 29},  {23, 29},  // "label"
+      {25, 29},            // mid-word
+      {28, 46},            // the first paragraph's end: the run starts with the second
+      {29, 46}, {50, 0},  {1000, 0},
+  };
+  edit.LinePaintOptions = LinePaintOption::StartAtCharacter;
+  for (const Case& c : cases)
+    EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), 0, 0, 300, line, c.start, kMeasure), c.next)
+        << "from " << c.start;
+}
+
+TEST_F(PaintLinesTest, StartingMidLinePaintsFromThatCharacterAndLeavesTheTextAsItWas) {
+  TWPCustomRtfEdit& edit = Form.Edit();
+  TWPRTFTextInput& doc = Form.Doc();
+  const int line = LineHeight();
+  const TRect box{20, 30, 320, 30 + line};
+  edit.Modified = false;
+  const std::string before = Form.Dump();
+  const std::size_t undoSteps = doc.UndoSteps().size();
+  edit.LinePaintOptions = LinePaintOption::StartAtCharacter;
+  EXPECT_EQ(edit.PaintLinesInRect(Sheet.Canvas(), box.Left, box.Top, box.Width(), box.Height(), 25, kPaint),
+            29);
+  SaveBitmapShot(Sheet, "paint_lines_from_character");
+  EXPECT_EQ(Form.Dump(), before);
+  EXPECT_FALSE(edit.Modified);
+  EXPECT_EQ(doc.UndoSteps().size(), undoSteps);
+
+  // The same ink as a text that begins with those characters.
+  TBitmap expected{Sheet.Width(), Sheet.Height()};
+  expected.Canvas().Brush.Style = bsSolid;
+  expected.Canvas().Brush.Color = clWhite;
+  expected.Canvas().FillRect({0, 0, expected.Width(), expected.Height()});
+  Form.Load("bel/Second paragraph/Third paragraph");
+  edit.LinePaintOptions = 0;
+  EXPECT_EQ(edit.PaintLinesInRect(expected.Canvas(), box.Left, box.Top, box.Width(), box.Height(), 0, kPaint),
+            1);
+  EXPECT_TRUE(wintest::Inked(Sheet, box));
+  EXPECT_TRUE(SameIn(Sheet, expected, {0, 0, Sheet.Width(), Sheet.Height()}));
 }
 
 TEST_F(PaintLinesTest, PreparingAndFinishingLeaveTheControlShowingItsText) {
