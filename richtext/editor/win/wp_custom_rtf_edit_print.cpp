@@ -2,6 +2,7 @@
 
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/selection_attr_mode.h"
 #include "win/canvas.h"
 
 namespace {
@@ -18,7 +19,7 @@ TWPPagePrintEvent PagePrintEvent(const TWPPrintEvent& event) {
 
 TWPCustomRtfEditPrint::TWPCustomRtfEditPrint(TComponent* owner)
     : TWPCustomRtfEditClass(owner),
-      Document_(NewEditorDocument()),
+      Document_(std::make_unique<TWPRTFTextInput>()),
       PrintParameter_(std::make_unique<TWPPrinterEngine>()) {
   TWPPrinterEngine& engine = *PrintParameter_;
   engine.PrintHeaderFooterOnLastPage = wprHeader | wprFooter;
@@ -33,7 +34,7 @@ TWPCustomRtfEditPrint::TWPCustomRtfEditPrint(TComponent* owner)
 TWPCustomRtfEditPrint::~TWPCustomRtfEditPrint() = default;
 
 void TWPCustomRtfEditPrint::ChangeSelectionAttr(const TAttr& attr, std::uint8_t options) {
-  ::ChangeSelectionAttr(*Document_, attr, options);
+  Document_->SetCurrentAttr(attr, SelectionAttrMode(options));
 }
 
 void TWPCustomRtfEditPrint::HandOverPrintEvents(const TWPPrintEvent& header, const TWPPrintEvent& footer) {

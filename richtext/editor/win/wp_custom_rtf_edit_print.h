@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "richtext/editor/editor_document.h"
 #include "richtext/editor/print_view_state.h"
 #include "richtext/editor/printer_engine.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_class.h"
 #include "richtext/model/wp_events.h"
 #include "win/picture.h"
+
+class TWPRTFTextInput;
+struct TAttr;
 
 // Options of painting lines into a rectangle (TWPCustomRtfEditPrint::LinePaintOptions).
 namespace LinePaintOption {
@@ -82,7 +84,7 @@ class TWPCustomRtfEditPrint : public TWPCustomRtfEditClass {
   void PrepareEngine();
 
   // Declared in the order of creation; freed picture first, then print parameters, then document.
-  TEditorDocument Document_;
+  std::unique_ptr<TWPRTFTextInput> Document_;
   std::unique_ptr<TWPPrinterEngine> PrintParameter_;
   TPicture Background_;
 

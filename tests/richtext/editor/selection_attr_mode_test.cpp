@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "richtext/editing/wprtf_text_input.h"
-#include "richtext/editor/editor_document.h"
 #include "tests/support/richtext/document_notation.h"
 
 namespace {
@@ -29,7 +28,7 @@ TEST(SelectionAttrModeTest, OptionsSelectThePartsAndOneStyleChange) {
 }
 
 TEST(SelectionAttrModeTest, ChangingTheSelectionsAttributeTouchesTheSelectionOnly) {
-  TEditorDocument document = NewEditorDocument();
+  TWPRTFTextInput document;
   TAttr bold;
   bold.Style = afsBold;
   struct TCase {
@@ -41,9 +40,9 @@ TEST(SelectionAttrModeTest, ChangingTheSelectionsAttributeTouchesTheSelectionOnl
            TCase{"a[bc]d", SelectionAttrOption::AddStyles, "^a[{B:bc}]d"},
            TCase{"{B:a[bc]d}", SelectionAttrOption::RemoveStyles, "^{B:a}[bc]{B:d}"},
        }) {
-    BuildDocument(*document, c.Start);
-    ChangeSelectionAttr(*document, bold, c.Options);
-    EXPECT_EQ(DumpDocument(*document), c.Expected) << c.Start;
+    BuildDocument(document, c.Start);
+    document.SetCurrentAttr(bold, SelectionAttrMode(c.Options));
+    EXPECT_EQ(DumpDocument(document), c.Expected) << c.Start;
   }
 }
 

@@ -7,7 +7,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/printer_engine.h"
 #include "tests/richtext/editor/win/editor_form.h"
-#include "tests/richtext/editor/win/three_page_document.h"
+#include "tests/support/richtext/placed_lines.h"
 #include "tests/support/richtext/three_page_document.h"
 #include "tests/support/win/picture_probe.h"
 #include "tests/support/win/test_printer.h"
@@ -20,14 +20,23 @@ namespace {
 using wintest::TTestPrinter;
 using TPages = std::vector<std::string>;
 
+// The three-page document with its header and footer, laid out on `screen` in `mode`.
+void LayOutThreePages(TWPRTFTextInput& doc, TCustomCanvas& screen, TWPScreenResMode mode) {
+  doc.SetCanvas(&screen);
+  doc.SetScreenResMode(mode);
+  BuildThreePageDocument(doc, true);
+  doc.FormatAll();
+}
+
 // The three-page document on a bitmap screen, printed on the test printer by the engine through
 // the path its mode chooses.
 class PrintingTest : public ::testing::TestWithParam<TWPScreenResMode> {
  protected:
   PrintingTest() {
+    LayOutThreePages(doc, screen.Canvas(), GetParam());
     const TPrinterSelection printer = test.Printers().front();
     Printer().SetPrinter({printer.Device, printer.Driver, printer.Port, test.DefaultDeviceMode(printer)});
-    engine.Document = doc.get();
+    engine.Document = &doc;
   }
 
   // The texts of each page of the test printer's last job, joined by blanks.
@@ -45,27 +54,27 @@ class PrintingTest : public ::testing::TestWithParam<TWPScreenResMode> {
   TTestPrinter test;
   TPrintDeviceOverride device{&test};
   TBitmap screen{400, 300};
-  TEditorDocument doc = NewThreePageDocument(screen.Canvas(), GetParam());
+  TWPRTFTextInput doc;
   TWPPrinterEngine engine;
 };
 
 TEST_P(PrintingTest, PagesReachThePrinterAndTheScreenLayoutComesBack) {
-  const std::vector<TPlacedLine> before = PlacedLinesOf(*doc);
+  const std::vector<TPlacedLine> before = PlacedLines(doc);
   EXPECT_EQ(engine.Print(0, TWPPrinterEngine::kLastPage), TWPPrintOutcome::Completed);
   EXPECT_EQ(Printed(), (TPages{"head one foot", "head two foot", "head three foot"}));
   EXPECT_TRUE(test.Ended);
-  EXPECT_EQ(PlacedLinesDifference(PlacedLinesOf(*doc), before), "");
-  EXPECT_EQ(CanvasOf(*doc), &screen.Canvas());
+  EXPECT_EQ(PlacedLinesDifference(PlacedLines(doc), before), "");
+  EXPECT_EQ(doc.Canvas(), &screen.Canvas());
 
   engine.PageRange = wprPageList;
   engine.PageList = "3,1";
   EXPECT_EQ(engine.Print(0, TWPPrinterEngine::kLastPage), TWPPrintOutcome::Completed);
   EXPECT_EQ(Printed(), (TPages{"head three foot", "head one foot"}));
-  EXPECT_EQ(PlacedLinesDifference(PlacedLinesOf(*doc), before), "");
+  EXPECT_EQ(PlacedLinesDifference(PlacedLines(doc), before), "");
 }
 
 TEST_P(PrintingTest, AnExceptionWhilePaintingAbortsTheJobAndRestoresTheScreenLayout) {
-  const std::vector<TPlacedLine> before = PlacedLinesOf(*doc);
+  const std::vector<TPlacedLine> before = PlacedLines(doc);
   engine.PrintFooter = [](TObject*, TCustomCanvas&, int, int, int, int, int page, int) {
     if (page == 2) throw std::runtime_error("paper jam");
   };
@@ -73,8 +82,8 @@ TEST_P(PrintingTest, AnExceptionWhilePaintingAbortsTheJobAndRestoresTheScreenLay
   EXPECT_TRUE(test.Aborted);
   EXPECT_FALSE(test.Ended);
   EXPECT_FALSE(Printer().Printing());
-  EXPECT_EQ(PlacedLinesDifference(PlacedLinesOf(*doc), before), "");
-  EXPECT_EQ(CanvasOf(*doc), &screen.Canvas());
+  EXPECT_EQ(PlacedLinesDifference(PlacedLines(doc), before), "");
+  EXPECT_EQ(doc.Canvas(), &screen.Canvas());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, PrintingTest, ::testing::Values(rmNormal, rm1440), [](const auto& info) {
@@ -83,9 +92,10 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, PrintingTest, ::testing::Values(rmNormal, rm
 
 TEST(PagePaintingTest, APageFittedIntoABitmapShowsItsTextInsideItsFrame) {
   TBitmap screen(400, 300);
-  TEditorDocument doc = NewThreePageDocument(screen.Canvas(), rm1440);
+  TWPRTFTextInput doc;
+  LayOutThreePages(doc, screen.Canvas(), rm1440);
   TWPPrinterEngine engine;
-  engine.Document = doc.get();
+  engine.Document = &doc;
   TBitmap sheet(425, 550);
   sheet.Canvas().Brush.Color = clWhite;
   sheet.Canvas().FillRect({0, 0, 425, 550});
@@ -110,7 +120,7 @@ TEST(PagePaintingTest, APageFittedIntoABitmapShowsItsTextInsideItsFrame) {
   EXPECT_TRUE(wintest::Inked(sheet, {text.Left, text.Bottom + 1, text.Left + 40, text.Bottom + pixels(720)}));
   EXPECT_FALSE(wintest::Inked(sheet, {0, 0, 425, margin / 2}));
   EXPECT_FALSE(wintest::Inked(sheet, {text.Left, text.Top + 20, text.Right - 1, text.Bottom - 1}));
-  EXPECT_EQ(CanvasOf(*doc), &screen.Canvas());
+  EXPECT_EQ(doc.Canvas(), &screen.Canvas());
 }
 
 // The editor control with the three-page document, printing on the test printer through its own
@@ -209,7 +219,7 @@ TEST_F(ControlPrintingTest, RangesListsSidesAndCopiesChooseThePagesPrinted) {
 
 TEST_F(ControlPrintingTest, TheWindowDoesNotPaintWhileTheDocumentIsLaidOutForThePrinter) {
   TWPCustomRtfEdit& edit = Form.Edit();
-  const std::vector<TPlacedLine> before = PlacedLinesOf(Form.Doc());
+  const std::vector<TPlacedLine> before = PlacedLines(Form.Doc());
   // A repaint the job's messages let through would draw the screen's view on the printer's page.
   edit.PrintHeader = [&](TObject*, TCanvas*, int, int, int, int, int, int) {
     InvalidateRect(edit.Handle(), nullptr, TRUE);
@@ -217,7 +227,7 @@ TEST_F(ControlPrintingTest, TheWindowDoesNotPaintWhileTheDocumentIsLaidOutForThe
   };
   EXPECT_EQ(edit.Print(), TWPPrintOutcome::Completed);
   for (const auto& page : Test.Pages) EXPECT_EQ(wintest::ReadPageRecords(*page).Texts.size(), 3u);
-  EXPECT_EQ(PlacedLinesDifference(PlacedLinesOf(Form.Doc()), before), "");
+  EXPECT_EQ(PlacedLinesDifference(PlacedLines(Form.Doc()), before), "");
   EXPECT_FALSE(Form.Doc().PaintLock);
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/printer_engine.h"
-#include "tests/richtext/editor/win/document_paper.h"
 #include "tests/support/win/test_printer.h"
 #include "win/printer.h"
 
@@ -96,8 +96,11 @@ TEST_F(SystemPrinterTest, JobsPrintTheChosenPagesAndCopies) {
 
 // The document's paper goes into the printer's settings without losing the copies it declares.
 TEST_F(SystemPrinterTest, TheDocumentsPaperKeepsThePrintersOtherSettings) {
-  TEditorDocument a4Landscape = NewDocumentOnPaper(11906, 16838, true);
-  engine.Document = a4Landscape.get();
+  TWPRTFTextInput a4Landscape;
+  a4Landscape.Header.SetPageWidth(11906);
+  a4Landscape.Header.SetPageHeight(16838);
+  a4Landscape.Header.SetLandscape(true);
+  engine.Document = &a4Landscape;
   PageCount = 1;
   EXPECT_EQ(engine.PrintPages(1, 1, Pages()), TWPPrintOutcome::Completed);
 
