@@ -65,9 +65,10 @@ int TLineBreaker::PlacedHeight(const TParagraph* par, bool firstLine, int talles
   return std::max(1, height);
 }
 
-// The end (exclusive) of the line that starts at `start`; `place` takes the line's height.
-int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOptions& options,
-                          std::size_t oldIndex, TLinePlace& place) {
+// The end (exclusive) of the line that starts at `start`, `keepEnd` at the latest; `place` takes the
+// line's height.
+int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOptions& options, int keepEnd,
+                          TLinePlace& place) {
   const int n = static_cast<int>(Text_.size());
   const bool tabsResolved = par->Align == paralLeft || par->Align == paralBlock;
   const bool noWrap = (par->Flags & parNoWordWrap) != 0;
@@ -86,8 +87,6 @@ int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOpt
     lineOffset = edgeOffset + room.Left;
   };
   besideObjects();
-  int keepLength = kUnlimited;
-  if (options.KeepBreaks && oldIndex + 1 < Old_.size()) keepLength = Old_[oldIndex].Length;
 
   int x = 0;
   int afterBlank = 0;  // characters up to and including the last blank
@@ -98,7 +97,7 @@ int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOpt
   for (; i < n; ++i) {
     const int count = i - start;
     if (count >= kMaxLineLength) return i;
-    if (options.KeepBreaks && count >= keepLength && count > 0) return i;
+    if (i >= keepEnd && count > 0) return i;
     if (i == options.LineStart && count > 0) return i;
     const char c = Text_[static_cast<std::size_t>(i)];
     const bool hidden = Rich_ && (Attrs_[static_cast<std::size_t>(i)].Style & options.HiddenMask) != 0;
@@ -157,8 +156,13 @@ void TLineBreaker::Deal(TParagraph* par, const TOptions& options) {
   }
   TLinePlace place{Old_.empty() ? 0 : Old_[0].Y, 0};
   int start = 0;
+  std::size_t old = 0;  // the old line `start` stands in
   while (start < n) {
-    int end = LineEnd(par, start, New_.empty(), options, New_.size(), place);
+    while (old + 1 < Old_.size() && Old_[old].Start + Old_[old].Length <= start) ++old;
+    // Kept breaks: the line ends where that old line ended, the last one's end aside.
+    const int keepEnd =
+        options.KeepBreaks && old + 1 < Old_.size() ? Old_[old].Start + Old_[old].Length : kUnlimited;
+    int end = LineEnd(par, start, New_.empty(), options, keepEnd, place);
     place.Y += place.Height;
     // A double-byte pair stays together: a lead byte at the end goes to the next line with its
     // second byte, or, standing alone at the line's start, takes it along.

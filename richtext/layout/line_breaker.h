@@ -24,7 +24,7 @@ class TLineBreaker {
   struct TOptions {
     WrtStyle HiddenMask = afsHidden;
     TWPDBCSMode DBCSMode = 0;
-    bool KeepBreaks = false;  // every line keeps the characters of its old line
+    bool KeepBreaks = false;  // lines end where the old lines ended (and where LineStart asks)
     int CodePage = 1252;      // for lead bytes
     int LineStart = -1;       // a line begins at this character of the paragraph, whatever fits
   };
@@ -52,7 +52,7 @@ class TLineBreaker {
     int Y = 0;
     int Height = 0;  // grows with the tallest character dealt
   };
-  int LineEnd(TParagraph* par, int start, bool firstLine, const TOptions& options, std::size_t oldIndex,
+  int LineEnd(TParagraph* par, int start, bool firstLine, const TOptions& options, int keepEnd,
               TLinePlace& place);
   int PlacedHeight(const TParagraph* par, bool firstLine, int tallest) const;
   int Width(int i) const;

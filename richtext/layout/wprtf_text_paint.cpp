@@ -111,6 +111,8 @@ void TWPRTFTextPaint::BreakParagraphAt(TParagraph* par, int offset) {
   if (par == nullptr || Loading || NoCanvas()) return;
   TLineBreaker::TOptions options = BreakOptions();
   options.LineStart = offset;
+  // Lines a file brought stay as they came, split once more.
+  options.KeepBreaks |= KeepStoredLines;
   Breaker_->Break(par, false, options);
   LayoutText(nullptr);
 }

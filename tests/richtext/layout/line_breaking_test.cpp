@@ -75,17 +75,21 @@ TEST_F(LineBreakingTest, BreakingAtACharacterStartsALineThereAndRewrapsTheRest) 
     const char* Start;
     int Width;   // characters
     int Offset;  // from the paragraph's start
+    bool StoredLines;
     const char* Lines;
   };
   const TSplitCase cases[] = {
-      {"^aaa bbb ccc", 20, 4, "^aaa |bbb ccc"},
+      {"^aaa bbb ccc", 20, 4, false, "^aaa |bbb ccc"},
       // Mid-word; what follows the split wraps anew, here to one line.
-      {"^aaa bbb ccc", 7, 5, "^aaa b|bb ccc"},
+      {"^aaa bbb ccc", 7, 5, false, "^aaa b|bb ccc"},
       // In a later line of the paragraph; the cursor keeps its character.
-      {"aaa bbb cc^c", 4, 9, "aaa |bbb |c|c^c"},
+      {"aaa bbb cc^c", 4, 9, false, "aaa |bbb |c|c^c"},
+      // Lines a file brought keep their breaks beside the new one.
+      {"^aaa |bbb ccc |ddd", 40, 6, true, "^aaa |bb|b ccc |ddd"},
   };
   for (const TSplitCase& c : cases) {
     SetTextWidth(c.Width);
+    doc.KeepStoredLines = c.StoredLines;
     Format(c.Start);
     doc.BreakParagraphAt(Par(0), c.Offset);
     EXPECT_EQ(Dump(), c.Lines) << c.Start << " at " << c.Offset;
