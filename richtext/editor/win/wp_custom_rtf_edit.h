@@ -629,6 +629,11 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   TScrollBarState VertBar_;
   TScrollBarState HorzBar_;
   bool ScrollTracking_ = false;
+  // ---- Scroll bar drawing ----
+  // The bar (SB_VERT or SB_HORZ) whose dragged thumb a scroll step is following, while it is
+  // handled: that bar draws the thumb itself.
+  static constexpr int kNoBar = -1;
+  int ThumbTrackedBar_ = kNoBar;
   bool DeferredHorzHide_ = false;
   bool AutoZoomPending_ = false;
   bool AdjustingToWindow_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/layout/paint_mode.h"
@@ -109,13 +110,17 @@ void TWPCustomRtfEdit::SetScrollBarInfo(int bar, int range, int position, int pa
   // frame out again, which costs several milliseconds, so the bar is told only what changed.
   SCROLLINFO shown{};
   shown.cbSize = sizeof(shown);
-  shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+  BOOL redraw = TRUE;
   if (GetScrollInfo(Handle_, bar, &shown) && shown.nMin == info.nMin && shown.nMax == info.nMax &&
       shown.nPage == info.nPage) {
     if (shown.nPos == info.nPos) return;
     info.fMask = SIF_POS;
+    // While the user drags the thumb, the bar itself draws it where the mouse holds it. Drawing
+    // the whole bar again, arrows included, costs a themed system more than the text's own scroll.
+    if (ThumbTrackedBar_ == bar && shown.nTrackPos == info.nPos) redraw = FALSE;
   }
-  SetScrollInfo(Handle_, bar, &info, TRUE);
+  SetScrollInfo(Handle_, bar, &info, redraw);
 }
 
 void TWPCustomRtfEdit::HideScrollBar(int bar) {
@@ -205,6 +210,7 @@ void TWPCustomRtfEdit::HandleVertScroll(int code, int position) {
     if (GetScrollInfo(Handle_, SB_VERT, &info)) position = info.nTrackPos;
   }
   const int shift = VertBar_.Range > 0 ? VertBar_.Shift : 0;
+  const TScopedValue tracked(ThumbTrackedBar_, code == SB_THUMBTRACK ? SB_VERT : kNoBar);
   Document().VertScroll(code, position << shift);
   if (OnYPosChanged) OnYPosChanged(this);
 }
@@ -213,6 +219,7 @@ void TWPCustomRtfEdit::HandleHorzScroll(int code, int position) {
   ScrollTracking_ = true;
   if (code < 0 || code >= kScrollCodeCount) return;
   TWPRTFTextInput& doc = Document();
+  const TScopedValue tracked(ThumbTrackedBar_, code == SB_THUMBTRACK ? SB_HORZ : kNoBar);
   doc.HorzScroll(code, HorzBar_.Range > 0 ? doc.ScreenToLayout(position) : 0);
   if (OnXPosChanged) OnXPosChanged(this);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editor/win/editor_form.h"
@@ -68,6 +71,105 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScrollBarTest,
                            return std::string(info.param.Mode == rm1440 ? "Rm1440" : "RmNormal") +
                                   (info.param.Shown ? "LongText" : "ShortText");
                          });
+
+// What a scroll bar shows, read back from the system.
+SCROLLINFO ShownBar(HWND window, int bar) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  GetScrollInfo(window, bar, &info);
+  return info;
+}
+
+struct TDragCase {
+  const char* Name;
+  int Bar;
+  LONG Object;
+  WPARAM HitArea;
+};
+
+class ThumbDragTest : public ::testing::TestWithParam<TDragCase> {
+ protected:
+  wintest::TWatchdog Watchdog;
+};
+
+// Where the view is, in the bar's units.
+int ViewPosition(TWPCustomRtfEdit& edit, int bar) {
+  TWPRTFTextInput& doc = edit.Document();
+  return bar == SB_VERT ? doc.YOffset >> edit.VertBar().Shift : doc.LayoutToScreen(doc.XOffset);
+}
+
+// A real drag through the system's own tracking of the bar: the button pressed on the thumb, a few
+// mouse moves, the release. After every step the bar holds the view's position, so the thumb stays
+// where the text is when the drag ends, and its range and page are left as they were.
+TEST_P(ThumbDragTest, EveryStepLeavesTheBarAtTheView) {
+  const TDragCase& c = GetParam();
+  TEditorForm form(240, 120);
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetScrollBars(ssBoth);
+  form.Load(TEditorForm::Paragraphs(200));
+  HWND window = edit.Handle();
+  const SCROLLINFO before = ShownBar(window, c.Bar);
+  ASSERT_GT(before.nMax, 0);
+  std::vector<std::pair<int, int>> steps;  // bar position, view position
+  auto step = [&](TObject*) { steps.emplace_back(ShownBar(window, c.Bar).nPos, ViewPosition(edit, c.Bar)); };
+  (c.Bar == SB_VERT ? edit.OnYPosChanged : edit.OnXPosChanged) = step;
+
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetScrollBarInfo(window, c.Object, &bar));
+  const int thumbMiddle = (bar.xyThumbTop + bar.xyThumbBottom) / 2;
+  POINT grip =
+      c.Bar == SB_VERT
+          ? POINT{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2, bar.rcScrollBar.top + thumbMiddle}
+          : POINT{bar.rcScrollBar.left + thumbMiddle, (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
+  PostMessageA(window, WM_NCLBUTTONDOWN, c.HitArea, MAKELPARAM(grip.x, grip.y));
+  ScreenToClient(window, &grip);
+  constexpr int kMoves = 4;
+  for (int n = 1; n <= kMoves; ++n) {
+    // A pixel moves the text less than a window's height, so it lands where the thumb says.
+    const int along = n;
+    const LPARAM point =
+        c.Bar == SB_VERT ? MAKELPARAM(grip.x, grip.y + along) : MAKELPARAM(grip.x + along, grip.y);
+    PostMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, point);
+    if (n == kMoves) PostMessageA(window, WM_LBUTTONUP, 0, point);
+  }
+  wintest::Pump();
+
+  ASSERT_GE(steps.size(), static_cast<size_t>(kMoves));
+  for (const auto& [shown, view] : steps) EXPECT_EQ(shown, view);
+  const SCROLLINFO after = ShownBar(window, c.Bar);
+  EXPECT_GT(after.nPos, before.nPos);
+  EXPECT_EQ(after.nPos, ViewPosition(edit, c.Bar));
+  EXPECT_EQ(after.nMax, before.nMax);
+  EXPECT_EQ(after.nPage, before.nPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, ThumbDragTest,
+                         ::testing::Values(TDragCase{"Vertical", SB_VERT, OBJID_VSCROLL, HTVSCROLL},
+                                           TDragCase{"Horizontal", SB_HORZ, OBJID_HSCROLL, HTHSCROLL}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Page Down moves the thumb with the view, each press, and leaves range and page alone.
+TEST(EditScrollBarTest, PageDownLeavesTheBarAtTheView) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(240, 120);
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetScrollBars(ssVertical);
+  form.Load(TEditorForm::Paragraphs(200));
+  HWND window = edit.Handle();
+  const SCROLLINFO before = ShownBar(window, SB_VERT);
+  int last = before.nPos;
+  for (int n = 0; n < 3; ++n) {
+    wintest::PressKey({VK_NEXT}, window);
+    const SCROLLINFO shown = ShownBar(window, SB_VERT);
+    EXPECT_GT(shown.nPos, last) << n;
+    EXPECT_EQ(shown.nPos, ViewPosition(edit, SB_VERT)) << n;
+    EXPECT_EQ(shown.nMax, before.nMax) << n;
+    EXPECT_EQ(shown.nPage, before.nPage) << n;
+    last = shown.nPos;
+  }
+}
 
 TEST(EditZoomTest, ZoomValuesAreClampedAndAHandZoomEndsTheAutomaticOne) {
   wintest::TWatchdog watchdog;
