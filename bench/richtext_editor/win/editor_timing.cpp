@@ -3,8 +3,8 @@
 //   - open: a fresh control on a shown form reads the file and shows page 1;
 //   - keystrokes in the middle of the text: a character, Enter and Backspace, each a real key-down
 //     and key-up posted to the focused window and run through the message loop;
-//   - from page 400: Page Down, and the thumb dragged a page at a time (WM_VSCROLL SB_THUMBTRACK
-//     after the bar's thumb moved, as the bar does while the user drags it).
+//   - from page 400: Page Down, and the thumb dragged a page at a time through the system's own
+//     tracking of the bar (the button pressed on the thumb, then mouse moves), timed from each move.
 // Prints each figure beside its target. Not a test: run by hand.
 //
 //   editor_timing [samples] [corpus file]
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/bench_document.h"
@@ -39,23 +40,29 @@ constexpr int kStartPage = 400;
 // More rounds than any keystroke needs: a step that never paints still ends.
 constexpr int kMaxPumpRounds = 50;
 
-// The control, noting when each of its WM_PAINT messages has been handled.
+// A move the bar answers without a step (the thumb stayed in place) would leave the tracking loop
+// waiting for input: this timer moves on then.
+constexpr UINT_PTR kStallTimer = 0x5CB1;
+constexpr UINT kStallMilliseconds = 500;
+
+struct TThumbDriver;
+
+// The control, noting when each of its WM_PAINT messages has been handled and telling a thumb
+// drag's driver when each step has been shown.
 class TTimedEdit : public TWPCustomRtfEdit {
  public:
   using TWPCustomRtfEdit::TWPCustomRtfEdit;
   int Paints = 0;
   TClock::time_point LastPaintEnd;
+  int ThumbTracks = 0;
+  TThumbDriver* Driver = nullptr;
 
  protected:
-  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    const LRESULT result = TWPCustomRtfEdit::WndProc(message, wParam, lParam);
-    if (message == WM_PAINT) {
-      GdiFlush();
-      ++Paints;
-      LastPaintEnd = TClock::now();
-    }
-    return result;
-  }
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  int MovesAtLastTick_ = -1;
+  bool StepPending_ = false;
 };
 
 // A shown form filled by one control of the benchmark window's size, as a program places it.
@@ -216,37 +223,103 @@ void TimeScrollingParts(TTimedEdit& edit, int samples) {
   PrintFigure("  the scroll bar drawn with its thumb moved (by the system)", bars, kFrameMilliseconds, "");
 }
 
-// The thumb dragged down from page 400 a page's share of the bar at a time.
+// Drives a real thumb drag through the system's own tracking loop, which runs inside the control's
+// handling of the button press and takes posted mouse moves: each move is posted once the step
+// before it has been shown, and timed from its post until then.
+struct TThumbDriver {
+  HWND Window = nullptr;
+  POINT Grip{};  // the thumb's middle, in the control's client coordinates
+  int Moves = 0;
+  int Total = 0;
+  int Stalls = 0;
+  bool Done = false;
+  TClock::time_point Posted;
+  std::vector<double> Times;
+
+  // Down a pixel (about a page of the text) a move, back up after 50.
+  LPARAM Point() const {
+    const int cycle = Moves % 100;
+    return MAKELPARAM(Grip.x, Grip.y + (cycle < 50 ? cycle : 100 - cycle));
+  }
+  void StepShown(bool shown) {
+    if (Done) return;
+    if (shown && Moves > kWarmUp) Times.push_back(Milliseconds(TClock::now() - Posted));
+    if (!shown) ++Stalls;
+    if (Moves == Total) {
+      Done = true;
+      PostMessageA(Window, WM_LBUTTONUP, 0, Point());
+      return;
+    }
+    ++Moves;
+    Posted = TClock::now();
+    PostMessageA(Window, WM_MOUSEMOVE, MK_LBUTTON, Point());
+  }
+};
+
+LRESULT TTimedEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER && wParam == kStallTimer) {
+    if (Driver != nullptr && Driver->Moves == MovesAtLastTick_) Driver->StepShown(false);
+    if (Driver != nullptr) MovesAtLastTick_ = Driver->Moves;
+    return 0;
+  }
+  const LRESULT result = TWPCustomRtfEdit::WndProc(message, wParam, lParam);
+  if (message == WM_PAINT) {
+    GdiFlush();
+    ++Paints;
+    LastPaintEnd = TClock::now();
+    if (std::exchange(StepPending_, false) && Driver != nullptr) Driver->StepShown(true);
+  } else if (message == WM_VSCROLL && LOWORD(wParam) == SB_THUMBTRACK) {
+    ++ThumbTracks;
+    // A step that left part of the window to paint is shown once that paint has ended.
+    if (Driver != nullptr && GetUpdateRect(Handle(), nullptr, FALSE) == FALSE) {
+      GdiFlush();
+      Driver->StepShown(true);
+    } else {
+      StepPending_ = Driver != nullptr;
+    }
+  }
+  return result;
+}
+
+// The thumb dragged from page 400 a pixel, about a page of the text, at a time.
 bool TimeThumbDrag(TTimedEdit& edit, int samples) {
   edit.GoToPage(kStartPage - 1);
   UntilPainted(edit, TClock::now());
   HWND handle = edit.Handle();
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  GetScrollBarInfo(handle, OBJID_VSCROLL, &bar);
+  const POINT grip{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+                   bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
   SCROLLINFO info{};
   info.cbSize = sizeof(info);
   info.fMask = SIF_ALL;
   GetScrollInfo(handle, SB_VERT, &info);
-  const int start = info.nPos;
-  const int step = std::max(1, (info.nMax - info.nMin) / std::max(1, edit.GetPageCount()));
-  std::vector<double> times;
-  for (int n = 0; n < kWarmUp + samples; ++n) {
-    const int position = start + step * (n % 50);
-    const TClock::time_point begin = TClock::now();
-    // The bar moves its thumb while tracking and tells the window where it is.
-    SCROLLINFO moved{};
-    moved.cbSize = sizeof(moved);
-    moved.fMask = SIF_POS;
-    moved.nPos = position;
-    SetScrollInfo(handle, SB_VERT, &moved, TRUE);
-    PostMessageA(handle, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, position & 0xFFFF), 0);
-    const double time = UntilPainted(edit, begin);
-    if (n >= kWarmUp) times.push_back(time);
-  }
-  PostMessageA(handle, WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+  const int units = info.nMax - info.nMin;
+  TThumbDriver driver;
+  driver.Window = handle;
+  driver.Grip = grip;
+  ScreenToClient(handle, &driver.Grip);
+  driver.Total = kWarmUp + samples;
+  const int tracksBefore = edit.ThumbTracks;
+  edit.Driver = &driver;
+  SetTimer(handle, kStallTimer, kStallMilliseconds, nullptr);
+  PostMessageA(handle, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(grip.x, grip.y));
+  driver.StepShown(false);
+  driver.Stalls = 0;
   UntilPainted(edit, TClock::now());
-  std::printf("  thumb step: %d of the bar's %d units (shift %d)\n", step, info.nMax - info.nMin,
-              edit.VertBar().Shift);
-  PrintFigure("thumb dragged a page from page 400", times, kFrameMilliseconds, " a page");
-  return BenchPercentile(times, 99) < kFrameMilliseconds;
+  KillTimer(handle, kStallTimer);
+  edit.Driver = nullptr;
+  std::printf("  thumb: %d moves, %d steps, %d moves without one; the bar has %d units, a page %d\n",
+              driver.Moves, edit.ThumbTracks - tracksBefore, driver.Stalls, units,
+              units / std::max(1, edit.GetPageCount()));
+  if (driver.Times.empty()) {
+    std::printf("  thumb dragged from page 400: no step was timed (MISSED)\n");
+    return false;
+  }
+  PrintFigure("thumb dragged a pixel (about a page) from page 400", driver.Times, kFrameMilliseconds,
+              " a page");
+  return BenchPercentile(driver.Times, 99) < kFrameMilliseconds;
 }
 
 }  // namespace
