@@ -781,7 +781,11 @@ void TWinControl::SetTabStop(bool value) {
 }
 
 bool TWinControl::Focused() const {
-  return Handle_ != nullptr && FindControl(GetFocus()) == this;
+  if (Handle_ == nullptr) return false;
+  // The focus on the control's own window, the usual answer, needs no look-up of its owner: each
+  // look-up is a round trip to the window system on some platforms.
+  HWND focus = GetFocus();
+  return focus == Handle_ || FindControl(focus) == this;
 }
 
 bool TWinControl::CanFocus() const {

@@ -64,12 +64,14 @@ void TCaret::SetWidth(int width) {
 void TCaret::SetShown(bool value) {
   if (!CanShow()) return;
   if (value) {
-    CreateSystemCaret();
-    UpdatePosition();
-    if (Created && Control->Focused()) {
-      System_.Show(Window);
-      Shown = true;
-    }
+    // The focus is asked once for the whole show: each question is a round trip to the window
+    // system on some platforms, and every key shows the caret.
+    if (!Control->Focused()) return;
+    if (CanCreate()) Created = System_.Create(Window, Width, Height);
+    if (!Created) return;
+    System_.SetPosition(X, Y);
+    System_.Show(Window);
+    Shown = true;
     return;
   }
   Created = false;
@@ -82,6 +84,5 @@ void TCaret::UpdatePosition() {
 }
 
 void TCaret::CreateSystemCaret() {
-  if (!Active || Disabled || Control == nullptr || !Control->HasWindow()) return;
-  if (Control->Focused()) Created = System_.Create(Window, Width, Height);
+  if (CanCreate() && Control->Focused()) Created = System_.Create(Window, Width, Height);
 }

@@ -60,6 +60,7 @@ class TCaret {
  private:
   int ToPixels(int value) const;
   bool CanShow() const { return Active && Control != nullptr && Control->HasWindow() && EngineStarted; }
+  bool CanCreate() const { return Active && !Disabled && Control != nullptr && Control->HasWindow(); }
 
   TSystemCaret& System_;
 };

@@ -10,9 +10,13 @@ namespace {
 
 struct TFakeControl : TCaretHost {
   bool HasWindow() const override { return true; }
-  bool Focused() const override { return Focus; }
+  bool Focused() const override {
+    ++FocusQuestions;
+    return Focus;
+  }
   std::uintptr_t WindowHandle() const override { return 42; }
   bool Focus = true;
+  mutable int FocusQuestions = 0;
 };
 
 // Records what is asked of the system caret; Refuse makes creation fail.
@@ -41,6 +45,17 @@ class CaretTest : public ::testing::Test {
   TFakeSystemCaret system;
   TCaret caret{&control, system};
 };
+
+// Every key hides and shows the caret, and asking for the focus is a round trip to the window
+// system on some platforms: a show asks once.
+TEST_F(CaretTest, AShowMakesPlacesAndShowsTheCaretAskingForTheFocusOnce) {
+  caret.SetBounds(10, 20, caret.Height, caret.Width);
+  control.FocusQuestions = 0;
+  caret.SetShown(true);
+  EXPECT_TRUE(caret.GetShown());
+  EXPECT_EQ(system.Calls, (std::vector<std::string>{"create 3x16", "at 10,20", "show"}));
+  EXPECT_EQ(control.FocusQuestions, 1);
+}
 
 TEST_F(CaretTest, MovingAShownCaretKeepsIt) {
   ShowCaret();
