@@ -5,6 +5,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/mouse_selection.h"
 #include "richtext/editor/text_access.h"
+#include "richtext/editor/text_finder.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_host.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_mouse_host.h"
@@ -30,6 +31,9 @@ TWPCustomRtfEdit::TWPCustomRtfEdit(TComponent* owner)
   Caret_->Document = &doc;
   Caret_->SetWidth(1);
   Lines_ = std::make_unique<TWPRtfStrings>(doc);
+  Finder_ = std::make_unique<TWPTextFinder>();
+  Finder_->Bind(&doc);
+  Finder_->EscapePressed = [] { return (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0; };
   Text_ = std::make_unique<TTextAccess>(doc);
   InputHost_ = std::make_unique<TWPEditInputHost>(*this);
   MouseHost_ = std::make_unique<TWPEditMouseHost>(*this);

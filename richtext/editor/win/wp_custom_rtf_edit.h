@@ -32,6 +32,7 @@ class TTextAccess;
 class TWinSystemCaret;
 class TMouseSelection;
 class TWPEditMouseHost;
+class TWPTextFinder;
 struct TParagraph;
 struct TLine;
 
@@ -483,6 +484,28 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // in that character set or has no window.
   void SwitchFontCharset(int Charset);
 
+  // ---- Word iteration ----
+  // A word-by-word checker walks the text through the control's finder in word mode: words end at
+  // delimiters, hidden text and objects are gaps, "don't" is one word. The walk goes on after the
+  // last word found (or after its replacement); RestartWordIteration and SelectFoundWord make the
+  // next word the first one after the caret.
+  // The finder bound to the document and restarted; the walk starts at the text's start.
+  virtual TWPTextFinder& GetFinder();
+  virtual void RestartWordIteration();
+  // The next word, or "" at the end of the text.
+  virtual std::string GetNextWord();
+  // Selects the word found last, the caret at its end and in view.
+  virtual void SelectFoundWord();
+  // As SelectFoundWord for a point given in screen pixels: X and Y come back in the window's
+  // layout units, then Y as the screen y of the caret line's bottom, where a dialog may go.
+  virtual void SelectFoundWordAt(int& X, int& Y);
+  // The screen y of the bottom of the line holding the selection's end; without a selection the
+  // window's top.
+  virtual int GetSelectionScreenBottom();
+  // Writes S over the word found last, in its attribute, recorded for undo; asks Changing. The
+  // walk goes on after S.
+  virtual void ReplaceFoundWord(const std::string& S);
+
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
@@ -716,4 +739,11 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // ---- Input language ----
   // The character set the typing font was last switched to; -1 before the first switch.
   int InputCharset_ = -1;
+
+  // ---- Word iteration ----
+  // The screen y of the bottom of a line of the document.
+  int LineBottomOnScreen(const TLine& line);
+  std::unique_ptr<TWPTextFinder> Finder_;
+  // The next word is looked for from the caret.
+  bool WordsFromCaret_ = false;
 };

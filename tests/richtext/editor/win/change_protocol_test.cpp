@@ -32,6 +32,10 @@ void TypeAndUndoDirectly(TEditorForm& form) {
   form.Doc().Undo();
 }
 
+void FindTheFirstWord(TEditorForm& form) {
+  form.Edit().GetNextWord();
+}
+
 void PutTextOnClipboard(TEditorForm&) {
   cliptest::PutOnClipboard({{CF_TEXT, cliptest::Text("pasted")}});
 }
@@ -169,6 +173,12 @@ const TEntryPoint kEntryPoints[] = {
      [](TEditorForm& f) { f.Edit().DeleteSelectedObject(); }, false},
     {"TextObjectReplaced", "ab{O1}^c", Nothing,
      [](TEditorForm& f) { f.Edit().TextObjectReplaced(f.Doc().FindObject(1), f.Doc().FirstPar, 0); }, true},
+    {"ReplaceFoundWord", "ab^c", FindTheFirstWord, [](TEditorForm& f) { f.Edit().ReplaceFoundWord("xy"); },
+     true},
+    {"ReplaceFoundWordBySameWord", "ab^c", FindTheFirstWord,
+     [](TEditorForm& f) { f.Edit().ReplaceFoundWord("abc"); }, false},
+    {"ReplaceFoundWordWithoutWord", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().ReplaceFoundWord("xy"); },
+     false},
 };
 
 // Who may change the text: nobody (read-only), nobody because the edit box may not grow and its
