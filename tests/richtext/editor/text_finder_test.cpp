@@ -221,6 +221,8 @@ TEST_F(TextFinderTest, ReplacementTakesTheFirstReplacedCharactersAttribute) {
   EXPECT_TRUE(finder.FoundAttr.Style & afsIsObject);
   ASSERT_TRUE(finder.ReplaceFound("x"));
   EXPECT_EQ(Text(), "ax");
+  const TTextPosition x = TWPRTFText::PlaceFrom(Par(0), 1);
+  EXPECT_EQ(AttrAtPosition(Par(0), x.Line, x.Pos).Style & afsIsObject, 0u);
   EXPECT_EQ(Check(), "");
 }
 
