@@ -277,6 +277,11 @@ TEST(ChangeProtocolBoxTest, AnEditThatWouldOverflowALimitedBoxIsTakenBackUnannou
            TCase{"SetSelText", "[ab]c", [](TWPCustomRtfEdit& e) { e.SetSelText("x\ry\rz"); }},
            TCase{"InsertLine", "ab^c", [](TWPCustomRtfEdit& e) { e.InsertLine("x"); }},
            TCase{"ReplaceCurrentWord", "ab^c", [&](TWPCustomRtfEdit& e) { e.ReplaceCurrentWord(longWord); }},
+           TCase{"ReplaceFoundWord", "ab^c",
+                 [&](TWPCustomRtfEdit& e) {
+                   e.GetNextWord();
+                   e.ReplaceFoundWord(longWord);
+                 }},
            TCase{"TypedEnter", "ab^c",
                  [](TWPCustomRtfEdit& e) {
                    e.SetFocus();
