@@ -162,18 +162,14 @@ bool TWPRTFTextInput::SetCursorToPoint(int x, int y, bool scroll, bool extend) {
   if (PaintMode & PaintModeBit::Printing) return false;
   if (PaintMode & PaintModeBit::NoCursor) return true;
   SaveFieldCheckPosition(true, false);
-  const int docX = ScreenToLayout(x) + XOffset - PrintOffsetX;
-  const int docY = ScreenToLayout(y) + YOffset;
-  TParagraph* par = nullptr;
-  TLine* line = nullptr;
-  GetLineAt(par, line, docX, docY);
-  if (par == nullptr || line == nullptr) return false;
+  const TTextPosition place = TextPlaceAt(ScreenToLayout(x), ScreenToLayout(y));
+  if (place.Line == nullptr) return false;
   const TTextPosition old = Cursor;
-  Cursor = {par, line, GetCharIndexAt(par, line, docX)};
+  Cursor = place;
   if (Cursor.Line->Attrs && Cursor.Pos < Cursor.Line->Length &&
       (Cursor.Line->Attrs[Cursor.Pos].Style & afsDBCSTwo))
     Cursor.Pos += (Selecting_ && SelReversed) ? -1 : 1;
-  CursorX = GetCharX(par, line, Cursor.Pos);
+  CursorX = GetCharX(Cursor.Par, Cursor.Line, Cursor.Pos);
   if (!CheckFieldAfterMove()) return false;
   if (extend) {
     if (SelAnchor.Par == nullptr) SetSelectionPoint(old.Par, old.Line, true, false, old.Pos);

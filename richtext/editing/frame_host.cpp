@@ -49,22 +49,19 @@ void TWPLayerFrameHost::RecordObjectChange() {
 }
 
 bool TWPLayerFrameHost::TextPositionAt(TPoint point, bool inLine, TParagraph*& par, int& position) {
-  TLine* line = nullptr;
-  par = nullptr;
-  // Window points stand where the scrolled view shows the page.
-  const int x = Layer_.ScreenToLayout(point.X) + Layer_.XOffset - Layer_.PrintOffsetX;
-  Layer_.GetLineAt(par, line, x, Layer_.ScreenToLayout(point.Y) + Layer_.YOffset - Layer_.PrintOffsetY);
-  if (par == nullptr || line == nullptr) return false;
+  const TTextPosition place =
+      Layer_.TextPlaceAt(Layer_.ScreenToLayout(point.X), Layer_.ScreenToLayout(point.Y));
+  par = place.Par;
+  if (place.Line == nullptr) return false;
   position = 0;
   if (!inLine) {
     Layer_.Cursor = {par, par->FirstLine, 0};
     return true;
   }
-  const int index = Layer_.GetCharIndexAt(par, line, x);
-  for (const TLine* before = par->FirstLine; before != nullptr && before != line; before = before->Next)
+  for (const TLine* before = par->FirstLine; before != nullptr && before != place.Line; before = before->Next)
     position += before->Length;
-  position += index;
-  Layer_.Cursor = {par, line, index};
+  position += place.Pos;
+  Layer_.Cursor = place;
   return true;
 }
 

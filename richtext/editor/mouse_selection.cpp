@@ -28,21 +28,13 @@ int TMouseSelection::DocY(int y) const {
   return y + Doc_.YOffset;
 }
 
-TTextPosition TMouseSelection::CharAt(int x, int y) {
-  TTextPosition at;
-  Doc_.GetLineAt(at.Par, at.Line, DocX(x), DocY(y));
-  if (at.Line == nullptr) return {};
-  at.Pos = Doc_.GetCharIndexAt(at.Par, at.Line, DocX(x));
-  return at;
-}
-
 void TMouseSelection::PlaceCursor(int x, int y, bool extend) {
   Doc_.SetCursorToPoint(Doc_.LayoutToScreen(x), Doc_.LayoutToScreen(y), true, extend);
 }
 
 bool TMouseSelection::InSelection(int x, int y) {
   if (!Doc_.TWPRTFText::HasSelection()) return false;
-  const TTextPosition at = CharAt(x, y);
+  const TTextPosition at = Doc_.TextPlaceAt(x, y);
   if (at.Line == nullptr) return false;
   const bool reversed = StandsBefore(Doc_.SelEnd, Doc_.SelAnchor);
   const TTextPosition& from = reversed ? Doc_.SelEnd : Doc_.SelAnchor;
@@ -70,7 +62,7 @@ bool TMouseSelection::ClickObjectAt(int x, int y) {
 }
 
 bool TMouseSelection::ClickAt(int x, int y) {
-  const TTextPosition at = CharAt(x, y);
+  const TTextPosition at = Doc_.TextPlaceAt(x, y);
   THyperlink link;
   const bool onLink = at.Line != nullptr && HyperlinkAt(at.Par, at.Line, at.Pos, link);
   if (!onLink && ClickObjectAt(x, y)) return true;
@@ -92,7 +84,7 @@ bool TMouseSelection::ClickAt(int x, int y) {
 
 TParagraph* TMouseSelection::BorderCellAt(int x, int y) {
   if (!ColumnResizing && !OneCellResizing) return nullptr;
-  TParagraph* par = CharAt(x, y).Par;
+  TParagraph* par = Doc_.TextPlaceAt(x, y).Par;
   if (par == nullptr || !(par->Flags & parInTable)) return nullptr;
   const int reach = Doc_.ScreenToLayout(kBorderDistance);
   // A point just right of a border lies in the next cell: its left neighbour's border counts too.
@@ -156,7 +148,7 @@ void TMouseSelection::ChooseCursor(int x, int y) {
     Host_.SetMouseCursor(TEditorMouseCursor::kOverSelection, false);
     return;
   }
-  const TTextPosition at = CharAt(x, y);
+  const TTextPosition at = Doc_.TextPlaceAt(x, y);
   bool overLink = false;
   if (at.Line != nullptr && at.Pos < at.Line->Length && at.Line->Attrs) {
     const WrtStyle style = at.Line->Attrs[at.Pos].Style;

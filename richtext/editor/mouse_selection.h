@@ -80,9 +80,6 @@ class TMouseSelection {
   void MouseUp(TButton button, unsigned shift, int x, int y);
   // The action of a double click at a point; true when it handled the click.
   bool ClickAt(int x, int y);
-  // The line and the character index under a point (past the line's end: its length); a null line
-  // where no text lies.
-  TTextPosition CharAt(int x, int y);
 
   TState State() const { return State_; }
   // The cell whose right border the mouse is over (or drags), null when none.

@@ -124,6 +124,15 @@ void TWPRTFTextPaint::GetLineAt(TParagraph*& par, TLine*& line, int x, int y) {
   line = lastLine;
 }
 
+TTextPosition TWPRTFTextPaint::TextPlaceAt(int x, int y) {
+  const int docX = x + XOffset - PrintOffsetX;
+  TTextPosition place;
+  GetLineAt(place.Par, place.Line, docX, y + YOffset - PrintOffsetY);
+  if (place.Par == nullptr || place.Line == nullptr) return {};
+  place.Pos = GetCharIndexAt(place.Par, place.Line, docX);
+  return place;
+}
+
 void TWPRTFTextPaint::UpdateCaretSize() {
   TParagraph* par = Cursor.Par;
   TLine* line = Cursor.Line;

@@ -172,6 +172,10 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int GetCharX(TParagraph* par, TLine* line, int n);
   int GetCharScreenX(TParagraph* par, TLine* line, int n) { return LayoutToScreen(GetCharX(par, line, n)); }
   int GetCharIndexAt(TParagraph* par, TLine* line, int x);
+  // The line and the character index (past the line's end: its length) under a point of the window
+  // in layout units, where the scroll offsets and the page's place in the window put the text. A
+  // null line where the document has none.
+  TTextPosition TextPlaceAt(int x, int y);
   // Where the line's first character starts, the same for measuring, painting and hit testing.
   int LineStartX(TParagraph* par, TLine* line);
   // Room for the number text before a numbered paragraph's first line: the numbering level's

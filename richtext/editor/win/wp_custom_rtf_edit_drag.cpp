@@ -29,15 +29,8 @@ bool ReadDropped(TWPRTFTextInput& doc, std::string data, const TWPBeforePasteEve
 }  // namespace
 
 bool TWPCustomRtfEdit::PlaceAtPoint(int x, int y, TTextPosition& place) {
-  TWPRTFTextInput& doc = Document();
-  const int docX = doc.ScreenToLayout(x) + doc.XOffset - doc.PrintOffsetX;
-  const int docY = doc.ScreenToLayout(y) + doc.YOffset;
-  TParagraph* par = nullptr;
-  TLine* line = nullptr;
-  doc.GetLineAt(par, line, docX, docY);
-  if (par == nullptr || line == nullptr) return false;
-  place = {par, line, doc.GetCharIndexAt(par, line, docX)};
-  return true;
+  place = Document().TextPlaceAt(ToLayout(x), ToLayout(y));
+  return place.Line != nullptr;
 }
 
 bool TWPCustomRtfEdit::IsInSelection(int X, int Y) {

@@ -144,7 +144,7 @@ bool TWPCustomRtfEdit::GetHyperlinkAt(int index, TParagraph* par, TLine* line, s
 
 void TWPCustomRtfEdit::DoMouseDownRight(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!OnMouseDownRight) return;
-  const TTextPosition at = Mouse_->CharAt(ToLayout(X), ToLayout(Y));
+  const TTextPosition at = Document().TextPlaceAt(ToLayout(X), ToLayout(Y));
   if (at.Line == nullptr) return;
   const TClickRun word = ClickWordAt(*at.Line, at.Pos);
   if (word.End <= word.Start) return;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,34 @@ TEST_F(HitTestingTest, LinesAreFoundByTheirVerticalSpan) {
     doc.GetLineAt(par, line, 5, c.Y);
     EXPECT_EQ(par, Par(c.Par)) << c.Y;
     EXPECT_EQ(line, Line(c.Par, c.Line)) << c.Y;
+  }
+}
+
+TEST_F(HitTestingTest, AWindowPointFindsTheTextPaintedUnderIt) {
+  SetTextWidth(10);
+  Format("abc/def/ghi");
+  struct TCase {
+    int ScrollX, ScrollY, PageY;  // the page's place in the window, downwards
+  } cases[] = {{0, 0, 0},
+               {kCharWidth, kLineHeight, 0},
+               {0, 0, kLineHeight},
+               {kCharWidth, kLineHeight, 2 * kLineHeight}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scroll " << c.ScrollX << "," << c.ScrollY << " page " << c.PageY);
+    doc.XOffset = c.ScrollX;
+    doc.YOffset = c.ScrollY;
+    doc.PrintOffsetY = c.PageY;
+    canvas = TRecordingCanvas{};
+    doc.Invalidate();
+    const auto painted = std::find_if(canvas.Placed.begin(), canvas.Placed.end(),
+                                      [](const auto& placed) { return placed.Text == "def"; });
+    ASSERT_NE(painted, canvas.Placed.end());
+    // Inside the painted "e".
+    const TTextPosition place =
+        doc.TextPlaceAt(painted->X + kCharWidth + 1, painted->Y - TRecordingCanvas::Ascent + 2);
+    EXPECT_EQ(place.Par, Par(1));
+    EXPECT_EQ(place.Line, Line(1, 0));
+    EXPECT_EQ(place.Pos, 1);
   }
 }
 
