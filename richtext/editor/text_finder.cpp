@@ -65,10 +65,9 @@ int TWPTextFinder::SetStartPosition(int pos) {
   return ParagraphStart;
 }
 
-bool TWPTextFinder::SearchParagraph(const TSearchPattern& pattern, TParagraphText& paragraph,
-                                    bool backwards) {
-  paragraph.Read(CurrentParagraph);
-  TParagraphSearch search(*this, paragraph, pattern);
+bool TWPTextFinder::SearchParagraph(const TSearchPattern& pattern, bool backwards) {
+  Paragraph_.Read(CurrentParagraph);
+  TParagraphSearch search(*this, Paragraph_, pattern);
   const std::optional<TTextRange> match =
       backwards ? search.Last(PositionInParagraph + 1) : search.First(PositionInParagraph);
   if (!match) return false;
@@ -76,16 +75,15 @@ bool TWPTextFinder::SearchParagraph(const TSearchPattern& pattern, TParagraphTex
   PositionInParagraph = match->Start;
   FoundPos = ParagraphStart + match->Start;
   FoundLen = match->End - match->Start;
-  FoundAttr = paragraph.Attr(match->Start);
+  FoundAttr = Paragraph_.Attr(match->Start);
   return true;
 }
 
 void TWPTextFinder::SearchForward(std::string_view text) {
   const TSearchPattern pattern = SplitSearchText(text, Wildcard);
-  TParagraphText paragraph;
   Found = false;
-  while (CurrentParagraph != nullptr && !SearchParagraph(pattern, paragraph, false)) {
-    ParagraphStart += paragraph.Length() + 1;
+  while (CurrentParagraph != nullptr && !SearchParagraph(pattern, false)) {
+    ParagraphStart += Paragraph_.Length() + 1;
     CurrentParagraph = CurrentParagraph->Next;
     PositionInParagraph = 0;
   }
@@ -93,9 +91,8 @@ void TWPTextFinder::SearchForward(std::string_view text) {
 
 void TWPTextFinder::SearchBackward(std::string_view text) {
   const TSearchPattern pattern = SplitSearchText(text, Wildcard);
-  TParagraphText paragraph;
   Found = false;
-  while (CurrentParagraph != nullptr && !SearchParagraph(pattern, paragraph, true)) {
+  while (CurrentParagraph != nullptr && !SearchParagraph(pattern, true)) {
     if (CurrentParagraph == FirstParagraph || CurrentParagraph->Prev == nullptr) {
       CurrentParagraph = nullptr;
       PositionInParagraph = 0;

@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "base/object.h"
+#include "richtext/editor/text_finder_search.h"
 #include "richtext/model/attr.h"
 
 class TWPRTFText;
 class TTextHeader;
-class TParagraphText;
-struct TSearchPattern;
 struct TParagraph;
 
 // Searches a document's paragraphs for a text, forwards or backwards, with case folding, whole
@@ -113,7 +112,9 @@ class TWPTextFinder : public TObject {
   bool ReadyToSearch(std::string_view text) const;
   void Remember(std::string_view text, bool backwards);
   // Searches the current paragraph from the place held; a match found becomes the result.
-  bool SearchParagraph(const TSearchPattern& pattern, TParagraphText& paragraph, bool backwards);
+  bool SearchParagraph(const TSearchPattern& pattern, bool backwards);
 
   std::uint64_t FreedAtBinding_ = 0;
+  // The paragraph being searched, its buffers kept from one search to the next.
+  TParagraphText Paragraph_;
 };

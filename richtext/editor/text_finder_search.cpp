@@ -13,13 +13,22 @@ TSearchPattern SplitSearchText(std::string_view text, char wildcard) {
 }
 
 void TParagraphText::Read(const TParagraph* par) {
+  Par_ = par;
   Chars_.clear();
-  Attrs_.clear();
+  Lines_.clear();
   for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+    if (line->Length == 0) continue;
+    Lines_.push_back({.Line = line, .Start = Length()});
     Chars_.append(line->Text.get(), line->Length);
-    // Plain text keeps no attributes: its characters show in the paragraph end's.
-    for (int i = 0; i < line->Length; ++i) Attrs_.push_back(line->Attrs ? line->Attrs[i] : par->EndAttr);
   }
+}
+
+TAttr TParagraphText::Attr(int i) const {
+  const auto after = std::upper_bound(Lines_.begin(), Lines_.end(), i,
+                                      [](int index, const TLineStart& line) { return index < line.Start; });
+  const TLineStart& at = *(after - 1);
+  // Plain text keeps no attributes: its characters show in the paragraph end's.
+  return at.Line->Attrs ? at.Line->Attrs[i - at.Start] : Par_->EndAttr;
 }
 
 TParagraphSearch::TParagraphSearch(const TWPTextFinder& finder, const TParagraphText& text,

@@ -9,6 +9,7 @@
 
 class TWPTextFinder;
 struct TParagraph;
+struct TLine;
 
 // The longest head or tail a search text gives; longer parts are cut.
 constexpr int kMaxSearchPart = 255;
@@ -32,21 +33,27 @@ struct TTextRange {
   int End = 0;
 };
 
-// One paragraph's characters and attributes, read once so that a search can look anywhere in it
-// without walking lines; a paragraph may hold soft line breaks, which carry no character. The
-// buffers are kept for the next paragraph.
+// One paragraph's characters, copied once so that a search can look anywhere in it without walking
+// lines (a paragraph may hold soft line breaks, which carry no character); attributes are looked up
+// in the lines only where a search asks. The buffers are kept for the next paragraph. Valid until
+// the paragraph changes.
 class TParagraphText {
  public:
   void Read(const TParagraph* par);
   int Length() const { return static_cast<int>(Chars_.size()); }
   // Indexes are checked by the caller: 0 to Length() - 1.
   char Char(int i) const { return Chars_[static_cast<std::size_t>(i)]; }
-  const TAttr& Attr(int i) const { return Attrs_[static_cast<std::size_t>(i)]; }
+  TAttr Attr(int i) const;
   std::string_view Chars() const { return Chars_; }
 
  private:
+  struct TLineStart {
+    const TLine* Line;
+    int Start;
+  };
+  const TParagraph* Par_ = nullptr;
   std::string Chars_;
-  std::vector<TAttr> Attrs_;
+  std::vector<TLineStart> Lines_;  // the lines that hold characters
 };
 
 // Finds the matches of a pattern in one paragraph with the finder's settings and character tests.
