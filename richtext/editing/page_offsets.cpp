@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "richtext/editing/object_fit.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
@@ -21,5 +23,15 @@ int TWPRTFTextInput::PageOffset(std::uint8_t layoutBit, int marginTW) const {
 void TWPRTFTextInput::CalcPageOffset() {
   LeftPageOffset = PageOffset(kLayoutLeftMarginOffset, Header.GetLeftMargin());
   RightPageOffset = PageOffset(kLayoutRightMarginOffset, Header.GetRightMargin());
+  // A page for a printer keeps the window's edge for when the window comes back.
+  if (!(PaintMode & PaintModeBit::Printing)) SetWrapRight(WindowWrapRight());
   UpdateClipRect();
+}
+
+int TWPRTFTextInput::WindowWrapRight() const {
+  // The page layouts show the page, and the page keeps its own width; so does a window not sized
+  // yet.
+  if (!WordWrap || WidthTW_ <= 0 || (PageLayoutBits & kLayoutLeftMarginOffset)) return 0;
+  // A window narrower than its offsets still ends the lines inside it, one character a line.
+  return std::max(1, WidthTW_ - LeftPageOffset - RightPageOffset);
 }

@@ -23,7 +23,12 @@ void TWPRTFTextInput::SetWidthTW(int width) {
   if (width == WidthTW_) return;
   WidthPx_ = LayoutToScreen(width);
   WidthTW_ = width;
-  LayoutText(nullptr);
+  // Word wrap fits the lines to the new width; otherwise only the pages are placed again.
+  if (WordWrap && !(PaintMode & PaintModeBit::KeepHorzOffset)) {
+    CalcPageOffset();
+  } else {
+    LayoutText(nullptr);
+  }
   // A window as wide as the text has nothing to show right of it.
   if (WidthTW_ >= Header.DevPageWidth && XOffset > 0) ScrollLeft(LayoutToScreen(XOffset));
 }
@@ -83,7 +88,8 @@ void TWPRTFTextInput::SetPaintMode(std::uint32_t mode) {
 }
 
 void TWPRTFTextInput::SetWordWrap(bool on) {
-  if (on == WordWrap) return;
+  // Switching it on again refits lines that were left at another width.
+  if (on == WordWrap && (!on || WrapRight() == WindowWrapRight())) return;
   WordWrap = on;
   if (!(PaintMode & PaintModeBit::KeepHorzOffset)) XOffset = 0;
   CalcPageOffset();

@@ -285,6 +285,8 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   void UpdateClipRect();
   // The text area's distance from the window's left and right edges (layout units): in the page
   // layouts the page's margins at the current zoom, otherwise only where the page itself starts.
+  // With word wrap outside the page layouts the lines end at the window's right edge less the
+  // right offset, and a changed edge wraps the text again.
   void CalcPageOffset() override;
   int LeftPageOffset = 0;
   int RightPageOffset = 0;
@@ -421,6 +423,9 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   int SnapToLineBelow(int y);
   void ReportCaretPlace();
   int PageOffset(std::uint8_t layoutBit, int marginTW) const;
+  // Where word wrap ends the lines in the window (device units): the window's width less both page
+  // offsets; 0 when the lines keep the page's width.
+  int WindowWrapRight() const;
   int HeightPx_ = 0;
   int WidthPx_ = 0;
   int HeightTW_ = 0;

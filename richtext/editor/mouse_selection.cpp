@@ -119,7 +119,7 @@ void TMouseSelection::ResizeTo(unsigned shift, int x) {
   int width = 0;
   Doc_.GetCellRange(ResizeCell_, left, width);
   const int wanted = width + (x - ResizeLastX_);
-  const int minimum = kMinimumShares * Doc_.Header.DevTextWidth / kCellShares;
+  const int minimum = kMinimumShares * Doc_.TextWidth() / kCellShares;
   if (wanted < minimum) {
     ResizeLastX_ = x;
     return;

@@ -56,7 +56,8 @@ TWPRTFTextPaint::TWrapPass TWPRTFTextPaint::WrapPass(bool remeasure, bool floati
       if (!restarted && WordWrap && VertRangeHook) {
         TextHeight = y;
         TextHeightScreen_ = LayoutToScreen(y);
-        if (VertRangeHook()) {
+        const int width = TextWidth();
+        if (VertRangeHook() || TextWidth() != width) {
           restart = true;
           break;
         }
@@ -67,6 +68,27 @@ TWPRTFTextPaint::TWrapPass TWPRTFTextPaint::WrapPass(bool remeasure, bool floati
     pass.Everything = true;
   }
   return pass;
+}
+
+void TWPRTFTextPaint::SetWrapRight(int x) {
+  if (x == WrapRight_) return;
+  const int width = TextWidth();
+  WrapRight_ = x;
+  if (Wrapping_ || TextWidth() == width) return;
+  for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) par->Flags |= parNeedsReformat;
+  if (NoCanvas() || Loading) return;
+  // Every line is broken before the layout tells the scroll bar the text's whole height: a bar that
+  // comes or goes then changes the width once more, and the text only grows taller as the window
+  // narrows, so the bar settles. (A wrap pass reports the height as it grows and would hide the bar
+  // again at its first paragraph.)
+  for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+    BreakParagraph(par, false);
+    par->Flags &= ~parNeedsReformat;
+  }
+  LayoutText(nullptr);
+  if (PlaceCaretHook) PlaceCaretHook();
+  PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
+  Invalidate();
 }
 
 void TWPRTFTextPaint::WordWrapAll(bool remeasure) {

@@ -7,15 +7,15 @@
 // Bits of the document's paint mode that printing, preview and off-screen painting set around a
 // paint; every paint-layer operation consults them.
 namespace PaintModeBit {
-constexpr std::uint32_t Printing = 0x2;            // white paper, no selection, no caret
-constexpr std::uint32_t KeepHorzOffset = 0x4;      // word wrap keeps the horizontal scroll offset
-constexpr std::uint32_t IgnoreZoom = 0x8;          // resolutions without the zoom
-constexpr std::uint32_t NoCursor = 0x10;           // the caret is neither moved nor shown
-constexpr std::uint32_t NoScrolling = 0x20;        // no scrolling, no scroll-bar updates
-constexpr std::uint32_t Transparent = 0x40;        // no background fills
-constexpr std::uint32_t ShowHidden = 0x200;        // hidden text is shown
-constexpr std::uint32_t NoCanvas = 0x400;          // measuring, formatting and painting do nothing
-constexpr std::uint32_t IgnoreHorzOffset = 0x800;  // lines painted without the horizontal offset
+constexpr std::uint32_t Printing = kPaintPrinting;  // white paper, no selection, no caret
+constexpr std::uint32_t KeepHorzOffset = 0x4;       // word wrap keeps the horizontal scroll offset
+constexpr std::uint32_t IgnoreZoom = 0x8;           // resolutions without the zoom
+constexpr std::uint32_t NoCursor = 0x10;            // the caret is neither moved nor shown
+constexpr std::uint32_t NoScrolling = 0x20;         // no scrolling, no scroll-bar updates
+constexpr std::uint32_t Transparent = 0x40;         // no background fills
+constexpr std::uint32_t ShowHidden = 0x200;         // hidden text is shown
+constexpr std::uint32_t NoCanvas = 0x400;           // measuring, formatting and painting do nothing
+constexpr std::uint32_t IgnoreHorzOffset = 0x800;   // lines painted without the horizontal offset
 constexpr std::uint32_t NoSelection = 0x1000;
 constexpr std::uint32_t PaintOutside = 0x4000;  // lines outside the window are painted too
 constexpr std::uint32_t WhitePaper = 0x8000;

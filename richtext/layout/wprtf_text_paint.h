@@ -231,6 +231,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void SetWindowBox(const TRect& box);
   const TRect& WindowBox() const { return WindowBox_; }
 
+  // ---- Word wrap at the window ----
+  // Ends the lines at x (device units) of the window, 0 for the page's own width; a changed edge
+  // breaks every paragraph again and lays the text out. Asked while the text is being wrapped, the
+  // running pass starts over at the new edge instead.
+  void SetWrapRight(int x);
+  int WrapRight() const { return WrapRight_; }
+
   // ---- Background image and double buffering ----
   // The control's background image (null: none), tiled behind the text a bitmap's size at any zoom;
   // with BackgroundScrolling (and the image not fixed) it moves with the text.

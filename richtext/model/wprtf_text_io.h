@@ -22,6 +22,7 @@ constexpr std::uint8_t kLayoutPageFrames = 0x80;    // pages drawn as sheets on 
 
 // Paint-mode bits the input and output layer reads itself; the paint layer names the others.
 constexpr std::uint32_t kPaintNoMargins = 0x800000;  // text edges at 0, indents ignored
+constexpr std::uint32_t kPaintPrinting = 0x2;        // a page for a printer: the page's own width
 
 // Twips a table cell's text keeps from the cell's edges.
 constexpr int kTableCellMargin = 25;
@@ -97,9 +98,10 @@ class TWPRTFTextIo : public TWPRTFText {
   void ComputeLineSpacing(TParagraph* par);
   int GetTextLeft(TParagraph* par, bool ignoreBorder);
   int GetTextRight(TParagraph* par, bool ignoreBorder);
-  // The width the text fills from the left margin, device units: the page's, or the width of the
-  // box the paint layer lays the text out for.
-  int TextWidth() const { return BoxTextWidth_ > 0 ? BoxTextWidth_ : Header.DevTextWidth; }
+  // The width the text fills from the left margin, device units: the width of the box the paint
+  // layer lays the text out for; else, with word wrap at the window and not for a printer, from the
+  // left margin to the wrap edge (one unit at least); else the page's.
+  int TextWidth() const;
   int GetIndentLeft(const TParagraph* par, const TLine* line) const;
   int IndentLeft(const TParagraph* par, bool firstLine) const;
   int GetIndentRight(const TParagraph* par) const;
@@ -400,6 +402,7 @@ class TWPRTFTextIo : public TWPRTFText {
   };
   TPageFrame PageFrame(int page);
   int BoxTextWidth_ = 0;  // above 0 while the text is laid out for a box of its own width
+  int WrapRight_ = 0;     // above 0 while word wrap ends the lines at this x of the window
 
  private:
   struct TLayoutRun;

@@ -14,6 +14,12 @@ constexpr int kCellShares = 255;
 
 }  // namespace
 
+int TWPRTFTextIo::TextWidth() const {
+  if (BoxTextWidth_ > 0) return BoxTextWidth_;
+  if (WrapRight_ > 0 && !(PaintMode & kPaintPrinting)) return std::max(1, WrapRight_ - Header.DevLeftMargin);
+  return Header.DevTextWidth;
+}
+
 int TWPRTFTextIo::GetTextLeft(TParagraph* par, bool ignoreBorder) {
   if (PaintMode & kPaintNoMargins) return 0;
   int left = Header.DevLeftMargin;

@@ -204,6 +204,8 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   TRecordingCanvas canvas;
   TWPRTFTextInput doc;
   doc.Host = &host;
+  // Lines break at the page's width, as in a control without word wrap.
+  doc.WordWrap = false;
   doc.SetCanvas(&canvas);
   doc.SetWidth(host.ClientWidth());
   doc.SetHeight(host.ClientHeight());

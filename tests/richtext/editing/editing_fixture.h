@@ -27,7 +27,7 @@ struct TFakeEditorHost : TEditorHost {
 
 // An editing layer on a recording canvas at 96 pixels per inch (characters 6 pixels wide, lines 13
 // high) in a fake control's window, with page margins of 0 and a page 40 characters wide, so line
-// breaks are set in characters.
+// breaks are set in characters. Lines break at the page's width, as in a control without word wrap.
 class EditingTest : public ::testing::Test {
  protected:
   static constexpr int kTwipsPerPixel = 15;  // at 96 pixels per inch
@@ -36,6 +36,7 @@ class EditingTest : public ::testing::Test {
 
   EditingTest() {
     doc.Host = &host;
+    doc.WordWrap = false;
     doc.SetCanvas(&canvas);
     doc.Header.SetLeftMargin(0);
     doc.Header.SetRightMargin(0);

@@ -6,6 +6,7 @@
 std::string FullRelayoutDifference(const TWPRTFTextInput& doc) {
   TWPRTFTextInput copy;
   copy.Host = doc.Host;
+  copy.WordWrap = doc.WordWrap;
   copy.SetCanvas(doc.Canvas());
   copy.SetZooming(doc.Zooming());
   copy.SetWidthTW(doc.WidthTW());

@@ -253,4 +253,56 @@ TEST(EditPaintTest, TheWindowShowsItsTextWhereTheEngineLaysItOut) {
   EXPECT_EQ(DarkPixels(edit.Handle(), 0, secondBottom + 2, 240, 80), 0);
 }
 
+// Lines of the document and whether each one's visible characters (trailing blanks aside) end
+// inside the control's client area.
+struct TWrappedLines {
+  int Count = 0;
+  bool AllInside = true;
+};
+
+TWrappedLines WrappedLines(TWPCustomRtfEdit& edit) {
+  TWPRTFTextInput& doc = edit.Document();
+  TWrappedLines result;
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+      ++result.Count;
+      int visible = line->Length;
+      while (visible > 0 && line->Text[visible - 1] == ' ') --visible;
+      const int right = doc.LayoutToScreen(doc.GetCharX(par, line, visible) - doc.XOffset);
+      if (right > edit.ClientWidth()) result.AllInside = false;
+    }
+  return result;
+}
+
+TEST(EditWordWrapTest, TheLimitTextWidthModeWrapsAtTheClientWidthAndAResizeRewraps) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(640, 160);
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetScrollBars(ssVertical);
+  edit.SetEditBoxModes(wpemLimitTextWidth);
+  ASSERT_TRUE(edit.WordWrap());
+  // The text starts at the page's left margin (an inch); the lines end at the window's edge.
+  form.Load(
+      "Word wrap fits these words into the window, however narrow it is made./Short one/"
+      "A third paragraph with a few more words in it.");
+  const TWrappedLines wide = WrappedLines(edit);
+  EXPECT_TRUE(wide.AllInside);
+  edit.SetBounds(0, 0, 320, 160);
+  wintest::Pump();
+  const TWrappedLines narrow = WrappedLines(edit);
+  EXPECT_GT(narrow.Count, wide.Count);
+  EXPECT_TRUE(narrow.AllInside) << "client width " << edit.ClientWidth();
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_word_wrap_narrow").empty());
+  // So narrow that the vertical bar comes: the text is wrapped once more for the narrower client.
+  edit.SetBounds(0, 0, 230, 160);
+  wintest::Pump();
+  EXPECT_TRUE(edit.VertBar().Shown);
+  EXPECT_TRUE(WrappedLines(edit).AllInside) << "client width " << edit.ClientWidth();
+  EXPECT_EQ(form.Doc().WidthPixels(), edit.ClientWidth());
+  // Word wrap off: the page's lines come back, wider than the window.
+  edit.SetWordWrap(false);
+  EXPECT_LE(WrappedLines(edit).Count, wide.Count);
+  EXPECT_FALSE(WrappedLines(edit).AllInside);
+}
+
 }  // namespace
