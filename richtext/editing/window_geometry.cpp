@@ -67,6 +67,9 @@ void TWPRTFTextInput::SetScreenResMode(TWPScreenResMode mode) {
   WidthTW_ = ScreenToLayout(width);
   WidthPx_ = width;
   CalcPageOffset();
+  // Back in pixels, the window's canvas measures in pixels again: left in layout units it would
+  // measure the text wider than it paints.
+  if (mode == rmNormal && Canvas() != nullptr) Canvas()->SetLogicalUnits(0);
   CanvasChanged();
   Remeasure();
   PaintWindowControls();

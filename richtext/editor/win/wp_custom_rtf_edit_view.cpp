@@ -343,8 +343,8 @@ void TWPCustomRtfEdit::SetScreenResMode(TWPScreenResMode value) {
     doc.SetScreenResMode(value);
     doc.ShowCursor();
     if (value == rmNormal && WordWrap_) {
-      // The text wraps at the window's width again.
-      doc.SetWidth(1);
+      // The document kept the window's pixels and wrapped at them anew; the control's area (a scroll
+      // bar may have come or gone meanwhile) is given once more.
       AdjustToWindowSize();
     } else {
       doc.CalcPageOffset();

@@ -111,6 +111,7 @@ TEST_F(WindowWrapTest, TheScreenResolutionModeConvertsTheWindowsEdge) {
   EXPECT_EQ(doc.TextWidth(), 90 * kTwipsPerPixel);
   doc.SetWidth(60);
   doc.SetScreenResMode(rmNormal);
+  EXPECT_EQ(canvas.LogicalUnits, 0) << "the canvas measures in pixels again";
   EXPECT_EQ(doc.TextWidth(), 60);
   EXPECT_EQ(Dump(), "^aaaa bbbb |cccc dddd |eeee ffff |gggg hhhh |iiii jjjj");
 }

@@ -299,6 +299,14 @@ TEST(EditWordWrapTest, TheLimitTextWidthModeWrapsAtTheClientWidthAndAResizeRewra
   EXPECT_TRUE(edit.VertBar().Shown);
   EXPECT_TRUE(WrappedLines(edit).AllInside) << "client width " << edit.ClientWidth();
   EXPECT_EQ(form.Doc().WidthPixels(), edit.ClientWidth());
+  // Through layout units and back, the lines stay those of the window (measured in layout units
+  // they may break a little apart).
+  const TWrappedLines barred = WrappedLines(edit);
+  edit.SetScreenResMode(rm1440);
+  EXPECT_TRUE(WrappedLines(edit).AllInside);
+  edit.SetScreenResMode(rmNormal);
+  EXPECT_TRUE(WrappedLines(edit).AllInside);
+  EXPECT_EQ(WrappedLines(edit).Count, barred.Count);
   // Word wrap off: the page's lines come back, wider than the window.
   edit.SetWordWrap(false);
   EXPECT_LE(WrappedLines(edit).Count, wide.Count);
