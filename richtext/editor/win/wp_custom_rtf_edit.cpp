@@ -98,6 +98,15 @@ void TWPCustomRtfEdit::ShowCaretUnlessSelecting() {
   Caret_->SetShown(true);
 }
 
+void TWPCustomRtfEdit::ShowCaretAtCursor() {
+  TWPRTFTextInput& doc = Document();
+  if (doc.Cursor.Line != nullptr) {
+    doc.ShowCursor();
+  } else {
+    ShowCaretUnlessSelecting();
+  }
+}
+
 void TWPCustomRtfEdit::UnhookDocument() {
   TWPRTFTextInput& doc = Document();
   doc.CanChangeHook = nullptr;

@@ -577,6 +577,11 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // focus coming back.
   void ShowCaretUnlessSelecting();
 
+  // ---- Caret after the view moved ----
+  // The view may have scrolled without the cursor moving (bar, thumb, wheel): the layer places the
+  // caret at the cursor's screen place, or hides it while the cursor is out of view.
+  void ShowCaretAtCursor();
+
   // ---- Strings, streams, files and appending ----
   // A load changed the text: the preview and OnChange learn of it, Modified stays as it was.
   void AnnounceLoad();

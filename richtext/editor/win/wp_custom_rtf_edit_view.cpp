@@ -59,7 +59,7 @@ void TWPCustomRtfEdit::HandlePaint() {
   } else {
     doc.PaintWindow();
   }
-  ShowCaretUnlessSelecting();
+  ShowCaretAtCursor();
 }
 
 // ---- Window size ----

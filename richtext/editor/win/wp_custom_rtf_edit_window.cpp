@@ -140,10 +140,8 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TWPCustomRtfEdit::HandleSetFocus() {
   if (!HandleAllocated() || (ComponentState & csDesigning) || !Focused()) return;
-  TWPRTFTextInput& doc = Document();
   Caret_->SetActive(true);
-  if (doc.Cursor.Line != nullptr) doc.ShowCursor();
-  ShowCaretUnlessSelecting();
+  ShowCaretAtCursor();
 }
 
 void TWPCustomRtfEdit::HandleKillFocus() {

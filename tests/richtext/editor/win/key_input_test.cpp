@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "richtext/editing/wprtf_text_input.h"
@@ -120,6 +122,18 @@ void PerformCaretStep(TEditorForm& form, const TCaretStep& step) {
   }
 }
 
+// The control's caret and the system's stand where the layer places the cursor on the screen.
+void ExpectCaretAtCursor(TEditorForm& form) {
+  const TCaret& caret = form.Edit().Caret();
+  TWPRTFTextInput& doc = form.Doc();
+  EXPECT_EQ(caret.X, doc.LayoutToScreen(doc.CaretX - doc.XOffset));
+  EXPECT_EQ(caret.Y, doc.LayoutToScreen(doc.CaretY - doc.YOffset));
+  POINT shown{};
+  ASSERT_TRUE(GetCaretPos(&shown));
+  EXPECT_EQ(shown.x, caret.X);
+  EXPECT_EQ(shown.y, caret.Y);
+}
+
 class KeyCaretTest : public ::testing::TestWithParam<TCaretCase> {
  protected:
   wintest::TWatchdog Watchdog;
@@ -134,19 +148,97 @@ TEST_P(KeyCaretTest, TheCaretStandsAtTheCursorAndHidesWithASelection) {
   ASSERT_TRUE(edit.Caret().GetShown());
   for (const TCaretStep& step : c.Steps) PerformCaretStep(form, step);
   ASSERT_TRUE(edit.Focused());
-  const TCaret& caret = edit.Caret();
-  EXPECT_EQ(caret.GetShown(), c.Shown);
-  if (!c.Shown) return;
-  TWPRTFTextInput& doc = form.Doc();
-  EXPECT_EQ(caret.X, doc.LayoutToScreen(doc.CaretX - doc.XOffset));
-  EXPECT_EQ(caret.Y, doc.LayoutToScreen(doc.CaretY - doc.YOffset));
-  POINT shown{};
-  ASSERT_TRUE(GetCaretPos(&shown));
-  EXPECT_EQ(shown.x, caret.X);
-  EXPECT_EQ(shown.y, caret.Y);
+  EXPECT_EQ(edit.Caret().GetShown(), c.Shown);
+  if (c.Shown) ExpectCaretAtCursor(form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Caret, KeyCaretTest, ::testing::ValuesIn(kCaretCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Scrolling the view without moving the cursor, by the bar, the thumb or the wheel, then painting
+// or the focus coming back: the caret hides while the cursor's line is out of view and comes back
+// at the cursor's new screen place, never where it stood before the scroll.
+enum class TScrollKind { kPageArea, kArrows, kThumbTrack, kThumbPosition, kWheel };
+
+struct TScrollCaretCase {
+  const char* Name;
+  TScrollKind Kind;
+};
+
+const TScrollCaretCase kScrollCaretCases[] = {
+    {"PageArea", TScrollKind::kPageArea},     {"Arrows", TScrollKind::kArrows},
+    {"ThumbTrack", TScrollKind::kThumbTrack}, {"ThumbPosition", TScrollKind::kThumbPosition},
+    {"Wheel", TScrollKind::kWheel},
+};
+
+// One step of the view down or up. Page area going up steps by a line, so the cursor's line
+// comes back into view away from where it stood at the start.
+void ScrollOnce(TWPCustomRtfEdit& edit, TScrollKind kind, bool down) {
+  HWND window = edit.Handle();
+  switch (kind) {
+    case TScrollKind::kPageArea:
+      edit.Perform(WM_VSCROLL, MAKEWPARAM(down ? SB_PAGEDOWN : SB_LINEUP, 0), 0);
+      break;
+    case TScrollKind::kArrows:
+      edit.Perform(WM_VSCROLL, MAKEWPARAM(down ? SB_LINEDOWN : SB_LINEUP, 0), 0);
+      break;
+    case TScrollKind::kThumbTrack:
+    case TScrollKind::kThumbPosition: {
+      const int page = std::max(1, edit.VertBar().Page / 4);
+      const int target = GetScrollPos(window, SB_VERT) + (down ? page : -page);
+      SetScrollPos(window, SB_VERT, std::max(0, target), FALSE);
+      const int code = kind == TScrollKind::kThumbTrack ? SB_THUMBTRACK : SB_THUMBPOSITION;
+      edit.Perform(WM_VSCROLL, MAKEWPARAM(code, 0), 0);
+      break;
+    }
+    case TScrollKind::kWheel:
+      edit.Perform(WM_MOUSEWHEEL, MAKEWPARAM(0, down ? -WHEEL_DELTA : WHEEL_DELTA), 0);
+      break;
+  }
+  edit.Perform(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+}
+
+class ScrollCaretTest : public ::testing::TestWithParam<TScrollCaretCase> {
+ protected:
+  wintest::TWatchdog Watchdog;
+};
+
+TEST_P(ScrollCaretTest, AfterAScrollTheCaretShowsOnlyWhereTheCursorIs) {
+  const TScrollKind kind = GetParam().Kind;
+  constexpr int kCursorParagraph = 4;
+  std::string text = TEditorForm::Paragraphs(60);
+  text.insert(text.find("Line " + std::to_string(kCursorParagraph)), "^");
+  TEditorForm form(300, 120);
+  form.Load(text);
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetFocus();
+  TWPRTFTextInput& doc = form.Doc();
+  ASSERT_EQ(doc.YOffset, 0);
+  ASSERT_TRUE(edit.Caret().GetShown());
+  const TLine* line = doc.Cursor.Line;
+  ASSERT_NE(line, nullptr);
+  const int startY = edit.Caret().Y;
+
+  constexpr int kMaxSteps = 200;
+  for (int i = 0; i < kMaxSteps && line->Y + line->Height >= doc.YOffset; ++i) ScrollOnce(edit, kind, true);
+  ASSERT_LT(line->Y + line->Height, doc.YOffset) << "the cursor's line never left the view";
+  EXPECT_FALSE(edit.Caret().GetShown()) << "caret shown with the cursor's line out of view";
+  SetFocus(nullptr);
+  edit.SetFocus();
+  wintest::Pump();
+  EXPECT_FALSE(edit.Caret().GetShown()) << "caret shown on refocus with the cursor out of view";
+
+  for (int i = 0; i < kMaxSteps && line->Y < doc.YOffset; ++i) ScrollOnce(edit, kind, false);
+  ASSERT_GE(line->Y, doc.YOffset) << "the cursor's line never came back";
+  ASSERT_TRUE(edit.Focused());
+  ASSERT_TRUE(edit.Caret().GetShown());
+  ExpectCaretAtCursor(form);
+  EXPECT_NE(edit.Caret().Y, startY) << "the view came back where it started: nothing shows a stale place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Caret, ScrollCaretTest, ::testing::ValuesIn(kScrollCaretCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
