@@ -75,6 +75,10 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
     throw;
   }
   Finish(pageToHeader);
+  // A file that ends inside its outer group, or inside binary data, lacks what the rest would have
+  // brought: the caller must not take it for the whole file and save over it.
+  if (Result == kReadDone && (InputState_ == isBinary || (GroupOpened_ && !Groups_.empty())))
+    Result = kReadPartly;
   return 0;
 }
 
@@ -288,6 +292,7 @@ int TWPRtfReader::PushGroup() {
   group.InputState = InputState_;
   group.InTable = InTable_;
   group.TabReset = TabReset_;
+  group.NoText = NoText_;
   InputState_ = isNormal;
   return 0;
 }
@@ -313,6 +318,7 @@ int TWPRtfReader::PopGroup() {
   Destination_ = group.Destination;
   InputState_ = group.InputState;
   TabReset_ = group.TabReset;
+  NoText_ = group.NoText;
   if (group.RowStarted && RowOpen_) UpdateTableDef();
   InTable_ = group.InTable;
   if (CellBordersTouched_) CurPar->Border = {};

@@ -85,6 +85,7 @@ class TWPRtfReader : public TWPTextReader {
     std::uint8_t InputState = isNormal;
     bool InTable = false;
     bool TabReset = false;
+    bool NoText = false;
     bool RowStarted = false;  // a row began inside this group
   };
 

@@ -73,6 +73,8 @@ TEST(RtfReader, CharacterProperties) {
       // \wprtf keeps text unread as RTF up to its end marker.
       {"{\\rtf1 \\wprtf {\\b x}\\wprtf0 y}", "[r:{\\b x}] y"},
       {"{\\rtf1 a\\wpnr hidden\\plain b}", "ab"},
+      // The numbering text other readers see ends with its group, \\plain or not.
+      {"{\\rtf1 {\\wpnr 1.}a\\par b}", "a/b"},
   };
   for (const TTextCase& c : cases) EXPECT_EQ(Runs(*ReadRtf(c.Rtf).Doc), c.Text) << c.Rtf;
 }

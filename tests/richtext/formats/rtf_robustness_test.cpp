@@ -25,20 +25,20 @@ struct TBadCase {
 TEST(RtfRobustness, DamagedInputReadsWhatItCan) {
   const TBadCase cases[] = {
       {"more closing braces", "{\\rtf1 a}}}b", "a", kReadDone},
-      {"unclosed groups", "{\\rtf1 {{{a\\par b", "a/b", kReadDone},
+      {"unclosed groups", "{\\rtf1 {{{a\\par b", "a/b", kReadPartly},
       {"nesting beyond the cap", "{\\rtf1 a" + Repeat("{", 100000) + "x" + Repeat("}", 100000) + "}", "a",
        kReadPartly},
       {"25-digit parameters", "{\\rtf1 \\li1234567890123456789012345\\fi-1234567890123456789012345 a}",
        "<fi=-32768,li=32767>a", kReadDone},
       {"\\bin without digits skips nothing", "{\\rtf1 \\bin x}", "x", kReadDone},
       {"negative \\bin skips nothing", "{\\rtf1 \\bin-5 x}", "x", kReadDone},
-      {"\\bin longer than the file", "{\\rtf1 a\\bin999999 bc}", "a", kReadDone},
+      {"\\bin longer than the file", "{\\rtf1 a\\bin999999 bc}", "a", kReadPartly},
       {"\\' before letters that are no digits", "{\\rtf1 a\\'zzb}", "azzb", kReadDone},
       {"\\' cut by a brace", "{\\rtf1 {a\\'4}b}", "ab", kReadDone},
-      {"\\' at the end", "{\\rtf1 a\\'", "a", kReadDone},
+      {"\\' at the end", "{\\rtf1 a\\'", "a", kReadPartly},
       {"NUL bytes", "{\\rtf1 a\0b\\'00c}"s, "abc", kReadDone},
-      {"backslash at the end", "{\\rtf1 a\\", "a", kReadDone},
-      {"minus at the end", "{\\rtf1 a\\li-", "a", kReadDone},
+      {"backslash at the end", "{\\rtf1 a\\", "a", kReadPartly},
+      {"minus at the end", "{\\rtf1 a\\li-", "a", kReadPartly},
       {"byte 1 without an object",
        "{\\rtf1 a\\'01\x01"
        "b}",
@@ -95,6 +95,7 @@ TEST(RtfRobustness, LargeTablesAndParagraphs) {
   EXPECT_EQ(CheckModelInvariants(*big.Doc), "");
 }
 
+// Every cut of a file reads what it can and says that it read only a part.
 TEST(RtfRobustness, EveryPrefixOfAFileReads) {
   const std::string seed =
       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}{\\colortbl;\\red255\\green0\\blue0;}"
@@ -104,7 +105,7 @@ TEST(RtfRobustness, EveryPrefixOfAFileReads) {
       "\\pard\\intbl c\\cell d\\cell\\row\\pard\\wprtf {\\x}\\wprtf0\\page e\\line f}";
   for (std::size_t n = 0; n <= seed.size(); ++n) {
     TRtfRead read = ReadRtf(seed.substr(0, n));
-    EXPECT_EQ(read.Result, kReadDone) << n;
+    EXPECT_EQ(read.Result, n == 0 || n == seed.size() ? kReadDone : kReadPartly) << n;
   }
 }
 
