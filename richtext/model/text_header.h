@@ -38,6 +38,8 @@ struct TColorEntry {
   std::uint8_t Blue = 0;
   bool Used = false;
 };
+// A document's colour table as tool bars show it.
+using TWPColorTable = std::array<TColorEntry, kColorEntries>;
 
 struct TTabEntry {
   std::int32_t Position = 0;  // twips, 0 = free
@@ -76,6 +78,7 @@ class TTextHeader : public TPersistent {
   bool FindOrAddColor(TColor color, bool mode256, int& index, bool add = true);
   const TColorEntry& ColorEntry(int index) const { return Colors_.at(static_cast<std::size_t>(index)); }
   TColorEntry& ColorEntry(int index) { return Colors_.at(static_cast<std::size_t>(index)); }
+  const TWPColorTable& ColorTable() const { return Colors_; }
 
   // Page as the paper lies in portrait; writing the size makes the paper custom.
   int GetPageWidth() const { return Landscape_ ? LayoutHeight_ : LayoutWidth_; }
@@ -188,7 +191,7 @@ class TTextHeader : public TPersistent {
   int DefaultTabstopForUnit() const { return UsedUnit == UnitCm ? 254 : 360; }
 
   bool UpdateLock_ = false;
-  std::array<TColorEntry, kColorEntries> Colors_{};
+  TWPColorTable Colors_{};
   std::array<TFontEntry, kFontSlots> Fonts_{};
   std::array<TTabEntry, kTabPoolSize> Tabs_{};
   std::array<std::uint8_t, kTabPoolSize> TabOrder_{};
