@@ -199,3 +199,22 @@ void TWPRTFTextInput::DeleteAcrossParagraphs(TTextPosition a, TTextPosition b) {
   Cursor = a;
   ClampToLine(Cursor);
 }
+
+void TWPRTFTextInput::RemoveDeletedChars(TParagraph* par) {
+  if (par == nullptr) return;
+  for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+    if (!line->Attrs) continue;
+    // Runs of flagged characters go together, from the line's end so the indexes before them hold.
+    for (int end = line->Length; end > 0;) {
+      if ((line->Attrs[end - 1].Style & afsDelete) == 0) {
+        --end;
+        continue;
+      }
+      int start = end - 1;
+      while (start > 0 && (line->Attrs[start - 1].Style & afsDelete) != 0) --start;
+      ReplaceInLine(par, line, nullptr, {}, end - start, start);
+      end = start;
+    }
+  }
+  par->Flags |= parNeedsReformat;
+}

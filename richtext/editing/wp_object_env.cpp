@@ -142,15 +142,18 @@ void TWPObjectEnv::DeleteObjectRecord(TTextObj* record) {
 bool TWPObjectEnv::RemovePlaceholders(int id) {
   bool removed = false;
   for (TParagraph* par = Layer_.FirstPar; par != nullptr; par = par->Next) {
-    // Each deletion may join lines, so the search starts again from the paragraph's first line.
-    for (bool found = true; found;) {
-      found = false;
-      for (TLine* line = par->FirstLine; line != nullptr && !found; line = line->Next)
-        for (int i = 0; i < line->Length && !found; ++i)
-          if (IsPlaceholderOf(*line, i, id)) found = Layer_.DeleteChar(par, line, i);
-      removed = removed || found;
-      if (found) par->Flags |= parNeedsReformat;
-    }
+    // The placeholders are flagged and then taken out whatever protects them: a deleted object's
+    // placeholders go even where the user could not delete them one by one.
+    bool flagged = false;
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; i < line->Length; ++i)
+        if (IsPlaceholderOf(*line, i, id)) {
+          line->Attrs[i].Style |= afsDelete;
+          flagged = true;
+        }
+    if (!flagged) continue;
+    Layer_.RemoveDeletedChars(par);
+    removed = true;
   }
   if (removed) Layer_.Reformat(0);
   return removed;

@@ -200,6 +200,9 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   // selection, a deletion already runs, or protected text refused it (the cursor then stands on the
   // first protected character).
   bool DeleteSelection() override;
+  // Takes the characters flagged `afsDelete` out of every line of the paragraph, whatever protects
+  // them, and marks it for reformat.
+  void RemoveDeletedChars(TParagraph* par);
 
   // ---- Cursor movement and selection ----
   virtual void CursorUp(int count, bool extend, bool cellMoves, bool scroll);

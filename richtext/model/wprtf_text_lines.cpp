@@ -69,6 +69,7 @@ bool TWPRTFText::EnsureCapacity(TLine* line, int needed) {
 }
 
 void TWPRTFText::StoreText(TLine* line, int at, std::string_view text, const TAttr& attr) {
+  if (text.empty()) return;  // an empty view may carry no buffer at all
   std::memcpy(line->Text.get() + at, text.data(), text.size());
   if (line->Attrs) std::fill_n(line->Attrs.get() + at, text.size(), attr);
 }

@@ -1,5 +1,7 @@
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "richtext/editing/frame_drag.h"
@@ -79,6 +81,35 @@ TEST_F(ObjectEnvTest, DeletingAnObjectRemovesEveryPlaceholderOfIt) {
   EXPECT_EQ(doc.FindObject(5), nullptr);
   EXPECT_NE(doc.FindObject(6), nullptr);
   EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+// A placeholder the user may not delete still goes with its object: the deletion must neither
+// leave it behind nor keep trying to delete it.
+TEST_F(ObjectEnvTest, DeletingAnObjectRemovesPlaceholdersThatProtectionKeepsFromTheUser) {
+  struct TCase {
+    const char* Name;
+    std::string_view Start;
+    std::function<void(TWPRTFTextInput&)> Protect;
+    std::string_view Expected;
+  };
+  const TCase cases[] = {
+      {"object deletion off", "a{O5}b/c{O5}^", [](TWPRTFTextInput& d) { d.EditOptions &= ~wpObjectDeletion; },
+       "ab/c^"},
+      {"protected paragraph", "<prot>a{O5}{O5}b^",
+       [](TWPRTFTextInput& d) { d.ProtectedProp |= ppParProtected; }, "<prot>ab^"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    doc.EditOptions = wpObjectDeletion;
+    doc.ProtectedProp = {};
+    Format(c.Start);
+    Give(5, 300, 300);
+    c.Protect(doc);
+    env->DeleteObjectRecord(doc.FindObject(5));
+    EXPECT_EQ(Dump(), c.Expected);
+    EXPECT_EQ(doc.FindObject(5), nullptr);
+    EXPECT_EQ(CheckModelInvariants(doc), "");
+  }
 }
 
 TEST_F(ObjectEnvTest, DeletingTheSelectedObjectLeavesTheDocumentWithoutASelectedRecord) {
