@@ -458,6 +458,7 @@ int TWPRtfReader::EndDestination(std::uint8_t destination) {
       break;
     case dsFieldResult:
       if (Field_ == fkTextField) PlaceTextField();
+      if (Field_ == fkHyperlink) EndHyperlink();
       Field_ = fkNone;
       break;
     case dsBookmarkName:

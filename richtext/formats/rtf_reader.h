@@ -125,7 +125,8 @@ class TWPRtfReader : public TWPTextReader {
 
   // Fields and bookmarks (rtf_reader_fields.cpp).
   // fkTextField: a text field object goes into the text unless the field brings a result.
-  enum TFieldKind : std::uint8_t { fkNone, fkMerge, fkDropResult, fkOther, fkTextField };
+  // fkHyperlink: the result is the link's text, the target follows it hidden.
+  enum TFieldKind : std::uint8_t { fkNone, fkMerge, fkDropResult, fkOther, fkTextField, fkHyperlink };
   void StartFieldInstruction();
   void InstructionChar(int c);
   void EndFieldInstruction();
@@ -134,6 +135,7 @@ class TWPRtfReader : public TWPTextReader {
   void ReadSymbolField(std::string_view rest);
   void StartTextField(std::string_view instruction);
   void PlaceTextField();
+  void EndHyperlink();
   void FieldResultChar(int c);
   void StartBookmark();
   void BookmarkChar(int c);
@@ -289,6 +291,8 @@ class TWPRtfReader : public TWPTextReader {
   bool MergeFirst_ = false;
   std::string TextFieldName_;
   std::string TextFieldMask_;
+  std::string LinkTarget_;
+  bool LinkShown_ = false;  // the hyperlink's result brought text
 
   // Picture being read.
   std::unique_ptr<TRtfPictureState> Picture_;

@@ -80,11 +80,9 @@ void TWPRtfReader::ReadField() {
   } else if (StartsWithText(instruction, "MERGEFIELD ")) {
     StartMergeField(FirstWord(instruction.substr(11)));
   } else if (StartsWithText(instruction, "HYPERLINK ")) {
-    Field_ = fkDropResult;
-    const TAttr saved = CurrentAttr;
-    CurrentAttr.Style |= afsHyperLink;
-    for (char c : SkipBlanks(instruction.substr(10))) AddChar(static_cast<std::uint8_t>(c));
-    CurrentAttr = saved;
+    Field_ = fkHyperlink;
+    LinkTarget_ = FirstWord(instruction.substr(10));
+    LinkShown_ = false;
   } else if (StartsWithText(instruction, "SYMBOL ")) {
     Field_ = fkDropResult;
     ReadSymbolField(SkipBlanks(instruction.substr(7)));
@@ -130,6 +128,16 @@ void TWPRtfReader::PlaceTextField() {
   CurrentAttr = saved;
 }
 
+// A link keeps its text as the reader sees it, the target following hidden, as links read from a page
+// do; a link without a result shows its target instead, so it stays visible.
+void TWPRtfReader::EndHyperlink() {
+  const TAttr saved = CurrentAttr;
+  CurrentAttr.Style |= LinkShown_ ? afsHidden : afsHyperLink;
+  for (char c : LinkTarget_) PutChar(static_cast<std::uint8_t>(c));
+  CurrentAttr = saved;
+  LinkTarget_.clear();
+}
+
 void TWPRtfReader::ReadPictureField(std::string_view rest) {
   std::string fileName(FirstWord(rest));
   // Paths are written with their backslashes doubled.
@@ -172,6 +180,14 @@ void TWPRtfReader::FieldResultChar(int c) {
   switch (Field_) {
     case fkDropResult:
       return;
+    case fkHyperlink: {
+      const TAttr saved = CurrentAttr;
+      CurrentAttr.Style |= afsHyperLink;
+      LinkShown_ = true;
+      PutChar(c);
+      CurrentAttr = saved;
+      return;
+    }
     case fkTextField:
       Field_ = fkOther;
       PutChar(c);

@@ -27,8 +27,11 @@ TEST(RtfFields, MergeAndReferenceFieldsBecomeInsertPoints) {
 }
 
 TEST(RtfFields, HyperlinksSymbolsAndUnknownFields) {
-  TRtfRead link = ReadRtf("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt shown}}.}");
-  EXPECT_EQ(Runs(*link.Doc), "[k:\"http://x\"].");
+  // A link shows its text and keeps its target hidden behind it; without a text it shows the target.
+  TRtfRead link = ReadRtf(
+      "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt {\\b shown}}}."
+      "{\\field{\\*\\fldinst HYPERLINK http://y }{\\fldrslt }}}");
+  EXPECT_EQ(Runs(*link.Doc), "[bk:shown][h:http://x].[k:http://y]");
   TRtfRead symbol =
       ReadRtf("{\\rtf1 {\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\" \\\\s 10}{\\fldrslt x}}}");
   const TAttr& attr = symbol.Doc->FirstPar->FirstLine->Attrs[0];
