@@ -208,6 +208,10 @@ void TWPHTMLReader::ParseTag(int first) {
     }
   }
   if (!Scanner_.Closing() && ObjectTag()) return;
+  if (!Scanner_.Closing() && IsRawTextElement(Scanner_.Name())) {
+    SkipRawTextElement();
+    return;
+  }
   const THtmlTagEntry* tag = Tags_.Find(Scanner_.Name());
   if (tag == nullptr) {
     UnknownTag();

@@ -129,6 +129,9 @@ class TWPHTMLReader : public TWPTextReader {
   void PlaceObject(std::unique_ptr<TWPObjectBase> object, TWPHTMLObject* html);
   void SkipComment();
   void UnknownTag();
+  // Script and style hold no text for the reader: their content is passed over to the element's end.
+  static bool IsRawTextElement(std::string_view name);
+  void SkipRawTextElement();
   void PlaceTagField(const std::string& code, const std::string& tag, bool noLeftCorners,
                      bool noRightCorners);
   // Footnotes of kept comments and of the body's background (html_reader_notes.cpp).

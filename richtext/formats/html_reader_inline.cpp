@@ -12,6 +12,11 @@ namespace {
 constexpr std::size_t kMaxEntityLength = 20;
 constexpr std::uint8_t kTextColorBits = 0x0F;
 
+// The bytes an entity's name or number is made of.
+bool IsEntityByte(int c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
+}
+
 struct TNamedColor {
   std::string_view Name;
   std::uint8_t Red, Green, Blue;
@@ -153,22 +158,22 @@ void TWPHTMLReader::LinkTag(bool closing) {
 void TWPHTMLReader::ReadEntity() {
   std::string body;
   int c = ReadByte();
-  for (; c > ' ' && c != ';' && c != '&' && body.size() < kMaxEntityLength; c = ReadByte())
-    body += static_cast<char>(c);
-  if (c >= 0 && c != ';') UnreadByte();
+  for (; IsEntityByte(c) && body.size() < kMaxEntityLength; c = ReadByte()) body += static_cast<char>(c);
+  const bool closed = c == ';';
+  if (c >= 0 && !closed) UnreadByte();
   AtLineStart_ = false;
-  if (body.empty()) {
-    // A lone "&" is text.
-    AddChar('&');
-    return;
-  }
-  const int decoded = HtmlEntityChar(body);
-  if (decoded >= 0) {
+  if (const int decoded = body.empty() ? -1 : HtmlEntityChar(body); decoded >= 0) {
     if (decoded >= ' ' || decoded == '\t') AddChar(static_cast<std::uint8_t>(decoded));
     return;
   }
   // The field's code ends with the ";" even where the page left it out, so that writing it back cannot
   // join it to the letters after it.
-  if (HTMLCommentMode == shcField && !body.starts_with('#'))
+  if (HTMLCommentMode == shcField && !body.empty() && !body.starts_with('#')) {
     PlaceTagField("&" + body + ";", "&" + body + ";", false, false);
+    return;
+  }
+  // An "&" that starts no entity the reader knows is text, as a browser shows it ("AT&T", "R&D;").
+  AddChar('&');
+  for (char letter : body) AddChar(static_cast<std::uint8_t>(letter));
+  if (closed) AddChar(';');
 }

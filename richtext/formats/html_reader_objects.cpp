@@ -140,6 +140,36 @@ void TWPHTMLReader::UnknownTag() {
   PlaceTagField("<" + Scanner_.Text() + ">", name, !closing && !name.starts_with('!'), closing);
 }
 
+bool TWPHTMLReader::IsRawTextElement(std::string_view name) {
+  return name == "script" || name == "style";
+}
+
+// The content ends at the first "</" and the element's name, in any case (or with the page); where the
+// page's tags are kept, the element is kept whole as one tag field.
+void TWPHTMLReader::SkipRawTextElement() {
+  const std::string name(Scanner_.Name());
+  const std::string end = "</" + name;
+  const bool keep = HTMLCommentMode == shcField && !InHead_ && Collector_ == nullptr;
+  std::string text = keep ? "<" + Scanner_.Text() + ">" : std::string();
+  std::size_t matched = 0;
+  int c = ReadByte();
+  for (; c > 0; c = ReadByte()) {
+    if (keep) text += static_cast<char>(c);
+    if (matched == end.size()) {
+      if (c == '>') break;
+      continue;
+    }
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    if (lower == end[matched])
+      ++matched;
+    else
+      matched = c == '<' ? 1 : 0;
+  }
+  // A byte 0 ends the page, also inside a script.
+  if (c == 0) UnreadByte();
+  if (keep) PlaceTagField(text, name, false, false);
+}
+
 void TWPHTMLReader::SkipComment() {
   // The comment ends at its first "-->" (or with the page).
   std::string text = "<!--";

@@ -83,6 +83,11 @@ void THtmlTagScanner::NameChar(char c) {
     Closing_ = true;
     return;
   }
+  // "<br/>": the slash that marks an element without content ends its name.
+  if (NameStarted_ && c == '/') {
+    State_ = tsAttrName;
+    return;
+  }
   NameStarted_ = true;
   Append(Name_, AsciiLower(c), kMaxName);
 }
@@ -102,7 +107,7 @@ void THtmlTagScanner::NextSlot() {
 }
 
 void THtmlTagScanner::AttrNameChar(char c) {
-  if (IsBlank(c)) {
+  if (IsBlank(c) || c == '/') {
     NextSlot();
   } else if (c == '=') {
     State_ = tsValue;

@@ -98,10 +98,13 @@ int CharOfCodePoint(std::uint32_t codePoint) {
 
 int HtmlEntityChar(std::string_view body) {
   if (body.starts_with('#')) {
+    const bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
     std::uint32_t codePoint = 0;
     const char* end = body.data() + body.size();
-    const auto [at, error] = std::from_chars(body.data() + 1, end, codePoint);
-    if (error != std::errc() || at != end || codePoint == 0) return -1;
+    const auto [at, error] = std::from_chars(body.data() + (hex ? 2 : 1), end, codePoint, hex ? 16 : 10);
+    if (error == std::errc::result_out_of_range && at == end) return static_cast<std::uint8_t>(kNoSuchChar);
+    if (error != std::errc() || at != end) return -1;
+    if (codePoint == 0) return 0;  // a reference to nothing, which gives no character
     return codePoint > kLastCodePoint ? static_cast<std::uint8_t>(kNoSuchChar) : CharOfCodePoint(codePoint);
   }
   const int code = HtmlEntityCode(body);
@@ -123,7 +126,7 @@ std::string DecodeHtmlEntities(std::string_view text) {
       out += '&';
       continue;
     }
-    out += static_cast<char>(c);
+    if (c != 0) out += static_cast<char>(c);
     text.remove_prefix(semi + 1);
   }
   return out;

@@ -29,8 +29,9 @@ std::string_view HtmlEntityName(std::uint8_t code);
 
 // The character of an entity's body (the text between "&" and ";": "#233" or "eacute") in the
 // active code page: numeric references by their Unicode code point, names by the character they
-// name; "?" where the code page has no such character. -1 for a name not in the table, a number
-// that does not convert, and 0.
+// name, decimal or hexadecimal ("#x"); "?" where the code page has no such character or the number
+// is too large, 0 for the number 0, which names no character. -1 for a name not in the table and a
+// number that does not convert.
 int HtmlEntityChar(std::string_view body);
 // The text with every entity the table or a number resolves replaced by its character; others stay.
 std::string DecodeHtmlEntities(std::string_view text);

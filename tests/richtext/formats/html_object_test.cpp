@@ -148,8 +148,8 @@ TEST(HtmlObjects, TagFieldsKeepWhatTheReaderDoesNotKnow) {
     EXPECT_EQ(field->NoLeft, f.NoLeft) << f.Code;
     EXPECT_EQ(field->NoRight, f.NoRight) << f.Code;
   }
-  // In the other modes they are dropped.
-  EXPECT_EQ(Texts(*ReadHtml("a<span class=x>b</span>&bogus;<!-- note -->c").Doc), "abc");
+  // In the other modes tags and comments are dropped, and an unknown entity stays text.
+  EXPECT_EQ(Texts(*ReadHtml("a<span class=x>b</span>&bogus;<!-- note -->c").Doc), "ab&bogus;c");
 }
 
 class TTestBitmap : public TWPLoadedBitmap {

@@ -98,10 +98,12 @@ TEST(HtmlReaderInline, Entities) {
        "a\x96"
        "b/c"},
       {"&#8217;", "\x92"},
-      {"&#x41;", ""},
+      {"&#x41;&#XE9;", "A\xE9"},
       {"&#99999999;", "?"},
-      {"&#0;&#12345678901234;", ""},
-      {"&unknown;x", "x"},
+      {"&#0;&#12345678901234;", "?"},
+      {"&unknown;x", "&unknown;x"},
+      // An "&" that starts no entity keeps its letters.
+      {"AT&T and R&D; Q&A&#;&<b>x</b>", "AT&T and R&D; Q&A&#;&x"},
       {"AT & T", "AT & T"},
       {"&Eacute&eacute", "\xC9\xE9"},
       {"&nbsp;", "~"},

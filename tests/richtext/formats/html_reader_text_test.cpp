@@ -25,8 +25,9 @@ TEST(HtmlReaderText, WhitespaceLineEndsAndLessThan) {
       {"1<2 and x<=y", "1<2 and x<=y"},
       {"end<", "end<"},
       {"<b>x</b><i>y</i>", "xy"},
-      // Unknown tags are dropped, their content stays.
-      {"<script>var a;</script><style>p{}</style>", "var a;p{}"},
+      // Unknown tags are dropped, their content stays; scripts and styles hold no text.
+      {"<span>in</span><blink>x</blink>", "inx"},
+      {"a<script>if (a < b) x = '</b>';</SCRIPT >b<style>p{}</style>c<script>never closed", "abc"},
       {"text</html>after", "text"},
       {"<head><title>T</title>head text</head>body", "body"},
   };
@@ -90,6 +91,7 @@ TEST(HtmlReaderText, ParagraphsBreaksAndAlignment) {
   static const TParCase kCases[] = {
       {"<p>one<p>two", "<sb=144,sa=144>one/<sb=144,sa=144>two"},
       {"a<br>b", "<sa=50>a\nb"},
+      {"One<br/>two<br />three<BR clear=all/>four", "<sa=50>One\ntwo\nthree\nfour"},
       {"<p align=center>c</p>", "<sb=144,sa=144,align=1>c"},
       {"<center>c</center>d", "<sa=50>cd"},
       {"<right>r", "<sa=50,align=2>r"},

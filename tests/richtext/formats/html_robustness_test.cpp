@@ -47,7 +47,8 @@ TEST(HtmlRobustness, DamagedPagesGiveStatedResults) {
              "<font size=1000000000000>b</font><hr size=1000000000000>");
        },
        "a/b/~/"},
-      {"huge character reference", [] { return std::string("&#99999999;&#999999999999999999999;"); }, "?99;"},
+      {"huge character reference", [] { return std::string("&#99999999;&#999999999999999999999;"); },
+       "??99;"},
       {"bad colours", [] { return std::string("<font color=#gg bgcolor=\"\" color=#>x</font>"); }, "x"},
       {"1 MB attribute", [] { return "<font face=\"" + std::string(1 << 20, 'f') + "\">x</font>"; }, "x"},
       {"10 MB comment", [] { return "a<!--" + std::string(10 << 20, '-') + "-->b"; }, "ab"},
