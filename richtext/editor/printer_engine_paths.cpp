@@ -12,7 +12,7 @@
 namespace {
 
 constexpr char kWrongScreenResMode[] = "Wrong setting for property ScreenResMode";
-constexpr int kFullSize = 100;
+constexpr int kPrintFullSize = 100;
 constexpr int kUnmeasuredPixelsPerInch = 96;
 
 int DevicePixelsPerInch(TCustomCanvas* canvas, TDeviceCap cap) {
@@ -116,15 +116,15 @@ bool TWPPrinterEngine::PaintPageOnCanvas(TCustomCanvas* canvas, const TRect& rec
   PaintedZoom = PageZoom(fit);
   PaintedWidth = ZoomedPixels(fit.PageWidth, ppiX, PaintedZoom);
   PaintedHeight = ZoomedPixels(fit.PageHeight, ppiY, PaintedZoom);
-  DevicePageRect = {0, 0, ZoomedPixels(header.GetPageWidth(), ppiX, kFullSize),
-                    ZoomedPixels(header.GetPageHeight(), ppiY, kFullSize)};
+  DevicePageRect = {0, 0, ZoomedPixels(header.GetPageWidth(), ppiX, kPrintFullSize),
+                    ZoomedPixels(header.GetPageHeight(), ppiY, kPrintFullSize)};
   if (canvas == nullptr) return TextFollowsPage(doc, pageIndex);
 
   TWPPrintViewState view(doc, AdjustToWindowSize);
   view.UseCanvas(*canvas, doc.PaintMode | PaintModeBit::Printing | PaintModeBit::NoSelection);
   // The layout's units fill an inch of paper at 100 per cent, whatever device shows them.
   TWPPagePlace place;
-  place.UnitsPerInch = Rescale(doc.Header.YPixelsPerInch, kFullSize, PaintedZoom);
+  place.UnitsPerInch = Rescale(doc.Header.YPixelsPerInch, kPrintFullSize, PaintedZoom);
   place.PixelsPerInch = ppiY;
   canvas->SetLogicalUnits(place.UnitsPerInch);
   place.X = Rescale(rect.Left, place.UnitsPerInch, ppiX);
