@@ -1,0 +1,282 @@
+#include "richtext/editor/win/wp_rich_text.h"
+
+#include "richtext/editor/text_finder.h"
+#include "richtext/editor/win/wp_basic_ruler_type.h"
+#include "richtext/editor/win/wp_custom_tool_ctrl.h"
+#include "richtext/editor/win/wp_file_dialogs.h"
+#include "richtext/editor/win/wp_rich_text_file_target.h"
+#include "richtext/editor/win/wp_rich_text_find_target.h"
+#include "richtext/editor/win/wp_shared_find_dialogs.h"
+#include "richtext/model/par_object_table.h"
+#include "richtext/model/paragraph.h"
+#include "win/custom_action_list.h"
+
+namespace {
+
+TWPCustomRichText* Current = nullptr;
+
+// Buttons of the view group that show the automatic zoom.
+constexpr int kViewGroup = 1280;
+constexpr int kFitWidthButton = 3;
+constexpr int kFitPageButton = 4;
+// The document's change bits.
+constexpr int kChangedRulerOffset = 8;
+
+}  // namespace
+
+TWPCustomRichText* TWPCustomRichText::CurrentEditor() {
+  return Current;
+}
+
+TWPCustomRichText::TWPCustomRichText(TComponent* owner)
+    : TWPCustomRtfEdit(owner),
+      Finder_(std::make_unique<TWPTextFinder>()),
+      FileTarget_(std::make_unique<TWPRichTextFileTarget>(*this)),
+      FileDialogs_(std::make_unique<TWPFileDialogs>(*this)),
+      FileCommands_(std::make_unique<TFileCommands>(*FileTarget_, *FileDialogs_)),
+      FindTarget_(std::make_unique<TWPRichTextFindTarget>(*this)),
+      FindCommands_(std::make_unique<TFindReplaceCommands>(*Finder_, *FindTarget_)) {
+  Document().Header.AddFontName("Arial");
+  SetInserting(true);
+}
+
+TWPCustomRichText::~TWPCustomRichText() {
+  Destroying_ = true;
+  if (Current == this) Current = nullptr;
+  if (TWPSharedFindDialogs* dialogs = TWPSharedFindDialogs::Existing()) dialogs->Unroute(this);
+  DetachTools();
+}
+
+void TWPCustomRichText::DetachTools() {
+  for (TWPBasicRulerType* ruler : {Ruler_, VertRuler_}) {
+    if (ruler == nullptr || ruler->Editor != this) continue;
+    ruler->Header = nullptr;
+    ruler->AttachEditor(nullptr);
+  }
+  if (ToolBar_ != nullptr) {
+    ToolBar_->DoRTFEditChanged(nullptr);
+    ToolBar_->SetColorTable(nullptr);
+  }
+}
+
+// ---- Bindings ----
+
+void TWPCustomRichText::SetWPToolBar(TWPCustomToolCtrl* value) {
+  if (value == ToolBar_) return;
+  if (ToolBar_ != nullptr) ToolBar_->RemoveFreeNotification(this);
+  ToolBar_ = value;
+  if (ToolBar_ == nullptr) return;
+  ToolBar_->FreeNotification(this);
+  ToolBar_->DoRTFEditChanged(this);
+}
+
+void TWPCustomRichText::SetWPRuler(TWPBasicRulerType* value) {
+  if (value == Ruler_) return;
+  if (Ruler_ != nullptr) Ruler_->RemoveFreeNotification(this);
+  Ruler_ = value;
+  if (Ruler_ == nullptr) return;
+  Ruler_->FreeNotification(this);
+  Ruler_->AttachEditor(this);
+  Ruler_->Header = &Document().Header;
+  Ruler_->Recalc();
+  UpdateRulerOffset();
+  ShowRulerIndents();
+}
+
+void TWPCustomRichText::SetWPVertRuler(TWPBasicRulerType* value) {
+  if (value == VertRuler_) return;
+  if (VertRuler_ != nullptr) VertRuler_->RemoveFreeNotification(this);
+  VertRuler_ = value;
+  if (VertRuler_ == nullptr) return;
+  VertRuler_->FreeNotification(this);
+  VertRuler_->AttachEditor(this);
+  VertRuler_->Header = &Document().Header;
+}
+
+void TWPCustomRichText::SetActionList(TCustomActionList* value) {
+  if (value == ActionList_) return;
+  if (ActionList_ != nullptr) ActionList_->RemoveFreeNotification(this);
+  ActionList_ = value;
+  if (ActionList_ != nullptr) ActionList_->FreeNotification(this);
+}
+
+void TWPCustomRichText::Notification(TComponent* component, TOperation operation) {
+  TWPCustomRtfEdit::Notification(component, operation);
+  if (operation != TOperation::opRemove) return;
+  if (component == ToolBar_) ToolBar_ = nullptr;
+  if (component == Ruler_) Ruler_ = nullptr;
+  if (component == VertRuler_) VertRuler_ = nullptr;
+  if (component == ActionList_) ActionList_ = nullptr;
+}
+
+TColor TWPCustomRichText::HighLightColor() const {
+  return const_cast<TWPCustomRichText*>(this)->Document().HighLightColor;
+}
+
+void TWPCustomRichText::SetHighLightColor(TColor value) {
+  Document().HighLightColor = value;
+  Invalidate();
+}
+
+TColor TWPCustomRichText::HighLightTextColor() const {
+  return const_cast<TWPCustomRichText*>(this)->Document().HighLightTextColor;
+}
+
+void TWPCustomRichText::SetHighLightTextColor(TColor value) {
+  Document().HighLightTextColor = value;
+  Invalidate();
+}
+
+// ---- Activation ----
+
+void TWPCustomRichText::Activate() {
+  if (Destroying_) return;
+  TWPCustomRtfEdit::Activate();
+  Current = this;
+  TWPRTFTextInput& doc = Document();
+  if (Ruler_ != nullptr && doc.Cursor.Par != nullptr) {
+    Ruler_->AttachEditor(this);
+    Ruler_->Header = &doc.Header;
+    UpdateRulerOffset();
+    Ruler_->SetResolution(doc.ScreenPixelsPerInch());
+    ShowRulerIndents();
+    Ruler_->Invalidate();
+  }
+  if (VertRuler_ != nullptr) {
+    VertRuler_->AttachEditor(this);
+    VertRuler_->Header = &doc.Header;
+    VertRuler_->SetResolution(doc.ScreenPixelsPerInch());
+    UpdateVertRulerRange();
+  }
+  if (ToolBar_ != nullptr) {
+    ToolBar_->DoRTFEditChanged(this);
+    ToolBar_->SetColorTable(&doc.Header.ColorTable());
+  }
+  TWPSharedFindDialogs::Instance().RouteTo(this);
+  if (doc.OnUNDOKindChanged) doc.OnUNDOKindChanged(this, GetUndoKind(doc));
+}
+
+void TWPCustomRichText::Deactivate() {
+  if (Destroying_) return;
+  DetachTools();
+  if (TWPSharedFindDialogs* dialogs = TWPSharedFindDialogs::Existing()) dialogs->Unroute(this);
+}
+
+void TWPCustomRichText::ActivateIfFocused() {
+  if (HandleAllocated() && Focused()) Activate();
+}
+
+void TWPCustomRichText::Loaded() {
+  TWPCustomRtfEdit::Loaded();
+  // A ruler bound while the form was read gets the text's geometry now.
+  TWPBasicRulerType* ruler = Ruler_;
+  Ruler_ = nullptr;
+  SetWPRuler(ruler);
+}
+
+// ---- Rulers ----
+
+void TWPCustomRichText::ShowRulerIndents() {
+  TWPRTFTextInput& doc = Document();
+  TParagraph* par = doc.Cursor.Par;
+  if (Ruler_ == nullptr || par == nullptr) return;
+  int left = 0;
+  int width = 0;
+  doc.GetCellRange(par, left, width);
+  Ruler_->PageLeft = 0;
+  Ruler_->PageWidth = doc.LayoutToScreen(doc.TextWidth());
+  Ruler_->TextLeft = doc.LayoutToScreen(left);
+  Ruler_->TextWidth = doc.LayoutToScreen(width);
+  const bool inTable = (par->Flags & parInTable) != 0;
+  const TParObjectTable* cell = inTable ? GetTableObject(par) : nullptr;
+  Ruler_->ShowIndents(par->FirstIndent, par->LeftIndent, par->RightIndent,
+                      cell != nullptr ? cell->TableKey : 0);
+}
+
+void TWPCustomRichText::UpdateRulerOffset() {
+  if (Ruler_ != nullptr) {
+    TWPRTFTextInput& doc = Document();
+    // The ruler's zero stands at the text's left edge.
+    const int editorX = ClientToScreen(TPoint{0, 0}).X;
+    const int rulerX = Ruler_->ClientToScreen(TPoint{0, 0}).X;
+    Ruler_->SetXOffset(doc.LayoutToScreen(doc.XOffset) + editorX + doc.LeftPageOffset - rulerX);
+  }
+  if (VertRuler_ != nullptr) UpdateVertRulerRange();
+}
+
+void TWPCustomRichText::UpdateVertRulerRange() {
+  if (VertRuler_ != nullptr) VertRuler_->SetPageRange(0, ClientRect().Height());
+}
+
+// ---- Change handling ----
+
+void TWPCustomRichText::UpdateStatus(int Flags) {
+  if (Destroying_) return;
+  if (ToolBar_ != nullptr) {
+    const auto show = [this](int number, bool down) {
+      if (down) {
+        ToolBar_->SetButtonDown(0, kViewGroup, number);
+      } else {
+        ToolBar_->SetButtonUp(0, kViewGroup, number);
+      }
+    };
+    show(kFitWidthButton, AutoZoom() == wpAutoZoomWidth);
+    show(kFitPageButton, AutoZoom() == wpAutoZoomFullPage);
+  }
+  if (Flags & kChangedRulerOffset) UpdateRulerOffset();
+  if (ActionList_ != nullptr) ActionList_->UpdateActions();
+  UpdateVertRulerRange();
+}
+
+LRESULT TWPCustomRichText::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case kChangeMessage:
+      UpdateStatus(Document().TakeChanges());
+      return 0;
+    case WM_SETFOCUS: {
+      const LRESULT result = TWPCustomRtfEdit::WndProc(message, wParam, lParam);
+      ActivateIfFocused();
+      return result;
+    }
+    case WM_MOVE: {
+      const LRESULT result = TWPCustomRtfEdit::WndProc(message, wParam, lParam);
+      ActivateIfFocused();
+      UpdateRulerOffset();
+      return result;
+    }
+    case WM_VSCROLL: {
+      const LRESULT result = TWPCustomRtfEdit::WndProc(message, wParam, lParam);
+      UpdateVertRulerRange();
+      return result;
+    }
+    default:
+      return TWPCustomRtfEdit::WndProc(message, wParam, lParam);
+  }
+}
+
+void TWPCustomRichText::AdjustToWindowSize() {
+  TWPCustomRtfEdit::AdjustToWindowSize();
+  if (Destroying_ || !HandleAllocated() || !Focused()) return;
+  Activate();
+  UpdateRulerOffset();
+}
+
+void TWPCustomRichText::SetWordWrap(bool value) {
+  const bool changed = value != WordWrap();
+  TWPCustomRtfEdit::SetWordWrap(value);
+  if (changed && Ruler_ != nullptr) Ruler_->Invalidate();
+}
+
+void TWPCustomRichText::SetZooming(int value) {
+  if (value == Zooming()) return;
+  TWPCustomRtfEdit::SetZooming(value);
+  ActivateIfFocused();
+  for (TWPBasicRulerType* ruler : {Ruler_, VertRuler_})
+    if (ruler != nullptr) ruler->Invalidate();
+}
+
+void TWPCustomRichText::SetResizing(int value) {
+  if (value == Resizing()) return;
+  TWPCustomRtfEdit::SetResizing(value);
+  ActivateIfFocused();
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "richtext/editor/file_commands.h"
+#include "richtext/editor/find_replace_commands.h"
+#include "richtext/editor/win/wp_custom_rtf_edit.h"
+
+class TCustomActionList;
+class TScrollBar;
+class TWPBasicRulerType;
+class TWPCustomToolCtrl;
+class TWPTextFinder;
+class TWPRichTextFileTarget;
+class TWPRichTextFindTarget;
+
+// The rich-text component that forms place and programs use: the editor window control with a
+// finder, the file, find and font dialogs, and a tool bar and rulers kept in step with the caret.
+//
+// One component is the program's current editor: the one activated last (focused, moved, resized
+// or re-zoomed). The shared find and replace dialogs report to it; formatting dialogs without an
+// editor of their own act on it. A component being destroyed stops being current and takes its
+// handlers off the shared dialogs, so nothing is left pointing at it.
+//
+// File commands keep their outcome in the status value (GetLastIOResult): 0 done, 1 cancelled, 3
+// read only in part, 4 refused or a dialog already showing, 5 failed. They never give up the
+// user's text or file before its replacement is complete (see TFileCommands).
+class TWPCustomRichText : public TWPCustomRtfEdit {
+ public:
+  explicit TWPCustomRichText(TComponent* owner);
+  ~TWPCustomRichText() override;
+  TWPCustomRichText(const TWPCustomRichText&) = delete;
+  TWPCustomRichText& operator=(const TWPCustomRichText&) = delete;
+
+  // The component activated last; null before any and after it is destroyed.
+  static TWPCustomRichText* CurrentEditor();
+
+  // ---- Bindings ----
+  TWPCustomToolCtrl* WPToolBar() const { return ToolBar_; }
+  void SetWPToolBar(TWPCustomToolCtrl* value);
+  TWPBasicRulerType* WPRuler() const { return Ruler_; }
+  void SetWPRuler(TWPBasicRulerType* value);
+  TWPBasicRulerType* WPVertRuler() const { return VertRuler_; }
+  void SetWPVertRuler(TWPBasicRulerType* value);
+  TCustomActionList* ActionList() const { return ActionList_; }
+  void SetActionList(TCustomActionList* value);
+  // The folder the open and save dialogs start in.
+  std::string InitialDir;
+  // The selection's background and text colours.
+  TColor HighLightColor() const;
+  void SetHighLightColor(TColor value);
+  TColor HighLightTextColor() const;
+  void SetHighLightTextColor(TColor value);
+
+  // ---- Events ----
+  TNotifyEvent StartLexivet;
+  TNotifyEvent OnChangeLastFilename;
+
+  // ---- Files ----
+  // The user picks a file to replace the text (asked first about a modified text).
+  void Open();
+  // Under the last file name, else as SaveAs.
+  void Save();
+  // The user picks a name; FileName receives the name written, empty when nothing was.
+  void SaveAs(std::string& FileName);
+  // Asks whether to save a modified text: true when nothing is lost (saved, not modified, or No).
+  bool QuerySaveChanges();
+  // An empty, nameless text; tool bar, rulers and status refresh.
+  void NewText();
+  // As the editor's, and then the component's status, last file name and tools follow.
+  bool LoadFromFile(const std::string& FileName);
+  bool SaveToFile(const std::string& FileName);
+  bool LoadFromStream(TStream& Stream, const std::string& Name) override;
+  std::string GetLastFilename();
+  // Also fires OnChangeLastFilename.
+  void SetLastFilename(const std::string& Name);
+  // With a selection, the selected text in TextSaveFormat; nothing without one.
+  void SaveSelection(TStream& Stream);
+  // What asks the user for file names and about saving; the built-in one shows the system's
+  // dialogs and message boxes.
+  void SetFileDialogs(std::unique_ptr<TFileDialogProvider> dialogs);
+
+  // ---- Find and replace ----
+  // Shows the shared find (or replace) dialog, closing the other one, and routes it to this
+  // component. The dialogs stay open without holding the caller.
+  void ShowFindDialog();
+  void ShowReplaceDialog();
+  // The dialogs' handlers: Sender is the dialog that reported.
+  void FindDialogFind(TObject* Sender);
+  void ReplaceDialogReplace(TObject* Sender);
+  TWPTextFinder& Finder() { return *Finder_; }
+  // A message of the component: a task-modal box over the editor, captioned with the application's
+  // title.
+  void ShowComponentMessage(const std::string& text);
+
+  // ---- Fonts and page ----
+  // The font dialog, starting with the font at the caret; the choice goes to the selection or the
+  // typing attribute. False when Changing refused or the user cancelled.
+  bool ExecuteFontDialog();
+  // Page size and margins in twips; kKeepValue (-1000) keeps a value.
+  static constexpr int kKeepValue = -1000;
+  virtual void SetPageLayout(int Width, int Height, int Left, int Right, int Top, int Bottom);
+
+  // ---- Slots of the editor ----
+  void Activate() override;
+  void Deactivate() override;
+  void UpdateStatus(int Flags) override;
+  void AdjustToWindowSize() override;
+  void SetWordWrap(bool value) override;
+  void SetZooming(int value) override;
+  void SetResizing(int value) override;
+  void Loaded() override;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void ActivateIfFocused();
+  // The tools forget this component.
+  void DetachTools();
+  void ShowRulerIndents();
+  void UpdateRulerOffset();
+  void UpdateVertRulerRange();
+  // The status of a file command, kept where the editor keeps it.
+  void SetStatus(std::uint8_t status) { SetLastIOResult(status); }
+  TFindRequest RequestOf(TObject* dialog) const;
+
+  std::unique_ptr<TWPTextFinder> Finder_;
+  std::unique_ptr<TWPRichTextFileTarget> FileTarget_;
+  std::unique_ptr<TFileDialogProvider> FileDialogs_;
+  std::unique_ptr<TFileCommands> FileCommands_;
+  std::unique_ptr<TWPRichTextFindTarget> FindTarget_;
+  std::unique_ptr<TFindReplaceCommands> FindCommands_;
+  TWPCustomToolCtrl* ToolBar_ = nullptr;
+  TWPBasicRulerType* Ruler_ = nullptr;
+  TWPBasicRulerType* VertRuler_ = nullptr;
+  TCustomActionList* ActionList_ = nullptr;
+  bool Destroying_ = false;
+};
+
+// The component as forms place it; it adds nothing to its base.
+class TWPRichText : public TWPCustomRichText {
+ public:
+  using TWPCustomRichText::TWPCustomRichText;
+};

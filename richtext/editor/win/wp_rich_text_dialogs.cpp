@@ -1,0 +1,81 @@
+// The rich-text component's find, replace and font dialogs and its page layout command.
+#include "base/scoped_value.h"
+#include "richtext/editor/win/wp_basic_ruler_type.h"
+#include "richtext/editor/win/wp_rich_text.h"
+#include "richtext/editor/win/wp_shared_find_dialogs.h"
+#include "win/application.h"
+#include "win/find_dialog.h"
+#include "win/font_dialog.h"
+#include "win/message_box.h"
+
+void TWPCustomRichText::ShowComponentMessage(const std::string& text) {
+  ShowMessageBox(HandleAllocated() ? Handle() : nullptr, text, Application.Title,
+                 MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+void TWPCustomRichText::ShowFindDialog() {
+  TWPSharedFindDialogs& dialogs = TWPSharedFindDialogs::Instance();
+  if (TReplaceDialog* replace = dialogs.ReplaceDialogIfMade()) replace->CloseDialog();
+  dialogs.RouteTo(this);
+  TFindDialog& find = dialogs.FindDialog();
+  find.Options = frDown;
+  find.Execute();
+}
+
+void TWPCustomRichText::ShowReplaceDialog() {
+  TWPSharedFindDialogs& dialogs = TWPSharedFindDialogs::Instance();
+  if (TFindDialog* find = dialogs.FindDialogIfMade()) find->CloseDialog();
+  dialogs.RouteTo(this);
+  TReplaceDialog& replace = dialogs.ReplaceDialog();
+  replace.Options = 0;
+  replace.Execute();
+}
+
+TFindRequest TWPCustomRichText::RequestOf(TObject* dialog) const {
+  TFindRequest request;
+  const auto* find = dynamic_cast<TFindDialog*>(dialog);
+  if (find == nullptr) return request;
+  request.FindText = find->FindText;
+  request.Down = (find->Options & frDown) != 0;
+  request.WholeWord = (find->Options & frWholeWord) != 0;
+  request.MatchCase = (find->Options & frMatchCase) != 0;
+  request.ReplaceAll = (find->Options & frReplaceAll) != 0;
+  if (const auto* replace = dynamic_cast<TReplaceDialog*>(dialog)) request.ReplaceText = replace->ReplaceText;
+  return request;
+}
+
+void TWPCustomRichText::FindDialogFind(TObject* Sender) {
+  if (dynamic_cast<TFindDialog*>(Sender) == nullptr) return;
+  FindCommands_->Find(RequestOf(Sender));
+  FlushPendingMessages();
+}
+
+void TWPCustomRichText::ReplaceDialogReplace(TObject* Sender) {
+  if (dynamic_cast<TReplaceDialog*>(Sender) == nullptr) return;
+  FindCommands_->Replace(RequestOf(Sender));
+  FlushPendingMessages();
+}
+
+bool TWPCustomRichText::ExecuteFontDialog() {
+  if (!Changing()) return false;
+  TFontDialog dialog(nullptr);
+  dialog.Font.Assign(GetCursorFont());
+  const bool chosen = dialog.Execute();
+  if (chosen) SetSelectionFont(dialog.Font);
+  return chosen;
+}
+
+void TWPCustomRichText::SetPageLayout(int Width, int Height, int Left, int Right, int Top, int Bottom) {
+  if (!Changing()) return;
+  TWPRTFTextInput& doc = Document();
+  {
+    const TScopedValue<bool> held(doc.PaintLock, true);
+    doc.SetPageLayout(Left, Right, Top, Bottom, Width, Height);
+  }
+  for (TWPBasicRulerType* ruler : {WPRuler(), WPVertRuler()})
+    if (ruler != nullptr) ruler->Invalidate();
+  Reformat();
+  Invalidate();
+  ShowCursor();
+  Change();
+}

@@ -1,0 +1,215 @@
+// The rich-text component on a shown form: it becomes the current editor when focused, drives the
+// shared find and replace dialogs and the system's file dialogs, and leaves nothing pointing at it
+// when it goes away.
+#include "richtext/editor/win/wp_rich_text.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "richtext/editor/win/wp_shared_find_dialogs.h"
+#include "richtext/formats/format_classes.h"
+#include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/win/dialog_driver.h"
+#include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
+#include "win/find_dialog.h"
+#include "win/form.h"
+#include "win/message_box.h"
+
+namespace {
+
+using wintest::PressButton;
+using wintest::SetControlText;
+using wintest::TDialogDriver;
+
+// Two components side by side on a shown form, as a program with two documents has them.
+class RichTextTest : public ::testing::Test {
+ protected:
+  RichTextTest() {
+    RegisterFormatClasses();
+    Form.SetBounds(40, 40, 660, 320);
+    for (int i = 0; i < 2; ++i) {
+      auto* edit = new TWPRichText(&Form);
+      edit->SetParent(&Form);
+      edit->SetBounds(10 + i * 320, 10, 300, 260);
+      edit->Document().DefaultFont().SetName(TEditorForm::kFont);
+      Edits[i] = edit;
+    }
+    Form.Show();
+    wintest::Pump();
+  }
+  ~RichTextTest() override {
+    if (TFindDialog* find = TWPSharedFindDialogs::Instance().FindDialogIfMade()) find->CloseDialog();
+    if (TReplaceDialog* replace = TWPSharedFindDialogs::Instance().ReplaceDialogIfMade())
+      replace->CloseDialog();
+  }
+
+  void Load(TWPRichText& edit, std::string_view notation) {
+    edit.Document().Clear();
+    BuildDocument(edit.Document(), notation);
+    edit.Document().FormatAll();
+    edit.Reformat();
+    wintest::Pump();
+  }
+  static std::string Text(TWPRichText& edit) {
+    edit.SelectAll();
+    std::string text = edit.GetSelText();
+    edit.HideSelection();
+    return text;
+  }
+  // Answers every message box and keeps its text.
+  TMessageBoxOverride Boxes{[this](HWND, const std::string& text, const std::string&, unsigned) {
+    Messages.push_back(text);
+    return BoxAnswer;
+  }};
+
+  wintest::TWatchdog Watchdog;
+  TForm Form{nullptr};
+  TWPRichText* Edits[2] = {};
+  std::vector<std::string> Messages;
+  int BoxAnswer = IDOK;
+};
+
+TEST_F(RichTextTest, TheFocusedComponentIsCurrentAndTakesTheSharedDialogsOver) {
+  Edits[0]->SetFocus();
+  wintest::Pump();
+  EXPECT_EQ(TWPCustomRichText::CurrentEditor(), Edits[0]);
+  Edits[0]->ShowFindDialog();
+  EXPECT_EQ(TWPSharedFindDialogs::Instance().Target(), Edits[0]);
+
+  Edits[1]->SetFocus();
+  wintest::Pump();
+  EXPECT_EQ(TWPCustomRichText::CurrentEditor(), Edits[1]);
+  EXPECT_EQ(TWPSharedFindDialogs::Instance().Target(), Edits[1]);
+
+  // The dialog is still open when its component goes: nothing is left pointing at it, and a press
+  // of the dialog's button reaches nobody.
+  delete Edits[1];
+  Edits[1] = nullptr;
+  EXPECT_EQ(TWPCustomRichText::CurrentEditor(), nullptr);
+  EXPECT_EQ(TWPSharedFindDialogs::Instance().Target(), nullptr);
+  HWND box = TWPSharedFindDialogs::Instance().FindDialog().Handle();
+  ASSERT_NE(box, nullptr);
+  SetControlText(box, edt1, "text");
+  PressButton(box, IDOK);
+  wintest::Pump();
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(RichTextTest, FindAndReplaceRunThroughTheRealDialogs) {
+  TWPRichText& edit = *Edits[0];
+  Load(edit, "the cat and the dog/one more cat");
+  edit.SetFocus();
+  wintest::Pump();
+  edit.ShowFindDialog();
+  HWND find = TWPSharedFindDialogs::Instance().FindDialog().Handle();
+  ASSERT_NE(find, nullptr);
+  SetControlText(find, edt1, "cat");
+  PressButton(find, IDOK);
+  wintest::Pump();
+  EXPECT_EQ(edit.GetSelStart(), 4);
+  EXPECT_EQ(edit.GetSelText(), "cat");
+  PressButton(find, IDOK);
+  wintest::Pump();
+  EXPECT_EQ(edit.GetSelStart(), 29);
+  PressButton(find, IDOK);
+  wintest::Pump();
+  EXPECT_EQ(Messages, std::vector<std::string>{"Text not found"});
+  SaveWindowShot(Form.Handle(), "rich_text_found");
+
+  // Replace asks for the replace dialog; the find dialog closes.
+  edit.HideSelection();
+  edit.SetCaretPosition(0);
+  edit.ShowReplaceDialog();
+  wintest::Pump();
+  EXPECT_FALSE(IsWindow(find));
+  HWND replace = TWPSharedFindDialogs::Instance().ReplaceDialog().Handle();
+  ASSERT_NE(replace, nullptr);
+  SetControlText(replace, edt1, "cat");
+  SetControlText(replace, edt2, "bird");
+  PressButton(replace, psh1);  // replace: nothing selected yet, so it finds
+  wintest::Pump();
+  EXPECT_EQ(edit.GetSelText(), "cat");
+  EXPECT_FALSE(edit.Modified);
+  PressButton(replace, psh1);  // replaces the match and finds the next
+  wintest::Pump();
+  EXPECT_EQ(edit.GetSelStart(), 30);
+  EXPECT_TRUE(edit.Modified);
+  Messages.clear();
+  edit.HideSelection();
+  edit.SetCaretPosition(0);
+  SetControlText(replace, edt2, "fox");
+  PressButton(replace, psh2);  // replace all from the caret on
+  wintest::Pump();
+  EXPECT_EQ(Messages, std::vector<std::string>{"1 replacement made."});
+  EXPECT_EQ(Text(edit), "the bird and the dog\rone more fox");
+  SaveWindowShot(Form.Handle(), "rich_text_replaced");
+  edit.Undo();
+  EXPECT_EQ(Text(edit), "the bird and the dog\rone more cat");
+}
+
+// The file name field: a combo box in newer dialogs, an edit in older ones.
+void TypeFileName(HWND dialog, const std::string& text) {
+  SetControlText(dialog, GetDlgItem(dialog, cmb13) ? cmb13 : edt1, text);
+}
+
+TEST_F(RichTextTest, OpenAndSaveRunThroughTheRealFileDialogs) {
+  TTempFolder folder;
+  std::ofstream(folder.File("letter.txt")) << "Dear reader";
+  TWPRichText& edit = *Edits[0];
+  edit.InitialDir = folder.Path();
+  Load(edit, "typed text");
+  edit.Modified = true;
+
+  // Open asks about the modified text first; No lets it go.
+  BoxAnswer = IDNO;
+  {
+    TDialogDriver driver([](HWND box) {
+      TypeFileName(box, "letter.txt");
+      PressButton(box, IDOK);
+    });
+    edit.Open();
+    EXPECT_TRUE(driver.Ran());
+  }
+  EXPECT_EQ(edit.GetLastIOResult(), 0);
+  EXPECT_EQ(Messages, std::vector<std::string>{"Save changed text?"});
+  EXPECT_EQ(Text(edit), "Dear reader");
+  EXPECT_EQ(edit.GetLastFilename(), folder.File("letter.txt"));
+  EXPECT_FALSE(edit.Modified);
+
+  // Save As with the HTML filter (the one the save format starts it with) adds its extension and
+  // writes HTML.
+  edit.Document().TextSaveFormat = "HTML";
+  std::string written;
+  {
+    TDialogDriver driver([](HWND box) {
+      TypeFileName(box, "page");
+      PressButton(box, IDOK);
+    });
+    edit.SaveAs(written);
+    EXPECT_TRUE(driver.Ran());
+  }
+  EXPECT_EQ(edit.GetLastIOResult(), 0);
+  EXPECT_EQ(written, folder.File("page.HTM"));
+  std::ifstream file(written);
+  std::stringstream content;
+  content << file.rdbuf();
+  EXPECT_NE(content.str().find("<HTML>"), std::string::npos) << content.str();
+
+  // Cancelling the dialog is status 1 and writes nothing.
+  {
+    TDialogDriver driver([](HWND box) { PressButton(box, IDCANCEL); });
+    edit.SaveAs(written);
+  }
+  EXPECT_EQ(edit.GetLastIOResult(), 1);
+  EXPECT_EQ(written, "");
+}
+
+}  // namespace
