@@ -418,6 +418,10 @@ int TWPRtfReader::BeginDestination(int action, int value) {
     case dInfo:
       Destination_ = dsInfo;
       break;
+    case dCellName:
+    case dCellComment:
+      Destination_ = !InTable_ ? dsSkip : action == dCellName ? dsCellName : dsCellComment;
+      break;
     case dPicture:
       StartPicture();
       break;
@@ -435,7 +439,7 @@ int TWPRtfReader::BeginDestination(int action, int value) {
         Destination_ = dsSkip;
       break;
     default:
-      // Background pictures, the style sheet, cell names and document strings the document has no
+      // Background pictures, the style sheet and document strings the document has no
       // place for are skipped whole.
       Destination_ = dsSkip;
   }
@@ -515,6 +519,10 @@ int TWPRtfReader::DoSpecialChar(int c) {
       break;
     case dsTableName:
       if (TableName_.size() < kMaxFontName) TableName_ += static_cast<char>(c);
+      break;
+    case dsCellName:
+    case dsCellComment:
+      CellTextChar(c);
       break;
     default:
       break;

@@ -198,6 +198,8 @@ class TWPRtfReader : public TWPTextReader {
   void AddTab(int position);
   void CloseKeepChain();
   void EndCell();
+  // A character of the cell's name or comment.
+  void CellTextChar(int c);
   const TCellDef& CurrentCell() const;
   // The cell's width in 255ths of the row, from the left position reached so far.
   int CellWidth(const TCellDef& def) const;

@@ -6,6 +6,7 @@
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
+#include "richtext/model/wprtf_text_io.h"
 
 using namespace rtf;
 
@@ -391,6 +392,12 @@ bool TWPRtfReader::DoPageProperty(int action, int value) {
       break;
     case pLandscape:
       Page_.Landscape = true;
+      break;
+    case pPrintHeadFoot:
+      if (Header->LoadOptions & loPrintHeaderFooterParameter)
+        if (auto* io = dynamic_cast<TWPRTFTextIo*>(RtfText))
+          io->PrintHeaderFooter =
+              static_cast<TWPPrintHeaderFooter>(std::clamp(value, 0, int{wprOnlyOnFirstPage}));
       break;
     default:
       return false;

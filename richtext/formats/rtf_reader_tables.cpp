@@ -13,7 +13,10 @@ namespace {
 
 constexpr int kUnknownCellWidth = 10;  // a cell whose width cannot be worked out
 
-// A table definition as the document's list keeps it: three numbers behind the name.
+constexpr std::size_t kMaxCellText = 255;
+
+// A table definition as the document's list keeps it: three numbers behind the name (right indent,
+// left indent, cell gap).
 struct TTableDefData {
   std::int32_t Values[3];
 };
@@ -21,12 +24,14 @@ struct TTableDefData {
 }  // namespace
 
 void TWPRtfReader::UpdateTableDef() {
-  const TTableDefData data{{Page_.Width - Page_.Left - Page_.Right - RowRight_, RowLeft_, RowGap_}};
+  const TTableDefData data{
+      {Page_.Width - Page_.Left - Page_.Right - RowRight_, std::max(0, RowLeft_), RowGap_}};
   RtfText->TableDefs.UpdateItem(&TableName_, AsBytes(data), TableKey_);
 }
 
 void TWPRtfReader::AddTableDefinition() {
-  const TTableDefData data{{TableDefLeft_, 0, TableDefRight_}};
+  // The order the writer reads them in: right indent, left indent, gap.
+  const TTableDefData data{{TableDefRight_, TableDefLeft_, 0}};
   TableKey_ = RtfText->TableDefs.AddNamed(TableName_, AsBytes(data));
   TableDefined_ = true;
 }
@@ -62,7 +67,9 @@ bool TWPRtfReader::DoTableProperty(int action, int value) {
       if (RowOpen_) UpdateTableDef();
       break;
     case pRowLeft:
-      RowLeft_ = std::max(0, value);
+      // Cells are measured from the row's true left edge (other programs move a row left by its gap);
+      // the table keeps no negative offset.
+      RowLeft_ = value;
       break;
     case pCellX:
       if (RowOpen_ && CellCount_ < kMaxCells) {
@@ -94,6 +101,9 @@ bool TWPRtfReader::DoTableProperty(int action, int value) {
     case pRow:
       EndRow();
       break;
+    case pCellFrame:
+      if (InTable_) GetTableObject(CurPar)->CellValue = value;
+      break;
     default:
       return false;
   }
@@ -108,7 +118,8 @@ int TWPRtfReader::CellWidth(const TCellDef& def) const {
   if (def.Right <= 0) return kUnknownCellWidth;
   const std::int64_t divisor = std::int64_t{RowRight_} - RowLeft_;
   if (divisor <= 0) return kUnknownCellWidth;
-  const std::int64_t right = (std::int64_t{kRowShares} * (def.Right - RowLeft_) + divisor / 2) / divisor;
+  const std::int64_t right =
+      (std::int64_t{kRowShares} * (std::int64_t{def.Right} - RowLeft_) + divisor / 2) / divisor;
   return static_cast<int>(std::clamp<std::int64_t>(right - CellLeft_, 1, kRowShares));
 }
 
@@ -133,6 +144,7 @@ void TWPRtfReader::EndCell() {
   // The cell keeps its place in the row, so the row's shape survives the next save.
   TParObjectTable* cell = GetTableObject(&par);
   cell->CellLeft = static_cast<std::uint8_t>(CellLeft_);
+  cell->TableKey = TableKey_;
   cell->Width = static_cast<std::uint8_t>(std::min(width, kRowShares - CellLeft_));
   CellLeft_ = std::min(kRowShares, CellLeft_ + width);
   par.RightIndent = std::max<std::int16_t>(par.RightIndent, 0);
@@ -204,6 +216,12 @@ void TWPRtfReader::EndParagraph(bool cellEnd) {
   par->Border = InTable_ && CellCount_ > 0 ? CurrentCell().Border : ParTemplate.Border;
   TabReset_ = false;
   NewBorder_ = true;
+}
+
+void TWPRtfReader::CellTextChar(int c) {
+  TParObjectTable* cell = GetTableObject(CurPar);
+  std::string& text = Destination_ == dsCellName ? cell->CellName : cell->CellComment;
+  if (text.size() < kMaxCellText) text += static_cast<char>(c);
 }
 
 void TWPRtfReader::PageBreak() {

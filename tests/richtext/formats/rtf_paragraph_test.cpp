@@ -139,7 +139,7 @@ TEST(RtfParagraphs, OnlyNumberedParagraphsCarryACount) {
       {"{\\rtf1 {\\pn\\pndec}a\\par\\pard b}", "<num=1>a/b"},
       {"{\\rtf1 {\\pn\\pndec}a\\par b\\par\\pard c\\par d}", "<num=1>a/<num=1,ctr=1>b/c/d"},
       {"{\\rtf1 {\\pn\\pndec}a\\par\\pard\\trowd\\cellx1000\\cellx2000\\intbl b\\cell c\\cell\\row}",
-       "<num=1>a/<cell,next,w=128,l=0>b/<cell,prev,w=127,l=128>c/"},
+       "<num=1>a/<cell,next,w=128,l=0,key=1>b/<cell,prev,w=127,l=128,key=1>c/"},
       {"{\\rtf1 {\\pn\\pndec}a\\par\\pard\\par {\\pn\\pndec}b}", "<num=1>a//<num=1>b"},
   });
 }
@@ -148,16 +148,20 @@ TEST(RtfTables, RowsOfCells) {
   ExpectDocuments({
       {"{\\rtf1 \\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row\\pard "
        "after}",
-       "<cell,next,w=85,l=0>a/<cell,prev,next,w=85,l=85>b/<cell,prev,w=85,l=170>c/after"},
+       "<cell,next,w=85,l=0,key=1>a/<cell,prev,next,w=85,l=85,key=1>b/<cell,prev,w=85,l=170,key=1>c/after"},
       // \par inside a row is a line break inside the cell.
-      {"{\\rtf1 \\trowd\\cellx2000\\pard\\intbl a\\par b\\cell\\row\\pard c}", "<cell,w=255,l=0>a\nb/c"},
+      {"{\\rtf1 \\trowd\\cellx2000\\pard\\intbl a\\par b\\cell\\row\\pard c}",
+       "<cell,w=255,l=0,key=1>a\nb/c"},
       // \clmrg merges the next cell into the one before: both texts share one paragraph.
       {"{\\rtf1 \\trowd\\cellx2000\\clmrg\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\pard c}",
-       "<cell,w=255,l=0>ab/c"},
+       "<cell,w=255,l=0,key=1>ab/c"},
       // Cells keep their shares of the row from the row's left edge; a merged cell spans both.
       {"{\\rtf1 \\trowd\\trleft1000\\cellx2000\\clmrg\\cellx3000\\cellx5000\\pard\\intbl a\\cell a2\\cell "
        "b\\cell\\row\\pard c}",
-       "<cell,next,w=128,l=0>aa2/<cell,prev,w=127,l=128>b/c"},
+       "<cell,next,w=128,l=0,key=1>aa2/<cell,prev,w=127,l=128,key=1>b/c"},
+      // A row that begins left of the margin (by its gap, as other programs write it) too.
+      {"{\\rtf1 \\trowd\\trgaph108\\trleft-1000\\cellx1000\\cellx3000\\pard\\intbl a\\cell b\\cell\\row}",
+       "<cell,next,w=128,l=0,key=1>a/<cell,prev,w=127,l=128,key=1>b/"},
   });
 }
 

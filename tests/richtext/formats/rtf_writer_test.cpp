@@ -2,8 +2,12 @@
 // round trips through the RTF reader that give the same document.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <regex>
+#include <span>
 
+#include "richtext/model/par_object_table.h"
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wp_object.h"
 #include "tests/richtext/formats/rtf_writer_fixture.h"
@@ -105,14 +109,68 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
 
 TEST(RtfWriterRoundTrip, Tables) {
   ExpectRoundTrips({
-      {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/after", nullptr, {}},
+      // A table without a definition gets one as it is read back.
+      {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/after",
+       "<cell,next,w=128,l=0,key=1>a/<cell,prev,w=127,l=128,key=1>b/after",
+       {}},
       {"<cell,next,w=85,l=0>a/<cell,prev,next,w=85,l=85>b/<cell,prev,w=85,l=170>c/"
        "<cell,next,w=85,l=0>d/<cell,prev,next,w=85,l=85>e/<cell,prev,w=85,l=170>f/g",
-       nullptr,
+       "<cell,next,w=85,l=0,key=1>a/<cell,prev,next,w=85,l=85,key=1>b/<cell,prev,w=85,l=170,key=1>c/"
+       "<cell,next,w=85,l=0,key=1>d/<cell,prev,next,w=85,l=85,key=1>e/<cell,prev,w=85,l=170,key=1>f/g",
        {}},
       // A one-column table keeps its rows: each cell ends a row of its own.
-      {"before/<cell,w=255,l=0>a/<cell,w=255,l=0>b/x", nullptr, {}},
+      {"before/<cell,w=255,l=0>a/<cell,w=255,l=0>b/x",
+       "before/<cell,w=255,l=0,key=1>a/<cell,w=255,l=0,key=1>b/x",
+       {}},
   });
+}
+
+// The row words of a file in order: gaps, left offsets and cell edges.
+std::string RowWords(const std::string& rtf) {
+  static const std::regex kWord(R"(\\(trgaph|trleft|cellx)(\d+))");
+  std::string words;
+  for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), kWord); it != std::sregex_iterator(); ++it)
+    words += (*it)[1].str() + (*it)[2].str() + " ";
+  return words;
+}
+
+// What the document keeps of each cell beyond its text: the table's definition, name and comment.
+std::string CellData(const TWPRTFText& doc) {
+  std::string out;
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    const TParObjectTable* cell = FindTableObject(par);
+    if (cell == nullptr) continue;
+    std::string table;
+    std::array<std::int32_t, 3> values{};
+    if (!doc.TableDefs.GetItem(
+            table, std::span(reinterpret_cast<std::uint8_t*>(values.data()), sizeof values), cell->TableKey))
+      table = "?";
+    out += "[" + table + " r" + std::to_string(values[0]) + " l" + std::to_string(values[1]) + " g" +
+           std::to_string(values[2]) + " " + cell->CellName + "|" + cell->CellComment + "|" +
+           std::to_string(cell->CellValue) + "]";
+  }
+  return out;
+}
+
+// A file's tables come back as they were: offsets, gaps, keys, names, comments and frame values.
+TEST(RtfWriterRoundTrip, TablesReadFromAFile) {
+  const std::string rtf =
+      "{\\rtf1\\paperw12240\\margl1800\\margr1800{\\*\\wptable\\tblleft500 Prices}"
+      "\\trowd\\trgaph108\\trleft500\\cellx1520\\cellx3050\\pard\\intbl a{\\*\\wpcellname{A1}}"
+      "{\\*\\wpcellcom{=B1*2}}\\wpcellfrm3\\cell b\\cell\\row"
+      "\\trowd\\trgaph108\\trleft500\\cellx1520\\cellx3050\\pard\\intbl c\\cell d\\cell\\row"
+      "\\pard mid\\par\\trowd\\trgaph50\\trleft0\\cellx4320\\pard\\intbl e\\cell\\row\\pard end}";
+  const TRtfRead first = ReadRtf(rtf);
+  EXPECT_EQ(CellData(*first.Doc),
+            "[Prices r5590 l500 g108 A1|=B1*2|3][Prices r5590 l500 g108 ||0][Prices r5590 l500 g108 ||0]"
+            "[Prices r5590 l500 g108 ||0][ r4320 l0 g50 ||0]");
+  const std::string written = WriteRtf(*first.Doc);
+  // A row like the one before it is not defined again.
+  EXPECT_EQ(RowWords(written), "trgaph108 trleft500 cellx1520 cellx3050 trgaph50 trleft0 cellx4320 ")
+      << written;
+  const TRtfRead again = ReadRtf(written);
+  EXPECT_EQ(again.Text(), first.Text());
+  EXPECT_EQ(CellData(*again.Doc), CellData(*first.Doc));
 }
 
 TEST(RtfWriterRoundTrip, BookmarksInsertPointsAndFields) {
@@ -138,6 +196,21 @@ TEST(RtfWriterRoundTrip, Footnotes) {
     const TFootnoteRec& note = *read.Doc->Footnotes().front();
     EXPECT_EQ(std::tuple(note.Mark, note.Number, note.Text),
               std::tuple('*', number, std::string("a {note} \\ here")));
+  }
+}
+
+// The print mode of headers and footers comes back when the load asks for it, and only then.
+TEST(RtfWriterRoundTrip, HeaderAndFooterPrintMode) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "a");
+  doc.PrintHeaderFooter = wprNotOnFirstPage;
+  const std::string rtf = WriteRtf(doc);
+  for (const TLoadOptions options : {TLoadOptions{0}, TLoadOptions{loPrintHeaderFooterParameter}}) {
+    TWPRTFTextIo back;
+    back.Header.LoadOptions = options;
+    TWPRtfReader reader;
+    EXPECT_EQ(ReadDocument(back, reader, rtf), kReadDone);
+    EXPECT_EQ(back.PrintHeaderFooter, options != 0 ? wprNotOnFirstPage : wprOnAllPages) << options;
   }
 }
 
