@@ -1,6 +1,35 @@
 #include "base/file_name.h"
 
+#include <algorithm>
+#include <array>
+
+#include "base/ansi_string.h"
+
 namespace {
+
+// Names the system opens as devices in any folder, whatever extension follows them.
+constexpr std::array<std::string_view, 6> kDeviceNames = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+// "COM" and "LPT" with one digit, superscript digits (code page 1252) included.
+constexpr std::string_view kPortDigits = "0123456789\xB9\xB2\xB3";
+
+bool IsDeviceName(std::string_view part) {
+  part = part.substr(0, part.find_first_of(".:"));
+  while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+  if (std::any_of(kDeviceNames.begin(), kDeviceNames.end(),
+                  [part](std::string_view d) { return SameText(part, d); }))
+    return true;
+  return part.size() == 4 && (SameText(part.substr(0, 3), "COM") || SameText(part.substr(0, 3), "LPT")) &&
+         kPortDigits.find(part[3]) != std::string_view::npos;
+}
+
+bool IsUrl(std::string_view name) {
+  // One letter before ":" is a drive.
+  const std::size_t colon = name.find(':');
+  if (colon == std::string_view::npos || colon < 2) return false;
+  return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-' || c == '.';
+  });
+}
 
 // Index just past the last folder separator or drive colon: where the file name begins.
 std::size_t NameStart(std::string_view fileName) {
@@ -59,4 +88,19 @@ std::string CombinePath(std::string_view dir, std::string_view name) {
   if (dir.empty()) return std::string(name);
   while (!name.empty() && IsPathDelimiter(name.front())) name.remove_prefix(1);
   return IncludeTrailingPathDelimiter(dir) + std::string(name);
+}
+
+bool IsNetworkOrDevicePath(std::string_view name) {
+  while (!name.empty() && static_cast<unsigned char>(name.front()) <= ' ') name.remove_prefix(1);
+  if (name.size() >= 2 && IsPathDelimiter(name[0]) && IsPathDelimiter(name[1])) return true;
+  if (name.size() >= 4 && IsPathDelimiter(name[0]) && name[1] == '?' && name[2] == '?' &&
+      IsPathDelimiter(name[3]))
+    return true;
+  if (IsUrl(name)) return true;
+  for (std::size_t start = 0; start <= name.size();) {
+    const std::size_t end = std::min(name.size(), name.find_first_of("\\/", start));
+    if (IsDeviceName(name.substr(start, end - start))) return true;
+    start = end + 1;
+  }
+  return false;
 }

@@ -27,3 +27,10 @@ std::string IncludeTrailingPathDelimiter(std::string_view path);
 std::string ExcludeTrailingPathDelimiter(std::string_view path);
 // `dir` and `name` joined with exactly one separator.
 std::string CombinePath(std::string_view dir, std::string_view name);
+// True for a name the system would open as something other than a file on a local disk: two leading
+// separators of either kind (a UNC or device path: "\\host\share", "//host", "/\host",
+// "\\?\UNC\...", "\\.\pipe\..."), an NT name ("\??\..."), a URL (a scheme of two letters or more
+// before a colon: "http:", "file:"), or a reserved device name ("CON", "NUL", "COM1", "LPT1"...)
+// as any part of the path, with or without an extension. Names a document holds are checked with
+// this before any file-system call sees them.
+bool IsNetworkOrDevicePath(std::string_view name);

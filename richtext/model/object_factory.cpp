@@ -54,7 +54,7 @@ std::unique_ptr<TWPObject> CreateObjectForExtension(std::string_view extension) 
 
 std::unique_ptr<TWPObject> CreateObjectFromFile(const std::string& fileName, bool linkOnly,
                                                 TObjectFileKind kind) {
-  if (IsNetworkPath(fileName)) return nullptr;
+  if (IsNetworkOrDevicePath(fileName)) return nullptr;
   const std::string className = FindObjectClassForExtension(ExtractFileExt(fileName));
   const TClassInfo* info = className.empty() ? nullptr : TClassRegistry::Global().Find(className);
   if (info == nullptr || !info->InheritsFrom<TWPObject>()) return nullptr;
@@ -85,12 +85,6 @@ std::unique_ptr<TWPObject> CreateObjectFromStream(TWPRTFText* document, TStream&
   } catch (const std::exception&) {
     return nullptr;
   }
-}
-
-bool IsNetworkPath(std::string_view path) {
-  if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) return true;
-  const std::size_t scheme = path.find("://");
-  return scheme != std::string_view::npos && scheme > 1;
 }
 
 std::string MakeRelativeFileName(std::string_view baseDirectory, std::string_view fileName) {

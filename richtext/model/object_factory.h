@@ -42,8 +42,6 @@ struct TStreamObjectFacts {
 std::unique_ptr<TWPObject> CreateObjectFromStream(TWPRTFText* document, TStream& stream,
                                                   TStreamObjectFacts& facts);
 
-// True for a UNC path ("\\server\share", "//server/share") or a URL ("scheme://...").
-bool IsNetworkPath(std::string_view path);
 // The file name relative to the base directory when it lies in it (the base must end at a path
 // separator of the name), else the bare file name; unchanged for an empty base.
 std::string MakeRelativeFileName(std::string_view baseDirectory, std::string_view fileName);

@@ -50,4 +50,50 @@ TEST(FileName, Delimiters) {
   EXPECT_EQ(CombinePath("", "a.txt"), "a.txt");
 }
 
+// The names a document may hold that must never reach the file system: every form of network or
+// device path the system knows, against local names that look alike.
+TEST(FileName, NetworkAndDevicePaths) {
+  struct TRow {
+    const char* Name;
+    bool Refused;
+  };
+  constexpr TRow rows[] = {
+      {"\\\\host\\share\\x.bmp", true},
+      {"//host/share/x.bmp", true},
+      {"/\\host\\share\\x.bmp", true},
+      {"\\/host/share/x.bmp", true},
+      {"  \\\\host\\share\\x.bmp", true},
+      {"\\\\?\\UNC\\host\\share\\x.bmp", true},
+      {"\\\\?\\C:\\x.bmp", true},
+      {"\\\\.\\pipe\\x", true},
+      {"//./PhysicalDrive0", true},
+      {"\\??\\UNC\\host\\share\\x.bmp", true},
+      {"/?"
+       "?/C:/x.bmp",
+       true},  // split so that no trigraph forms
+      {"http://host/x.bmp", true},
+      {"file:x.bmp", true},
+      {"FILE:///C:/x.bmp", true},
+      {"con", true},
+      {"C:\\pictures\\NUL.bmp", true},
+      {"aux .png", true},
+      {"com1.jpg", true},
+      {"lpt9", true},
+      {"COM\xB9.bmp", true},
+      {"conout$", true},
+      {"pics/prn/x.bmp", true},
+      {"C:\\pictures\\x.bmp", false},
+      {"C:x.bmp", false},
+      {"\\pictures\\x.bmp", false},
+      {"/pictures/x.bmp", false},
+      {"pictures\\x.bmp", false},
+      {"console.bmp", false},
+      {"com10.bmp", false},
+      {"nullify/lpt.bmp", false},
+      {"x.bmp", false},
+      {"", false},
+  };
+  for (const TRow& row : rows) EXPECT_EQ(IsNetworkOrDevicePath(row.Name), row.Refused) << row.Name;
+}
+
 }  // namespace

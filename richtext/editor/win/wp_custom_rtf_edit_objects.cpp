@@ -47,7 +47,7 @@ bool IsAbsoluteFileName(std::string_view name) {
 // in the given folder, never in the current folder; network names and names leaving the folder
 // nowhere. Empty when the file is not to be opened.
 std::string LinkedFileName(const std::string& folder, const std::string& name) {
-  if (name.empty() || IsNetworkPath(name) || ClimbsOutOfFolder(name)) return {};
+  if (name.empty() || IsNetworkOrDevicePath(name) || ClimbsOutOfFolder(name)) return {};
   if (IsAbsoluteFileName(name)) return name;
   if (folder.empty()) return {};
   return CombinePath(folder, name);

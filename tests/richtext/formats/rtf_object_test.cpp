@@ -117,6 +117,9 @@ TEST_F(RtfObjects, LinkedFilesMakeOnlyPicturesFromTheDocumentsFolder) {
       // field whose file gives nothing keeps its result.
       {"{\\rtf1 a{\\*\\picfile note.txt}b}", "ab"},
       {"{\\rtf1 a{\\*\\picfile \\\\\\\\server\\\\share\\\\pic.lpic}b}", "ab"},
+      {"{\\rtf1 a{\\*\\picfile /\\\\server\\\\share\\\\pic.lpic}b}", "ab"},
+      {"{\\rtf1 a{\\*\\picfile \\\\\\\\?\\\\UNC\\\\server\\\\share\\\\pic.lpic}b}", "ab"},
+      {"{\\rtf1 a{\\*\\picfile nul.lpic}b}", "ab"},
       {"{\\rtf1 a{\\field{\\*\\fldinst INCLUDEPICTURE \"http://host/pic.lpic\"}{\\fldrslt old}}b}", "aoldb"},
       {"{\\rtf1 a{\\*\\picfile missing.lpic}b}", "ab"},
       {"{\\rtf1 a{\\*\\picfile bad.lpic}b}", "ab"},
