@@ -1,14 +1,14 @@
 #include "richtext/editor/win/wp_rich_text.h"
 
 #include "richtext/editor/text_finder.h"
+#include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
 #include "richtext/editor/win/wp_custom_tool_ctrl.h"
 #include "richtext/editor/win/wp_file_dialogs.h"
 #include "richtext/editor/win/wp_rich_text_file_target.h"
 #include "richtext/editor/win/wp_rich_text_find_target.h"
+#include "richtext/editor/win/wp_rich_text_mode_host.h"
 #include "richtext/editor/win/wp_shared_find_dialogs.h"
-#include "richtext/model/par_object_table.h"
-#include "richtext/model/paragraph.h"
 #include "win/custom_action_list.h"
 
 namespace {
@@ -16,10 +16,12 @@ namespace {
 TWPCustomRichText* Current = nullptr;
 
 // Buttons of the view group that show the automatic zoom.
-constexpr int kViewGroup = 1280;
 constexpr int kFitWidthButton = 3;
 constexpr int kFitPageButton = 4;
 // The document's change bits.
+constexpr int kChangedAttributes = 1;
+constexpr int kChangedParagraph = 2;
+constexpr int kChangedEditState = 4;
 constexpr int kChangedRulerOffset = 8;
 
 }  // namespace
@@ -30,6 +32,8 @@ TWPCustomRichText* TWPCustomRichText::CurrentEditor() {
 
 TWPCustomRichText::TWPCustomRichText(TComponent* owner)
     : TWPCustomRtfEdit(owner),
+      ModeHost_(std::make_unique<TWPRichTextModeHost>(*this)),
+      ModeControl_(std::make_unique<TWPSetModeControl>(*ModeHost_, Document())),
       Finder_(std::make_unique<TWPTextFinder>()),
       FileTarget_(std::make_unique<TWPRichTextFileTarget>(*this)),
       FileDialogs_(std::make_unique<TWPFileDialogs>(*this)),
@@ -42,6 +46,7 @@ TWPCustomRichText::TWPCustomRichText(TComponent* owner)
 
 TWPCustomRichText::~TWPCustomRichText() {
   Destroying_ = true;
+  ModeControl_->Detach();
   if (Current == this) Current = nullptr;
   if (TWPSharedFindDialogs* dialogs = TWPSharedFindDialogs::Existing()) dialogs->Unroute(this);
   DetachTools();
@@ -49,7 +54,7 @@ TWPCustomRichText::~TWPCustomRichText() {
 
 void TWPCustomRichText::DetachTools() {
   for (TWPBasicRulerType* ruler : {Ruler_, VertRuler_}) {
-    if (ruler == nullptr || ruler->Editor != this) continue;
+    if (ruler == nullptr || (ruler->Editor != this && ruler->Editor != nullptr)) continue;
     ruler->Header = nullptr;
     ruler->AttachEditor(nullptr);
   }
@@ -80,7 +85,8 @@ void TWPCustomRichText::SetWPRuler(TWPBasicRulerType* value) {
   Ruler_->Header = &Document().Header;
   Ruler_->Recalc();
   UpdateRulerOffset();
-  ShowRulerIndents();
+  ModeControl_->ForceRefresh();
+  ModeControl_->UpdateParagraphState();
 }
 
 void TWPCustomRichText::SetWPVertRuler(TWPBasicRulerType* value) {
@@ -133,13 +139,13 @@ void TWPCustomRichText::Activate() {
   if (Destroying_) return;
   TWPCustomRtfEdit::Activate();
   Current = this;
+  ModeControl_->ForceRefresh();
   TWPRTFTextInput& doc = Document();
   if (Ruler_ != nullptr && doc.Cursor.Par != nullptr) {
     Ruler_->AttachEditor(this);
     Ruler_->Header = &doc.Header;
     UpdateRulerOffset();
     Ruler_->SetResolution(doc.ScreenPixelsPerInch());
-    ShowRulerIndents();
     Ruler_->Invalidate();
   }
   if (VertRuler_ != nullptr) {
@@ -152,6 +158,9 @@ void TWPCustomRichText::Activate() {
     ToolBar_->DoRTFEditChanged(this);
     ToolBar_->SetColorTable(&doc.Header.ColorTable());
   }
+  ModeControl_->ForceRefresh();
+  ModeControl_->UpdateCharState();
+  ModeControl_->UpdateParagraphState();
   TWPSharedFindDialogs::Instance().RouteTo(this);
   if (doc.OnUNDOKindChanged) doc.OnUNDOKindChanged(this, GetUndoKind(doc));
 }
@@ -176,7 +185,7 @@ void TWPCustomRichText::Loaded() {
 
 // ---- Rulers ----
 
-void TWPCustomRichText::ShowRulerIndents() {
+void TWPCustomRichText::PlaceRulerText() {
   TWPRTFTextInput& doc = Document();
   TParagraph* par = doc.Cursor.Par;
   if (Ruler_ == nullptr || par == nullptr) return;
@@ -187,10 +196,6 @@ void TWPCustomRichText::ShowRulerIndents() {
   Ruler_->PageWidth = doc.LayoutToScreen(doc.TextWidth());
   Ruler_->TextLeft = doc.LayoutToScreen(left);
   Ruler_->TextWidth = doc.LayoutToScreen(width);
-  const bool inTable = (par->Flags & parInTable) != 0;
-  const TParObjectTable* cell = inTable ? GetTableObject(par) : nullptr;
-  Ruler_->ShowIndents(par->FirstIndent, par->LeftIndent, par->RightIndent,
-                      cell != nullptr ? cell->TableKey : 0);
 }
 
 void TWPCustomRichText::UpdateRulerOffset() {
@@ -215,15 +220,18 @@ void TWPCustomRichText::UpdateStatus(int Flags) {
   if (ToolBar_ != nullptr) {
     const auto show = [this](int number, bool down) {
       if (down) {
-        ToolBar_->SetButtonDown(0, kViewGroup, number);
+        ToolBar_->SetButtonDown(0, ToolGroup::ViewPrint, number);
       } else {
-        ToolBar_->SetButtonUp(0, kViewGroup, number);
+        ToolBar_->SetButtonUp(0, ToolGroup::ViewPrint, number);
       }
     };
     show(kFitWidthButton, AutoZoom() == wpAutoZoomWidth);
     show(kFitPageButton, AutoZoom() == wpAutoZoomFullPage);
   }
+  if (Flags & kChangedAttributes) ModeControl_->UpdateCharState();
+  if (Flags & kChangedParagraph) ModeControl_->UpdateParagraphState();
   if (Flags & kChangedRulerOffset) UpdateRulerOffset();
+  if (Flags & kChangedEditState) UpdateEditState();
   if (ActionList_ != nullptr) ActionList_->UpdateActions();
   UpdateVertRulerRange();
 }

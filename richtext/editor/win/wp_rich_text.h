@@ -7,6 +7,7 @@
 
 #include "richtext/editor/file_commands.h"
 #include "richtext/editor/find_replace_commands.h"
+#include "richtext/editor/set_mode_control.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 
 class TCustomActionList;
@@ -16,6 +17,9 @@ class TWPCustomToolCtrl;
 class TWPTextFinder;
 class TWPRichTextFileTarget;
 class TWPRichTextFindTarget;
+class TWPRichTextModeHost;
+
+using TWPNotifyAttrEvent = std::function<void(TObject* Sender, TWPSetModeControl* Attribute)>;
 
 // The rich-text component that forms place and programs use: the editor window control with a
 // finder, the file, find and font dialogs, and a tool bar and rulers kept in step with the caret.
@@ -58,6 +62,26 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   // ---- Events ----
   TNotifyEvent StartLexivet;
   TNotifyEvent OnChangeLastFilename;
+  // The caret's paragraph or character attributes changed (as the attribute facade reads them).
+  TWPNotifyAttrEvent OnParagraphAttrChange;
+  TWPNotifyAttrEvent OnCharacterAttrChange;
+
+  // ---- Formatting ----
+  // The attribute facade: the caret's attributes as properties, and their writers.
+  TWPSetModeControl& GetModeControl() { return *ModeControl_; }
+  // Each asks Changing first (see TWPSetModeControl).
+  void SetParAlignment(int Value) { ModeControl_->SetParAlignment(Value); }
+  void SetParIndents(int First, int Left, int Right) { ModeControl_->SetParIndents(First, Left, Right); }
+  void SetParColor(int Shading, int Color) { ModeControl_->SetParColor(Shading, Color); }
+  void SetOutline(int Kind, int Level) { ModeControl_->SetOutline(Kind, Level); }
+  void SetParBorderLines(int Kind, int Width, int Color, int Spacing) {
+    ModeControl_->SetParBorderLines(Kind, Width, Color, Spacing);
+  }
+  // Whether the text at the caret is hidden (the hidden button's state).
+  bool HiddenAtCaret = false;
+  bool IsDestroying() const { return Destroying_; }
+  // Tells the horizontal ruler where the page and the caret paragraph's text lie.
+  void PlaceRulerText();
 
   // ---- Files ----
   // The user picks a file to replace the text (asked first about a modified text).
@@ -122,13 +146,14 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   void ActivateIfFocused();
   // The tools forget this component.
   void DetachTools();
-  void ShowRulerIndents();
   void UpdateRulerOffset();
   void UpdateVertRulerRange();
   // The status of a file command, kept where the editor keeps it.
   void SetStatus(std::uint8_t status) { SetLastIOResult(status); }
   TFindRequest RequestOf(TObject* dialog) const;
 
+  std::unique_ptr<TWPRichTextModeHost> ModeHost_;
+  std::unique_ptr<TWPSetModeControl> ModeControl_;
   std::unique_ptr<TWPTextFinder> Finder_;
   std::unique_ptr<TWPRichTextFileTarget> FileTarget_;
   std::unique_ptr<TFileDialogProvider> FileDialogs_;

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "richtext/editor/win/wp_basic_ruler_type.h"
+#include "richtext/editor/win/wp_custom_attr_dlg.h"
+#include "richtext/editor/win/wp_custom_tool_ctrl.h"
 #include "richtext/editor/win/wp_shared_find_dialogs.h"
 #include "richtext/formats/format_classes.h"
 #include "tests/richtext/editor/win/editor_form.h"
@@ -153,6 +157,100 @@ TEST_F(RichTextTest, FindAndReplaceRunThroughTheRealDialogs) {
   SaveWindowShot(Form.Handle(), "rich_text_replaced");
   edit.Undo();
   EXPECT_EQ(Text(edit), "the bird and the dog\rone more cat");
+}
+
+// A tool bar that records what its editor tells it.
+class TRecordingToolBar : public TWPCustomToolCtrl {
+ public:
+  using TWPCustomToolCtrl::TWPCustomToolCtrl;
+  TWPCustomRtfEditClass* Bound = nullptr;
+  const TWPColorTable* Colors = nullptr;
+  std::vector<std::string> Down;
+
+  void DoRTFEditChanged(TWPCustomRtfEditClass* NewEditor) override {
+    Bound = NewEditor;
+    TWPCustomToolCtrl::DoRTFEditChanged(NewEditor);
+  }
+  void SetColorTable(const TWPColorTable* Table) override { Colors = Table; }
+  bool SetButtonDown(int, int Group, int Number) override {
+    const std::string name = std::to_string(Group) + "/" + std::to_string(Number);
+    if (std::find(Down.begin(), Down.end(), name) == Down.end()) Down.push_back(name);
+    return false;
+  }
+  bool SetButtonUp(int, int Group, int Number) override {
+    const std::string name = std::to_string(Group) + "/" + std::to_string(Number);
+    Down.erase(std::remove(Down.begin(), Down.end(), name), Down.end());
+    return false;
+  }
+  void SetButtonsEnabled(int, int, bool, int) override {}
+  void ShowSelection(int, const std::string&, int) override {}
+  void ToolMessage(int, int, std::intptr_t) override {}
+  bool IsDown(const std::string& name) const {
+    return std::find(Down.begin(), Down.end(), name) != Down.end();
+  }
+};
+
+// A ruler that keeps the indents it was shown.
+class TRecordingRuler : public TWPBasicRulerType {
+ public:
+  using TWPBasicRulerType::TWPBasicRulerType;
+  int Left = -1;
+  void AttachEditor(TPersistent* Obj) override { Editor = dynamic_cast<TWPCustomRtfEdit*>(Obj); }
+  void ShowIndents(int, int left, int, int) override { Left = left; }
+};
+
+TEST_F(RichTextTest, TheToolBarAndRulerFollowTheCaretAndForgetAComponentThatGoes) {
+  auto* bar = new TRecordingToolBar(&Form);
+  auto* ruler = new TRecordingRuler(&Form);
+  ruler->SetParent(&Form);
+  TWPRichText& edit = *Edits[0];
+  Load(edit, "^first/second");
+  int paragraphEvents = 0;
+  edit.OnParagraphAttrChange = [&](TObject*, TWPSetModeControl*) { ++paragraphEvents; };
+  edit.SetWPToolBar(bar);
+  edit.SetWPRuler(ruler);
+  edit.SetFocus();
+  wintest::Pump();
+  EXPECT_EQ(bar->Bound, &edit);
+  EXPECT_EQ(bar->Colors, &edit.Document().Header.ColorTable());
+  EXPECT_EQ(ruler->Editor, &edit);
+  EXPECT_TRUE(bar->IsDown("512/1"));  // left aligned
+
+  edit.GetModeControl().BeginUpdate();
+  edit.GetModeControl().SetAlignment(paralCenter);
+  edit.GetModeControl().SetIndentLeft(720);
+  edit.GetModeControl().EndUpdate();
+  wintest::Pump();
+  EXPECT_TRUE(bar->IsDown("512/4"));
+  EXPECT_FALSE(bar->IsDown("512/1"));
+  EXPECT_EQ(ruler->Left, 720);
+  EXPECT_GT(paragraphEvents, 0);
+  EXPECT_TRUE(edit.Modified);
+
+  // A read-only text refuses the facade's writes.
+  edit.SetReadOnly(true);
+  edit.Modified = false;
+  edit.SetParAlignment(2);
+  edit.GetModeControl().SetAlignment(paralRight);
+  EXPECT_EQ(edit.Document().FirstPar->Align, paralCenter);
+  EXPECT_FALSE(edit.Modified);
+  edit.SetReadOnly(false);
+
+  // A formatting dialog without an editor of its own works on the current one, and forgets its
+  // own when that goes.
+  TWPCustomAttrDlg dialog(nullptr);
+  EXPECT_EQ(TWPCustomAttrDlg::DialogTarget(dialog.EditBox()), &edit);
+  dialog.SetEditBox(Edits[1]);
+  EXPECT_EQ(TWPCustomAttrDlg::DialogTarget(dialog.EditBox()), Edits[1]);
+  delete Edits[1];
+  Edits[1] = nullptr;
+  EXPECT_EQ(dialog.EditBox(), nullptr);
+
+  delete Edits[0];
+  Edits[0] = nullptr;
+  EXPECT_EQ(bar->Bound, nullptr);
+  EXPECT_EQ(bar->Colors, nullptr);
+  EXPECT_EQ(ruler->Editor, nullptr);
 }
 
 // The file name field: a combo box in newer dialogs, an edit in older ones.
