@@ -1,0 +1,115 @@
+// Rulers bound to the rich-text component the way programs bind them: the component tells them the
+// caret paragraph's place and indents, and real mouse drags and clicks on the ruler change the text.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/indent_marker.h"
+#include "richtext/editor/win/wp_rich_text.h"
+#include "richtext/editor/win/wp_ruler.h"
+#include "richtext/editor/win/wp_vert_ruler.h"
+#include "richtext/formats/format_classes.h"
+#include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/richtext/document_notation.h"
+#include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
+#include "win/form.h"
+
+namespace {
+
+class RulerOnRichTextTest : public ::testing::Test {
+ protected:
+  RulerOnRichTextTest() {
+    RegisterFormatClasses();
+    Form.SetBounds(40, 40, 640, 360);
+    Ruler->SetParent(&Form);
+    Ruler->SetBounds(30, 0, 560, 26);
+    VertRuler->SetParent(&Form);
+    VertRuler->SetBounds(0, 30, 26, 260);
+    Edit->SetParent(&Form);
+    Edit->SetBorderStyle(bsNoBorder);
+    Edit->SetBounds(30, 30, 560, 260);
+    Edit->Document().DefaultFont().SetName(TEditorForm::kFont);
+    Edit->SetWPRuler(Ruler);
+    Edit->SetWPVertRuler(VertRuler);
+    Edit->OnChange = [this](TObject*) { ++Changes; };
+    Form.Show();
+    wintest::Pump();
+  }
+
+  void Load(std::string_view notation) {
+    TWPRTFTextInput& doc = Edit->Document();
+    doc.Clear();
+    BuildDocument(doc, notation);
+    doc.FormatAll();
+    Edit->Reformat();
+    Edit->SetFocus();
+    wintest::Pump();
+    Changes = 0;
+  }
+
+  int FirstCharX() {
+    TWPRTFTextInput& doc = Edit->Document();
+    TParagraph* par = doc.Cursor.Par;
+    return doc.LayoutToScreen(doc.GetCharX(par, par->FirstLine, 0) - doc.XOffset + doc.PrintOffsetX);
+  }
+
+  static int Centre(const TIndentMarker& marker) { return marker.Left() + marker.Width() / 2; }
+
+  // The pointer put on a ruler point, pressed, moved there in steps and released.
+  void Drag(int x, int y, int dx) {
+    HWND window = Ruler->Handle();
+    wintest::MoveMouse(window, x, y);
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    wintest::Pump();
+    for (int i = 1; i <= 3; ++i) {
+      const int at = x + dx * i / 3;
+      POINT screen{at, y};
+      ClientToScreen(window, &screen);
+      SetCursorPos(screen.x, screen.y);
+      PostMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at, y));
+      wintest::Pump();
+    }
+    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x + dx, y));
+    wintest::Pump();
+  }
+
+  wintest::TWatchdog Watchdog;
+  TForm Form{nullptr};
+  TWPRuler* Ruler = new TWPRuler(&Form);
+  TWPVertRuler* VertRuler = new TWPVertRuler(&Form);
+  TWPRichText* Edit = new TWPRichText(&Form);
+  int Changes = 0;
+};
+
+TEST_F(RulerOnRichTextTest, TheMarkersFollowTheCaretParagraphAndDraggingOneChangesItsIndent) {
+  Load("<li=720,fi=360>First paragraph^/<li=1440>Second");
+  ASSERT_EQ(Ruler->Editor, Edit);
+  EXPECT_EQ(Ruler->FirstMarker->Value, 360);
+  EXPECT_EQ(Ruler->LeftMarker->Value, 720);
+  EXPECT_NEAR(Centre(*Ruler->FirstMarker) + Ruler->Left() - Edit->Left(), FirstCharX(), 1);
+  EXPECT_FALSE(SaveWindowShot(Form.Handle(), "rulers-rich-text").empty());
+
+  Ruler->SetOptions(Ruler->Options() & ~wpUseIntervalls);
+  TIndentMarker& left = *Ruler->LeftMarker;
+  Drag(Centre(left), left.Top() + 2, 30);
+  TParagraph* par = Edit->Document().Cursor.Par;
+  EXPECT_EQ(par->LeftIndent, 720 + 450);
+  EXPECT_EQ(par->FirstIndent, 360 - 450);
+  EXPECT_EQ(Changes, 1);
+  EXPECT_EQ(Edit->Document().ParagraphByIndex(1)->LeftIndent, 1440) << "only the caret's paragraph";
+}
+
+TEST_F(RulerOnRichTextTest, AClickOnTheRulerAddsATabStopToTheCaretParagraph) {
+  Load("Some\ttext^");
+  const int x = Ruler->TextLeft + Ruler->XOffset() + 96;
+  wintest::ClickAt(Ruler->Handle(), x, 8);
+  const TParagraph* par = Edit->Document().Cursor.Par;
+  ASSERT_NE(par->Tabs, 0u);
+  EXPECT_EQ(Edit->Document().Header.Tab(__builtin_ctzll(par->Tabs)).Position, 1440);
+  EXPECT_EQ(Changes, 1);
+  EXPECT_TRUE(Edit->Focused());
+}
+
+}  // namespace
