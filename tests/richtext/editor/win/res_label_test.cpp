@@ -31,7 +31,8 @@ TEST_F(ResLabelTest, TakesItsCaptionFromTheComponentsTextsInTheInterfaceLanguage
     int Index;
     const char* Caption;
   };
-  for (const TCase& c : {TCase{12, 3, "Einzug links:"}, TCase{0, 15, "Left indent:"}, TCase{12, 4, "Left indent:"}}) {
+  for (const TCase& c :
+       {TCase{12, 3, "Einzug links:"}, TCase{0, 15, "Left indent:"}, TCase{12, 4, "Left indent:"}}) {
     TWPResLabel label(nullptr);
     label.SetCaption("Left indent:");
     label.ResourceBase = c.Base;

@@ -8,13 +8,17 @@
 #include "richtext/editor/win/indent_marker.h"
 #include "richtext/editor/win/wp_rich_text.h"
 #include "richtext/editor/win/wp_ruler.h"
+#include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/editor/win/wp_vert_ruler.h"
 #include "richtext/formats/format_classes.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
+#include "tests/support/win/layout_check.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/form.h"
+#include "win/interface_text.h"
+#include "win/label.h"
 
 namespace {
 
@@ -110,6 +114,53 @@ TEST_F(RulerOnRichTextTest, AClickOnTheRulerAddsATabStopToTheCaretParagraph) {
   EXPECT_EQ(Edit->Document().Header.Tab(__builtin_ctzll(par->Tabs)).Position, 1440);
   EXPECT_EQ(Changes, 1);
   EXPECT_TRUE(Edit->Focused());
+}
+
+// ---- The rulers and a value edit in the interface languages ----
+
+struct TLanguageCase {
+  const char* Language;
+  int CodePage;
+  TWPRulerUnit Units;
+  TWPEditUnit EditUnit;
+  char Separator;
+  const char* Text;  // the document's text is in its own fonts' code page, Latin here
+  const char* Caption;
+};
+
+TEST_F(RulerOnRichTextTest, RulersAndAValueEditFitTheirFormInEnglishGermanAndRussian) {
+  Form.SetBounds(40, 40, 640, 400);
+  auto* label = new TLabel(&Form);
+  label->SetParent(&Form);
+  label->SetBounds(30, 304, 150, 16);
+  auto* value = new TWPValueEdit(&Form);
+  value->SetParent(&Form);
+  value->SetBounds(190, 300, 110, 22);
+  label->SetFocusControl(value);
+  // The page is wider than the window: its right indent marker waits at the ruler's edge.
+  Ruler->SetOptions(Ruler->Options() | wrShowTabSelector | wpKeepMarksVisible);
+  for (const TLanguageCase& c : {
+           TLanguageCase{"English", 1252, wrInch, euInch, '.', "<li=720,fi=-360>Indented\tparagraph^",
+                         "&Left indent:"},
+           TLanguageCase{"German", 1252, wrCentimeter, euCm, ',',
+                         "<li=720,fi=-360>Einger\xFC"
+                         "ckter\tAbsatz^",
+                         "Einzug &links:"},
+           TLanguageCase{"Russian", 1251, wrCentimeter, euCm, ',', "<li=720,fi=-360>Abzac s\ttabuljaciej^",
+                         "\xCE\xF2\xF1\xF2\xF3\xEF \xF1\xEB\xE5&\xE2\xE0:"},
+       }) {
+    SetInterfaceCodePage(c.CodePage);
+    Ruler->SetUnits(c.Units);
+    VertRuler->SetUnits(c.Units);
+    value->DecimalSeparator = c.Separator;
+    value->SetUnitType(c.EditUnit);
+    value->SetValue(720);
+    label->SetCaption(c.Caption);
+    Load(c.Text);
+    wintest::ClickAt(Ruler->Handle(), Ruler->TextLeft + Ruler->XOffset() + 150, 8);
+    wintest::ExpectGoodLayout(Form, {"Rulers", c.Language, {}});
+  }
+  SetInterfaceCodePage(1252);
 }
 
 }  // namespace
