@@ -1,11 +1,10 @@
 #include "win/popup_menu.h"
 
 #include <algorithm>
-#include <map>
 
 #include "base/ansi_string.h"
 #include "win/application.h"
-#include "win/interface_text.h"
+#include "win/menu_builder.h"
 #include "win/windows_api.h"
 
 namespace {
@@ -33,57 +32,6 @@ char AccelOf(const std::string& caption) {
 bool IsHotkeyCandidate(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
-
-// Keeps each menu handle and the item behind each command id while a menu shows.
-class TMenuBuilder {
- public:
-  explicit TMenuBuilder(const TPopupMenu& menu) : Menu_(menu) {}
-  ~TMenuBuilder() {
-    if (Root_) DestroyMenu(Root_);
-  }
-  TMenuBuilder(const TMenuBuilder&) = delete;
-  TMenuBuilder& operator=(const TMenuBuilder&) = delete;
-
-  HMENU Build(TMenuItem& root) {
-    Root_ = Fill(root);
-    return Root_;
-  }
-  TMenuItem* ItemOf(UINT id) const {
-    auto it = Commands_.find(id);
-    return it == Commands_.end() ? nullptr : it->second;
-  }
-
- private:
-  HMENU Fill(TMenuItem& parent) {
-    HMENU menu = CreatePopupMenu();
-    for (int i = 0; i < parent.Count(); ++i) {
-      TMenuItem& item = *parent.Items(i);
-      if (!item.Visible) continue;
-      if (item.IsLine()) {
-        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-        continue;
-      }
-      UINT flags = MF_STRING;
-      if (item.Checked) flags |= MF_CHECKED;
-      if (!item.Enabled) flags |= MF_GRAYED;
-      const std::wstring text = InterfaceTextToWide(Menu_.DisplayCaption(item));
-      if (item.Count() > 0) {
-        AppendMenuW(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(Fill(item)), text.c_str());
-      } else {
-        const UINT id = NextId_++;
-        Commands_[id] = &item;
-        AppendMenuW(menu, flags, id, text.c_str());
-        if (item.Default) SetMenuDefaultItem(menu, id, FALSE);
-      }
-    }
-    return menu;
-  }
-
-  const TPopupMenu& Menu_;
-  HMENU Root_ = nullptr;
-  UINT NextId_ = 1;
-  std::map<UINT, TMenuItem*> Commands_;
-};
 
 }  // namespace
 
@@ -157,8 +105,8 @@ std::string TPopupMenu::DisplayCaption(const TMenuItem& item) const {
 
 void TPopupMenu::Popup(int x, int y) {
   if (OnPopup) OnPopup(this);
-  TMenuBuilder builder(*this);
-  HMENU menu = builder.Build(*Items_);
+  TMenuBuilder builder([this](const TMenuItem& item) { return DisplayCaption(item); });
+  HMENU menu = builder.BuildPopup(*Items_);
   HWND owner = GetActiveWindow();
   if (owner == nullptr) owner = Application.Handle();
   const UINT id =
