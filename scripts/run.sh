@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# The run command: installs what is missing, builds the suite and starts the editor.
+# The run command: installs what is missing, builds the suite and starts the editor under Wine. With
+# a display (DISPLAY set) the editor opens there, with the documents named as arguments; without one
+# it opens the sample document on a virtual display, and a picture of its window is saved under the
+# build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export KESTO_BUILD_ROOT=${KESTO_BUILD_ROOT:-$root/build}
@@ -8,8 +11,34 @@ bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" native
 bash "$root/scripts/build.sh" win64
 
-editor="$KESTO_BUILD_ROOT/win64/bin/KestoEditor.exe"
-if [ ! -f "$editor" ]; then
+bin="$KESTO_BUILD_ROOT/win64/bin"
+if [ ! -f "$bin/KestoEditor.exe" ]; then
   echo "Nothing is runnable yet: the build has no KestoEditor.exe."
-  exit 0
+  exit 1
 fi
+
+if [ -n "${DISPLAY:-}" ]; then
+  # A prefix of its own: the test sessions' prefix runs without a window manager.
+  export WINEPREFIX="$KESTO_BUILD_ROOT/win64/wineprefix-display"
+  export WINEDEBUG=-all WINEARCH=win64
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  cd "$bin"
+  exec wine KestoEditor.exe "$@"
+fi
+
+sample="$root/apps/editor/sample/Welcome.rtf"
+shot_name=KestoEditor-run
+session_script=$(mktemp)
+trap 'rm -f "$session_script"' EXIT
+cat >"$session_script" <<SESSION
+cd "$bin"
+wine KestoEditor.exe "Z:${sample//\//\\}" &
+wine editor_window_shot.exe "$shot_name"
+SESSION
+echo "No display: starting the editor on a virtual display with $sample"
+shot=$(bash "$root/scripts/wine-session.sh" "$KESTO_BUILD_ROOT/win64" bash "$session_script" | tr -d "\r" | tail -n 1)
+if [ ! -f "$shot" ]; then
+  echo "The editor started, but no picture of its window was made." >&2
+  exit 1
+fi
+echo "Picture of the editor window: $shot"

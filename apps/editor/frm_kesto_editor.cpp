@@ -1,0 +1,311 @@
+#include "apps/editor/frm_kesto_editor.h"
+
+#include <exception>
+
+#include "apps/editor/editor_class.h"
+#include "apps/editor/editor_messages.h"
+#include "apps/editor/file_type_registration.h"
+#include "apps/editor/previous_instance.h"
+#include "apps/editor/window_placement.h"
+#include "base/ansi_string.h"
+#include "base/class_registry.h"
+#include "base/exception.h"
+#include "base/file_system.h"
+#include "common/win/force_foreground_window.h"
+#include "common/win/form_placement.h"
+#include "win/application.h"
+#include "win/file_dialog.h"
+#include "win/key_state.h"
+#include "win/main_menu.h"
+#include "win/message_box.h"
+#include "win/page_control.h"
+#include "win/popup_menu.h"
+#include "win/reg_ini_file.h"
+#include "win/status_bar.h"
+
+namespace {
+
+constexpr char MainCaption[] = "KestoEditor";
+constexpr int DefaultWidth = 800;
+constexpr int DefaultHeight = 600;
+
+[[maybe_unused]] const bool FormRegistered = [] {
+  // The window class is named after the registered class, which a second start looks for.
+  TClassRegistry::Global().RegisterOnce<TfrmKestoEditor>(EditorWindowClass);
+  return true;
+}();
+
+TMenuItem* AddItem(TMenuItem* parent, const std::string& caption, std::function<void()> action = {}) {
+  auto* item = new TMenuItem(parent);
+  item->Caption = caption;
+  if (action) item->OnClick = [action = std::move(action)](TObject*) { action(); };
+  parent->Add(item);
+  return item;
+}
+
+std::string ProgramPath() {
+  char path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return std::string(path, length < MAX_PATH ? length : 0);
+}
+
+}  // namespace
+
+TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
+  SetCaption(MainCaption);
+  SetBounds(CW_USEDEFAULT, CW_USEDEFAULT, DefaultWidth, DefaultHeight);
+  KeyPreview = true;
+  StatusBar = new TStatusBar(this);
+  StatusBar->SetParent(this);
+  StatusBar->SetAlign(alBottom);
+  pgcEditTab = new TPageControl(this);
+  pgcEditTab->SetParent(this);
+  pgcEditTab->SetAlign(alClient);
+  pgcEditTab->OnChange = [this](TObject*) { UpdateControls(); };
+  OpenDialog1 = new TOpenDialog(this);
+  OpenDialog1->Options = ofAllowMultiSelect | ofOverwritePrompt | ofHideReadOnly | ofEnableSizing;
+  SaveDialog1 = new TSaveDialog(this);
+  SaveDialog1->Options = ofHideReadOnly | ofPathMustExist | ofEnableSizing;
+  MainMenu = new TMainMenu(this);
+  MainMenu->OnPopup = [this](TObject*) { UpdateControls(); };
+  OnShortCut = [this](unsigned short key, TShiftState shift) { return ShortCut(key, shift); };
+  OnCloseQuery = [this](TObject*, bool& canClose) { FormCloseQuery(canClose); };
+  OnClose = [this](TObject*, TCloseAction& action) {
+    FormClose();
+    action = caFree;
+  };
+  ReadSettings();
+  RegisterFileTypes(ProgramPath());
+  BuildMenus();
+}
+
+TfrmKestoEditor::~TfrmKestoEditor() = default;
+
+// ---- Menus and keys ----
+
+void TfrmKestoEditor::BuildMenus() {
+  TMenuItem* file = AddItem(MainMenu->Items(), "&File");
+  AddItem(file, "&New\tCtrl+N", [this] { FileNew(); });
+  AddItem(file, "&Open...\tCtrl+O", [this] { FileOpen(); });
+  ReloadItem_ = AddItem(file, "Reloa&d\tF5", [this] { FileReload(); });
+  PageItems_ = {
+      AddItem(file, "&Close\tCtrl+F4", [this] { PostMessageA(Handle(), EditorMessages::ClosePage, 0, 0); }),
+      AddItem(file, "Clos&e All\tCtrl+Shift+F4",
+              [this] { PostMessageA(Handle(), EditorMessages::CloseAllPages, 0, 0); })};
+  AddItem(file, "-");
+  for (TMenuItem* item : {AddItem(file, "&Save\tCtrl+S", [this] { FileSave(); }),
+                          AddItem(file, "Save A&ll\tCtrl+Shift+S", [this] { FileSaveAll(); }),
+                          AddItem(file, "Save &As...\tCtrl+Shift+Alt+S", [this] { FileSaveAs(); })})
+    PageItems_.push_back(item);
+  AddItem(file, "-");
+  ReopenMenu_ = AddItem(file, "Recent &Files");
+  AddItem(file, "-");
+  AddItem(file, "E&xit\tAlt+F4", [this] { Close(); });
+  TMenuItem* options = AddItem(MainMenu->Items(), "&Options");
+  MultipleInstanceItem_ =
+      AddItem(options, "&Allow multiple KestoEditors", [this] { ToggleMultipleInstance(); });
+  FillRecentFilesMenu();
+}
+
+void TfrmKestoEditor::FillRecentFilesMenu() {
+  ReopenMenu_->Clear();
+  const auto& items = RecentFiles_.Items();
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const int entry = static_cast<int>(index);
+    // Every entry gets a digit or letter to choose it by; "&" in a path is shown, not taken as a key.
+    std::string shown = StringReplace(items[index], "&", "&&", rfReplaceAll);
+    const char key = entry < 10 ? static_cast<char>('0' + entry) : static_cast<char>('A' + entry - 10);
+    AddItem(ReopenMenu_, entry < 36 ? std::string("&") + key + " " + shown : shown,
+            [this, entry] { ReopenFile(entry); });
+  }
+  if (!items.empty()) AddItem(ReopenMenu_, "-");
+  AddItem(ReopenMenu_, "&Clear MRU List", [this] { ClearRecentFiles(); });
+  AddItem(ReopenMenu_, "&Remove Obsolete", [this] { RemoveObsoleteRecentFiles(); });
+  if (HandleAllocated()) MainMenu->Attach(Handle());
+}
+
+bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
+  const TShiftState mods = shift & (ssShift | ssAlt | ssCtrl);
+  struct TKeyCommand {
+    unsigned short Key;
+    TShiftState Shift;
+    std::function<void()> Run;
+  };
+  const TKeyCommand commands[] = {
+      {'N', ssCtrl, [this] { FileNew(); }},
+      {'O', ssCtrl, [this] { FileOpen(); }},
+      {VK_F5, 0, [this] { FileReload(); }},
+      {VK_F4, ssCtrl, [this] { PostMessageA(Handle(), EditorMessages::ClosePage, 0, 0); }},
+      {VK_F4, ssCtrl | ssShift, [this] { PostMessageA(Handle(), EditorMessages::CloseAllPages, 0, 0); }},
+      {'S', ssCtrl, [this] { FileSave(); }},
+      {'S', ssCtrl | ssShift, [this] { FileSaveAll(); }},
+      {'S', ssCtrl | ssShift | ssAlt, [this] { FileSaveAs(); }},
+      {VK_TAB, ssCtrl, [this] { SelectNextPage(true); }},
+      {VK_TAB, ssCtrl | ssShift, [this] { SelectNextPage(false); }},
+  };
+  if (key == VK_INSERT) PostMessageA(Handle(), EditorMessages::Refresh, 0, 0);
+  for (const TKeyCommand& command : commands) {
+    if (command.Key != key || command.Shift != mods) continue;
+    command.Run();
+    return true;
+  }
+  return false;
+}
+
+void TfrmKestoEditor::SelectNextPage(bool forward) {
+  const int count = PageCount();
+  if (count == 0) return;
+  SetActivePageIndex((ActivePageIndex() + (forward ? 1 : count - 1)) % count);
+  UpdateControls();
+}
+
+// ---- Messages ----
+
+LRESULT TfrmKestoEditor::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == FindInstanceMessage()) return EditorMessages::InstanceReply;
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam == 0 && HIWORD(wParam) == 0 && MainMenu->Command(LOWORD(wParam))) return 0;
+      break;
+    case WM_INITMENUPOPUP:
+      MainMenu->InitPopup();
+      return 0;
+    case WM_COPYDATA:
+      if (const std::string path = HandedOverPath(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+          !path.empty()) {
+        Application.Guard([&] { OpenHandedOverFile(path); });
+        return TRUE;
+      }
+      return FALSE;
+    case EditorMessages::OpenAtom:
+      if (const std::string path = HandedOverAtom(wParam); !path.empty())
+        Application.Guard([&] { OpenHandedOverFile(path); });
+      return 0;
+    case EditorMessages::FileMissing:
+      ShowMissingFile();
+      return 0;
+    case EditorMessages::RestoreInstance:
+      RestoreInstance();
+      return 0;
+    case EditorMessages::ClosePage:
+      Application.Guard([this] { ClosePage(); });
+      return 0;
+    case EditorMessages::CloseAllPages:
+      Application.Guard([this] { CloseAllPages(); });
+      return 0;
+    case EditorMessages::Refresh:
+      UpdateControls();
+      return 0;
+    default:
+      break;
+  }
+  return TForm::WndProc(message, wParam, lParam);
+}
+
+void TfrmKestoEditor::OpenHandedOverFile(const std::string& path) {
+  try {
+    OpenFile(path);
+  } catch (const Exception& error) {
+    throw Exception("Error opening " + path + " - " + error.Message);
+  }
+}
+
+void TfrmKestoEditor::ShowMissingFile() {
+  ShowBox("File '" + MissingFileName_ + "' does not exist\r\rThe file may have been deleted or renamed.",
+          MB_OK | MB_ICONERROR);
+}
+
+void TfrmKestoEditor::RestoreInstance() {
+  if (Application.Minimized()) {
+    Application.Restore();
+  } else {
+    BringWindowToTop(Handle());
+  }
+  ForceForegroundWindow(Handle());
+}
+
+int TfrmKestoEditor::ShowBox(const std::string& text, unsigned flags) {
+  return ShowMessageBox(Handle(), text, Application.Title, flags);
+}
+
+// ---- Settings and placement ----
+
+void TfrmKestoEditor::ReadSettings() {
+  TRegIniFile program(EditorSettingsKey);
+  TRegIniFile tray(TraySettingsKey);
+  Settings_ = ReadEditorSettings(program, tray);
+  OpenDialog1->Filter = Settings_.OpenFilter;
+  OpenDialog1->InitialDir = Settings_.OpenInitialDir;
+  SaveDialog1->Filter = Settings_.SaveFilter;
+  SaveDialog1->InitialDir = Settings_.SaveInitialDir;
+  StatusBar->SetVisible(Settings_.StatusBarVisible);
+  pgcEditTab->SetMultiLine(Settings_.MultilineTabs);
+  RecentFiles_.SetLimit(Settings_.MruLimit);
+  RecentFiles_.Read(program);
+}
+
+void TfrmKestoEditor::SaveSettings() {
+  Settings_.OpenFilter = OpenDialog1->Filter;
+  Settings_.OpenInitialDir = OpenDialog1->InitialDir;
+  Settings_.SaveFilter = SaveDialog1->Filter;
+  Settings_.SaveInitialDir = SaveDialog1->InitialDir;
+  Settings_.StatusBarVisible = StatusBar->Visible();
+  Settings_.MultilineTabs = pgcEditTab->MultiLine();
+  TRegIniFile program(EditorSettingsKey);
+  TRegIniFile tray(TraySettingsKey);
+  RecentFiles_.Write(program);
+  WriteEditorSettings(Settings_, program, tray);
+}
+
+void TfrmKestoEditor::LoadPlacement() {
+  TRegIniFile program(EditorSettingsKey);
+  const TWindowPlacement placement =
+      ReadWindowPlacement(program, OptionsSection, BoundsRect(), MonitorWorkArea(Handle()));
+  SetBoundsRect(placement.Bounds);
+  SetWindowState(placement.State == TWindowPlacement::StateMaximized ? wsMaximized : wsNormal);
+}
+
+void TfrmKestoEditor::SavePlacement() {
+  TRegIniFile program(EditorSettingsKey);
+  TWindowPlacement placement;
+  placement.State = static_cast<std::int32_t>(WindowState());
+  placement.Bounds = BoundsRect();
+  WriteWindowPlacement(program, OptionsSection, placement);
+}
+
+void TfrmKestoEditor::ToggleMultipleInstance() {
+  Settings_.MultipleInstance = !Settings_.MultipleInstance;
+  TRegIniFile program(EditorSettingsKey);
+  program.WriteBool(OptionsSection, OptionNames::MultipleInstance, Settings_.MultipleInstance);
+}
+
+void TfrmKestoEditor::DoShow() {
+  LoadPlacement();
+  MainMenu->Attach(Handle());
+  TForm::DoShow();
+}
+
+// ---- Closing ----
+
+void TfrmKestoEditor::FormCloseQuery(bool& canClose) {
+  for (int index = PageCount() - 1; index >= 0; --index) {
+    if (!QuerySavePage(index)) {
+      canClose = false;
+      UpdateControls();
+      return;
+    }
+    const std::string& name = EditorOfPage(index)->FileName;
+    if (FileExists(name)) AddToMRU(name);
+  }
+}
+
+void TfrmKestoEditor::FormClose() {
+  Closing_ = true;
+  try {
+    SaveSettings();
+    SavePlacement();
+  } catch (const std::exception&) {
+    // Settings the registry refuses are lost; the documents were already saved or declined.
+  }
+  Application.HelpCommand(HELP_QUIT, 0);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/editor/editor_settings.h"
+#include "apps/editor/recent_files.h"
+#include "win/form.h"
+
+class TEditorClass;
+class TMainMenu;
+class TMenuItem;
+class TOpenDialog;
+class TPageControl;
+class TSaveDialog;
+class TStatusBar;
+
+// The editor's main window: one page per open document in the page control, the File and Options
+// menus, the recent-files list and the settings. Closing asks about every modified page, from the
+// last to the first; a page is freed only once nothing of it can be lost.
+class TfrmKestoEditor : public TForm {
+ public:
+  explicit TfrmKestoEditor(TComponent* owner);
+  ~TfrmKestoEditor() override;
+
+  TPageControl* pgcEditTab;
+  TStatusBar* StatusBar;
+  TMainMenu* MainMenu;
+  TOpenDialog* OpenDialog1;
+  TSaveDialog* SaveDialog1;
+
+  // ---- Pages ----
+  // 0 once the window has begun to close.
+  int PageCount() const;
+  int ActivePageIndex() const;
+  void SetActivePageIndex(int index);
+  // Raises "Please open or select a file to perform this action." for a page that does not exist.
+  TEditorClass* EditorOfPage(int index) const;
+  TEditorClass* ActiveEditor() const;
+  // A new page with an empty editor set up for new documents, made the active page.
+  void NewPage();
+  void FreePage(int index);
+  void FreeActivePage();
+  // Loads the file into the page's editor in the format its name calls for; the editor's status
+  // value (0 done, 3 read in part, 5 failed...) is the answer.
+  int LoadPage(int index, const std::string& path);
+  // Writes the page to its file; false (the page stays modified) when the file was not written.
+  bool WritePage(int index);
+
+  // ---- Files ----
+  // Opens the file in a new page; a missing file gets the missing-file message after the current
+  // event, and a file that cannot be read is reported and leaves no page behind.
+  void OpenFile(const std::string& path);
+  // May the page go: not modified, or saved, or the user said No.
+  bool QuerySavePage(int index);
+  // True when the page was written.
+  bool SavePage(int index);
+  bool SavePageAs(int index);
+  void AddToMRU(const std::string& path);
+  TRecentFiles& RecentFiles() { return RecentFiles_; }
+  TEditorSettings& Settings() { return Settings_; }
+  // Commands, menu items and the page captions follow the pages' state.
+  void UpdateControls();
+
+  // ---- Commands ----
+  void FileNew();
+  void FileOpen();
+  void FileReload();
+  void FileSave();
+  void FileSaveAll();
+  void FileSaveAs();
+  void ReopenFile(int index);
+  void ClearRecentFiles();
+  void RemoveObsoleteRecentFiles();
+  void ToggleMultipleInstance();
+
+  // The untitled pages made so far; never counts down, so no name comes twice in a run.
+  int UntitledCount() const { return UntitledCount_; }
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void DoShow() override;
+
+ private:
+  void BuildMenus();
+  void FillRecentFilesMenu();
+  bool ShortCut(unsigned short key, TShiftState shift);
+  // Ctrl+Tab and Ctrl+Shift+Tab, wrapping at either end.
+  void SelectNextPage(bool forward);
+  void OpenHandedOverFile(const std::string& path);
+  void ShowMissingFile();
+  void RestoreInstance();
+  void ClosePage();
+  void CloseAllPages();
+  void EditorChange(TObject* sender);
+  void ReadSettings();
+  void SaveSettings();
+  void LoadPlacement();
+  void SavePlacement();
+  void FormCloseQuery(bool& canClose);
+  void FormClose();
+  void ReportWriteFailure(const TEditorClass& editor);
+  int ShowBox(const std::string& text, unsigned flags);
+
+  TEditorSettings Settings_;
+  TRecentFiles RecentFiles_{9};
+  TMenuItem* ReopenMenu_ = nullptr;
+  TMenuItem* ReloadItem_ = nullptr;
+  // The commands that act on the active page.
+  std::vector<TMenuItem*> PageItems_;
+  TMenuItem* MultipleInstanceItem_ = nullptr;
+  std::string MissingFileName_;
+  int UntitledCount_ = 0;
+  bool Closing_ = false;
+};

@@ -1,0 +1,229 @@
+// The File commands of the main window: opening, saving with its questions, closing pages and the
+// recent-files list. A page is closed only when nothing of it can be lost: a Yes to "save changes?"
+// that ends without the file written keeps the page.
+#include "apps/editor/editor_class.h"
+#include "apps/editor/frm_kesto_editor.h"
+#include "apps/editor/save_file_name.h"
+#include "base/exception.h"
+#include "base/file_name.h"
+#include "base/file_system.h"
+#include "common/win/force_foreground_window.h"
+#include "common/win/long_file_name.h"
+#include "richtext/model/wprtf_strings.h"
+#include "win/application.h"
+#include "win/file_dialog.h"
+#include "win/main_menu.h"
+#include "win/page_control.h"
+#include "win/popup_menu.h"
+#include "win/screen.h"
+
+namespace {
+
+constexpr int ReadInPart = 3;
+
+bool IsReadOnlyFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+// The hourglass for the scope, and the default cursor back however it ends.
+class TBusyCursor {
+ public:
+  TBusyCursor() { Screen.SetCursor(crHourGlass); }
+  ~TBusyCursor() { Screen.SetCursor(crDefault); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+}  // namespace
+
+void TfrmKestoEditor::OpenFile(const std::string& name) {
+  const std::string path = ExpandLongFileName(name);
+  if (!FileExists(path)) {
+    MissingFileName_ = path;
+    ForceForegroundWindow(Handle());
+    PostMessageA(Handle(), EditorMessages::FileMissing, 0, 0);
+    return;
+  }
+  int status = 0;
+  {
+    const TBusyCursor busy;
+    NewPage();
+    status = LoadPage(ActivePageIndex(), path);
+    if (status == ReadInPart) {
+      // What was read stays, as a new document: a save must not overwrite the damaged original.
+      TEditorClass& editor = *ActiveEditor();
+      editor.SetFileName(UntitledPrefix + std::to_string(++UntitledCount_));
+      editor.SetModified();
+    } else if (status != 0) {
+      FreeActivePage();
+    }
+    UpdateControls();
+  }
+  ForceForegroundWindow(Handle());
+  if (status == ReadInPart) {
+    ShowBox("Only part of " + path + " could be read. The part read is shown as a new document.",
+            MB_OK | MB_ICONWARNING);
+  } else if (status != 0) {
+    throw Exception("Error opening " + path + " - the file could not be read.");
+  }
+}
+
+bool TfrmKestoEditor::QuerySavePage(int index) {
+  TEditorClass& editor = *EditorOfPage(index);
+  if (!editor.Modified) return true;
+  const int answer =
+      ShowBox("File: " + editor.TabCaption + ", has changed. Save now?", MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer == IDNO) return true;
+  if (answer != IDYES) return false;
+  return SavePage(index);
+}
+
+bool TfrmKestoEditor::SavePage(int index) {
+  TEditorClass& editor = *EditorOfPage(index);
+  if (!FileExists(editor.FileName)) return SavePageAs(index);
+  if (IsReadOnlyFile(editor.FileName)) {
+    ShowBox("This file is Read-Only.", MB_OK | MB_ICONINFORMATION);
+    return SavePageAs(index);
+  }
+  return WritePage(index);
+}
+
+bool TfrmKestoEditor::SavePageAs(int index) {
+  TEditorClass& editor = *EditorOfPage(index);
+  TWPRtfStrings& lines = editor.GetLines();
+  SaveDialog1->FileName = ProposedSaveName(editor.TabCaption, editor.FileName, [&lines](int paragraph) {
+    return paragraph < lines.Count() ? lines.Get(paragraph) : std::string();
+  });
+  SaveDialog1->FilterIndex = 1;
+  if (!SaveDialog1->Execute()) return false;
+  const std::string name = WithFilterExtension(
+      SaveDialog1->FileName, FilterExtension(SaveDialog1->FilterIndex, SaveDialog1->Filter));
+  if (IsReadOnlyFile(name)) {
+    ShowBox(
+        "This file exists and is marked Read-Only.  Please save the file with another file name or to "
+        "another "
+        "location.",
+        MB_OK | MB_ICONERROR);
+    return false;
+  }
+  if (FileExists(name) &&
+      ShowBox("This file already exists.\r\nDo you want to replace it?", MB_YESNO | MB_ICONWARNING) != IDYES)
+    return false;
+  SaveDialog1->InitialDir = ExtractFileDir(name);
+  const std::string previous = editor.FileName;
+  editor.SetFileName(name);
+  if (!WritePage(index)) {
+    // The page keeps the name it had, so a later Save does not take the failed one for its file.
+    editor.FileName = previous;
+    EditorChange(&editor);
+    return false;
+  }
+  AddToMRU(editor.FileName);
+  return true;
+}
+
+void TfrmKestoEditor::ReportWriteFailure(const TEditorClass& editor) {
+  ShowBox("The file " + editor.FileName + " could not be written. The document is not saved.",
+          MB_OK | MB_ICONERROR);
+}
+
+void TfrmKestoEditor::AddToMRU(const std::string& path) {
+  RecentFiles_.Add(path);
+  FillRecentFilesMenu();
+}
+
+// ---- Commands ----
+
+void TfrmKestoEditor::FileNew() {
+  ++UntitledCount_;
+  NewPage();
+  ActiveEditor()->SetFileName(UntitledPrefix + std::to_string(UntitledCount_));
+  UpdateControls();
+}
+
+void TfrmKestoEditor::FileOpen() {
+  if (!OpenDialog1->Execute()) return;
+  const std::vector<std::string> files = OpenDialog1->Files;
+  for (const std::string& file : files) {
+    OpenDialog1->InitialDir = ExtractFileDir(files.front());
+    OpenFile(file);
+  }
+  UpdateControls();
+}
+
+void TfrmKestoEditor::FileReload() {
+  TEditorClass& editor = *ActiveEditor();
+  // An untitled page has nothing to reload, and a file gone since it was opened leaves the text.
+  if (!FileExists(editor.FileName) || !QuerySavePage(ActivePageIndex())) return;
+  const std::string path = editor.FileName;
+  editor.NewText();
+  if (LoadPage(ActivePageIndex(), path) != 0) {
+    editor.SetFileName(path);
+    throw Exception("Error opening " + path + " - the file could not be read.");
+  }
+  editor.Reformat();
+  UpdateControls();
+}
+
+void TfrmKestoEditor::FileSave() {
+  SavePage(ActivePageIndex());
+  UpdateControls();
+}
+
+void TfrmKestoEditor::FileSaveAll() {
+  for (int index = PageCount() - 1; index >= 0; --index)
+    if (EditorOfPage(index)->Modified) SavePage(index);
+  UpdateControls();
+}
+
+void TfrmKestoEditor::FileSaveAs() {
+  SavePageAs(ActivePageIndex());
+  UpdateControls();
+}
+
+void TfrmKestoEditor::ReopenFile(int index) {
+  const std::string path = RecentFiles_.Take(index);
+  FillRecentFilesMenu();
+  if (!path.empty()) OpenFile(path);
+}
+
+void TfrmKestoEditor::ClearRecentFiles() {
+  RecentFiles_.Clear();
+  FillRecentFilesMenu();
+}
+
+void TfrmKestoEditor::RemoveObsoleteRecentFiles() {
+  RecentFiles_.RemoveObsolete([](const std::string& path) { return FileExists(path); });
+  FillRecentFilesMenu();
+}
+
+void TfrmKestoEditor::ClosePage() {
+  const int index = ActivePageIndex();
+  if (index < 0 || !QuerySavePage(index)) return;
+  const std::string name = EditorOfPage(index)->FileName;
+  if (FileExists(name)) AddToMRU(name);
+  FreeActivePage();
+  SetActivePageIndex(index - 1 < 0 ? 0 : index - 1);
+  UpdateControls();
+}
+
+void TfrmKestoEditor::CloseAllPages() {
+  for (int index = PageCount() - 1; index >= 0; --index) {
+    SetActivePageIndex(index);
+    if (!QuerySavePage(index)) break;
+    const std::string name = EditorOfPage(index)->FileName;
+    if (FileExists(name)) AddToMRU(name);
+    FreeActivePage();
+  }
+  UpdateControls();
+}
+
+void TfrmKestoEditor::UpdateControls() {
+  if (ReloadItem_ == nullptr) return;  // the menus are not made yet
+  const bool hasPage = PageCount() > 0 && ActivePageIndex() >= 0;
+  for (TMenuItem* item : PageItems_) item->Enabled = hasPage;
+  // Reload needs the page's file on disk.
+  ReloadItem_->Enabled = hasPage && FileExists(ActiveEditor()->FileName);
+  MultipleInstanceItem_->Checked = Settings_.MultipleInstance;
+}

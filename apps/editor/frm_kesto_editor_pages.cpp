@@ -1,0 +1,152 @@
+// The main window's pages: one editor per tab sheet, set up for new documents, and the reading and
+// writing of one page.
+#include "apps/editor/document_format.h"
+#include "apps/editor/editor_class.h"
+#include "apps/editor/frm_kesto_editor.h"
+#include "base/exception.h"
+#include "base/file_name.h"
+#include "richtext/model/word_delimiters.h"
+#include "win/page_control.h"
+
+namespace {
+
+constexpr char NoPageMessage[] = "Please open or select a file to perform this action.";
+
+// The characters that end a word in the editor's documents; the apostrophe and the at sign belong to
+// words, so "don't" and an e-mail address are checked as one word.
+void SetEditorWordDelimiters() {
+  constexpr std::pair<int, int> ending[] = {{33, 38},   {40, 47},   {58, 63},   {91, 96},
+                                            {123, 126}, {130, 130}, {132, 132}, {145, 151},
+                                            {161, 163}, {171, 171}, {187, 187}, {191, 191}};
+  for (const auto& [first, last] : ending)
+    for (int code = first; code <= last; ++code) WordDelimiters[static_cast<std::size_t>(code)] = true;
+  WordDelimiters['\''] = false;
+  WordDelimiters['@'] = false;
+}
+
+TWPLayoutMode LayoutModeOf(std::int32_t stored) {
+  constexpr TWPLayoutMode modes[] = {wplayNormal, wplayPageGap, wplayLayout};
+  return modes[stored >= 0 && stored < 3 ? stored : 0];
+}
+
+void ApplyNewDocumentDefaults(TEditorClass& editor, const TNewDocumentDefaults& page) {
+  TTextHeader& header = editor.Document().Header;
+  header.LoadOptions = soIgnoreWordwrapInformation;
+  editor.Document().DefaultFont().SetName(page.FontName);
+  editor.Document().DefaultFont().SetSize(page.FontSize);
+  header.SetDefaultTabstop(page.TabStop);
+  header.DefaultPageWidth = page.PageWidth;
+  header.DefaultPageHeight = page.PageHeight;
+  header.DefaultTopMargin = page.TopMargin;
+  header.DefaultBottomMargin = page.BottomMargin;
+  header.DefaultLeftMargin = page.LeftMargin;
+  header.DefaultRightMargin = page.RightMargin;
+  header.DefaultMarginHeader = 0;
+  header.DefaultMarginFooter = 0;
+  header.SetPageWidth(page.PageWidth);
+  header.SetPageHeight(page.PageHeight);
+  header.SetTopMargin(page.TopMargin);
+  header.SetBottomMargin(page.BottomMargin);
+  header.SetLeftMargin(page.LeftMargin);
+  header.SetRightMargin(page.RightMargin);
+  header.SetMarginHeader(0);
+  header.SetMarginFooter(0);
+  header.SetLandscape(page.Landscape);
+}
+
+}  // namespace
+
+int TfrmKestoEditor::PageCount() const {
+  return Closing_ ? 0 : pgcEditTab->PageCount();
+}
+
+int TfrmKestoEditor::ActivePageIndex() const {
+  return pgcEditTab->ActivePageIndex();
+}
+
+void TfrmKestoEditor::SetActivePageIndex(int index) {
+  pgcEditTab->SetActivePageIndex(index);
+}
+
+TEditorClass* TfrmKestoEditor::EditorOfPage(int index) const {
+  if (index < 0 || index >= PageCount()) throw Exception(NoPageMessage);
+  TTabSheet* sheet = pgcEditTab->Pages(index);
+  auto* editor = sheet->ControlCount() > 0 ? dynamic_cast<TEditorClass*>(sheet->Controls(0)) : nullptr;
+  if (editor == nullptr) throw Exception(NoPageMessage);
+  return editor;
+}
+
+TEditorClass* TfrmKestoEditor::ActiveEditor() const {
+  return EditorOfPage(ActivePageIndex());
+}
+
+void TfrmKestoEditor::NewPage() {
+  auto* sheet = new TTabSheet(pgcEditTab);
+  sheet->SetPageControl(pgcEditTab);
+  pgcEditTab->SetActivePage(sheet);
+  auto* editor = new TEditorClass(sheet);
+  editor->SetParent(sheet);
+  SetEditorWordDelimiters();
+  editor->SetLayoutMode(wplayFullLayout);
+  ApplyNewDocumentDefaults(*editor, Settings_.NewDocument);
+  editor->SetScreenResMode(rm1440);
+  editor->HyperLinkCursor = crHandPoint;
+  editor->SetBorderStyle(bsSingleBorder);
+  editor->SetScrollBars(ssBoth);
+  editor->WantTabs = true;
+  editor->SetAlign(alClient);
+  editor->SetXOffset(16);
+  editor->Modified = false;
+  editor->SetZooming(Settings_.ZoomSetting);
+  editor->SetAutoZoom(static_cast<TWPAutoZoom>(Settings_.AutoZoom));
+  editor->SetLayoutMode(LayoutModeOf(Settings_.LayoutMode));
+  editor->OnChange = [this](TObject* sender) { EditorChange(sender); };
+  if (HandleAllocated() && editor->CanFocus()) SetActiveControl(editor);
+}
+
+void TfrmKestoEditor::FreePage(int index) {
+  if (index < 0 || index >= pgcEditTab->PageCount()) return;
+  // The sheet takes its editor with it.
+  delete pgcEditTab->Pages(index);
+}
+
+void TfrmKestoEditor::FreeActivePage() {
+  FreePage(ActivePageIndex());
+}
+
+int TfrmKestoEditor::LoadPage(int index, const std::string& path) {
+  TEditorClass& editor = *EditorOfPage(index);
+  const std::string format = LoadFormatFor(path);
+  editor.Document().TextLoadFormat = format;
+  editor.Document().TextSaveFormat = format;
+  editor.LoadFromFile(path);
+  const int status = editor.GetLastIOResult();
+  if (status == 0) {
+    editor.SetFileName(path);
+    editor.Modified = false;
+    editor.SetCaretPosition(0);
+    editor.Hint = path;
+  }
+  return status;
+}
+
+bool TfrmKestoEditor::WritePage(int index) {
+  TEditorClass& editor = *EditorOfPage(index);
+  const std::string format = SaveFormatFor(editor.FileName);
+  editor.Document().TextSaveFormat = format;
+  editor.Document().TextLoadFormat = format;
+  if (!editor.SaveToFile(editor.FileName)) {
+    ReportWriteFailure(editor);
+    return false;
+  }
+  editor.Modified = false;
+  editor.SetTabCaption(ExtractFileName(editor.FileName));
+  return true;
+}
+
+void TfrmKestoEditor::EditorChange(TObject* sender) {
+  auto* editor = dynamic_cast<TEditorClass*>(sender);
+  if (editor == nullptr) return;
+  const std::string name = ExtractFileName(editor->FileName);
+  editor->SetTabCaption(editor->Modified ? name + "*" : name);
+}

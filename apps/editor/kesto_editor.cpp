@@ -1,0 +1,63 @@
+// KestoEditor: unless several copies are allowed, a start while a copy runs hands the document
+// named on the command line to that copy and ends; otherwise the main window opens with that
+// document, or with a new untitled one.
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "apps/editor/editor_settings.h"
+#include "apps/editor/frm_kesto_editor.h"
+#include "apps/editor/previous_instance.h"
+#include "common/win/show_error_box.h"
+#include "richtext/formats/format_classes.h"
+#include "win/application.h"
+#include "win/reg_ini_file.h"
+
+namespace {
+
+constexpr char ProgramTitle[] = "KestoEditor";
+constexpr char HelpFileName[] = "KestoEditor.hlp";
+
+// The first command-line argument, or empty; the others are not used.
+std::string FirstArgument() {
+  return __argc > 1 ? std::string(__argv[1]) : std::string();
+}
+
+bool MultipleInstancesAllowed() {
+  TRegIniFile program(EditorSettingsKey);
+  return ReadMultipleInstance(program);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  const std::string document = FirstArgument();
+  try {
+    FindInstanceMessage();
+    if (!MultipleInstancesAllowed()) {
+      if (HWND running = FindPreviousInstance()) {
+        HandOverToPreviousInstance(running, document);
+        return 0;
+      }
+    }
+    RegisterFormatClasses();
+    Application.Title = ProgramTitle;
+    Application.HelpFile = HelpFileName;
+    Application.OnException = [](TObject*, const std::exception& error) {
+      ShowErrorBox(error, ProgramTitle);
+    };
+    auto* form = new TfrmKestoEditor(&Application);
+    Application.SetMainForm(form);
+    form->Show();
+    if (document.empty()) {
+      form->FileNew();
+    } else {
+      Application.Guard([&] { form->OpenFile(document); });
+    }
+    Application.Run();
+    return Application.ExitCode();
+  } catch (const std::exception& error) {
+    ShowErrorBox(error, ProgramTitle);
+    return 1;
+  }
+}
