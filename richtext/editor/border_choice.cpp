@@ -1,0 +1,55 @@
+#include "richtext/editor/border_choice.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLargestSmallIndex = 15;
+constexpr int kLargestIndex = 255;
+
+}  // namespace
+
+TBorderChoice ReadBorderChoice(const TParBorder& border, bool extendedColors) {
+  TBorderChoice choice;
+  if (!(border.Flag & kBorderSet)) return choice;
+  const std::uint16_t flags = border.Flag;
+  choice.Top = (flags & kBorderTop) != 0;
+  choice.Left = (flags & kBorderLeft) != 0;
+  choice.Right = (flags & kBorderRight) != 0;
+  choice.Bottom = (flags & kBorderBottom) != 0;
+  choice.Box = (flags & kBorderAllSides) != 0;
+  choice.Double = (flags & kBorderDouble) != 0;
+  choice.Dotted = (flags & kBorderDotted) != 0;
+  choice.Width = border.Data[kBorderWidthByte];
+  choice.Distance = border.Data[kBorderSpaceByte] * kBorderSpaceUnit;
+  const std::uint8_t* color = border.Data + kBorderColorByte;
+  if (extendedColors) {
+    choice.Colors = {color[0], color[2], color[1], color[3]};
+  } else {
+    choice.Colors = {color[0] & 0x0F, color[0] >> 4, color[1] & 0x0F, color[1] >> 4};
+  }
+  return choice;
+}
+
+std::uint16_t BorderFlagsOf(const TBorderChoice& choice) {
+  std::uint16_t flags = 0;
+  const auto add = [&flags](bool on, std::uint16_t bit) {
+    if (on) flags |= bit;
+  };
+  add(choice.Top, kBorderTop);
+  add(choice.Left, kBorderLeft);
+  add(choice.Bottom, kBorderBottom);
+  add(choice.Right, kBorderRight);
+  add(choice.Double, kBorderDouble);
+  add(choice.Dotted, kBorderDotted);
+  add(choice.Box, kBorderAllSides);
+  return flags;
+}
+
+TBorderChoice Storable(TBorderChoice choice, bool extendedColors) {
+  choice.Width = std::clamp(choice.Width, 0, choice.Dotted ? kMaxDottedWidth : kMaxBorderWidth);
+  choice.Distance = std::clamp(choice.Distance, 0, kMaxBorderDistance) / kBorderSpaceUnit * kBorderSpaceUnit;
+  const int largest = extendedColors ? kLargestIndex : kLargestSmallIndex;
+  for (int& color : choice.Colors) color = std::clamp(color, 0, largest);
+  return choice;
+}
