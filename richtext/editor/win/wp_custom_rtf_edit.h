@@ -360,10 +360,20 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   virtual void UpdateStatus(int Flags) { (void)Flags; }
   virtual void DoHyperLinkEvent(const std::string& text, const std::string& stamp, int LineNumber);
   virtual void DoEditState(TObject* Sender, bool selection_marked, bool clipboard_not_empty);
-  virtual void RulerFocus() {}
-  virtual void RulerTabsChanged() {}
-  virtual void PrintDialog() {}
-  virtual void PrinterSetup() {}
+  // A ruler asks for the focus before it changes the text; Flag false when the editor has it.
+  virtual void RulerFocus(TObject* Sender, bool& Flag) {
+    (void)Sender;
+    (void)Flag;
+  }
+  // A ruler adds (or with Remove removes) the tab stops of the set on the selected paragraphs.
+  virtual void RulerTabsChanged(TObject* Sender, bool Remove, TTabSet Tabs) {
+    (void)Sender;
+    (void)Remove;
+    (void)Tabs;
+  }
+  // True when printing ran, or the printer set-up was confirmed.
+  virtual bool PrintDialog() { return false; }
+  virtual bool PrinterSetup() { return false; }
 
   void Invalidate() override;
   void Loaded() override;

@@ -113,6 +113,8 @@ void TWPCustomRichText::Notification(TComponent* component, TOperation operation
   if (component == Ruler_) Ruler_ = nullptr;
   if (component == VertRuler_) VertRuler_ = nullptr;
   if (component == ActionList_) ActionList_ = nullptr;
+  if (component == VertBar_) VertBar_ = nullptr;
+  if (component == HorzBar_) HorzBar_ = nullptr;
 }
 
 TColor TWPCustomRichText::HighLightColor() const {
@@ -211,6 +213,22 @@ void TWPCustomRichText::UpdateRulerOffset() {
 
 void TWPCustomRichText::UpdateVertRulerRange() {
   if (VertRuler_ != nullptr) VertRuler_->SetPageRange(0, ClientRect().Height());
+}
+
+void TWPCustomRichText::RulerFocus(TObject*, bool& Flag) {
+  if (Visible() && !Focused()) TakeFocus();
+  if (!Focused()) return;
+  Flag = false;
+  ShowCursor();
+}
+
+void TWPCustomRichText::RulerTabsChanged(TObject* Sender, bool Remove, TTabSet Tabs) {
+  bool flag = true;
+  RulerFocus(Sender, flag);
+  if (!Changing()) return;
+  Document().ChangeTabs(Tabs, Remove);
+  ShowCursor();
+  Change();
 }
 
 // ---- Change handling ----

@@ -9,9 +9,9 @@
 #include "richtext/editor/find_replace_commands.h"
 #include "richtext/editor/set_mode_control.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "win/scroll_bar.h"
 
 class TCustomActionList;
-class TScrollBar;
 class TWPBasicRulerType;
 class TWPCustomToolCtrl;
 class TWPTextFinder;
@@ -51,6 +51,11 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   void SetWPVertRuler(TWPBasicRulerType* value);
   TCustomActionList* ActionList() const { return ActionList_; }
   void SetActionList(TCustomActionList* value);
+  // Scroll bars outside the editor that scroll it and follow its scrolling.
+  TScrollBar* ExternVerScrollBar() const { return VertBar_; }
+  void SetExternVerScrollBar(TScrollBar* value);
+  TScrollBar* ExternHorScrollBar() const { return HorzBar_; }
+  void SetExternHorScrollBar(TScrollBar* value);
   // The folder the open and save dialogs start in.
   std::string InitialDir;
   // The selection's background and text colours.
@@ -127,6 +132,14 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   // Page size and margins in twips; kKeepValue (-1000) keeps a value.
   static constexpr int kKeepValue = -1000;
   virtual void SetPageLayout(int Width, int Height, int Left, int Right, int Top, int Bottom);
+  // The print dialog over the text's pages; collated copies print the range that many times.
+  bool PrintDialog() override;
+  // The printer set-up; a text formatted for the printer is measured again for a new printer.
+  bool PrinterSetup() override;
+
+  // ---- Rulers ----
+  void RulerFocus(TObject* Sender, bool& Flag) override;
+  void RulerTabsChanged(TObject* Sender, bool Remove, TTabSet Tabs) override;
 
   // ---- Slots of the editor ----
   void Activate() override;
@@ -137,6 +150,8 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   void SetZooming(int value) override;
   void SetResizing(int value) override;
   void Loaded() override;
+  void UpdateHorzScrollBar() override;
+  bool UpdateVertScrollBar() override;
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -151,6 +166,9 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   // The status of a file command, kept where the editor keeps it.
   void SetStatus(std::uint8_t status) { SetLastIOResult(status); }
   TFindRequest RequestOf(TObject* dialog) const;
+  void ScrollFromOutside(TScrollBar* bar, TScrollCode code, int position);
+  // Gives an outside bar the editor's range, steps and position.
+  static void FollowBar(TScrollBar* bar, const TScrollBarState& state, int smallChange);
 
   std::unique_ptr<TWPRichTextModeHost> ModeHost_;
   std::unique_ptr<TWPSetModeControl> ModeControl_;
@@ -164,6 +182,8 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   TWPBasicRulerType* Ruler_ = nullptr;
   TWPBasicRulerType* VertRuler_ = nullptr;
   TCustomActionList* ActionList_ = nullptr;
+  TScrollBar* VertBar_ = nullptr;
+  TScrollBar* HorzBar_ = nullptr;
   bool Destroying_ = false;
 };
 

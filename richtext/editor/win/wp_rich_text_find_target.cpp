@@ -42,6 +42,8 @@ bool TWPRichTextFindTarget::ReplaceSelection(const std::string& text) {
 void TWPRichTextFindTarget::TextReplaced() {
   Editor_.TextAccess().Positions().Forget();
   Editor_.HideSelection();
+  // The replacements went in with the measures of the characters they replaced.
+  Editor_.Document().RemeasurePending = true;
   Editor_.Reformat();
   Editor_.Invalidate();
   Editor_.Change();

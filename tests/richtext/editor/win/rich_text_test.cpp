@@ -26,6 +26,7 @@
 #include "win/find_dialog.h"
 #include "win/form.h"
 #include "win/message_box.h"
+#include "win/scroll_bar.h"
 
 namespace {
 
@@ -159,6 +160,22 @@ TEST_F(RichTextTest, FindAndReplaceRunThroughTheRealDialogs) {
   EXPECT_EQ(Text(edit), "the bird and the dog\rone more cat");
 }
 
+TEST_F(RichTextTest, ReplaceAllMeasuresTheTextItWrote) {
+  TWPRichText& edit = *Edits[0];
+  Load(edit, "mini WWW");
+  edit.SetFocus();
+  edit.ShowReplaceDialog();
+  HWND replace = TWPSharedFindDialogs::Instance().ReplaceDialog().Handle();
+  SetControlText(replace, edt1, "WWW");
+  SetControlText(replace, edt2, "iii");
+  PressButton(replace, psh2);
+  wintest::Pump();
+  ASSERT_EQ(Text(edit), "mini iii");
+  // Each "i" written over a "W" is as narrow as the "i" that was there before.
+  const TLine* line = edit.Document().FirstPar->FirstLine;
+  for (int i = 5; i < 8; ++i) EXPECT_EQ(line->Attrs[i].Width, line->Attrs[1].Width) << i;
+}
+
 // A tool bar that records what its editor tells it.
 class TRecordingToolBar : public TWPCustomToolCtrl {
  public:
@@ -251,6 +268,42 @@ TEST_F(RichTextTest, TheToolBarAndRulerFollowTheCaretAndForgetAComponentThatGoes
   EXPECT_EQ(bar->Bound, nullptr);
   EXPECT_EQ(bar->Colors, nullptr);
   EXPECT_EQ(ruler->Editor, nullptr);
+}
+
+TEST_F(RichTextTest, AnOutsideScrollBarScrollsTheTextAndFollowsIt) {
+  TWPRichText& edit = *Edits[0];
+  auto* bar = new TScrollBar(&Form);
+  bar->SetKind(sbVertical);
+  bar->SetParent(&Form);
+  bar->SetBounds(312, 10, 16, 260);
+  edit.SetExternVerScrollBar(bar);
+  Load(edit, TEditorForm::Paragraphs(80));
+  edit.UpdateVertScrollBar();
+  ASSERT_GT(edit.VertBar().Range, 0);
+  EXPECT_EQ(bar->Max(), edit.VertBar().Range);
+  int position = 0;
+  bar->OnScroll(bar, scPageDown, position);
+  wintest::Pump();
+  EXPECT_GT(edit.Document().YOffset, 0);
+  EXPECT_EQ(bar->Position(), edit.VertBar().Position);
+  delete bar;
+  EXPECT_EQ(edit.ExternVerScrollBar(), nullptr);
+}
+
+TEST_F(RichTextTest, ARulerChangesTabStopsOnlyThroughTheChangeProtocol) {
+  TWPRichText& edit = *Edits[0];
+  Load(edit, "^one/two");
+  const int slot = edit.Document().Header.AddTabStop(1440, 0);
+  ASSERT_GE(slot, 0);
+  const TTabSet tabs = edit.Document().Header.ResultTabs;
+  edit.SetReadOnly(true);
+  edit.RulerTabsChanged(nullptr, false, tabs);
+  EXPECT_EQ(edit.Document().FirstPar->Tabs, 0u);
+  edit.SetReadOnly(false);
+  edit.RulerTabsChanged(nullptr, false, tabs);
+  EXPECT_EQ(edit.Document().FirstPar->Tabs, tabs);
+  EXPECT_TRUE(edit.Focused());
+  EXPECT_TRUE(edit.Modified);
 }
 
 // The file name field: a combo box in newer dialogs, an edit in older ones.
