@@ -96,12 +96,16 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     AtLineStart_ = true;
     BlockEndPar_ = nullptr;
     const TGaugeScope gauge(*RtfText, Stream->Size());
+    Decoder_ = {};
+    CharsetDeclared_ = false;
+    ReadByteOrderMark();
     ReadLoop();
     DropUnusedBlockEndParagraph();
     TrimLines();
     EndBrokenRows(first);
     SyncStream();
     while (!AttrStack_.empty()) PopAttr();
+    if (Decoder_.Lossy() && Result == kReadDone) Result = kReadPartly;
   } catch (...) {
     Result = kReadPartly;
     SyncStream();
@@ -139,7 +143,8 @@ void TWPHTMLReader::ReadLoop() {
         LineEnd();
         break;
       default:
-        if (c >= '!') TextChar(static_cast<std::uint8_t>(c));
+        if (std::uint8_t decoded = 0; c >= '!' && Decoder_.Feed(static_cast<std::uint8_t>(c), decoded))
+          TextChar(decoded);
         break;
     }
     if (GetStreamPos() >= nextStep) {
@@ -182,6 +187,10 @@ void TWPHTMLReader::LessThan() {
     ParseTag(next);
     return;
   }
+  if (next == '?') {
+    ProcessingInstruction();
+    return;
+  }
   // "a < b": a "<" that starts no tag is text.
   if (next >= 0) UnreadByte();
   TextChar('<');
@@ -212,6 +221,7 @@ void TWPHTMLReader::ParseTag(int first) {
     SkipRawTextElement();
     return;
   }
+  if (!Scanner_.Closing() && Scanner_.Name() == "meta") MetaTag();
   const THtmlTagEntry* tag = Tags_.Find(Scanner_.Name());
   if (tag == nullptr) {
     UnknownTag();

@@ -76,6 +76,12 @@ class TWPHTMLReader : public TWPTextReader {
 
   // Byte loop and text (html_reader.cpp).
   void ReadLoop();
+  // The page's character set (html_reader_charset.cpp): a byte-order mark first, else the first
+  // declaration the page makes (a meta tag or the XML declaration).
+  void ReadByteOrderMark();
+  void MetaTag();
+  void ProcessingInstruction();
+  void DeclareCharset(std::string_view name);
   void TextChar(std::uint8_t c);
   void FlushSpaces();
   void LineEnd();
@@ -145,6 +151,7 @@ class TWPHTMLReader : public TWPTextReader {
 
   const THtmlTagTable& Tags_;
   THtmlTagScanner Scanner_;
+  bool CharsetDeclared_ = false;
 
   int PendingSpaces_ = 0;
   bool AtLineStart_ = true;

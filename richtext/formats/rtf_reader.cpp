@@ -5,6 +5,7 @@
 
 #include "base/exception.h"
 #include "base/stream.h"
+#include "richtext/formats/charset_decoder.h"
 #include "richtext/formats/rtf_control_words.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
@@ -21,6 +22,9 @@ constexpr std::string_view kRtfCodeEnd = "\\wprtf0";
 constexpr int kStop = 1;
 constexpr int kNoGroup = 2;
 constexpr int kUnknownKind = 3;
+// More fallback bytes per character than any writer gives; a larger \uc is taken as this.
+constexpr int kMaxUnicodeFallback = 16;
+constexpr int kUnicodeRange = 0x10000;
 
 bool IsLetter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -67,6 +71,9 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   TabKind_ = 0;
   Footnote_ = nullptr;
   ObjectRead_ = false;
+  UnicodeFallback_ = 1;
+  UnicodeSkip_ = 0;
+  Lossy_ = false;
   try {
     ReadLoop();
   } catch (...) {
@@ -77,7 +84,8 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   Finish(pageToHeader);
   // A file that ends inside its outer group, or inside binary data, lacks what the rest would have
   // brought: the caller must not take it for the whole file and save over it.
-  if (Result == kReadDone && (InputState_ == isBinary || (GroupOpened_ && !Groups_.empty())))
+  // A character the document's code page lacks is not there as it was written either.
+  if (Result == kReadDone && (InputState_ == isBinary || (GroupOpened_ && !Groups_.empty()) || Lossy_))
     Result = kReadPartly;
   return 0;
 }
@@ -225,6 +233,16 @@ int TWPRtfReader::ReadControlWord() {
 }
 
 int TWPRtfReader::DoControlWord(std::string_view word, int value, bool given) {
+  // Every escape and control word among a \u's fallback counts as one of its characters.
+  if (UnicodeSkip_ > 0 && word != "'") {
+    --UnicodeSkip_;
+    return 0;
+  }
+  if (word == "uc") {
+    if (given) UnicodeFallback_ = std::clamp(value, 0, kMaxUnicodeFallback);
+    return 0;
+  }
+  if (word == "u") return given ? UnicodeChar(value) : 0;
   if (word == "'") {
     InputState_ = isHex;
     HexHigh_ = -1;
@@ -256,6 +274,20 @@ int TWPRtfReader::DoControlWord(std::string_view word, int value, bool given) {
       return DoSpecial(entry->Action);
   }
   return kUnknownKind;
+}
+
+int TWPRtfReader::UnicodeChar(int value) {
+  if (Destination_ == dsSkip) return 0;
+  // Writers give characters above 32767 as negative numbers.
+  const int codePoint = value < 0 ? value + kUnicodeRange : value;
+  std::uint8_t byte = 0;
+  if (codePoint < 0 || !TCharsetDecoder::ByteOf(static_cast<char32_t>(codePoint), byte)) {
+    Lossy_ = true;
+    return 0;
+  }
+  const int result = DoSpecialChar(byte);
+  UnicodeSkip_ = UnicodeFallback_;
+  return result;
 }
 
 int TWPRtfReader::DoSpecial(int action) {
@@ -293,7 +325,9 @@ int TWPRtfReader::PushGroup() {
   group.InTable = InTable_;
   group.TabReset = TabReset_;
   group.NoText = NoText_;
+  group.UnicodeFallback = UnicodeFallback_;
   InputState_ = isNormal;
+  UnicodeSkip_ = 0;
   return 0;
 }
 
@@ -319,6 +353,8 @@ int TWPRtfReader::PopGroup() {
   InputState_ = group.InputState;
   TabReset_ = group.TabReset;
   NoText_ = group.NoText;
+  UnicodeFallback_ = group.UnicodeFallback;
+  UnicodeSkip_ = 0;
   if (group.RowStarted && RowOpen_) UpdateTableDef();
   InTable_ = group.InTable;
   if (CellBordersTouched_) CurPar->Border = {};
@@ -486,6 +522,10 @@ int TWPRtfReader::DoSpecialChar(int c) {
     if (--BinaryCount_ < 1) InputState_ = isNormal;
     return 0;
   }
+  if (UnicodeSkip_ > 0) {
+    --UnicodeSkip_;
+    return 0;
+  }
   switch (Destination_) {
     case dsFieldResult:
       FieldResultChar(c);
@@ -562,7 +602,7 @@ TAttr TWPRtfReader::TextAttr() const {
 
 bool TWPRtfReader::TextRunFollows(int c) const {
   const bool text = Destination_ == dsBody || Destination_ == dsHeader || Destination_ == dsFooter;
-  return text && !NoText_ && InputState_ == isNormal && IsPlainTextByte(c);
+  return text && !NoText_ && UnicodeSkip_ == 0 && InputState_ == isNormal && IsPlainTextByte(c);
 }
 
 bool TWPRtfReader::IsPlainTextByte(int c) {

@@ -86,6 +86,7 @@ class TWPRtfReader : public TWPTextReader {
     bool InTable = false;
     bool TabReset = false;
     bool NoText = false;
+    int UnicodeFallback = 1;
     bool RowStarted = false;  // a row began inside this group
   };
 
@@ -112,6 +113,9 @@ class TWPRtfReader : public TWPTextReader {
   int PopGroup();
   int ReadControlWord();
   int DoControlWord(std::string_view word, int value, bool given);
+  // \u: the character in the document's code page, the bytes written for other readers skipped; where
+  // the code page lacks it, those bytes stand instead.
+  int UnicodeChar(int value);
   int DoSpecialChar(int c);
   int DoSpecial(int action);
   int BeginDestination(int action, int value);
@@ -240,6 +244,9 @@ class TWPRtfReader : public TWPTextReader {
   bool RtfCodeRun_ = false;
   int RtfCodeMatched_ = 0;
   bool NoText_ = false;
+  int UnicodeFallback_ = 1;  // \uc: characters written after each \u for readers without it
+  int UnicodeSkip_ = 0;      // of those, still to be skipped
+  bool Lossy_ = false;       // a character had no byte in the document's code page
   bool InTable_ = false;
   bool TabReset_ = false;
   TRtfUnmarkedEnd UnmarkedEnd_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/code_page.h"
 #include "base/exception.h"
 #include "base/stream.h"
 #include "richtext/model/wp_defs.h"
@@ -12,7 +11,6 @@ namespace {
 
 constexpr std::uint8_t kCR = 13;
 constexpr std::uint8_t kLF = 10;
-constexpr char kUnknownChar = '?';
 constexpr int kTrimSlack = 8;
 
 // Flags a paragraph built from the template must not take over from the paragraph it copies.
@@ -211,16 +209,21 @@ bool TWPTextReader::HandlePlainByte(std::uint8_t c) {
 }
 
 bool TWPTextReader::ReadUtf16(bool bigEndian) {
-  const TCodePage& codePage = ActiveCodePage();
   for (;;) {
     const int a = ReadByte();
     const int b = a < 0 ? -1 : ReadByte();
     if (b < 0) return false;
     const auto unit = static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a);
-    char c = kUnknownChar;
-    if (!codePage.FromUnicode(unit, c)) c = kUnknownChar;
-    if (HandlePlainByte(static_cast<std::uint8_t>(c))) return true;
+    if (std::uint8_t c = 0; Decoder_.FeedCodePoint(unit, c) && HandlePlainByte(c)) return true;
   }
+}
+
+bool TWPTextReader::ReadUtf8() {
+  Decoder_.SetCharset(TCharsetDecoder::csUtf8);
+  for (int byte = ReadByte(); byte >= 0; byte = ReadByte())
+    if (std::uint8_t c = 0; Decoder_.Feed(static_cast<std::uint8_t>(byte), c) && HandlePlainByte(c))
+      return true;
+  return false;
 }
 
 int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
@@ -232,17 +235,22 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
     first = CurPar;
     CurPar->Flags |= parNeedsReformat;
     AfterCR_ = false;
+    Decoder_ = {};
     const int b0 = ReadByte();
     const int b1 = b0 < 0 ? -1 : ReadByte();
+    const int b2 = b0 == 0xEF && b1 == 0xBB ? ReadByte() : -1;
     if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
       ReadUtf16(b0 == 0xFE);
+    } else if (b2 == 0xBF) {
+      ReadUtf8();
     } else {
       bool stop = false;
-      if (b0 >= 0) stop = HandlePlainByte(static_cast<std::uint8_t>(b0));
-      if (!stop && b1 >= 0) stop = HandlePlainByte(static_cast<std::uint8_t>(b1));
+      for (const int b : {b0, b1, b2})
+        if (!stop && b >= 0) stop = HandlePlainByte(static_cast<std::uint8_t>(b));
       for (int c = stop ? -1 : ReadByte(); c >= 0; c = ReadByte())
         if (HandlePlainByte(static_cast<std::uint8_t>(c))) break;
     }
+    if (Decoder_.Lossy() && Result == kReadDone) Result = kReadPartly;
     TrimLines();
     SyncStream();
   } catch (...) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "richtext/formats/charset_decoder.h"
 #include "richtext/model/custom_text_reader.h"
 
 // The base of every reader of this folder and the reader of plain ANSI text.
@@ -15,8 +16,8 @@
 //
 // The plain reader: CR, LF and CR LF each end a paragraph (a LF right after a CR belongs to it);
 // NUL bytes are skipped, since callers cut zero-terminated data themselves; a text that starts with a
-// UTF-16 byte-order mark is decoded into the active code page (characters it lacks become "?").
-// Tabs and other control bytes stay in the text.
+// UTF-16 or UTF-8 byte-order mark is decoded into the active code page (characters it lacks become
+// "?", and the read answers "read only in part"). Tabs and other control bytes stay in the text.
 // Copies the properties of `from` into `to`; the records and links `to` owns stay its own.
 void CopyParagraphImage(TParagraph& to, const TParagraph& from);
 
@@ -78,9 +79,13 @@ class TWPTextReader : public TWPCustomTextReader {
   void ContinueInNewLine(int room);
   int FirstLineRoom() const { return InitialLineRoom > 0 ? InitialLineRoom : 6; }
 
+  // The text's character set, when it declares one.
+  TCharsetDecoder Decoder_;
+
  private:
-  // Hands the decoded bytes of a UTF-16 text to HandleChar; true when the read stopped.
+  // Hands the decoded bytes of a UTF-16 or UTF-8 text to HandleChar; true when the read stopped.
   bool ReadUtf16(bool bigEndian);
+  bool ReadUtf8();
   bool HandlePlainByte(std::uint8_t c);
 
   bool AfterCR_ = false;

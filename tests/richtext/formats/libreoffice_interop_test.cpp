@@ -50,9 +50,9 @@ std::string Formatted(const std::string& text) {
   return out;
 }
 
-// A document with headings, lists, a table and character formats.
+// A document with headings, lists, a table and character formats, in the corpus's own code page.
 std::string BuildDocument(const std::vector<std::string>& paragraphs) {
-  std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
+  std::string html = "<html><head><meta charset=\"windows-1252\"></head><body>\n";
   for (std::size_t i = 0; i < paragraphs.size(); ++i) {
     const std::string& p = paragraphs[i];
     switch (i % 6) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/code_page.h"
+
 #include <string>
 #include <vector>
 
@@ -40,7 +42,6 @@ TEST(RtfReader, GroupsTextAndEscapes) {
       {"{\\rtf1 \\b  x}", "{B: x}"},
       {"{\\rtf1 {\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}text}", "text"},
       {"{\\rtf1 {\\info{\\author me}{\\title T}}text}", "text"},
-      {"{\\rtf1 \\u233?x}", "?x"},
   };
   for (const TTextCase& c : cases) {
     TRtfRead read = ReadRtf(c.Rtf);
@@ -77,6 +78,39 @@ TEST(RtfReader, CharacterProperties) {
       {"{\\rtf1 {\\wpnr 1.}a\\par b}", "a/b"},
   };
   for (const TTextCase& c : cases) EXPECT_EQ(Runs(*ReadRtf(c.Rtf).Doc), c.Text) << c.Rtf;
+}
+
+// \u gives its character in the document's code page and skips the \uc bytes written after it for
+// other readers; where the code page lacks the character, those bytes stand and the read is lossy.
+TEST(RtfReader, UnicodeCharacters) {
+  struct TCase {
+    int CodePage;
+    const char* Rtf;
+    const char* Text;
+    std::uint8_t Result;
+  };
+  static const TCase kCases[] = {
+      {TCodePage::cpWestern, "{\\rtf1 caf\\u233?x}", "caf\xE9x", kReadDone},
+      {TCodePage::cpWestern, "{\\rtf1 \\u8220\\'93q\\u8221\\'94 \\u8212\\'97 \\u8230\\'85}",
+       "\x93q\x94 \x97 \x85", kReadDone},
+      {TCodePage::cpWestern, "{\\rtf1 \\uc2\\u8220\\'93\\'93q\\uc0\\u8212 -\\uc1\\u233\\ldblquote z}",
+       "\x93q\x97-\xE9z", kReadDone},
+      // \uc ends with its group; a brace ends the bytes to skip.
+      {TCodePage::cpWestern, "{\\rtf1 {\\uc2 \\u233 ab}\\u233 cd{\\uc3\\u233 a}b}",
+       "\xE9\xE9"
+       "d\xE9"
+       "b",
+       kReadDone},
+      {TCodePage::cpWestern, "{\\rtf1 \\u1055\\'3f\\u-3913?x}", "??x", kReadPartly},
+      {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f \\u233?}", "\xCF\xF0 ?", kReadPartly},
+      {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f}", "\xCF\xF0", kReadDone},
+  };
+  for (const TCase& c : kCases) {
+    const TCodePageScope codePage(c.CodePage);
+    const TRtfRead read = ReadRtf(c.Rtf);
+    EXPECT_EQ(read.Text(), c.Text) << c.Rtf;
+    EXPECT_EQ(read.Result, c.Result) << c.Rtf;
+  }
 }
 
 TEST(RtfReader, FontsMapThroughTheFontTable) {

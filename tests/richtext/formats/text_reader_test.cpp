@@ -20,14 +20,14 @@ struct TPlainCase {
   const char* Expected;
 };
 
-std::string ReadPlain(const std::string& input, bool created = true) {
+std::string ReadPlain(const std::string& input, bool created = true, std::uint8_t result = kReadDone) {
   TWPRTFText doc;
   TWPTextReader reader;
   if (!created) {
     reader.EscapeChar = 0;
     reader.InitialLineRoom = 0;
   }
-  EXPECT_EQ(ReadDocument(doc, reader, input), kReadDone) << input;
+  EXPECT_EQ(ReadDocument(doc, reader, input), result) << input;
   EXPECT_EQ(CheckModelInvariants(doc), "") << input;
   return DumpDocument(doc);
 }
@@ -54,12 +54,27 @@ TEST(TextReader, ParagraphsLineEndsAndBytes) {
   }
 }
 
-TEST(TextReader, Utf16TextIsDecodedIntoTheCodePage) {
+// A text that starts with a byte-order mark is decoded into the code page; a character the page
+// lacks becomes "?" and the read answers that it is not the whole text.
+TEST(TextReader, UnicodeTextIsDecodedIntoTheCodePage) {
   using namespace std::string_literals;
   TCodePageScope western(TCodePage::cpWestern);
   // "é\r\nЖ" little-endian and big-endian: the Cyrillic letter has no byte in 1252.
-  EXPECT_EQ(ReadPlain("\xFF\xFE\xE9\x00\r\x00\n\x00\x16\x04"s), "^\xE9/?");
-  EXPECT_EQ(ReadPlain("\xFE\xFF\x00\xE9\x00\r\x00\n\x04\x16"s), "^\xE9/?");
+  EXPECT_EQ(ReadPlain("\xFF\xFE\xE9\x00\r\x00\n\x00\x16\x04"s, true, kReadPartly), "^\xE9/?");
+  EXPECT_EQ(ReadPlain("\xFE\xFF\x00\xE9\x00\r\x00\n\x04\x16"s, true, kReadPartly), "^\xE9/?");
+  EXPECT_EQ(ReadPlain("\xEF\xBB\xBF"
+                      "caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D\r\nx"s),
+            "^caf\xE9 \x93q\x94/x");
+  EXPECT_EQ(ReadPlain("\xEF\xBB\xBF\xD0\x96 \xC3"s, true, kReadPartly), "^? ");
+  // Without the whole mark the bytes are the code page's.
+  EXPECT_EQ(ReadPlain("\xEF\xBB"
+                      "a"s),
+            "^\xEF\xBB"
+            "a");
+  {
+    TCodePageScope cyrillic(TCodePage::cpCyrillic);
+    EXPECT_EQ(ReadPlain("\xEF\xBB\xBF\xD0\x96"s), "^\xC6");
+  }
   // A dangling odd byte at the end is not a character.
   EXPECT_EQ(ReadPlain("\xFF\xFE"
                       "A\x00"

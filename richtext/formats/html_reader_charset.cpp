@@ -1,0 +1,75 @@
+// The character set of the page the HTML reader reads.
+#include <array>
+
+#include "base/ansi_string.h"
+#include "richtext/formats/html_reader.h"
+
+namespace {
+
+constexpr std::array<std::uint8_t, 3> kUtf8Mark = {0xEF, 0xBB, 0xBF};
+// A processing instruction longer than this is no XML declaration; the rest is skipped.
+constexpr std::size_t kMaxInstruction = 200;
+
+// The value after "name=" in a declaration ("charset=utf-8", "encoding='utf-8'"), without quotes.
+std::string_view ValueAfter(std::string_view text, std::string_view name) {
+  const std::string lower = AnsiLowerCase(text);
+  const std::size_t at = lower.find(name);
+  if (at == std::string::npos) return {};
+  std::string_view value = text.substr(at + name.size());
+  while (!value.empty() &&
+         (value.front() == ' ' || value.front() == '=' || value.front() == '"' || value.front() == '\''))
+    value.remove_prefix(1);
+  return value.substr(0, value.find_first_of("\"'; \t\r\n?>/"));
+}
+
+}  // namespace
+
+void TWPHTMLReader::ReadByteOrderMark() {
+  int taken = 0;
+  bool marked = true;
+  for (const std::uint8_t expected : kUtf8Mark) {
+    const int c = ReadByte();
+    if (c >= 0) ++taken;
+    if (c != expected) {
+      marked = false;
+      break;
+    }
+  }
+  if (marked) {
+    DeclareCharset("utf-8");
+    return;
+  }
+  while (taken-- > 0) UnreadByte();
+}
+
+void TWPHTMLReader::MetaTag() {
+  if (const char* charset = GetAttribute("CHARSET")) {
+    DeclareCharset(charset);
+    return;
+  }
+  const char* equiv = GetAttribute("HTTP-EQUIV");
+  const char* content = GetAttribute("CONTENT");
+  if (equiv != nullptr && content != nullptr && SameText(equiv, "content-type"))
+    DeclareCharset(ValueAfter(content, "charset"));
+}
+
+// "<?xml version="1.0" encoding="utf-8"?>" and other processing instructions are no text; the XML
+// declaration may name the page's character set.
+void TWPHTMLReader::ProcessingInstruction() {
+  std::string text;
+  int c = ReadByte();
+  for (; c > 0 && c != '>'; c = ReadByte())
+    if (text.size() < kMaxInstruction) text += static_cast<char>(c);
+  // A byte 0 ends the page, also inside an instruction.
+  if (c == 0) UnreadByte();
+  if (text.size() >= 3 && SameText(std::string_view(text).substr(0, 3), "xml"))
+    DeclareCharset(ValueAfter(text, "encoding"));
+}
+
+void TWPHTMLReader::DeclareCharset(std::string_view name) {
+  if (CharsetDeclared_) return;
+  const TCharsetDecoder::TCharset charset = TCharsetDecoder::FromName(name);
+  if (charset == TCharsetDecoder::csActive) return;
+  Decoder_.SetCharset(charset);
+  CharsetDeclared_ = true;
+}

@@ -1,0 +1,61 @@
+// The character set of a page: a byte-order mark or the page's declaration decides how its bytes
+// become the document's code page; a page without either is taken in that code page as it is.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/code_page.h"
+#include "tests/richtext/formats/html_fixture.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct TCharsetCase {
+  int CodePage;
+  std::string Html;
+  const char* Texts;
+  std::uint8_t Result;
+};
+
+TEST(HtmlCharsets, DeclaredCharacterSetsBecomeTheCodePage) {
+  const std::string cafe = "caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D";
+  const std::string privet = "\xD0\x9F\xD1\x80\xD0\xB8";
+  const TCharsetCase kCases[] = {
+      {TCodePage::cpWestern, "\xEF\xBB\xBF" + cafe, "caf\xE9 \x93q\x94", kReadDone},
+      {TCodePage::cpWestern, "<meta charset=\"UTF-8\">" + cafe, "caf\xE9 \x93q\x94", kReadDone},
+      {TCodePage::cpWestern,
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?><html><head><title>x</title></head><body>" + cafe,
+       "caf\xE9 \x93q\x94", kReadDone},
+      {TCodePage::cpWestern,
+       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>" + privet, "???",
+       kReadPartly},
+      {TCodePage::cpCyrillic, "<meta charset=utf-8>" + privet, "\xCF\xF0\xE8", kReadDone},
+      // A windows-1251 page reads into either code page, as far as the page has the letters.
+      {TCodePage::cpCyrillic,
+       "<meta http-equiv=\"content-type\" content=\"text/html; charset=windows-1251\"><p>\xCF\xF0\xE8",
+       "\xCF\xF0\xE8", kReadDone},
+      {TCodePage::cpWestern, "<meta charset=windows-1251><p>\xCF\xF0\xE8 \x93", "??? \x93", kReadPartly},
+      // Without a declaration the bytes are the code page's; the first declaration wins.
+      {TCodePage::cpWestern, "caf\xE9", "caf\xE9", kReadDone},
+      {TCodePage::cpWestern, "<meta charset=utf-8><meta charset=windows-1251>\xC3\xA9", "\xE9", kReadDone},
+      {TCodePage::cpWestern, "<meta charset=koi8-r>\xE9", "\xE9", kReadDone},
+      // Bytes that are no UTF-8 are lost, and the read says so.
+      {TCodePage::cpWestern, "<meta charset=utf-8>a\xC3<b>b</b>\xFF", "ab?", kReadPartly},
+  };
+  for (const TCharsetCase& c : kCases) {
+    const TCodePageScope codePage(c.CodePage);
+    const THtmlRead read = ReadHtml(c.Html);
+    EXPECT_EQ(Texts(*read.Doc), c.Texts) << c.Html;
+    EXPECT_EQ(read.Result, c.Result) << c.Html;
+  }
+}
+
+TEST(HtmlCharsets, TheTitleIsDecodedToo) {
+  const THtmlRead read =
+      ReadHtml("\xEF\xBB\xBF<html><head><title>Caf\xC3\xA9</title></head><body>x</body></html>");
+  EXPECT_EQ(read.Doc->Header.Title, "Caf\xE9");
+  EXPECT_EQ(Texts(*read.Doc), "x");
+}
+
+}  // namespace
