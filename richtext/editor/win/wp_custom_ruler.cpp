@@ -22,16 +22,14 @@ TWPCustomRuler::TWPCustomRuler(TComponent* owner) : TWPBasicRulerType(owner) {
   SetBounds(0, 0, kDefaultSide, kDefaultSide);
 }
 
-TWPCustomRuler::~TWPCustomRuler() {
-  if (Editor != nullptr) Editor->RemoveFreeNotification(this);
-}
-
 void TWPCustomRuler::AttachEditor(TPersistent* Obj) {
   auto* editor = dynamic_cast<TWPCustomRtfEdit*>(Obj);
-  if (Editor != nullptr && Editor != editor) Editor->RemoveFreeNotification(this);
   Editor = editor;
   RtfText = editor != nullptr ? &editor->GetRtfText() : nullptr;
   Header = RtfText != nullptr ? &RtfText->Header : nullptr;
+  // The link stays when the ruler lets the editor go: the editor may hold the ruler through the same
+  // link (the rich-text component does), and taking it away would leave the editor unaware of the
+  // ruler's end.
   if (editor != nullptr) editor->FreeNotification(this);
   Invalidate();
 }

@@ -17,9 +17,6 @@ class TWPCustomRuler : public TWPBasicRulerType {
   static constexpr int kMinInnerBorder = 3;
 
   explicit TWPCustomRuler(TComponent* owner);
-  ~TWPCustomRuler() override;
-  TWPCustomRuler(const TWPCustomRuler&) = delete;
-  TWPCustomRuler& operator=(const TWPCustomRuler&) = delete;
 
   // A TWPCustomRtfEdit binds its document and header; anything else (or null) unbinds.
   void AttachEditor(TPersistent* Obj) override;

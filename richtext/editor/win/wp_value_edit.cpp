@@ -232,20 +232,15 @@ void TWPValueEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 }
 
 void TWPValueEdit::ShowUnitMenu(int x, int y) {
-  if (!UnitMenu_) {
-    UnitMenu_ = std::make_unique<TPopupMenu>(nullptr);
-    for (const TUnitItem& entry : kUnitItems) {
-      if ((AvailableUnits & EditUnitBit(entry.Unit)) == 0) continue;
-      auto* item = new TMenuItem(UnitMenu_.get());
-      item->Caption = entry.Caption;
-      item->Tag = entry.Unit;
-      item->OnClick = [this, unit = entry.Unit](TObject*) { SetUnitType(unit); };
-      UnitMenu_->Items()->Add(item);
-    }
-  }
-  for (int i = 0; i < UnitMenu_->Items()->Count(); ++i) {
-    TMenuItem* item = UnitMenu_->Items()->Items(i);
-    item->Checked = item->Tag == Unit_;
+  // Made anew for each click, so it offers the units available now.
+  UnitMenu_ = std::make_unique<TPopupMenu>(nullptr);
+  for (const TUnitItem& entry : kUnitItems) {
+    if ((AvailableUnits & EditUnitBit(entry.Unit)) == 0) continue;
+    auto* item = new TMenuItem(UnitMenu_.get());
+    item->Caption = entry.Caption;
+    item->Checked = entry.Unit == Unit_;
+    item->OnClick = [this, unit = entry.Unit](TObject*) { SetUnitType(unit); };
+    UnitMenu_->Items()->Add(item);
   }
   const TPoint screen = ClientToScreen({x, y});
   UnitMenu_->Popup(screen.X, screen.Y);

@@ -77,7 +77,7 @@ class TWPValueEdit : public TCustomEdit {
   unsigned DialogCode(MSG& msg) override;
 
   TWPSpinButton& SpinButton() { return *Spin_; }
-  // The unit menu of a right click, made on first use; null before.
+  // The unit menu of the last right click; null before the first.
   TPopupMenu* UnitMenu() const { return UnitMenu_.get(); }
 
  protected:

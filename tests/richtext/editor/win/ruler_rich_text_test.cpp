@@ -116,6 +116,19 @@ TEST_F(RulerOnRichTextTest, AClickOnTheRulerAddsATabStopToTheCaretParagraph) {
   EXPECT_TRUE(Edit->Focused());
 }
 
+TEST_F(RulerOnRichTextTest, ARulerLetGoByTheComponentStillTellsItWhenItGoes) {
+  // A ruler of another owner than the component's (the owner tells its own components anyway).
+  auto* ruler = new TWPRuler(nullptr);
+  ruler->SetParent(&Form);
+  Edit->SetWPRuler(ruler);
+  Load("Text^");
+  // As a deactivation does.
+  ruler->AttachEditor(nullptr);
+  delete ruler;
+  EXPECT_EQ(Edit->WPRuler(), nullptr);
+  Load("More text^");
+}
+
 // ---- The rulers and a value edit in the interface languages ----
 
 struct TLanguageCase {

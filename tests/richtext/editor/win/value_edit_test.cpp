@@ -184,26 +184,41 @@ TEST_F(ValueEditTest, PasteIsCarriedOutOnlyWhenEditingIsAllowedAndIsReadAsTyping
   EXPECT_EQ(Value->Beeps, 1);
 }
 
-TEST_F(ValueEditTest, ARightClickOffersTheAvailableUnits) {
-  Value->SetUnitType(euCm);
-  Value->SetValue(1440);
-  Value->AvailableUnits = EditUnitBit(euInch) | EditUnitBit(euCm) | EditUnitBit(euPt);
-  // The menu's own loop takes the keys that wait behind the click: the third item is "Pt".
-  HWND window = Value->Handle();
+// A right click whose menu takes the keys that wait behind it: `downs` times down, then Enter.
+void ChooseFromUnitMenu(TWPValueEdit& edit, int downs) {
+  HWND window = edit.Handle();
   PostMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 5));
-  for (WPARAM key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}) {
+  for (int i = 0; i <= downs; ++i) {
+    const WPARAM key = i < downs ? VK_DOWN : VK_RETURN;
     PostMessageA(window, WM_KEYDOWN, key, 0);
     PostMessageA(window, WM_KEYUP, key, 0xC0000000);
   }
   PostMessageA(window, WM_RBUTTONUP, 0, MAKELPARAM(10, 5));
   wintest::Pump();
-  ASSERT_NE(Value->UnitMenu(), nullptr);
+}
+
+std::vector<std::string> UnitMenuCaptions(const TWPValueEdit& edit) {
   std::vector<std::string> captions;
-  for (int i = 0; i < Value->UnitMenu()->Items()->Count(); ++i)
-    captions.push_back(Value->UnitMenu()->Items()->Items(i)->Caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Inch", "Cm", "Pt"}));
+  for (int i = 0; i < edit.UnitMenu()->Items()->Count(); ++i)
+    captions.push_back(edit.UnitMenu()->Items()->Items(i)->Caption);
+  return captions;
+}
+
+TEST_F(ValueEditTest, ARightClickOffersTheAvailableUnits) {
+  Value->SetUnitType(euCm);
+  Value->SetValue(1440);
+  ChooseFromUnitMenu(*Value, 3);
+  ASSERT_NE(Value->UnitMenu(), nullptr);
+  EXPECT_EQ(UnitMenuCaptions(*Value), (std::vector<std::string>{"Inch", "Cm", "Pt"}));
+  EXPECT_TRUE(Value->UnitMenu()->Items()->Items(1)->Checked);
   EXPECT_EQ(Value->UnitType(), euPt);
   EXPECT_EQ(Value->Text(), "72 pt");
+  // The menu offers what is available at the time of the click.
+  Value->AvailableUnits = EditUnitBit(euTwips) | EditUnitBit(euInch);
+  ChooseFromUnitMenu(*Value, 2);
+  EXPECT_EQ(UnitMenuCaptions(*Value), (std::vector<std::string>{"Inch", "Twips"}));
+  EXPECT_EQ(Value->UnitType(), euTwips);
+  EXPECT_EQ(Value->Text(), "1440 tw");
 }
 
 TEST_F(ValueEditTest, TheEditIsAtLeastAsHighAsItsTextAndTheSpinButtonStandsBesideIt) {
