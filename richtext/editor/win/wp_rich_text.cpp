@@ -212,7 +212,18 @@ void TWPCustomRichText::UpdateRulerOffset() {
 }
 
 void TWPCustomRichText::UpdateVertRulerRange() {
-  if (VertRuler_ != nullptr) VertRuler_->SetPageRange(0, ClientRect().Height());
+  if (VertRuler_ == nullptr) return;
+  if (LayoutMode() != wplayLayout && LayoutMode() != wplayFullLayout) {
+    VertRuler_->SetPageRange(0, ClientRect().Height());
+    return;
+  }
+  // In page layout the scale covers the page the caret is on, where it stands on the screen.
+  int top = 0;
+  int height = 0;
+  GetCursorPageTop(false, top, height);
+  const TWPRTFTextInput& doc = Document();
+  top = doc.LayoutToScreen(top);
+  VertRuler_->SetPageRange(top, top + doc.LayoutToScreen(height));
 }
 
 void TWPCustomRichText::RulerFocus(TObject*, bool& Flag) {

@@ -1,12 +1,29 @@
 // The rich-text component's find, replace and font dialogs and its page layout command.
+#include <exception>
+
 #include "base/scoped_value.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
 #include "richtext/editor/win/wp_rich_text.h"
 #include "richtext/editor/win/wp_shared_find_dialogs.h"
+#include "richtext/model/sel_attr_summary.h"
 #include "win/application.h"
 #include "win/find_dialog.h"
 #include "win/font_dialog.h"
 #include "win/message_box.h"
+#include "win/printer.h"
+
+namespace {
+
+// A printer that cannot tell its fonts leaves the font dialog with the screen's.
+bool PrinterHasFonts() {
+  try {
+    return !Printer().Printers().empty() && !Printer().Fonts().empty();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 void TWPCustomRichText::ShowComponentMessage(const std::string& text) {
   ShowMessageBox(HandleAllocated() ? Handle() : nullptr, text, Application.Title,
@@ -59,10 +76,18 @@ void TWPCustomRichText::ReplaceDialogReplace(TObject* Sender) {
 bool TWPCustomRichText::ExecuteFontDialog() {
   if (!Changing()) return false;
   TFontDialog dialog(nullptr);
+  dialog.Device = PrinterHasFonts() ? fdBoth : fdScreen;
+  if (Document().HasSelection()) {
+    // A selection of several faces or sizes starts the dialog without one.
+    TSelAttrSummary summary{};
+    GetSelectionAttributes(Document(), summary, true);
+    if (summary.FontDiffers) dialog.Options |= fdNoFaceSel;
+    if (summary.SizeDiffers) dialog.Options |= fdNoSizeSel;
+  }
   dialog.Font.Assign(GetCursorFont());
-  const bool chosen = dialog.Execute();
-  if (chosen) SetSelectionFont(dialog.Font);
-  return chosen;
+  if (!dialog.Execute()) return false;
+  SetSelectionFont(dialog.Font);
+  return true;
 }
 
 void TWPCustomRichText::SetPageLayout(int Width, int Height, int Left, int Right, int Top, int Bottom) {

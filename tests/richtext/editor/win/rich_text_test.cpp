@@ -24,6 +24,7 @@
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/find_dialog.h"
+#include "win/font_dialog.h"
 #include "win/form.h"
 #include "win/message_box.h"
 #include "win/scroll_bar.h"
@@ -174,6 +175,32 @@ TEST_F(RichTextTest, ReplaceAllMeasuresTheTextItWrote) {
   // Each "i" written over a "W" is as narrow as the "i" that was there before.
   const TLine* line = edit.Document().FirstPar->FirstLine;
   for (int i = 5; i < 8; ++i) EXPECT_EQ(line->Attrs[i].Width, line->Attrs[1].Width) << i;
+}
+
+TEST_F(RichTextTest, TheFontDialogStartsEmptyForMixedFacesAndAppliesTheChoice) {
+  TWPRichText& edit = *Edits[0];
+  Load(edit, "abcd");
+  TLine* line = edit.Document().FirstPar->FirstLine;
+  line->Attrs[0].Font = static_cast<std::uint8_t>(edit.Document().Header.AddFontName("Arial"));
+  edit.SetSelection(0, 4);
+  unsigned options = 0;
+  int shown = 0;
+  TCommonDialogOverride runner([&](TCommonDialog& dialog) {
+    auto& font = dynamic_cast<TFontDialog&>(dialog);
+    options = font.Options;
+    ++shown;
+    font.Font.SetName("Courier New");
+    return true;
+  });
+  EXPECT_TRUE(edit.ExecuteFontDialog());
+  EXPECT_TRUE(options & fdNoFaceSel);
+  EXPECT_FALSE(options & fdNoSizeSel);
+  EXPECT_EQ(edit.Document().Header.Font(line->Attrs[3].Font).Name, "Courier New");
+  EXPECT_TRUE(edit.Modified);
+
+  edit.SetReadOnly(true);
+  EXPECT_FALSE(edit.ExecuteFontDialog());
+  EXPECT_EQ(shown, 1);
 }
 
 // A tool bar that records what its editor tells it.
