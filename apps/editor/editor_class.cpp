@@ -1,11 +1,18 @@
 #include "apps/editor/editor_class.h"
 
+#include "base/class_registry.h"
 #include "base/file_name.h"
 #include "win/page_control.h"
 
 namespace {
 
 bool EditorCreated = false;
+
+// Registered so the editor's windows carry the class's name, which other programs and tests find.
+[[maybe_unused]] const bool EditorClassRegistered = [] {
+  TClassRegistry::Global().RegisterOnce<TEditorClass>("TEditorClass");
+  return true;
+}();
 
 }  // namespace
 

@@ -1,0 +1,105 @@
+// The editor's main window in this process: its pages, their names and order, the page a closed
+// one leaves active, and its layout with two documents in every interface language.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/editor/editor_class.h"
+#include "apps/editor/frm_kesto_editor.h"
+#include "base/exception.h"
+#include "richtext/formats/format_classes.h"
+#include "richtext/model/word_delimiters.h"
+#include "tests/support/win/interface_languages.h"
+#include "tests/support/win/layout_check.h"
+#include "tests/support/win/win_test_support.h"
+#include "win/interface_text.h"
+#include "win/message_box.h"
+#include "win/page_control.h"
+
+namespace {
+
+using TNames = std::vector<std::string>;
+
+class EditorFormTest : public ::testing::Test {
+ protected:
+  EditorFormTest() {
+    RegisterFormatClasses();
+    Form = new TfrmKestoEditor(nullptr);
+    Form->SetBounds(20, 20, 760, 520);
+    Form->Show();
+    wintest::Pump();
+  }
+  ~EditorFormTest() override { delete Form; }
+
+  TNames PageNames() const {
+    TNames names;
+    for (int index = 0; index < Form->PageCount(); ++index)
+      names.push_back(Form->EditorOfPage(index)->TabCaption);
+    return names;
+  }
+  void CloseActivePage() {
+    PostMessageA(Form->Handle(), WM_USER + 6, 0, 0);
+    wintest::Pump();
+  }
+
+  const wintest::TRegistrySandbox Registry;
+  const wintest::TWatchdog Watchdog;
+  std::vector<std::string> Questions;
+  TMessageBoxOverride Boxes{[this](HWND, const std::string& text, const std::string&, unsigned) {
+    Questions.push_back(text);
+    return IDNO;
+  }};
+  TfrmKestoEditor* Form = nullptr;
+};
+
+TEST_F(EditorFormTest, UntitledNamesAreNeverReusedAndClosingActivatesThePageBefore) {
+  for (int n = 0; n < 3; ++n) Form->FileNew();
+  Form->SetActivePageIndex(1);
+  CloseActivePage();
+  EXPECT_EQ(Form->ActivePageIndex(), 0);
+  Form->FileNew();
+  EXPECT_EQ(PageNames(), (TNames{"untitled1", "untitled3", "untitled4"}));
+
+  Form->SetActivePageIndex(0);
+  CloseActivePage();
+  EXPECT_EQ(Form->ActivePageIndex(), 0) << "closing the first page shows the new first page";
+  EXPECT_EQ(PageNames(), (TNames{"untitled3", "untitled4"}));
+  EXPECT_TRUE(Questions.empty()) << "unmodified pages close without a question";
+}
+
+TEST_F(EditorFormTest, AddressingAPageThatDoesNotExistTellsTheUserToOpenOne) {
+  Form->FileNew();
+  for (int index : {-1, 1, 5}) {
+    try {
+      Form->EditorOfPage(index);
+      ADD_FAILURE() << "page " << index << " was found";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message, "Please open or select a file to perform this action.");
+    }
+  }
+}
+
+TEST_F(EditorFormTest, AfterAPageIsMadeTheApostropheAndAtSignBelongToWords) {
+  Form->FileNew();
+  for (char inWord : {'\'', '@', 'a', '7'})
+    EXPECT_FALSE(WordDelimiters[static_cast<unsigned char>(inWord)]) << inWord;
+  for (int ends : {int{'$'}, int{'['}, int{'{'}, 0xAB, 0xBB, int{' '}})
+    EXPECT_TRUE(WordDelimiters[static_cast<std::size_t>(ends)]) << ends;
+}
+
+TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
+  Form->FileNew();
+  Form->ActiveEditor()->InsertText("Dear Ann, thanks for the apples.");
+  Form->FileNew();
+  Form->ActiveEditor()->InsertText("Shopping: pears, plums and bread.");
+  Form->SetActivePageIndex(0);
+  wintest::Pump();
+  for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
+    SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
+    wintest::ExpectGoodLayout(*Form, {"Editor main window", wintest::kInterfaceLanguageNames[language], {}});
+  }
+  SetInterfaceCodePage(1252);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "win/windows_api.h"
+
+// The real KestoEditor.exe started for a test, driven from outside as a user would: its keys and
+// menus, typed characters, the message boxes it shows and the file dialogs it opens. Ended with
+// the test when it still runs.
+class TEditorProcess {
+ public:
+  explicit TEditorProcess(const std::string& arguments = {}, const std::string& folder = {}) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string command = "KestoEditor.exe" + (arguments.empty() ? std::string() : " " + arguments);
+    const std::string program = ProgramFolder() + "\\KestoEditor.exe";
+    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &Process_))
+      ADD_FAILURE() << "could not start " << program;
+  }
+  ~TEditorProcess() { End(); }
+  TEditorProcess(const TEditorProcess&) = delete;
+  TEditorProcess& operator=(const TEditorProcess&) = delete;
+
+  static std::string ProgramFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.find_last_of('\\'));
+  }
+
+  // The settings the editor keeps, removed so each test starts as a first start.
+  static void ClearSettings() { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Quillmere\\KestoEditor"); }
+
+  // The main window, once the program has made it and handles its messages.
+  HWND Window() {
+    for (int attempt = 0; attempt < 200 && Window_ == nullptr && Process_.hProcess; ++attempt) {
+      Window_ = FindOwnWindow("TfrmKestoEditor", nullptr);
+      if (Window_ == nullptr) Sleep(50);
+    }
+    if (Window_ == nullptr) ADD_FAILURE() << "the editor showed no main window";
+    Settle();
+    return Window_;
+  }
+
+  // Waits until the editor has handled what was sent and posted to it so far.
+  void Settle() {
+    if (Window_ == nullptr) return;
+    for (int round = 0; round < 3; ++round) {
+      DWORD_PTR answer = 0;
+      SendMessageTimeoutA(Window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+      Sleep(50);
+    }
+  }
+
+  // Presses keys on the editor as the keyboard does: the editor is brought to the front, the held
+  // keys go down, each key is pressed and released in turn, and the held keys come up.
+  void Keys(std::initializer_list<WORD> held, std::initializer_list<WORD> pressed) {
+    SetForegroundWindow(Window());
+    Settle();
+    std::vector<INPUT> inputs;
+    auto add = [&inputs](WORD key, bool up) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = key;
+      input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+      inputs.push_back(input);
+    };
+    for (WORD key : held) add(key, false);
+    for (WORD key : pressed) {
+      add(key, false);
+      add(key, true);
+    }
+    for (auto key = std::rbegin(held); key != std::rend(held); ++key) add(*key, true);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Settle();
+  }
+
+  // Types text into the active page's editor.
+  void Type(const std::string& text) {
+    HWND editor = ActiveEditor();
+    ASSERT_NE(editor, nullptr) << "no page to type into";
+    for (char c : text) PostMessageA(editor, WM_CHAR, static_cast<unsigned char>(c), 0);
+    Settle();
+  }
+
+  // The editor window of the page that shows.
+  HWND ActiveEditor() {
+    for (HWND sheet : Sheets())
+      if (IsWindowVisible(sheet)) return FindWindowExA(sheet, nullptr, "TEditorClass", nullptr);
+    return nullptr;
+  }
+
+  // The captions of the page tabs, sorted.
+  std::vector<std::string> TabCaptions() {
+    std::vector<std::string> captions;
+    for (HWND sheet : Sheets()) captions.push_back(WindowText(sheet));
+    std::sort(captions.begin(), captions.end());
+    return captions;
+  }
+  std::string ActiveTabCaption() {
+    for (HWND sheet : Sheets())
+      if (IsWindowVisible(sheet)) return WindowText(sheet);
+    return {};
+  }
+
+  // A message box or dialog the editor shows, once it shows one; null when none came.
+  HWND WaitForDialog(const std::string& title = {}) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      if (HWND dialog = FindOwnWindow("#32770", title.empty() ? nullptr : title.c_str());
+          dialog != nullptr && IsWindowVisible(dialog))
+        return dialog;
+      Sleep(50);
+    }
+    return nullptr;
+  }
+  // The text of a message box.
+  static std::string BoxText(HWND box) {
+    constexpr int MessageTextId = 0xFFFF;
+    char text[1024] = {};
+    GetDlgItemTextA(box, MessageTextId, text, sizeof text);
+    return text;
+  }
+  // Answers the message box the editor shows with the button (IDYES, IDNO, ...); its text.
+  std::string Answer(int button) {
+    HWND box = WaitForDialog();
+    if (box == nullptr) {
+      ADD_FAILURE() << "the editor asked nothing";
+      return {};
+    }
+    const std::string text = BoxText(box);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+    Sleep(100);
+    return text;
+  }
+
+  // Asks the main window to close as the system menu would.
+  void Close() { PostMessageA(Window(), WM_CLOSE, 0, 0); }
+
+  // The exit code once the program ended within the time, else STILL_ACTIVE.
+  DWORD WaitForExit(DWORD milliseconds = 10000) {
+    if (!Process_.hProcess) return STILL_ACTIVE;
+    WaitForSingleObject(Process_.hProcess, milliseconds);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(Process_.hProcess, &code);
+    return code;
+  }
+  bool Running() { return WaitForExit(0) == STILL_ACTIVE; }
+
+  void End() {
+    if (!Process_.hProcess) return;
+    if (Running()) TerminateProcess(Process_.hProcess, 0);
+    WaitForSingleObject(Process_.hProcess, 10000);
+    CloseHandle(Process_.hThread);
+    CloseHandle(Process_.hProcess);
+    Process_ = {};
+  }
+
+  DWORD ProcessId() const { return Process_.dwProcessId; }
+
+ private:
+  struct TSearch {
+    DWORD ProcessId;
+    const char* ClassName;
+    const char* Title;
+    HWND Found;
+  };
+  static BOOL CALLBACK Visit(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<TSearch*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (process != search.ProcessId || lstrcmpiA(name, search.ClassName) != 0) return TRUE;
+    if (search.Title != nullptr && WindowText(window) != search.Title) return TRUE;
+    search.Found = window;
+    return FALSE;
+  }
+  HWND FindOwnWindow(const char* className, const char* title) {
+    TSearch search{Process_.dwProcessId, className, title, nullptr};
+    EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+  }
+  static std::string WindowText(HWND window) {
+    char text[512] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+  }
+  static BOOL CALLBACK CollectSheet(HWND window, LPARAM data) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, "TTabSheet") == 0) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+    return TRUE;
+  }
+  std::vector<HWND> Sheets() {
+    std::vector<HWND> sheets;
+    EnumChildWindows(Window(), &CollectSheet, reinterpret_cast<LPARAM>(&sheets));
+    return sheets;
+  }
+  PROCESS_INFORMATION Process_{};
+  HWND Window_ = nullptr;
+};

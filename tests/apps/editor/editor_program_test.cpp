@@ -1,0 +1,240 @@
+// The real editor program, started and driven from outside: the command line, a second start
+// handing its document over, editing and saving files, the questions when pages or the program
+// close, and the recent-files list across restarts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/apps/editor/editor_process.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
+
+namespace {
+
+using TNames = std::vector<std::string>;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Setting(const std::string& section, const std::string& name) {
+  char value[1024] = {};
+  DWORD size = sizeof value;
+  const std::string key = "Software\\Quillmere\\KestoEditor\\" + section;
+  if (RegGetValueA(HKEY_CURRENT_USER, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size) !=
+      ERROR_SUCCESS)
+    return "(missing)";
+  return value;
+}
+
+void SetSetting(const std::string& section, const std::string& name, const std::string& value) {
+  const std::string key = "Software\\Quillmere\\KestoEditor\\" + section;
+  RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), name.c_str(), REG_SZ, value.c_str(),
+                  static_cast<DWORD>(value.size() + 1));
+}
+
+class EditorProgramTest : public ::testing::Test {
+ protected:
+  EditorProgramTest() { TEditorProcess::ClearSettings(); }
+  ~EditorProgramTest() override { TEditorProcess::ClearSettings(); }
+
+  std::string Document(const std::string& name, const std::string& text) {
+    const std::string path = Folder.File(name);
+    WriteFile(path, text);
+    return path;
+  }
+  static std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+  const wintest::TDisplayLock Display;
+  TTempFolder Folder;
+};
+
+TEST_F(EditorProgramTest, StartsWithTheDocumentOfTheCommandLineOrANewPage) {
+  const std::string letter =
+      Document("letter.rtf", "{\\rtf1\\ansi Dear Ann,\\par thanks for the apples.\\par}");
+  {
+    TEditorProcess editor(Quoted(letter));
+    EXPECT_EQ(editor.TabCaptions(), TNames{"letter.rtf"});
+    EXPECT_FALSE(SaveWindowShot(editor.Window(), "KestoEditor-letter").empty());
+  }
+  {
+    TEditorProcess editor;
+    EXPECT_EQ(editor.TabCaptions(), TNames{"untitled1"});
+  }
+  {
+    TEditorProcess editor(Quoted(Folder.File("missing.rtf")));
+    const std::string text = editor.Answer(IDOK);
+    EXPECT_NE(text.find("missing.rtf' does not exist"), std::string::npos) << text;
+    EXPECT_TRUE(editor.TabCaptions().empty());
+  }
+}
+
+// A second start hands its document to the running copy and ends: a relative name arrives as the
+// full path of the second start's folder, and a path longer than an atom holds arrives whole.
+TEST_F(EditorProgramTest, ASecondStartHandsItsDocumentToTheRunningCopy) {
+  Document("first.txt", "first");
+  Document("relative.txt", "by a relative name");
+  // Longer than the 255 characters an atom holds, within the 259 a path may have.
+  std::string deep = Folder.Path();
+  while (deep.size() < 200) deep += "\\a-folder-of-some-length";
+  std::filesystem::create_directories(deep);
+  const std::string longPath = deep + "\\" + std::string(253 - deep.size(), 'n') + ".txt";
+  WriteFile(longPath, "far away");
+  ASSERT_EQ(ReadFile(longPath), "far away");
+  ASSERT_EQ(longPath.size(), 258u);
+
+  TEditorProcess running(Quoted(Folder.File("first.txt")));
+  running.Window();
+  {
+    TEditorProcess second("relative.txt", Folder.Path());
+    EXPECT_EQ(second.WaitForExit(), 0u);
+  }
+  {
+    TEditorProcess third(Quoted(longPath));
+    EXPECT_EQ(third.WaitForExit(), 0u);
+  }
+  {
+    TEditorProcess fourth;
+    EXPECT_EQ(fourth.WaitForExit(), 0u) << "a start without a document only brings the copy forward";
+  }
+  running.Settle();
+  const std::string longName = longPath.substr(longPath.find_last_of('\\') + 1);
+  TNames expected = {"first.txt", longName, "relative.txt"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(running.TabCaptions(), expected);
+}
+
+// The RTF file is saved through the File menu, the text file with Ctrl+S.
+TEST_F(EditorProgramTest, EditedFilesAreSavedInTheirOwnFormatAndReopen) {
+  const std::string rtf = Document("notes.rtf", "{\\rtf1\\ansi Shopping\\par}");
+  const std::string txt = Document("plain.txt", "Plain words\r\n");
+  for (const std::string& path : {rtf, txt}) {
+    {
+      TEditorProcess editor(Quoted(path));
+      editor.Window();
+      editor.Type("Fresh ");
+      const std::string name = path.substr(path.find_last_of('\\') + 1);
+      EXPECT_EQ(editor.ActiveTabCaption(), name + "*");
+      if (path == rtf) {
+        editor.Keys({VK_MENU}, {'F'});
+        editor.Keys({}, {'S'});
+      } else {
+        editor.Keys({VK_CONTROL}, {'S'});
+      }
+      EXPECT_EQ(editor.ActiveTabCaption(), name);
+      editor.Close();
+      EXPECT_EQ(editor.WaitForExit(), 0u);
+    }
+    const std::string saved = ReadFile(path);
+    EXPECT_NE(saved.find("Fresh "), std::string::npos) << saved;
+    EXPECT_EQ(saved.starts_with("{\\rtf"), path == rtf) << saved;
+    {
+      TEditorProcess editor(Quoted(path));
+      EXPECT_EQ(editor.TabCaptions().size(), 1u);
+      editor.Close();
+      EXPECT_EQ(editor.WaitForExit(), 0u) << "a page just opened is not modified";
+    }
+  }
+}
+
+// Closing the program with a modified page: Cancel keeps it running, No leaves the file, Yes saves
+// it, and a Yes whose save fails (the file held open by another program) keeps the program running
+// with the text.
+TEST_F(EditorProgramTest, ClosingAsksAboutAModifiedPageAndLosesNothing) {
+  const std::string path = Document("draft.txt", "Draft\r\n");
+  struct TCase {
+    const char* What;
+    int Answer;
+    bool Locked;
+    bool Exits;
+    bool Saved;
+  };
+  const TCase cases[] = {
+      {"cancel", IDCANCEL, false, false, false},
+      {"no", IDNO, false, true, false},
+      {"yes", IDYES, false, true, true},
+      {"yes, but the write fails", IDYES, true, false, false},
+  };
+  for (const TCase& c : cases) {
+    WriteFile(path, "Draft\r\n");
+    TEditorProcess editor(Quoted(path));
+    editor.Window();
+    editor.Type("More ");
+    HANDLE lock = c.Locked ? CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                           : INVALID_HANDLE_VALUE;
+    editor.Close();
+    const std::string question = editor.Answer(c.Answer);
+    EXPECT_EQ(question, "File: draft.txt*, has changed. Save now?") << c.What;
+    if (c.Locked) {
+      const std::string failure = editor.Answer(IDOK);
+      EXPECT_NE(failure.find("could not be written"), std::string::npos) << failure;
+    }
+    EXPECT_EQ(editor.WaitForExit(c.Exits ? 10000 : 1000) != STILL_ACTIVE, c.Exits) << c.What;
+    if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+    EXPECT_EQ(ReadFile(path).find("More ") != std::string::npos, c.Saved) << c.What;
+    if (!c.Exits) {
+      EXPECT_EQ(editor.ActiveTabCaption(), "draft.txt*") << c.What;
+    }
+  }
+}
+
+// An untitled page: Yes and then cancelling the save dialog keeps the program running.
+TEST_F(EditorProgramTest, CancellingTheSaveDialogAfterYesKeepsThePage) {
+  TEditorProcess editor;
+  editor.Window();
+  editor.Type("Unsaved thoughts");
+  editor.Close();
+  EXPECT_EQ(editor.Answer(IDYES), "File: untitled1*, has changed. Save now?");
+  HWND dialog = editor.WaitForDialog();
+  ASSERT_NE(dialog, nullptr) << "no save dialog";
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(editor.WaitForExit(1000), static_cast<DWORD>(STILL_ACTIVE));
+  EXPECT_EQ(editor.TabCaptions(), TNames{"untitled1*"});
+}
+
+// Twelve files closed one session and the list read back by the next: the order survives Wine
+// listing "F10" and "F11" before "F2".
+TEST_F(EditorProgramTest, RecentFilesKeepTheirOrderPastTenEntriesAcrossRestarts) {
+  SetSetting("Options", "MRU Limit", "20");
+  TNames paths;
+  for (int n = 0; n < 12; ++n) paths.push_back(Document("file" + std::to_string(n) + ".txt", "text"));
+  {
+    TEditorProcess editor(Quoted(paths[0]));
+    editor.Window();
+    for (int n = 1; n < 12; ++n) {
+      TEditorProcess second(Quoted(paths[static_cast<std::size_t>(n)]));
+      second.WaitForExit();
+    }
+    editor.Settle();
+    ASSERT_EQ(editor.TabCaptions().size(), 12u);
+    editor.Close();
+    ASSERT_EQ(editor.WaitForExit(), 0u);
+  }
+  // Closing asks the last page first, so the first file ends up newest.
+  TNames stored;
+  for (int n = 0; n < 12; ++n) stored.push_back(Setting("MRU Items", "F" + std::to_string(n)));
+  EXPECT_EQ(stored, paths);
+  {
+    TEditorProcess editor;
+    editor.Window();
+    editor.Close();
+    ASSERT_EQ(editor.WaitForExit(), 0u);
+  }
+  TNames again;
+  for (int n = 0; n < 12; ++n) again.push_back(Setting("MRU Items", "F" + std::to_string(n)));
+  EXPECT_EQ(again, paths);
+}
+
+}  // namespace
