@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array<std::uint8_t, 3> kUtf8Mark = {0xEF, 0xBB, 0xBF};
 // A processing instruction longer than this is no XML declaration; the rest is skipped.
-constexpr std::size_t kMaxInstruction = 200;
+constexpr std::size_t kMaxProcessingInstruction = 200;
 
 // The value after "name=" in a declaration ("charset=utf-8", "encoding='utf-8'"), without quotes.
 std::string_view ValueAfter(std::string_view text, std::string_view name) {
@@ -59,7 +59,7 @@ void TWPHTMLReader::ProcessingInstruction() {
   std::string text;
   int c = ReadByte();
   for (; c > 0 && c != '>'; c = ReadByte())
-    if (text.size() < kMaxInstruction) text += static_cast<char>(c);
+    if (text.size() < kMaxProcessingInstruction) text += static_cast<char>(c);
   // A byte 0 ends the page, also inside an instruction.
   if (c == 0) UnreadByte();
   if (text.size() >= 3 && SameText(std::string_view(text).substr(0, 3), "xml"))

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kRowWidth = 255;
 constexpr std::uint16_t kCellBox = 0x3D;      // all four sides
 constexpr std::uint16_t kCellGrid = 0x43;     // the shared grid of a table of several columns
 constexpr std::uint16_t kSpannedCell = 0x37;  // open at the bottom, where the cells below continue it
@@ -171,7 +170,7 @@ void TWPHTMLReader::TableOpen() {
   FirstCell_ = true;
   if (Columns_ >= 1) {
     TableOpen_ = true;
-    CellWidth_ = kRowWidth / Columns_;
+    CellWidth_ = kRowShares / Columns_;
     CellLeft_ = 0;
   } else if (TableBorder_) {
     CurPar->Border.Flag = kCellBox;
@@ -259,7 +258,7 @@ void TWPHTMLReader::PlainCell(bool covered) {
   cell->Span = covered ? kCoveredCell : 0;
   ++CellIndex_;
   if (Columns_ >= 2 && CellIndex_ < Columns_) CurPar->Flags |= parCellHasNext;
-  CellLeft_ = std::min(kRowWidth, CellLeft_ + CellWidth_);
+  CellLeft_ = std::min(kRowShares, CellLeft_ + CellWidth_);
 }
 
 void TWPHTMLReader::CellOpen(bool header) {
@@ -295,9 +294,9 @@ void TWPHTMLReader::CellOpen(bool header) {
   if (Columns_ >= 2 && CellIndex_ < Columns_) CurPar->Flags |= parCellHasNext;
   CurPar->Align = header ? paralCenter : paralLeft;
   TParObjectTable* cell = GetTableObject(CurPar);
-  const int width = std::min(columns * CellWidth_, kRowWidth - CellLeft_);
+  const int width = std::min(columns * CellWidth_, kRowShares - CellLeft_);
   cell->Width = static_cast<std::uint8_t>(width);
   cell->CellLeft = static_cast<std::uint8_t>(CellLeft_);
   cell->Span = span;
-  CellLeft_ = std::min(kRowWidth, CellLeft_ + width);
+  CellLeft_ = std::min(kRowShares, CellLeft_ + width);
 }

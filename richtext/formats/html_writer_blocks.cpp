@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::uint8_t kCoveredHalf = 0xF;
-constexpr int kRowWidth = 255;
 constexpr std::int16_t kParagraphSpacing = 5;
 constexpr int kRuleMaxSize = 10;
 
@@ -127,8 +126,8 @@ void TWPHTMLWriter::TableCell(std::string& out, int colSpan) {
   const TParObjectTable* cell = CellOf(CurPar);
   const std::uint8_t span = cell != nullptr ? cell->Span : 0;
   if ((span >> 4) == kCoveredHalf) return;
-  const int width = cell != nullptr ? cell->Width : kRowWidth;
-  out += "<td WIDTH=\"" + std::to_string(width * 100 / kRowWidth) + "%\"";
+  const int width = cell != nullptr ? cell->Width : kRowShares;
+  out += "<td WIDTH=\"" + std::to_string(width * 100 / kRowShares) + "%\"";
   if (colSpan > 1) out += " COLSPAN=" + std::to_string(colSpan);
   if (span > 15) out += " ROWSPAN=" + std::to_string((span >> 4) + 1);
   if (CurPar->ShadingColor != 0) {

@@ -4,6 +4,7 @@
 
 #include "richtext/formats/rtf_control_words.h"
 #include "richtext/formats/rtf_reader.h"
+#include "richtext/formats/table_def_data.h"
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -12,14 +13,7 @@ using namespace rtf;
 namespace {
 
 constexpr int kUnknownCellWidth = 10;  // a cell whose width cannot be worked out
-
 constexpr std::size_t kMaxCellText = 255;
-
-// A table definition as the document's list keeps it: three numbers behind the name (right indent,
-// left indent, cell gap).
-struct TTableDefData {
-  std::int32_t Values[3];
-};
 
 }  // namespace
 

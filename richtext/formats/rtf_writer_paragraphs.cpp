@@ -1,4 +1,5 @@
 #include "richtext/formats/rtf_writer.h"
+#include "richtext/formats/table_def_data.h"
 
 #include <cstring>
 
@@ -14,10 +15,6 @@ constexpr int kPercent = 100;
 constexpr int kFlushSize = 512;
 // Side slots of the border colours: left, top, right, bottom.
 constexpr int kLeft = 0, kTop = 1, kRight = 2, kBottom = 3;
-
-struct TTableDefData {
-  std::int32_t Values[3];  // right indent, left indent, cell gap
-};
 
 // A cell ends its row when no cell follows it in the row; the chain's end or a paragraph outside the
 // table ends it too.

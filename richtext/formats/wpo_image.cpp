@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int kGraphicFilesFilter = 56518;
-constexpr int kTextInset = 1;
-constexpr std::size_t kStreamChunk = 65536;
+constexpr int kPlaceholderInset = 1;
+constexpr std::size_t kPictureChunk = 65536;
 // Numbers tried for a picture file of the page before giving up.
 constexpr int kMaxPictureFileNumber = 65535;
 
@@ -102,7 +102,7 @@ void TWPOImage::LoadFromStream(TStream& stream) {
   if (kind == TWPOPictureKind::None) return;
   // The picture is the rest of the stream, up to the largest picture we decode.
   std::string bytes;
-  std::array<char, kStreamChunk> chunk{};
+  std::array<char, kPictureChunk> chunk{};
   while (bytes.size() <= kMaxPictureBytes) {
     const std::size_t got = stream.Read(chunk.data(), chunk.size());
     bytes.append(chunk.data(), got);
@@ -129,7 +129,8 @@ void TWPOImage::PaintOn(TCustomCanvas& canvas, const TRect& rect) {
   canvas.Brush.Color = clWindow;
   canvas.Brush.Style = bsSolid;
   canvas.FillRect(rect);
-  canvas.ExtTextOut(rect.Left + kTextInset, rect.Top + kTextInset, TextOutOption::Clipped, &rect, text, {});
+  canvas.ExtTextOut(rect.Left + kPlaceholderInset, rect.Top + kPlaceholderInset, TextOutOption::Clipped,
+                    &rect, text, {});
 }
 
 void TWPOImage::CreateHTMLImageFile(const std::string& directory) {
