@@ -269,6 +269,23 @@ TEST_F(SetModeControlTest, BorderLinesAreKeptWithinTheBorderRecord) {
   EXPECT_EQ(Par(0)->Border.Flag & kBorderSides, 0);
 }
 
+TEST_F(SetModeControlTest, ClearTabsRemovesEveryDefinedStopFromTheSelectedParagraphsOnly) {
+  Start("[one/two]/three");
+  for (int position : {720, 1440}) doc.Header.AddTabStop(position, 0);
+  doc.Header.GetUsedTabs();
+  const TTabSet all = doc.Header.ResultTabs;
+  for (int i = 0; i < 3; ++i) Par(i)->Tabs = all;
+  host.Allow = false;
+  facade.ClearTabs();
+  EXPECT_EQ(Par(0)->Tabs, all);
+  host.Allow = true;
+  facade.ClearTabs();
+  EXPECT_EQ(Par(0)->Tabs, 0u);
+  EXPECT_EQ(Par(1)->Tabs, 0u);
+  EXPECT_EQ(Par(2)->Tabs, all);
+  EXPECT_EQ(host.Changes, 1);
+}
+
 TEST_F(SetModeControlTest, AFullPaletteRefusesANewColour) {
   Start("^text");
   for (int i = 0; i < 256; ++i) doc.Header.ColorEntry(i) = TColorEntry{0, 0, 0, true};
