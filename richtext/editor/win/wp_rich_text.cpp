@@ -52,12 +52,15 @@ TWPCustomRichText::~TWPCustomRichText() {
   DetachTools();
 }
 
+void TWPCustomRichText::ReleaseRuler(TWPBasicRulerType* ruler) {
+  if (ruler == nullptr || (ruler->Editor != this && ruler->Editor != nullptr)) return;
+  ruler->Header = nullptr;
+  ruler->AttachEditor(nullptr);
+}
+
 void TWPCustomRichText::DetachTools() {
-  for (TWPBasicRulerType* ruler : {Ruler_, VertRuler_}) {
-    if (ruler == nullptr || (ruler->Editor != this && ruler->Editor != nullptr)) continue;
-    ruler->Header = nullptr;
-    ruler->AttachEditor(nullptr);
-  }
+  ReleaseRuler(Ruler_);
+  ReleaseRuler(VertRuler_);
   if (ToolBar_ != nullptr) {
     ToolBar_->DoRTFEditChanged(nullptr);
     ToolBar_->SetColorTable(nullptr);
@@ -66,9 +69,14 @@ void TWPCustomRichText::DetachTools() {
 
 // ---- Bindings ----
 
+// Tools let go of keep their link to the component: a tool may hold the component through the same
+// link, and the link is harmless where neither refers to the other any more.
 void TWPCustomRichText::SetWPToolBar(TWPCustomToolCtrl* value) {
   if (value == ToolBar_) return;
-  if (ToolBar_ != nullptr) ToolBar_->RemoveFreeNotification(this);
+  if (ToolBar_ != nullptr) {
+    ToolBar_->DoRTFEditChanged(nullptr);
+    ToolBar_->SetColorTable(nullptr);
+  }
   ToolBar_ = value;
   if (ToolBar_ == nullptr) return;
   ToolBar_->FreeNotification(this);
@@ -77,7 +85,7 @@ void TWPCustomRichText::SetWPToolBar(TWPCustomToolCtrl* value) {
 
 void TWPCustomRichText::SetWPRuler(TWPBasicRulerType* value) {
   if (value == Ruler_) return;
-  if (Ruler_ != nullptr) Ruler_->RemoveFreeNotification(this);
+  ReleaseRuler(Ruler_);
   Ruler_ = value;
   if (Ruler_ == nullptr) return;
   Ruler_->FreeNotification(this);
@@ -91,7 +99,7 @@ void TWPCustomRichText::SetWPRuler(TWPBasicRulerType* value) {
 
 void TWPCustomRichText::SetWPVertRuler(TWPBasicRulerType* value) {
   if (value == VertRuler_) return;
-  if (VertRuler_ != nullptr) VertRuler_->RemoveFreeNotification(this);
+  ReleaseRuler(VertRuler_);
   VertRuler_ = value;
   if (VertRuler_ == nullptr) return;
   VertRuler_->FreeNotification(this);

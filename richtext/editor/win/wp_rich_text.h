@@ -161,6 +161,8 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   void ActivateIfFocused();
   // The tools forget this component.
   void DetachTools();
+  // A ruler bound to this component lets it go.
+  void ReleaseRuler(TWPBasicRulerType* ruler);
   void UpdateRulerOffset();
   void UpdateVertRulerRange();
   // The status of a file command, kept where the editor keeps it.

@@ -290,11 +290,18 @@ TEST_F(RichTextTest, TheToolBarAndRulerFollowTheCaretAndForgetAComponentThatGoes
   Edits[1] = nullptr;
   EXPECT_EQ(dialog.EditBox(), nullptr);
 
+  // A ruler replaced by another lets the component go; the new one follows it.
+  auto* second = new TRecordingRuler(&Form);
+  second->SetParent(&Form);
+  edit.SetWPRuler(second);
+  EXPECT_EQ(ruler->Editor, nullptr);
+  EXPECT_EQ(second->Editor, &edit);
+
   delete Edits[0];
   Edits[0] = nullptr;
   EXPECT_EQ(bar->Bound, nullptr);
   EXPECT_EQ(bar->Colors, nullptr);
-  EXPECT_EQ(ruler->Editor, nullptr);
+  EXPECT_EQ(second->Editor, nullptr);
 }
 
 TEST_F(RichTextTest, AnOutsideScrollBarScrollsTheTextAndFollowsIt) {
