@@ -1,6 +1,6 @@
 #include "richtext/editor/win/new_tab_kind.h"
-#include "richtext/editor/win/ruler_line.h"
 
+#include "richtext/editor/win/ruler_line.h"
 #include "richtext/editor/win/wp_ruler.h"
 
 namespace {}  // namespace

@@ -1,5 +1,4 @@
 #include "richtext/editor/win/wp_ruler.h"
-#include "richtext/editor/win/ruler_line.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include "richtext/editor/ruler_tabs.h"
 #include "richtext/editor/win/indent_marker.h"
 #include "richtext/editor/win/new_tab_kind.h"
+#include "richtext/editor/win/ruler_line.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/model/par_object_table.h"
 
@@ -245,14 +245,9 @@ void TWPRuler::ToggleTabAt(int x) {
   if (Header == nullptr || RtfText == nullptr || Resolution() <= 0) return;
   const int twips = RulerTwips(x - XOffset_ - TextLeft, Resolution());
   const TTabToggle toggle = ::ToggleTabAt(*Header, CurrentTabs(), twips, TabKind);
-  if (toggle.Tabs != 0 && Editor != nullptr) {
-    Editor->TakeFocus();
-    if (Editor->Changing()) {
-      RtfText->ChangeTabs(toggle.Tabs, toggle.Remove);
-      Editor->ShowCursor();
-      Editor->Change();
-    }
-  }
+  // The editor adds or removes the stops through its change protocol; a click that found nothing to
+  // do asks it nothing.
+  if (toggle.Tabs != 0 && Editor != nullptr) Editor->RulerTabsChanged(this, toggle.Remove, toggle.Tabs);
   Invalidate();
 }
 

@@ -1,9 +1,9 @@
 #include "richtext/editor/win/wp_vert_ruler.h"
-#include "richtext/editor/win/ruler_line.h"
 
 #include <array>
 #include <string>
 
+#include "richtext/editor/win/ruler_line.h"
 #include "richtext/model/wp_defs.h"
 #include "win/canvas.h"
 

@@ -105,15 +105,38 @@ TEST_F(RulerOnRichTextTest, TheMarkersFollowTheCaretParagraphAndDraggingOneChang
   EXPECT_EQ(Edit->Document().ParagraphByIndex(1)->LeftIndent, 1440) << "only the caret's paragraph";
 }
 
-TEST_F(RulerOnRichTextTest, AClickOnTheRulerAddsATabStopToTheCaretParagraph) {
+TEST_F(RulerOnRichTextTest, AClickAddsATabStopOfTheChosenKindAndASecondClickRemovesIt) {
   Load("Some\ttext^");
+  Ruler->SetOptions(Ruler->Options() | wrShowTabSelector);
+  for (int i = 0; i < 2; ++i) {
+    PostMessageA(Ruler->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageA(Ruler->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    wintest::Pump();
+  }
+  EXPECT_EQ(Ruler->TabKind, 2);
+  // One inch right of the text area's left edge.
   const int x = Ruler->TextLeft + Ruler->XOffset() + 96;
   wintest::ClickAt(Ruler->Handle(), x, 8);
   const TParagraph* par = Edit->Document().Cursor.Par;
   ASSERT_NE(par->Tabs, 0u);
-  EXPECT_EQ(Edit->Document().Header.Tab(__builtin_ctzll(par->Tabs)).Position, 1440);
+  const TTabEntry& tab = Edit->Document().Header.Tab(__builtin_ctzll(par->Tabs));
+  EXPECT_EQ(tab.Position, 1440);
+  EXPECT_EQ(tab.Kind, 2);
   EXPECT_EQ(Changes, 1);
   EXPECT_TRUE(Edit->Focused());
+  EXPECT_FALSE(SaveWindowShot(Form.Handle(), "rulers-tab-stop").empty());
+  wintest::ClickAt(Ruler->Handle(), x, 8);
+  EXPECT_EQ(par->Tabs, 0u);
+  EXPECT_EQ(Changes, 2);
+  // Left of the text area nothing is added, and nothing is announced.
+  wintest::ClickAt(Ruler->Handle(), Ruler->TextLeft + Ruler->XOffset() - 10, 8);
+  EXPECT_EQ(par->Tabs, 0u);
+  EXPECT_EQ(Changes, 2);
+  // A text that may not change keeps its stops.
+  Edit->SetReadOnly(true);
+  wintest::ClickAt(Ruler->Handle(), x, 8);
+  EXPECT_EQ(par->Tabs, 0u);
+  EXPECT_EQ(Changes, 2);
 }
 
 TEST_F(RulerOnRichTextTest, ARulerLetGoByTheComponentStillTellsItWhenItGoes) {

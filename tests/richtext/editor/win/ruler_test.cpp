@@ -4,7 +4,6 @@
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/indent_marker.h"
-#include "richtext/editor/win/new_tab_kind.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/editor/win/wp_ruler.h"
 #include "richtext/editor/win/wp_vert_ruler.h"
@@ -183,32 +182,12 @@ TEST_F(RulerTest, APressWithoutMovementARefusalOrALostMouseChangesNothing) {
   EXPECT_EQ(Changes, 0);
 }
 
-TEST_F(RulerTest, AClickAddsATabStopOfTheChosenKindAndASecondClickRemovesIt) {
+TEST_F(RulerTest, AClickOnARulerOfAPlainEditorChangesNoTabStop) {
+  // Tab stops change through the editor's ruler hook, which only the rich-text component fills.
   Load("Some\ttext^");
-  Ruler->SetOptions(Ruler->Options() | wrShowTabSelector);
-  for (int i = 0; i < 2; ++i) {
-    PostMessageA(Ruler->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    PostMessageA(Ruler->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    wintest::Pump();
-  }
-  EXPECT_EQ(Ruler->TabKind, 2);
-  // One inch right of the text area's left edge.
-  const int x = Ruler->TextLeft + Ruler->XOffset() + 96;
-  wintest::ClickAt(Ruler->Handle(), x, 8);
-  TParagraph* par = Doc().Cursor.Par;
-  ASSERT_NE(par->Tabs, 0u);
-  const int entry = __builtin_ctzll(par->Tabs);
-  EXPECT_EQ(Doc().Header.Tab(entry).Position, 1440);
-  EXPECT_EQ(Doc().Header.Tab(entry).Kind, 2);
-  EXPECT_EQ(Changes, 1);
-  EXPECT_FALSE(SaveWindowShot(Form.Handle(), "rulers-tab-stop").empty());
-  wintest::ClickAt(Ruler->Handle(), x, 8);
-  EXPECT_EQ(par->Tabs, 0u);
-  EXPECT_EQ(Changes, 2);
-  // Left of the text area nothing is added, and nothing is announced.
-  wintest::ClickAt(Ruler->Handle(), Ruler->TextLeft + Ruler->XOffset() - 10, 8);
-  EXPECT_EQ(par->Tabs, 0u);
-  EXPECT_EQ(Changes, 2);
+  wintest::ClickAt(Ruler->Handle(), Ruler->TextLeft + Ruler->XOffset() + 96, 8);
+  EXPECT_EQ(Doc().Cursor.Par->Tabs, 0u);
+  EXPECT_EQ(Changes, 0);
 }
 
 TEST_F(RulerTest, InATableTheRowOffsetMarkersShowTheRowsOffsets) {
