@@ -5,7 +5,9 @@
 #include "apps/editor/editor_class.h"
 #include "apps/editor/editor_messages.h"
 #include "apps/editor/file_type_registration.h"
+#include "apps/editor/managed_reference_modules.h"
 #include "apps/editor/previous_instance.h"
+#include "apps/editor/stay_resident.h"
 #include "apps/editor/window_placement.h"
 #include "base/ansi_string.h"
 #include "base/class_registry.h"
@@ -75,6 +77,10 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
     action = caFree;
   };
   ReadSettings();
+  TRegIniFile tray(TraySettingsKey);
+  const auto minutes = static_cast<std::uint32_t>(ReadStayResidentMinutes(tray));
+  ManagedThesaurus_ = std::make_unique<TManagedThesaurus>(minutes);
+  ManagedDefinitions_ = std::make_unique<TManagedDefinitions>(minutes);
   RegisterFileTypes(ProgramPath());
   BuildMenus();
 }
@@ -101,6 +107,10 @@ void TfrmKestoEditor::BuildMenus() {
   ReopenMenu_ = AddItem(file, "Recent &Files");
   AddItem(file, "-");
   AddItem(file, "E&xit\tAlt+F4", [this] { Close(); });
+  TMenuItem* tools = AddItem(MainMenu->Items(), "&Tools");
+  for (TMenuItem* item : {AddItem(tools, "&Thesaurus\tF8", [this] { LookupThesaurus(); }),
+                          AddItem(tools, "&Definitions ClipBoard\tF9", [this] { LookupDefinitions(); })})
+    PageItems_.push_back(item);
   TMenuItem* options = AddItem(MainMenu->Items(), "&Options");
   MultipleInstanceItem_ =
       AddItem(options, "&Allow multiple KestoEditors", [this] { ToggleMultipleInstance(); });
@@ -140,6 +150,8 @@ bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
       {'S', ssCtrl, [this] { FileSave(); }},
       {'S', ssCtrl | ssShift, [this] { FileSaveAll(); }},
       {'S', ssCtrl | ssShift | ssAlt, [this] { FileSaveAs(); }},
+      {VK_F8, 0, [this] { LookupThesaurus(); }},
+      {VK_F9, 0, [this] { LookupDefinitions(); }},
       {VK_TAB, ssCtrl, [this] { SelectNextPage(true); }},
       {VK_TAB, ssCtrl | ssShift, [this] { SelectNextPage(false); }},
   };

@@ -9,6 +9,8 @@
 #include "win/form.h"
 
 class TEditorClass;
+class TManagedDefinitions;
+class TManagedThesaurus;
 class TMainMenu;
 class TMenuItem;
 class TOpenDialog;
@@ -74,6 +76,12 @@ class TfrmKestoEditor : public TForm {
   void ClearRecentFiles();
   void RemoveObsoleteRecentFiles();
   void ToggleMultipleInstance();
+  // The thesaurus on the word at the caret (the chosen word replaces it, or is inserted when there
+  // is none), and the definitions of that word (the chosen word replaces it).
+  void LookupThesaurus();
+  void LookupDefinitions();
+  TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }
+  TManagedDefinitions& ManagedDefinitions() { return *ManagedDefinitions_; }
 
   // The untitled pages made so far; never counts down, so no name comes twice in a run.
   int UntitledCount() const { return UntitledCount_; }
@@ -104,6 +112,8 @@ class TfrmKestoEditor : public TForm {
   int ShowBox(const std::string& text, unsigned flags);
 
   TEditorSettings Settings_;
+  std::unique_ptr<TManagedThesaurus> ManagedThesaurus_;
+  std::unique_ptr<TManagedDefinitions> ManagedDefinitions_;
   TRecentFiles RecentFiles_{9};
   TMenuItem* ReopenMenu_ = nullptr;
   TMenuItem* ReloadItem_ = nullptr;

@@ -1,12 +1,15 @@
 // The editor's main window in this process: its pages, their names and order, the page a closed
-// one leaves active, and its layout with two documents in every interface language.
+// one leaves active, and its layout with two documents in every interface language; the holders of
+// its reference data.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "apps/editor/data_managed_definitions.h"
 #include "apps/editor/editor_class.h"
 #include "apps/editor/frm_kesto_editor.h"
+#include "apps/editor/managed_reference_modules.h"
 #include "base/exception.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/word_delimiters.h"
@@ -100,6 +103,32 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
     wintest::ExpectGoodLayout(*Form, {"Editor main window", wintest::kInterfaceLanguageNames[language], {}});
   }
   SetInterfaceCodePage(1252);
+}
+
+// The definitions are loaded once for uses within the stay-resident minutes, and let go that many
+// minutes after the last use ends, also when a use ends by an exception.
+TEST(ManagedReferenceModulesTest, UsesWithinTheMinutesShareOneModuleThatGoesAfterTheLast) {
+  const wintest::TRegistrySandbox registry;
+  wintest::TFakeTimers timers;
+  TManagedDefinitions holder(2);
+  const TDataManagedDefinitions* first = nullptr;
+  {
+    const TManagedUse use(holder);
+    first = &use.Module();
+    EXPECT_NE(use.Module().WordLens1, nullptr);
+  }
+  timers.Advance(60000);
+  try {
+    const TManagedUse use(holder);
+    EXPECT_EQ(&use.Module(), first) << "a use within the minutes reuses the module";
+    throw Exception("look-up failed");
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(holder.UseCount(), 0);
+  timers.Advance(119000);
+  EXPECT_TRUE(holder.Loaded()) << "the minutes count from the end of the last use";
+  timers.Advance(1000);
+  EXPECT_FALSE(holder.Loaded());
 }
 
 }  // namespace

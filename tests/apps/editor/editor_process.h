@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "win/windows_api.h"
@@ -120,6 +121,36 @@ class TEditorProcess {
     }
     return nullptr;
   }
+  // A window of the editor's own (a form of the class library) whose caption starts with `title`,
+  // once it shows; null when none came.
+  HWND WaitForForm(const std::string& title) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      TSearch search{Process_.dwProcessId, "TForm", nullptr, nullptr};
+      search.TitlePrefix = title.c_str();
+      EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
+      if (search.Found != nullptr) return search.Found;
+      Sleep(50);
+    }
+    return nullptr;
+  }
+  // Whether a control of the window holds exactly `text`.
+  static bool ShowsText(HWND window, const std::string& text) {
+    std::pair<const std::string*, bool> search{&text, false};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+          auto& [wanted, found] = *reinterpret_cast<std::pair<const std::string*, bool>*>(data);
+          char shown[256] = {};
+          DWORD_PTR length = 0;
+          SendMessageTimeoutA(child, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown),
+                              SMTO_ABORTIFHUNG, 2000, &length);
+          found = *wanted == shown;
+          return !found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.second;
+  }
+
   // The text of a message box.
   static std::string BoxText(HWND box) {
     constexpr int MessageTextId = 0xFFFF;
@@ -171,6 +202,7 @@ class TEditorProcess {
     const char* ClassName;
     const char* Title;
     HWND Found;
+    const char* TitlePrefix = nullptr;
   };
   static BOOL CALLBACK Visit(HWND window, LPARAM data) {
     auto& search = *reinterpret_cast<TSearch*>(data);
@@ -180,6 +212,9 @@ class TEditorProcess {
     GetClassNameA(window, name, sizeof name);
     if (process != search.ProcessId || lstrcmpiA(name, search.ClassName) != 0) return TRUE;
     if (search.Title != nullptr && WindowText(window) != search.Title) return TRUE;
+    if (search.TitlePrefix != nullptr &&
+        (!IsWindowVisible(window) || !WindowText(window).starts_with(search.TitlePrefix)))
+      return TRUE;
     search.Found = window;
     return FALSE;
   }

@@ -237,4 +237,64 @@ TEST_F(EditorProgramTest, RecentFilesKeepTheirOrderPastTenEntriesAcrossRestarts)
   EXPECT_EQ(again, paths);
 }
 
+// F8 and F9 open the thesaurus and the definitions on the word at the caret; closing them changes
+// nothing.
+TEST_F(EditorProgramTest, TheWordToolsOpenOnTheWordAtTheCaret) {
+  TEditorProcess editor(Quoted(Document("mood.txt", "happy days")));
+  editor.Window();
+  struct TCase {
+    WORD Key;
+    const char* Title;
+  };
+  for (const TCase& c : {TCase{VK_F8, "Thesaurus"}, TCase{VK_F9, "Definitions Dictionary"}}) {
+    editor.Keys({}, {c.Key});
+    HWND tool = editor.WaitForForm(c.Title);
+    ASSERT_NE(tool, nullptr) << c.Title;
+    EXPECT_TRUE(TEditorProcess::ShowsText(tool, "happy")) << c.Title;
+    EXPECT_FALSE(SaveWindowShot(tool, std::string("KestoEditor-") + c.Title).empty());
+    PostMessageA(tool, WM_CLOSE, 0, 0);
+    editor.Settle();
+  }
+  EXPECT_EQ(editor.ActiveTabCaption(), "mood.txt");
+}
+
+// The registry as a first start leaves it: every setting under its stored name (the new-document
+// names padded with blanks), the document type with its quoted Open command; a stored placement off
+// the screen and minimised comes back on the screen and shown.
+TEST_F(EditorProgramTest, SettingsAndTheDocumentTypeAreStoredAndAPlacementIsFittedToTheScreen) {
+  SetSetting("Options", "Left", "-5000");
+  SetSetting("Options", "Top", "90000");
+  SetSetting("Options", "Width", "300000");
+  SetSetting("Options", "Height", "400");
+  SetSetting("Options", "State", "1");
+  {
+    TEditorProcess editor;
+    HWND window = editor.Window();
+    EXPECT_FALSE(IsIconic(window));
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    RECT workArea{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    EXPECT_GE(bounds.left, workArea.left);
+    EXPECT_LE(bounds.right, workArea.right);
+    EXPECT_LE(bounds.bottom, workArea.bottom);
+    EXPECT_EQ(bounds.bottom - bounds.top, 400);
+    editor.Close();
+    ASSERT_EQ(editor.WaitForExit(), 0u);
+  }
+  EXPECT_EQ(Setting("Options", "NewDocumentDefaultPageWidth   "), "12240");
+  EXPECT_EQ(Setting("Options", "NewDocumentDefaultBottomMargin"), "720");
+  EXPECT_EQ(Setting("Options", "MeasurementUnitsEnglish       "), "1");
+  EXPECT_EQ(Setting("Options", "MRU Limit"), "9");
+  EXPECT_EQ(Setting("Options", "State"), "0");
+
+  char command[1024] = {};
+  DWORD size = sizeof command;
+  ASSERT_EQ(RegGetValueA(HKEY_CLASSES_ROOT, "KestoEditor\\Shell\\Open\\Command", nullptr, RRF_RT_REG_SZ,
+                         nullptr, command, &size),
+            ERROR_SUCCESS);
+  const std::string program = TEditorProcess::ProgramFolder() + "\\KestoEditor.exe";
+  EXPECT_EQ(std::string(command), "\"" + program + "\" \"%1\"");
+}
+
 }  // namespace

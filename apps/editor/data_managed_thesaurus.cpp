@@ -1,0 +1,13 @@
+#include "apps/editor/data_managed_thesaurus.h"
+
+#include "common/win/app_language.h"
+#include "reference/win/thesaurus3.h"
+#include "win/lang/lang_dispatcher.h"
+
+TDataManagedThesaurus::TDataManagedThesaurus(TComponent* owner)
+    : TDataModule(owner), Thesaurus(new TThesaurus3(this)), Languages(new TLangDispatcher(this)) {
+  Thesaurus->SetFilename("%AppDir%\\Thesaurus.adt");
+  Thesaurus->SortedLists = false;
+  Thesaurus->DoubleClickAction = TDialogDoubleClickAction::dcaLookup;
+  InitLanguage(Languages, nullptr, nullptr, nullptr, Thesaurus);
+}
