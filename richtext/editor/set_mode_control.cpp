@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "base/scoped_value.h"
+#include "richtext/editing/paragraph_targets.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/model/par_object_table.h"
@@ -85,6 +88,34 @@ bool PaletteFull(const TTextHeader& header) {
   return true;
 }
 
+// The flags a paragraph's formatting consists of: the mark that asks for formatting is the layout's.
+std::uint32_t FormatFlags(const TParagraph& par) {
+  return par.Flags & ~static_cast<std::uint32_t>(parNeedsReformat);
+}
+
+// The formatting of the paragraphs a paragraph command changes, to tell afterwards whether it
+// changed any.
+class TFormattingSnapshot {
+ public:
+  explicit TFormattingSnapshot(const TWPRTFTextIo& doc)
+      : Targets_(ParagraphTargets(doc).Paragraphs), Before_(std::make_unique<TParagraph[]>(Targets_.size())) {
+    for (std::size_t i = 0; i < Targets_.size(); ++i)
+      CopyParagraphProperties(Before_[i], *Targets_[i], pcAll);
+  }
+  // The paragraphs stay in the document while a paragraph command runs.
+  bool Differs(const TWPRTFTextIo& doc) const {
+    if (ParagraphTargets(doc).Paragraphs != Targets_) return true;
+    for (std::size_t i = 0; i < Targets_.size(); ++i)
+      if (!SameFormatting(Before_[i], *Targets_[i]) || FormatFlags(Before_[i]) != FormatFlags(*Targets_[i]))
+        return true;
+    return false;
+  }
+
+ private:
+  std::vector<TParagraph*> Targets_;
+  std::unique_ptr<TParagraph[]> Before_;
+};
+
 void SetFlag(TParagraph& par, std::uint32_t flag, bool on) {
   par.Flags = on ? par.Flags | flag : par.Flags & ~flag;
 }
@@ -121,9 +152,18 @@ void TWPSetModeControl::ApplyChanges() {
     // Protection is the paragraph's own business to change, even on protected text.
     const TScopedValue<bool> unprotected(Doc_->ProtectionOverride,
                                          Doc_->ProtectionOverride || (parMask & pacProtected) != 0);
-    changed = Doc_->SetParAttr(PendingPar_, PendingBorders_, parMask) || changed;
+    const TFormattingSnapshot before(*Doc_);
+    Doc_->SetParAttr(PendingPar_, PendingBorders_, parMask);
+    changed = before.Differs(*Doc_);
   }
-  if (CharMask_ != 0) changed = ApplyCharAttr(*Doc_, PendingAttr_, CharMask_) || changed;
+  if (CharMask_ != 0) {
+    const TAttr typing = Doc_->CurrentAttr;
+    ApplyCharAttr(*Doc_, PendingAttr_, CharMask_);
+    // Characters of a selection or of marked cells are taken as changed; the typing attribute is
+    // compared.
+    changed =
+        changed || Doc_->HasSelection() || Doc_->MarkedCellCount > 0 || !SameLooks(typing, Doc_->CurrentAttr);
+  }
   if (changed) {
     if (parMask & (pacNumberStyle | pacNumberLevel)) Doc_->UpdateNumbering();
     Doc_->WordWrapAll(true);

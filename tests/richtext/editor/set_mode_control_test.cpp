@@ -88,6 +88,11 @@ TEST_F(SetModeControlTest, WritesGatherUntilTheLastEndUpdateAndApplyOnceThroughT
   EXPECT_EQ(facade.IndentLeft(), 720);
   EXPECT_EQ(host.RulerIndents, "0/720/360/0");
 
+  // A write that changes nothing announces nothing.
+  facade.SetIndentLeft(720);
+  facade.SetColor(facade.Color());
+  EXPECT_EQ(host.Changes, 1);
+
   // An EndUpdate without a BeginUpdate stays at 0 and applies.
   facade.EndUpdate();
   EXPECT_EQ(facade.LockCount(), 0);
@@ -224,15 +229,18 @@ TEST_F(SetModeControlTest, OutlinesNumberWithTheirTextAndRefuseKindsOutsideTheTa
     TWPNumberStyle Style;
     const char* After;
     int NumberLevel;
-    bool Refused;
+    bool Unchanged;  // refused, or nothing to change
   };
   for (const TCase& c : {
-           TCase{5, 0, wp_a, ")", 0, false}, TCase{4, 0, wp_lg_a, ")", 0, false},
-           TCase{3, 0, wp_1, ".", 0, false}, TCase{7, 9, wp_i, ".", 0, false},  // levels wrap at nine
-           TCase{2, 0, wp_bullet, "", 0, false}, TCase{0, 0, wp_none, "", 0, false},
-           TCase{8, 0, wp_none, "", 0, true},   // no such kind
-           TCase{-1, 0, wp_none, "", 0, true},  // nor this
-           TCase{3, -2, wp_none, "", 0, true},  // a negative level
+           TCase{5, 0, wp_a, ")", 0, false},      // letters
+           TCase{4, 0, wp_lg_a, ")", 0, false},   // capitals
+           TCase{3, 0, wp_1, ".", 0, false},      // numbers
+           TCase{7, 9, wp_i, ".", 0, false},      // levels wrap at nine
+           TCase{2, 0, wp_bullet, "", 0, false},  // bullets
+           TCase{0, 0, wp_none, "", 0, true},     // no numbering to take away
+           TCase{8, 0, wp_none, "", 0, true},     // no such kind
+           TCase{-1, 0, wp_none, "", 0, true},    // nor this
+           TCase{3, -2, wp_none, "", 0, true},    // a negative level
        }) {
     Start("^item");
     const int changes = host.Changes;
@@ -241,7 +249,7 @@ TEST_F(SetModeControlTest, OutlinesNumberWithTheirTextAndRefuseKindsOutsideTheTa
     EXPECT_EQ(facade.OutlineLevel(), c.NumberLevel) << c.Kind;
     const TNumberLevel* level = doc.NumberStyles.GetStyle(Par(0)->NumberStyle);
     EXPECT_EQ(level != nullptr ? level->After() : "", c.After) << c.Kind;
-    EXPECT_EQ(host.Changes - changes, c.Refused ? 0 : 1) << c.Kind;
+    EXPECT_EQ(host.Changes - changes, c.Unchanged ? 0 : 1) << c.Kind;
   }
 }
 
