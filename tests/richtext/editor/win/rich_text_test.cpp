@@ -203,6 +203,38 @@ TEST_F(RichTextTest, TheFontDialogStartsEmptyForMixedFacesAndAppliesTheChoice) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST_F(RichTextTest, PageLayoutKeepsTheValuesNotGivenAndNewTextForgetsTheName) {
+  TWPRichText& edit = *Edits[0];
+  Load(edit, "some text");
+  TTextHeader& header = edit.Document().Header;
+  const int height = header.GetPageHeight();
+  const int top = header.GetTopMargin();
+  constexpr int keep = TWPCustomRichText::kKeepValue;
+  edit.SetPageLayout(12240, keep, 720, 720, keep, keep);
+  EXPECT_EQ(header.GetPageWidth(), 12240);
+  EXPECT_EQ(header.GetPageHeight(), height);
+  EXPECT_EQ(header.GetLeftMargin(), 720);
+  EXPECT_EQ(header.GetTopMargin(), top);
+  EXPECT_TRUE(edit.Modified);
+  edit.SetReadOnly(true);
+  edit.SetPageLayout(keep, keep, 1440, keep, keep, keep);
+  EXPECT_EQ(header.GetLeftMargin(), 720);
+  edit.SetReadOnly(false);
+
+  int nameChanges = 0;
+  edit.OnChangeLastFilename = [&](TObject*) { ++nameChanges; };
+  edit.SetLastFilename("C:\\letter.rtf");
+  edit.NewText();
+  EXPECT_EQ(Text(edit), "");
+  EXPECT_EQ(edit.GetLastFilename(), "");
+  EXPECT_EQ(nameChanges, 2);
+
+  // A print dialog the user cancels prints nothing.
+  TCommonDialogOverride cancel([](TCommonDialog&) { return false; });
+  EXPECT_FALSE(edit.PrintDialog());
+  EXPECT_FALSE(edit.PrinterSetup());
+}
+
 // A tool bar that records what its editor tells it.
 class TRecordingToolBar : public TWPCustomToolCtrl {
  public:
