@@ -255,9 +255,12 @@ std::uint8_t TWPHTMLWriter::WriteFootnote(std::uint16_t number) {
   const TFootnoteRec* footnote = RtfText->FindFootnote(number);
   if (footnote == nullptr) return kWriteDone;
   if (!footnote->HTMLText.empty()) return WriteOut(footnote->HTMLText);
-  std::string out;
-  AppendHtmlEscaped(out, footnote->Text);
-  return Flush(out);
+  // A page has no footnotes: the note travels as a comment, out of the page's text, which the
+  // reader takes back as a footnote. A "--" inside would end the comment early.
+  std::string text = footnote->Text;
+  for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at))
+    text.insert(at + 1, " ");
+  return WriteOut("<!--" + text + "-->");
 }
 
 std::uint8_t TWPHTMLWriter::WriteObject(std::uint16_t number, TWPObjectBase* object) {

@@ -32,7 +32,7 @@ class TWPHTMLWriter : public TWPTextWriter {
   std::uint8_t WriteParEnd() override;
   std::uint8_t WriteParStart() override;
   std::uint8_t WriteObject(std::uint16_t number, TWPObjectBase* object) override;
-  // A footnote kept from a page (its HTML) is written as it was read; any other as escaped text.
+  // A footnote kept from a page (its HTML) is written as it was read; any other as a comment.
   std::uint8_t WriteFootnote(std::uint16_t number) override;
   // Writes the pending hyperlink: the anchor tag, the held-back text and "</A>".
   std::uint8_t WriteAnchors();

@@ -65,13 +65,22 @@ TEST(HtmlComments, TheBodysBackgroundIsNotedAsAFootnote) {
   EXPECT_EQ(OnlyFootnote(markedAgain).Text, OnlyFootnote(marked).Text);
 }
 
-TEST(HtmlWriter, FootnotesWriteTheirHtmlAsItIsAndTheirTextEscaped) {
+// A footnote's text stays out of the page's text: it travels as a comment, which comes back as a
+// footnote.
+TEST(HtmlWriter, FootnotesWriteTheirHtmlAsItIsAndTheirTextAsAComment) {
   TWPRTFText doc;
   BuildDocument(doc, "a{F1:!}b{F2:*}c{F9:?}");
   doc.Header.AddFontName("Arial");
   AddFootnote(doc, '!', 1, {})->HTMLText = "<!-- <b>kept</b> & -->";
-  AddFootnote(doc, '*', 2, "x < y & \"z\"");
-  EXPECT_EQ(BodyOf(WriteHtml(doc)), "<div>a<!-- <b>kept</b> & -->bx &lt; y &amp; &quot;z&quot;c</div>");
+  AddFootnote(doc, '*', 2, "x < y --> z---");
+  const std::string html = WriteHtml(doc);
+  EXPECT_EQ(BodyOf(html), "<div>a<!-- <b>kept</b> & -->b<!--x < y - -> z- - --->c</div>");
+  THtmlReadOptions notes;
+  notes.Comments = shcFootnote;
+  const THtmlRead back = ReadHtml(html, notes);
+  EXPECT_EQ(back.Text(), "a{F1:!}b{F2:!}c");
+  ASSERT_EQ(back.Doc->Footnotes().size(), 2U);
+  EXPECT_EQ(back.Doc->Footnotes()[1]->HTMLText, "<!--x < y - -> z- - --->");
 
   // A kept comment comes back as the same comment.
   THtmlReadOptions footnotes;
