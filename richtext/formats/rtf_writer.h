@@ -80,6 +80,7 @@ class TWPRTFWriter : public TWPTextWriter {
     TParBorder Border;
     std::uint32_t Flags = 0;
     std::uint8_t NumberStyle = 0;
+    std::uint8_t NumberLevel = 0;
   };
 
   // The cell properties that decide whether a row shares the row definition written before it.

@@ -145,7 +145,10 @@ void TWPRTFWriter::CloseGroupsBefore(const TParagraph& par) {
     const TGroup* numbering = nullptr;
     for (const TGroup& group : Groups_)
       if (group.Kind == gkNumbering) numbering = &group;
-    if (numbering->NumberStyle != par.NumberStyle || IsTableCell(PrevPar)) CloseDownTo(gkNumbering);
+    // Outline numbering has no style of its own: its level tells one list from another.
+    if (numbering->NumberStyle != par.NumberStyle || numbering->NumberLevel != par.NumberLevel ||
+        IsTableCell(PrevPar))
+      CloseDownTo(gkNumbering);
   }
   if (Groups_.empty()) {
     OpenGroup(gkBase, !InSpecialText);
@@ -327,10 +330,13 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
   const TGroup* open = nullptr;
   for (const TGroup& group : Groups_)
     if (group.Kind == gkNumbering) open = &group;
-  if (!inTable && open != nullptr && open->NumberStyle == par->NumberStyle) return;
+  if (!inTable && open != nullptr && open->NumberStyle == par->NumberStyle &&
+      open->NumberLevel == par->NumberLevel)
+    return;
   if (!inTable) {
     OpenGroup(gkNumbering);
     Top()->NumberStyle = par->NumberStyle;
+    Top()->NumberLevel = par->NumberLevel;
     Put("{");
   }
   Put("{\\*\\pn ");

@@ -91,6 +91,11 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
     doc.FirstPar->NumberStyle = key;
     doc.FirstPar->Next->NumberStyle = key;
   };
+  // An outline-numbered list ends where its paragraphs end, though no numbering style tells it apart.
+  auto outlined = [](TWPRTFTextIo& doc) {
+    doc.FirstPar->NumberLevel = 3;
+    doc.FirstPar->Next->NumberLevel = 3;
+  };
   auto allNumbered = [&numbered](TWPRTFTextIo& doc) {
     numbered(doc);
     doc.FirstPar->Next->Next->NumberStyle = doc.FirstPar->NumberStyle;
@@ -102,6 +107,7 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
       {"<flags=128>a/b\tc/d/e", nullptr, tabs},
       // The reader counts the numbered paragraphs as it reads them.
       {"one/two/three", "<num=1>one/<num=1,ctr=1>two/three", numbered},
+      {"one/two/three", nullptr, outlined},
       // An empty item stays in its list, so the items after it keep their numbers.
       {"a//b", "<num=1>a/<num=1,ctr=1>/<num=1,ctr=2>b", allNumbered},
   });
