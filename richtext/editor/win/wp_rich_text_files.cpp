@@ -3,6 +3,7 @@
 #include "richtext/editor/win/wp_custom_tool_ctrl.h"
 #include "richtext/editor/win/wp_file_dialogs.h"
 #include "richtext/editor/win/wp_rich_text.h"
+#include "richtext/editor/win/wp_rich_text_file_target.h"
 
 namespace {
 

@@ -1,0 +1,228 @@
+#include <cstdlib>
+
+#include "base/ansi_string.h"
+
+#include "richtext/editor/tool_bar_hints.h"
+#include "richtext/editor/tool_list_numbers.h"
+#include "richtext/editor/win/tool_list_drawing.h"
+#include "richtext/editor/win/wp_tool_bar.h"
+#include "win/canvas.h"
+
+namespace {
+
+constexpr int kToolListTop = 4;
+constexpr int kToolListItemExtra = 2;
+constexpr int kToolFontNameMaxLength = 31;
+constexpr int kToolColorDropDownCount = 16;
+constexpr const char* kToolFontNamePadding = "    ";
+constexpr const char* kToolStyleListSample = "Blocksatz";
+
+// Cached with each font item: whether its face is TrueType.
+enum TToolTrueTypeCache : std::intptr_t { ttToolUnknown = 0, ttToolTrueType = 1, ttToolOther = 2 };
+
+bool IsToolColorList(std::intptr_t tag) {
+  return tag == ToolListTag::FontColor || tag == ToolListTag::BackgroundColor || tag == ToolListTag::ParColor;
+}
+
+}  // namespace
+
+void TWPToolBar::MakeLists() {
+  const int itemHeight = std::abs(Font().Height()) + kToolListItemExtra;
+  for (const TToolListKind& kind : ToolListKinds) {
+    TWPTBCombo*& list = Lists_[static_cast<std::size_t>(kind.Tag - 1)];
+    if ((IconSets_.ListBoxes & kind.Element) == 0) {
+      delete list;
+      list = nullptr;
+      continue;
+    }
+    if (list == nullptr) {
+      list = new TWPTBCombo(this);
+      list->SetParent(this);
+      MakeList(kind, itemHeight);
+    }
+    FillList(*list, kind.Tag);
+    list->SetItemIndex(0);
+    list->SetWidth(ListWidth(kind.Tag, *list));
+  }
+}
+
+void TWPToolBar::MakeList(const TToolListKind& kind, int itemHeight) {
+  TWPTBCombo& list = *Lists_[static_cast<std::size_t>(kind.Tag - 1)];
+  list.Tag = kind.Tag;
+  list.SetEditable(kind.Tag == ToolListTag::FontName || kind.Tag == ToolListTag::FontSize);
+  list.SetItemHeight(itemHeight);
+  list.SetTop(kToolListTop);
+  list.SetTabStop(false);
+  if (kind.Tag == ToolListTag::FontName) {
+    list.SetMaxLength(kToolFontNameMaxLength);
+    list.SetSorted(true);
+  }
+  if (IsToolColorList(kind.Tag)) {
+    list.SetDropDownCount(kToolColorDropDownCount);
+    list.OnDropDown = [this](TObject* sender) { FillColorList(*static_cast<TWPTBCombo*>(sender)); };
+  }
+  if (kind.Tag != ToolListTag::ParStyle) list.SetFont(Font());
+  SetHintOf(list, ToolListHintKey(kind.HintKey));
+  list.OnClick = [this](TObject* sender) { ControlClick(sender); };
+  list.OnChange = [this](TObject*) {
+    if (OnChange) OnChange(this);
+  };
+  list.OnCloseUp = [this](TObject* sender) { ListClosedUp(sender); };
+  list.OnDrawItem = [this](TWinControl* control, int index, TRect rect, TOwnerDrawState state) {
+    DrawListItem(control, index, rect, state);
+  };
+}
+
+void TWPToolBar::FillList(TWPTBCombo& list, int tag) {
+  list.Clear();
+  switch (tag) {
+    case ToolListTag::FontName:
+      FillFontList(list);
+      break;
+    case ToolListTag::FontSize: {
+      if (FontSizeFrom == 0 && FontSizeTo == 0) {
+        FontSizeFrom = 8;
+        FontSizeTo = 72;
+      }
+      for (int size = FontSizeFrom == 0 ? 1 : FontSizeFrom; size <= FontSizeTo; ++size)
+        list.Items().Add(" " + std::to_string(size));
+      break;
+    }
+    case ToolListTag::ParStyle:
+      break;
+    default:
+      list.AddItem("0", 0);
+  }
+}
+
+void TWPToolBar::FillFontList(TWPTBCombo& list) {
+  for (const std::string& name : ToolFontNames(FontChoice_ == fsPrinterFonts))
+    list.AddItem(name, ttToolUnknown);
+  if (!TrueTypeOnly_) return;
+  for (int i = list.Items().Count() - 1; i >= 0; --i)
+    if (!IsTrueType(list, i)) list.Items().Delete(i);
+}
+
+void TWPToolBar::FillColorList(TWPTBCombo& list) {
+  const std::string shown = list.Text();
+  list.Clear();
+  const TWPColorTable* table = ColorTable();
+  for (int index = 0; index < static_cast<int>(kColorEntries); ++index) {
+    if (index < 16 || (table != nullptr && (*table)[static_cast<std::size_t>(index)].Used))
+      list.AddItem(std::to_string(index), index);
+  }
+  list.SetItemIndex(list.Items().IndexOf(shown));
+}
+
+int TWPToolBar::ListWidth(int tag, TWPTBCombo& list) {
+  HDC dc = GetDC(nullptr);
+  int width = 0;
+  {
+    TCanvas canvas(dc);
+    canvas.Font = Font();
+    switch (tag) {
+      case ToolListTag::FontName:
+        for (int i = 0; i < list.Items().Count(); ++i)
+          width = std::max(width, canvas.TextWidth(list.Items().Get(i) + kToolFontNamePadding));
+        // The field beside the drop-down button still shows the longest name whole.
+        width += GetSystemMetrics(SM_CXVSCROLL);
+        break;
+      case ToolListTag::FontSize:
+        width = 3 * canvas.TextWidth("8") + 24;
+        break;
+      case ToolListTag::ParStyle:
+        width = canvas.TextWidth(kToolStyleListSample);
+        break;
+      default:
+        width = canvas.TextWidth("A") + 32;
+    }
+  }
+  ReleaseDC(nullptr, dc);
+  return width;
+}
+
+// ---- drawing the items ----
+
+void TWPToolBar::DrawListItem(TWinControl* control, int index, TRect rect, TOwnerDrawState state) {
+  auto* list = dynamic_cast<TWPTBCombo*>(control);
+  if (list == nullptr) return;
+  TCanvas& canvas = list->Canvas();
+  const std::string text =
+      index >= 0 && index < list->Items().Count() ? list->Items().Get(index) : list->Text();
+  switch (list->Tag) {
+    case ToolListTag::FontName:
+      DrawFontItem(*list, canvas, index, rect, state);
+      return;
+    case ToolListTag::FontSize:
+    case ToolListTag::ParStyle:
+      canvas.FillRect(rect);
+      canvas.TextOut(rect.Left + kToolSizeIndent, rect.Top, text);
+      return;
+    default:
+      DrawColorItem(*list, canvas, index, rect);
+  }
+}
+
+bool TWPToolBar::IsTrueType(TWPTBCombo& list, int index) {
+  std::intptr_t cached = list.ItemData(index);
+  if (cached == ttToolUnknown) {
+    cached = FaceIsTrueType(list.Items().Get(index)) ? ttToolTrueType : ttToolOther;
+    list.Items().SetData(index, cached);
+  }
+  return cached == ttToolTrueType;
+}
+
+void TWPToolBar::DrawFontItem(TWPTBCombo& list, TCanvas& canvas, int index, TRect rect,
+                              TOwnerDrawState state) {
+  canvas.FillRect(rect);
+  if (index < 0 || index >= list.Items().Count()) return;
+  const std::string name = list.Items().Get(index);
+  const TColor background = canvas.Brush.Color;
+  if (IsTrueType(list, index)) DrawTrueTypeMark(canvas, rect.Left + 2, rect.Top);
+  canvas.Brush.Color = background;
+  canvas.Brush.Style = bsClear;
+  if (ShowFont_ && (state & odComboBoxEdit) == 0) canvas.Font.SetName(name);
+  canvas.TextOut(rect.Left + kToolFontNameIndent, rect.Top, name);
+  canvas.Brush.Style = bsSolid;
+}
+
+void TWPToolBar::DrawColorItem(TWPTBCombo& list, TCanvas& canvas, int index, TRect rect) {
+  canvas.FillRect(rect);
+  const std::string text = index >= 0 && index < list.Items().Count() ? list.Items().Get(index) : list.Text();
+  const int number = ListItemNumber(text).value_or(0);
+  const bool noColor = number == 0 && list.Tag != ToolListTag::FontColor;
+  DrawColorSwatch(canvas, rect, noColor ? clWindow : TableColor(number), list.Tag == ToolListTag::ParColor);
+}
+
+// ---- showing the caret's values ----
+
+void TWPToolBar::ShowSelection(int Kind, const std::string& Text, int Number) {
+  switch (Kind) {
+    case ToolSelection::FontName:
+      if (TWPTBCombo* fonts = List(ToolListTag::FontName)) {
+        const int selected = fonts->ItemIndex();
+        const bool shown = selected >= 0 && SameText(fonts->Items().Get(selected), Text);
+        if (!shown && !Text.empty()) {
+          int index = fonts->Items().IndexOf(Text);
+          if (index < 0) index = fonts->AddItem(Text, ttToolUnknown);
+          fonts->SetItemIndex(index);
+        }
+      }
+      break;
+    case ToolSelection::FontSize:
+      if (TWPTBCombo* sizes = List(ToolListTag::FontSize)) sizes->ShowNumber(Number);
+      break;
+    case ToolSelection::FontColor:
+    case ToolSelection::BackgroundColor:
+    case ToolSelection::ParColor: {
+      const int tag = Kind == ToolSelection::FontColor         ? ToolListTag::FontColor
+                      : Kind == ToolSelection::BackgroundColor ? ToolListTag::BackgroundColor
+                                                               : ToolListTag::ParColor;
+      if (TWPTBCombo* colors = List(tag); colors != nullptr && Number < 255) colors->ShowNumber(Number);
+      break;
+    }
+    default:
+      break;
+  }
+  PassOn([&](TWPCustomToolCtrl& next) { next.ShowSelection(Kind, Text, Number); });
+}
