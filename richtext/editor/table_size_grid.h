@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "richtext/editor/table_row_cells.h"
 
 // The grid on which the user drags out the size of a new table: columns and rows follow the mouse
 // in steps of one cell, within what a table can hold.
 class TTableSizeGrid {
  public:
-  // A table row shares 255 width units among its cells and makes at most this many.
-  static constexpr int kMaxColumns = 30;
+  static constexpr int kMaxColumns = kMaxTableColumns;
   static constexpr int kMaxRows = 255;
 
   explicit TTableSizeGrid(int cellSize);
