@@ -1,5 +1,6 @@
 #include "apps/editor/frm_kesto_editor.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "apps/editor/editor_class.h"
@@ -238,6 +239,17 @@ void TfrmKestoEditor::RestoreInstance() {
 
 int TfrmKestoEditor::ShowBox(const std::string& text, unsigned flags) {
   return ShowMessageBox(Handle(), text, Application.Title, flags);
+}
+
+void TfrmKestoEditor::ApplicationIdle() {
+  if (!FirstIdle_) return;
+  FirstIdle_ = false;
+  const unsigned long elapsed = GetTickCount() - StartTick_;
+  UpdateControls();
+  if (!Settings_.ShowLoadingTime) return;
+  char seconds[32] = {};
+  std::snprintf(seconds, sizeof seconds, "%1.2f", static_cast<double>(elapsed) / 1000);
+  SetCaption(Caption() + " - Loading time:  " + seconds + " sec.");
 }
 
 // ---- Settings and placement ----

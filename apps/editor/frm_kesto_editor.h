@@ -83,6 +83,12 @@ class TfrmKestoEditor : public TForm {
   TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }
   TManagedDefinitions& ManagedDefinitions() { return *ManagedDefinitions_; }
 
+  // The program's start (the system's millisecond tick); the first idle pass measures the start-up
+  // time from it.
+  void SetStartTick(unsigned long tick) { StartTick_ = tick; }
+  // Runs when the program has nothing else to do; the first pass ends the start-up.
+  void ApplicationIdle();
+
   // The untitled pages made so far; never counts down, so no name comes twice in a run.
   int UntitledCount() const { return UntitledCount_; }
 
@@ -123,4 +129,6 @@ class TfrmKestoEditor : public TForm {
   std::string MissingFileName_;
   int UntitledCount_ = 0;
   bool Closing_ = false;
+  bool FirstIdle_ = true;
+  unsigned long StartTick_ = 0;
 };

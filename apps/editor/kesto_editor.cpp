@@ -31,6 +31,7 @@ bool MultipleInstancesAllowed() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  const DWORD startTick = GetTickCount();
   const std::string document = FirstArgument();
   try {
     FindInstanceMessage();
@@ -48,6 +49,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     };
     auto* form = new TfrmKestoEditor(&Application);
     Application.SetMainForm(form);
+    form->SetStartTick(startTick);
+    Application.OnIdle = [form](TObject*, bool&) { form->ApplicationIdle(); };
     form->Show();
     if (document.empty()) {
       form->FileNew();

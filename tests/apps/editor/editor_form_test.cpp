@@ -17,6 +17,7 @@
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/interface_text.h"
+#include "win/key_state.h"
 #include "win/message_box.h"
 #include "win/page_control.h"
 
@@ -49,9 +50,11 @@ class EditorFormTest : public ::testing::Test {
   const wintest::TRegistrySandbox Registry;
   const wintest::TWatchdog Watchdog;
   std::vector<std::string> Questions;
+  // The answers to the questions in turn; No once they run out.
+  std::vector<int> Answers;
   TMessageBoxOverride Boxes{[this](HWND, const std::string& text, const std::string&, unsigned) {
     Questions.push_back(text);
-    return IDNO;
+    return Questions.size() <= Answers.size() ? Answers[Questions.size() - 1] : IDNO;
   }};
   TfrmKestoEditor* Form = nullptr;
 };
@@ -69,6 +72,45 @@ TEST_F(EditorFormTest, UntitledNamesAreNeverReusedAndClosingActivatesThePageBefo
   EXPECT_EQ(Form->ActivePageIndex(), 0) << "closing the first page shows the new first page";
   EXPECT_EQ(PageNames(), (TNames{"untitled3", "untitled4"}));
   EXPECT_TRUE(Questions.empty()) << "unmodified pages close without a question";
+}
+
+// Close All asks from the last page to the first; Cancel for the third of five pages keeps it and
+// the pages before it, while the ones behind it are closed.
+TEST_F(EditorFormTest, CancelDuringCloseAllKeepsThatPageAndThoseBeforeIt) {
+  for (int n = 0; n < 5; ++n) {
+    Form->FileNew();
+    Form->ActiveEditor()->InsertText("page " + std::to_string(n + 1));
+  }
+  Answers = {IDNO, IDNO, IDCANCEL};
+  PostMessageA(Form->Handle(), WM_USER + 7, 0, 0);
+  wintest::Pump();
+  EXPECT_EQ(Questions, (std::vector<std::string>{"File: untitled5*, has changed. Save now?",
+                                                 "File: untitled4*, has changed. Save now?",
+                                                 "File: untitled3*, has changed. Save now?"}));
+  EXPECT_EQ(PageNames(), (TNames{"untitled1*", "untitled2*", "untitled3*"}));
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the pages and wrap at either end; Reload stays off for a
+// page without a file on disk.
+TEST_F(EditorFormTest, CtrlTabStepsThroughThePagesAndUntitledPagesCannotReload) {
+  for (int n = 0; n < 3; ++n) Form->FileNew();
+  Form->SetActivePageIndex(2);
+  const struct {
+    bool Shift;
+    int Expected;
+  } steps[] = {{false, 0}, {false, 1}, {true, 0}, {true, 2}};
+  for (const auto& step : steps) {
+    const TKeyStateOverride held([&step](int vk) {
+      return vk == VK_CONTROL || vk == VK_LCONTROL || (step.Shift && (vk == VK_SHIFT || vk == VK_LSHIFT));
+    });
+    PostMessageA(Form->ActiveEditor()->Handle(), WM_KEYDOWN, VK_TAB, 1);
+    wintest::Pump();
+    EXPECT_EQ(Form->ActivePageIndex(), step.Expected);
+  }
+  Form->UpdateControls();
+  Form->FileReload();
+  EXPECT_EQ(PageNames(), (TNames{"untitled1", "untitled2", "untitled3"}));
+  EXPECT_TRUE(Questions.empty());
 }
 
 TEST_F(EditorFormTest, AddressingAPageThatDoesNotExistTellsTheUserToOpenOne) {

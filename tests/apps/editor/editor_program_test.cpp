@@ -237,6 +237,15 @@ TEST_F(EditorProgramTest, RecentFilesKeepTheirOrderPastTenEntriesAcrossRestarts)
   EXPECT_EQ(again, paths);
 }
 
+TEST_F(EditorProgramTest, TheStartUpTimeShowsInTheCaptionWhenAsked) {
+  SetSetting("Options", "DEBUG_LoadingTime", "1");
+  TEditorProcess editor;
+  char caption[256] = {};
+  GetWindowTextA(editor.Window(), caption, sizeof caption);
+  EXPECT_TRUE(std::string(caption).starts_with("KestoEditor - Loading time:  ")) << caption;
+  EXPECT_TRUE(std::string(caption).ends_with(" sec.")) << caption;
+}
+
 // F8 and F9 open the thesaurus and the definitions on the word at the caret; closing them changes
 // nothing.
 TEST_F(EditorProgramTest, TheWordToolsOpenOnTheWordAtTheCaret) {
@@ -283,6 +292,7 @@ TEST_F(EditorProgramTest, SettingsAndTheDocumentTypeAreStoredAndAPlacementIsFitt
     ASSERT_EQ(editor.WaitForExit(), 0u);
   }
   EXPECT_EQ(Setting("Options", "NewDocumentDefaultPageWidth   "), "12240");
+  EXPECT_EQ(Setting("Options", "DEBUG_LoadingTime"), "(missing)") << "the start-up time is never stored";
   EXPECT_EQ(Setting("Options", "NewDocumentDefaultBottomMargin"), "720");
   EXPECT_EQ(Setting("Options", "MeasurementUnitsEnglish       "), "1");
   EXPECT_EQ(Setting("Options", "MRU Limit"), "9");
