@@ -294,6 +294,28 @@ TEST_F(SetModeControlTest, ClearTabsRemovesEveryDefinedStopFromTheSelectedParagr
   EXPECT_EQ(host.Changes, 1);
 }
 
+TEST_F(SetModeControlTest, AssignTakesAnotherFacadesValuesInOneApply) {
+  TWPRTFTextInput other;
+  BuildDocument(other, "^source");
+  TRecordingModeHost otherHost;
+  TWPSetModeControl source(otherHost, other);
+  source.BeginUpdate();
+  source.SetIndentLeft(360);
+  source.SetSpaceAfter(120);
+  source.SetAlignment(paralRight);
+  source.EndUpdate();
+  source.ForceRefresh();
+  source.UpdateParagraphState();
+  ASSERT_EQ(source.IndentLeft(), 360);
+
+  Start("^target");
+  facade.Assign(source);
+  EXPECT_EQ(Par(0)->LeftIndent, 360);
+  EXPECT_EQ(Par(0)->SpaceAfter, 120);
+  EXPECT_EQ(Par(0)->Align, paralRight);
+  EXPECT_EQ(host.Askings, 1);
+}
+
 TEST_F(SetModeControlTest, AFullPaletteRefusesANewColour) {
   Start("^text");
   for (int i = 0; i < 256; ++i) doc.Header.ColorEntry(i) = TColorEntry{0, 0, 0, true};
