@@ -14,6 +14,7 @@
 #include "base/class_registry.h"
 #include "base/exception.h"
 #include "base/file_system.h"
+#include "common/win/file_drag.h"
 #include "common/win/force_foreground_window.h"
 #include "common/win/form_placement.h"
 #include "win/application.h"
@@ -84,6 +85,10 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   ManagedDefinitions_ = std::make_unique<TManagedDefinitions>(minutes);
   RegisterFileTypes(ProgramPath());
   BuildMenus();
+  FileDrag1 = new TFileDrag(this);
+  FileDrag1->OnDrop = [this](TObject*) {
+    for (int index = 0; index < FileDrag1->Files().Count(); ++index) OpenFile(FileDrag1->Files().Get(index));
+  };
 }
 
 TfrmKestoEditor::~TfrmKestoEditor() = default;

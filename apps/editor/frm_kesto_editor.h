@@ -9,6 +9,7 @@
 #include "win/form.h"
 
 class TEditorClass;
+class TFileDrag;
 class TManagedDefinitions;
 class TManagedThesaurus;
 class TMainMenu;
@@ -31,6 +32,8 @@ class TfrmKestoEditor : public TForm {
   TMainMenu* MainMenu;
   TOpenDialog* OpenDialog1;
   TSaveDialog* SaveDialog1;
+  // Files dropped on the window open, each in a page of its own, in the order given.
+  TFileDrag* FileDrag1;
 
   // ---- Pages ----
   // 0 once the window has begun to close.

@@ -3,6 +3,7 @@
 // its reference data.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "base/exception.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/word_delimiters.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
+#include "tests/support/win/shell_drop.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/interface_text.h"
 #include "win/key_state.h"
@@ -111,6 +114,18 @@ TEST_F(EditorFormTest, CtrlTabStepsThroughThePagesAndUntitledPagesCannotReload) 
   Form->FileReload();
   EXPECT_EQ(PageNames(), (TNames{"untitled1", "untitled2", "untitled3"}));
   EXPECT_TRUE(Questions.empty());
+}
+
+TEST_F(EditorFormTest, DroppedFilesOpenEachInAPageInTheirOrder) {
+  const TTempFolder folder;
+  std::vector<std::string> paths;
+  for (const char* name : {"b.txt", "a.rtf"}) {
+    paths.push_back(folder.File(name));
+    std::ofstream(paths.back()) << "dropped";
+  }
+  SendMessageA(Form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(wintest::MakeDrop(paths, {5, 5})), 0);
+  wintest::Pump();
+  EXPECT_EQ(PageNames(), (TNames{"b.txt", "a.rtf"}));
 }
 
 TEST_F(EditorFormTest, AddressingAPageThatDoesNotExistTellsTheUserToOpenOne) {

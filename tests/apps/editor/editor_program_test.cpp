@@ -149,16 +149,16 @@ TEST_F(EditorProgramTest, EditedFilesAreSavedInTheirOwnFormatAndReopen) {
   }
 }
 
-// Closing the program with a modified page: Cancel keeps it running, No leaves the file, Yes saves
-// it, and a Yes whose save fails (the file held open by another program) keeps the program running
-// with the text.
+// Closing the program (Alt+F4), or the page alone (Ctrl+F4), with a modified page: Cancel keeps it,
+// No closes it and leaves the file, Yes saves it, and a Yes whose save fails (the file held open by
+// another program) keeps the page with its text.
 TEST_F(EditorProgramTest, ClosingAsksAboutAModifiedPageAndLosesNothing) {
   const std::string path = Document("draft.txt", "Draft\r\n");
   struct TCase {
     const char* What;
     int Answer;
     bool Locked;
-    bool Exits;
+    bool Closes;
     bool Saved;
   };
   const TCase cases[] = {
@@ -167,25 +167,36 @@ TEST_F(EditorProgramTest, ClosingAsksAboutAModifiedPageAndLosesNothing) {
       {"yes", IDYES, false, true, true},
       {"yes, but the write fails", IDYES, true, false, false},
   };
-  for (const TCase& c : cases) {
-    WriteFile(path, "Draft\r\n");
-    TEditorProcess editor(Quoted(path));
-    editor.Window();
-    editor.Type("More ");
-    HANDLE lock = c.Locked ? CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
-                           : INVALID_HANDLE_VALUE;
-    editor.Close();
-    const std::string question = editor.Answer(c.Answer);
-    EXPECT_EQ(question, "File: draft.txt*, has changed. Save now?") << c.What;
-    if (c.Locked) {
-      const std::string failure = editor.Answer(IDOK);
-      EXPECT_NE(failure.find("could not be written"), std::string::npos) << failure;
-    }
-    EXPECT_EQ(editor.WaitForExit(c.Exits ? 10000 : 1000) != STILL_ACTIVE, c.Exits) << c.What;
-    if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
-    EXPECT_EQ(ReadFile(path).find("More ") != std::string::npos, c.Saved) << c.What;
-    if (!c.Exits) {
-      EXPECT_EQ(editor.ActiveTabCaption(), "draft.txt*") << c.What;
+  for (const bool wholeProgram : {true, false}) {
+    for (const TCase& c : cases) {
+      const std::string what = std::string(wholeProgram ? "exit, " : "close page, ") + c.What;
+      WriteFile(path, "Draft\r\n");
+      TEditorProcess editor(Quoted(path));
+      editor.Window();
+      editor.Type("More ");
+      HANDLE lock = c.Locked ? CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                             : INVALID_HANDLE_VALUE;
+      if (wholeProgram) {
+        editor.Keys({VK_MENU}, {VK_F4});
+      } else {
+        editor.Keys({VK_CONTROL}, {VK_F4});
+      }
+      EXPECT_EQ(editor.Answer(c.Answer), "File: draft.txt*, has changed. Save now?") << what;
+      if (c.Locked) {
+        const std::string failure = editor.Answer(IDOK);
+        EXPECT_NE(failure.find("could not be written"), std::string::npos) << failure;
+      }
+      if (wholeProgram) {
+        EXPECT_EQ(editor.WaitForExit(c.Closes ? 10000 : 1000) != STILL_ACTIVE, c.Closes) << what;
+      } else {
+        editor.Settle();
+        EXPECT_EQ(editor.TabCaptions().empty(), c.Closes) << what;
+      }
+      if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+      EXPECT_EQ(ReadFile(path).find("More ") != std::string::npos, c.Saved) << what;
+      if (!c.Closes) {
+        EXPECT_EQ(editor.ActiveTabCaption(), "draft.txt*") << what;
+      }
     }
   }
 }

@@ -6,31 +6,14 @@
 
 #include <cstring>
 
+#include "tests/support/win/shell_drop.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/form.h"
 #include "win/window_hook.h"
 
 namespace {
 
-// A drop as the shell hands it over: a DROPFILES header and the paths, each ended by a zero,
-// with one more zero at the end.
-HDROP MakeDrop(const std::vector<std::string>& paths, POINT point) {
-  std::size_t size = sizeof(DROPFILES) + 1;
-  for (const std::string& path : paths) size += path.size() + 1;
-  HGLOBAL memory = GlobalAlloc(GHND, size);
-  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-  header->pFiles = sizeof(DROPFILES);
-  header->pt = point;
-  header->fWide = FALSE;
-  char* text = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
-  for (const std::string& path : paths) {
-    std::memcpy(text, path.c_str(), path.size() + 1);
-    text += path.size() + 1;
-  }
-  *text = '\0';
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
-}
+using wintest::MakeDrop;
 
 TEST(FileDragTest, ReportsEveryDroppedPathInOrderOnce) {
   TForm form(nullptr);
