@@ -32,6 +32,8 @@ bool& TWPRTFTextIo::Ready() {
 bool TWPRTFTextIo::Clear() {
   TScopedValue gauges(GaugesOff, true);
   Printing = false;
+  // The selected object's record is about to be freed: nothing may keep pointing at it.
+  SelectObject(nullptr);
   Cursor.Clear();
   ClearSelection();
   const bool cleared = TWPRTFText::Clear();

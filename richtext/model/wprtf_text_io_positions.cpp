@@ -207,7 +207,6 @@ void TWPRTFTextIo::SelectObject(TTextObj* record) {
   if (record != nullptr) SetSelectionPoint();
   SelectedObjectRecord = nullptr;
   SelectedObjectComponent = nullptr;
-  if (record == nullptr) ShowObjectFrame(nullptr);
   for (TTextObj* other = FirstObject(); other != nullptr; other = other->Next) {
     if (other == record || !other->Selected) continue;
     other->Selected = false;
@@ -217,6 +216,8 @@ void TWPRTFTextIo::SelectObject(TTextObj* record) {
     }
     if (OnTextObjectSelect) OnTextObjectSelect(EditorControl, other, false);
   }
+  // Hidden after the others were told, whose frames would otherwise stay on the last of them.
+  if (record == nullptr) ShowObjectFrame(nullptr);
   if (record == nullptr || record->Selected) return;
   SelectedObjectRecord = record;
   SelectedObjectComponent = record->Object;

@@ -277,6 +277,7 @@ void TWPCustomRtfEdit::ClearText() {
   const bool paintingHeld = doc.PaintLock;
   {
     TPaintSuspension suspended(doc.PaintLock);
+    LastActivatedObject_ = nullptr;
     doc.Clear();
     doc.YOffset = 0;
     doc.XOffset = 0;

@@ -125,6 +125,22 @@ TEST_F(ObjectEnvTest, DeletingTheSelectedObjectLeavesTheDocumentWithoutASelected
   EXPECT_FALSE(frame->Shown);
 }
 
+TEST_F(ObjectEnvTest, EmptyingTheDocumentLetsGoOfTheSelectedObject) {
+  Format("a{O5}b^");
+  Give(5, 300, 300);
+  doc.SelectObject(doc.FindObject(5));
+  ASSERT_EQ(env->SelectedRecord(), doc.FindObject(5));
+  doc.Clear();
+  // The records are freed: neither the document nor the frame may still point at one.
+  EXPECT_EQ(doc.SelectedObjectRecord, nullptr);
+  EXPECT_EQ(doc.SelectedObjectComponent, nullptr);
+  EXPECT_EQ(doc.SelectedObjectId, 0);
+  EXPECT_FALSE(doc.HasSelection());
+  EXPECT_EQ(env->SelectedRecord(), nullptr);
+  EXPECT_EQ(frame->Record, nullptr);
+  EXPECT_FALSE(frame->Shown);
+}
+
 TEST_F(ObjectEnvTest, SelectingFramesTheObjectUnlessFramesAreHidden) {
   Format("a{O5}b^");
   TWPObject* object = Give(5, 300, 300);

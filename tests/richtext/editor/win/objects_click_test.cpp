@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <string_view>
 #include <vector>
 
+#include "base/memory_stream.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/model/text_fields.h"
 #include "tests/richtext/editor/win/objects_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/win/mouse.h"
 
 namespace {
@@ -236,6 +240,52 @@ TEST_P(ObjectControlForwardingTest, AnInPlaceControlsEventsReachTheEditorOnlyFor
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, ObjectControlForwardingTest, ::testing::ValuesIn(kForwardCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Every way a new text comes in frees the old objects' records, the selected and the last
+// activated one among them: the control must not keep reaching them.
+struct TLoadCase {
+  const char* Name;
+  std::function<void(TWPCustomRtfEdit&, const std::string& file)> Load;
+};
+
+const TLoadCase kLoadCases[] = {
+    {"SetAsString", [](TWPCustomRtfEdit& edit, const std::string&) { edit.SetAsString("new"); }},
+    {"LoadFromPChar", [](TWPCustomRtfEdit& edit, const std::string&) { edit.LoadFromPChar("new"); }},
+    {"LoadFromFile", [](TWPCustomRtfEdit& edit, const std::string& file) { edit.LoadFromFile(file); }},
+    {"FlowTextOut",
+     [](TWPCustomRtfEdit& edit, const std::string&) {
+       TMemoryStream out;
+       edit.FlowTextOut(true, out);
+     }},
+};
+
+using ObjectLoadTest = ObjectCaseTest<TLoadCase>;
+
+TEST_P(ObjectLoadTest, ALoadLetsGoOfTheSelectedAndTheActivatedObject) {
+  TTempFolder folder;
+  const std::string file = folder.File("new.txt");
+  std::ofstream(file) << "new";
+  ASSERT_TRUE(Place());
+  Edit.ObjectClickClock = [] { return std::uint64_t{1000}; };
+  ASSERT_TRUE(Edit.TextObjectClick(Rect.Left + 5, Rect.Top + 5, false));
+  ASSERT_TRUE(Record->Selected);
+  Object->Activate();
+  ASSERT_EQ(Form.Doc().SelectedObjectRecord, Record);
+
+  GetParam().Load(Edit, file);
+
+  TWPRTFTextInput& doc = Form.Doc();
+  EXPECT_EQ(doc.SelectedObjectRecord, nullptr);
+  EXPECT_EQ(doc.SelectedObjectComponent, nullptr);
+  EXPECT_EQ(doc.SelectedObjectId, 0);
+  EXPECT_FALSE(doc.HasSelection());
+  EXPECT_EQ(Edit.LastActivatedObject(), nullptr);
+  // Copy finds nothing selected to read.
+  Edit.CopyToClipboard();
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, ObjectLoadTest, ::testing::ValuesIn(kLoadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
