@@ -97,9 +97,11 @@ void TWPRTFTextInput::CutPreviousLine() {
 void TWPRTFTextInput::DeleteKey() {
   if (SelectedObjectRecord != nullptr && (EditOptions & wpObjectDeletion) &&
       FindObject(SelectedObjectId) != nullptr) {
-    NewUndoGroup();
-    DeleteObject(SelectedObjectId);
+    // The placeholders go with the record: left behind, they would take the id of the next object
+    // made, and an undo step could bring back a placeholder without its record.
+    const int id = SelectedObjectId;
     SelectObject(nullptr);
+    DeleteObjectEverywhere(id);
     Invalidate();
     Run_.Stop = true;
     return;

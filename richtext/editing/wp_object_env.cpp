@@ -128,35 +128,7 @@ void TWPObjectEnv::DeleteSelected() {
 
 void TWPObjectEnv::DeleteObjectRecord(TTextObj* record) {
   Deselect();
-  if (record == nullptr) return;
-  Layer_.NewUndoGroup();
-  Layer_.SaveUndo(Layer_.Cursor.Par, ukSnapshot, kObjectDeletedReported);
-  const int id = record->Id;
-  if (Layer_.SelectedObjectId == id) Layer_.SelectedObjectId = 0;
-  const bool floating = IsFloating(*record);
-  Layer_.DeleteObject(id);
-  if (floating) Layer_.Invalidate();
-  RemovePlaceholders(id);
-}
-
-bool TWPObjectEnv::RemovePlaceholders(int id) {
-  bool removed = false;
-  for (TParagraph* par = Layer_.FirstPar; par != nullptr; par = par->Next) {
-    // The placeholders are flagged and then taken out whatever protects them: a deleted object's
-    // placeholders go even where the user could not delete them one by one.
-    bool flagged = false;
-    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-      for (int i = 0; i < line->Length; ++i)
-        if (IsPlaceholderOf(*line, i, id)) {
-          line->Attrs[i].Style |= afsDelete;
-          flagged = true;
-        }
-    if (!flagged) continue;
-    Layer_.RemoveDeletedChars(par);
-    removed = true;
-  }
-  if (removed) Layer_.Reformat(0);
-  return removed;
+  if (record != nullptr) Layer_.DeleteObjectEverywhere(record->Id);
 }
 
 void TWPObjectEnv::MoveFrame(int dx, int dy) {
@@ -178,6 +150,38 @@ void TWPObjectEnv::UpdateActivatedObjects() {
     auto* object = dynamic_cast<TWPObject*>(record->Object);
     if (object != nullptr && object->IsActivated()) object->Deactivate();
   }
+}
+
+void TWPRTFTextInput::DeleteObjectEverywhere(int id) {
+  TTextObj* record = FindObject(id);
+  if (record == nullptr) return;
+  NewUndoGroup();
+  SaveUndo(Cursor.Par, ukSnapshot, kObjectDeletedReported);
+  if (SelectedObjectId == id) SelectedObjectId = 0;
+  const bool floating = IsFloating(*record);
+  DeleteObject(id);
+  if (floating) Invalidate();
+  RemoveObjectPlaceholders(id);
+}
+
+bool TWPRTFTextInput::RemoveObjectPlaceholders(int id) {
+  bool removed = false;
+  for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+    // The placeholders are flagged and then taken out whatever protects them: a deleted object's
+    // placeholders go even where the user could not delete them one by one.
+    bool flagged = false;
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; i < line->Length; ++i)
+        if (IsPlaceholderOf(*line, i, id)) {
+          line->Attrs[i].Style |= afsDelete;
+          flagged = true;
+        }
+    if (!flagged) continue;
+    RemoveDeletedChars(par);
+    removed = true;
+  }
+  if (removed) Reformat(0);
+  return removed;
 }
 
 void TWPRTFTextInput::ShowObjectFrame(TWPObjectBase* object) {

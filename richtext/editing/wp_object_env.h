@@ -72,8 +72,6 @@ class TWPObjectEnv : public TPersistent {
   // Deletes an object record, its object when no other record uses it, and every placeholder of its
   // id in the document, as one undo step.
   void DeleteObjectRecord(TTextObj* record);
-  // Takes every placeholder of the id out of the text (the record stays); true when any was there.
-  bool RemovePlaceholders(int id);
   // Moves a shown frame with the scrolled text; dy never scrolls above the document's top.
   void MoveFrame(int dx, int dy);
   // Shows or hides the objects (hidden, each is composed off-screen with what lies behind it);

@@ -178,6 +178,11 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   TTextObj* AddTextObject(int& id, TObject* object, int heightTW, int widthTW);
   // Types the record's placeholder at the cursor, its size fitted to the printable area.
   void InsertObject(TTextObj* record);
+  // Deletes the record of the id, its object when no other record uses it, and every placeholder
+  // of the id in the text, as one undo step.
+  void DeleteObjectEverywhere(int id);
+  // Takes every placeholder of the id out of the text (the record stays); true when any was there.
+  bool RemoveObjectPlaceholders(int id);
 
   // ---- Edit fields ----
   // Where the cursor stands among the fields: 0 outside, 1 at a field's start, 2 at its end, 3 in an

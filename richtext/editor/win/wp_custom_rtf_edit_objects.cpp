@@ -387,7 +387,7 @@ void TWPCustomRtfEdit::TextObjectReplaced(PTTextObj Placement, TParagraph* Parag
   if (Placement == nullptr || Paragraph == nullptr) return;
   RunEdit([&] {
     TWPRTFTextInput& doc = Document();
-    ObjectEnv_->RemovePlaceholders(Placement->Id);
+    doc.RemoveObjectPlaceholders(Placement->Id);
     TLine* line = Paragraph->FirstLine;
     while (line != nullptr && line->Next != nullptr && Offset > line->Length) {
       Offset -= line->Length;

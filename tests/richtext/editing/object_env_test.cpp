@@ -125,6 +125,16 @@ TEST_F(ObjectEnvTest, DeletingTheSelectedObjectLeavesTheDocumentWithoutASelected
   EXPECT_FALSE(frame->Shown);
 }
 
+TEST_F(ObjectEnvTest, TheDeleteKeyOnASelectedObjectTakesItsPlaceholdersWithIt) {
+  Format("a{O5}b/c{O5}^");
+  Give(5, 300, 300);
+  doc.SelectObject(doc.FindObject(5));
+  Keys("\x7f")(doc);
+  EXPECT_EQ(doc.FindObject(5), nullptr);
+  EXPECT_EQ(Dump(), "ab/c^");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
 TEST_F(ObjectEnvTest, EmptyingTheDocumentLetsGoOfTheSelectedObject) {
   Format("a{O5}b^");
   Give(5, 300, 300);
