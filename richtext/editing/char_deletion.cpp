@@ -1,4 +1,6 @@
 #include "richtext/editing/wprtf_text_input.h"
+
+#include "base/scoped_value.h"
 #include "richtext/layout/paint_mode.h"
 #include "richtext/model/table_rows.h"
 
@@ -87,7 +89,12 @@ void TWPRTFTextInput::CutPreviousLine() {
   // Recorded before the cut, so undo brings the character back.
   SaveUndo(par, kUndoText, kReportDeleting);
   Cursor.Pos = pos;
-  DeleteChars(prev->Length - pos);
+  {
+    // The cut counts bytes: a pair deleted as one character would leave the second deletion to
+    // join the lines and take the cursor line's first character.
+    TScopedValue bytes(BulkDeletion, true);
+    DeleteChars(prev->Length - pos);
+  }
   Rewrap(par);
   LayoutText(par);
   Run_.Scope = rsWindow;

@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/platform_services.h"
 #include "tests/richtext/editing/editing_fixture.h"
 
 namespace {
@@ -39,6 +40,28 @@ TEST_F(TypingTest, CharactersEnterAndDeletionsChangeTheText) {
       {"^ab", Keys("\f"), " /<pb>^ab"},  // a page break at the start needs a blank before it
       {"ab^cd", Keys("XY" + kBack + "Z"), "abXZ^cd"},
   });
+}
+
+TEST_F(TypingTest, BackspaceTakesADoubleBytePairAsOneCharacter) {
+  TLocaleOverride japanese([] {
+    TLocaleValues values;
+    values.AnsiCodePage = 932;
+    return values;
+  });
+  doc.DBCSMode = wpdb_Enabled;
+  // The lines as the user sees them, not laid out again before the key.
+  const TEditCase cases[] = {
+      {"a{D:\x81}{E:x}^", Keys(kBack), "a^"},
+      // The pair ends the line before the cursor's: only the pair goes, not the cursor line's text.
+      {"a{D:\x81}{E:x}|^cd", Keys(kBack), "a^cd"},
+      {"a{D:\x81}{E:x}|^cd", Keys(kBack + kBack), "^cd"},
+  };
+  for (const TEditCase& c : cases) {
+    BuildDocument(doc, c.Start);
+    c.Operation(doc);
+    EXPECT_EQ(Dump(), c.Expected) << "from " << c.Start;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
+  }
 }
 
 TEST_F(TypingTest, AHiddenTypingAttributeTypesNothingAndKeepsTheSelection) {
