@@ -198,6 +198,11 @@ void TWPRTFTextInput::WordLeft(int count, bool extend, bool scroll) {
     const char* text = Cursor.Line->Text.get();
     int pos = Cursor.Pos - 1;
     while (pos > 0 && IsSpaceOrTab(text[pos])) --pos;
+    if (IsSpaceOrTab(text[pos])) {
+      // Only blanks before the cursor: no word to reach, only the line's start.
+      Cursor.Pos = 0;
+      continue;
+    }
     const bool delimiter = IsWordDelimiter(text[pos]);
     while (pos > 0 && IsWordDelimiter(text[pos - 1]) == delimiter && !IsSpaceOrTab(text[pos - 1])) --pos;
     if (IsWordDelimiter(text[pos]) != delimiter || IsSpaceOrTab(text[pos])) ++pos;

@@ -39,6 +39,11 @@ TEST_F(CursorMovesTest, MoveCodesPlaceTheCursor) {
                    {"^{H:x}ab", Move(C::mcLeft), "{H:x}^ab"},    // the very start stands after them
                    {"abc  de^f", Move(C::mcWordLeft), "abc  ^def"},
                    {"abc  ^def", Move(C::mcWordLeft), "^abc  def"},
+                   // blanks at the line's start: the start of the line, then the line before
+                   {"\tab^c def", Move(C::mcWordLeft), "\t^abc def"},
+                   {"\t^abc def", Move(C::mcWordLeft), "^\tabc def"},
+                   {"  ^abc", Move(C::mcWordLeft), "^  abc"},
+                   {"x/ ^abc", [](TWPRTFTextInput& d) { d.WordLeft(2, false, false); }, "x^/ abc"},
                    {"^abc  def", Move(C::mcWordRight), "abc  ^def"},
                    {"abc^...", Move(C::mcWordRight), "abc...^"},  // punctuation runs to the line end
                    {"abc^/d", Move(C::mcWordRight), "abc/^d"},
