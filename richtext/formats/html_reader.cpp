@@ -261,6 +261,7 @@ void TWPHTMLReader::DispatchTag(const THtmlTagEntry& tag) {
       break;
     case htkHead:
       InHead_ = !Scanner_.Closing();
+      if (!InHead_) StartBodyText();
       break;
     case htkHtml:
       // Nothing after the page's end is stored.

@@ -76,6 +76,7 @@ class TWPHTMLReader : public TWPTextReader {
 
   // Byte loop and text (html_reader.cpp).
   void ReadLoop();
+  void StartBodyText();
   // The page's character set (html_reader_charset.cpp): a byte-order mark first, else the first
   // declaration the page makes (a meta tag or the XML declaration).
   void ReadByteOrderMark();

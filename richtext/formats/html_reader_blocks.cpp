@@ -80,6 +80,7 @@ void TWPHTMLReader::DocumentTag(const THtmlTagEntry& tag) {
     case hscTitle:
       if (!closing) Header->Title.clear();
       InTitle_ = !closing;
+      if (closing) StartBodyText();
       break;
     case hscBaseFont:
       if (closing) break;
@@ -89,6 +90,7 @@ void TWPHTMLReader::DocumentTag(const THtmlTagEntry& tag) {
     case hscBody:
       if (const char* background = GetAttribute("BACKGROUND"); !closing && background != nullptr)
         BodyBackground(background);
+      if (!closing) StartBodyText();
       break;
     default:
       break;
@@ -120,6 +122,14 @@ void TWPHTMLReader::BlockTag(const THtmlTagEntry& tag) {
   SetAlignFromAttribute();
 }
 
+// The blanks and line ends of the page's head, its title's words among them, are no text of the
+// body: the first paragraph starts with the body's first word.
+void TWPHTMLReader::StartBodyText() {
+  if (ParagraphHasText()) return;
+  PendingSpaces_ = 0;
+  AtLineStart_ = true;
+}
+
 void TWPHTMLReader::Paragraph() {
   if (InCell()) {
     AddLineBreak();
@@ -127,6 +137,10 @@ void TWPHTMLReader::Paragraph() {
   }
   if (CurPar->NumberStyle == 0 && CurPar->NumberLevel == 0) {
     if (ParagraphHasText() || RestoreHeading_) NewParagraph();
+  } else if (!ParagraphHasText()) {
+    // A paragraph opened by the item itself ("<li><p>") is the item's text, not an item of its own,
+    // and keeps the item's look.
+    return;
   } else {
     NewParagraph();
     NumberedParAsked_ = true;
@@ -146,6 +160,9 @@ void TWPHTMLReader::ListItem() {
   }
   BreakPending_ = false;
   NumberedParAsked_ = false;
+  // A cell is one paragraph: its items are lines of it, and a number on it would pass on to every
+  // paragraph after the table.
+  if (InCell()) return;
   const TListRecord& list = Lists_[static_cast<std::size_t>(ListDepth_)];
   if (list.Kind == wp_bullet) {
     TNumberLevel level{};

@@ -30,6 +30,9 @@ TEST(HtmlReaderText, WhitespaceLineEndsAndLessThan) {
       {"a<script>if (a < b) x = '</b>';</SCRIPT >b<style>p{}</style>c<script>never closed", "abc"},
       {"text</html>after", "text"},
       {"<head><title>T</title>head text</head>body", "body"},
+      // The head's line ends and blanks do not start the body's first paragraph.
+      {"<html>\n<head>\n<title>t</title>\n</head>\n<body>\nfirst</body>", "first"},
+      {"<title>t</title>\n second", "second"},
   };
   for (const TTextCase& c : kCases) EXPECT_EQ(Texts(*ReadHtml(c.Html).Doc), c.Texts) << c.Html;
 }
@@ -220,6 +223,18 @@ TEST(HtmlReaderText, Lists) {
   EXPECT_EQ(after->NumberStyle, 0);
   EXPECT_EQ(after->NumberLevel, 0);
   EXPECT_EQ(after->LeftIndent, 0);
+}
+
+TEST(HtmlReaderText, ListItemsAndTheirParagraphs) {
+  static const TParCase kCases[] = {
+      // A paragraph that opens an item is the item's text, not an empty item before it.
+      {"<ol><li><p>a</p></li><li><p>b</p></li></ol>",
+       "<fi=-576,li=576,lvl=3,tabs=1>a/<fi=-576,li=576,lvl=3,tabs=1>b"},
+      // A list in a cell is lines of the cell; the paragraphs after the table are no items.
+      {"<table><tr><td><ol><li>a<li>b</ol></td></tr></table><p>x</p><p>y</p>",
+       "<li=100,sb=57,sa=50,w=255,l=0>\na\nb\n/<sb=144,sa=144>x/<sb=144,sa=144>y"},
+  };
+  for (const TParCase& c : kCases) EXPECT_EQ(ReadHtml(c.Html).Text(), c.Dump) << c.Html;
 }
 
 TEST(HtmlReaderText, DeepListsAreCapped) {
