@@ -84,6 +84,9 @@ class TControlParser : public TObject {
   // Selects the Count characters before the position, whose start becomes the position.
   virtual void SelectBack(std::int32_t Count) = 0;
   // Replaces the selection and stands just behind the new text; an end mark behind it moves along.
+  // A holder that refuses the change, or keeps only part of the text, stands behind what really
+  // stands in the selection's place (the selected text when it refused), so the caller learns the
+  // outcome from the position.
   virtual void ReplaceSelection(std::string_view Text, std::int32_t Action) = 0;
   // Leaves the selection as it is and stands just behind it.
   virtual void SkipSelection(std::int32_t Action) = 0;

@@ -177,8 +177,9 @@ class TLiveVerbaSpellBase : public TSpellComponent {
       if (LiveControl_ != nullptr) (this->*Stop)();
       return;
     }
+    // Reading the stored options may load them, and a load starts the features it switches on.
     const bool effective = LiveSpellingOptions_ ? this->ConfigData().GetOptions().Has(Option) : Property;
-    if (LiveControl_ == nullptr || !effective || (this->ComponentState & csDesigning) != 0) return;
+    if (Running || LiveControl_ == nullptr || !effective || (this->ComponentState & csDesigning) != 0) return;
     Running = true;
     (this->*Start)();
   }

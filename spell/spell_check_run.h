@@ -17,6 +17,9 @@ struct TVerbaUndo {
   std::string Word;
   // What was put in the word's place; empty for records that replace nothing.
   std::string Replacement;
+  // How many characters really stand in the word's place when the holder refused the replacement
+  // (the word's own length) or cut it; -1 when it took the replacement whole.
+  std::int32_t Placed = -1;
   TSpellAction Action = TControlParser::uaIgnore;
   // A silent replacement: undoing it undoes the record before it too.
   bool Chained = false;

@@ -582,12 +582,19 @@ void TVerbaSpell3Base::ReplaceInText(const std::string& Text, std::int32_t State
     if (OnBeforeChange) OnBeforeChange(this);
   }
   if (OnParserReplaceWord) OnParserReplaceWord(this, true, Text, State);
-  if (TrackedEnd_.Active) {
-    std::int32_t x = 0, y = 0;
-    Run_->Parser->ReadXY(x, y);
-    if (y == TrackedEnd_.Y && x < TrackedEnd_.X) TrackedEnd_.X += Length(Text) - Run_->SelectedLength;
-  }
+  std::int32_t x = 0, y = 0, afterX = 0, afterY = 0;
+  Run_->Parser->ReadXY(x, y);
   Run_->Parser->ReplaceSelection(Text, State);
+  // The holder may refuse the change or keep only part of the text: the parser then stands behind
+  // what really stands in the word's place, which the end of the selection and the undo follow.
+  Run_->Parser->ReadXY(afterX, afterY);
+  const std::int32_t placed = afterY == y && afterX >= x ? afterX - x : Length(Text);
+  if (TrackedEnd_.Active && y == TrackedEnd_.Y && x < TrackedEnd_.X)
+    TrackedEnd_.X += placed - Run_->SelectedLength;
+  if (placed != Length(Text) && State <= TControlParser::raAutoCorrect && !Run_->UndoList.empty()) {
+    TVerbaUndo& record = Run_->UndoList.back();
+    if (record.X == x && record.Y == y && record.Replacement == Text) record.Placed = placed;
+  }
   if (OnParserReplaceWord) OnParserReplaceWord(this, false, Text, State);
 }
 
@@ -618,8 +625,9 @@ void TVerbaSpell3Base::RecordUndo(TSpellAction Action, const std::string& Replac
 }
 
 void TVerbaSpell3Base::PutBack(const TVerbaUndo& Record, std::int32_t State) {
-  Run_->Parser->MoveTo(Record.X + Length(Record.Replacement), Record.Y, TControlParser::mkPosition);
-  SelectBack(Length(Record.Replacement));
+  const std::int32_t placed = Record.Placed >= 0 ? Record.Placed : Length(Record.Replacement);
+  Run_->Parser->MoveTo(Record.X + placed, Record.Y, TControlParser::mkPosition);
+  SelectBack(placed);
   ReplaceInText(Record.Word, State);
   Run_->Parser->MoveTo(Record.X, Record.Y, TControlParser::mkPosition);
 }

@@ -168,6 +168,18 @@ TEST_F(LiveSpellTest, OptionsDialogOffersTheTwoLiveOptions) {
   EXPECT_FALSE(Spell.ConfigAvailableOptions.Has(Option::soHTML));
 }
 
+TEST(LiveSpellStartTest, AttachingBeforeTheOptionsAreLoadedStartsEachFeatureOnce) {
+  TTempFolder folder;
+  TFakeSpellPlatform platform;
+  TTestLiveSpell spell;
+  spell.Platform = &platform;
+  UseTestFolder(spell, folder);
+  TTestEditor editor;
+  // Reading the stored options loads them here, and the load itself starts the features.
+  spell.AttachLiveControl(&editor);
+  EXPECT_EQ(spell.Calls, (std::vector<std::string>{"start spelling", "start correct"}));
+}
+
 TEST_F(LiveSpellTest, FeaturesRunOnlyWithAControlAndFollowTheStoredOptions) {
   SetStoredOption(Option::soLiveCorrect, false);
   EXPECT_FALSE(Spell.LiveSpellingRunning());
