@@ -79,6 +79,23 @@ std::string TTextAccess::GetSelText() {
   return {chars.data(), static_cast<std::size_t>(std::clamp(copied, 0, count))};
 }
 
+bool TTextAccess::ReplaceSelection(const std::string& text,
+                                   const std::function<void(std::string_view)>& input) {
+  if (!Doc_.HasSelection()) return false;
+  const int start = GetSelStart();
+  SetCaretPosition(start);
+  const TAttr attr = GetCursorAttr();
+  if (!Doc_.DeleteSelection()) return false;
+  // The deletion changed the text from the cursor's paragraph on.
+  Positions_.ChangedFrom(Doc_.Cursor.Par);
+  Doc_.CurrentAttr = attr;
+  // The whole string goes in: the character processor counts every character, none is cut.
+  input(text);
+  Positions_.ChangedFrom(Doc_.Cursor.Par);
+  SelectRange(start, GetCaretPosition() - start);
+  return true;
+}
+
 int TTextAccess::GetCaretPosition() {
   return Positions_.PositionOf(Doc_.Cursor);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "richtext/editor/text_positions.h"
 #include "richtext/model/attr.h"
@@ -36,6 +38,10 @@ class TTextAccess {
   void ForgetPendingSelection();
   // The selected characters, paragraph ends as CR.
   std::string GetSelText();
+  // Deletes the selection and types `text` through `input` in the attribute of the selection's
+  // first character, then selects what went in. False, with nothing changed, without a selection
+  // or when the selection cannot be deleted; the input may still refuse or drop characters.
+  bool ReplaceSelection(const std::string& text, const std::function<void(std::string_view)>& input);
 
   // ---- Cursor ----
   int GetCaretPosition();

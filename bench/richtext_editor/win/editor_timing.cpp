@@ -4,7 +4,11 @@
 //   - keystrokes in the middle of the text: a character, Enter and Backspace, each a real key-down
 //     and key-up posted to the focused window and run through the message loop;
 //   - from page 400: Page Down, and the thumb dragged a page at a time through the system's own
-//     tracking of the bar (the button pressed on the thumb, then mouse moves), timed from each move.
+//     tracking of the bar (the button pressed on the thumb, then mouse moves), timed from each move;
+//   - checking while typing with the shipped American.adm: the whole text marked once when live
+//     spelling starts, and the keystrokes again with live spelling on;
+//   - the dialog check of the whole text (CheckEditor) with every doubtful word answered Ignore,
+//     against the engine's own check loop over the same text as a string.
 // Prints each figure beside its target. Not a test: run by hand.
 //
 //   editor_timing [samples] [corpus file]
@@ -20,8 +24,10 @@
 #include "bench/support/bench_document.h"
 #include "bench/support/bench_timing.h"
 #include "bench/support/win/wine_timing.h"
+#include "common/win/app_dir.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "richtext/engine_bridge/win/wp_kit_verba_spell.h"
 #include "richtext/formats/format_classes.h"
 #include "win/application.h"
 #include "win/canvas.h"
@@ -37,6 +43,8 @@ constexpr int kWarmUp = 5;
 constexpr int kOpenSamples = 3;
 constexpr double kOpenTargetMilliseconds = 1500;
 constexpr int kStartPage = 400;
+// The dialog check through the editor may take this many times the engine's own loop over a string.
+constexpr double kCheckEditorRatio = 2.0;
 // More rounds than any keystroke needs: a step that never paints still ends.
 constexpr int kMaxPumpRounds = 50;
 
@@ -322,6 +330,70 @@ bool TimeThumbDrag(TTimedEdit& edit, int samples) {
   return BenchPercentile(driver.Times, 99) < kFrameMilliseconds;
 }
 
+// The spelling component of the programs with the shipped dictionary beside the program, keeping
+// nothing on disk and answering every doubtful word with Ignore, without a dialog.
+class TBenchSpeller : public TWPKitVerbaSpell {
+ public:
+  TBenchSpeller() {
+    SetConfigStorage(TConfigStorage::csNone);
+    TStringList folders;
+    folders.Add(AppDir());
+    SetConfigDictionaryDir(folders);
+    TStringList main;
+    main.Add("American.adm");
+    SetConfigDefaultMain(main);
+    UIType = TSpellUI::suiSilent;
+    EndMessage = TSpellEndMessage::emNever;
+    OnPromptWord = [this](TObject*, const std::string&, bool) {
+      ++Stops;
+      Ignore();
+    };
+  }
+  std::int64_t Stops = 0;
+};
+
+std::int64_t MisspelledChars(TWPRTFTextInput& doc) {
+  std::int64_t count = 0;
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; line->Attrs && i < line->Length; ++i)
+        count += (line->Attrs[i].Style & afsMisSpelled) ? 1 : 0;
+  return count;
+}
+
+// Live spelling started on the loaded text marks all of it once; then the keystrokes again.
+bool TimeLiveSpelling(TTimedEdit& edit, TBenchSpeller& speller, int samples) {
+  speller.ConfigData().EnsureLoaded();
+  const TClock::time_point start = TClock::now();
+  speller.SetLiveControl(&edit);
+  const double marking = UntilPainted(edit, start);
+  std::printf("  live spelling on: the whole text marked once in %.0f ms (%lld characters misspelled)\n",
+              marking, static_cast<long long>(MisspelledChars(edit.Document())));
+  return TimeKeystrokes(edit, samples);
+}
+
+// The dialog check of the whole editor against the engine's loop over the same text as a string.
+bool TimeCheckEditor(TTimedEdit& edit, TBenchSpeller& speller) {
+  edit.Document().TextSaveFormat = "ANSI";
+  std::string text = edit.GetAsString();
+  const std::int64_t stopsBefore = speller.Stops;
+  TClock::time_point start = TClock::now();
+  speller.CheckString(text);
+  const double loop = Milliseconds(TClock::now() - start);
+  const std::int64_t stringStops = speller.Stops - stopsBefore;
+  start = TClock::now();
+  speller.CheckEditor(&edit, TVerbaSpell3Base::cmWholeText);
+  const double editor = Milliseconds(TClock::now() - start);
+  const std::int64_t editorStops = speller.Stops - stopsBefore - stringStops;
+  const double ratio = editor / std::max(loop, 1.0);
+  std::printf(
+      "  CheckEditor, every doubtful word ignored: %.0f ms for %lld stops; the engine's loop over the "
+      "text as a string: %.0f ms for %lld stops; %.2fx (target within %.0fx: %s)\n",
+      editor, static_cast<long long>(editorStops), loop, static_cast<long long>(stringStops), ratio,
+      kCheckEditorRatio, ratio <= kCheckEditorRatio ? "met" : "MISSED");
+  return ratio <= kCheckEditorRatio;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -341,6 +413,9 @@ int main(int argc, char** argv) {
   met = TimePageDown(edit, samples) && met;
   met = TimeThumbDrag(edit, samples) && met;
   TimeScrollingParts(edit, samples);
+  TBenchSpeller speller;
+  met = TimeLiveSpelling(edit, speller, samples) && met;
+  met = TimeCheckEditor(edit, speller) && met;
   DeleteFileA(path.c_str());
   return met ? 0 : 1;
 }

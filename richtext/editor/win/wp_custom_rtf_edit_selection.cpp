@@ -38,22 +38,7 @@ std::string TWPCustomRtfEdit::GetSelText() {
 
 void TWPCustomRtfEdit::SetSelText(const std::string& text) {
   RunEdit(
-      [&] {
-        TWPRTFTextInput& doc = Document();
-        if (!doc.HasSelection()) return false;
-        const int start = Text_->GetSelStart();
-        Text_->SetCaretPosition(start);
-        const TAttr attr = Text_->GetCursorAttr();
-        if (!doc.DeleteSelection()) return false;
-        // The deletion changed the text from the cursor's paragraph on.
-        Text_->Positions().ChangedFrom(doc.Cursor.Par);
-        doc.CurrentAttr = attr;
-        // The whole string goes in: the character processor counts every character, none is cut.
-        InputOwnText(text);
-        Text_->Positions().ChangedFrom(doc.Cursor.Par);
-        Text_->SelectRange(start, Text_->GetCaretPosition() - start);
-        return true;
-      },
+      [&] { return Text_->ReplaceSelection(text, [this](std::string_view typed) { InputOwnText(typed); }); },
       true);
 }
 

@@ -17,7 +17,7 @@ struct TStyleLetter {
   char Letter;
   WrtStyle Bit;
 };
-constexpr std::array<TStyleLetter, 11> kLetters = {{
+constexpr std::array<TStyleLetter, 12> kLetters = {{
     {'B', afsBold},
     {'F', afsIsFootnote},
     {'K', afsBookmark},
@@ -28,11 +28,12 @@ constexpr std::array<TStyleLetter, 11> kLetters = {{
     {'D', afsDBCSOne},
     {'E', afsDBCSTwo},
     {'W', afsWasChecked},
+    {'M', afsMisSpelled},
     {'L', afsHyperLink},
 }};
 constexpr WrtStyle kShownBits = afsBold | afsIsFootnote | afsBookmark | afsProtected | afsHidden |
                                 afsIsInsertpoint | afsAutomatic | afsDBCSOne | afsDBCSTwo | afsWasChecked |
-                                afsHyperLink;
+                                afsMisSpelled | afsHyperLink;
 constexpr WrtStyle kTaggedBits = afsIsInsertpoint | afsAutomatic | afsBookmark | afsIsFootnote;
 
 struct TFlagName {

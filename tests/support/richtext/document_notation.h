@@ -18,7 +18,8 @@ class TWPRTFText;
 //            for the cell's table object w (width share) l (left share) key (table key) span
 //   {XY:ab}  characters with style letters: B bold, F footnote, K bookmark, P protected, H hidden,
 //            I insert point, A automatic text, D first byte of a double-byte character, E second
-//            byte, W checked, L hyperlink; a number after the letters is the tag: {I7:name} {F2:*}
+//            byte, W checked, M misspelled, L hyperlink; a number after the letters is the tag:
+//            {I7:name} {F2:*}
 //   {O5}     an object placeholder with object id 5 (records up to that id are added when missing)
 //   \c       the character c itself
 //

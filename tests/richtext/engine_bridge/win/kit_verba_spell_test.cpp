@@ -1,0 +1,239 @@
+#include "richtext/engine_bridge/win/wp_kit_verba_spell.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/scoped_value.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/text_access.h"
+#include "spell/win/spell_dialog.h"
+#include "spell/win/win_spell_platform.h"
+#include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/spell/adm_fixture.h"
+#include "tests/support/spell/spell_test_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
+#include "win/application.h"
+#include "win/message_box.h"
+
+namespace {
+
+// Keys for a menu's or dialog's own loop, queued before it opens: it reads them as the user's.
+void QueueKeys(HWND window, std::initializer_list<WORD> keys) {
+  for (WORD key : keys) {
+    const LPARAM flags = 1 | (static_cast<LPARAM>(MapVirtualKeyA(key, 0)) << 16);
+    PostMessageA(window, WM_KEYDOWN, key, flags);
+    PostMessageA(window, WM_KEYUP, key, flags | (1u << 30) | (1u << 31));
+  }
+}
+
+void PostClick(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  const LPARAM point = MAKELPARAM(r.right / 2, r.bottom / 2);
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  PostMessageA(window, WM_LBUTTONUP, 0, point);
+}
+
+// The spelling component bound to an editor on a shown form, over a temporary folder with a small
+// English main dictionary and the active custom dictionary "Test.adu". Dialog steps run from the
+// application's idle event, each once the spelling dialog shows the word the step expects.
+class KitSpellTest : public testing::Test {
+ protected:
+  struct TStep {
+    std::string Word;
+    std::function<void(TSpellDialog&)> Action;
+  };
+
+  KitSpellTest() {
+    SaveMainDictionary(
+        Folder.File("Little.adm"), "Little English",
+        {"the", "quick", "brown", "fox", "jumped", "over", "lazy", "dog", "and", "cat", "sat"});
+    Spell.Platform = &WinSpellPlatform();
+    UseTestFolder(Spell, Folder);
+    TStringList main;
+    main.Add("Little.adm");
+    Spell.SetConfigDefaultMain(main);
+    Spell.ConfigDefaultActiveCustom = "Test.adu";
+    Spell.OnShowEndMessage = [this](TObject*) { ++EndMessages; };
+  }
+  ~KitSpellTest() override {
+    Application.OnIdle = nullptr;
+    Application.ProcessMessages();
+  }
+
+  TWPCustomRtfEdit& Edit() { return Form->Edit(); }
+  // The word's characters' marks: 'm' misspelled, 'c' checked only, '.' neither.
+  std::string MarksOf(int start, int length) {
+    std::string marks;
+    TTextPosition place = Edit().TextAccess().Positions().PlaceAt(start);
+    for (int k = 0; k < length; ++k, ++place.Pos) {
+      const WrtStyle style = place.Line->Attrs[place.Pos].Style;
+      marks += (style & afsMisSpelled) ? 'm' : (style & afsWasChecked) ? 'c' : '.';
+    }
+    return marks;
+  }
+  // Where the character at an absolute position is painted, in client pixels (its middle).
+  POINT ClientPointOf(int position) {
+    TWPRTFTextInput& doc = Form->Doc();
+    const TTextPosition place = Edit().TextAccess().Positions().PlaceAt(position);
+    const int x = doc.LayoutToScreen(doc.GetCharX(place.Par, place.Line, place.Pos) - doc.XOffset) + 3;
+    const int y = doc.LayoutToScreen(doc.PrintOffsetY + place.Line->Y + place.Line->Height / 2 - doc.YOffset);
+    return {x, y};
+  }
+  // The press alone: the menu opens on it and takes the keys queued after it.
+  void RightPress(int position) {
+    const POINT p = ClientPointOf(position);
+    PostMessageA(Edit().Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(p.x, p.y));
+  }
+  // The characters of the text, paragraphs ended by "/".
+  std::string Text() {
+    std::string text;
+    for (TParagraph* par = Form->Doc().FirstPar; par != nullptr; par = par->Next) {
+      if (!text.empty()) text += '/';
+      for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+        text.append(line->Text.get(), line->Length);
+    }
+    return text;
+  }
+
+  // Runs the steps while the check of the editor waits on the dialog.
+  void Check(std::int32_t mode) {
+    TMessageBoxOverride boxes([this](HWND, const std::string& text, const std::string&, unsigned flags) {
+      Boxes.push_back(text);
+      return (flags & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
+    });
+    const TScopedValue idle(Application.OnIdle,
+                            TApplication::TIdleEvent([this](TObject*, bool&) { RunStep(); }));
+    PostMessageA(Application.Handle(), WM_NULL, 0, 0);
+    Spell.CheckEditor(&Edit(), mode);
+    EXPECT_TRUE(Steps.empty()) << Steps.size() << " steps never ran";
+  }
+  void RunStep() {
+    auto* dialog = dynamic_cast<TSpellDialog*>(Spell.SpellDialogForm);
+    if (Steps.empty() || dialog == nullptr || !dialog->Visible()) return;
+    TStep step = std::move(Steps.front());
+    Steps.pop_front();
+    Prompted.push_back(dialog->NotFoundEdit->Text());
+    EXPECT_EQ(Prompted.back(), step.Word);
+    step.Action(*dialog);
+    PostMessageA(Application.Handle(), WM_NULL, 0, 0);
+  }
+
+  wintest::TWatchdog Watchdog{30000};
+  TTempFolder Folder;
+  std::unique_ptr<TEditorForm> Form = std::make_unique<TEditorForm>(520, 140);
+  TWPKitVerbaSpell Spell;
+  std::deque<TStep> Steps;
+  std::vector<std::string> Prompted;
+  std::vector<std::string> Boxes;
+  int EndMessages = 0;
+};
+
+TEST_F(KitSpellTest, TypingMarksAMisspelledWordAsSoonAsItIsFinished) {
+  Form->Load("^");
+  Spell.SetLiveControl(&Edit());
+  ASSERT_TRUE(Spell.LiveSpellingRunning());
+  EXPECT_EQ(Spell.LiveMenuOptions.Bits(), 246);
+  Edit().SetFocus();
+  wintest::TypeText("the quikc brown fox ");
+  wintest::Pump();
+  EXPECT_EQ(Text(), "the quikc brown fox ");
+  EXPECT_EQ(MarksOf(0, 3), "ccc");
+  EXPECT_EQ(MarksOf(4, 5), "mmmmm");
+  EXPECT_EQ(MarksOf(10, 5), "ccccc");
+  Edit().Invalidate();
+  wintest::Pump();
+  EXPECT_FALSE(SaveWindowShot(Form->Form().Handle(), "kit_spell_typing").empty());
+
+  // Stopping live spelling takes every misspelled mark away and keeps the checked ones.
+  Spell.SetLiveSpellingOptions(false);
+  Spell.SetLiveSpelling(false);
+  EXPECT_EQ(MarksOf(4, 5), "ccccc");
+  EXPECT_FALSE(Form->Doc().OnLexivetWord);
+}
+
+TEST_F(KitSpellTest, RightClickOnAMarkedWordOffersSuggestionsAndTheChoiceReplacesIt) {
+  Form->Load("the quikc fox and the bron dog");
+  std::vector<int> hostClicks;
+  Edit().OnMouseDownRight = [&](TObject*, TMouseButton, TShiftState, int, int, int pos, int, std::string&,
+                                TAttr&) { hostClicks.push_back(pos); };
+  Spell.SetLiveControl(&Edit());
+  EXPECT_EQ(MarksOf(4, 5), "mmmmm");
+  EXPECT_EQ(MarksOf(22, 4), "mmmm");
+
+  RightPress(6);
+  QueueKeys(Application.Handle(), {VK_DOWN, VK_RETURN});
+  wintest::Pump();
+  EXPECT_EQ(Text(), "the quick fox and the bron dog");
+  EXPECT_EQ(Edit().GetSelLength(), 0);
+
+  // An unmarked word belongs to the host's own handler, which comes back when live spelling stops.
+  RightPress(1);
+  wintest::Pump();
+  EXPECT_EQ(hostClicks, std::vector<int>{0});
+  Spell.SetLiveSpellingOptions(false);
+  Spell.SetLiveSpelling(false);
+  RightPress(22);
+  wintest::Pump();
+  EXPECT_EQ(hostClicks, (std::vector<int>{0, 22}));
+}
+
+TEST_F(KitSpellTest, AutoCorrectWhileTypingAndTheHostsHandlerStillRuns) {
+  Form->Load("^");
+  int hostCalls = 0;
+  Edit().AfterCompleteWordEvent = [&](TObject*, char&) { ++hostCalls; };
+  Spell.ConfigData().EnsureLoaded();
+  ASSERT_NE(Spell.ActiveCustomDictionary(), nullptr);
+  Spell.ActiveCustomDictionary()->AddAutoCorrect("teh", "the");
+  Spell.SetLiveControl(&Edit());
+  ASSERT_TRUE(Spell.LiveCorrectRunning());
+  Edit().SetFocus();
+  wintest::TypeText("teh cat ");
+  wintest::Pump();
+  EXPECT_EQ(Text(), "the cat ");
+  EXPECT_EQ(hostCalls, 2);
+  Spell.SetLiveSpellingOptions(false);
+  Spell.SetLiveCorrect(false);
+  wintest::TypeText("teh ");
+  wintest::Pump();
+  EXPECT_EQ(Text(), "the cat teh ");
+  EXPECT_EQ(hostCalls, 3) << "the host's handler is back";
+}
+
+TEST_F(KitSpellTest, CheckEditorAnswersThroughTheRealDialog) {
+  Form->Load("the quikc brown fox jumpd over the lazzy dog and the quikc cat");
+  Spell.SetLiveControl(&Edit());
+  Steps = {
+      {"quikc", [](TSpellDialog& d) { PostClick(d.ChangeAllButton->Handle()); }},
+      {"jumpd", [](TSpellDialog& d) { PostClick(d.IgnoreAllButton->Handle()); }},
+      {"lazzy",
+       [this](TSpellDialog& d) {
+         EXPECT_FALSE(SaveWindowShot(d.Handle(), "kit_spell_dialog").empty());
+         PostClick(d.IgnoreButton->Handle());
+       }},
+  };
+  Check(TVerbaSpell3Base::cmWholeText);
+  EXPECT_EQ(Text(), "the quick brown fox jumpd over the lazzy dog and the quick cat");
+  EXPECT_FALSE(Spell.CheckCancelled);
+  EXPECT_EQ(MarksOf(4, 5), "ccccc");
+  EXPECT_EQ(MarksOf(20, 5), "ccccc") << "ignored everywhere";
+  EXPECT_EQ(MarksOf(35, 5), "ccccc");
+  EXPECT_EQ(EndMessages, 1);
+}
+
+TEST_F(KitSpellTest, AnEditorFreedWhileTheDialogWaitsEndsTheCheckAsCancelled) {
+  Form->Load("the quikc fox and the lazzy dog");
+  Steps = {{"quikc", [this](TSpellDialog&) { Form.reset(); }}};
+  Check(TVerbaSpell3Base::cmWholeText);
+  EXPECT_TRUE(Spell.CheckCancelled);
+  EXPECT_FALSE(Spell.Checking());
+  EXPECT_EQ(Spell.SpellDialogForm, nullptr);
+}
+
+}  // namespace
