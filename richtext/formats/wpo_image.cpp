@@ -51,6 +51,8 @@ void TWPOImage::SetPictureData(TWPOPicture picture) {
 void TWPOImage::ReplacePicture(TWPOPicture picture) {
   PlatformPicture_.reset();
   Picture_ = std::move(picture);
+  UndecodedWords_.clear();
+  UndecodedData_.clear();
 }
 
 TObject* TWPOImage::GetPicture() {

@@ -62,8 +62,9 @@ struct TWPOBitmapCanvasSeam {
 // stream under its data kind, as an RTF picture group or INCLUDEPICTURE field, and as an HTML IMG.
 //
 // Trust rule: picture data from RTF, HTML, files and object streams is outside input. Data that
-// does not match its headers leaves the object without a picture (it paints a placeholder and
-// writes nothing) rather than handing the platform a wrong size.
+// does not match its headers leaves the object without a picture (it paints a placeholder) rather
+// than handing the platform a wrong size. A picture group read from RTF that cannot be decoded is
+// kept as it came and written back unchanged, so saving the document does not lose it.
 class TWPOImage : public TWPOImageObject,
                   public TWPRtfPictureObject,
                   public TWPHTMLObject,
@@ -132,6 +133,9 @@ class TWPOImage : public TWPOImageObject,
 
  private:
   TWPOPicture Picture_;
+  // The words and data of an RTF picture that could not be decoded, written back as they came.
+  std::string UndecodedWords_;
+  std::string UndecodedData_;
   std::unique_ptr<TObject> PlatformPicture_;
 };
 

@@ -38,9 +38,37 @@ int PixelsToTwips(int pixels) {
   return std::max(0, WPMulDiv(pixels, kTwipsPerInch, ScreenPixelsPerInch));
 }
 
+// The words a picture group was read with, in the order a writer gives them.
+std::string PictureWords(const TRtfPictureState& state) {
+  static constexpr std::string_view kKindWords[] = {"\\wmetafile", "\\emfblip", "\\dibitmap0", "\\wbitmap0",
+                                                    "\\wbmpfile",  "\\pngblip", "\\jpegblip"};
+  std::string words(kKindWords[state.Kind]);
+  if (state.Kind == TRtfPictureState::pkMetafile) words += std::to_string(state.MetafileMode);
+  const struct {
+    std::string_view Name;
+    std::int32_t Value;
+  } kValues[] = {{"wbmbitspixel", state.BitsPerPixel},
+                 {"wbmplanes", state.Planes},
+                 {"wbmwidthbytes", state.WidthBytes},
+                 {"picw", state.PicWidth},
+                 {"pich", state.PicHeight},
+                 {"picscalex", state.ScaleX},
+                 {"picscaley", state.ScaleY},
+                 {"picwgoal", state.GoalWidth},
+                 {"pichgoal", state.GoalHeight}};
+  for (const auto& value : kValues)
+    if (value.Value != 0) words += Word(value.Name, value.Value);
+  return words;
+}
+
 }  // namespace
 
 std::string TWPOImage::RTFPictureHead() const {
+  if (Picture_.Empty() && !UndecodedWords_.empty()) {
+    std::string head = "{\\pict";
+    if (Record != nullptr) head += RtfAnchorWords(*Record);
+    return head + UndecodedWords_ + "\r\n";
+  }
   if (WidthTW <= 0 || HeightTW <= 0 || Picture_.Empty()) return {};
   std::string head = "{\\pict";
   if (Record != nullptr) head += RtfAnchorWords(*Record);
@@ -86,6 +114,7 @@ std::string TWPOImage::RTFPictureHead() const {
 }
 
 std::string_view TWPOImage::RTFPictureData() const {
+  if (Picture_.Empty()) return UndecodedData_;
   const std::string_view bytes = Picture_.Bytes;
   if (Picture_.Kind == TWPOPictureKind::Metafile)
     return bytes.substr(std::min(bytes.size(), kPlaceableHeaderSize));
@@ -177,6 +206,17 @@ bool TWPOImage::ReadRTFPicture(const TRtfPictureState& state) {
   const int goalHeight = ScaledGoal(state.GoalHeight, state.ScaleY);
   WidthTW = goalWidth > 0 ? goalWidth : std::max(0, width);
   HeightTW = goalHeight > 0 ? goalHeight : std::max(0, height);
+  const bool decoded = !picture.Empty();
   ReplacePicture(std::move(picture));
+  if (!decoded) {
+    // The object stream carries decoded pictures only: the group is written in its own form.
+    WriteRTFMode = wobOnlyRTF;
+    UndecodedWords_ = PictureWords(state);
+    // A metafile's data was read behind room for the placeable header its group does not carry.
+    const std::string_view bytes = state.Data.View();
+    UndecodedData_ = state.Kind == TRtfPictureState::pkMetafile
+                         ? std::string(bytes.substr(std::min(bytes.size(), kPlaceableHeaderSize)))
+                         : std::string(bytes);
+  }
   return true;
 }

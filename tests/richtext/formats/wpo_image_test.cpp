@@ -242,6 +242,34 @@ TEST_F(ImageObjects, DocumentsKeepTheirPicturesThroughTheRtfWriterInEveryObjectF
   }
 }
 
+// A picture group that cannot be decoded keeps its place, its words and its data through a save:
+// the document written again gives the same group back.
+TEST_F(ImageObjects, PicturesThatCannotBeDecodedKeepTheirDataThroughASave) {
+  const TBytes dib = Dib(2, 2, 24, 16);
+  const std::string kPictures[] = {
+      "\\dibitmap0\\picwgoal300\\pichgoal200 " + Hex(TBytes(dib.begin(), dib.end() - 1)),
+      "\\pngblip\\picwgoal600\\pichgoal300 " + Hex(kJpeg),
+      "\\wbitmap0\\picw9\\pich2\\wbmbitspixel1\\wbmplanes1\\wbmwidthbytes2 ffff00",
+      "\\wmetafile8\\picw99999\\pich1270 " + Hex(WindowsMetafileBytes()),
+  };
+  for (const std::string& picture : kPictures) {
+    for (const char* place : {"", "\\ppar\\relx300\\rely-120\\picwrap2"}) {
+      SCOPED_TRACE(place + picture);
+      const TRtfRead first = ReadRtf("{\\rtf1 a{\\pict" + std::string(place) + picture + "}b}");
+      const TWPOImage* image = ReadPicture(first);
+      ASSERT_NE(image, nullptr);
+      EXPECT_EQ(image->PictureData().Kind, TWPOPictureKind::None);
+      EXPECT_FALSE(image->RTFPictureData().empty());
+      const TRtfRead second = ReadBack(*first.Doc);
+      EXPECT_EQ(second.Text(), first.Text());
+      const TWPOImage* back = ReadPicture(second);
+      ASSERT_NE(back, nullptr);
+      EXPECT_EQ(back->RTFPictureHead(), image->RTFPictureHead());
+      EXPECT_EQ(back->RTFPictureData(), image->RTFPictureData());
+    }
+  }
+}
+
 // An object in the private form the writer gives objects, hexadecimal object stream and all.
 std::string PrivateForm(TWPObject& object) {
   TMemoryStream stream;
