@@ -5,12 +5,16 @@
 #include "apps/editor/frm_kesto_editor.h"
 #include "base/exception.h"
 #include "base/file_name.h"
+#include "richtext/editor/win/wp_ruler.h"
+#include "richtext/editor/win/wp_vert_ruler.h"
 #include "richtext/model/word_delimiters.h"
 #include "win/page_control.h"
 
 namespace {
 
 constexpr char NoPageMessage[] = "Please open or select a file to perform this action.";
+// As wide as the horizontal ruler is high.
+constexpr int VertRulerWidth = 26;
 
 // The characters that end a word in the editor's documents; the apostrophe and the at sign belong to
 // words, so "don't" and an e-mail address are checked as one word.
@@ -84,8 +88,29 @@ void TfrmKestoEditor::NewPage() {
   auto* sheet = new TTabSheet(pgcEditTab);
   sheet->SetPageControl(pgcEditTab);
   pgcEditTab->SetActivePage(sheet);
+  // The editor comes first among the sheet's controls: that is how a page's editor is found.
   auto* editor = new TEditorClass(sheet);
   editor->SetParent(sheet);
+  const TWPRulerUnit units = Settings_.EnglishUnits ? wrInch : wrCentimeter;
+  auto* ruler = new TWPRuler(sheet);
+  ruler->SetParent(sheet);
+  ruler->SetAlign(alTop);
+  ruler->SetDrawOptions(wrShowNumbers | wrShowLines);
+  // A page wider than the window keeps its right indent marker at the ruler's edge, where the user
+  // can see and take it.
+  ruler->SetOptions(wrShowTabSelector | wrShowTabStops | wpUseIntervalls | wpDrawIndentLine |
+                    wpKeepMarksVisible);
+  ruler->SetUnits(units);
+  ruler->SetVisible(Settings_.HorizRuler);
+  auto* vertRuler = new TWPVertRuler(sheet);
+  vertRuler->SetParent(sheet);
+  vertRuler->SetAlign(alLeft);
+  vertRuler->SetWidth(VertRulerWidth);
+  vertRuler->SetDrawOptions(wrShowNumbers | wrShowLines);
+  vertRuler->SetUnits(units);
+  vertRuler->SetVisible(Settings_.VertRuler);
+  editor->SetWPRuler(ruler);
+  editor->SetWPVertRuler(vertRuler);
   SetEditorWordDelimiters();
   editor->SetLayoutMode(wplayFullLayout);
   ApplyNewDocumentDefaults(*editor, Settings_.NewDocument);

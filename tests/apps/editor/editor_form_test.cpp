@@ -149,10 +149,13 @@ TEST_F(EditorFormTest, AfterAPageIsMadeTheApostropheAndAtSignBelongToWords) {
 }
 
 TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
+  // Hanging indents, so the ruler's indent markers stand apart.
   Form->FileNew();
-  Form->ActiveEditor()->InsertText("Dear Ann, thanks for the apples.");
+  Form->ActiveEditor()->SetAsString(
+      "{\\rtf1\\ansi\\li720\\fi-360 Dear Ann,\\tab thanks for the apples.\\par}");
   Form->FileNew();
-  Form->ActiveEditor()->InsertText("Shopping: pears, plums and bread.");
+  Form->ActiveEditor()->SetAsString(
+      "{\\rtf1\\ansi\\li360\\fi-360 Shopping:\\tab pears, plums and bread.\\par}");
   Form->SetActivePageIndex(0);
   wintest::Pump();
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
