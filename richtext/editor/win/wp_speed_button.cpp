@@ -1,13 +1,15 @@
 #include "richtext/editor/win/wp_speed_button.h"
 
 #include "win/canvas.h"
+#include "win/code_module.h"
 
 TWPSpeedButton::TWPSpeedButton(TComponent* owner) : TSpeedButton(owner) {
   Glyph_.SetTransparent(true);
 }
 
 bool TWPSpeedButton::LoadGlyph(const std::string& resourceName) {
-  const bool loaded = Glyph_.LoadFromResourceName(GetModuleHandleA(nullptr), resourceName);
+  // The glyphs are linked into the module with this code, the spell library's DLL among them.
+  const bool loaded = Glyph_.LoadFromResourceName(CodeModule(), resourceName);
   if (!loaded) ClearGlyph();
   Glyph_.SetTransparent(true);
   Invalidate();

@@ -21,8 +21,8 @@ class TWPSpeedButton : public TSpeedButton {
   // The picture; its lower left pixel's colour shows the button's face. A picture twice as wide as
   // high holds the enabled and the disabled look side by side.
   TBitmap& Glyph() { return Glyph_; }
-  // Loads the glyph from the program's bitmap resource of that name; false (and no glyph) when the
-  // program has none.
+  // Loads the glyph from the bitmap resource of that name in the module that holds this code (the
+  // program, or the spell library's DLL); false, and no glyph, when there is none.
   bool LoadGlyph(const std::string& resourceName);
   void ClearGlyph();
 
