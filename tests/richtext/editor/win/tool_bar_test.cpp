@@ -17,6 +17,7 @@
 #include "tests/support/win/window_shot.h"
 #include "win/form.h"
 #include "win/interface_text.h"
+#include "win/memo.h"
 #include "win/message_box.h"
 
 namespace {
@@ -217,6 +218,61 @@ TEST_F(ToolBarFormTest, TheToolBarPassesTheLayoutCheckInEveryLanguage) {
     wintest::ExpectGoodLayout(Form, {"ToolBar", wintest::kInterfaceLanguageNames[language], {}});
   }
   SetInterfaceCodePage(1252);
+}
+
+TEST_F(ToolBarFormTest, APlainControlNamedOnTheFormTakesChoicesAndCharacterButtons) {
+  auto* memo = new TMemo(&Form);
+  memo->SetName("Notes");
+  memo->SetParent(&Form);
+  memo->SetBounds(300, 120, 200, 60);
+  ToolBar->UpdateObjectName = "Notes";
+  mouse::Click(Button("WPI_ITALIC"));
+  EXPECT_EQ(memo->Font().Style(), fsItalic);
+  mouse::Click(Button("WPI_ITALIC"));
+  EXPECT_EQ(memo->Font().Style(), 0u);
+  ToolBar->List(ToolListTag::FontSize)->SetFocus();
+  wintest::TypeText("15");
+  wintest::PressKey({VK_RETURN});
+  EXPECT_EQ(memo->Font().Size(), 15);
+
+  ToolBar->UpdateObjectName = "NoSuchControl";
+  mouse::Click(Button("WPI_BOLD"));
+  EXPECT_EQ(ToolBar->UpdateObjectName, "") << "a name that names nothing is forgotten";
+}
+
+TEST_F(ToolBarFormTest, AFormsOwnHintsAndThePreviewSet) {
+  // A form replaces the whole list at once; a list read while empty is filled with the defaults.
+  ToolBar->Hints().SetText("WPI_Italic=Kursiv");
+  ToolBar->RebuildControls();
+  EXPECT_EQ(Button("WPI_BOLD").Hint, "");
+  EXPECT_FALSE(Button("WPI_BOLD").ShowHint) << "a key without a line shows no hint";
+  EXPECT_EQ(Button("WPI_ITALIC").Hint, "Kursiv");
+
+  ToolBar->UsePreviewIcons();
+  wintest::Pump();
+  std::vector<std::string> names;
+  for (int i = 0; i < ToolBar->ButtonCount(); ++i) names.push_back(ToolBar->ButtonEntry(i).Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"WPI_EXIT", "WPI_FITWIDTH", "WPI_FITHEIGHT", "WPI_ZOOMOUT",
+                                             "WPI_ZOOMIN", "WPI_PRIORPAGE", "WPI_NEXTPAGE", "WPI_PRINT",
+                                             "WPI_PRINTSETUP"}));
+  EXPECT_EQ(ToolBar->List(ToolListTag::FontName), nullptr) << "the preview has no lists";
+  int shown = 0;
+  for (int i = 0; i < ToolBar->ControlCount(); ++i) shown += ToolBar->Controls(i)->Visible();
+  EXPECT_EQ(shown, 9) << "the buttons of the longer list are gone";
+}
+
+TEST_F(ToolBarFormTest, AColourListOpensWithTheColoursTheTableUses) {
+  TWPColorTable table = Editor->Document().Header.ColorTable();
+  table[20] = {10, 20, 30, true};
+  ToolBar->SetColorTable(&table);
+  TWPTBCombo& colors = *ToolBar->List(ToolListTag::FontColor);
+  colors.SetDroppedDown(true);
+  wintest::Pump();
+  EXPECT_EQ(colors.Items().Count(), 17);
+  EXPECT_EQ(colors.Items().Get(16), "20");
+  colors.SetDroppedDown(false);
+  wintest::Pump();
+  EXPECT_TRUE(Editor->Selections.empty()) << "opening and closing the list chose nothing";
 }
 
 }  // namespace
