@@ -117,6 +117,54 @@ TEST_F(EditorProgramTest, ASecondStartHandsItsDocumentToTheRunningCopy) {
 }
 
 // The RTF file is saved through the File menu, the text file with Ctrl+S.
+// Windows of the editor's class that are not the editor are passed over: one that gives another
+// answer, and one whose thread hangs. With several copies allowed, a start never looks.
+TEST_F(EditorProgramTest, AStartPassesOverImpostorsAndWithSeveralCopiesAllowedOpensItsOwnWindow) {
+  WNDCLASSA impostorClass{};
+  impostorClass.lpfnWndProc = DefWindowProcA;
+  impostorClass.hInstance = GetModuleHandleA(nullptr);
+  impostorClass.lpszClassName = "tfrmKESTOeditor";
+  RegisterClassA(&impostorClass);
+  HWND impostor = CreateWindowExA(0, "tfrmKESTOeditor", "impostor", WS_OVERLAPPED, 0, 0, 50, 50, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+  // A window of a thread that stops handling messages once the window is made.
+  HANDLE made = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  struct THung {
+    HANDLE Made;
+    HANDLE Release;
+  } hung{made, release};
+  HANDLE thread = CreateThread(
+      nullptr, 0,
+      [](LPVOID data) -> DWORD {
+        auto& events = *static_cast<THung*>(data);
+        HWND window = CreateWindowExA(0, "tfrmKESTOeditor", "hung", WS_OVERLAPPED, 0, 0, 50, 50, nullptr,
+                                      nullptr, GetModuleHandleA(nullptr), nullptr);
+        SetEvent(events.Made);
+        WaitForSingleObject(events.Release, INFINITE);
+        DestroyWindow(window);
+        return 0;
+      },
+      &hung, 0, nullptr);
+  WaitForSingleObject(made, 5000);
+  {
+    TEditorProcess first;
+    EXPECT_NE(first.Window(), nullptr);
+    EXPECT_TRUE(first.Running());
+  }
+  SetEvent(release);
+  WaitForSingleObject(thread, 5000);
+  for (HANDLE handle : {thread, made, release}) CloseHandle(handle);
+  DestroyWindow(impostor);
+
+  SetSetting("Options", "MultipleInstance", "1");
+  TEditorProcess first;
+  first.Window();
+  TEditorProcess second;
+  EXPECT_NE(second.Window(), nullptr);
+  EXPECT_TRUE(second.Running());
+}
+
 TEST_F(EditorProgramTest, EditedFilesAreSavedInTheirOwnFormatAndReopen) {
   const std::string rtf = Document("notes.rtf", "{\\rtf1\\ansi Shopping\\par}");
   const std::string txt = Document("plain.txt", "Plain words\r\n");
