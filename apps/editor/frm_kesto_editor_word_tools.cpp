@@ -8,22 +8,29 @@
 #include "common/win/app_dir.h"
 #include "reference/win/thesaurus3.h"
 #include "reference/win/word_lens.h"
+#include "richtext/editor/win/wp_kit_control_parser.h"
+
+namespace {
+
+// The thesaurus on the word at the editor's caret, through a parser over the editor, which writes
+// the chosen word over it; false when no word follows the caret.
+bool LookupThesaurusInEditor(TEditorClass& editor, TThesaurus3& thesaurus) {
+  TWPKitControlParser parser;
+  parser.AttachTo(static_cast<TComponent*>(&editor));
+  return thesaurus.LookupParser(&parser);
+}
+
+}  // namespace
 
 void TfrmKestoEditor::LookupThesaurus() {
   CheckAppDirFile("Thesaurus.adt");
   TEditorClass& editor = *ActiveEditor();
   const TManagedUse use(*ManagedThesaurus_);
   TThesaurus3& thesaurus = *use.Module().Thesaurus;
-  const std::string word = editor.GetCurrentWord();
+  if (LookupThesaurusInEditor(editor, thesaurus)) return;
   std::string replacement;
-  thesaurus.LookupWord(word, replacement);
-  if (thesaurus.ResultWord.empty()) return;
-  if (word.empty()) {
-    editor.InsertText(thesaurus.ResultWord);
-  } else {
-    editor.ReplaceCurrentWord(thesaurus.ResultWord);
-  }
-  editor.SetModified();
+  thesaurus.LookupWord("", replacement);
+  if (!thesaurus.ResultWord.empty()) editor.InsertText(thesaurus.ResultWord);
 }
 
 void TfrmKestoEditor::LookupDefinitions() {

@@ -324,6 +324,23 @@ TEST_F(EditorProgramTest, TheWordToolsOpenOnTheWordAtTheCaret) {
     editor.Settle();
   }
   EXPECT_EQ(editor.ActiveTabCaption(), "mood.txt");
+
+  // A word chosen in the thesaurus replaces the word at the caret.
+  editor.Keys({}, {VK_F8});
+  HWND thesaurus = editor.WaitForForm("Thesaurus");
+  ASSERT_NE(thesaurus, nullptr);
+  HWND replaceWith = FindWindowExA(thesaurus, nullptr, "Edit", nullptr);
+  ASSERT_NE(replaceWith, nullptr);
+  SendMessageA(replaceWith, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("cheerful"));
+  SendMessageA(thesaurus, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(replaceWith), EN_CHANGE),
+               reinterpret_cast<LPARAM>(replaceWith));
+  HWND replace = FindWindowExA(thesaurus, nullptr, "Button", "&Replace");
+  ASSERT_NE(replace, nullptr);
+  PostMessageA(replace, BM_CLICK, 0, 0);
+  editor.Settle();
+  EXPECT_EQ(editor.ActiveTabCaption(), "mood.txt*");
+  editor.Keys({VK_CONTROL}, {'S'});
+  EXPECT_EQ(ReadFile(Folder.File("mood.txt")).substr(0, 13), "cheerful days");
 }
 
 // The registry as a first start leaves it: every setting under its stored name (the new-document
