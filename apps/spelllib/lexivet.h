@@ -1,0 +1,31 @@
+#pragma once
+
+// What other programs call in Lexivet.dll. Every function uses the standard Windows calling
+// convention and is exported under its plain name and its fixed ordinal (Lexivet.def); texts are
+// zero-terminated ANSI strings that the caller owns.
+//
+// Result buffers: MaxLen is the buffer's whole capacity in bytes, the terminating zero included,
+// so a caller passes its buffer's size and never gets a byte written past it; a result longer than
+// MaxLen - 1 characters is cut there. A null buffer or a MaxLen of 0 or less is refused with the
+// function's failure result, and nothing is written.
+//
+// Results of the checking functions: 2 the check ran to its end, 3 the user cancelled it or there
+// was nothing to check, 1 it failed. The clipboard functions answer 0 when done, 1 when they
+// failed. The library does one thing at a time: a call made while another one waits (for example
+// from inside a check's dialog) is refused with the failure result instead of nesting.
+
+#include <cstdint>
+
+#ifdef LEXIVET_BUILDING
+#define LEXIVET_API extern "C" __declspec(dllexport)
+#else
+#define LEXIVET_API extern "C" __declspec(dllimport)
+#endif
+
+// Copies the clipboard's text into sDest (see result buffers above).
+LEXIVET_API std::int32_t __stdcall BackupClipboard(char* sDest, std::int32_t MaxLen);
+// Puts sText on the clipboard as its only text; a null text counts as failure.
+LEXIVET_API std::int32_t __stdcall RestoreClipboard(const char* sText);
+// The capacity a buffer needs for the clipboard's text, its zero included: 1 when the clipboard
+// holds no text or cannot be read.
+LEXIVET_API std::int32_t __stdcall GetClipboardSize();
