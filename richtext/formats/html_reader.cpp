@@ -4,6 +4,7 @@
 
 #include "base/ansi_string.h"
 #include "base/exception.h"
+#include "base/scoped_value.h"
 #include "base/stream.h"
 #include "richtext/formats/html_object.h"
 #include "richtext/model/wp_defs.h"
@@ -18,25 +19,10 @@ constexpr std::uint8_t kLF = 10;
 constexpr std::uint8_t kCR = 13;
 constexpr std::uint8_t kBreakByte = 10;
 constexpr std::int16_t kParagraphSpaceAfter = 50;
-constexpr std::int64_t kGaugeStep = 1 << 16;
 
 bool IsAsciiLetter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-
-// Reports the read's progress for its whole length and ends it however the read ends.
-class TGaugeScope {
- public:
-  TGaugeScope(TWPRTFText& doc, std::int64_t size) : Doc_(doc) {
-    Doc_.BeginGauge(static_cast<int>(std::clamp<std::int64_t>(size / kGaugeStep, 1, 1 << 20)));
-  }
-  ~TGaugeScope() { Doc_.EndGauge(); }
-  TGaugeScope(const TGaugeScope&) = delete;
-  TGaugeScope& operator=(const TGaugeScope&) = delete;
-
- private:
-  TWPRTFText& Doc_;
-};
 
 }  // namespace
 
@@ -95,7 +81,8 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     PendingSpaces_ = 0;
     AtLineStart_ = true;
     BlockEndPar_ = nullptr;
-    const TGaugeScope gauge(*RtfText, Stream->Size());
+    TReadGauge gauge(*RtfText, Stream->Position(), Stream->Size());
+    const TScopedValue<TReadGauge*> progress(Gauge_, &gauge);
     Decoder_ = {};
     CharsetDeclared_ = false;
     ReadByteOrderMark();
@@ -117,8 +104,8 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
 }
 
 void TWPHTMLReader::ReadLoop() {
-  std::int64_t nextStep = kGaugeStep;
   for (int c = ReadByte(); c > 0; c = ReadByte()) {
+    StepProgress();
     const bool pairedLF = c == kLF && AfterCR_;
     AfterCR_ = c == kCR;
     if (pairedLF) continue;
@@ -146,10 +133,6 @@ void TWPHTMLReader::ReadLoop() {
         if (std::uint8_t decoded = 0; c >= '!' && Decoder_.Feed(static_cast<std::uint8_t>(c), decoded))
           TextChar(decoded);
         break;
-    }
-    if (GetStreamPos() >= nextStep) {
-      RtfText->StepGauge(static_cast<int>(GetStreamPos() / kGaugeStep));
-      nextStep = GetStreamPos() + kGaugeStep;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "base/exception.h"
+#include "base/scoped_value.h"
 #include "base/stream.h"
 #include "richtext/formats/charset_decoder.h"
 #include "richtext/formats/rtf_control_words.h"
@@ -71,6 +72,8 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   TabKind_ = 0;
   Footnote_ = nullptr;
   ObjectRead_ = false;
+  TReadGauge gauge(*RtfText, stream.Position(), stream.Size());
+  const TScopedValue<TReadGauge*> progress(Gauge_, &gauge);
   UnicodeFallback_ = 1;
   UnicodeSkip_ = 0;
   Lossy_ = false;
@@ -121,6 +124,7 @@ void TWPRtfReader::Finish(bool pageToHeader) {
 
 void TWPRtfReader::ReadLoop() {
   for (int c = ReadByte(); c >= 0; c = ReadByte()) {
+    StepProgress();
     int result = 0;
     if (Destination_ == dsPictureData && InputState_ == isNormal && HexDigit(c) >= 0) {
       PictureHexDigit(HexDigit(c));

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "richtext/formats/rtf_control_words.h"
+#include "richtext/formats/rtf_par_flags.h"
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
@@ -12,7 +13,6 @@ using namespace rtf;
 
 namespace {
 
-constexpr std::uint32_t kParKeepNext = 0x80;
 constexpr int kRightTabSnap = 57;   // a right tab this close to the text's right edge sits on it
 constexpr int kRightTabInset = 24;  // ... less this many twips
 constexpr int kMaxLevel = 15;       // numbering levels live in four bits

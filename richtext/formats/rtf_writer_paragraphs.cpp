@@ -1,3 +1,4 @@
+#include "richtext/formats/rtf_par_flags.h"
 #include "richtext/formats/rtf_writer.h"
 #include "richtext/formats/table_def_data.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr std::uint32_t kParKeepNext = 0x80;
 constexpr int kRowUnits = 255;
 constexpr int kPercent = 100;
 constexpr int kFlushSize = 512;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/exception.h"
+#include "base/scoped_value.h"
 #include "base/stream.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
@@ -201,6 +202,7 @@ std::uint8_t TWPTextReader::HexToByte(const char* pair) {
 }
 
 bool TWPTextReader::HandlePlainByte(std::uint8_t c) {
+  StepProgress();
   // A LF ends a paragraph unless it completes a CR LF pair.
   const bool pairedLF = c == kLF && AfterCR_;
   AfterCR_ = c == kCR;
@@ -236,6 +238,8 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
     CurPar->Flags |= parNeedsReformat;
     AfterCR_ = false;
     Decoder_ = {};
+    TReadGauge gauge(*RtfText, stream.Position(), stream.Size());
+    const TScopedValue<TReadGauge*> progress(Gauge_, &gauge);
     const int b0 = ReadByte();
     const int b1 = b0 < 0 ? -1 : ReadByte();
     const int b2 = b0 == 0xEF && b1 == 0xBB ? ReadByte() : -1;
