@@ -24,6 +24,7 @@
 #include "win/message_box.h"
 #include "win/page_control.h"
 #include "win/popup_menu.h"
+#include "win/print_dialog.h"
 #include "win/reg_ini_file.h"
 #include "win/status_bar.h"
 
@@ -70,6 +71,8 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   OpenDialog1->Options = ofAllowMultiSelect | ofOverwritePrompt | ofHideReadOnly | ofEnableSizing;
   SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->Options = ofHideReadOnly | ofPathMustExist | ofEnableSizing;
+  PrintDialog1 = new TPrintDialog(this);
+  PrinterSetupDialog1 = new TPrinterSetupDialog(this);
   MainMenu = new TMainMenu(this);
   MainMenu->OnPopup = [this](TObject*) { UpdateControls(); };
   OnShortCut = [this](unsigned short key, TShiftState shift) { return ShortCut(key, shift); };
@@ -109,6 +112,10 @@ void TfrmKestoEditor::BuildMenus() {
                           AddItem(file, "Save A&ll\tCtrl+Shift+S", [this] { FileSaveAll(); }),
                           AddItem(file, "Save &As...\tCtrl+Shift+Alt+S", [this] { FileSaveAs(); })})
     PageItems_.push_back(item);
+  AddItem(file, "-");
+  PageItems_.push_back(AddItem(file, "&Print\tCtrl+P", [this] { FilePrint(); }));
+  PageItems_.push_back(AddItem(file, "Prin&t All...", [this] { FilePrintAll(); }));
+  AddItem(file, "P&rinter Setup", [this] { FilePrinterSetup(); });
   AddItem(file, "-");
   ReopenMenu_ = AddItem(file, "Recent &Files");
   AddItem(file, "-");
@@ -156,6 +163,7 @@ bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
       {'S', ssCtrl, [this] { FileSave(); }},
       {'S', ssCtrl | ssShift, [this] { FileSaveAll(); }},
       {'S', ssCtrl | ssShift | ssAlt, [this] { FileSaveAs(); }},
+      {'P', ssCtrl, [this] { FilePrint(); }},
       {VK_F8, 0, [this] { LookupThesaurus(); }},
       {VK_F9, 0, [this] { LookupDefinitions(); }},
       {VK_TAB, ssCtrl, [this] { SelectNextPage(true); }},

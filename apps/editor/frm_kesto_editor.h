@@ -15,6 +15,8 @@ class TManagedThesaurus;
 class TMainMenu;
 class TMenuItem;
 class TOpenDialog;
+class TPrintDialog;
+class TPrinterSetupDialog;
 class TPageControl;
 class TSaveDialog;
 class TStatusBar;
@@ -32,6 +34,8 @@ class TfrmKestoEditor : public TForm {
   TMainMenu* MainMenu;
   TOpenDialog* OpenDialog1;
   TSaveDialog* SaveDialog1;
+  TPrintDialog* PrintDialog1;
+  TPrinterSetupDialog* PrinterSetupDialog1;
   // Files dropped on the window open, each in a page of its own, in the order given.
   TFileDrag* FileDrag1;
 
@@ -79,6 +83,11 @@ class TfrmKestoEditor : public TForm {
   void ClearRecentFiles();
   void RemoveObsoleteRecentFiles();
   void ToggleMultipleInstance();
+  // The print dialog, then the active page printed; nothing when the dialog is cancelled.
+  void FilePrint();
+  // The print dialog once, then every page from the first to the last.
+  void FilePrintAll();
+  void FilePrinterSetup();
   // The thesaurus on the word at the caret (the chosen word replaces it, or is inserted when there
   // is none), and the definitions of that word (the chosen word replaces it).
   void LookupThesaurus();
@@ -118,6 +127,7 @@ class TfrmKestoEditor : public TForm {
   void FormCloseQuery(bool& canClose);
   void FormClose();
   void ReportWriteFailure(const TEditorClass& editor);
+  void PrintPage(int index);
   int ShowBox(const std::string& text, unsigned flags);
 
   TEditorSettings Settings_;

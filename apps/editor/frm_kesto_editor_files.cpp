@@ -26,15 +26,6 @@ bool IsReadOnlyFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-// The hourglass for the scope, and the default cursor back however it ends.
-class TBusyCursor {
- public:
-  TBusyCursor() { Screen.SetCursor(crHourGlass); }
-  ~TBusyCursor() { Screen.SetCursor(crDefault); }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
 }  // namespace
 
 void TfrmKestoEditor::OpenFile(const std::string& name) {
@@ -47,7 +38,7 @@ void TfrmKestoEditor::OpenFile(const std::string& name) {
   }
   int status = 0;
   {
-    const TBusyCursor busy;
+    const TScreenCursorScope busy;
     NewPage();
     status = LoadPage(ActivePageIndex(), path);
     if (status == ReadInPart) {

@@ -18,11 +18,14 @@
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/shell_drop.h"
+#include "tests/support/win/test_printer.h"
 #include "tests/support/win/win_test_support.h"
+#include "win/common_dialog.h"
 #include "win/interface_text.h"
 #include "win/key_state.h"
 #include "win/message_box.h"
 #include "win/page_control.h"
+#include "win/print_device.h"
 
 namespace {
 
@@ -126,6 +129,50 @@ TEST_F(EditorFormTest, DroppedFilesOpenEachInAPageInTheirOrder) {
   SendMessageA(Form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(wintest::MakeDrop(paths, {5, 5})), 0);
   wintest::Pump();
   EXPECT_EQ(PageNames(), (TNames{"b.txt", "a.rtf"}));
+}
+
+// Print asks the print dialog first and prints the active page; Print All asks once and prints every
+// page; a cancelled dialog prints nothing, and a failed job is reported.
+TEST_F(EditorFormTest, PrintingFollowsThePrintDialog) {
+  class TCountingPrinter : public wintest::TTestPrinter {
+   public:
+    void BeginDoc(const TPrinterSelection& selection, const std::string& title) override {
+      ++Jobs;
+      TTestPrinter::BeginDoc(selection, title);
+    }
+    int Jobs = 0;
+  } printer;
+  const TPrintDeviceOverride device{&printer};
+  bool confirm = false;
+  int dialogs = 0;
+  const TCommonDialogOverride answer{[&](TCommonDialog&) {
+    ++dialogs;
+    return confirm;
+  }};
+  Form->FileNew();
+  Form->ActiveEditor()->InsertText("First page");
+  Form->FileNew();
+  Form->ActiveEditor()->InsertText("Second page");
+  Form->FilePrint();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(printer.Jobs, 0);
+
+  confirm = true;
+  Form->FilePrint();
+  EXPECT_EQ(printer.Jobs, 1);
+  EXPECT_EQ(printer.Pages.size(), 1u);
+  EXPECT_TRUE(printer.Ended);
+  Form->FilePrintAll();
+  EXPECT_EQ(dialogs, 3);
+  EXPECT_EQ(printer.Jobs, 3);
+
+  printer.FailingPage = 1;
+  try {
+    Form->FilePrint();
+    ADD_FAILURE() << "a failed job went unreported";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message, "The test printer fails this page");
+  }
 }
 
 TEST_F(EditorFormTest, AddressingAPageThatDoesNotExistTellsTheUserToOpenOne) {
