@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "apps/spelllib/export_guard.h"
 #include "apps/spelllib/lexivet.h"
-#include "apps/spelllib/library_call.h"
 #include "apps/spelllib/result_buffer.h"
 #include "win/clipboard.h"
 
@@ -13,30 +13,17 @@ namespace {
 constexpr std::int32_t Done = 0;
 constexpr std::int32_t Failed = 1;
 
-// Runs `work` as one library call: refused while another runs, and no exception crosses into the
-// calling program.
-template <class TWork>
-std::int32_t Guarded(TWork&& work) {
-  const TLibraryCall call;
-  if (!call.Admitted()) return Failed;
-  try {
-    return work();
-  } catch (...) {
-    return Failed;
-  }
-}
-
 }  // namespace
 
 std::int32_t __stdcall BackupClipboard(char* sDest, std::int32_t MaxLen) {
   const TResultBuffer buffer{sDest, MaxLen};
   if (!buffer.Usable()) return Failed;
-  return Guarded([&] { return buffer.Fill(Clipboard().AsText()) ? Done : Failed; });
+  return GuardedExport(Failed, [&] { return buffer.Fill(Clipboard().AsText()) ? Done : Failed; });
 }
 
 std::int32_t __stdcall RestoreClipboard(const char* sText) {
   if (sText == nullptr) return Failed;
-  return Guarded([&] {
+  return GuardedExport(Failed, [&] {
     Clipboard().SetAsText(sText);
     return Done;
   });
@@ -45,7 +32,7 @@ std::int32_t __stdcall RestoreClipboard(const char* sText) {
 std::int32_t __stdcall GetClipboardSize() {
   // A clipboard that cannot be read answers what an empty one does: room for the zero. Failed is
   // that same 1.
-  return Guarded([] {
+  return GuardedExport(Failed, [] {
     const std::size_t length = Clipboard().AsText().size();
     constexpr std::size_t Largest = std::numeric_limits<std::int32_t>::max() - 1;
     return static_cast<std::int32_t>(std::min(length, Largest) + 1);

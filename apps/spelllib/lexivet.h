@@ -29,3 +29,15 @@ LEXIVET_API std::int32_t __stdcall RestoreClipboard(const char* sText);
 // The capacity a buffer needs for the clipboard's text, its zero included: 1 when the clipboard
 // holds no text or cannot be read.
 LEXIVET_API std::int32_t __stdcall GetClipboardSize();
+
+// Checks sText in the "Spelling" window and copies the checked text, as plain text with CR LF line
+// breaks, into sOutput (see result buffers above), also after a cancelled check. A text that
+// looks like RTF or HTML is read as such and its text comes back. sOptions: see the option string
+// of the library ("x=100;y=80;w=400;h=300;sil=1;inifile=...").
+LEXIVET_API std::int32_t __stdcall LexivetString(const char* sOptions, const char* sText, char* sOutput,
+                                                 std::int32_t MaxLen);
+// LexivetString without options.
+LEXIVET_API std::int32_t __stdcall LexivetStr(const char* sText, char* sOutput, std::int32_t MaxLen);
+// LexivetString with the option "sil=" and bSilent: non-zero shows no message at the end.
+LEXIVET_API std::int32_t __stdcall LexivetStrSilent(const char* sText, char* sOutput, std::int32_t MaxLen,
+                                                    std::uint8_t bSilent);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,80 @@ struct TExport {
 };
 
 constexpr TExport Exports[] = {
-    {"DllUnregisterServer", 7}, {"DllRegisterServer", 8}, {"DllCanUnloadNow", 9},    {"BackupClipboard", 15},
-    {"RestoreClipboard", 16},   {"GetClipboardSize", 17}, {"DllGetClassObject", 23},
+    {"LexivetStr", 1},        {"LexivetStrSilent", 4},   {"DllUnregisterServer", 7}, {"DllRegisterServer", 8},
+    {"DllCanUnloadNow", 9},   {"LexivetString", 12},     {"BackupClipboard", 15},    {"RestoreClipboard", 16},
+    {"GetClipboardSize", 17}, {"DllGetClassObject", 23},
 };
 
+// Answers the library's dialogs as a user would, from a timer of this thread that the library's own
+// message loops run while a call waits: each step presses the button with the given caption in
+// whichever window of the thread shows one ("C&hange", "Cancel", "OK"), or runs a call of its own.
+class TDialogAnswers {
+ public:
+  struct TStep {
+    std::string Button;
+    std::function<void()> Call;  // instead of a button
+  };
+
+  explicit TDialogAnswers(std::vector<TStep> steps) : Steps_(std::move(steps)) {
+    Current_ = this;
+    Timer_ = SetTimer(nullptr, 0, 150, &Tick);
+  }
+  ~TDialogAnswers() {
+    KillTimer(nullptr, Timer_);
+    Current_ = nullptr;
+  }
+  TDialogAnswers(const TDialogAnswers&) = delete;
+  TDialogAnswers& operator=(const TDialogAnswers&) = delete;
+
+  std::size_t Left() const { return Steps_.size() - Next_; }
+
+ private:
+  struct TSearch {
+    const std::string* Caption;
+    HWND Found = nullptr;
+  };
+
+  static BOOL CALLBACK FindButton(HWND child, LPARAM search) {
+    auto& s = *reinterpret_cast<TSearch*>(search);
+    char text[64] = {};
+    GetWindowTextA(child, text, sizeof text);
+    if (*s.Caption == text && IsWindowVisible(child) && IsWindowEnabled(child)) {
+      s.Found = child;
+      return FALSE;
+    }
+    return TRUE;
+  }
+  static BOOL CALLBACK SearchWindow(HWND window, LPARAM search) {
+    if (IsWindowVisible(window)) EnumChildWindows(window, &FindButton, search);
+    return reinterpret_cast<TSearch*>(search)->Found == nullptr;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    TDialogAnswers* self = Current_;
+    if (self == nullptr || self->Next_ >= self->Steps_.size()) return;
+    const TStep& step = self->Steps_[self->Next_];
+    if (step.Call) {
+      ++self->Next_;
+      step.Call();
+      return;
+    }
+    TSearch search{&step.Button};
+    EnumThreadWindows(GetCurrentThreadId(), &SearchWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.Found == nullptr) return;
+    ++self->Next_;
+    PostMessageA(search.Found, BM_CLICK, 0, 0);
+  }
+
+  static inline TDialogAnswers* Current_ = nullptr;
+  std::vector<TStep> Steps_;
+  std::size_t Next_ = 0;
+  UINT_PTR Timer_ = 0;
+};
+
+// The library is loaded once for the program, as a host that keeps it would.
 class LexivetHostTest : public testing::Test {
  protected:
-  LexivetHostTest() : Library(LoadLibraryA("Lexivet.dll")) {}
-  ~LexivetHostTest() override {
-    if (Library) FreeLibrary(Library);
-  }
+  static void SetUpTestSuite() { Library = LoadLibraryA("Lexivet.dll"); }
 
   template <class TFunction>
   TFunction* ByName(const char* name) const {
@@ -40,7 +105,7 @@ class LexivetHostTest : public testing::Test {
         reinterpret_cast<void*>(GetProcAddress(Library, MAKEINTRESOURCEA(ordinal))));
   }
 
-  HMODULE Library;
+  static inline HMODULE Library = nullptr;
 };
 
 TEST_F(LexivetHostTest, EveryFunctionIsFoundByItsNameAndByItsOrdinal) {
@@ -96,6 +161,96 @@ TEST_F(LexivetHostTest, TheClipboardFunctionsKeepToTheBufferTheyAreGiven) {
     EXPECT_EQ(restore(nullptr), 1);
     EXPECT_EQ(restore(""), 0);
     EXPECT_EQ(size(), 1);
+  }
+}
+
+// Strings checked through the real spelling dialog with the American dictionary beside the host.
+TEST_F(LexivetHostTest, AStringIsCheckedThroughTheDialogAndComesBackAsPlainText) {
+  ASSERT_NE(Library, nullptr);
+  using TString = decltype(LexivetString);
+  using TStr = decltype(LexivetStr);
+  using TStrSilent = decltype(LexivetStrSilent);
+  auto* string = ByName<TString>("LexivetString");
+  auto* str = ByOrdinal<TStr>(1);
+  auto* strSilent = ByOrdinal<TStrSilent>(4);
+  ASSERT_TRUE(string && str && strSilent);
+  constexpr std::int32_t Capacity = 64;
+  struct TCase {
+    const char* Name;
+    std::function<std::int32_t(char* output, std::int32_t maxLen)> Call;
+    std::vector<TDialogAnswers::TStep> Answers;
+    std::int32_t MaxLen;
+    std::int32_t Result;
+    std::string Output;
+  };
+  const std::string twoMistakes = "I recieve it becuase it works.";
+  const TCase cases[] = {
+      {"two words changed, silent",
+       [&](char* o, std::int32_t n) { return strSilent(twoMistakes.c_str(), o, n, 1); },
+       {{"C&hange", {}}, {"C&hange", {}}},
+       Capacity,
+       2,
+       "I receive it because it works."},
+      {"the end message answered",
+       [&](char* o, std::int32_t n) { return str(twoMistakes.c_str(), o, n); },
+       {{"C&hange", {}}, {"C&hange", {}}, {"OK", {}}},
+       Capacity,
+       2,
+       "I receive it because it works."},
+      {"cancelled: the text comes back as it was",
+       [&](char* o, std::int32_t n) { return string("sil=1", twoMistakes.c_str(), o, n); },
+       {{"Cancel", {}}},
+       Capacity,
+       3,
+       twoMistakes},
+      {"cut to the buffer",
+       [&](char* o, std::int32_t n) { return string("sil=1", twoMistakes.c_str(), o, n); },
+       {{"C&hange", {}}, {"C&hange", {}}},
+       5,
+       2,
+       "I re"},
+      {"RTF is read as RTF",
+       [&](char* o, std::int32_t n) {
+         return string("sil=1", "{\\rtf1 I recieve {\\b bold}.\\par Next}", o, n);
+       },
+       {{"C&hange", {}}},
+       Capacity,
+       2,
+       "I receive bold.\r\nNext"},
+      {"bare CR and LF become CR LF",
+       [&](char* o, std::int32_t n) { return string("sil=1", "one\rtwo\r\nthree", o, n); },
+       {},
+       Capacity,
+       2,
+       "one\r\ntwo\r\nthree"},
+      {"a call from inside the dialog is refused",
+       [&](char* o, std::int32_t n) { return string("sil=1", twoMistakes.c_str(), o, n); },
+       {{"",
+         [&] {
+           char inner[16] = {};
+           EXPECT_EQ(str("word", inner, sizeof inner), 1);
+         }},
+        {"Cancel", {}}},
+       Capacity,
+       3,
+       twoMistakes},
+      {"no buffer",
+       [&](char*, std::int32_t n) { return string("", "text", nullptr, n); },
+       {},
+       Capacity,
+       1,
+       ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<char> output(Capacity + 1, '#');
+    TDialogAnswers answers(c.Answers);
+    EXPECT_EQ(c.Call(output.data(), c.MaxLen), c.Result);
+    EXPECT_EQ(answers.Left(), 0u);
+    if (c.Result != 1) {
+      EXPECT_EQ(std::string(output.data()), c.Output);
+    }
+    EXPECT_EQ(output[static_cast<std::size_t>(c.MaxLen)], '#');
   }
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "apps/spelllib/result_buffer.h"
+
+// Results of the checking functions.
+inline constexpr std::int32_t CheckFailed = 1;
+inline constexpr std::int32_t CheckedToTheEnd = 2;
+inline constexpr std::int32_t CheckCancelledOrEmpty = 3;
+
+// Checks a caller's text in the "Spelling" window and copies the checked text, as plain text with
+// CR LF line breaks, into the caller's buffer, also after a cancelled check. A text that looks like
+// RTF or HTML is read as such, and what comes back is its text. An unusable buffer fails the call
+// before anything is shown.
+std::int32_t CheckText(std::string_view options, const char* text, const TResultBuffer& output);

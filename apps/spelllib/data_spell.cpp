@@ -1,0 +1,102 @@
+#include "apps/spelllib/data_spell.h"
+
+#include <memory>
+
+#include "base/string_list.h"
+#include "spell/win/win_spell_platform.h"
+
+namespace {
+
+std::unique_ptr<TDataSpell>& Instance() {
+  static std::unique_ptr<TDataSpell> instance;
+  return instance;
+}
+
+void SetList(TStringList& list, std::initializer_list<const char*> items) {
+  for (const char* item : items) list.Add(item);
+}
+
+}  // namespace
+
+TDataSpell::TDataSpell(TComponent* owner) : TDataModule(owner) {
+  SetName("DataSpell");
+  WPVerbaSpell = new TWPKitVerbaSpell(this);
+  siLangDispatcher1 = new TLangDispatcher(this);
+  SetUpSpelling();
+  OwnSettings_ = TLexivetSpellSettings::Capture(*WPVerbaSpell);
+}
+
+void TDataSpell::SetUpSpelling() {
+  using O = TSpellOption;
+  TWPKitVerbaSpell& s = *WPVerbaSpell;
+  s.Platform = &WinSpellPlatform();
+  s.SetConfigRegistryKey("Software\\Quillmere\\ZephSpell");
+  s.SetConfigID("Default");
+  s.SetConfigFilename("%AppDir%\\Spell.cfg");
+  s.SetConfigStorage(TConfigStorage::csRegistry);
+  TStringList folders;
+  SetList(folders, {"%AppDir%"});
+  s.SetConfigDictionaryDir(folders);
+  s.ConfigAvailableOptions = {O::soLiveSpelling, O::soLiveCorrect, O::soUpcase, O::soNumbers,
+                              O::soHTML,         O::soInternet,    O::soQuoted, O::soAbbreviations,
+                              O::soPrimaryOnly,  O::soRepeated};
+  s.ConfigUseMSWordCustom = true;
+  TStringList main;
+  SetList(main, {"american.adm"});
+  s.SetConfigDefaultMain(main);
+  TStringList custom;
+  SetList(custom, {"default.adu", "autocorrect.adu"});
+  s.SetConfigDefaultCustom(custom);
+  s.ConfigDefaultActiveCustom = "default.adu";
+  s.ConfigDefaultOptions = {O::soLiveSpelling, O::soLiveCorrect, O::soUpcase,  O::soNumbers,
+                            O::soHTML,         O::soInternet,    O::soRepeated};
+  s.ConfigDefaultUseMSWordCustom = false;
+  s.SetLiveSpelling(true);
+  s.SetLiveCorrect(true);
+  s.SetQuoteChars(">");
+  s.DialogInitialPos = TSpellDialogInitialPos::ipLastUserPos;
+  s.DialogSelectionAvoid = TSpellDialogAvoidPos::saAvoid;
+  s.DialogShowImmediate = false;
+  s.DialogShowModal = false;
+  s.EndMessage = TSpellEndMessage::emExceptCancel;
+  s.EndCursorPosition = TSpellEndPosition::epOriginal;
+  s.EndMessageWordCount = true;
+  s.MaxUndo = -1;
+  s.MaxSuggestions = -1;
+  s.SetKeepDictionariesActive(false);
+  s.SynchronousCheck = true;
+  s.UseHourglassCursor = true;
+  s.CommandsVisible = AllSpellDialogCommands;
+  s.CommandsEnabled = AllSpellDialogCommands;
+  s.PhoneticSuggestions = true;
+  s.SetPhoneticMaxDistance(4);
+  s.SetPhoneticDivisor(2);
+  s.SetPhoneticDepth(2);
+  s.MappingAutoReplace = true;
+  s.UILanguage = TSpellLanguageType::ltEnglish;
+  s.UIType = TSpellUI::suiDialog;
+  s.UseExcludeWords = true;
+  s.UseAutoCorrectFirst = false;
+  s.LiveMenuOptions = TWPKitVerbaSpell::DefaultLiveMenuOptions;
+  s.SetLiveSpellingOptions(true);
+  s.OnCompleteCheck = [this](TObject*) {
+    StatusText = WPVerbaSpell->CheckCancelled ? StatusCancelled : StatusComplete;
+  };
+}
+
+void TDataSpell::RestoreOwnSettings() {
+  OwnSettings_.RestoreTo(*WPVerbaSpell);
+}
+
+TDataSpell& DataSpell() {
+  if (!Instance()) Instance() = std::make_unique<TDataSpell>(nullptr);
+  return *Instance();
+}
+
+bool DataSpellExists() {
+  return Instance() != nullptr;
+}
+
+void FreeDataSpell() {
+  Instance().reset();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "apps/spelllib/lexivet_spell_settings.h"
+#include "richtext/engine_bridge/win/wp_kit_verba_spell.h"
+#include "win/data_module.h"
+#include "win/lang/lang_dispatcher.h"
+
+// The library's spelling engine, one per process, shared by every call: the spelling component
+// with the library's settings, its translation dispatcher and the status text of the last check.
+class TDataSpell : public TDataModule {
+ public:
+  static constexpr std::string_view StatusComplete = "Spell Check Complete";
+  static constexpr std::string_view StatusCancelled = "Spell Check Cancelled";
+
+  explicit TDataSpell(TComponent* owner);
+
+  TWPKitVerbaSpell* WPVerbaSpell;
+  TLangDispatcher* siLangDispatcher1;
+  // The last check's outcome; empty after it is cleared.
+  std::string StatusText;
+
+  // Puts the spelling component's own settings back, so a call starts from them and not from what
+  // an earlier call's ini file and option string made of them.
+  void RestoreOwnSettings();
+
+ private:
+  void SetUpSpelling();
+  TLexivetSpellSettings OwnSettings_;
+};
+
+// The process's data module, made (without an owner) on first use.
+TDataSpell& DataSpell();
+// Whether it exists now.
+bool DataSpellExists();
+// Frees it; the next use makes a new one.
+void FreeDataSpell();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "apps/spelllib/library_call.h"
+
+// Runs the work of one exported function as one library call: refused with `failed` while
+// another call runs, and no exception crosses into the calling program (it becomes `failed`).
+template <class TWork>
+std::int32_t GuardedExport(std::int32_t failed, TWork&& work) {
+  const TLibraryCall call;
+  if (!call.Admitted()) return failed;
+  try {
+    return work();
+  } catch (...) {
+    return failed;
+  }
+}

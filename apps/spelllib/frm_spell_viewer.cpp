@@ -1,0 +1,103 @@
+#include "apps/spelllib/frm_spell_viewer.h"
+
+#include "apps/spelllib/data_spell.h"
+#include "apps/spelllib/library_word_delimiters.h"
+#include "common/win/app_language.h"
+#include "win/registry.h"
+
+namespace {
+
+// The rich-text component's string offset of the language the library's windows show.
+std::int32_t LibraryStringOffset = 0;
+
+constexpr const char* PlacementValues[] = {"Top", "Left", "Width", "Height"};
+
+}  // namespace
+
+TfrmSpellViewer::TfrmSpellViewer(TComponent* owner) : TForm(owner) {
+  SetName("frmSpellViewer");
+  SetBorderIcons(0);
+  Position = poDefault;
+  SetBounds(Left(), Top(), DefaultWidth, DefaultHeight);
+  CreateEditor();
+  siLangDispatcher1 = new TLangDispatcher(this);
+  CreateTranslations();
+  LoadPlacement();
+  if (DataSpellExists()) {
+    DataSpell().StatusText.clear();
+  } else {
+    DataSpell();
+  }
+  SetLibraryWordDelimiters();
+}
+
+TfrmSpellViewer::~TfrmSpellViewer() {
+  try {
+    SavePlacement();
+  } catch (...) {
+    // The placement is a convenience; a registry that refuses it must not stop the window going.
+  }
+}
+
+void TfrmSpellViewer::CreateEditor() {
+  WPRichText1 = new TWPRichText(this);
+  WPRichText1->SetName("WPRichText1");
+  WPRichText1->SetParent(this);
+  WPRichText1->SetAlign(alClient);
+  WPRichText1->SetBorderStyle(bsNoBorder);
+  WPRichText1->SetScrollBars(ssBoth);
+  WPRichText1->SetScreenResMode(rm1440);
+  WPRichText1->SetWordWrap(true);
+  WPRichText1->SetLayoutMode(wplayNormal);
+  WPRichText1->Document().TextLoadFormat = "AUTO";
+  WPRichText1->Document().TextSaveFormat = "AUTO";
+  WPRichText1->Font().SetName("Arial");
+  WPRichText1->Font().SetSize(11);
+  WPRichText1->SetXOffset(2);
+  WPRichText1->SetYOffset(141);
+  WPRichText1->WantTabs = true;
+  WPRichText1->SetAcceptFiles(true);
+  WPRichText1->SetReadOnly(false);
+}
+
+// In the order of the suite's language list (code page 1252).
+void TfrmSpellViewer::CreateTranslations() {
+  siLangSpellViewer = new TLangTranslator(this);
+  siLangSpellViewer->AddText(this,
+                             {"Spelling", "Stavekontrol", "Spellingcontrole", "Orthographe",
+                              "Rechtschreibung", "Ortografia", "Ortografia", "Ortografia",
+                              "Ortograf\xED"
+                              "a",
+                              "Stavning"},
+                             [this](const std::string& text) { SetCaption(text); });
+  siLangSpellViewer->SetDispatcher(siLangDispatcher1);
+  SetCaption("Spelling");
+}
+
+void TfrmSpellViewer::SetChecking(bool checking) {
+  WPRichText1->SetEnabled(!checking);
+  WPRichText1->SetAcceptFiles(!checking);
+}
+
+void TfrmSpellViewer::DoShow() {
+  TForm::DoShow();
+  InitLanguage(siLangDispatcher1, nullptr, &LibraryStringOffset, DataSpell().WPVerbaSpell, nullptr);
+  SetForegroundWindow(Handle());
+}
+
+void TfrmSpellViewer::LoadPlacement() {
+  TRegistry registry(HKEY_CURRENT_USER);
+  if (!registry.OpenKeyReadOnly(PlacementKey)) return;
+  int values[] = {Top(), Left(), Width(), Height()};
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    if (registry.ValueExists(PlacementValues[i])) values[i] = registry.ReadInteger(PlacementValues[i]);
+  Position = poDesigned;
+  SetBounds(values[1], values[0], values[2], values[3]);
+}
+
+void TfrmSpellViewer::SavePlacement() {
+  TRegistry registry(HKEY_CURRENT_USER);
+  if (!registry.OpenKey(PlacementKey, true)) return;
+  const int values[] = {Top(), Left(), Width(), Height()};
+  for (std::size_t i = 0; i < std::size(values); ++i) registry.WriteInteger(PlacementValues[i], values[i]);
+}

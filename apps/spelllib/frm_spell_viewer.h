@@ -1,0 +1,36 @@
+#pragma once
+
+#include "richtext/editor/win/wp_rich_text.h"
+#include "win/form.h"
+#include "win/lang/lang_dispatcher.h"
+#include "win/lang/lang_translator.h"
+
+// The "Spelling" window: shows the text a library call checks, in a rich-text editor the spelling
+// engine walks. It has no system menu, so the user cannot close it while a check needs it, and it
+// comes back where and as large as the user left it.
+class TfrmSpellViewer : public TForm {
+ public:
+  static constexpr int DefaultWidth = 500;
+  static constexpr int DefaultHeight = 310;
+  static constexpr const char* PlacementKey = "Software\\Quillmere\\Dialogs\\SpellViewer";
+
+  explicit TfrmSpellViewer(TComponent* owner);
+  ~TfrmSpellViewer() override;
+
+  TWPRichText* WPRichText1;
+  TLangTranslator* siLangSpellViewer;
+  TLangDispatcher* siLangDispatcher1;
+
+  // While a check runs, the text changes only by the engine's replacements: the user can neither
+  // type nor drop files into it.
+  void SetChecking(bool checking);
+
+ protected:
+  void DoShow() override;
+
+ private:
+  void CreateEditor();
+  void CreateTranslations();
+  void LoadPlacement();
+  void SavePlacement();
+};

@@ -1,0 +1,113 @@
+#include "apps/spelllib/viewer_check.h"
+
+#include "apps/spelllib/data_spell.h"
+#include "apps/spelllib/lexivet_ini.h"
+#include "apps/spelllib/lexivet_options.h"
+#include "apps/spelllib/line_breaks.h"
+#include "apps/spelllib/plain_text_copy.h"
+#include "base/ini_file.h"
+#include "base/scoped_value.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "win/application.h"
+
+namespace {
+
+std::string& IniOption() {
+  static std::string path;
+  return path;
+}
+
+std::string HostProgramPath() {
+  std::string path(32768, '\0');
+  const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  path.resize(length < path.size() ? length : 0);
+  return path;
+}
+
+void ApplyPlacement(TfrmSpellViewer& viewer, const TViewerOptions& o) {
+  viewer.Constraints.MaxWidth = o.MaxWidth;
+  viewer.Constraints.MinWidth = o.MinWidth;
+  viewer.Constraints.MaxHeight = o.MaxHeight;
+  viewer.Constraints.MinHeight = o.MinHeight;
+  if (o.Left >= 0) {
+    viewer.Position = poDesigned;
+    viewer.SetLeft(o.Left);
+  }
+  if (o.Top >= 0) {
+    viewer.Position = poDesigned;
+    viewer.SetTop(o.Top);
+  }
+  if (o.Height >= 0) viewer.SetHeight(o.Height);
+  if (o.Width >= 0) viewer.SetWidth(o.Width);
+}
+
+// The component stays bound to the window only while the window lives.
+class TLiveControlScope {
+ public:
+  TLiveControlScope(TWPKitVerbaSpell& spell, TWPCustomRtfEdit& editor) : Spell_(spell) {
+    Spell_.SetLiveControl(&editor);
+  }
+  ~TLiveControlScope() { Spell_.SetLiveControl(nullptr); }
+  TLiveControlScope(const TLiveControlScope&) = delete;
+  TLiveControlScope& operator=(const TLiveControlScope&) = delete;
+
+ private:
+  TWPKitVerbaSpell& Spell_;
+};
+
+class TCheckingScope {
+ public:
+  explicit TCheckingScope(TfrmSpellViewer& viewer) : Viewer_(viewer) { Viewer_.SetChecking(true); }
+  ~TCheckingScope() { Viewer_.SetChecking(false); }
+  TCheckingScope(const TCheckingScope&) = delete;
+  TCheckingScope& operator=(const TCheckingScope&) = delete;
+
+ private:
+  TfrmSpellViewer& Viewer_;
+};
+
+}  // namespace
+
+const std::string& LastIniOption() {
+  return IniOption();
+}
+
+void LoadIniOptions(TDataSpell& data) {
+  const std::string host = HostProgramPath();
+  TMemIniFile ini(IniFilePath(IniOption(), host));
+  ApplyLexivetIni(ReadLexivetIni(ini, host), *data.WPVerbaSpell);
+}
+
+TViewerCheck::TViewerCheck(std::string_view options)
+    : Viewer_(std::make_unique<TfrmSpellViewer>(nullptr)), Data_(DataSpell()) {
+  const TViewerOptions o = ReadViewerOptions(options);
+  Data_.RestoreOwnSettings();
+  IniOption() = o.IniFile;
+  ApplyPlacement(*Viewer_, o);
+  Data_.WPVerbaSpell->EndMessage = o.Silent ? TSpellEndMessage::emNever : TSpellEndMessage::emExceptCancel;
+  LoadIniOptions(Data_);
+}
+
+TViewerCheck::~TViewerCheck() {
+  Viewer_.reset();
+  // The spelling dialog of the check is freed by a message to itself. A host that calls again
+  // without running its message loop in between would otherwise meet the old dialog still there.
+  try {
+    Application.ProcessMessages();
+  } catch (...) {
+    // What a queued message of the host raises is the host's; the check is over.
+  }
+}
+
+bool TViewerCheck::Check() {
+  Viewer_->Show();
+  TWPKitVerbaSpell& spell = *Data_.WPVerbaSpell;
+  const TLiveControlScope bound(spell, Editor());
+  const TCheckingScope checking(*Viewer_);
+  spell.CheckEditor(&Editor(), TWPKitVerbaSpell::cmWholeText);
+  return spell.CheckCancelled;
+}
+
+std::string TViewerCheck::PlainText() {
+  return FixLineBreaks(GetPlainText(Editor().Document()));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "apps/spelllib/frm_spell_viewer.h"
+
+class TDataSpell;
+
+// The steps every check through the "Spelling" window shares. Making one creates the window, starts
+// the spelling component from its own settings and applies the caller's option string and ini
+// file; Check shows the window and runs the spelling dialog over its whole text; the end lets the
+// window go and unbinds the component from it, also when a step failed.
+class TViewerCheck {
+ public:
+  explicit TViewerCheck(std::string_view options);
+  ~TViewerCheck();
+  TViewerCheck(const TViewerCheck&) = delete;
+  TViewerCheck& operator=(const TViewerCheck&) = delete;
+
+  TfrmSpellViewer& Viewer() { return *Viewer_; }
+  TWPRichText& Editor() { return *Viewer_->WPRichText1; }
+
+  // Shows the window and checks its text; true when the user cancelled.
+  bool Check();
+  // The window's text as plain text with CR LF line breaks and no NUL characters.
+  std::string PlainText();
+
+ private:
+  std::unique_ptr<TfrmSpellViewer> Viewer_;
+  TDataSpell& Data_;
+};
+
+// The ini file the last option string named ("" for the default); the direct check of another
+// program's control, which takes no option string, reads the ini file it names.
+const std::string& LastIniOption();
+// Applies the ini file LastIniOption names (or Lexivet.ini beside the host program) to the
+// spelling component.
+void LoadIniOptions(TDataSpell& data);
