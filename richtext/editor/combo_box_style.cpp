@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "richtext/editor/component_text.h"
 #include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/tool_list_numbers.h"
 #include "richtext/model/wp_defs.h"
@@ -79,11 +80,8 @@ std::vector<std::string> FixedComboItems(TWPComboBoxStyle style) {
       for (int index = 0; index < kColorItems; ++index) items.push_back(std::to_string(index));
       break;
     case cbsParAlignment:
-      for (const TAlignmentText& text : kAlignmentTexts) {
-        std::string loaded;
-        WPLoadStr(text.Id, loaded);
-        items.push_back(loaded.empty() ? std::string(text.English) : loaded);
-      }
+      for (const TAlignmentText& text : kAlignmentTexts)
+        items.push_back(ComponentText(text.Id, text.English));
       break;
     default:
       break;

@@ -1,0 +1,103 @@
+// The paragraph format dialog on a real document: fields typed into, OK and Update, and its form in
+// every interface language.
+#include <gtest/gtest.h>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/wp_paragraph_prop.h"
+#include "richtext/editor/win/wp_paragraph_prop_dlg.h"
+#include "richtext/editor/win/wp_value_edit.h"
+#include "tests/richtext/editor/win/attr_dialog_fixture.h"
+#include "tests/support/win/window_shot.h"
+
+namespace {
+
+class ParagraphDialogTest : public AttrDialogTest {
+ protected:
+  ParagraphDialogTest() { Dialog.SetEditBox(Edit); }
+
+  bool Execute() { return Dialog.Execute(); }
+  TWPParagraphProp& Shown() { return *Dialog.Form(); }
+
+  TWPParagraphPropDlg Dialog{nullptr};
+};
+
+TEST_F(ParagraphDialogTest, ATypedLeftIndentReachesEverySelectedParagraphAndNothingElseChanges) {
+  Load("<li=720,ls=-300>[one/<li=1440,sb=60,align=2>two]");
+  DialogEditUnit = euInch;
+  bool closed = false;
+  WhileOpen(
+      [&] {
+        EXPECT_EQ(Shown().LeftIndent->Text(), "0.50 in");
+        EXPECT_EQ(Shown().SpacingType->ItemIndex(), lsExactly);
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "paragraph-dialog-English").empty());
+        TypeInto(*Shown().LeftIndent, "1.25");
+        wintest::PressKey({VK_RETURN});
+      },
+      [&] { closed = Execute(); });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Dump(), "<li=1800,ls=-300>[^one/<li=1800,sb=60,align=2>two]");
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(ParagraphDialogTest, AnUntouchedDialogChangesNothingAndCancelKeepsWhatUpdateApplied) {
+  Load("<fi=-720,li=1440,ls=360,flags=8>Hanging^");
+  WhileOpen([&] { wintest::PressKey({VK_RETURN}); }, [&] { Execute(); });
+  EXPECT_EQ(Dump(), "<fi=-720,li=1440,ls=360,flags=8>Hanging^");
+  EXPECT_EQ(Changes, 0);
+
+  WhileOpen(
+      [&] {
+        EXPECT_EQ(Shown().FirstIndent->Value(), -720);
+        EXPECT_EQ(Shown().SpacingBetween->Text(), "1.5");
+        Shown().cbxAlignment->SetItemIndex(paralBlock);
+        Shown().ButUpdate->Click();
+        Shown().ButCancel->Click();
+      },
+      [&] { EXPECT_FALSE(Execute()); });
+  EXPECT_EQ(Dump(), "<fi=-720,li=1440,ls=360,align=3,flags=8>Hanging^");
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(ParagraphDialogTest, TextThatIsNoValueIsRefusedAndTheDialogStaysOpen) {
+  Load("<li=720>Text^");
+  DialogEditUnit = euCm;
+  int okClicks = 0;
+  WhileOpen(
+      [&] {
+        TypeInto(*Shown().RightIndent, "1.2.3");
+        wintest::PressKey({VK_RETURN});
+        okClicks += Shown().Visible() ? 1 : 0;
+        EXPECT_EQ(Shown().RightIndent->Value(), 0) << "the last valid value is back";
+        TypeInto(*Shown().SpacingBefore, "0.5");
+        Shown().ButOK->Click();
+      },
+      [&] { Execute(); });
+  EXPECT_EQ(okClicks, 1);
+  EXPECT_EQ(Dump(), "<li=720,sb=283>Text^");
+}
+
+TEST_F(ParagraphDialogTest, AReadOnlyTextOpensNoDialog) {
+  Load("Text^");
+  Edit->SetReadOnly(true);
+  EXPECT_FALSE(Execute());
+  EXPECT_EQ(Dialog.Form(), nullptr);
+}
+
+TEST_F(ParagraphDialogTest, TheFormLooksRightInEveryLanguageAlsoInATableCell) {
+  Load("<li=720>Text^");
+  ExpectGoodLayoutInEveryLanguage(
+      "Paragraph dialog", [&] { Execute(); }, [&] { return Dialog.Form(); });
+  Dialog.AutoUpdate = true;
+  Load("<cell,next,w=128,l=0>C^ell/<cell,prev,w=127,l=128>cd");
+  ASSERT_EQ(Dump(), "<cell,next,w=128,l=0>C^ell/<cell,prev,w=127,l=128>cd");
+  WhileOpen(
+      [&] {
+        EXPECT_FALSE(Shown().SpacingAfter->Visible());
+        EXPECT_FALSE(Shown().ButUpdate->Visible());
+        wintest::ExpectGoodLayout(Shown(), {"Paragraph dialog", "English", {}}, "table-cell");
+        Shown().ButCancel->Click();
+      },
+      [&] { Execute(); });
+}
+
+}  // namespace
