@@ -332,6 +332,7 @@ int TWPRtfReader::PushGroup() {
   group.UnicodeFallback = UnicodeFallback_;
   InputState_ = isNormal;
   UnicodeSkip_ = 0;
+  if (Destination_ == dsStyleSheet && Depth() == StyleSheetDepth_ + 1) StartStyleEntry();
   return 0;
 }
 
@@ -345,6 +346,10 @@ int TWPRtfReader::PopGroup() {
            UnmarkedEnd_.GroupClosing(CurLine, LinePos, Depth())) {
     CopyParagraphImage(Settled_, ParTemplate);
     TakeTemplate(CurPar, false, Settled_);
+  }
+  if (Destination_ == dsStyleSheet && Depth() == StyleSheetDepth_ + 1) {
+    EndStyleEntry();
+    StartStyleEntry();
   }
   if (Destination_ != group.Destination)
     if (const int result = EndDestination(Destination_); result != 0) return result;
@@ -458,6 +463,9 @@ int TWPRtfReader::BeginDestination(int action, int value) {
     case dInfo:
       Destination_ = dsInfo;
       break;
+    case dStyleSheet:
+      StartStyleSheet();
+      break;
     case dCellName:
     case dCellComment:
       Destination_ = !InTable_ ? dsSkip : action == dCellName ? dsCellName : dsCellComment;
@@ -479,8 +487,7 @@ int TWPRtfReader::BeginDestination(int action, int value) {
         Destination_ = dsSkip;
       break;
     default:
-      // Background pictures, the style sheet and document strings the document has no
-      // place for are skipped whole.
+      // Background pictures and document strings the document has no place for are skipped whole.
       Destination_ = dsSkip;
   }
   return 0;
@@ -514,6 +521,9 @@ int TWPRtfReader::EndDestination(std::uint8_t destination) {
     case dsHeader:
     case dsFooter:
       EndSpecialText();
+      break;
+    case dsStyleSheet:
+      EndStyleSheet();
       break;
     default:
       break;
@@ -567,6 +577,9 @@ int TWPRtfReader::DoSpecialChar(int c) {
     case dsCellName:
     case dsCellComment:
       CellTextChar(c);
+      break;
+    case dsStyleSheet:
+      StyleSheetChar(c);
       break;
     default:
       break;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "richtext/formats/rtf_picture_object.h"
+#include "richtext/formats/rtf_style_block.h"
 #include "richtext/formats/rtf_unmarked_end.h"
 #include "richtext/formats/text_reader.h"
 #include "richtext/model/footnote_rec.h"
@@ -182,6 +183,16 @@ class TWPRtfReader : public TWPTextReader {
   void EndSpecialText();
   void CloseKeepState();
 
+  // The style sheet and styles applied (rtf_reader_styles.cpp).
+  void StartStyleSheet();
+  void StartStyleEntry();
+  void StyleSheetChar(int c);
+  void EndStyleEntry();
+  void EndStyleSheet();
+  // \s, \cs, \ds, \sbasedon and \snext; true when the word was one of them.
+  bool DoStyleProperty(int action, int value);
+  void ApplyStyle(int number);
+
   // Property families (rtf_reader_properties.cpp, rtf_reader_tables.cpp).
   bool DoCharacterProperty(int action, int value);
   bool DoParagraphProperty(int action, int value);
@@ -277,6 +288,14 @@ class TWPRtfReader : public TWPTextReader {
   std::string TableName_;
   bool TableDefined_ = false;  // a table definition was read for the next row
   int TableDefLeft_ = 0, TableDefRight_ = 0;
+
+  // Style sheet being read: its group depth (-1 outside it), the entry being defined and the current
+  // paragraph's properties from before, which the entries' words change meanwhile.
+  int StyleSheetDepth_ = -1;
+  std::string StyleName_;
+  bool StyleNameDone_ = false;
+  TRtfStyleBlock Style_;
+  TParagraph BeforeStyleSheet_;
 
   // Numbering group.
   TNumberLevel Number_{};

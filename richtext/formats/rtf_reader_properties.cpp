@@ -80,7 +80,7 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
       default:
         break;
     }
-    if (DoCharacterProperty(action, value)) return 0;
+    if (DoStyleProperty(action, value) || DoCharacterProperty(action, value)) return 0;
     // Paragraph and table words inside a field instruction, a bookmark name or a footnote would
     // change the paragraph around it.
     if (Destination_ == dsFieldInstruction || Destination_ == dsBookmarkName || Destination_ == dsFootnote)
@@ -295,11 +295,6 @@ bool TWPRtfReader::DoParagraphProperty(int action, int value) {
       break;
     case pNumberStyleNr:
       both(&TParagraph::NumberStyle, ClampByte(value));
-      break;
-    case pStyle:
-      // No style sheet is kept, so every numbered style is one the file did not define for us.
-      SetFlag(par, parOutline, value != 0);
-      SetFlag(tmpl, parOutline, value != 0);
       break;
     case pFormatted:
       Formatted_ = value != 0 && (Header->LoadOptions & soIgnoreWordwrapInformation) == 0;

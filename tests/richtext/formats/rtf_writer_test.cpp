@@ -205,6 +205,26 @@ TEST(RtfWriterRoundTrip, Footnotes) {
   }
 }
 
+// The style sheet fills the document's style list and \\s gives a paragraph its style's look and
+// number; only a style the file did not define marks its paragraph, which is written back as \\toc1.
+// Entries in groups and without, character styles among them, are all kept.
+TEST(RtfWriterRoundTrip, StyledParagraphsKeepTheirLook) {
+  const TRtfRead read = ReadRtf(
+      "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier;}}{\\stylesheet{\\s0 "
+      "Normal;}{\\s1\\li720\\sb120\\qc\\b\\fs32 "
+      "Heading 1;}{\\*\\cs10\\i Emphasis;}\\s2\\f1 Code;}"
+      "\\pard\\plain\\s1 Title\\par\\pard\\plain\\s2 x=1\\par\\pard\\plain\\s0 "
+      "body\\par"
+      "\\pard\\plain\\s7 other}");
+  EXPECT_EQ(read.Text(), "<li=720,sb=120,style=1,align=1>{B:Title}/<style=2>x=1/body/<flags=4096>other");
+  EXPECT_EQ(Runs(*read.Doc), "[bz16:Title]/[f1:x=1]/body/other");
+  EXPECT_EQ(read.Doc->StyleList.Count(), 4);
+  const std::string rtf = WriteRtf(*read.Doc);
+  EXPECT_EQ(rtf.find("\\toc1"), rtf.rfind("\\toc1")) << rtf;
+  EXPECT_LT(rtf.find("body"), rtf.find("\\toc1")) << rtf;
+  EXPECT_EQ(Runs(*ReadRtf(rtf).Doc), Runs(*read.Doc));
+}
+
 // The print mode of headers and footers comes back when the load asks for it, and only then.
 TEST(RtfWriterRoundTrip, HeaderAndFooterPrintMode) {
   TWPRTFTextIo doc;
