@@ -16,8 +16,67 @@ bool EditorCreated = false;
 
 }  // namespace
 
+TEditorClassLiveSpell::TEditorClassLiveSpell(TComponent* owner, const TWPKitVerbaSpell& configuration)
+    : TWPKitVerbaSpell(owner) {
+  CopyConfiguration(configuration);
+}
+
+void TEditorClassLiveSpell::CopyConfiguration(const TWPKitVerbaSpell& from) {
+  SetConfigStorage(from.ConfigStorage());
+  SetConfigID(from.ConfigID());
+  SetConfigFilename(from.ConfigFilename());
+  SetConfigRegistryKey(from.ConfigRegistryKey());
+  SetConfigDictionaryDir(from.ConfigDictionaryDir());
+  ConfigAvailableOptions = from.ConfigAvailableOptions;
+  ConfigUseMSWordCustom = from.ConfigUseMSWordCustom;
+  SetConfigDefaultMain(from.ConfigDefaultMain());
+  ConfigDefaultActiveCustom = from.ConfigDefaultActiveCustom;
+  ConfigDefaultOptions = from.ConfigDefaultOptions;
+  ConfigDefaultUseMSWordCustom = from.ConfigDefaultUseMSWordCustom;
+  SetQuoteChars(from.QuoteChars());
+  DialogInitialPos = from.DialogInitialPos;
+  DialogSelectionAvoid = from.DialogSelectionAvoid;
+  DialogShowImmediate = from.DialogShowImmediate;
+  DialogShowModal = from.DialogShowModal;
+  EndMessage = from.EndMessage;
+  EndCursorPosition = from.EndCursorPosition;
+  EndMessageWordCount = from.EndMessageWordCount;
+  MaxUndo = from.MaxUndo;
+  MaxSuggestions = from.MaxSuggestions;
+  SetKeepDictionariesActive(from.KeepDictionariesActive());
+  SynchronousCheck = from.SynchronousCheck;
+  UseHourglassCursor = from.UseHourglassCursor;
+  CommandsVisible = from.CommandsVisible;
+  CommandsEnabled = from.CommandsEnabled;
+  PhoneticSuggestions = from.PhoneticSuggestions;
+  SetPhoneticMaxDistance(from.GetPhoneticMaxDistance());
+  SetPhoneticDivisor(from.GetPhoneticDivisor());
+  SetPhoneticDepth(from.GetPhoneticDepth());
+  UILanguage = from.UILanguage;
+  UIType = from.UIType;
+  UseExcludeWords = from.UseExcludeWords;
+  SetLiveSpelling(from.LiveSpelling());
+  SetLiveCorrect(from.LiveCorrect());
+}
+
 TEditorClass::TEditorClass(TComponent* owner) : TWPRichText(owner) {
   EditorCreated = true;
+}
+
+TEditorClass::~TEditorClass() {
+  delete LiveSpell;
+  LiveSpell = nullptr;
+}
+
+void TEditorClass::CreateLiveSpell(const TWPKitVerbaSpell& configuration) {
+  LiveSpell = new TEditorClassLiveSpell(this, configuration);
+  LiveSpell->SetLiveControl(this);
+}
+
+void TEditorClass::SyncLiveSpell(const TWPKitVerbaSpell& configuration) {
+  if (LiveSpell == nullptr) return;
+  LiveSpell->SetLiveControl(this);
+  LiveSpell->CopyConfiguration(configuration);
 }
 
 bool TEditorClass::AnyCreated() {

@@ -87,6 +87,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   ManagedThesaurus_ = std::make_unique<TManagedThesaurus>(minutes);
   ManagedDefinitions_ = std::make_unique<TManagedDefinitions>(minutes);
   RegisterFileTypes(ProgramPath());
+  SetUpSpelling();
   BuildMenus();
   FileDrag1 = new TFileDrag(this);
   FileDrag1->OnDrop = [this](TObject*) {
@@ -121,7 +122,8 @@ void TfrmKestoEditor::BuildMenus() {
   AddItem(file, "-");
   AddItem(file, "E&xit\tAlt+F4", [this] { Close(); });
   TMenuItem* tools = AddItem(MainMenu->Items(), "&Tools");
-  for (TMenuItem* item : {AddItem(tools, "&Thesaurus\tF8", [this] { LookupThesaurus(); }),
+  for (TMenuItem* item : {AddItem(tools, "&Spell Check\tF7", [this] { SpellCheck(); }),
+                          AddItem(tools, "&Thesaurus\tF8", [this] { LookupThesaurus(); }),
                           AddItem(tools, "&Definitions ClipBoard\tF9", [this] { LookupDefinitions(); })})
     PageItems_.push_back(item);
   TMenuItem* options = AddItem(MainMenu->Items(), "&Options");
@@ -164,6 +166,7 @@ bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
       {'S', ssCtrl | ssShift, [this] { FileSaveAll(); }},
       {'S', ssCtrl | ssShift | ssAlt, [this] { FileSaveAs(); }},
       {'P', ssCtrl, [this] { FilePrint(); }},
+      {VK_F7, 0, [this] { SpellCheck(); }},
       {VK_F8, 0, [this] { LookupThesaurus(); }},
       {VK_F9, 0, [this] { LookupDefinitions(); }},
       {VK_TAB, ssCtrl, [this] { SelectNextPage(true); }},
@@ -255,6 +258,7 @@ int TfrmKestoEditor::ShowBox(const std::string& text, unsigned flags) {
 }
 
 void TfrmKestoEditor::ApplicationIdle() {
+  CreateLiveSpellers();
   if (!FirstIdle_) return;
   FirstIdle_ = false;
   const unsigned long elapsed = GetTickCount() - StartTick_;
@@ -325,6 +329,10 @@ void TfrmKestoEditor::DoShow() {
 // ---- Closing ----
 
 void TfrmKestoEditor::FormCloseQuery(bool& canClose) {
+  if (DeferWhileChecking(WM_CLOSE)) {
+    canClose = false;
+    return;
+  }
   for (int index = PageCount() - 1; index >= 0; --index) {
     if (!QuerySavePage(index)) {
       canClose = false;

@@ -20,6 +20,7 @@ class TPrinterSetupDialog;
 class TPageControl;
 class TSaveDialog;
 class TStatusBar;
+class TWPKitVerbaSpell;
 
 // The editor's main window: one page per open document in the page control, the File and Options
 // menus, the recent-files list and the settings. Closing asks about every modified page, from the
@@ -38,6 +39,8 @@ class TfrmKestoEditor : public TForm {
   TPrinterSetupDialog* PrinterSetupDialog1;
   // Files dropped on the window open, each in a page of its own, in the order given.
   TFileDrag* FileDrag1;
+  // The spelling component: the dialog check, and the configuration every page's checker copies.
+  TWPKitVerbaSpell* WPVerbaSpell;
 
   // ---- Pages ----
   // 0 once the window has begun to close.
@@ -91,6 +94,10 @@ class TfrmKestoEditor : public TForm {
   // The thesaurus on the word at the caret (the chosen word replaces it, or is inserted when there
   // is none), and the definitions of that word (the chosen word replaces it).
   void LookupThesaurus();
+  // The spelling dialog over the active page: the selection, then on request the rest. Closing a
+  // page or the program while it runs waits until the check has ended.
+  void SpellCheck();
+  bool SpellChecking() const { return SpellChecking_; }
   void LookupDefinitions();
   TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }
   TManagedDefinitions& ManagedDefinitions() { return *ManagedDefinitions_; }
@@ -128,6 +135,12 @@ class TfrmKestoEditor : public TForm {
   void FormClose();
   void ReportWriteFailure(const TEditorClass& editor);
   void PrintPage(int index);
+  void SetUpSpelling();
+  void SpellingConfigSaved();
+  // Every page whose editor has no checker-while-typing gets one.
+  void CreateLiveSpellers();
+  // A close asked for while a check runs: run later (the message to post again), true when deferred.
+  bool DeferWhileChecking(UINT message);
   int ShowBox(const std::string& text, unsigned flags);
 
   TEditorSettings Settings_;
@@ -143,5 +156,7 @@ class TfrmKestoEditor : public TForm {
   int UntitledCount_ = 0;
   bool Closing_ = false;
   bool FirstIdle_ = true;
+  bool SpellChecking_ = false;
+  UINT DeferredClose_ = 0;
   unsigned long StartTick_ = 0;
 };

@@ -2,6 +2,7 @@
 // recent-files list. A page is closed only when nothing of it can be lost: a Yes to "save changes?"
 // that ends without the file written keeps the page.
 #include "apps/editor/editor_class.h"
+#include "apps/editor/editor_messages.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/save_file_name.h"
 #include "base/exception.h"
@@ -190,6 +191,7 @@ void TfrmKestoEditor::RemoveObsoleteRecentFiles() {
 }
 
 void TfrmKestoEditor::ClosePage() {
+  if (DeferWhileChecking(EditorMessages::ClosePage)) return;
   const int index = ActivePageIndex();
   if (index < 0 || !QuerySavePage(index)) return;
   const std::string name = EditorOfPage(index)->FileName;
@@ -200,6 +202,7 @@ void TfrmKestoEditor::ClosePage() {
 }
 
 void TfrmKestoEditor::CloseAllPages() {
+  if (DeferWhileChecking(EditorMessages::CloseAllPages)) return;
   for (int index = PageCount() - 1; index >= 0; --index) {
     SetActivePageIndex(index);
     if (!QuerySavePage(index)) break;

@@ -175,6 +175,22 @@ TEST_F(EditorFormTest, PrintingFollowsThePrintDialog) {
   }
 }
 
+// The idle work gives every page its own checker-while-typing, bound to the page's editor; closing
+// the page frees the checker with its editor.
+TEST_F(EditorFormTest, EveryPageChecksWhileTheUserTypes) {
+  Form->FileNew();
+  Form->FileNew();
+  EXPECT_EQ(Form->ActiveEditor()->LiveSpell, nullptr);
+  Form->ApplicationIdle();
+  for (int index = 0; index < Form->PageCount(); ++index) {
+    TEditorClass& editor = *Form->EditorOfPage(index);
+    ASSERT_NE(editor.LiveSpell, nullptr);
+    EXPECT_EQ(editor.LiveSpell->GetLiveControl(), &editor);
+  }
+  CloseActivePage();
+  EXPECT_EQ(Form->PageCount(), 1);
+}
+
 TEST_F(EditorFormTest, AddressingAPageThatDoesNotExistTellsTheUserToOpenOne) {
   Form->FileNew();
   for (int index : {-1, 1, 5}) {

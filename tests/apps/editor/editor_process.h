@@ -121,11 +121,11 @@ class TEditorProcess {
     }
     return nullptr;
   }
-  // A window of the editor's own (a form of the class library) whose caption starts with `title`,
-  // once it shows; null when none came.
+  // A window of the editor's own other than its main window whose caption starts with `title`, once
+  // it shows; null when none came.
   HWND WaitForForm(const std::string& title) {
     for (int attempt = 0; attempt < 200; ++attempt) {
-      TSearch search{Process_.dwProcessId, "TForm", nullptr, nullptr};
+      TSearch search{Process_.dwProcessId, nullptr, nullptr, nullptr};
       search.TitlePrefix = title.c_str();
       EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
       if (search.Found != nullptr) return search.Found;
@@ -210,7 +210,10 @@ class TEditorProcess {
     GetWindowThreadProcessId(window, &process);
     char name[64] = {};
     GetClassNameA(window, name, sizeof name);
-    if (process != search.ProcessId || lstrcmpiA(name, search.ClassName) != 0) return TRUE;
+    if (process != search.ProcessId) return TRUE;
+    if (search.ClassName != nullptr ? lstrcmpiA(name, search.ClassName) != 0
+                                    : lstrcmpiA(name, "TfrmKestoEditor") == 0)
+      return TRUE;
     if (search.Title != nullptr && WindowText(window) != search.Title) return TRUE;
     if (search.TitlePrefix != nullptr &&
         (!IsWindowVisible(window) || !WindowText(window).starts_with(search.TitlePrefix)))

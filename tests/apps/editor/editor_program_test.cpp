@@ -343,6 +343,42 @@ TEST_F(EditorProgramTest, TheWordToolsOpenOnTheWordAtTheCaret) {
   EXPECT_EQ(ReadFile(Folder.File("mood.txt")).substr(0, 13), "cheerful days");
 }
 
+// Each page checks while the user types: a misspelled word is marked (see the picture).
+TEST_F(EditorProgramTest, TypingMarksAMisspelledWord) {
+  TEditorProcess editor(Quoted(Document("typed.txt", "")));
+  editor.Window();
+  editor.Type("I recieve letters every day ");
+  EXPECT_FALSE(SaveWindowShot(editor.Window(), "KestoEditor-live-spelling").empty());
+}
+
+// F7 checks the page with the spelling dialog, which stays open beside the editor; closing the page
+// or the program meanwhile waits until the check has ended, so no editor goes under a running check.
+TEST_F(EditorProgramTest, AClosePageOrExitDuringASpellingCheckWaitsForItsEnd) {
+  for (const bool wholeProgram : {false, true}) {
+    TEditorProcess editor(Quoted(Document("spelt.txt", "I recieve letters")));
+    editor.Window();
+    editor.Keys({}, {VK_F7});
+    HWND dialog = editor.WaitForForm("Spell");
+    ASSERT_NE(dialog, nullptr) << "no spelling dialog";
+    EXPECT_FALSE(SaveWindowShot(dialog, "KestoEditor-spelling").empty());
+    if (wholeProgram) {
+      editor.Close();
+    } else {
+      editor.Keys({VK_CONTROL}, {VK_F4});
+    }
+    editor.Settle();
+    EXPECT_EQ(editor.TabCaptions(), TNames{"spelt.txt"}) << "the page stays while the check runs";
+    EXPECT_TRUE(editor.Running());
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    editor.Settle();
+    if (wholeProgram) {
+      EXPECT_EQ(editor.WaitForExit(), 0u);
+    } else {
+      EXPECT_TRUE(editor.TabCaptions().empty()) << "the page closes once the check has ended";
+    }
+  }
+}
+
 // The registry as a first start leaves it: every setting under its stored name (the new-document
 // names padded with blanks), the document type with its quoted Open command; a stored placement off
 // the screen and minimised comes back on the screen and shown.
