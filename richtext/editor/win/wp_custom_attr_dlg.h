@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "base/component.h"
+#include "base/scoped_value.h"
+#include "win/form.h"
 
 class TWPCustomRichText;
 
@@ -26,6 +31,18 @@ class TWPCustomAttrDlg : public TComponent {
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
+
+  // Makes the dialog's form for the editor, holds it in `open` while it shows modally, and frees
+  // it; nothing happens without an editor or when its text may not change. True when it was closed
+  // with OK.
+  template <class TDialogForm, class... TArgs>
+  bool ShowForm(TDialogForm*& open, TArgs&&... args) {
+    TWPCustomRichText* editor = DialogTarget(EditBox());
+    if (editor == nullptr || !CanChange()) return false;
+    const auto form = std::make_unique<TDialogForm>(this, *editor, std::forward<TArgs>(args)...);
+    const TScopedValue<TDialogForm*> held(open, form.get());
+    return form->ShowModal() == mrOk;
+  }
 
  private:
   TWPCustomRichText* EditBox_ = nullptr;
