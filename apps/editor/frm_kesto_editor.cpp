@@ -126,6 +126,9 @@ void TfrmKestoEditor::BuildMenus() {
                           AddItem(tools, "&Thesaurus\tF8", [this] { LookupThesaurus(); }),
                           AddItem(tools, "&Definitions ClipBoard\tF9", [this] { LookupDefinitions(); })})
     PageItems_.push_back(item);
+  AddItem(tools, "-");
+  AddItem(tools, "S&pelling Options\tCtrl+Shift+P", [this] { SpellingOptions(); });
+  AddItem(tools, "Edit &Custom Dictionary", [this] { EditCustomDictionary(); });
   TMenuItem* options = AddItem(MainMenu->Items(), "&Options");
   MultipleInstanceItem_ =
       AddItem(options, "&Allow multiple KestoEditors", [this] { ToggleMultipleInstance(); });
@@ -166,6 +169,7 @@ bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
       {'S', ssCtrl | ssShift, [this] { FileSaveAll(); }},
       {'S', ssCtrl | ssShift | ssAlt, [this] { FileSaveAs(); }},
       {'P', ssCtrl, [this] { FilePrint(); }},
+      {'P', ssCtrl | ssShift, [this] { SpellingOptions(); }},
       {VK_F7, 0, [this] { SpellCheck(); }},
       {VK_F8, 0, [this] { LookupThesaurus(); }},
       {VK_F9, 0, [this] { LookupDefinitions(); }},

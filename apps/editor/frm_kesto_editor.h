@@ -98,6 +98,9 @@ class TfrmKestoEditor : public TForm {
   // page or the program while it runs waits until the check has ended.
   void SpellCheck();
   bool SpellChecking() const { return SpellChecking_; }
+  // The spelling options dialog; a changed configuration is saved and reaches every page's checker.
+  void SpellingOptions();
+  void EditCustomDictionary();
   void LookupDefinitions();
   TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }
   TManagedDefinitions& ManagedDefinitions() { return *ManagedDefinitions_; }

@@ -73,6 +73,15 @@ void TfrmKestoEditor::SpellCheck() {
   SetActiveControl(&editor);
 }
 
+void TfrmKestoEditor::SpellingOptions() {
+  WPVerbaSpell->ConfigDialog();
+  WPVerbaSpell->ConfigData().Save();
+}
+
+void TfrmKestoEditor::EditCustomDictionary() {
+  WPVerbaSpell->CustomDictionariesDialog();
+}
+
 bool TfrmKestoEditor::DeferWhileChecking(UINT message) {
   if (!SpellChecking_) return false;
   DeferredClose_ = message;

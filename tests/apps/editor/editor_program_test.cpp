@@ -351,6 +351,31 @@ TEST_F(EditorProgramTest, TypingMarksAMisspelledWord) {
   EXPECT_FALSE(SaveWindowShot(editor.Window(), "KestoEditor-live-spelling").empty());
 }
 
+// Ctrl+Shift+P opens the spelling options, the Tools menu the custom dictionaries; closing either
+// leaves the editor as it was.
+TEST_F(EditorProgramTest, TheSpellingOptionsAndDictionariesOpenFromTheirCommands) {
+  TEditorProcess editor;
+  editor.Window();
+  struct TCommand {
+    std::initializer_list<WORD> Held;
+    std::initializer_list<WORD> Pressed;
+    const char* Picture;
+  };
+  const TCommand commands[] = {{{VK_CONTROL, VK_SHIFT}, {'P'}, "KestoEditor-spelling-options"},
+                               {{VK_MENU}, {'T'}, "KestoEditor-custom-dictionaries"}};
+  for (const TCommand& command : commands) {
+    editor.Keys(command.Held, command.Pressed);
+    if (command.Held.size() == 1) editor.Keys({}, {'C'});
+    HWND dialog = editor.WaitForForm("");
+    ASSERT_NE(dialog, nullptr) << command.Picture;
+    EXPECT_FALSE(SaveWindowShot(dialog, command.Picture).empty());
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    editor.Settle();
+    EXPECT_TRUE(editor.Running());
+  }
+  EXPECT_EQ(editor.TabCaptions(), TNames{"untitled1"});
+}
+
 // F7 checks the page with the spelling dialog, which stays open beside the editor; closing the page
 // or the program meanwhile waits until the check has ended, so no editor goes under a running check.
 TEST_F(EditorProgramTest, AClosePageOrExitDuringASpellingCheckWaitsForItsEnd) {
