@@ -137,6 +137,20 @@ void TWPHTMLReader::ReadLoop() {
   }
 }
 
+// A byte of a block whose content is text: as the byte loop takes it inside <pre>, but "<" and "&"
+// are characters.
+void TWPHTMLReader::PreformattedByte(char c) {
+  const auto byte = static_cast<std::uint8_t>(c);
+  const bool pairedLF = byte == kLF && AfterCR_;
+  AfterCR_ = byte == kCR;
+  if (pairedLF) return;
+  if (byte == kCR || byte == kLF) {
+    LineEnd();
+  } else if (std::uint8_t decoded = 0; (byte == kTab || byte >= ' ') && Decoder_.Feed(byte, decoded)) {
+    TextChar(decoded);
+  }
+}
+
 void TWPHTMLReader::FlushSpaces() {
   if (PendingSpaces_ > 0) {
     PendingSpaces_ = 0;
@@ -202,6 +216,10 @@ void TWPHTMLReader::ParseTag(int first) {
   if (!Scanner_.Closing() && ObjectTag()) return;
   if (!Scanner_.Closing() && IsRawTextElement(Scanner_.Name())) {
     SkipRawTextElement();
+    return;
+  }
+  if (IsPreformattedBlock(Scanner_.Name()) && !InHead_ && Collector_ == nullptr) {
+    PreformattedBlock(Scanner_.Closing());
     return;
   }
   if (!Scanner_.Closing() && Scanner_.Name() == "meta") MetaTag();

@@ -139,6 +139,16 @@ class TWPHTMLReader : public TWPTextReader {
   // Script and style hold no text for the reader: their content is passed over to the element's end.
   static bool IsRawTextElement(std::string_view name);
   void SkipRawTextElement();
+  // The bytes up to the element's end tag ("</", its name in any case, up to its ">"), which is read
+  // too and handed back in `endTag` (empty when the page ends first).
+  std::string ReadRawContent(std::string_view name, std::string& endTag);
+  // <listing>, <xmp> and <plaintext>: preformatted blocks of their own; the content of the latter two
+  // is text, tags and all.
+  static bool IsPreformattedBlock(std::string_view name);
+  void PreformattedBlock(bool closing);
+  void StartPreformatted();
+  void EndPreformatted();
+  void PreformattedByte(char c);
   void PlaceTagField(const std::string& code, const std::string& tag, bool noLeftCorners,
                      bool noRightCorners);
   // Footnotes of kept comments and of the body's background (html_reader_notes.cpp).

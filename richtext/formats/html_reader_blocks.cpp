@@ -360,20 +360,10 @@ void TWPHTMLReader::CharacterTag(const THtmlTagEntry& tag) {
       StyleBit(afsSuper);
       break;
     case hscPre:
-      if (closing) {
-        // A stray closer must not end preformatted text that was never started.
-        if (PreDepth_ == 0) break;
-        Preformatted_ = --PreDepth_ > 0;
-        PopAttr();
-        break;
-      }
-      PushAttr();
-      ++PreDepth_;
-      Preformatted_ = true;
-      CurPar->Flags |= parPreformatted;
-      CurrentAttr.Font = static_cast<std::uint8_t>(Header->AddFontName("Courier New"));
-      CurrentAttr.Style = 0;
-      CurrentAttr.Size = kPreSize;
+      if (closing)
+        EndPreformatted();
+      else
+        StartPreformatted();
       break;
     case hscFont:
       if (closing) {
@@ -392,4 +382,41 @@ void TWPHTMLReader::CharacterTag(const THtmlTagEntry& tag) {
     default:
       break;
   }
+}
+
+void TWPHTMLReader::StartPreformatted() {
+  PushAttr();
+  ++PreDepth_;
+  Preformatted_ = true;
+  CurPar->Flags |= parPreformatted;
+  CurrentAttr.Font = static_cast<std::uint8_t>(Header->AddFontName("Courier New"));
+  CurrentAttr.Style = 0;
+  CurrentAttr.Size = kPreSize;
+}
+
+void TWPHTMLReader::EndPreformatted() {
+  // A stray closer must not end preformatted text that was never started.
+  if (PreDepth_ == 0) return;
+  Preformatted_ = --PreDepth_ > 0;
+  PopAttr();
+}
+
+bool TWPHTMLReader::IsPreformattedBlock(std::string_view name) {
+  return name == "listing" || name == "xmp" || name == "plaintext";
+}
+
+// Unlike <pre>, these blocks stand apart from the text before and after them.
+void TWPHTMLReader::PreformattedBlock(bool closing) {
+  if (closing) {
+    EndPreformatted();
+    NewParagraph();
+    BlockEndPar_ = CurPar;
+    return;
+  }
+  if (ParagraphHasText()) NewParagraph();
+  StartPreformatted();
+  if (Scanner_.Name() == "listing") return;
+  std::string endTag;
+  for (const char c : ReadRawContent(Scanner_.Name(), endTag)) PreformattedByte(c);
+  PreformattedBlock(true);
 }

@@ -144,30 +144,44 @@ bool TWPHTMLReader::IsRawTextElement(std::string_view name) {
   return name == "script" || name == "style";
 }
 
-// The content ends at the first "</" and the element's name, in any case (or with the page); where the
-// page's tags are kept, the element is kept whole as one tag field.
-void TWPHTMLReader::SkipRawTextElement() {
-  const std::string name(Scanner_.Name());
-  const std::string end = "</" + name;
-  const bool keep = HTMLCommentMode == shcField && !InHead_ && Collector_ == nullptr;
-  std::string text = keep ? "<" + Scanner_.Text() + ">" : std::string();
+std::string TWPHTMLReader::ReadRawContent(std::string_view name, std::string& endTag) {
+  const std::string end = "</" + std::string(name);
+  std::string all;
   std::size_t matched = 0;
+  std::size_t matchStart = 0;
   int c = ReadByte();
   for (; c > 0; c = ReadByte()) {
-    if (keep) text += static_cast<char>(c);
+    all += static_cast<char>(c);
     if (matched == end.size()) {
       if (c == '>') break;
       continue;
     }
     const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    if (lower == end[matched])
+    if (lower == end[matched] || c == '<') {
+      if (c == '<') matched = 0;
+      if (matched == 0) matchStart = all.size() - 1;
       ++matched;
-    else
-      matched = c == '<' ? 1 : 0;
+    } else {
+      matched = 0;
+    }
   }
-  // A byte 0 ends the page, also inside a script.
+  // A byte 0 ends the page, also inside such an element.
   if (c == 0) UnreadByte();
-  if (keep) PlaceTagField(text, name, false, false);
+  endTag.clear();
+  if (c != '>' || matched != end.size()) return all;
+  endTag = all.substr(matchStart);
+  all.resize(matchStart);
+  return all;
+}
+
+// Where the page's tags are kept, the element is kept whole as one tag field.
+void TWPHTMLReader::SkipRawTextElement() {
+  const std::string name(Scanner_.Name());
+  const bool keep = HTMLCommentMode == shcField && !InHead_ && Collector_ == nullptr;
+  const std::string start = keep ? "<" + Scanner_.Text() + ">" : std::string();
+  std::string endTag;
+  const std::string content = ReadRawContent(name, endTag);
+  if (keep) PlaceTagField(start + content + endTag, name, false, false);
 }
 
 void TWPHTMLReader::SkipComment() {

@@ -37,6 +37,21 @@ TEST(HtmlReaderText, WhitespaceLineEndsAndLessThan) {
   for (const TTextCase& c : kCases) EXPECT_EQ(Texts(*ReadHtml(c.Html).Doc), c.Texts) << c.Html;
 }
 
+// <listing>, <xmp> and <plaintext> are preformatted paragraphs of their own; inside the latter two
+// tags and entities are text.
+TEST(HtmlReaderText, PreformattedBlocksStandApart) {
+  static const TTextCase kCases[] = {
+      {"<p>before</p><xmp>x  <b>y</b> &amp;\r\nz</XMP>after", "before/x  <b>y</b> &amp;/z/after"},
+      {"before<listing>x  <b>y</b>\nz</listing>after", "before/x  y/z/after"},
+      {"a<plaintext>x<y", "a/x<y"},
+  };
+  for (const TTextCase& c : kCases) {
+    const THtmlRead read = ReadHtml(c.Html);
+    EXPECT_EQ(Texts(*read.Doc), c.Texts) << c.Html;
+    EXPECT_NE(read.Doc->FirstPar->Next->Flags & parPreformatted, 0u) << c.Html;
+  }
+}
+
 TEST(HtmlReaderText, PreformattedTextKeepsSpacesAndLines) {
   for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
     const std::string html = std::string("<pre>a  b") + lineEnd + "  c</pre>d";
