@@ -10,6 +10,9 @@ class TEditorInputHost {
 
   // The change check before an edit the input handling makes itself; false refuses it.
   virtual bool Changing() = 0;
+  // The same check before an edit that only deletes: a box whose text already overflows its height
+  // limit still lets the user delete, the one way back under the limit.
+  virtual bool ChangingToDelete() { return Changing(); }
   // After such an edit changed the document.
   virtual void Change() = 0;
 

@@ -61,6 +61,20 @@ bool DeleteWord(TWPRTFTextInput& doc, bool before) {
   return doc.DeleteSelection();
 }
 
+bool DeletesOnly(char ch) {
+  return ch == TWPRTFTextInput::kBackspace || ch == TWPRTFTextInput::kDelete;
+}
+
+bool DeletesOnly(const TKeyCommand& command) {
+  return command.Action == TKeyAction::kDeleteWordBefore || command.Action == TKeyAction::kDeleteWordAfter ||
+         (command.Action == TKeyAction::kTypeChar && DeletesOnly(static_cast<char>(command.Arg)));
+}
+
+// The control's change check, told when the edit only deletes.
+bool MayChange(bool deletesOnly, TEditorInputHost& host) {
+  return deletesOnly ? host.ChangingToDelete() : host.Changing();
+}
+
 bool RunEdit(const TKeyCommand& command, TWPRTFTextInput& doc) {
   switch (command.Action) {
     case TKeyAction::kDeleteWordBefore:
@@ -69,8 +83,7 @@ bool RunEdit(const TKeyCommand& command, TWPRTFTextInput& doc) {
       return DeleteWord(doc, false);
     case TKeyAction::kTypeChar: {
       const char ch = static_cast<char>(command.Arg);
-      const bool deletes = ch == TWPRTFTextInput::kBackspace || ch == TWPRTFTextInput::kDelete;
-      if (!deletes || SelectsText(doc)) {
+      if (!DeletesOnly(ch) || SelectsText(doc)) {
         doc.InputText(std::string(1, ch));
         return true;
       }
@@ -156,7 +169,7 @@ void RunControlAction(const TKeyCommand& command, TWPRTFTextInput& doc, TEditorI
 
 void TypeChar(char ch, TTextAccess& text, TEditorInputHost& host) {
   TWPRTFTextInput& doc = text.Doc();
-  if (!doc.FitsEditBox(ch, 0) || !host.Changing()) return;
+  if (!doc.FitsEditBox(ch, 0) || !MayChange(DeletesOnly(ch), host)) return;
   if (WordDelimiters[static_cast<unsigned char>(ch)]) host.AfterCompleteWord(ch);
   if (ch == TWPRTFTextInput::kEnter) doc.NewUndoGroup();
   // Typed text is never hidden.
@@ -190,7 +203,7 @@ bool RunKeyCommand(const TKeyCommand& command, TTextAccess& text, TEditorInputHo
   TWPRTFTextInput& doc = text.Doc();
   if (command.Action == TKeyAction::kNone || doc.Cursor.Par == nullptr) return false;
   if (KeyActionChangesText(command.Action)) {
-    if (!host.Changing()) return false;
+    if (!MayChange(DeletesOnly(command), host)) return false;
     const int takenBack = doc.EditBoxTakeBacks();
     if (RunEdit(command, doc) && doc.EditBoxTakeBacks() == takenBack) {
       text.Positions().ChangedFrom(doc.Cursor.Par);

@@ -318,6 +318,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // Keeps a copy of the text, cursor and typing attribute before a change, which a box that may
   // not grow brings back when the change overflows it.
   void SaveEditBoxState();
+  // A deletion comes: nothing kept before may take it back, even when the text still overflows.
+  void ForgetEditBoxState() { EditBoxSnapshot_ = false; }
   // After formatting: sizes the box to its text, takes text back from the next editor, and passes
   // text that no longer fits on to it; answers whether the text overflows. Overflowing text leaves
   // this box only after the next editor took it; otherwise it stays, or the change is undone.

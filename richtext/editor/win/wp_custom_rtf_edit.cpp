@@ -1,5 +1,7 @@
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 
+#include "base/scoped_value.h"
+
 #include "richtext/editing/frame_host.h"
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
@@ -130,7 +132,7 @@ void TWPCustomRtfEdit::UnhookDocument() {
 bool TWPCustomRtfEdit::ChangeAllowed() {
   if (GetReadOnly()) return false;
   TWPRTFTextInput& doc = Document();
-  return !doc.EditBoxActive() || !(EditBoxModes_ & wpemLimitTextHeight) ||
+  return !doc.EditBoxActive() || Deleting_ || !(EditBoxModes_ & wpemLimitTextHeight) ||
          doc.TextHeight <= doc.HeightTW() + 4;
 }
 
@@ -138,9 +140,24 @@ bool TWPCustomRtfEdit::Changing() {
   EndScrollTracking();
   if (!ChangeAllowed()) return false;
   TWPRTFTextInput& doc = Document();
-  if (doc.EditBoxActive()) doc.SaveEditBoxState();
+  if (doc.EditBoxActive()) {
+    if (Deleting_)
+      doc.ForgetEditBoxState();
+    else
+      doc.SaveEditBoxState();
+  }
   TakeBacksAtChanging_ = doc.EditBoxTakeBacks();
   return true;
+}
+
+bool TWPCustomRtfEdit::ChangingToDelete() {
+  TScopedValue deleting(Deleting_, true);
+  return Changing();
+}
+
+void TWPCustomRtfEdit::RunDeletion(const std::function<bool()>& deletion, bool atCursor) {
+  TScopedValue deleting(Deleting_, true);
+  RunEdit(deletion, atCursor);
 }
 
 void TWPCustomRtfEdit::Change() {

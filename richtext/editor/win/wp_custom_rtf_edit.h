@@ -184,6 +184,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
 
   // ---- Change protocol ----
   virtual bool Changing();
+  // Changing before an edit that only deletes, which a box over its height limit allows.
+  bool ChangingToDelete();
   virtual bool CanModify() { return Changing(); }
   virtual void Change();
 
@@ -559,6 +561,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // format lock it runs unasked and unannounced. An edit `atCursor` changed the text from the
   // cursor's paragraph on; the positions forget only that part.
   void RunEdit(const std::function<bool()>& edit, bool atCursor = false);
+  // RunEdit for an edit that only deletes.
+  void RunDeletion(const std::function<bool()>& deletion, bool atCursor = false);
   void EndScrollTracking();
   void ApplyLayoutBits();
   void SetScrollBarInfo(int bar, int range, int position, int page);
@@ -681,6 +685,7 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   bool KeepStylesOnInsert_ = false;
   // The edit box's count of taken-back changes when Changing last let a change through.
   int TakeBacksAtChanging_ = 0;
+  bool Deleting_ = false;  // the change being asked for only deletes
   TFont CursorFont_;
 
   // ---- Mouse ----

@@ -122,7 +122,7 @@ void TWPCustomRtfEdit::CutToClipboard() {
   if (ObjectEnv_->GetSelectedObject() != nullptr) {
     if (!CopySelection()) return;
     // The object that was copied goes, whichever way it was selected.
-    RunEdit([&] {
+    RunDeletion([&] {
       ObjectEnv_->DeleteObjectRecord(ObjectEnv_->SelectedRecord());
       return true;
     });
@@ -131,7 +131,7 @@ void TWPCustomRtfEdit::CutToClipboard() {
   if (!SelectsText(doc)) return;
   // A refused copy, or one that put nothing on the clipboard, must not lose the text.
   if (!CopySelection() || !MayEditAtCursor()) return;
-  RunEdit([&] { return doc.DeleteSelection(); });
+  RunDeletion([&] { return doc.DeleteSelection(); });
   doc.ScrollToCursor();
   Invalidate();
 }

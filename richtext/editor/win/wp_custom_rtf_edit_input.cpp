@@ -8,6 +8,10 @@ bool TWPEditInputHost::Changing() {
   return Control_.Changing();
 }
 
+bool TWPEditInputHost::ChangingToDelete() {
+  return Control_.ChangingToDelete();
+}
+
 void TWPEditInputHost::Change() {
   Control_.Change();
 }

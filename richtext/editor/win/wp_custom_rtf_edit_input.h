@@ -11,6 +11,7 @@ class TWPEditInputHost : public TEditorInputHost {
   explicit TWPEditInputHost(TWPCustomRtfEdit& control) : Control_(control) {}
 
   bool Changing() override;
+  bool ChangingToDelete() override;
   void Change() override;
   void Undo() override;
   void Redo() override;

@@ -406,7 +406,7 @@ void TWPCustomRtfEdit::TextObjectReplaced(PTTextObj Placement, TParagraph* Parag
 
 void TWPCustomRtfEdit::DeleteSelectedObject() {
   if (ObjectEnv_->SelectedRecord() == nullptr && Document().SelectedObjectId == 0) return;
-  RunEdit([&] {
+  RunDeletion([&] {
     ObjectEnv_->DeleteSelected();
     return true;
   });

@@ -63,7 +63,7 @@ bool TWPCustomRtfEdit::DeleteSelectionInView() {
 }
 
 void TWPCustomRtfEdit::ClearSelection() {
-  RunEdit([&] { return DeleteSelectionInView(); }, true);
+  RunDeletion([&] { return DeleteSelectionInView(); }, true);
 }
 
 void TWPCustomRtfEdit::DeleteMarkedCells() {

@@ -11,14 +11,24 @@
 namespace {
 
 // An operation of the control that may change the text, with a start the operation changes (or,
-// where `Changes` is false, one it finds nothing to change in).
+// where `Changes` is false, one it finds nothing to change in). One that only `Deletes` is allowed
+// in a box whose text overflows its height limit: deleting is the way back under the limit.
 struct TEntryPoint {
   const char* Name;
   const char* Start;
   std::function<void(TEditorForm&)> Prepare;
   std::function<void(TEditorForm&)> Act;
   bool Changes;
+  bool Deletes = false;
 };
+
+// Presses a key in the focused control, as the user does.
+std::function<void(TEditorForm&)> Press(wintest::TKey key) {
+  return [key](TEditorForm& f) {
+    f.Edit().SetFocus();
+    wintest::PressKey(key);
+  };
+}
 
 void Nothing(TEditorForm&) {}
 
@@ -119,10 +129,13 @@ const TEntryPoint kEntryPoints[] = {
      [](TEditorForm& f) { f.Edit().RulerTabChanged(99999, 0, false); }, false},
     {"SetSelTextEmptyWithoutSelection", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().SetSelText(""); },
      false},
-    {"ClearSelection", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().ClearSelection(); }, true},
+    {"ClearSelection", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().ClearSelection(); }, true, true},
     {"ClearSelectionWithoutSelection", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().ClearSelection(); },
      false},
-    {"ClearMessage", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().Perform(WM_CLEAR, 0, 0); }, true},
+    {"ClearMessage", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().Perform(WM_CLEAR, 0, 0); }, true, true},
+    {"BackspaceKey", "ab^c", Nothing, Press({VK_BACK}), true, true},
+    {"DeleteKey", "ab^c", Nothing, Press({VK_DELETE}), true, true},
+    {"TypedCharacter", "ab^c", Nothing, Press({'X'}), true},
     {"Undo", "ab^c", TypeDirectly, [](TEditorForm& f) { f.Edit().Undo(); }, true},
     {"UndoWithNothingToUndo", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().Undo(); }, false},
     {"Redo", "ab^c", TypeAndUndoDirectly, [](TEditorForm& f) { f.Edit().Redo(); }, true},
@@ -157,7 +170,7 @@ const TEntryPoint kEntryPoints[] = {
      true},
     {"PasteFromClipboard", "[ab]c", PutTextOnClipboard, [](TEditorForm& f) { f.Edit().PasteFromClipboard(); },
      true},
-    {"CutToClipboard", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().CutToClipboard(); }, true},
+    {"CutToClipboard", "[ab]c", Nothing, [](TEditorForm& f) { f.Edit().CutToClipboard(); }, true, true},
     {"CutWithoutSelection", "ab^c", Nothing, [](TEditorForm& f) { f.Edit().CutToClipboard(); }, false},
     {"DragDropOwnSelection", "[ab]cdef", Nothing, DropSelectionAtLineEnd, true},
     {"ShellDrop", "ab^c", Nothing, DropTextFile, true},
@@ -168,7 +181,7 @@ const TEntryPoint kEntryPoints[] = {
     {"ColumnResizeByMouse", "<cell,next,w=100,l=0>ab/<cell,prev,w=155,l=100>cd/below", Nothing,
      DragTheCellBorder, true},
     {"DeleteSelectedObject", "ab{O1}^c", SelectFirstObject,
-     [](TEditorForm& f) { f.Edit().DeleteSelectedObject(); }, true},
+     [](TEditorForm& f) { f.Edit().DeleteSelectedObject(); }, true, true},
     {"DeleteSelectedObjectWithoutSelection", "ab{O1}^c", Nothing,
      [](TEditorForm& f) { f.Edit().DeleteSelectedObject(); }, false},
     {"TextObjectReplaced", "ab{O1}^c", Nothing,
@@ -181,8 +194,8 @@ const TEntryPoint kEntryPoints[] = {
      false},
 };
 
-// Who may change the text: nobody (read-only), nobody because the edit box may not grow and its
-// text already overflows it, or the user.
+// Who may change the text: nobody (read-only), nobody but a deletion because the edit box may not
+// grow and its text already overflows it, or the user.
 enum class TGuard { ReadOnly, BoxLimit, Editable };
 
 const char* GuardName(TGuard guard) {
@@ -225,7 +238,8 @@ TEST_P(ChangeProtocolTest, ARefusedEditChangesNothingAndAnAllowedOneIsAnnouncedO
 
   entry.Act(form);
 
-  const bool changed = entry.Changes && guard == TGuard::Editable;
+  const bool changed =
+      entry.Changes && (guard == TGuard::Editable || (guard == TGuard::BoxLimit && entry.Deletes));
   EXPECT_EQ(edit.Modified, changed);
   EXPECT_EQ(edit.ChangePending, changed);
   EXPECT_EQ(changes, changed ? 1 : 0);

@@ -50,13 +50,23 @@ struct TStep {
   const char* Name;
   TKind Kind;
   std::function<std::string(TEditorForm&, TRandom&)> Run;
+  // Whether what ran only deleted, which a box over its height limit allows as the way back under
+  // the limit; unset: it did not.
+  std::function<bool()> Deleted = nullptr;
 };
+
+bool LastKeyDeleted = false;
 
 std::string PressEditKey(TEditorForm&, TRandom& random) {
   static constexpr WORD kKeys[] = {'X', VK_SPACE, VK_RETURN, VK_BACK, VK_DELETE};
   const WORD key = random.Pick(kKeys);
+  LastKeyDeleted = key == VK_BACK || key == VK_DELETE;
   wintest::PressKey({key});
   return std::to_string(key);
+}
+
+bool Always() {
+  return true;
 }
 
 std::string PressMoveKey(TEditorForm&, TRandom& random) {
@@ -72,7 +82,7 @@ std::string RandomText(TRandom& random) {
 }
 
 const TStep kSteps_[] = {
-    {"key", TKind::Edits, PressEditKey},
+    {"key", TKind::Edits, PressEditKey, [] { return LastKeyDeleted; }},
     {"move key", TKind::Other, PressMoveKey},
     {"click", TKind::Other,
      [](TEditorForm& f, TRandom& random) {
@@ -109,7 +119,8 @@ const TStep kSteps_[] = {
      [](TEditorForm& f, TRandom&) {
        f.Edit().ClearSelection();
        return std::string();
-     }},
+     },
+     Always},
     {"Undo", TKind::Styles,
      [](TEditorForm& f, TRandom&) {
        f.Edit().Undo();
@@ -136,7 +147,8 @@ const TStep kSteps_[] = {
      [](TEditorForm& f, TRandom&) {
        f.Edit().CutToClipboard();
        return std::string();
-     }},
+     },
+     Always},
     {"PasteFromClipboard", TKind::Edits,
      [](TEditorForm& f, TRandom&) {
        f.Edit().PasteFromClipboard();
@@ -184,13 +196,16 @@ std::string RunSeed(std::uint32_t seed) {
   for (int n = 0; n < kSteps; ++n) {
     const TStep& step = random.Pick(kSteps_);
     // The control's own answer whether the text may change now (read-only, a full box).
-    const bool refused = !edit.CanModify();
+    const bool refusedEdit = !edit.CanModify();
+    const bool readOnly = edit.GetReadOnly();
     const std::string before = form.Dump();
     const std::string textBefore = DumpChain(form.Doc().FirstPar);
     // Replacing selected text is an edit even where the new text equals the old.
     const bool selected = SelectsText(form.Doc());
     edit.Modified = false;
-    log += std::string(step.Name) + " " + step.Run(form, random) + (refused ? " (refused)" : "") + "\n";
+    const std::string ran = step.Run(form, random);
+    const bool refused = step.Deleted && step.Deleted() ? readOnly : refusedEdit;
+    log += std::string(step.Name) + " " + ran + (refused ? " (refused)" : "") + "\n";
     const std::string text = DumpChain(form.Doc().FirstPar);
     const bool edits = step.Kind == TKind::Edits || step.Kind == TKind::Styles;
     const bool changed = text != textBefore;
