@@ -57,20 +57,26 @@ void TWPRTFTextPaint::UpdateResolution() {
 }
 
 int TWPRTFTextPaint::LayoutUnitsPerInch() const {
+  if (PaintMode & PaintModeBit::IgnoreZoom) return kLayoutResolution;
   return WPMulDiv(kLayoutResolution, 100, std::max(1, Zooming_));
 }
 
 void TWPRTFTextPaint::SetResolution(int x, int y) {
-  const int base = ScreenResMode == rm1440 ? kLayoutResolution : ScreenPpi_;
+  const bool layoutUnits = ScreenResMode == rm1440;
+  const int base = layoutUnits ? kLayoutResolution : ScreenPpi_;
   if (x <= 0) x = base;
   if (y <= 0) y = base;
-  if (!(PaintMode & PaintModeBit::IgnoreZoom)) {
+  // Layout units take the zoom from the canvas's mapping alone: scaled here as well, twips would
+  // grow by the zoom twice and text, which the mapping alone zooms, once.
+  if (!layoutUnits && !(PaintMode & PaintModeBit::IgnoreZoom)) {
     x = WPMulDiv(x, Zooming_, 100);
     y = WPMulDiv(y, Zooming_, 100);
   }
   x = std::max(1, x);
   y = std::max(1, y);
-  if (ScreenResMode == rm1440) x = y;
+  if (layoutUnits) x = y;
+  // The window's pixels and the layout units convert at the mapping's scale.
+  LayoutResolution = layoutUnits ? LayoutUnitsPerInch() : kLayoutResolution;
   const bool changed = x != Header.XPixelsPerInch || y != Header.YPixelsPerInch;
   Header.XPixelsPerInch = x;
   Header.YPixelsPerInch = y;

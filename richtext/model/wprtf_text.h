@@ -414,7 +414,7 @@ class TWPRTFText : public TPersistent {
   bool ProtectedChangeSuspended = false;  // the protected-change hook is not called
   bool AllowHiddenParagraphs = false;     // editing may enter hidden paragraphs
 
-  int LayoutResolution = kLayoutResolution;
+  int LayoutResolution = kLayoutResolution;  // layout units per inch of the window, zoom included
   TWPScreenResMode ScreenResMode = rmNormal;
 
   std::array<TNumberLevel, kOutlineLevels> OutlineLevels{};
