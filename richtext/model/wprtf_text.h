@@ -260,7 +260,8 @@ class TWPRTFText : public TPersistent {
   // Appends a described paragraph after `par` (the end of the chain for null), or fills `par` when it
   // is the document's lone empty paragraph; `par` then refers to it.
   void AppendParagraph(TParagraph*& par, TParProps& d);
-  bool KeepLastCellWidth = false;  // AppendTableRow leaves a row's last cell short of the row
+  bool KeepLastCellWidth = false;   // AppendTableRow leaves a row's last cell short of the row
+  bool RecordTableRowUndo = false;  // AppendTableRow records undo for the cells it makes
 
   // ---- Footnotes and named paragraph formats ----
   // The footnote with the id; null for 0 or when there is none.

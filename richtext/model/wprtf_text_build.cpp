@@ -8,6 +8,7 @@
 #include "richtext/model/chain_links.h"
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/table_rows.h"
+#include "richtext/model/undo_rec.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kTextSlack = 4;
 constexpr std::uint32_t kCellFlags = parInTable | parNeedsReformat;
+// What the control shows for an undo step of a built row: typing.
+constexpr TWPUndoKind kRowBuiltReported = 2;
 
 std::int16_t Clamped16(std::int32_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
@@ -181,6 +184,7 @@ void AppendTableRow(TWPRTFText& doc, TParagraph*& par, std::span<TParProps> cell
       if (par == nullptr) par = ChainEnd(doc.FirstPar);
       doc.InsertParagraph(par, std::min<int>(static_cast<int>(text.size()), kMaxLineLength) + kTextSlack);
     }
+    if (doc.RecordTableRowUndo) doc.SaveUndo(par, reuse ? ukParagraph : ukInserted, kRowBuiltReported);
     if (text.empty()) text = " ";
     par->Flags = kCellFlags | (i < n - 1 ? std::uint32_t{parCellHasNext} : 0u) |
                  (i > 0 ? std::uint32_t{parCellHasPrev} : 0u);

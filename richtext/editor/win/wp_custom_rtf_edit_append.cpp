@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/exception.h"
+#include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/model/wp_defs.h"
@@ -38,6 +39,10 @@ void TWPCustomRtfEdit::AppendParagraphs(std::span<TParProps> Props) {
     TWPRTFTextInput& doc = Document();
     TParagraph* after = doc.Cursor.Par;
     if (Props.size() > 1) {
+      // The row's cells are undone as one step; unrecorded, an older step would find its
+      // paragraph's number taken by one of them.
+      doc.NewUndoGroup();
+      TScopedValue recording(doc.RecordTableRowUndo, true);
       AppendTableRow(doc, after, Props);
     } else {
       doc.AppendParagraph(after, Props.front());

@@ -67,6 +67,24 @@ TEST_F(ModelTest, TableRowsGoAfterTheRowAndCellsAreNeverEmpty) {
   EXPECT_EQ(Check(), "");
 }
 
+TEST_F(ModelTest, RowsBuiltWhileRecordingAreUndoneAsOneStep) {
+  const char* starts[] = {"x^/y", "^"};  // cells after a paragraph, and a lone empty one reused
+  for (const char* start : starts) {
+    Build(start);
+    const std::string before = DumpChain(doc.FirstPar);
+    doc.EditOptions |= wpActivateUndo;
+    doc.RecordTableRowUndo = true;
+    doc.NewUndoGroup();
+    std::vector<TParProps> row = Cells({0, 0});
+    TParagraph* par = doc.FirstPar;
+    AppendTableRow(doc, par, row);
+    ASSERT_NE(DumpChain(doc.FirstPar), before) << start;
+    doc.Undo();
+    EXPECT_EQ(DumpChain(doc.FirstPar), before) << start;
+    EXPECT_EQ(Check(), "") << start;
+  }
+}
+
 TEST_F(ModelTest, AppendedParagraphsFillTheLoneEmptyOneAndKeepEveryCharacter) {
   TParProps d;
   d.Text = "one";
