@@ -11,6 +11,7 @@
 
 #include "tests/apps/editor/editor_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/win/dialog_driver.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 
@@ -247,6 +248,26 @@ TEST_F(EditorProgramTest, ClosingAsksAboutAModifiedPageAndLosesNothing) {
       }
     }
   }
+}
+
+// Save As proposes the start of an untitled page's text and adds the chosen filter's extension to a
+// name typed without one: the first filter writes RTF.
+TEST_F(EditorProgramTest, SaveAsProposesANameAndAddsTheFiltersExtension) {
+  TEditorProcess editor;
+  editor.Window();
+  editor.Type("Letter to Ann: apples");
+  editor.Keys({VK_CONTROL, VK_SHIFT, VK_MENU}, {'S'});
+  HWND dialog = editor.WaitForDialog();
+  ASSERT_NE(dialog, nullptr) << "no save dialog";
+  constexpr int FileNameBox = 0x47C;
+  EXPECT_EQ(wintest::ControlText(dialog, FileNameBox), "Letter to Ann");
+  wintest::SetControlText(dialog, FileNameBox, Folder.File("letter"));
+  wintest::PressButton(dialog, IDOK);
+  editor.Settle();
+  EXPECT_EQ(editor.TabCaptions(), TNames{"letter.rtf"});
+  const std::string saved = ReadFile(Folder.File("letter.rtf"));
+  EXPECT_TRUE(saved.starts_with("{\\rtf")) << saved;
+  EXPECT_NE(saved.find("Letter to Ann: apples"), std::string::npos) << saved;
 }
 
 // An untitled page: Yes and then cancelling the save dialog keeps the program running.
