@@ -7,6 +7,16 @@
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/text_stepping.h"
 
+TWPEditorParser::TShowAfter::TShowAfter(TWPEditorParser& Parser)
+    : Parser_(Parser), WasLocked_(Parser.Access()->Doc().PaintLock) {
+  Parser.Access()->Doc().PaintLock = true;
+}
+
+TWPEditorParser::TShowAfter::~TShowAfter() {
+  Parser_.Access()->Doc().PaintLock = WasLocked_;
+  if (!WasLocked_) Parser_.ShowLater();
+}
+
 void TWPEditorParser::Attached() {
   EndMarkSet_ = false;
   Beyond_ = 0;
@@ -130,8 +140,9 @@ void TWPEditorParser::SelectBack(std::int32_t Count) {
   if (access == nullptr) return;
   const std::int32_t start = std::max(0, CursorX() + Beyond_ - std::max(0, Count));
   Beyond_ = 0;
+  const TShowAfter show(*this);
   access->SelectRange(start, Count);
-  // The cursor goes to the word's start, shown.
+  // The cursor goes to the word's start.
   access->SetCaretPosition(start);
   Placed_ = {};
 }
@@ -158,6 +169,7 @@ void TWPEditorParser::ReplaceSelection(std::string_view Text, std::int32_t) {
   const std::int32_t selected = access->GetSelLength();
   const std::int32_t start = selected > 0 ? access->GetSelStart() : CursorX();
   const std::string old = access->GetSelText();
+  const TShowAfter show(*this);
   TTextPositions& positions = access->Positions();
   const std::int32_t before = positions.TextLength();
   ReplaceSelectedText(std::string(Text));
@@ -177,6 +189,7 @@ void TWPEditorParser::SkipSelection(std::int32_t Action) {
   if (access == nullptr) return;
   const std::int32_t length = access->GetSelLength();
   const std::int32_t start = length > 0 ? access->GetSelStart() : CursorX();
+  const TShowAfter show(*this);
   if (Action == saIgnore) {
     MarkRange(start, length);
   } else if (Action == saIgnoreAll || Action == saAdd) {

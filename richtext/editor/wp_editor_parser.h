@@ -15,7 +15,11 @@ class TWPRTFTextInput;
 // The engines' text access over a rich-text editor. X is the absolute position as the editor
 // counts it (every character of every line and one for each paragraph end, from 0); Y is 0 on the
 // way out and ignored on the way in. The position is the editor's cursor, stepped place by place
-// without scrolling; only selecting a word (SelectBack) shows it.
+// without scrolling.
+//
+// Nothing the parser does paints at once: selecting, marking and replacing run with the document's
+// painting held, and the descendant then shows the result when the editor next paints (ShowLater),
+// so a check that answers many words without waiting for the user paints once, not once a word.
 //
 // What the engine decides about a word leaves the spell marks of checking while typing: replaced,
 // ignored or added words lose their misspelled mark and are marked checked (ignore all and add on
@@ -61,6 +65,9 @@ class TWPEditorParser : public TControlParser {
   virtual void ReplaceSelectedText(const std::string& Text) = 0;
   // Attaching starts without an end mark, at the editor's caret.
   void Attached();
+  // The selection, marks or text changed with painting held: the cursor's line is to come into
+  // view and the editor to show the change when it next paints.
+  virtual void ShowLater() {}
 
  private:
   // The absolute position of the editor's cursor, counted anew only when the cursor or the text's
@@ -71,6 +78,19 @@ class TWPEditorParser : public TControlParser {
   // Length places from Start lose their misspelled mark and are marked checked, or unchecked
   // while the engine undoes.
   void MarkRange(std::int32_t Start, std::int32_t Length);
+  // Holds the document's painting for the scope of an operation that changes what the editor
+  // shows, and asks for the change to be shown afterwards.
+  class TShowAfter {
+   public:
+    explicit TShowAfter(TWPEditorParser& Parser);
+    ~TShowAfter();
+    TShowAfter(const TShowAfter&) = delete;
+    TShowAfter& operator=(const TShowAfter&) = delete;
+
+   private:
+    TWPEditorParser& Parser_;
+    bool WasLocked_;
+  };
   // The characters of Length places from Start, paragraph ends as CR.
   std::string TextAt(std::int32_t Start, std::int32_t Length);
 

@@ -1,5 +1,7 @@
 #include "richtext/editor/win/wp_kit_control_parser.h"
 
+#include <algorithm>
+
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
@@ -27,6 +29,20 @@ TTextAccess* TWPKitControlParser::Access() {
 
 void TWPKitControlParser::ReplaceSelectedText(const std::string& Text) {
   Editor_->SetSelText(Text);
+}
+
+void TWPKitControlParser::ShowLater() {
+  if (Editor_ == nullptr || !Editor_->HandleAllocated()) return;
+  TWPRTFTextInput& doc = Editor_->Document();
+  const TLine* line = doc.Cursor.Line;
+  const int height = doc.HeightTW();
+  if (line != nullptr && height > 0 &&
+      (line->Y < doc.YOffset || line->Y + line->Height > doc.YOffset + height)) {
+    // The word's line a third down the window, with the text above it for context.
+    doc.YOffset = std::max(0, line->Y - height / 3);
+    Editor_->UpdateVertScrollBar();
+  }
+  Editor_->Invalidate();
 }
 
 void TWPKitControlParser::ControlScreenRect(TScreenRect& R) {

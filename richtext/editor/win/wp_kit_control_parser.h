@@ -26,6 +26,9 @@ class TWPKitControlParser : public TWPEditorParser {
  protected:
   TTextAccess* Access() override;
   void ReplaceSelectedText(const std::string& Text) override;
+  // The view moves to the cursor's line without painting, and the window paints when its messages
+  // next run.
+  void ShowLater() override;
 
  private:
   TWPCustomRtfEdit* Editor_ = nullptr;

@@ -215,6 +215,10 @@ TEST_F(KitSpellTest, CheckEditorAnswersThroughTheRealDialog) {
       {"lazzy",
        [this](TSpellDialog& d) {
          EXPECT_FALSE(SaveWindowShot(d.Handle(), "kit_spell_dialog").empty());
+         // The editor shows the word selected while the dialog waits.
+         EXPECT_EQ(Edit().GetSelStart(), 35);
+         EXPECT_EQ(Edit().GetSelLength(), 5);
+         EXPECT_FALSE(SaveWindowShot(Form->Form().Handle(), "kit_spell_checked_word").empty());
          PostClick(d.IgnoreButton->Handle());
        }},
   };
