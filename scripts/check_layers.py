@@ -16,6 +16,9 @@ RICHTEXT_LAYERS = ["richtext/model", "richtext/layout", "richtext/editing", "ric
                    "richtext/editor"]
 ENGINES = ["spell", "reference"] + RICHTEXT_LAYERS
 
+# Folders that bind engines standing side by side: each may use the engines it names (with the
+# layers below them), and its Windows part their Windows parts.
+BRIDGES = {"richtext/engine_bridge": ["richtext/editor", "spell", "reference"]}
 # Folders whose code is a program or a tool: they may use every library.
 PROGRAMS = ["apps", "tools"]
 # Test code: tests (with fuzzers) and benchmarks; the only code that may include tests/support.
@@ -90,6 +93,12 @@ def allowed_folders(path):
         return ["common", "base"]
     if under(path, "win"):
         return ["win", "base"]
+    for bridge, engines in BRIDGES.items():
+        if under(path, bridge):
+            bound = [bridge] + [layer for engine in engines for layer in [engine] + lower_engines(engine)]
+            if not under(path, bridge + "/win"):
+                return bound + ["common", "base"]
+            return [layer + "/win" for layer in bound] + bound + ["common/win", "common", "win", "base"]
     engine, windows = engine_of(path)
     if engine is None:
         return None
@@ -102,7 +111,7 @@ def allowed_folders(path):
 def folder_of_include(target):
     """The library folder an include names, for the matrix: the longest known folder it lies in."""
     candidates = ["base", "common/win", "common", "win", TEST_SUPPORT, "tests", "bench"] + PROGRAMS
-    for engine in ENGINES:
+    for engine in ENGINES + list(BRIDGES):
         candidates += [engine + "/win", engine]
     matches = [folder for folder in candidates if under(target, folder)]
     return max(matches, key=len) if matches else None
