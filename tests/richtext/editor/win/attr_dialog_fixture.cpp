@@ -62,7 +62,8 @@ void AttrDialogTest::WhileOpen(const std::function<void()>& script, const std::f
 
 void AttrDialogTest::ExpectGoodLayoutInEveryLanguage(const std::string& name,
                                                      const std::function<void()>& open,
-                                                     const std::function<TCustomForm*()>& form) {
+                                                     const std::function<TCustomForm*()>& form,
+                                                     const std::vector<wintest::TAllowedKeyClash>& clashes) {
   const char savedSeparator = DecimalChar;
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
     SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
@@ -72,7 +73,7 @@ void AttrDialogTest::ExpectGoodLayoutInEveryLanguage(const std::string& name,
         [&] {
           TCustomForm* shown = form();
           ASSERT_NE(shown, nullptr);
-          wintest::ExpectGoodLayout(*shown, {name, wintest::kInterfaceLanguageNames[language], {}});
+          wintest::ExpectGoodLayout(*shown, {name, wintest::kInterfaceLanguageNames[language], clashes});
           shown->SetModalResult(mrCancel);
         },
         open);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "richtext/editor/win/wp_rich_text.h"
 #include "tests/support/win/layout_check.h"
@@ -33,7 +34,8 @@ class AttrDialogTest : public ::testing::Test {
   // Opens the dialog in every interface language (with the language's code page and the decimal
   // separator of its locale) and checks the shown form's layout; `form` answers the open form.
   void ExpectGoodLayoutInEveryLanguage(const std::string& name, const std::function<void()>& open,
-                                       const std::function<TCustomForm*()>& form);
+                                       const std::function<TCustomForm*()>& form,
+                                       const std::vector<wintest::TAllowedKeyClash>& clashes = {});
 
   wintest::TWatchdog Watchdog;
   TForm Form{nullptr};
