@@ -3,6 +3,7 @@
 // document, or with a new untitled one.
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "apps/editor/editor_settings.h"
@@ -47,10 +48,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     Application.OnException = [](TObject*, const std::exception& error) {
       ShowErrorBox(error, ProgramTitle);
     };
-    auto* form = new TfrmKestoEditor(&Application);
-    Application.SetMainForm(form);
+    // The window goes before the program's globals do, with the loop that served it.
+    const auto form = std::make_unique<TfrmKestoEditor>(nullptr);
+    Application.SetMainForm(form.get());
     form->SetStartTick(startTick);
-    Application.OnIdle = [form](TObject*, bool&) { form->ApplicationIdle(); };
+    Application.OnIdle = [&form](TObject*, bool&) { form->ApplicationIdle(); };
     form->Show();
     if (document.empty()) {
       form->FileNew();
@@ -58,6 +60,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       Application.Guard([&] { form->OpenFile(document); });
     }
     Application.Run();
+    Application.OnIdle = nullptr;
     return Application.ExitCode();
   } catch (const std::exception& error) {
     ShowErrorBox(error, ProgramTitle);
