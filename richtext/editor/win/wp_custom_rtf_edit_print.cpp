@@ -45,7 +45,6 @@ void TWPCustomRtfEditPrint::HandOverPrintEvents(const TWPPrintEvent& header, con
 void TWPCustomRtfEditPrint::PrepareEngine() {
   HandOverPrintEvents(PrintHeader, PrintFooter);
   PrintParameter_->Document = Document_.get();
-  PrintParameter_->PrintTitle = Name();
 }
 
 TWPPrintOutcome TWPCustomRtfEditPrint::Print() {
@@ -57,6 +56,9 @@ TWPPrintOutcome TWPCustomRtfEditPrint::PrintPages(int First, int Last) {
   PrepareEngine();
   TWPPrintOutcome outcome;
   {
+    // A job the caller gave no title goes out under the control's name; a given title stays.
+    const std::string& title = PrintParameter_->PrintTitle;
+    TScopedValue<std::string> jobTitle(PrintParameter_->PrintTitle, title.empty() ? Name() : title);
     // The printer's layout must never reach the screen: a job pumps messages while it prints.
     TScopedValue paintingHeld(Document_->PaintLock, true);
     outcome = PrintParameter_->Print(First, Last);

@@ -175,6 +175,16 @@ TEST_F(ControlPrintingTest, PrintSendsEveryPageFromTheFirstUnderTheControlsName)
   EXPECT_TRUE(Test.Ended);
 }
 
+TEST_F(ControlPrintingTest, ATitleTheCallerGaveNamesEveryJob) {
+  TWPCustomRtfEdit& edit = Form.Edit();
+  edit.PrintParameter().PrintTitle = "Quarterly report";
+  for (int job = 0; job < 2; ++job) {
+    EXPECT_EQ(edit.Print(), TWPPrintOutcome::Completed);
+    EXPECT_EQ(Test.Title, "Quarterly report");
+  }
+  EXPECT_EQ(edit.PrintParameter().PrintTitle, "Quarterly report");
+}
+
 TEST_F(ControlPrintingTest, RangesListsSidesAndCopiesChooseThePagesPrinted) {
   struct TCase {
     int First, Last;
