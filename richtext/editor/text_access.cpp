@@ -53,18 +53,28 @@ void TTextAccess::SelectRange(int start, int length) {
 }
 
 void TTextAccess::SetSelStart(int start) {
+  ForgetPendingSelectionAfterMove();
   PendingStart_ = start;
   PendingStartKnown_ = true;
   if (PendingLengthKnown_) SelectRange(start, PendingLength_);
   const TTextPosition& a = Doc_.SelAnchor;
   if (Doc_.TWPRTFText::HasSelection() && a.Line->Attrs && a.Pos < a.Line->Length)
     Doc_.CurrentAttr = a.Line->Attrs[a.Pos];
+  PendingCursor_ = Doc_.Cursor;
 }
 
 void TTextAccess::SetSelLength(int length) {
+  ForgetPendingSelectionAfterMove();
   PendingLength_ = length;
   PendingLengthKnown_ = true;
   if (PendingStartKnown_) SelectRange(PendingStart_, length);
+  PendingCursor_ = Doc_.Cursor;
+}
+
+void TTextAccess::ForgetPendingSelectionAfterMove() {
+  // The user moved the cursor (or edited) since the last value was given: an old value would make
+  // the next one select a range the user no longer expects, which the next keystroke replaces.
+  if (Doc_.Cursor != PendingCursor_) ForgetPendingSelection();
 }
 
 void TTextAccess::ForgetPendingSelection() {

@@ -31,8 +31,8 @@ class TTextAccess {
   void SelectRange(int start, int length);
   void SelectAll() { SelectRange(0, Positions_.TextLength()); }
   // A start and a length given one by one: each is kept, and the range is selected once both are
-  // known, until the cursor moves (ForgetPendingSelection). With a selection, the typing attribute
-  // becomes that of its first character.
+  // known, until the cursor moves (any move since the last value given, or ForgetPendingSelection). With a
+  // selection, the typing attribute becomes that of its first character.
   void SetSelStart(int start);
   void SetSelLength(int length);
   void ForgetPendingSelection();
@@ -84,6 +84,8 @@ class TTextAccess {
   int PendingLength_ = 0;
   bool PendingStartKnown_ = false;
   bool PendingLengthKnown_ = false;
+  TTextPosition PendingCursor_;  // where the cursor stood after the last pending value was given
+  void ForgetPendingSelectionAfterMove();
   int WordStart_ = 0;
   bool DelimiterBeforeWord_ = false;
 };

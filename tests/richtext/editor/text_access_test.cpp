@@ -112,6 +112,21 @@ TEST_F(TextAccessTest, RangesAndCaretPositionsAreClampedToTheText) {
            TCase{"^abcd",
                  [](TTextAccess& a) { a.SetSelStart(1), a.ForgetPendingSelection(), a.SetSelLength(2); },
                  "^abcd"},
+           // A move of the user's in between forgets the pair: nothing hidden is selected.
+           TCase{"^abcd",
+                 [](TTextAccess& a) {
+                   a.SetSelStart(1);
+                   a.Doc().CursorRight(1, false, false);
+                   a.SetSelLength(2);
+                 },
+                 "a^bcd"},
+           TCase{"^abcd",
+                 [](TTextAccess& a) {
+                   a.SetSelStart(1), a.SetSelLength(2);
+                   a.Doc().CursorLeft(1, false, false);
+                   a.SetSelStart(2);
+                 },
+                 "ab^cd"},
        }) {
     Format(c.Start);
     c.Operation(access);
