@@ -172,8 +172,10 @@ void TWPCustomRtfEdit::Change() {
   if (OnChange) OnChange(this);
 }
 
-void TWPCustomRtfEdit::RunEdit(const std::function<bool()>& edit, bool atCursor) {
-  if (FormatLocks_ == 0 && !Changing()) return;
+void TWPCustomRtfEdit::RunEdit(const std::function<bool()>& edit, bool atCursor, bool unaskedWhileLocked) {
+  // Only the program's own insertions build the text unasked under the format lock; the user's
+  // edits (a drop while a long load holds the lock) still meet read-only and the box limit.
+  if ((FormatLocks_ == 0 || !unaskedWhileLocked) && !Changing()) return;
   TWPRTFTextInput& doc = Document();
   bool changed = false;
   doc.BeginBoxChange();

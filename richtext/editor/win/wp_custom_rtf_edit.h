@@ -558,9 +558,10 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void HandleSetFocus();
   void HandleKillFocus();
   // The one change a refused Changing stops: `edit` answers whether it changed anything. Under the
-  // format lock it runs unasked and unannounced. An edit `atCursor` changed the text from the
-  // cursor's paragraph on; the positions forget only that part.
-  void RunEdit(const std::function<bool()>& edit, bool atCursor = false);
+  // format lock it runs unannounced, and unasked when `unaskedWhileLocked` (the program's own
+  // insertions). An edit `atCursor` changed the text from the cursor's paragraph on; the positions
+  // forget only that part.
+  void RunEdit(const std::function<bool()>& edit, bool atCursor = false, bool unaskedWhileLocked = false);
   // RunEdit for an edit that only deletes.
   void RunDeletion(const std::function<bool()>& deletion, bool atCursor = false);
   void EndScrollTracking();

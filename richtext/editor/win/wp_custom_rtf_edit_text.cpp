@@ -45,7 +45,7 @@ void TWPCustomRtfEdit::InsertOwnText(std::string_view text, std::string_view bre
         }
         return true;
       },
-      true);
+      true, true);
 }
 
 void TWPCustomRtfEdit::InsertText(const std::string& text) {

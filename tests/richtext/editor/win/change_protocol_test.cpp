@@ -321,6 +321,30 @@ TEST(ChangeProtocolBoxTest, AnEditThatWouldOverflowALimitedBoxIsTakenBackUnannou
   }
 }
 
+// A load holds the format lock while it builds the text with the program's own insertions; the
+// user's edits meanwhile still meet the control's read-only state.
+TEST(ChangeProtocolLockTest, UnderTheFormatLockOnlyTheProgramsOwnInsertionsGoUnasked) {
+  for (const TEntryPoint& entry : kEntryPoints) {
+    const std::string name = entry.Name;
+    const bool own = name == "InsertText" || name == "InsertPChar";
+    if (!entry.Changes ||
+        (!own && name != "ShellDrop" && name != "ClearSelection" && name != "PasteFromClipboard"))
+      continue;
+    wintest::TWatchdog watchdog;
+    TEditorForm form(300, 120);
+    form.Load(entry.Start);
+    entry.Prepare(form);
+    TWPCustomRtfEdit& edit = form.Edit();
+    edit.SetReadOnly(true);
+    const std::string before = DumpChain(form.Doc().FirstPar);
+    edit.LockFormat();
+    entry.Act(form);
+    edit.UnlockFormat();
+    wintest::Pump();
+    EXPECT_EQ(DumpChain(form.Doc().FirstPar) != before, own) << name;
+  }
+}
+
 TEST(ChangeProtocolTypingTest, AFullEditBoxRefusesMoreText) {
   wintest::TWatchdog watchdog;
   TEditorForm form(300, 40);
