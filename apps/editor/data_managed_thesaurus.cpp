@@ -1,11 +1,11 @@
 #include "apps/editor/data_managed_thesaurus.h"
 
 #include "common/win/app_language.h"
-#include "reference/win/thesaurus3.h"
+#include "richtext/engine_bridge/win/wp_kit_thesaurus.h"
 #include "win/lang/lang_dispatcher.h"
 
 TDataManagedThesaurus::TDataManagedThesaurus(TComponent* owner)
-    : TDataModule(owner), Thesaurus(new TThesaurus3(this)), Languages(new TLangDispatcher(this)) {
+    : TDataModule(owner), Thesaurus(new TWPKitThesaurus(this)), Languages(new TLangDispatcher(this)) {
   Thesaurus->SetFilename("%AppDir%\\Thesaurus.adt");
   Thesaurus->SortedLists = false;
   Thesaurus->DoubleClickAction = TDialogDoubleClickAction::dcaLookup;

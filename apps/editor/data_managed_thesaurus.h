@@ -3,7 +3,7 @@
 #include "win/data_module.h"
 
 class TLangDispatcher;
-class TThesaurus3;
+class TWPKitThesaurus;
 
 // The thesaurus the editor and the tray program load on first use and free after idle minutes: the
 // thesaurus component over the program folder's thesaurus file, in the suite's interface language.
@@ -11,6 +11,6 @@ class TDataManagedThesaurus : public TDataModule {
  public:
   explicit TDataManagedThesaurus(TComponent* owner);
 
-  TThesaurus3* Thesaurus;
+  TWPKitThesaurus* Thesaurus;
   TLangDispatcher* Languages;
 };

@@ -6,15 +6,15 @@
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/managed_reference_modules.h"
 #include "common/win/app_dir.h"
-#include "reference/win/thesaurus3.h"
 #include "reference/win/word_lens.h"
 #include "richtext/editor/win/wp_kit_control_parser.h"
+#include "richtext/engine_bridge/win/wp_kit_thesaurus.h"
 
 namespace {
 
 // The thesaurus on the word at the editor's caret, through a parser over the editor, which writes
 // the chosen word over it; false when no word follows the caret.
-bool LookupThesaurusInEditor(TEditorClass& editor, TThesaurus3& thesaurus) {
+bool LookupThesaurusInEditor(TEditorClass& editor, TWPKitThesaurus& thesaurus) {
   TWPKitControlParser parser;
   parser.AttachTo(static_cast<TComponent*>(&editor));
   return thesaurus.LookupParser(&parser);
@@ -26,7 +26,7 @@ void TfrmKestoEditor::LookupThesaurus() {
   CheckAppDirFile("Thesaurus.adt");
   TEditorClass& editor = *ActiveEditor();
   const TManagedUse use(*ManagedThesaurus_);
-  TThesaurus3& thesaurus = *use.Module().Thesaurus;
+  TWPKitThesaurus& thesaurus = *use.Module().Thesaurus;
   if (LookupThesaurusInEditor(editor, thesaurus)) return;
   std::string replacement;
   thesaurus.LookupWord("", replacement);
