@@ -10,6 +10,7 @@
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
+#include "richtext/editor/win/wp_kit_control_parser.h"
 #include "spell/win/spell_dialog.h"
 #include "spell/win/win_spell_platform.h"
 #include "tests/richtext/editor/win/editor_form.h"
@@ -92,6 +93,15 @@ class KitSpellTest : public testing::Test {
     PostMessageA(Edit().Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(p.x, p.y));
   }
   // The characters of the text, paragraphs ended by "/".
+  // How many pixels of the editor's client box have the colour.
+  int PixelsOf(COLORREF colour, int left, int top, int right, int bottom) {
+    HDC dc = GetDC(Edit().Handle());
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) count += GetPixel(dc, x, y) == colour ? 1 : 0;
+    ReleaseDC(Edit().Handle(), dc);
+    return count;
+  }
   std::string Text() {
     std::string text;
     for (TParagraph* par = Form->Doc().FirstPar; par != nullptr; par = par->Next) {
@@ -229,6 +239,39 @@ TEST_F(KitSpellTest, CheckEditorAnswersThroughTheRealDialog) {
   EXPECT_EQ(MarksOf(20, 5), "ccccc") << "ignored everywhere";
   EXPECT_EQ(MarksOf(35, 5), "ccccc");
   EXPECT_EQ(EndMessages, 1);
+}
+
+// Where the engines place their dialogs and menus: over the editor, and over the selected word as
+// the window shows it highlighted.
+TEST_F(KitSpellTest, TheParserFindsTheEditorAndTheSelectedWordOnTheScreen) {
+  Form->Load("the quikc fox/and the lazzy dog");
+  TWPKitControlParser parser;
+  parser.AttachTo(static_cast<TComponent*>(&Edit()));
+  TScreenRect r{};
+  parser.SelectionScreenRect(r);
+  EXPECT_EQ(r.Left, -1) << "no selection";
+
+  parser.ControlScreenRect(r);
+  RECT window{};
+  GetWindowRect(Edit().Handle(), &window);
+  EXPECT_EQ(r, (TScreenRect{window.left, window.top, window.right, window.bottom}));
+
+  Edit().SetSelection(22, 5);
+  Edit().Invalidate();
+  wintest::Pump();
+  parser.SelectionScreenRect(r);
+  POINT topLeft{r.Left, r.Top}, bottomRight{r.Right, r.Bottom};
+  ScreenToClient(Edit().Handle(), &topLeft);
+  ScreenToClient(Edit().Handle(), &bottomRight);
+  const int area = (bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y);
+  ASSERT_GT(area, 0);
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  EXPECT_GT(PixelsOf(highlight, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y) * 10, area * 6)
+      << "the rectangle lies over the highlighted word";
+  EXPECT_EQ(PixelsOf(highlight, bottomRight.x + 2, topLeft.y, bottomRight.x + 6, bottomRight.y), 0)
+      << "and ends where the highlight ends";
+  EXPECT_EQ(PixelsOf(highlight, topLeft.x - 6, topLeft.y, topLeft.x - 2, bottomRight.y), 0);
+  EXPECT_FALSE(SaveWindowShot(Edit().Handle(), "kit_spell_selection").empty());
 }
 
 TEST_F(KitSpellTest, AnEditorFreedWhileTheDialogWaitsEndsTheCheckAsCancelled) {
