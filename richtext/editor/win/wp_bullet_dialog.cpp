@@ -10,50 +10,51 @@
 
 namespace {
 
-constexpr int kCaptionId = 52085;
-constexpr int kOkId = 52000;
-constexpr int kCancelId = 52001;
-constexpr int kChoiceGroup = 1;
+constexpr int kBulletCaptionId = 52085;
+constexpr int kBulletOkId = 52000;
+constexpr int kBulletCancelId = 52001;
+constexpr int kBulletChoiceGroup = 1;
 
-constexpr int kButtonWidth = 66;
-constexpr int kButtonHeight = 86;
-constexpr int kColumns = 3;
-constexpr int kGap = 10;
-constexpr int kFrameOffset = 2;
-constexpr int kFrameWidth = 71;
-constexpr int kFrameHeight = 91;
-constexpr int kMargin = 8;
-constexpr int kPushWidth = 75;
-constexpr int kPushHeight = 25;
+constexpr int kBulletButtonWidth = 66;
+constexpr int kBulletButtonHeight = 86;
+constexpr int kBulletColumns = 3;
+constexpr int kBulletGap = 10;
+constexpr int kBulletFrameOffset = 2;
+constexpr int kBulletFrameWidth = 71;
+constexpr int kBulletFrameHeight = 91;
+constexpr int kBulletMargin = 8;
+constexpr int kBulletPushWidth = 75;
+constexpr int kBulletPushHeight = 25;
 
 // The pictures: three lines of text, each after the style's first three markers.
-constexpr int kGlyphWidth = 52;
-constexpr int kGlyphHeight = 66;
-constexpr int kGlyphRows = 3;
-constexpr int kRowPitch = 22;
-constexpr int kTextStart = 20;
-constexpr std::array<std::array<const char*, kGlyphRows>, 6> kMarkers = {{{"\x95", "\x95", "\x95"},
-                                                                          {"1.", "2.", "3."},
-                                                                          {"A.", "B.", "C."},
-                                                                          {"a.", "b.", "c."},
-                                                                          {"I.", "II.", "III."},
-                                                                          {"i.", "ii.", "iii."}}};
-constexpr std::array<const char*, 6> kNames = {"btnBullet", "btnDigit",   "btnLgLetter",
-                                               "btnLetter", "btnLgRoman", "btnRoman"};
+constexpr int kBulletGlyphWidth = 52;
+constexpr int kBulletGlyphHeight = 66;
+constexpr int kBulletGlyphRows = 3;
+constexpr int kBulletRowPitch = 22;
+constexpr int kBulletTextStart = 20;
+constexpr std::array<std::array<const char*, kBulletGlyphRows>, 6> kBulletMarkers = {
+    {{"\x95", "\x95", "\x95"},
+     {"1.", "2.", "3."},
+     {"A.", "B.", "C."},
+     {"a.", "b.", "c."},
+     {"I.", "II.", "III."},
+     {"i.", "ii.", "iii."}}};
+constexpr std::array<const char*, 6> kBulletNames = {"btnBullet", "btnDigit",   "btnLgLetter",
+                                                     "btnLetter", "btnLgRoman", "btnRoman"};
 
-void DrawPicture(TBitmap& glyph, const std::array<const char*, kGlyphRows>& markers) {
-  glyph.SetSize(kGlyphWidth, kGlyphHeight);
+void DrawPicture(TBitmap& glyph, const std::array<const char*, kBulletGlyphRows>& markers) {
+  glyph.SetSize(kBulletGlyphWidth, kBulletGlyphHeight);
   TCanvas& canvas = glyph.Canvas();
   canvas.Brush.Color = clWhite;
-  canvas.FillRect({0, 0, kGlyphWidth, kGlyphHeight});
+  canvas.FillRect({0, 0, kBulletGlyphWidth, kBulletGlyphHeight});
   canvas.Font.SetColor(clBlack);
   canvas.Pen.Color = clBlack;
-  for (int row = 0; row < kGlyphRows; ++row) {
-    const int top = 2 + row * kRowPitch;
+  for (int row = 0; row < kBulletGlyphRows; ++row) {
+    const int top = 2 + row * kBulletRowPitch;
     canvas.TextOut(0, top, markers[static_cast<std::size_t>(row)]);
     const int line = top + canvas.TextHeight("X") / 2;
-    canvas.MoveTo(kTextStart, line);
-    canvas.LineTo(kGlyphWidth - 2, line);
+    canvas.MoveTo(kBulletTextStart, line);
+    canvas.LineTo(kBulletGlyphWidth - 2, line);
   }
   glyph.SetTransparentColor(clWhite);
 }
@@ -65,22 +66,23 @@ TWPBulletDialog::TWPBulletDialog(TComponent* owner, TWPCustomRichText& editor)
   SetName("WPBulletDialog");
   SetBorderStyle(bsDialog);
   Position = poScreenCenter;
-  ButtonPanel =
-      PlaceControl<TPanel>(this, this, "ButtonPanel", kMargin, kMargin,
-                           kGap + kColumns * (kButtonWidth + kGap), kGap + 2 * (kButtonHeight + kGap));
+  ButtonPanel = PlaceControl<TPanel>(this, this, "ButtonPanel", kBulletMargin, kBulletMargin,
+                                     kBulletGap + kBulletColumns * (kBulletButtonWidth + kBulletGap),
+                                     kBulletGap + 2 * (kBulletButtonHeight + kBulletGap));
   ButtonPanel->SetBevelOuter(bvLowered);
-  shpBorder = PlaceControl<TShape>(this, ButtonPanel, "shpBorder", 0, 0, kFrameWidth, kFrameHeight);
+  shpBorder =
+      PlaceControl<TShape>(this, ButtonPanel, "shpBorder", 0, 0, kBulletFrameWidth, kBulletFrameHeight);
   shpBorder->Brush().Color = clActiveCaption;
   shpBorder->SetEnabled(false);
   for (std::size_t i = 0; i < Buttons_.size(); ++i) {
-    const int column = static_cast<int>(i) % kColumns;
-    const int row = static_cast<int>(i) / kColumns;
-    auto* button =
-        PlaceControl<TWPToolButton>(this, ButtonPanel, kNames[i], kGap + column * (kButtonWidth + kGap),
-                                    kGap + row * (kButtonHeight + kGap), kButtonWidth, kButtonHeight);
+    const int column = static_cast<int>(i) % kBulletColumns;
+    const int row = static_cast<int>(i) / kBulletColumns;
+    auto* button = PlaceControl<TWPToolButton>(
+        this, ButtonPanel, kBulletNames[i], kBulletGap + column * (kBulletButtonWidth + kBulletGap),
+        kBulletGap + row * (kBulletButtonHeight + kBulletGap), kBulletButtonWidth, kBulletButtonHeight);
     button->Flat = true;
-    button->SetGroupIndex(kChoiceGroup);
-    DrawPicture(button->Glyph(), kMarkers[i]);
+    button->SetGroupIndex(kBulletChoiceGroup);
+    DrawPicture(button->Glyph(), kBulletMarkers[i]);
     button->OnClick = [this](TObject*) { PlaceFrame(); };
     Buttons_[i] = button;
   }
@@ -90,8 +92,8 @@ TWPBulletDialog::TWPBulletDialog(TComponent* owner, TWPCustomRichText& editor)
   btnLetter = Buttons_[3];
   btnLgRoman = Buttons_[4];
   btnRoman = Buttons_[5];
-  btnOk = PlaceControl<TButton>(this, this, "btnOk", 0, 0, kPushWidth, kPushHeight);
-  btnCancel = PlaceControl<TButton>(this, this, "btnCancel", 0, 0, kPushWidth, kPushHeight);
+  btnOk = PlaceControl<TButton>(this, this, "btnOk", 0, 0, kBulletPushWidth, kBulletPushHeight);
+  btnCancel = PlaceControl<TButton>(this, this, "btnCancel", 0, 0, kBulletPushWidth, kBulletPushHeight);
   btnOk->SetDefault(true);
   btnOk->OnClick = [this](TObject*) {
     Ctrl_.Apply(Editor_.GetModeControl(), ChosenStyle());
@@ -99,9 +101,9 @@ TWPBulletDialog::TWPBulletDialog(TComponent* owner, TWPCustomRichText& editor)
   };
   btnCancel->Cancel = true;
   btnCancel->ModalResult = mrCancel;
-  SetCaption(ComponentText(kCaptionId, "Bullets"));
-  btnOk->SetCaption(ComponentText(kOkId, "OK"));
-  btnCancel->SetCaption(ComponentText(kCancelId, "Cancel"));
+  SetCaption(ComponentText(kBulletCaptionId, "Bullets"));
+  btnOk->SetCaption(ComponentText(kBulletOkId, "OK"));
+  btnCancel->SetCaption(ComponentText(kBulletCancelId, "Cancel"));
   Ctrl_.Load(Editor_.GetModeControl());
   ButtonOf(Ctrl_.Choice())->SetDown(true);
   PlaceFrame();
@@ -116,16 +118,16 @@ int TWPBulletDialog::ChosenStyle() const {
 
 void TWPBulletDialog::PlaceFrame() {
   const TWPToolButton* chosen = ButtonOf(ChosenStyle());
-  shpBorder->SetBounds(chosen->Left() - kFrameOffset, chosen->Top() - kFrameOffset, kFrameWidth,
-                       kFrameHeight);
+  shpBorder->SetBounds(chosen->Left() - kBulletFrameOffset, chosen->Top() - kBulletFrameOffset,
+                       kBulletFrameWidth, kBulletFrameHeight);
 }
 
 void TWPBulletDialog::LayOut() {
-  const int width = ButtonWidthFor({btnOk, btnCancel}, kPushWidth);
+  const int width = ButtonWidthFor({btnOk, btnCancel}, kBulletPushWidth);
   const int right = ButtonPanel->Left() + ButtonPanel->Width();
-  const int top = ButtonPanel->Top() + ButtonPanel->Height() + kMargin;
-  btnCancel->SetBounds(right - width, top, width, kPushHeight);
-  btnOk->SetBounds(right - 2 * width - kMargin, top, width, kPushHeight);
-  SetClientSize(right + kMargin, top + kPushHeight + kMargin);
+  const int top = ButtonPanel->Top() + ButtonPanel->Height() + kBulletMargin;
+  btnCancel->SetBounds(right - width, top, width, kBulletPushHeight);
+  btnOk->SetBounds(right - 2 * width - kBulletMargin, top, width, kBulletPushHeight);
+  SetClientSize(right + kBulletMargin, top + kBulletPushHeight + kBulletMargin);
   SetClientWidth(ClientWidth() + TitleOverflow(*this));
 }

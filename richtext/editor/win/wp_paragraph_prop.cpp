@@ -13,41 +13,41 @@
 
 namespace {
 
-constexpr int kLabelBase = 50;
-constexpr int kCaptionId = 52050;
-constexpr int kOkId = 52000;
-constexpr int kCancelId = 52001;
-constexpr int kUpdateId = 52003;
-constexpr int kSpacingKindIds[] = {52061, 52062, 52063};
-constexpr const char* kSpacingKindTexts[] = {"multiple", "at least", "exactly"};
+constexpr int kParLabelBase = 50;
+constexpr int kParCaptionId = 52050;
+constexpr int kParOkId = 52000;
+constexpr int kParCancelId = 52001;
+constexpr int kParUpdateId = 52003;
+constexpr int kParSpacingKindIds[] = {52061, 52062, 52063};
+constexpr const char* kParSpacingKindTexts[] = {"multiple", "at least", "exactly"};
 // The alignment items in the order of the alignment codes.
-constexpr int kAlignmentIds[] = {56560, 56562, 56561, 56563};
-constexpr const char* kAlignmentTexts[] = {"Left", "Centered", "Right", "Justified"};
-constexpr const char* kLabelTexts[] = {"Alignment", "Indentation", "Left",        "First Line", "Right",
-                                       "Spacing",   "Before",      "Linespacing", "Value",      "After"};
+constexpr int kParAlignmentIds[] = {56560, 56562, 56561, 56563};
+constexpr const char* kParAlignmentTexts[] = {"Left", "Centered", "Right", "Justified"};
+constexpr const char* kParLabelTexts[] = {"Alignment", "Indentation", "Left",        "First Line", "Right",
+                                          "Spacing",   "Before",      "Linespacing", "Value",      "After"};
 
-constexpr int kMargin = 8;
-constexpr int kIndent = 16;
-constexpr int kRowHeight = 28;
-constexpr int kLabelDrop = 4;
-constexpr int kEditWidth = 100;
-constexpr int kEditHeight = 22;
-constexpr int kColumnGap = 24;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 25;
-constexpr int kButtonGap = 6;
+constexpr int kParMargin = 8;
+constexpr int kParIndent = 16;
+constexpr int kParRowHeight = 28;
+constexpr int kParLabelDrop = 4;
+constexpr int kParEditWidth = 100;
+constexpr int kParEditHeight = 22;
+constexpr int kParColumnGap = 24;
+constexpr int kParButtonWidth = 75;
+constexpr int kParButtonHeight = 25;
+constexpr int kParButtonGap = 6;
 
 enum TLabelIndex {
-  kAlignment,
-  kIndentation,
-  kLeft,
-  kFirst,
-  kRight,
-  kSpacing,
-  kBefore,
-  kLineSpacing,
-  kValue,
-  kAfter
+  kParAlignment,
+  kParIndentation,
+  kParLeft,
+  kParFirst,
+  kParRight,
+  kParSpacing,
+  kParBefore,
+  kParLineSpacing,
+  kParValue,
+  kParAfter
 };
 
 }  // namespace
@@ -61,15 +61,16 @@ TWPParagraphProp::TWPParagraphProp(TComponent* owner, TWPCustomRichText& editor,
   for (std::size_t i = 0; i < L.size(); ++i) {
     auto* label = new TWPResLabel(this);
     label->SetParent(this);
-    label->SetCaption(kLabelTexts[i]);
-    label->ResourceBase = kLabelBase;
+    label->SetCaption(kParLabelTexts[i]);
+    label->ResourceBase = kParLabelBase;
     label->ResourceIndex = static_cast<int>(i) + 1;
     L[i] = label;
   }
-  cbxAlignment = PlaceControl<TComboBox>(this, this, "cbxAlignment", 0, 0, kEditWidth + 20, kEditHeight);
+  cbxAlignment =
+      PlaceControl<TComboBox>(this, this, "cbxAlignment", 0, 0, kParEditWidth + 20, kParEditHeight);
   cbxAlignment->SetStyle(csDropDownList);
   auto valueEdit = [this](const char* name) {
-    auto* edit = PlaceControl<TWPValueEdit>(this, this, name, 0, 0, kEditWidth, kEditHeight);
+    auto* edit = PlaceControl<TWPValueEdit>(this, this, name, 0, 0, kParEditWidth, kParEditHeight);
     edit->OnUnitChange = [this, edit](TObject*) { UnitChanged(*edit); };
     return edit;
   };
@@ -78,7 +79,7 @@ TWPParagraphProp::TWPParagraphProp(TComponent* owner, TWPCustomRichText& editor,
   RightIndent = valueEdit("RightIndent");
   SpacingBefore = valueEdit("SpacingBefore");
   SpacingAfter = valueEdit("SpacingAfter");
-  SpacingType = PlaceControl<TComboBox>(this, this, "SpacingType", 0, 0, kEditWidth, kEditHeight);
+  SpacingType = PlaceControl<TComboBox>(this, this, "SpacingType", 0, 0, kParEditWidth, kParEditHeight);
   SpacingType->SetStyle(csDropDownList);
   SpacingType->OnChange = [this](TObject*) { SpacingTypeClick(); };
   SpacingBetween = valueEdit("SpacingBetween");
@@ -89,18 +90,18 @@ TWPParagraphProp::TWPParagraphProp(TComponent* owner, TWPCustomRichText& editor,
     EditOf(field)->MinValue = range.Min;
     EditOf(field)->MaxValue = range.Max;
   }
-  for (auto [edit, label] : {std::pair{LeftIndent, kLeft},
-                             {FirstIndent, kFirst},
-                             {RightIndent, kRight},
-                             {SpacingBefore, kBefore},
-                             {SpacingAfter, kAfter},
-                             {SpacingBetween, kValue}})
+  for (auto [edit, label] : {std::pair{LeftIndent, kParLeft},
+                             {FirstIndent, kParFirst},
+                             {RightIndent, kParRight},
+                             {SpacingBefore, kParBefore},
+                             {SpacingAfter, kParAfter},
+                             {SpacingBetween, kParValue}})
     L[label]->SetFocusControl(edit);
-  L[kAlignment]->SetFocusControl(cbxAlignment);
-  L[kLineSpacing]->SetFocusControl(SpacingType);
-  ButOK = PlaceControl<TButton>(this, this, "ButOK", 0, 0, kButtonWidth, kButtonHeight);
-  ButCancel = PlaceControl<TButton>(this, this, "ButCancel", 0, 0, kButtonWidth, kButtonHeight);
-  ButUpdate = PlaceControl<TButton>(this, this, "ButUpdate", 0, 0, kButtonWidth, kButtonHeight);
+  L[kParAlignment]->SetFocusControl(cbxAlignment);
+  L[kParLineSpacing]->SetFocusControl(SpacingType);
+  ButOK = PlaceControl<TButton>(this, this, "ButOK", 0, 0, kParButtonWidth, kParButtonHeight);
+  ButCancel = PlaceControl<TButton>(this, this, "ButCancel", 0, 0, kParButtonWidth, kParButtonHeight);
+  ButUpdate = PlaceControl<TButton>(this, this, "ButUpdate", 0, 0, kParButtonWidth, kParButtonHeight);
   ButOK->SetDefault(true);
   ButOK->OnClick = [this](TObject*) {
     if (ApplyFields()) SetModalResult(mrOk);
@@ -140,15 +141,15 @@ TWPValueEdit* TWPParagraphProp::EditOf(TParagraphField field) {
 }
 
 void TWPParagraphProp::SetCaptions() {
-  SetCaption(ComponentText(kCaptionId, "Paragraph Format"));
-  ButOK->SetCaption(ComponentText(kOkId, "OK"));
-  ButCancel->SetCaption(ComponentText(kCancelId, "Cancel"));
-  ButUpdate->SetCaption(ComponentText(kUpdateId, "Update"));
+  SetCaption(ComponentText(kParCaptionId, "Paragraph Format"));
+  ButOK->SetCaption(ComponentText(kParOkId, "OK"));
+  ButCancel->SetCaption(ComponentText(kParCancelId, "Cancel"));
+  ButUpdate->SetCaption(ComponentText(kParUpdateId, "Update"));
   for (TWPResLabel* label : L) label->Loaded();
-  for (std::size_t i = 0; i < std::size(kAlignmentIds); ++i)
-    cbxAlignment->Items().Add(ComponentText(kAlignmentIds[i], kAlignmentTexts[i]));
-  for (std::size_t i = 0; i < std::size(kSpacingKindIds); ++i)
-    SpacingType->Items().Add(ComponentText(kSpacingKindIds[i], kSpacingKindTexts[i]));
+  for (std::size_t i = 0; i < std::size(kParAlignmentIds); ++i)
+    cbxAlignment->Items().Add(ComponentText(kParAlignmentIds[i], kParAlignmentTexts[i]));
+  for (std::size_t i = 0; i < std::size(kParSpacingKindIds); ++i)
+    SpacingType->Items().Add(ComponentText(kParSpacingKindIds[i], kParSpacingKindTexts[i]));
 }
 
 void TWPParagraphProp::LoadFields() {
@@ -172,8 +173,8 @@ void TWPParagraphProp::LoadFields() {
   // A table cell's paragraphs have one spacing field: the space after stays as it is.
   if ((par->Flags & parInTable) != 0) {
     SpacingAfter->SetVisible(false);
-    L[kAfter]->SetVisible(false);
-    L[kBefore]->SetCaption(L[kBefore]->Caption() + "/" + L[kAfter]->Caption());
+    L[kParAfter]->SetVisible(false);
+    L[kParBefore]->SetCaption(L[kParBefore]->Caption() + "/" + L[kParAfter]->Caption());
   }
 }
 
@@ -235,39 +236,41 @@ void TWPParagraphProp::LayOut() {
   };
   const auto row = [this](TLabelIndex label, TControl* control, int labelLeft, int controlLeft, int top) {
     L[label]->SetLeft(labelLeft);
-    L[label]->SetTop(top + kLabelDrop);
+    L[label]->SetTop(top + kParLabelDrop);
     control->SetLeft(controlLeft);
     control->SetTop(top);
   };
-  const int leftEdits =
-      kIndent + std::max(labelWidth({kLeft, kFirst, kRight}), labelWidth({kAlignment}) - kIndent + kMargin) +
-      kMargin;
-  row(kAlignment, cbxAlignment, kMargin, leftEdits, kMargin);
-  const int headings = kMargin + kRowHeight + kMargin;
-  L[kIndentation]->SetBounds(kMargin, headings, L[kIndentation]->Width(), L[kIndentation]->Height());
-  const int firstRow = headings + L[kIndentation]->Height() + kMargin;
-  row(kLeft, LeftIndent, kIndent, leftEdits, firstRow);
-  row(kFirst, FirstIndent, kIndent, leftEdits, firstRow + kRowHeight);
-  row(kRight, RightIndent, kIndent, leftEdits, firstRow + 2 * kRowHeight);
-  const int rightColumn = leftEdits + kEditWidth + kColumnGap;
+  const int leftEdits = kParIndent +
+                        std::max(labelWidth({kParLeft, kParFirst, kParRight}),
+                                 labelWidth({kParAlignment}) - kParIndent + kParMargin) +
+                        kParMargin;
+  row(kParAlignment, cbxAlignment, kParMargin, leftEdits, kParMargin);
+  const int headings = kParMargin + kParRowHeight + kParMargin;
+  L[kParIndentation]->SetBounds(kParMargin, headings, L[kParIndentation]->Width(),
+                                L[kParIndentation]->Height());
+  const int firstRow = headings + L[kParIndentation]->Height() + kParMargin;
+  row(kParLeft, LeftIndent, kParIndent, leftEdits, firstRow);
+  row(kParFirst, FirstIndent, kParIndent, leftEdits, firstRow + kParRowHeight);
+  row(kParRight, RightIndent, kParIndent, leftEdits, firstRow + 2 * kParRowHeight);
+  const int rightColumn = leftEdits + kParEditWidth + kParColumnGap;
   const int rightEdits =
-      rightColumn + kIndent + labelWidth({kBefore, kAfter, kLineSpacing, kValue}) + kMargin;
-  L[kSpacing]->SetBounds(rightColumn, headings, L[kSpacing]->Width(), L[kSpacing]->Height());
-  row(kBefore, SpacingBefore, rightColumn + kIndent, rightEdits, firstRow);
-  row(kAfter, SpacingAfter, rightColumn + kIndent, rightEdits, firstRow + kRowHeight);
-  row(kLineSpacing, SpacingType, rightColumn + kIndent, rightEdits, firstRow + 2 * kRowHeight);
-  row(kValue, SpacingBetween, rightColumn + kIndent, rightEdits, firstRow + 3 * kRowHeight);
-  const int width = ButtonWidthFor({ButOK, ButCancel, ButUpdate}, kButtonWidth);
-  const int right = rightEdits + kEditWidth;
-  const int buttonsTop = firstRow + 4 * kRowHeight + kMargin;
+      rightColumn + kParIndent + labelWidth({kParBefore, kParAfter, kParLineSpacing, kParValue}) + kParMargin;
+  L[kParSpacing]->SetBounds(rightColumn, headings, L[kParSpacing]->Width(), L[kParSpacing]->Height());
+  row(kParBefore, SpacingBefore, rightColumn + kParIndent, rightEdits, firstRow);
+  row(kParAfter, SpacingAfter, rightColumn + kParIndent, rightEdits, firstRow + kParRowHeight);
+  row(kParLineSpacing, SpacingType, rightColumn + kParIndent, rightEdits, firstRow + 2 * kParRowHeight);
+  row(kParValue, SpacingBetween, rightColumn + kParIndent, rightEdits, firstRow + 3 * kParRowHeight);
+  const int width = ButtonWidthFor({ButOK, ButCancel, ButUpdate}, kParButtonWidth);
+  const int right = rightEdits + kParEditWidth;
+  const int buttonsTop = firstRow + 4 * kParRowHeight + kParMargin;
   TButton* buttons[] = {ButUpdate, ButCancel, ButOK};
   int x = right;
   for (TButton* button : buttons) {
     if (!button->Visible()) continue;
     x -= width;
-    button->SetBounds(x, buttonsTop, width, kButtonHeight);
-    x -= kButtonGap;
+    button->SetBounds(x, buttonsTop, width, kParButtonHeight);
+    x -= kParButtonGap;
   }
-  SetClientSize(right + kMargin, buttonsTop + kButtonHeight + kMargin);
+  SetClientSize(right + kParMargin, buttonsTop + kParButtonHeight + kParMargin);
   SetClientWidth(ClientWidth() + TitleOverflow(*this));
 }

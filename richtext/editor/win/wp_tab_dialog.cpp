@@ -16,36 +16,36 @@
 
 namespace {
 
-constexpr int kCaptionId = 52070;
-constexpr int kOkId = 52000;
-constexpr int kCancelId = 52001;
-constexpr int kDeleteId = 52072;
-constexpr int kDeleteAllId = 52073;
+constexpr int kTabCaptionId = 52070;
+constexpr int kTabOkId = 52000;
+constexpr int kTabCancelId = 52001;
+constexpr int kTabDeleteId = 52072;
+constexpr int kTabDeleteAllId = 52073;
 constexpr int kTabstopId = 52074;
-constexpr int kInsertId = 52075;
-constexpr int kAlignmentId = 52076;
-constexpr int kKindIds[] = {52077, 52078, 52079, 52080};
-constexpr const char* kKindTexts[] = {"Left", "Right", "Center", "Decimal"};
-constexpr int kLabelBase = 70;
+constexpr int kTabInsertId = 52075;
+constexpr int kTabAlignmentId = 52076;
+constexpr int kTabKindIds[] = {52077, 52078, 52079, 52080};
+constexpr const char* kTabKindTexts[] = {"Left", "Right", "Center", "Decimal"};
+constexpr int kTabLabelBase = 70;
 
-constexpr int kItemHeight = 13;
-constexpr int kMargin = 8;
-constexpr int kInner = 12;
-constexpr int kFieldWidth = 120;
-constexpr int kEditHeight = 22;
-constexpr int kListHeight = 132;
-constexpr int kButtonWidth = 100;
-constexpr int kButtonHeight = 25;
-constexpr int kGroupTop = 20;
-constexpr int kRadioHeight = 44;
+constexpr int kTabItemHeight = 13;
+constexpr int kTabMargin = 8;
+constexpr int kTabInner = 12;
+constexpr int kTabFieldWidth = 120;
+constexpr int kTabEditHeight = 22;
+constexpr int kTabListHeight = 132;
+constexpr int kTabButtonWidth = 100;
+constexpr int kTabButtonHeight = 25;
+constexpr int kTabGroupTop = 20;
+constexpr int kTabRadioHeight = 44;
 // Between a radio button's circle and its caption, and after the caption.
-constexpr int kRadioRoom = 12;
+constexpr int kTabRadioRoom = 12;
 
 // A kind's glyph in a list item: a stroke down and a base, as the ruler draws the stops.
-constexpr int kGlyphPen = 2;
-constexpr int kTextLeft = 16;
-constexpr int kStrokeAt[] = {4, 10, 7, 7};
-constexpr int kDecimalKind = 3;
+constexpr int kTabGlyphPen = 2;
+constexpr int kTabTextLeft = 16;
+constexpr int kTabStrokeAt[] = {4, 10, 7, 7};
+constexpr int kTabDecimalKind = 3;
 
 // The component as the dialog changes its text: each change asks the text's Changing.
 class TRichTextTabTarget : public TTabStopTarget {
@@ -80,10 +80,11 @@ TWPTabDialog::TWPTabDialog(TComponent* owner, TWPCustomRichText& editor)
   Position = poScreenCenter;
   KeyPreview = true;
   TabGroup = PlaceControl<TGroupBox>(this, this, "TabGroup", 0, 0, 0, 0);
-  veInsertTab = PlaceControl<TWPValueEdit>(this, TabGroup, "veInsertTab", 0, 0, kFieldWidth, kEditHeight);
-  TabList = PlaceControl<TListBox>(this, TabGroup, "TabList", 0, 0, kFieldWidth, kListHeight);
+  veInsertTab =
+      PlaceControl<TWPValueEdit>(this, TabGroup, "veInsertTab", 0, 0, kTabFieldWidth, kTabEditHeight);
+  TabList = PlaceControl<TListBox>(this, TabGroup, "TabList", 0, 0, kTabFieldWidth, kTabListHeight);
   TabList->SetStyle(lbOwnerDrawFixed);
-  TabList->SetItemHeight(kItemHeight);
+  TabList->SetItemHeight(kTabItemHeight);
   TabList->SetSorted(true);
   TabList->OnDrawItem = [this](TWinControl*, int index, TRect rect, TOwnerDrawState) {
     DrawItem(index, rect);
@@ -92,19 +93,20 @@ TWPTabDialog::TWPTabDialog(TComponent* owner, TWPCustomRichText& editor)
     const int index = TabList->ItemIndex();
     if (index >= 0) veInsertTab->SetValue(static_cast<int>(TabList->Items().Data(index)));
   };
-  btnInsert = PlaceControl<TButton>(this, TabGroup, "btnInsert", 0, 0, kButtonWidth, kButtonHeight);
-  btnDelete = PlaceControl<TButton>(this, TabGroup, "btnDelete", 0, 0, kButtonWidth, kButtonHeight);
-  btnDeleteAll = PlaceControl<TButton>(this, TabGroup, "btnDeleteAll", 0, 0, kButtonWidth, kButtonHeight);
-  AlignmentGroup = PlaceControl<TRadioGroup>(this, this, "AlignmentGroup", 0, 0, 0, kRadioHeight);
+  btnInsert = PlaceControl<TButton>(this, TabGroup, "btnInsert", 0, 0, kTabButtonWidth, kTabButtonHeight);
+  btnDelete = PlaceControl<TButton>(this, TabGroup, "btnDelete", 0, 0, kTabButtonWidth, kTabButtonHeight);
+  btnDeleteAll =
+      PlaceControl<TButton>(this, TabGroup, "btnDeleteAll", 0, 0, kTabButtonWidth, kTabButtonHeight);
+  AlignmentGroup = PlaceControl<TRadioGroup>(this, this, "AlignmentGroup", 0, 0, 0, kTabRadioHeight);
   AlignmentGroup->SetColumns(4);
   lblDefaultTab = PlaceControl<TWPResLabel>(this, this, "lblDefaultTab", 0, 0, 0, 0);
   lblDefaultTab->SetCaption("Default tabstop:");
-  lblDefaultTab->ResourceBase = kLabelBase;
+  lblDefaultTab->ResourceBase = kTabLabelBase;
   lblDefaultTab->ResourceIndex = 1;
-  veTabDefault = PlaceControl<TWPValueEdit>(this, this, "veTabDefault", 0, 0, kFieldWidth, kEditHeight);
+  veTabDefault = PlaceControl<TWPValueEdit>(this, this, "veTabDefault", 0, 0, kTabFieldWidth, kTabEditHeight);
   lblDefaultTab->SetFocusControl(veTabDefault);
-  btnOk = PlaceControl<TButton>(this, this, "btnOk", 0, 0, kButtonWidth, kButtonHeight);
-  btnCancel = PlaceControl<TButton>(this, this, "btnCancel", 0, 0, kButtonWidth, kButtonHeight);
+  btnOk = PlaceControl<TButton>(this, this, "btnOk", 0, 0, kTabButtonWidth, kTabButtonHeight);
+  btnCancel = PlaceControl<TButton>(this, this, "btnCancel", 0, 0, kTabButtonWidth, kTabButtonHeight);
   btnOk->SetDefault(true);
   btnCancel->Cancel = true;
   btnCancel->ModalResult = mrCancel;
@@ -137,16 +139,16 @@ TWPTabDialog::TWPTabDialog(TComponent* owner, TWPCustomRichText& editor)
 TWPTabDialog::~TWPTabDialog() = default;
 
 void TWPTabDialog::SetCaptions() {
-  SetCaption(ComponentText(kCaptionId, "Tabs"));
-  btnOk->SetCaption(ComponentText(kOkId, "OK"));
-  btnCancel->SetCaption(ComponentText(kCancelId, "Cancel"));
-  btnDelete->SetCaption(ComponentText(kDeleteId, "&Delete"));
-  btnDeleteAll->SetCaption(ComponentText(kDeleteAllId, "Delete &All"));
-  btnInsert->SetCaption(ComponentText(kInsertId, "&Insert"));
+  SetCaption(ComponentText(kTabCaptionId, "Tabs"));
+  btnOk->SetCaption(ComponentText(kTabOkId, "OK"));
+  btnCancel->SetCaption(ComponentText(kTabCancelId, "Cancel"));
+  btnDelete->SetCaption(ComponentText(kTabDeleteId, "&Delete"));
+  btnDeleteAll->SetCaption(ComponentText(kTabDeleteAllId, "Delete &All"));
+  btnInsert->SetCaption(ComponentText(kTabInsertId, "&Insert"));
   TabGroup->SetCaption(FormatGroupCaption(ComponentText(kTabstopId, "Tabstop")));
-  AlignmentGroup->SetCaption(FormatGroupCaption(ComponentText(kAlignmentId, "&Alignment")));
-  for (std::size_t i = 0; i < std::size(kKindIds); ++i)
-    AlignmentGroup->Items().Add(ComponentText(kKindIds[i], kKindTexts[i]));
+  AlignmentGroup->SetCaption(FormatGroupCaption(ComponentText(kTabAlignmentId, "&Alignment")));
+  for (std::size_t i = 0; i < std::size(kTabKindIds); ++i)
+    AlignmentGroup->Items().Add(ComponentText(kTabKindIds[i], kTabKindTexts[i]));
   AlignmentGroup->SetItemIndex(0);
   lblDefaultTab->Loaded();
 }
@@ -205,46 +207,48 @@ void TWPTabDialog::DrawItem(int index, TRect rect) {
   const int kind = TabKindOfItem(text);
   if (kind < 0) return;
   canvas.Pen.Color = canvas.Font.Color();
-  canvas.Pen.Width = kGlyphPen;
-  const int stroke = rect.Left + kStrokeAt[kind];
+  canvas.Pen.Width = kTabGlyphPen;
+  const int stroke = rect.Left + kTabStrokeAt[kind];
   canvas.MoveTo(stroke, rect.Top + 4);
   canvas.LineTo(stroke, rect.Bottom - 2);
   canvas.MoveTo(rect.Left + 4, rect.Bottom - 2);
   canvas.LineTo(rect.Left + 10, rect.Bottom - 2);
-  if (kind == kDecimalKind) {
+  if (kind == kTabDecimalKind) {
     canvas.MoveTo(rect.Left + 10, rect.Top + 5);
     canvas.LineTo(rect.Left + 10, rect.Top + 6);
   }
   const int position = static_cast<int>(TabList->Items().Data(index));
-  canvas.TextOut(rect.Left + kTextLeft, rect.Top,
+  canvas.TextOut(rect.Left + kTabTextLeft, rect.Top,
                  TabPositionText(position, veInsertTab->UnitType(), DecimalChar));
 }
 
 void TWPTabDialog::LayOut() {
-  const int buttons = ButtonWidthFor({btnInsert, btnDelete, btnDeleteAll, btnOk, btnCancel}, kButtonWidth);
-  const int buttonsLeft = kInner + kFieldWidth + kInner;
-  veInsertTab->SetBounds(kInner, kGroupTop, kFieldWidth, kEditHeight);
-  TabList->SetBounds(kInner, kGroupTop + kEditHeight + kMargin, kFieldWidth, kListHeight);
+  const int buttons = ButtonWidthFor({btnInsert, btnDelete, btnDeleteAll, btnOk, btnCancel}, kTabButtonWidth);
+  const int buttonsLeft = kTabInner + kTabFieldWidth + kTabInner;
+  veInsertTab->SetBounds(kTabInner, kTabGroupTop, kTabFieldWidth, kTabEditHeight);
+  TabList->SetBounds(kTabInner, kTabGroupTop + kTabEditHeight + kTabMargin, kTabFieldWidth, kTabListHeight);
   for (int i = 0; TButton * button : {btnInsert, btnDelete, btnDeleteAll})
-    button->SetBounds(buttonsLeft, kGroupTop + i++ * (kButtonHeight + kMargin), buttons, kButtonHeight);
+    button->SetBounds(buttonsLeft, kTabGroupTop + i++ * (kTabButtonHeight + kTabMargin), buttons,
+                      kTabButtonHeight);
   // Four kinds side by side, each column as wide as the widest kind's button and caption.
   int column = 0;
   for (int i = 0; i < AlignmentGroup->Items().Count(); ++i)
-    column = std::max(column, GetSystemMetrics(SM_CXMENUCHECK) + kRadioRoom +
+    column = std::max(column, GetSystemMetrics(SM_CXMENUCHECK) + kTabRadioRoom +
                                   AlignmentGroup->Buttons(i)->CaptionExtent().cx);
   const int groupWidth =
-      std::max(buttonsLeft + buttons + kInner, 2 * kInner + AlignmentGroup->Columns() * column);
-  const int groupHeight = kGroupTop + kEditHeight + kMargin + kListHeight + kInner;
-  TabGroup->SetBounds(kMargin, kMargin, groupWidth, groupHeight);
-  AlignmentGroup->SetBounds(kMargin, kMargin + groupHeight + kMargin, groupWidth, kRadioHeight);
-  const int defaultTop = AlignmentGroup->Top() + kRadioHeight + kMargin + 4;
-  lblDefaultTab->SetLeft(kMargin);
+      std::max(buttonsLeft + buttons + kTabInner, 2 * kTabInner + AlignmentGroup->Columns() * column);
+  const int groupHeight = kTabGroupTop + kTabEditHeight + kTabMargin + kTabListHeight + kTabInner;
+  TabGroup->SetBounds(kTabMargin, kTabMargin, groupWidth, groupHeight);
+  AlignmentGroup->SetBounds(kTabMargin, kTabMargin + groupHeight + kTabMargin, groupWidth, kTabRadioHeight);
+  const int defaultTop = AlignmentGroup->Top() + kTabRadioHeight + kTabMargin + 4;
+  lblDefaultTab->SetLeft(kTabMargin);
   lblDefaultTab->SetTop(defaultTop + 4);
-  veTabDefault->SetBounds(kMargin + lblDefaultTab->Width() + kMargin, defaultTop, kFieldWidth, kEditHeight);
-  const int right = kMargin + groupWidth;
-  const int okTop = defaultTop + kEditHeight + kMargin + 4;
-  btnCancel->SetBounds(right - buttons, okTop, buttons, kButtonHeight);
-  btnOk->SetBounds(right - 2 * buttons - kMargin, okTop, buttons, kButtonHeight);
-  SetClientSize(right + kMargin, okTop + kButtonHeight + kMargin);
+  veTabDefault->SetBounds(kTabMargin + lblDefaultTab->Width() + kTabMargin, defaultTop, kTabFieldWidth,
+                          kTabEditHeight);
+  const int right = kTabMargin + groupWidth;
+  const int okTop = defaultTop + kTabEditHeight + kTabMargin + 4;
+  btnCancel->SetBounds(right - buttons, okTop, buttons, kTabButtonHeight);
+  btnOk->SetBounds(right - 2 * buttons - kTabMargin, okTop, buttons, kTabButtonHeight);
+  SetClientSize(right + kTabMargin, okTop + kTabButtonHeight + kTabMargin);
   SetClientWidth(ClientWidth() + TitleOverflow(*this));
 }

@@ -1,0 +1,92 @@
+// The page layout dialog on a real document: a margin typed, a paper chosen, the orientation turned,
+// and its form in every interface language.
+#include <gtest/gtest.h>
+
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/wp_page_prop.h"
+#include "richtext/editor/win/wp_page_prop_dlg.h"
+#include "richtext/editor/win/wp_value_edit.h"
+#include "tests/richtext/editor/win/attr_dialog_fixture.h"
+#include "tests/support/win/window_shot.h"
+#include "win/radio_button.h"
+
+namespace {
+
+// An A4 page with inch margins.
+class PageDialogTest : public AttrDialogTest {
+ protected:
+  PageDialogTest() {
+    Dialog.SetEditBox(Edit);
+    Load("Some text^");
+    TTextHeader& header = Edit->Document().Header;
+    header.SetPageWidth(11906);
+    header.SetPageHeight(16838);
+    for (auto set : {&TTextHeader::SetLeftMargin, &TTextHeader::SetRightMargin, &TTextHeader::SetTopMargin,
+                     &TTextHeader::SetBottomMargin})
+      (header.*set)(1440);
+    DialogEditUnit = euInch;
+  }
+
+  TWPPageProp& Shown() { return *Dialog.Form(); }
+  TTextHeader& Header() { return Edit->Document().Header; }
+
+  TWPPagePropDlg Dialog{nullptr};
+};
+
+TEST_F(PageDialogTest, ATypedMarginIsStoredAndTheRestOfThePageStays) {
+  WhileOpen(
+      [&] {
+        EXPECT_EQ(Shown().cbxPaperSize->ItemIndex(), 5) << "A4";
+        EXPECT_FALSE(Shown().PW->Enabled());
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "page-dialog-A4").empty());
+        TypeInto(*Shown().ML, "0.5");
+        wintest::PressKey({VK_RETURN});
+      },
+      [&] { EXPECT_TRUE(Dialog.Execute()); });
+  EXPECT_EQ(Header().GetLeftMargin(), 720);
+  EXPECT_EQ(Header().GetRightMargin(), 1440);
+  EXPECT_EQ(Header().GetPageWidth(), 11906);
+  EXPECT_EQ(Changes, 1);
+
+  // Untouched: nothing changes and nothing is announced.
+  WhileOpen([&] { wintest::PressKey({VK_RETURN}); }, [&] { Dialog.Execute(); });
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(PageDialogTest, LetterInLandscapeTurnsThePaperAndAMarginTooWideIsCutBack) {
+  WhileOpen(
+      [&] {
+        Shown().cbxPaperSize->SetFocus();
+        for (int i = 0; i < 4; ++i) wintest::PressKey({VK_UP});
+        EXPECT_EQ(Shown().cbxPaperSize->ItemIndex(), 1);
+        EXPECT_EQ(Shown().PW->Value(), 12240);
+        EXPECT_EQ(Shown().PH->Value(), 15840);
+        wintest::ClickAt(Shown().rgOrientation->Buttons(1)->Handle(), 5, 5);
+        EXPECT_EQ(Shown().rgOrientation->ItemIndex(), 1);
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "page-dialog-letter-landscape").empty());
+        // Across the turned page 15840 - 1440 - 144 is left for the left margin.
+        TypeInto(*Shown().ML, "20");
+        Shown().btnOK->Click();
+      },
+      [&] { EXPECT_TRUE(Dialog.Execute()); });
+  EXPECT_TRUE(Header().GetLandscape());
+  EXPECT_EQ(Header().GetPageWidth(), 12240) << "the header keeps the paper as it lies in portrait";
+  EXPECT_EQ(Header().GetPageHeight(), 15840);
+  EXPECT_EQ(Header().GetLeftMargin(), 15840 - 1440 - 144);
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(PageDialogTest, TheFormLooksRightInEveryLanguageWithAndWithoutTheDrawing) {
+  ExpectGoodLayoutInEveryLanguage(
+      "Page dialog", [&] { Dialog.Execute(); }, [&] { return Dialog.Form(); });
+  Dialog.Options = ppoNoPagePreview;
+  WhileOpen(
+      [&] {
+        EXPECT_FALSE(Shown().PagePreview->Visible());
+        wintest::ExpectGoodLayout(Shown(), {"Page dialog", "English", {}}, "no-drawing");
+        Shown().btnCancel->Click();
+      },
+      [&] { Dialog.Execute(); });
+}
+
+}  // namespace
