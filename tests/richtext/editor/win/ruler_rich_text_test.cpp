@@ -2,6 +2,7 @@
 // caret paragraph's place and indents, and real mouse drags and clicks on the ruler change the text.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string_view>
 
 #include "richtext/editing/wprtf_text_input.h"
@@ -13,6 +14,7 @@
 #include "richtext/formats/format_classes.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
+#include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
@@ -164,7 +166,7 @@ struct TLanguageCase {
   const char* Caption;
 };
 
-TEST_F(RulerOnRichTextTest, RulersAndAValueEditFitTheirFormInEnglishGermanAndRussian) {
+TEST_F(RulerOnRichTextTest, RulersAndAValueEditFitTheirFormInEveryInterfaceLanguage) {
   Form.SetBounds(40, 40, 640, 400);
   auto* label = new TLabel(&Form);
   label->SetParent(&Form);
@@ -175,16 +177,37 @@ TEST_F(RulerOnRichTextTest, RulersAndAValueEditFitTheirFormInEnglishGermanAndRus
   label->SetFocusControl(value);
   // The page is wider than the window: its right indent marker waits at the ruler's edge.
   Ruler->SetOptions(Ruler->Options() | wrShowTabSelector | wpKeepMarksVisible);
-  for (const TLanguageCase& c : {
-           TLanguageCase{"English", 1252, wrInch, euInch, '.', "<li=720,fi=-360>Indented\tparagraph^",
-                         "&Left indent:"},
-           TLanguageCase{"German", 1252, wrCentimeter, euCm, ',',
-                         "<li=720,fi=-360>Einger\xFC"
-                         "ckter\tAbsatz^",
-                         "Einzug &links:"},
-           TLanguageCase{"Russian", 1251, wrCentimeter, euCm, ',', "<li=720,fi=-360>Abzac s\ttabuljaciej^",
-                         "\xCE\xF2\xF1\xF2\xF3\xEF \xF1\xEB\xE5&\xE2\xE0:"},
-       }) {
+  // One case per interface language, in the order of the suite's language table: English in
+  // inches with a decimal point, the others in centimetres with a decimal comma.
+  const std::array<TLanguageCase, wintest::kInterfaceLanguageCount> cases = {{
+      {"Russian", 1251, wrCentimeter, euCm, ',', "<li=720,fi=-360>Abzac s\ttabuljaciej^",
+       "\xCE\xF2\xF1\xF2\xF3\xEF \xF1\xEB\xE5&\xE2\xE0:"},
+      {"English", 1252, wrInch, euInch, '.', "<li=720,fi=-360>Indented\tparagraph^", "&Left indent:"},
+      {"German", 1252, wrCentimeter, euCm, ',',
+       "<li=720,fi=-360>Einger\xFC"
+       "ckter\tAbsatz^",
+       "Einzug &links:"},
+      {"Danish", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Indrykket\tafsnit^", "Indryk &venstre:"},
+      {"Dutch", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Ingesprongen\talinea^",
+       "Inspringing &links:"},
+      {"French", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Paragraphe\tindent\xE9^",
+       "Retrait \xE0 &gauche :"},
+      {"Italian", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Paragrafo\trientrato^",
+       "Rientro &sinistro:"},
+      {"Brazilian Portuguese", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Par\xE1grafo\trecuado^",
+       "Recuo \xE0 &esquerda:"},
+      {"Portuguese", 1252, wrCentimeter, euCm, ',',
+       "<li=720,fi=-360>Par\xE1grafo\tavan\xE7"
+       "ado^",
+       "Avan\xE7o \xE0 &esquerda:"},
+      {"Spanish", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>P\xE1rrafo\tsangrado^",
+       "Sangr\xED"
+       "a &izquierda:"},
+      {"Swedish", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Indraget\tstycke^", "Indrag &v\xE4nster:"},
+  }};
+  for (std::size_t language = 0; language < cases.size(); ++language) {
+    const TLanguageCase& c = cases[language];
+    ASSERT_STREQ(c.Language, wintest::kInterfaceLanguageNames[language]);
     SetInterfaceCodePage(c.CodePage);
     Ruler->SetUnits(c.Units);
     VertRuler->SetUnits(c.Units);
