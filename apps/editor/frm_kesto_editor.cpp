@@ -17,6 +17,7 @@
 #include "common/win/file_drag.h"
 #include "common/win/force_foreground_window.h"
 #include "common/win/form_placement.h"
+#include "richtext/editor/win/wp_value_edit.h"
 #include "win/application.h"
 #include "win/file_dialog.h"
 #include "win/key_state.h"
@@ -285,6 +286,8 @@ void TfrmKestoEditor::ReadSettings() {
   SaveDialog1->InitialDir = Settings_.SaveInitialDir;
   StatusBar->SetVisible(Settings_.StatusBarVisible);
   pgcEditTab->SetMultiLine(Settings_.MultilineTabs);
+  // The formatting dialogs open their lengths in the user's units, as the rulers show them.
+  DialogEditUnit = Settings_.EnglishUnits ? euInch : euCm;
   RecentFiles_.SetLimit(Settings_.MruLimit);
   RecentFiles_.Read(program);
 }

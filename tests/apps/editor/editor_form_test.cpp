@@ -12,6 +12,7 @@
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/managed_reference_modules.h"
 #include "base/exception.h"
+#include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/word_delimiters.h"
 #include "tests/support/temp_folder.h"
@@ -226,6 +227,18 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
     wintest::ExpectGoodLayout(*Form, {"Editor main window", wintest::kInterfaceLanguageNames[language], {}});
   }
   SetInterfaceCodePage(1252);
+}
+
+// Metric measurements in the settings give the formatting dialogs centimetres; the default gives
+// inches.
+TEST(EditorUnitsTest, TheDialogsLengthUnitFollowsTheMeasurementSetting) {
+  const wintest::TRegistrySandbox registry;
+  for (const auto& [stored, expected] : {std::pair{"0", euCm}, std::pair{"1", euInch}}) {
+    RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Quillmere\\KestoEditor\\Options",
+                    "MeasurementUnitsEnglish       ", REG_SZ, stored, 2);
+    const TfrmKestoEditor form(nullptr);
+    EXPECT_EQ(DialogEditUnit, expected) << stored;
+  }
 }
 
 // The definitions are loaded once for uses within the stay-resident minutes, and let go that many
