@@ -1,3 +1,4 @@
+#include "richtext/engine_bridge/win/wp_kit_thesaurus.h"
 #include "richtext/engine_bridge/win/wp_kit_verba_spell.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "base/scoped_value.h"
+#include "reference/win/thes_dialog.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_kit_control_parser.h"
@@ -17,6 +19,7 @@
 #include "tests/support/spell/adm_fixture.h"
 #include "tests/support/spell/spell_test_folder.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/win/mouse.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/application.h"
@@ -281,6 +284,36 @@ TEST_F(KitSpellTest, AnEditorFreedWhileTheDialogWaitsEndsTheCheckAsCancelled) {
   EXPECT_TRUE(Spell.CheckCancelled);
   EXPECT_FALSE(Spell.Checking());
   EXPECT_EQ(Spell.SpellDialogForm, nullptr);
+}
+
+// The thesaurus component of the programs looks up the word at the editor's caret through the
+// parser, shows its dialog below the word and writes the chosen word over it.
+class TKitThesaurus : public TWPKitThesaurus {
+ public:
+  using TWPKitThesaurus::TWPKitThesaurus;
+  TThesDialog& Dialog() const { return *dynamic_cast<TThesDialog*>(DialogForm); }
+};
+
+TEST_F(KitSpellTest, TheThesaurusReplacesTheWordAtTheCaret) {
+  Form->Load("I am so hap^py today");
+  TKitThesaurus thesaurus;
+  thesaurus.SetFilename(KESTO_DATA_DIR "/Thesaurus.adt");
+  std::string chosen;
+  wintest::WhenIdle([&] {
+    TThesDialog& d = thesaurus.Dialog();
+    POINT word{0, 0};
+    ClientToScreen(Edit().Handle(), &word);
+    EXPECT_GT(d.Top(), word.y) << "the dialog stands below the word";
+    mouse::ClickRow(*d.WordList, 0);
+    chosen = d.ReplaceEdit->Text();
+    mouse::Click(*d.ReplaceButton);
+  });
+  TWPKitControlParser parser;
+  parser.AttachTo(static_cast<TComponent*>(&Edit()));
+  EXPECT_TRUE(thesaurus.LookupParser(&parser));
+  wintest::Pump();
+  ASSERT_FALSE(chosen.empty());
+  EXPECT_EQ(Text(), "I am so " + chosen + " today");
 }
 
 }  // namespace
