@@ -81,8 +81,8 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     PendingSpaces_ = 0;
     AtLineStart_ = true;
     BlockEndPar_ = nullptr;
-    TReadGauge gauge(*RtfText, Stream->Position(), Stream->Size());
-    const TScopedValue<TReadGauge*> progress(Gauge_, &gauge);
+    TProgressGauge gauge(*RtfText, Stream->Position(), Stream->Size());
+    const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
     Decoder_ = {};
     CharsetDeclared_ = false;
     ReadByteOrderMark();

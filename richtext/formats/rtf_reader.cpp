@@ -72,8 +72,8 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   TabKind_ = 0;
   Footnote_ = nullptr;
   ObjectRead_ = false;
-  TReadGauge gauge(*RtfText, stream.Position(), stream.Size());
-  const TScopedValue<TReadGauge*> progress(Gauge_, &gauge);
+  TProgressGauge gauge(*RtfText, stream.Position(), stream.Size());
+  const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
   UnicodeFallback_ = 1;
   UnicodeSkip_ = 0;
   Lossy_ = false;

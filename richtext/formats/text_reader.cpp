@@ -238,8 +238,8 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
     CurPar->Flags |= parNeedsReformat;
     AfterCR_ = false;
     Decoder_ = {};
-    TReadGauge gauge(*RtfText, stream.Position(), stream.Size());
-    const TScopedValue<TReadGauge*> progress(Gauge_, &gauge);
+    TProgressGauge gauge(*RtfText, stream.Position(), stream.Size());
+    const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
     const int b0 = ReadByte();
     const int b1 = b0 < 0 ? -1 : ReadByte();
     const int b2 = b0 == 0xEF && b1 == 0xBB ? ReadByte() : -1;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "richtext/formats/charset_decoder.h"
-#include "richtext/formats/read_gauge.h"
+#include "richtext/formats/progress_gauge.h"
 #include "richtext/model/custom_text_reader.h"
 
 // The base of every reader of this folder and the reader of plain ANSI text.
@@ -83,7 +83,7 @@ class TWPTextReader : public TWPCustomTextReader {
   // The text's character set, when it declares one.
   TCharsetDecoder Decoder_;
   // The progress of the read under way, for the stream position reached.
-  TReadGauge* Gauge_ = nullptr;
+  TProgressGauge* Gauge_ = nullptr;
   void StepProgress() {
     if (Gauge_ != nullptr) Gauge_->Step(GetStreamPos());
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/stream.h"
+#include "richtext/formats/progress_gauge.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -183,6 +184,7 @@ std::uint8_t TWPTextWriter::WriteBody(TStream& stream) {
   CharsTotal = 0;
   for (const TParagraph* p = FromPar; p != nullptr && p != ToPar; p = p->Next)
     for (const TLine* l = p->FirstLine; l != nullptr; l = l->Next) CharsTotal += l->Length;
+  TProgressGauge gauge(*RtfText, 0, CharsTotal);
   CurPar = FromPar;
   bool firstLine = true;
   std::uint8_t result = kWriteDone;
@@ -216,6 +218,7 @@ std::uint8_t TWPTextWriter::WriteBody(TStream& stream) {
     PrevPar = CurPar;
     CurPar = CurPar->Next;
     if (CurPar != nullptr) CurLine = CurPar->FirstLine;
+    gauge.Step(CharsDone);
   }
   return result;
 }

@@ -1,4 +1,4 @@
-#include "richtext/formats/read_gauge.h"
+#include "richtext/formats/progress_gauge.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,7 +11,8 @@ constexpr std::int64_t kReportsPerRead = 200;
 
 }  // namespace
 
-TReadGauge::TReadGauge(TWPRTFText& doc, std::int64_t start, std::int64_t end) : Doc_(doc), Start_(start) {
+TProgressGauge::TProgressGauge(TWPRTFText& doc, std::int64_t start, std::int64_t end)
+    : Doc_(doc), Start_(start) {
   const std::int64_t bytes = std::max<std::int64_t>(0, end - start);
   Unit_ = bytes / INT_MAX + 1;
   const int step = Doc_.BeginGauge(static_cast<int>(bytes / Unit_));
@@ -21,11 +22,11 @@ TReadGauge::TReadGauge(TWPRTFText& doc, std::int64_t start, std::int64_t end) : 
   Next_ = step > 0 && bytes > 0 ? Start_ + Step_ : INT64_MAX;
 }
 
-TReadGauge::~TReadGauge() {
+TProgressGauge::~TProgressGauge() {
   Doc_.EndGauge();
 }
 
-void TReadGauge::Report(std::int64_t position) {
+void TProgressGauge::Report(std::int64_t position) {
   Doc_.StepGauge(static_cast<int>((position - Start_) / Unit_));
   Next_ = position + Step_;
 }
