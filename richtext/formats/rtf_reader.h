@@ -219,6 +219,9 @@ class TWPRtfReader : public TWPTextReader {
   // The cell's width in 255ths of the row, from the left position reached so far.
   int CellWidth(const TCellDef& def) const;
   void EndRow();
+  // Twips between the row's right edge and the right margin.
+  int RowRemainder() const;
+  bool RowNeedsDefinition() const;
   void StartRow();
   void EndNumberingGroup();
   void FontTableChar(int c);
@@ -286,7 +289,8 @@ class TWPRtfReader : public TWPTextReader {
   int RowRight_ = 0;
   std::int32_t TableKey_ = 0;
   std::string TableName_;
-  bool TableDefined_ = false;  // a table definition was read for the next row
+  bool TableDefined_ = false;   // a table definition was read for the next row
+  bool TableFromFile_ = false;  // the open row's table has a definition the file gave
   int TableDefLeft_ = 0, TableDefRight_ = 0;
 
   // Style sheet being read: its group depth (-1 outside it), the entry being defined and the current

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 
 #include "richtext/formats/rtf_control_words.h"
@@ -17,9 +18,21 @@ constexpr std::size_t kMaxCellText = 255;
 
 }  // namespace
 
+int TWPRtfReader::RowRemainder() const {
+  // Page values come from the file: the difference is taken in 64 bits.
+  const std::int64_t remainder = std::int64_t{Page_.Width} - Page_.Left - Page_.Right - RowRight_;
+  return static_cast<int>(std::clamp<std::int64_t>(remainder, INT_MIN, INT_MAX));
+}
+
+// A cell names its table's definition where the definition holds something: the file gave it, or
+// the row is narrower than the page or has a gap or an offset. A plain row of the page's width stays
+// without one, as a document made without definitions had it.
+bool TWPRtfReader::RowNeedsDefinition() const {
+  return TableFromFile_ || RowGap_ != 0 || RowLeft_ != 0 || RowRemainder() != 0;
+}
+
 void TWPRtfReader::UpdateTableDef() {
-  const TTableDefData data{
-      {Page_.Width - Page_.Left - Page_.Right - RowRight_, std::max(0, RowLeft_), RowGap_}};
+  const TTableDefData data{{RowRemainder(), std::max(0, RowLeft_), RowGap_}};
   RtfText->TableDefs.UpdateItem(&TableName_, AsBytes(data), TableKey_);
 }
 
@@ -40,6 +53,7 @@ void TWPRtfReader::StartRow() {
   CellIndex_ = 0;
   CellLeft_ = 0;
   RowLeft_ = RowGap_ = RowRight_ = 0;
+  if (TableDefined_ || !sameTable) TableFromFile_ = TableDefined_;
   if (!TableDefined_ && !sameTable) {
     TableName_.clear();
     const TTableDefData data{};
@@ -138,7 +152,7 @@ void TWPRtfReader::EndCell() {
   // The cell keeps its place in the row, so the row's shape survives the next save.
   TParObjectTable* cell = GetTableObject(&par);
   cell->CellLeft = static_cast<std::uint8_t>(CellLeft_);
-  cell->TableKey = TableKey_;
+  cell->TableKey = RowNeedsDefinition() ? TableKey_ : 0;
   cell->Width = static_cast<std::uint8_t>(std::min(width, kRowShares - CellLeft_));
   CellLeft_ = std::min(kRowShares, CellLeft_ + width);
   par.RightIndent = std::max<std::int16_t>(par.RightIndent, 0);

@@ -45,6 +45,10 @@ TEST(RtfRobustness, DamagedInputReadsWhatItCan) {
        "ab", kReadDone},
       {"colour 255 and beyond", "{\\rtf1 \\cf255\\cb300\\highlight-1\\brdrcf255\\cbpat999 a}", "a",
        kReadDone},
+      {"page and row beyond every number",
+       "{\\rtf1 \\paperw2147483647\\margl2147483647\\margr2147483647\\trowd\\cellx5\\pard\\intbl "
+       "a\\cell\\row}",
+       "<cell,w=255,l=0,key=1>a/", kReadDone},
       {"row left beyond every number",
        "{\\rtf1 \\trowd\\trleft-2147483648\\cellx2147483647\\pard\\intbl a\\cell\\row}",
        "<cell,w=255,l=0,key=1>a/", kReadDone},

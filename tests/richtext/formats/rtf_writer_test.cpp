@@ -114,20 +114,15 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
 }
 
 TEST(RtfWriterRoundTrip, Tables) {
+  // Tables of the page's width without definitions come back without one.
   ExpectRoundTrips({
-      // A table without a definition gets one as it is read back.
-      {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/after",
-       "<cell,next,w=128,l=0,key=1>a/<cell,prev,w=127,l=128,key=1>b/after",
-       {}},
+      {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/after", nullptr, {}},
       {"<cell,next,w=85,l=0>a/<cell,prev,next,w=85,l=85>b/<cell,prev,w=85,l=170>c/"
        "<cell,next,w=85,l=0>d/<cell,prev,next,w=85,l=85>e/<cell,prev,w=85,l=170>f/g",
-       "<cell,next,w=85,l=0,key=1>a/<cell,prev,next,w=85,l=85,key=1>b/<cell,prev,w=85,l=170,key=1>c/"
-       "<cell,next,w=85,l=0,key=1>d/<cell,prev,next,w=85,l=85,key=1>e/<cell,prev,w=85,l=170,key=1>f/g",
+       nullptr,
        {}},
       // A one-column table keeps its rows: each cell ends a row of its own.
-      {"before/<cell,w=255,l=0>a/<cell,w=255,l=0>b/x",
-       "before/<cell,w=255,l=0,key=1>a/<cell,w=255,l=0,key=1>b/x",
-       {}},
+      {"before/<cell,w=255,l=0>a/<cell,w=255,l=0>b/x", nullptr, {}},
   });
 }
 
