@@ -5,6 +5,8 @@
 #include "richtext/editor/win/wp_basic_ruler_type.h"
 #include "richtext/editor/win/wp_custom_tool_ctrl.h"
 #include "richtext/editor/win/wp_file_dialogs.h"
+#include "richtext/editor/win/wp_kit_basic_custom_action.h"
+#include "richtext/editor/win/wp_rich_text_command_host.h"
 #include "richtext/editor/win/wp_rich_text_file_target.h"
 #include "richtext/editor/win/wp_rich_text_find_target.h"
 #include "richtext/editor/win/wp_rich_text_mode_host.h"
@@ -39,7 +41,8 @@ TWPCustomRichText::TWPCustomRichText(TComponent* owner)
       FileDialogs_(std::make_unique<TWPFileDialogs>(*this)),
       FileCommands_(std::make_unique<TFileCommands>(*FileTarget_, *FileDialogs_)),
       FindTarget_(std::make_unique<TWPRichTextFindTarget>(*this)),
-      FindCommands_(std::make_unique<TFindReplaceCommands>(*Finder_, *FindTarget_)) {
+      FindCommands_(std::make_unique<TFindReplaceCommands>(*Finder_, *FindTarget_)),
+      CommandHost_(std::make_unique<TWPRichTextCommandHost>(*this)) {
   Document().Header.AddFontName("Arial");
   SetInserting(true);
 }
@@ -172,7 +175,15 @@ void TWPCustomRichText::Activate() {
   ModeControl_->UpdateCharState();
   ModeControl_->UpdateParagraphState();
   TWPSharedFindDialogs::Instance().RouteTo(this);
+  BindActions();
   if (doc.OnUNDOKindChanged) doc.OnUNDOKindChanged(this, GetUndoKind(doc));
+}
+
+void TWPCustomRichText::BindActions() {
+  if (ActionList_ == nullptr) return;
+  for (int i = 0; i < ActionList_->ActionCount(); ++i)
+    if (auto* action = dynamic_cast<TWPKitBasicCustomAction*>(ActionList_->Actions(i)))
+      action->SetRtfEdit(this);
 }
 
 void TWPCustomRichText::Deactivate() {
@@ -254,17 +265,8 @@ void TWPCustomRichText::RulerTabsChanged(TObject* Sender, bool Remove, TTabSet T
 
 void TWPCustomRichText::UpdateStatus(int Flags) {
   if (Destroying_) return;
-  if (ToolBar_ != nullptr) {
-    const auto show = [this](int number, bool down) {
-      if (down) {
-        ToolBar_->SetButtonDown(0, ToolGroup::ViewPrint, number);
-      } else {
-        ToolBar_->SetButtonUp(0, ToolGroup::ViewPrint, number);
-      }
-    };
-    show(kFitWidthButton, AutoZoom() == wpAutoZoomWidth);
-    show(kFitPageButton, AutoZoom() == wpAutoZoomFullPage);
-  }
+  MarkButtonDown(ToolGroup::ViewPrint, kFitWidthButton, AutoZoom() == wpAutoZoomWidth);
+  MarkButtonDown(ToolGroup::ViewPrint, kFitPageButton, AutoZoom() == wpAutoZoomFullPage);
   if (Flags & kChangedAttributes) ModeControl_->UpdateCharState();
   if (Flags & kChangedParagraph) ModeControl_->UpdateParagraphState();
   if (Flags & kChangedRulerOffset) UpdateRulerOffset();

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "richtext/editor/file_commands.h"
 #include "richtext/editor/find_replace_commands.h"
 #include "richtext/editor/set_mode_control.h"
+#include "richtext/editor/toolbar_commands.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "win/scroll_bar.h"
 
@@ -18,6 +20,7 @@ class TWPTextFinder;
 class TWPRichTextFileTarget;
 class TWPRichTextFindTarget;
 class TWPRichTextModeHost;
+class TWPRichTextCommandHost;
 
 using TWPNotifyAttrEvent = std::function<void(TObject* Sender, TWPSetModeControl* Attribute)>;
 
@@ -137,6 +140,44 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   // The printer set-up; a text formatted for the printer is measured again for a new printer.
   bool PrinterSetup() override;
 
+  // ---- Tool bar ----
+  // The buttons' disabled and down states as the text shows them; the tool bar and the actions of
+  // the action list follow them. A number of 0 or less enables or disables the whole group.
+  const TToolButtonStates& ButtonStates() const { return ButtonStates_; }
+  void MarkButtonEnabled(int group, int number, bool enabled);
+  // Answers `down`, so that calls can be chained.
+  bool MarkButtonDown(int group, int number, bool down);
+  // A press of a tool-bar button (Typ 6 down, 7 up); Typ becomes 0 when the press needs no further
+  // handling. Nothing under BeginUpdate.
+  void ToolbarCommand(TObject* Sender, TWpSelNr& Typ, const std::string& name, int group, int number,
+                      int index) override;
+  // A list choice: 1 font name, 2 size, 3 text colour, 4 background, 10 paragraph colour,
+  // 11 alignment. A read-only or refusing text changes nothing and leaves the status value as the
+  // last file command left it.
+  void ToolbarSelection(TObject* Sender, TWpSelNr& Typ, const std::string& text, int number) override;
+  // Enables copy, cut, paste and hide-selection as the selection and clipboard allow, and shows
+  // select-all down while the whole text is selected.
+  void DoEditState(TObject* Sender, bool selection_marked, bool clipboard_not_empty) override;
+
+  // ---- Tables ----
+  // A table of `Columns` (at most 30) x `Rows` after the caret's paragraph (see the free functions
+  // of the same names); InsertTable is undone in one step.
+  void InsertTable(int Columns, int Rows, bool Borders);
+  void InsertTableWithTexts(int Columns, int Rows, std::span<const std::string> Texts, bool Borders);
+  // Each asks Changing and answers whether it acted: a copy of the caret's row after it, or the
+  // caret's row deleted; the bottom border stays on the table's last row.
+  bool InsertTableRow();
+  bool DeleteTableRow();
+  // With the caret in a table: the caret's column split in two, or deleted. Each answers whether it
+  // acted.
+  bool InsertTableColumn();
+  bool DeleteTableColumn();
+  // On the marked cells, or the caret's cell; one undo step each.
+  void SplitTableCells();
+  void CombineTableCells();
+  void DeleteTableCells();
+  void MarkCurrentColumn();
+
   // ---- Rulers ----
   void RulerFocus(TObject* Sender, bool& Flag) override;
   void RulerTabsChanged(TObject* Sender, bool Remove, TTabSet Tabs) override;
@@ -156,9 +197,19 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
  protected:
   void Notification(TComponent* component, TOperation operation) override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Tab in a table's last cell adds a row when the edit options ask for it.
+  bool DoKeyDown(unsigned short& key, TShiftState shift) override;
 
  private:
+  friend class TWPRichTextCommandHost;
+  // Tab with wpAutoInsertRow in the last cell of a table's last row of more than one cell.
+  bool AutoInsertRowKey(unsigned short key, TShiftState shift);
+  bool CaretInTableCell();
+  // A cell operation of the document on the marked cells or the caret's cell, as one undo step.
+  void RunCellOperation(void (TWPRTFTextIo::*operation)());
   void ActivateIfFocused();
+  // The tool-bar actions of the action list report on this component.
+  void BindActions();
   // The tools forget this component.
   void DetachTools();
   // A ruler bound to this component lets it go.
@@ -180,6 +231,8 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   std::unique_ptr<TFileCommands> FileCommands_;
   std::unique_ptr<TWPRichTextFindTarget> FindTarget_;
   std::unique_ptr<TFindReplaceCommands> FindCommands_;
+  TToolButtonStates ButtonStates_;
+  std::unique_ptr<TWPRichTextCommandHost> CommandHost_;
   TWPCustomToolCtrl* ToolBar_ = nullptr;
   TWPBasicRulerType* Ruler_ = nullptr;
   TWPBasicRulerType* VertRuler_ = nullptr;

@@ -21,17 +21,11 @@ bool TWPRichTextModeHost::CanRefresh(bool needsWindow) {
 }
 
 void TWPRichTextModeHost::SetButtonDown(int group, int number, bool down) {
-  TWPCustomToolCtrl* bar = Editor_.WPToolBar();
-  if (bar == nullptr) return;
-  if (down) {
-    bar->SetButtonDown(0, group, number);
-  } else {
-    bar->SetButtonUp(0, group, number);
-  }
+  Editor_.MarkButtonDown(group, number, down);
 }
 
 void TWPRichTextModeHost::SetButtonEnabled(int group, int number, bool enabled) {
-  if (TWPCustomToolCtrl* bar = Editor_.WPToolBar()) bar->SetButtonsEnabled(0, group, enabled, number);
+  Editor_.MarkButtonEnabled(group, number, enabled);
 }
 
 void TWPRichTextModeHost::ShowSelection(int kind, const std::string& text, int number) {

@@ -1,26 +1,14 @@
 #include "richtext/editor/win/wp_table_insertion.h"
 
 #include "richtext/editor/table_row_cells.h"
+#include "richtext/editor/undo_snapshot_scope.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 
 namespace {
 
-constexpr TWPUndoKind kTableInsertionUndo = 16;
 constexpr std::uint8_t kTableParagraphUndo = 6;
 constexpr TWPUndoKind kTableInsertedUndo = 2;
 constexpr int kTableCursorRight = 7;
-
-// Records the whole text once for undo, before the change, and no step inside it.
-class TUndoSnapshotScope {
- public:
-  explicit TUndoSnapshotScope(TWPRTFText& doc) : Doc_(doc) { Doc_.BeginUndoSnapshot(kTableInsertionUndo); }
-  ~TUndoSnapshotScope() { Doc_.EndUndoSnapshot(); }
-  TUndoSnapshotScope(const TUndoSnapshotScope&) = delete;
-  TUndoSnapshotScope& operator=(const TUndoSnapshotScope&) = delete;
-
- private:
-  TWPRTFText& Doc_;
-};
 
 bool IsTableParagraph(const TParagraph* par) {
   return par != nullptr && (par->Flags & parInTable) != 0;

@@ -6,18 +6,13 @@
 #include "richtext/editor/win/wp_rich_text.h"
 #include "richtext/editor/win/wp_tool_bar.h"
 #include "richtext/formats/format_classes.h"
+#include "tests/richtext/editor/win/tool_bar_button_named.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/form.h"
 
 namespace {
-
-TWPSpeedButton& ButtonNamed(TWPToolBar& bar, std::string_view name) {
-  for (int i = 0; i < bar.ButtonCount(); ++i)
-    if (bar.ButtonEntry(i).Name == name) return *bar.Buttons(i);
-  throw std::runtime_error("no button " + std::string(name));
-}
 
 TEST(ToolBarOnRichTextTest, TheListsAndButtonsFollowTheCaret) {
   const wintest::TWatchdog watchdog;
@@ -49,13 +44,13 @@ TEST(ToolBarOnRichTextTest, TheListsAndButtonsFollowTheCaret) {
   edit->SetSelection(1, 0);
   wintest::Pump();
   EXPECT_EQ(bar->List(ToolListTag::FontSize)->Text(), " 14");
-  EXPECT_TRUE(ButtonNamed(*bar, "WPI_CENTER").Down());
-  EXPECT_FALSE(ButtonNamed(*bar, "WPI_LEFT").Down());
+  EXPECT_TRUE(ToolBarButton(*bar, "WPI_CENTER").Down());
+  EXPECT_FALSE(ToolBarButton(*bar, "WPI_LEFT").Down());
   SaveWindowShot(form.Handle(), "ToolBar-on-rich-text");
 
   wintest::PressKey({VK_DOWN});
   EXPECT_NE(bar->List(ToolListTag::FontSize)->Text(), " 14");
-  EXPECT_TRUE(ButtonNamed(*bar, "WPI_LEFT").Down());
+  EXPECT_TRUE(ToolBarButton(*bar, "WPI_LEFT").Down());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/language_table.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/formats/format_classes.h"
+#include "tests/richtext/editor/win/tool_bar_button_named.h"
 #include "tests/richtext/editor/win/tool_bar_test_editor.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/win/interface_languages.h"
@@ -39,11 +40,7 @@ class ToolBarFormTest : public testing::Test {
     wintest::Pump();
   }
 
-  TWPSpeedButton& Button(std::string_view name) {
-    for (int i = 0; i < ToolBar->ButtonCount(); ++i)
-      if (ToolBar->ButtonEntry(i).Name == name) return *ToolBar->Buttons(i);
-    throw std::runtime_error("no button " + std::string(name));
-  }
+  TWPSpeedButton& Button(std::string_view name) { return ToolBarButton(*ToolBar, name); }
 
   void Load(std::string_view notation) {
     BuildDocument(Editor->Document(), notation);
