@@ -11,6 +11,7 @@
 #include "richtext/editor/win/wp_tool_bar.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/table_rows.h"
+#include "tests/richtext/editor/win/table_select_driving.h"
 #include "tests/richtext/editor/win/tool_bar_button_named.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/win/mouse.h"
@@ -212,6 +213,38 @@ TEST_F(RichTextToolCommandsTest, EditStateAndActionsFollowTheSelection) {
   EXPECT_TRUE(selectAll->Update());
   EXPECT_TRUE(Button("WPI_COPY").Enabled() == false);
   Edit->SetActionList(nullptr);
+}
+
+// The create-table button opens the size pop-up under itself; a 3 x 2 table dragged out with the
+// mouse and confirmed goes in at the caret, and the button comes up again.
+TEST_F(RichTextToolCommandsTest, TheTableButtonInsertsTheTableDraggedOutOnItsPopup) {
+  Bar->Setsel_TableIcons(SelCreateTable);
+  wintest::Pump();
+  Load("Hello^ world");
+  TWPSpeedButton& button = Button("WPI_CREATETABLE");
+  bool shown = false;
+  wintest::WhenIdle([&] {
+    for (int i = 0; i < Form.ComponentCount(); ++i)
+      if (auto* popup = dynamic_cast<TWPTableSelect*>(Form.Components(i))) {
+        shown = true;
+        const TPoint under = button.ClientToScreen({0, button.Height()});
+        EXPECT_EQ(popup->Left(), under.X) << "under the pressed button";
+        const int h = TableGridCellSize(*popup);
+        DragOnTableGrid(*popup, 3 * h, 2 * h);
+        EXPECT_EQ(popup->Status->Caption(), "3 X2");
+        mouse::Click(*popup->OKButton);
+        return;
+      }
+  });
+  mouse::Click(button);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(CellFlags().size(), 6u);
+  EXPECT_TRUE(IsTableCell(Edit->Document().Cursor.Par)) << "the caret stands in the first cell";
+  EXPECT_FALSE(button.Down());
+  EXPECT_FALSE(Edit->ButtonStates().Down(G::Table, 1));
+  Edit->Invalidate();
+  wintest::Pump();
+  SaveWindowShot(Form.Handle(), "RichText-table-inserted");
 }
 
 constexpr int kOn = 1, kTop = 4, kBottom = 8, kLeft = 16, kRight = 32;

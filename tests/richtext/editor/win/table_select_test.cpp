@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "richtext/formats/format_classes.h"
+#include "tests/richtext/editor/win/table_select_driving.h"
 #include "tests/richtext/editor/win/tool_bar_test_editor.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/win/interface_languages.h"
@@ -49,32 +50,6 @@ class TableSelectTest : public testing::Test {
     ShowTableSelect(&Form, Anchor, Editor);
   }
 
-  // The mouse pressed on the grid, moved with the button held to (x, y) and released there.
-  static void Drag(TWPTableSelect& popup, int x, int y) {
-    HWND grid = popup.Panel2->Handle();
-    wintest::MoveMouse(grid, 3, 3);
-    PostMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    wintest::Pump();
-    wintest::MoveMouse(grid, x / 2, y / 2);
-    wintest::Pump();
-    wintest::MoveMouse(grid, x, y);
-    wintest::Pump();
-    PostMessageA(grid, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-    wintest::Pump();
-  }
-
-  static int CellSize(TWPTableSelect& popup) {
-    HDC dc = GetDC(nullptr);
-    int size = 0;
-    {
-      TCanvas canvas(dc);
-      canvas.Font = popup.PaintBox1->Font();
-      size = canvas.TextHeight("A");
-    }
-    ReleaseDC(nullptr, dc);
-    return size;
-  }
-
   int TableCells() {
     int cells = 0;
     for (TParagraph* par = Editor->Document().FirstPar; par != nullptr; par = par->Next)
@@ -92,10 +67,10 @@ class TableSelectTest : public testing::Test {
 TEST_F(TableSelectTest, DraggingOutThreeByTwoAndConfirmingInsertsTheTableAtTheCaret) {
   Load("Hello^ world");
   WhilePopupShows([](TWPTableSelect& popup) {
-    const int h = CellSize(popup);
+    const int h = TableGridCellSize(popup);
     EXPECT_EQ(popup.Status->Caption(), "1 X1");
     EXPECT_FALSE(popup.OKButton->Enabled());
-    Drag(popup, 3 * h, 2 * h);  // the third column's and second row's far edges
+    DragOnTableGrid(popup, 3 * h, 2 * h);  // the third column's and second row's far edges
     EXPECT_EQ(popup.Status->Caption(), "3 X2");
     EXPECT_TRUE(popup.OKButton->Enabled());
     SaveWindowShot(popup.Handle(), "TableSelect-3x2");
@@ -115,7 +90,7 @@ TEST_F(TableSelectTest, APopupOpensUnderItsButtonAndNeverGivesFewerThanOneColumn
     const TPoint expected = Anchor->ClientToScreen({0, Anchor->Height()});
     EXPECT_EQ(popup.Left(), expected.X);
     EXPECT_EQ(popup.Top(), expected.Y);
-    Drag(popup, 1, 1);
+    DragOnTableGrid(popup, 1, 1);
     EXPECT_EQ(popup.Columns(), 1);
     EXPECT_EQ(popup.Rows(), 1);
     mouse::DoubleClickAt(*popup.PaintBox1, 2, 2);
@@ -126,11 +101,11 @@ TEST_F(TableSelectTest, APopupOpensUnderItsButtonAndNeverGivesFewerThanOneColumn
 TEST_F(TableSelectTest, DraggingPastTheGridGrowsThePopupUpToTheLargestTable) {
   Load("^");
   WhilePopupShows([](TWPTableSelect& popup) {
-    const int h = CellSize(popup);
+    const int h = TableGridCellSize(popup);
     const int width = popup.Width();
-    Drag(popup, popup.PaintBox1->Width() + h / 2, 2 * h);
+    DragOnTableGrid(popup, popup.PaintBox1->Width() + h / 2, 2 * h);
     EXPECT_GT(popup.Width(), width) << "the grid shows a cell beyond the chosen size";
-    Drag(popup, 4000, 2 * h);
+    DragOnTableGrid(popup, 4000, 2 * h);
     EXPECT_EQ(popup.Columns(), 30);
     popup.SpeedButton2->Click();
   });
@@ -140,7 +115,7 @@ TEST_F(TableSelectTest, DraggingPastTheGridGrowsThePopupUpToTheLargestTable) {
 TEST_F(TableSelectTest, ThePopupPassesTheLayoutCheckInEveryLanguage) {
   Load("^");
   WhilePopupShows([](TWPTableSelect& popup) {
-    Drag(popup, 40, 30);
+    DragOnTableGrid(popup, 40, 30);
     for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
       SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
       popup.Invalidate();
