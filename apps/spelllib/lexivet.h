@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+#include "win/windows_api.h"
+
 #ifdef LEXIVET_BUILDING
 #define LEXIVET_API extern "C" __declspec(dllexport)
 #else
@@ -41,3 +43,14 @@ LEXIVET_API std::int32_t __stdcall LexivetStr(const char* sText, char* sOutput, 
 // LexivetString with the option "sil=" and bSilent: non-zero shows no message at the end.
 LEXIVET_API std::int32_t __stdcall LexivetStrSilent(const char* sText, char* sOutput, std::int32_t MaxLen,
                                                     std::uint8_t bSilent);
+
+// Checks the text of another program's edit or rich-edit control in the "Spelling" window and
+// writes it back when the check ran to its end and changed it; a cancelled check leaves the
+// control as it was. A handle that is no edit control that answers fails the call. With
+// CheckSelectedOnly non-zero, only the selection is checked, and an empty one answers 3 at once.
+LEXIVET_API std::int32_t __stdcall LexivetHandle(const char* sOptions, HWND wHandle,
+                                                 std::int32_t CheckSelectedOnly);
+// LexivetHandle of the whole text, without options.
+LEXIVET_API std::int32_t __stdcall LexivetCtrl(HWND wHandle);
+// LexivetCtrl with the option "sil=" and bSilent.
+LEXIVET_API std::int32_t __stdcall LexivetCtrlSilent(HWND wHandle, std::uint8_t bSilent);

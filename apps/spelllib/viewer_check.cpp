@@ -12,16 +12,18 @@
 
 namespace {
 
-std::string& IniOption() {
-  static std::string path;
-  return path;
-}
-
 std::string HostProgramPath() {
   std::string path(32768, '\0');
   const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
   path.resize(length < path.size() ? length : 0);
   return path;
+}
+
+// Applies the ini file the option string named, or Lexivet.ini beside the host program.
+void LoadIniOptions(TDataSpell& data, const std::string& iniOption) {
+  const std::string host = HostProgramPath();
+  TMemIniFile ini(IniFilePath(iniOption, host));
+  ApplyLexivetIni(ReadLexivetIni(ini, host), *data.WPVerbaSpell);
 }
 
 void ApplyPlacement(TfrmSpellViewer& viewer, const TViewerOptions& o) {
@@ -68,24 +70,13 @@ class TCheckingScope {
 
 }  // namespace
 
-const std::string& LastIniOption() {
-  return IniOption();
-}
-
-void LoadIniOptions(TDataSpell& data) {
-  const std::string host = HostProgramPath();
-  TMemIniFile ini(IniFilePath(IniOption(), host));
-  ApplyLexivetIni(ReadLexivetIni(ini, host), *data.WPVerbaSpell);
-}
-
 TViewerCheck::TViewerCheck(std::string_view options)
     : Viewer_(std::make_unique<TfrmSpellViewer>(nullptr)), Data_(DataSpell()) {
   const TViewerOptions o = ReadViewerOptions(options);
   Data_.RestoreOwnSettings();
-  IniOption() = o.IniFile;
   ApplyPlacement(*Viewer_, o);
   Data_.WPVerbaSpell->EndMessage = o.Silent ? TSpellEndMessage::emNever : TSpellEndMessage::emExceptCancel;
-  LoadIniOptions(Data_);
+  LoadIniOptions(Data_, o.IniFile);
 }
 
 TViewerCheck::~TViewerCheck() {

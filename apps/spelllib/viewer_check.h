@@ -31,10 +31,3 @@ class TViewerCheck {
   std::unique_ptr<TfrmSpellViewer> Viewer_;
   TDataSpell& Data_;
 };
-
-// The ini file the last option string named ("" for the default); the direct check of another
-// program's control, which takes no option string, reads the ini file it names.
-const std::string& LastIniOption();
-// Applies the ini file LastIniOption names (or Lexivet.ini beside the host program) to the
-// spelling component.
-void LoadIniOptions(TDataSpell& data);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/spelllib/lexivet.h"
+#include "tests/support/win/foreign_program.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/clipboard.h"
 
@@ -22,7 +23,8 @@ struct TExport {
 constexpr TExport Exports[] = {
     {"LexivetStr", 1},        {"LexivetStrSilent", 4},   {"DllUnregisterServer", 7}, {"DllRegisterServer", 8},
     {"DllCanUnloadNow", 9},   {"LexivetString", 12},     {"BackupClipboard", 15},    {"RestoreClipboard", 16},
-    {"GetClipboardSize", 17}, {"DllGetClassObject", 23},
+    {"GetClipboardSize", 17}, {"DllGetClassObject", 23}, {"LexivetCtrl", 2},         {"LexivetCtrlSilent", 5},
+    {"LexivetHandle", 10},
 };
 
 // Answers the library's dialogs as a user would, from a timer of this thread that the library's own
@@ -251,6 +253,95 @@ TEST_F(LexivetHostTest, AStringIsCheckedThroughTheDialogAndComesBackAsPlainText)
       EXPECT_EQ(std::string(output.data()), c.Output);
     }
     EXPECT_EQ(output[static_cast<std::size_t>(c.MaxLen)], '#');
+  }
+}
+
+// Wine's notepad is the other program: its edit control is checked by its window handle.
+TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
+  ASSERT_NE(Library, nullptr);
+  using THandle = decltype(LexivetHandle);
+  using TCtrlSilent = decltype(LexivetCtrlSilent);
+  auto* handle = ByName<THandle>("LexivetHandle");
+  auto* ctrlSilent = ByOrdinal<TCtrlSilent>(5);
+  ASSERT_TRUE(handle && ctrlSilent);
+  TForeignProgram notepad = TForeignProgram::Notepad();
+  HWND edit = notepad.FindControl("Edit");
+  ASSERT_NE(edit, nullptr);
+  const std::string mistakes = "I recieve it\r\nbecuase it works.";
+  const std::string corrected = "I receive it\r\nbecause it works.";
+  // Looks like RTF, but a control's text is taken as its characters.
+  const std::string rtfLike = "{\\rtf1 I recieve it}";
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    int SelStart, SelEnd;
+    std::function<std::int32_t()> Call;
+    std::vector<TDialogAnswers::TStep> Answers;
+    std::int32_t Result;
+    std::string After;
+  };
+  const TCase cases[] = {
+      {"through the window",
+       mistakes,
+       0,
+       0,
+       [&] { return ctrlSilent(edit, 1); },
+       {{"C&hange", {}}, {"C&hange", {}}},
+       2,
+       corrected},
+      {"cancelled: the control stays as it was",
+       mistakes,
+       0,
+       0,
+       [&] { return handle("sil=1", edit, 0); },
+       {{"C&hange", {}}, {"Cancel", {}}},
+       3,
+       mistakes},
+      {"nothing selected with only the selection: no window",
+       mistakes,
+       3,
+       3,
+       [&] { return handle("", edit, 1); },
+       {},
+       3,
+       mistakes},
+      {"only the selection",
+       mistakes,
+       14,
+       21,
+       [&] { return handle("sil=1", edit, 1); },
+       {{"C&hange", {}}},
+       2,
+       "I recieve it\r\nbecause it works."},
+      {"plain text, never RTF",
+       rtfLike,
+       0,
+       0,
+       [&] { return handle("sil=1", edit, 0); },
+       {{"C&hange", {}}},
+       2,
+       "{\\rtf1 I receive it}"},
+      {"not an edit control",
+       mistakes,
+       0,
+       0,
+       [&] { return handle("", GetDesktopWindow(), 0); },
+       {},
+       1,
+       mistakes},
+      {"no window at all", mistakes, 0, 0, [&] { return handle("", nullptr, 0); }, {}, 1, mistakes},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // The window belongs to another program: its text is reached by messages only.
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.Text.c_str()));
+    SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
+    TDialogAnswers answers(c.Answers);
+    EXPECT_EQ(c.Call(), c.Result);
+    EXPECT_EQ(answers.Left(), 0u);
+    char text[256] = {};
+    SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::string(text), c.After);
   }
 }
 
