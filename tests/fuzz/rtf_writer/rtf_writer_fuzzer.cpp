@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
-#include <string_view>
 
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/model/wprtf_text_io.h"
@@ -95,18 +94,6 @@ std::string RandomNotation(FuzzedDataProvider& data) {
   }
   // A document read from RTF always has a paragraph after its last row.
   return endsInRow ? text + "/end" : text;
-}
-
-// A table written without a definition of its own gets one as it is read back; which key it gets is
-// the reader's affair.
-std::string WithoutTableKeys(std::string dump) {
-  static constexpr std::string_view kKey = ",key=";
-  for (std::size_t at = dump.find(kKey); at != std::string::npos; at = dump.find(kKey, at)) {
-    std::size_t end = at + kKey.size();
-    while (end < dump.size() && dump[end] >= '0' && dump[end] <= '9') ++end;
-    dump.erase(at, end - at);
-  }
-  return dump;
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ std::string WithObjectsShown(const TWPRTFText& doc, std::string dump) {
 
 std::string Comparable(TWPRTFTextInput& doc) {
   doc.UpdateNumbering();
-  std::string dump = DumpChain(doc.FirstPar);
+  // Undo snapshots pass through RTF, which gives a table without a definition one of its own.
+  std::string dump = WithoutTableKeys(DumpChain(doc.FirstPar));
   std::erase(dump, '|');
   return WithObjectsShown(doc, dump);
 }

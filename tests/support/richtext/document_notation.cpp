@@ -450,6 +450,16 @@ std::string DumpChain(const TParagraph* first) {
   return Dump(first, nullptr);
 }
 
+std::string WithoutTableKeys(std::string dump) {
+  static constexpr std::string_view kKey = ",key=";
+  for (std::size_t at = dump.find(kKey); at != std::string::npos; at = dump.find(kKey, at)) {
+    std::size_t end = at + kKey.size();
+    while (end < dump.size() && dump[end] >= '0' && dump[end] <= '9') ++end;
+    dump.erase(at, end - at);
+  }
+  return dump;
+}
+
 TParagraphChain BuildChain(std::string_view notation, bool plainText) {
   TParser parser(notation);
   parser.Run();

@@ -33,6 +33,9 @@ void BuildDocument(TWPRTFText& doc, std::string_view notation);
 std::string DumpDocument(const TWPRTFText& doc);
 // Any chain (a header or footer text, the saved body), without markers.
 std::string DumpChain(const TParagraph* first);
+// A dump without the cells' table keys: a table that passed through the RTF writer without a
+// definition of its own comes back with one, and which key it gets is the reader's affair.
+std::string WithoutTableKeys(std::string dump);
 // A free-standing chain, as readers build one and hand it to a document (without placeholders,
 // whose records would stay behind).
 TParagraphChain BuildChain(std::string_view notation, bool plainText);
