@@ -1,0 +1,122 @@
+#include "richtext/editor/border_dialog_ctrl.h"
+
+#include <functional>
+
+#include "tests/richtext/editor/dialog_fixture.h"
+
+namespace {
+
+// The component's change protocol for the border record, counted through the facade's host.
+class THostProtocol : public TChangeProtocol {
+ public:
+  explicit THostProtocol(TRecordingModeHost& host) : Host_(host) {}
+  bool Changing() override { return Host_.Changing(); }
+  void Change() override { Host_.Change(); }
+
+ private:
+  TRecordingModeHost& Host_;
+};
+
+class BorderDialogCtrlTest : public DialogTest {
+ protected:
+  void Open(std::string_view notation) {
+    Start(notation);
+    ctrl.Load(*doc.Cursor.Par, doc.ExtendedColorMode, facade.ParColor(), facade.ParShading());
+  }
+
+  TBorderDialogCtrl ctrl;
+  THostProtocol protocol{host};
+};
+
+// Two selected paragraphs, the first with a box of 1 point at a distance of 2 points, shaded 50 %.
+constexpr std::string_view kTwoSelected = "<shade=50,bf=0x45>[^one/<li=720>two]";
+
+TEST_F(BorderDialogCtrlTest, OnlyWhatTheUserChangedReachesEverySelectedParagraph) {
+  struct TCase {
+    const char* What;
+    std::function<void(TBorderFields&)> Edit;
+    std::uint16_t FirstFlags;
+    std::uint16_t SecondFlags;
+    int FirstShading;
+    int SecondShading;
+    int Changes;
+  };
+  for (const TCase& c : {
+           TCase{"untouched OK", [](TBorderFields&) {}, 0x45, 0, 50, 0, 0},
+           TCase{"shading only", [](TBorderFields& f) { f.Shading = 20; }, 0x45, 0, 20, 20, 1},
+           TCase{"a bottom line added",
+                 [](TBorderFields& f) {
+                   f.Borders.Bottom = true;
+                   f.Borders.Box = false;
+                 },
+                 0x0D, 0x0D, 50, 0, 1},
+           TCase{"every line taken away",
+                 [](TBorderFields& f) {
+                   f.Borders.Top = false;
+                   f.Borders.Box = false;
+                 },
+                 0, 0, 50, 0, 1},
+       }) {
+    Open(kTwoSelected);
+    TBorderFields fields = ctrl.Shown();
+    c.Edit(fields);
+    EXPECT_EQ(ctrl.Apply(facade, doc, protocol, fields), std::nullopt) << c.What;
+    EXPECT_EQ(Par(0)->Border.Flag & ~kBorderClose, c.FirstFlags) << c.What;
+    EXPECT_EQ(Par(1)->Border.Flag & ~kBorderClose, c.SecondFlags) << c.What;
+    EXPECT_EQ(Par(0)->Shading, c.FirstShading) << c.What;
+    EXPECT_EQ(Par(1)->Shading, c.SecondShading) << c.What;
+    EXPECT_EQ(Par(1)->LeftIndent, 720) << c.What;
+    EXPECT_EQ(host.Changes, c.Changes) << c.What;
+  }
+}
+
+TEST_F(BorderDialogCtrlTest, AParagraphWithoutShadingOpensAtAFullShadeThatChangesNothing) {
+  Open("one^");
+  EXPECT_EQ(ctrl.Shown().Shading, 100);
+  EXPECT_EQ(ctrl.Shown().Borders, TBorderChoice{});
+  ctrl.Apply(facade, doc, protocol, ctrl.Shown());
+  EXPECT_EQ(Dump(), "one^");
+  EXPECT_EQ(host.Askings, 0);
+}
+
+TEST_F(BorderDialogCtrlTest, ValuesBeyondTheRecordsAreRefusedBeforeAnythingIsApplied) {
+  struct TCase {
+    std::function<void(TBorderFields&)> Edit;
+    TBorderField Refused;
+  };
+  for (const TCase& c : {
+           TCase{[](TBorderFields& f) { f.Borders.Width = 256; }, bfWidth},
+           TCase{[](TBorderFields& f) {
+                   f.Borders.Dotted = true;
+                   f.Borders.Width = 40;
+                 },
+                 bfWidth},
+           TCase{[](TBorderFields& f) { f.Borders.Distance = 256 * 20; }, bfDistance},
+           TCase{[](TBorderFields& f) { f.Shading = 101; }, bfShading},
+           // The small colour table holds sixteen colours.
+           TCase{[](TBorderFields& f) { f.ShadingColor = 16; }, bfShadingColor},
+           TCase{[](TBorderFields& f) { f.Borders.Colors[2] = 16; }, bfSideColor},
+       }) {
+    Open(kTwoSelected);
+    TBorderFields fields = ctrl.Shown();
+    fields.Borders.Bottom = true;
+    c.Edit(fields);
+    EXPECT_EQ(ctrl.Apply(facade, doc, protocol, fields), c.Refused);
+    EXPECT_EQ(Par(0)->Border.Flag, 0x45);
+    EXPECT_EQ(host.Askings, 0);
+  }
+}
+
+TEST_F(BorderDialogCtrlTest, AReadOnlyTextKeepsItsBordersAndShading) {
+  Open(kTwoSelected);
+  host.Allow = false;
+  TBorderFields fields = ctrl.Shown();
+  fields.Borders.Left = true;
+  fields.Shading = 10;
+  ctrl.Apply(facade, doc, protocol, fields);
+  EXPECT_EQ(Par(0)->Border.Flag, 0x45);
+  EXPECT_EQ(Par(0)->Shading, 50);
+  EXPECT_EQ(host.Changes, 0);
+}
+
+}  // namespace
