@@ -13,6 +13,8 @@ class TWPPagePropDlg : public TWPCustomAttrDlg {
   using TWPCustomAttrDlg::TWPCustomAttrDlg;
 
   TWPPagePropOptions Options = 0;
+  // After OK the document's paper and orientation go into the current printer's settings.
+  bool UpdatePrinter = false;
 
   // Shows the dialog modally; nothing happens without an editor or when its text may not change.
   // True when it was closed with OK.

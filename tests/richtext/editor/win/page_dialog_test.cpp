@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/printer_wrapper.h"
 #include "richtext/editor/win/wp_page_prop.h"
 #include "richtext/editor/win/wp_page_prop_dlg.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "tests/richtext/editor/win/attr_dialog_fixture.h"
+#include "tests/support/win/test_printer.h"
 #include "tests/support/win/window_shot.h"
+#include "win/print_device.h"
 #include "win/radio_button.h"
 
 namespace {
@@ -74,6 +77,29 @@ TEST_F(PageDialogTest, LetterInLandscapeTurnsThePaperAndAMarginTooWideIsCutBack)
   EXPECT_EQ(Header().GetPageHeight(), 15840);
   EXPECT_EQ(Header().GetLeftMargin(), 15840 - 1440 - 144);
   EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(PageDialogTest, WithUpdatePrinterOkPutsThePaperIntoThePrintersSettingsAndKeepsItsOthers) {
+  wintest::TTestPrinter device;
+  const TPrintDeviceOverride installed{&device};
+  TWPPrinterSettings before = WPPrinter().GetPrinter();
+  ASSERT_TRUE(before.Mode.Valid);
+  Dialog.UpdatePrinter = true;
+  WhileOpen(
+      [&] {
+        wintest::ClickAt(Shown().rgOrientation->Buttons(1)->Handle(), 5, 5);
+        Shown().btnOK->Click();
+      },
+      [&] { EXPECT_TRUE(Dialog.Execute()); });
+  const TWPPrinterSettings after = WPPrinter().GetPrinter();
+  EXPECT_EQ(after.Mode.PaperSize, DMPAPER_A4);
+  EXPECT_EQ(after.Mode.Orientation, DMORIENT_LANDSCAPE);
+  EXPECT_EQ(after.Mode.Fields & (DM_PAPERSIZE | DM_ORIENTATION), DWORD{DM_PAPERSIZE | DM_ORIENTATION});
+  EXPECT_EQ(after.Mode.Fields & DM_COPIES, before.Mode.Fields & DM_COPIES) << "copies stay declared";
+
+  // Cancel leaves the printer alone.
+  WhileOpen([&] { Shown().btnCancel->Click(); }, [&] { Dialog.Execute(); });
+  EXPECT_EQ(WPPrinter().GetPrinter().Mode.Orientation, DMORIENT_LANDSCAPE);
 }
 
 TEST_F(PageDialogTest, TheFormLooksRightInEveryLanguageWithAndWithoutTheDrawing) {
