@@ -54,3 +54,12 @@ LEXIVET_API std::int32_t __stdcall LexivetHandle(const char* sOptions, HWND wHan
 LEXIVET_API std::int32_t __stdcall LexivetCtrl(HWND wHandle);
 // LexivetCtrl with the option "sil=" and bSilent.
 LEXIVET_API std::int32_t __stdcall LexivetCtrlSilent(HWND wHandle, std::uint8_t bSilent);
+
+// Checks the selection of the focused edit control of the application in front: copied out by
+// the clipboard, checked in the "Spelling" window, pasted back when the check changed it. 1 the
+// check ran to its end, 0 the user cancelled it, -1 nothing was checked (nothing selected, no
+// edit control in focus) or it failed. The clipboard keeps every format it held, the control its
+// selection and the application its place in front.
+LEXIVET_API std::int32_t __stdcall SpellApp(const char* sOptions);
+// As SpellApp, for the whole text of the control.
+LEXIVET_API std::int32_t __stdcall SpellAppAll(const char* sOptions);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The plain-text reader.
+constexpr const char* PlainTextFormat = "ANSI";
+
 std::string HostProgramPath() {
   std::string path(32768, '\0');
   const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -88,6 +91,11 @@ TViewerCheck::~TViewerCheck() {
   } catch (...) {
     // What a queued message of the host raises is the host's; the check is over.
   }
+}
+
+void TViewerCheck::LoadPlainText(const std::string& text) {
+  TScopedValue<std::string> plain(Editor().Document().TextLoadFormat, PlainTextFormat);
+  Editor().SetAsString(text);
 }
 
 bool TViewerCheck::Check() {

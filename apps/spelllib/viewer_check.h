@@ -22,6 +22,9 @@ class TViewerCheck {
   TfrmSpellViewer& Viewer() { return *Viewer_; }
   TWPRichText& Editor() { return *Viewer_->WPRichText1; }
 
+  // Puts another program's text into the window as the characters it is, never read as RTF or
+  // HTML it may look like.
+  void LoadPlainText(const std::string& text);
   // Shows the window and checks its text; true when the user cancelled.
   bool Check();
   // The window's text as plain text with CR LF line breaks and no NUL characters.

@@ -24,7 +24,7 @@ constexpr TExport Exports[] = {
     {"LexivetStr", 1},        {"LexivetStrSilent", 4},   {"DllUnregisterServer", 7}, {"DllRegisterServer", 8},
     {"DllCanUnloadNow", 9},   {"LexivetString", 12},     {"BackupClipboard", 15},    {"RestoreClipboard", 16},
     {"GetClipboardSize", 17}, {"DllGetClassObject", 23}, {"LexivetCtrl", 2},         {"LexivetCtrlSilent", 5},
-    {"LexivetHandle", 10},
+    {"LexivetHandle", 10},    {"SpellApp", 18},          {"SpellAppAll", 19},
 };
 
 // Answers the library's dialogs as a user would, from a timer of this thread that the library's own
@@ -342,6 +342,64 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
     char text[256] = {};
     SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     EXPECT_EQ(std::string(text), c.After);
+  }
+}
+
+// The application in front is notepad; its selection goes out and back by the clipboard, which
+// holds a picture of the user's before and after.
+TEST_F(LexivetHostTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipboardKept) {
+  ASSERT_NE(Library, nullptr);
+  using TApp = decltype(SpellApp);
+  auto* app = ByName<TApp>("SpellApp");
+  auto* appAll = ByOrdinal<TApp>(19);
+  ASSERT_TRUE(app && appAll);
+  TForeignProgram notepad = TForeignProgram::Notepad();
+  HWND edit = notepad.FindControl("Edit");
+  ASSERT_NE(edit, nullptr);
+  const std::string mistakes = "I recieve it becuase it works.";
+  struct TCase {
+    const char* Name;
+    TApp* Call;
+    int SelStart, SelEnd;
+    std::vector<TDialogAnswers::TStep> Answers;
+    std::int32_t Result;
+    std::string After;
+  };
+  const TCase cases[] = {
+      {"the selection", app, 2, 9, {{"C&hange", {}}}, 1, "I receive it becuase it works."},
+      {"nothing selected: nothing copied, nothing pasted", app, 4, 4, {}, -1, mistakes},
+      {"cancelled", app, 2, 9, {{"Cancel", {}}}, 0, mistakes},
+      {"the whole text",
+       appAll,
+       5,
+       5,
+       {{"C&hange", {}}, {"C&hange", {}}},
+       1,
+       "I receive it because it works."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(mistakes.c_str()));
+    SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
+    SetForegroundWindow(GetAncestor(edit, GA_ROOT));
+    wintest::Pump();
+    Clipboard().Open();
+    Clipboard().Clear();
+    Clipboard().SetAsText("copied earlier");
+    Clipboard().SetAsHandle(CF_BITMAP, CreateBitmap(4, 4, 1, 1, nullptr));
+    Clipboard().Close();
+    TDialogAnswers answers(c.Answers);
+    EXPECT_EQ(c.Call("sil=1"), c.Result);
+    EXPECT_EQ(answers.Left(), 0u);
+    char text[256] = {};
+    SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::string(text), c.After);
+    EXPECT_EQ(Clipboard().AsText(), "copied earlier");
+    EXPECT_TRUE(Clipboard().HasFormat(CF_BITMAP));
+    DWORD start = 0, end = 0;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, static_cast<DWORD>(c.SelStart));
+    EXPECT_EQ(end, static_cast<DWORD>(c.SelEnd));
   }
 }
 
