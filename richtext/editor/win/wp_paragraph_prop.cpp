@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/win/caption_fit.h"
+#include "richtext/editing/paragraph_changes.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/component_text.h"
 #include "richtext/editor/unit_value_text.h"
@@ -36,6 +37,10 @@ constexpr int kParColumnGap = 24;
 constexpr int kParButtonWidth = 75;
 constexpr int kParButtonHeight = 25;
 constexpr int kParButtonGap = 6;
+constexpr int kParPreviewHeight = 110;
+constexpr int kParPreviewZoom = 75;
+// The paragraphs the preview copies from the caret's on.
+constexpr int kParPreviewParagraphs = 6;
 
 enum TLabelIndex {
   kParAlignment,
@@ -69,9 +74,11 @@ TWPParagraphProp::TWPParagraphProp(TComponent* owner, TWPCustomRichText& editor,
   cbxAlignment =
       PlaceControl<TComboBox>(this, this, "cbxAlignment", 0, 0, kParEditWidth + 20, kParEditHeight);
   cbxAlignment->SetStyle(csDropDownList);
+  cbxAlignment->OnChange = [this](TObject*) { UpdateExample(); };
   auto valueEdit = [this](const char* name) {
     auto* edit = PlaceControl<TWPValueEdit>(this, this, name, 0, 0, kParEditWidth, kParEditHeight);
     edit->OnUnitChange = [this, edit](TObject*) { UnitChanged(*edit); };
+    edit->OnChange = [this](TObject*) { UpdateExample(); };
     return edit;
   };
   LeftIndent = valueEdit("LeftIndent");
@@ -81,7 +88,10 @@ TWPParagraphProp::TWPParagraphProp(TComponent* owner, TWPCustomRichText& editor,
   SpacingAfter = valueEdit("SpacingAfter");
   SpacingType = PlaceControl<TComboBox>(this, this, "SpacingType", 0, 0, kParEditWidth, kParEditHeight);
   SpacingType->SetStyle(csDropDownList);
-  SpacingType->OnChange = [this](TObject*) { SpacingTypeClick(); };
+  SpacingType->OnChange = [this](TObject*) {
+    SpacingTypeClick();
+    UpdateExample();
+  };
   SpacingBetween = valueEdit("SpacingBetween");
   FirstIndent->AllowNegative = true;
   for (TParagraphField field :
@@ -110,7 +120,12 @@ TWPParagraphProp::TWPParagraphProp(TComponent* owner, TWPCustomRichText& editor,
   ButCancel->ModalResult = mrCancel;
   ButUpdate->OnClick = [this](TObject*) { ApplyFields(); };
   ButUpdate->SetVisible(!autoUpdate);
+  WPRichText1 = PlaceControl<TWPRichText>(this, this, "WPRichText1", 0, 0, 0, kParPreviewHeight);
+  WPRichText1->SetEnabled(false);
+  WPRichText1->SetZooming(kParPreviewZoom);
+  WPRichText1->SetWordWrap(true);
   SetCaptions();
+  FillPreview();
   LoadFields();
   LayOut();
   SetActiveControl(cbxAlignment);
@@ -150,6 +165,35 @@ void TWPParagraphProp::SetCaptions() {
     cbxAlignment->Items().Add(ComponentText(kParAlignmentIds[i], kParAlignmentTexts[i]));
   for (std::size_t i = 0; i < std::size(kParSpacingKindIds); ++i)
     SpacingType->Items().Add(ComponentText(kParSpacingKindIds[i], kParSpacingKindTexts[i]));
+}
+
+void TWPParagraphProp::FillPreview() {
+  WPRichText1->NewText();
+  TWPRTFTextInput& doc = Editor_.Document();
+  // Copying moves the editor's cursor on; it comes back, and the selection is left alone.
+  const auto cursor = doc.Cursor;
+  for (int i = 0; i < kParPreviewParagraphs && WPRichText1->AppendParagraphFrom(Editor_); ++i) {
+  }
+  doc.Cursor = cursor;
+  WPRichText1->Document().SetCursorPosition(0);
+  WPRichText1->Reformat();
+}
+
+void TWPParagraphProp::UpdateExample() {
+  if (WPRichText1 == nullptr) return;
+  TParagraph* par = WPRichText1->Document().ParagraphByIndex(0);
+  if (par == nullptr) return;
+  const TParagraphFields fields = Fields();
+  ChangeIndents(*par, fields.FirstIndent, fields.LeftIndent, fields.RightIndent);
+  if (fields.Alignment >= paralLeft && fields.Alignment <= paralBlock)
+    par->Align = static_cast<TParAlign>(fields.Alignment);
+  if (fields.SpacingKind != lsNone)
+    ChangeSpacing(*par, false, fields.SpaceBefore,
+                  fields.SpacingKind == lsExactly ? -fields.SpacingBetween : fields.SpacingBetween,
+                  fields.SpaceAfter, fields.SpacingKind == lsMultiple);
+  par->Flags |= parNeedsReformat;
+  WPRichText1->Reformat();
+  WPRichText1->Invalidate();
 }
 
 void TWPParagraphProp::LoadFields() {
@@ -262,7 +306,9 @@ void TWPParagraphProp::LayOut() {
   row(kParValue, SpacingBetween, rightColumn + kParIndent, rightEdits, firstRow + 3 * kParRowHeight);
   const int width = ButtonWidthFor({ButOK, ButCancel, ButUpdate}, kParButtonWidth);
   const int right = rightEdits + kParEditWidth;
-  const int buttonsTop = firstRow + 4 * kParRowHeight + kParMargin;
+  const int previewTop = firstRow + 4 * kParRowHeight + kParMargin;
+  WPRichText1->SetBounds(kParMargin, previewTop, rightEdits + kParEditWidth - kParMargin, kParPreviewHeight);
+  const int buttonsTop = previewTop + kParPreviewHeight + kParMargin;
   TButton* buttons[] = {ButUpdate, ButCancel, ButOK};
   int x = right;
   for (TButton* button : buttons) {

@@ -8,6 +8,7 @@
 #include "win/form.h"
 
 class TWPCustomRichText;
+class TWPRichText;
 class TWPResLabel;
 class TWPValueEdit;
 
@@ -37,12 +38,16 @@ class TWPParagraphProp : public TForm {
   TButton* ButOK;
   TButton* ButCancel;
   TButton* ButUpdate;
+  // The preview: the paragraphs from the caret's on, the first shown with the fields' values.
+  TWPRichText* WPRichText1 = nullptr;
   // Alignment, Indentation, Left, First Line, Right, Spacing, Before, Linespacing, Value, After.
   std::array<TWPResLabel*, 10> L{};
 
  private:
   void SetCaptions();
   void LoadFields();
+  void FillPreview();
+  void UpdateExample();
   void SpacingTypeClick();
   void UnitChanged(TWPValueEdit& sender);
   TWPValueEdit* EditOf(TParagraphField field);

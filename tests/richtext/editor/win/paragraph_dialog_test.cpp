@@ -5,8 +5,10 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_paragraph_prop.h"
 #include "richtext/editor/win/wp_paragraph_prop_dlg.h"
+#include "richtext/editor/win/wp_rich_text.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "tests/richtext/editor/win/attr_dialog_fixture.h"
+#include "tests/support/richtext/document_notation.h"
 #include "tests/support/win/window_shot.h"
 
 namespace {
@@ -31,6 +33,11 @@ TEST_F(ParagraphDialogTest, ATypedLeftIndentReachesEverySelectedParagraphAndNoth
         EXPECT_EQ(Shown().SpacingType->ItemIndex(), lsExactly);
         EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "paragraph-dialog-English").empty());
         TypeInto(*Shown().LeftIndent, "1.25");
+        // The preview shows the caret's paragraph with what was typed, before anything is applied.
+        const TWPRTFTextInput& preview = Shown().WPRichText1->Document();
+        EXPECT_EQ(DumpDocument(preview).substr(0, 21), "<li=1800,ls=-300>^one");
+        EXPECT_EQ(Edit->Document().ParagraphByIndex(0)->LeftIndent, 720);
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "paragraph-dialog-typed").empty());
         wintest::PressKey({VK_RETURN});
       },
       [&] { closed = Execute(); });
