@@ -3,14 +3,6 @@
 #include "apps/spelllib/lexivet.h"
 #include "apps/spelllib/spell_app.h"
 
-namespace {
-
-std::string_view OptionsOf(const char* sOptions) {
-  return sOptions != nullptr ? std::string_view(sOptions) : std::string_view();
-}
-
-}  // namespace
-
 std::int32_t __stdcall SpellApp(const char* sOptions) {
   return GuardedExport(AppNothingDone, [&] { return SpellApplication(OptionsOf(sOptions), false); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "apps/spelllib/library_call.h"
 
@@ -15,4 +16,9 @@ std::int32_t GuardedExport(std::int32_t failed, TWork&& work) {
   } catch (...) {
     return failed;
   }
+}
+
+// A caller's option string; a null one reads as empty.
+inline std::string_view OptionsOf(const char* sOptions) {
+  return sOptions != nullptr ? std::string_view(sOptions) : std::string_view();
 }

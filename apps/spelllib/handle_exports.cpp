@@ -6,14 +6,6 @@
 #include "apps/spelllib/export_guard.h"
 #include "apps/spelllib/lexivet.h"
 
-namespace {
-
-std::string_view OptionsOf(const char* sOptions) {
-  return sOptions != nullptr ? std::string_view(sOptions) : std::string_view();
-}
-
-}  // namespace
-
 std::int32_t __stdcall LexivetHandle(const char* sOptions, HWND wHandle, std::int32_t CheckSelectedOnly) {
   return GuardedExport(CheckFailed,
                        [&] { return CheckEditHandle(OptionsOf(sOptions), wHandle, CheckSelectedOnly != 0); });

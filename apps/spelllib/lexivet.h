@@ -63,3 +63,9 @@ LEXIVET_API std::int32_t __stdcall LexivetCtrlSilent(HWND wHandle, std::uint8_t 
 LEXIVET_API std::int32_t __stdcall SpellApp(const char* sOptions);
 // As SpellApp, for the whole text of the control.
 LEXIVET_API std::int32_t __stdcall SpellAppAll(const char* sOptions);
+
+// Checks a text file (RTF, HTML or plain text, as its content says) in the "Spelling" window; when
+// the check runs to its end and changes the text, the file is replaced by the checked text as plain
+// text. A cancelled check, or one that changed nothing, leaves the file untouched; a failed write
+// leaves it as it was and answers 1.
+LEXIVET_API std::int32_t __stdcall LexivetFile(const char* sOptions, const char* sFilename);

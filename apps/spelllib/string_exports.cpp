@@ -5,15 +5,6 @@
 #include "apps/spelllib/export_guard.h"
 #include "apps/spelllib/lexivet.h"
 
-namespace {
-
-// A null option string reads as an empty one.
-std::string_view OptionsOf(const char* sOptions) {
-  return sOptions != nullptr ? std::string_view(sOptions) : std::string_view();
-}
-
-}  // namespace
-
 std::int32_t __stdcall LexivetString(const char* sOptions, const char* sText, char* sOutput,
                                      std::int32_t MaxLen) {
   return GuardedExport(CheckFailed, [&] {

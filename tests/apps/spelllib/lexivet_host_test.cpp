@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "apps/spelllib/lexivet.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/win/foreign_program.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/clipboard.h"
@@ -401,6 +404,50 @@ TEST_F(LexivetHostTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipbo
     EXPECT_EQ(start, static_cast<DWORD>(c.SelStart));
     EXPECT_EQ(end, static_cast<DWORD>(c.SelEnd));
   }
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST_F(LexivetHostTest, AFileIsCheckedAndWrittenBackOnlyWhenTheCheckChangedIt) {
+  ASSERT_NE(Library, nullptr);
+  using TFile = decltype(LexivetFile);
+  auto* file = ByOrdinal<TFile>(13);
+  ASSERT_NE(file, nullptr);
+  const TTempFolder folder;
+  struct TCase {
+    const char* Name;
+    std::string Content;  // empty: no file
+    std::vector<TDialogAnswers::TStep> Answers;
+    std::int32_t Result;
+    std::string After;
+  };
+  const std::string rtf = "{\\rtf1\\ansi I recieve {\\b bold}.\\par}";
+  const std::string rtfWithoutMistakes = "{\\rtf1\\ansi I receive {\\b bold}.\\par}";
+  const TCase cases[] = {
+      {"plain text",
+       "I recieve it.\r\nbecuase",
+       {{"C&hange", {}}, {"C&hange", {}}},
+       2,
+       "I receive it.\r\nbecause"},
+      {"RTF corrected becomes plain text", rtf, {{"C&hange", {}}}, 2, "I receive bold.\r\n"},
+      {"RTF without mistakes stays RTF", rtfWithoutMistakes, {}, 2, rtfWithoutMistakes},
+      {"cancelled", rtf, {{"Cancel", {}}}, 3, rtf},
+      {"no such file", "", {}, 1, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string path = folder.File("letter.txt");
+    std::filesystem::remove(path);
+    if (!c.Content.empty()) std::ofstream(path, std::ios::binary) << c.Content;
+    TDialogAnswers answers(c.Answers);
+    EXPECT_EQ(file("sil=1", path.c_str()), c.Result);
+    EXPECT_EQ(answers.Left(), 0u);
+    EXPECT_EQ(FileText(path), c.After);
+  }
+  EXPECT_EQ(file("", nullptr), 1);
 }
 
 }  // namespace
