@@ -1,8 +1,10 @@
-// The clipboard functions other programs call to save and restore the clipboard's text around
-// their own work.
+// The clipboard functions: saving and restoring the clipboard's text around a caller's own work,
+// and checking the clipboard's text.
 #include <algorithm>
 #include <limits>
 
+#include "apps/spelllib/check_clipboard_text.h"
+#include "apps/spelllib/check_text.h"
 #include "apps/spelllib/export_guard.h"
 #include "apps/spelllib/lexivet.h"
 #include "apps/spelllib/result_buffer.h"
@@ -37,4 +39,14 @@ std::int32_t __stdcall GetClipboardSize() {
     constexpr std::size_t Largest = std::numeric_limits<std::int32_t>::max() - 1;
     return static_cast<std::int32_t>(std::min(length, Largest) + 1);
   });
+}
+
+std::int32_t __stdcall LexivetClipboard(const char* sOptions, const char* sText) {
+  if (sText == nullptr) return CheckFailed;
+  return GuardedExport(CheckFailed,
+                       [&] { return CheckClipboardText(OptionsOf(sOptions), std::string_view(sText)); });
+}
+
+std::int32_t __stdcall SpellClipboard(const char* sOptions) {
+  return GuardedExport(CheckFailed, [&] { return CheckClipboardText(OptionsOf(sOptions), std::nullopt); });
 }

@@ -69,3 +69,10 @@ LEXIVET_API std::int32_t __stdcall SpellAppAll(const char* sOptions);
 // text. A cancelled check, or one that changed nothing, leaves the file untouched; a failed write
 // leaves it as it was and answers 1.
 LEXIVET_API std::int32_t __stdcall LexivetFile(const char* sOptions, const char* sFilename);
+
+// Checks the clipboard's text in the "Spelling" window and puts the checked text on the clipboard
+// when the check runs to its end. sText goes on the clipboard meanwhile and stays there when the
+// check is cancelled.
+LEXIVET_API std::int32_t __stdcall LexivetClipboard(const char* sOptions, const char* sText);
+// Checks the clipboard's text; a cancelled check leaves the clipboard as it was.
+LEXIVET_API std::int32_t __stdcall SpellClipboard(const char* sOptions);

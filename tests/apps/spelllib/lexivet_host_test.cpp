@@ -450,4 +450,50 @@ TEST_F(LexivetHostTest, AFileIsCheckedAndWrittenBackOnlyWhenTheCheckChangedIt) {
   EXPECT_EQ(file("", nullptr), 1);
 }
 
+TEST_F(LexivetHostTest, TheClipboardsTextIsCheckedAndACancelLeavesItAsItWas) {
+  ASSERT_NE(Library, nullptr);
+  using TSpellClipboard = decltype(SpellClipboard);
+  using TLexivetClipboard = decltype(LexivetClipboard);
+  auto* spellClipboard = ByOrdinal<TSpellClipboard>(20);
+  auto* lexivetClipboard = ByName<TLexivetClipboard>("LexivetClipboard");
+  ASSERT_TRUE(spellClipboard && lexivetClipboard);
+  struct TCase {
+    const char* Name;
+    std::function<std::int32_t()> Call;
+    std::vector<TDialogAnswers::TStep> Answers;
+    std::int32_t Result;
+    std::string After;
+    bool PictureKept;
+  };
+  const TCase cases[] = {
+      {"checked", [&] { return spellClipboard("sil=1"); }, {{"C&hange", {}}}, 2, "I receive it", false},
+      {"cancelled", [&] { return spellClipboard("sil=1"); }, {{"Cancel", {}}}, 3, "I recieve it", true},
+      {"the caller's text while it runs, cancelled",
+       [&] { return lexivetClipboard("sil=1", "their text"); },
+       {{"Cancel", {}}},
+       3,
+       "their text",
+       false},
+      {"the caller's text while it runs, checked",
+       [&] { return lexivetClipboard("sil=1", "their text"); },
+       {{"C&hange", {}}},
+       2,
+       "I receive it",
+       false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Clipboard().Open();
+    Clipboard().Clear();
+    Clipboard().SetAsText("I recieve it");
+    Clipboard().SetAsHandle(CF_BITMAP, CreateBitmap(4, 4, 1, 1, nullptr));
+    Clipboard().Close();
+    TDialogAnswers answers(c.Answers);
+    EXPECT_EQ(c.Call(), c.Result);
+    EXPECT_EQ(answers.Left(), 0u);
+    EXPECT_EQ(Clipboard().AsText(), c.After);
+    EXPECT_EQ(Clipboard().HasFormat(CF_BITMAP), c.PictureKept);
+  }
+}
+
 }  // namespace

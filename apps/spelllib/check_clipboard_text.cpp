@@ -1,0 +1,17 @@
+#include "apps/spelllib/check_clipboard_text.h"
+
+#include <string>
+
+#include "apps/spelllib/check_text.h"
+#include "apps/spelllib/viewer_check.h"
+#include "win/clipboard.h"
+
+std::int32_t CheckClipboardText(std::string_view options, std::optional<std::string_view> replacement) {
+  const std::string text = Clipboard().AsText();
+  if (replacement) Clipboard().SetAsText(std::string(*replacement));
+  TViewerCheck check(options);
+  check.LoadPlainText(text);
+  if (check.Check()) return CheckCancelledOrEmpty;
+  Clipboard().SetAsText(check.PlainText());
+  return CheckedToTheEnd;
+}
