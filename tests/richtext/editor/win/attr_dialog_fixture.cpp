@@ -4,6 +4,7 @@
 #include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/wp_defs.h"
+#include "tests/richtext/editor/win/dialog_test_texts.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/win/interface_languages.h"
@@ -65,8 +66,10 @@ void AttrDialogTest::ExpectGoodLayoutInEveryLanguage(const std::string& name,
                                                      const std::function<TCustomForm*()>& form,
                                                      const std::vector<wintest::TAllowedKeyClash>& clashes) {
   const char savedSeparator = DecimalChar;
+  StringResources = DialogTestText;
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
     SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
+    StringOffset = DialogTestTextOffset(language);
     DecimalChar = UsesDecimalPoint(language) ? '.' : ',';
     DialogEditUnit = UsesDecimalPoint(language) ? euInch : euCm;
     WhileOpen(
@@ -79,5 +82,7 @@ void AttrDialogTest::ExpectGoodLayoutInEveryLanguage(const std::string& name,
         open);
   }
   DecimalChar = savedSeparator;
+  StringOffset = 0;
+  StringResources = nullptr;
   SetInterfaceCodePage(1252);
 }
