@@ -3,6 +3,7 @@
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
+#include "richtext/model/word_delimiters.h"
 
 namespace {
 // Keys that edit otherwise than by inserting themselves; they wrap what they change on their own,
@@ -124,6 +125,9 @@ void TWPRTFTextInput::TypeChar(char ch, bool more) {
   // A refused character (protected text, a full table cell) leaves the cursor where it was.
   if (!InsertChar(par, Cursor.Line, ch, Cursor.Pos)) return;
   ++Cursor.Pos;
+  // A letter continues the word being typed, which the word check leaves alone until it ends; a
+  // delimiter ends it.
+  WordInProgress = !WordDelimiters[static_cast<unsigned char>(ch)];
   NormalizeCursor();
   if (more) return;
   const int xOffset = XOffset;

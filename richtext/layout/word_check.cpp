@@ -123,8 +123,10 @@ class TParagraphWordCheck {
   }
 
   void CheckWord() {
-    const bool cursorInWord = WithCursor_ && CursorInWord();
-    if (!Word_.NeedsCheck() && !cursorInWord) return;
+    // The word being typed stays unjudged in every check, also the line breaker's, which runs
+    // without the cursor after each typed character.
+    const bool cursorInWord = CursorInWord();
+    if (!Word_.NeedsCheck() && !(WithCursor_ && cursorInWord)) return;
     Word_.Trim();
     if (Word_.Empty()) return;
     TLexivetResult result = TWPRTFTextPaint::kLexivetLeave;

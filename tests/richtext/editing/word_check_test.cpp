@@ -120,6 +120,16 @@ TEST_F(WordCheckTest, ACorrectedWordLosesItsMarksAndItsLinesArePaintedAgain) {
   EXPECT_NE(canvas.Order.find('T'), std::string::npos);  // the line was painted
 }
 
+TEST_F(WordCheckTest, ATypedWordIsJudgedOnlyOnceItEnds) {
+  Wrong = {"wrng"};
+  Format("^");
+  Keys("wrng")(doc);
+  EXPECT_EQ(Marks(), "....");  // each character's rewrap checks the paragraph, the word left alone
+  Keys(" ")(doc);
+  EXPECT_EQ(Marks(), "mmmm.");
+  EXPECT_FALSE(doc.WordInProgress);
+}
+
 TEST_F(WordCheckTest, TheWordBeingTypedIsNeverShownMisspelled) {
   BuildDocument(doc, "wrng^");
   doc.WordInProgress = true;
