@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/exception.h"
 #include "base/memory_stream.h"
 #include "richtext/model/paragraph.h"
 #include "richtext/model/paragraph_chain.h"
@@ -22,6 +23,13 @@ enum TUndoStepKind : std::uint8_t {
   ukDeleted = 9,      // a paragraph is about to be deleted: undoing re-creates it after the one before
   ukProperties = 10,  // indents, spacing, alignment, tabs and borders
   ukSnapshot = 11,    // the whole document as a stream
+};
+
+// An undo snapshot that could not be written: the change it was to precede is not made, and the
+// steps recorded before stay, since without the snapshot they would no longer fit the document.
+class EUndoRecordError : public Exception {
+ public:
+  using Exception::Exception;
 };
 
 // The reported kind of the snapshot Redo records, so that recording it keeps the redo stack.

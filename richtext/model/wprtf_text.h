@@ -486,6 +486,8 @@ class TWPRTFText : public TPersistent {
   void PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind reported);
   void RecordStepData(TUndoRec& step, TParagraph* par);
   bool RecordSnapshot(TUndoRec& step);
+  // Records the snapshot or raises EUndoRecordError, the steps before left as they are.
+  void RequireSnapshot(TUndoRec& step);
   void BoundUndoSnapshots();
   void BoundRedoSnapshots();
   void ClearUndoSteps();

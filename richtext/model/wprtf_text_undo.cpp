@@ -14,6 +14,9 @@
 
 namespace {
 
+// The message of a change refused because its undo snapshot could not be written.
+constexpr const char* kUndoRecordFailedText =
+    "The change was not made: the text could not be saved for undo. The steps that can be undone are kept.";
 // Snapshots recorded less than this many milliseconds apart merge into the first.
 constexpr std::uint32_t kUndoMergeTime = 500;
 constexpr const char* kUndoStreamFormat = "RTF";
@@ -115,17 +118,18 @@ std::uint32_t TWPRTFText::Ticks() const {
 
 void TWPRTFText::SaveUndo(TParagraph* par, std::uint8_t kind, TWPUndoKind reported) {
   if (CurrentLayer != kBodyLayer || UndoSuspended) return;
-  if (reported != kRedoReportedKind) FreeRedo(nullptr);
   const bool streaming = (EditOptions & wpStreamUndoOperation) != 0;
   if (streaming && kind != ukText && kind != ukIndents && kind != ukAlignment) kind = ukSnapshot;
   // An operation wrapped in Begin/EndUndoSnapshot is not recorded step by step, so it takes its
   // snapshot in either mode; else an Undo would apply older steps to a document they no longer
   // describe.
-  if (!streaming && kind == ukSnapshot && !SnapshotForced) return;
+  const bool recorded = streaming || kind != ukSnapshot || SnapshotForced;
   const TWPUndoKind before = GetUndoKind(*this);
-  if (par != nullptr && UndoLock <= 0 && (EditOptions & wpActivateUndo) != 0)
+  if (recorded && par != nullptr && UndoLock <= 0 && (EditOptions & wpActivateUndo) != 0)
     PushUndoStep(kind, par, reported);
-  ReportUndoKind(before);
+  // Only a change that goes ahead (its step recorded, or none wanted) ends what could be redone.
+  if (reported != kRedoReportedKind) FreeRedo(nullptr);
+  if (recorded) ReportUndoKind(before);
 }
 
 void TWPRTFText::PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind reported) {
@@ -144,11 +148,7 @@ void TWPRTFText::PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind re
     step->ParNumber = number;
     if (!BuildingTableRow) step->Cursor = CursorNow();
     if (kind == ukSnapshot) {
-      if (!RecordSnapshot(*step)) {
-        // The edit that follows goes unrecorded, so older steps would no longer fit the document.
-        ClearUndoSteps();
-        return;
-      }
+      RequireSnapshot(*step);
     } else {
       RecordStepData(*step, par);
       // The step before, for the same paragraph's text, now only needs what differs from this one.
@@ -167,6 +167,10 @@ void TWPRTFText::RecordStepData(TUndoRec& step, TParagraph* par) {
     step.Copy = CopyParagraph(par);
   else
     CopyParagraphProperties(step.Props, *par, PropertiesOfKind(step.Kind));
+}
+
+void TWPRTFText::RequireSnapshot(TUndoRec& step) {
+  if (!RecordSnapshot(step)) throw EUndoRecordError(kUndoRecordFailedText);
 }
 
 bool TWPRTFText::RecordSnapshot(TUndoRec& step) {
@@ -219,12 +223,9 @@ void TWPRTFText::NewUndoGroup() {
 }
 
 void TWPRTFText::BeginUndoSnapshot(TWPUndoKind reported) {
-  try {
+  {
     TScopedValue forced(SnapshotForced, true);
     SaveUndo(Cursor.Par, ukSnapshot, reported);
-  } catch (...) {
-    // What follows is not recorded step by step, so older steps would no longer fit the document.
-    ClearUndoSteps();
   }
   UndoSuspended = true;
 }
@@ -391,12 +392,9 @@ void TWPRTFText::Redo() {
   step->Group = UndoGroup;
   step->ReportedKind = kRedoReportedKind;
   step->Cursor = CursorNow();
-  if (RecordSnapshot(*step)) {
-    UndoSteps_.push_back(std::move(step));
-    BoundUndoSnapshots();
-  } else {
-    UndoSteps_.clear();
-  }
+  RequireSnapshot(*step);
+  UndoSteps_.push_back(std::move(step));
+  BoundUndoSnapshots();
   std::unique_ptr<TRedoRec> redo = std::move(RedoSteps_.back());
   RedoSteps_.pop_back();
   {

@@ -192,12 +192,13 @@ TEST_F(UndoTest, AWrappedOperationTakesItsSnapshotWithParagraphStepsToo) {
   doc.Undo();
   EXPECT_EQ(Dump(), "<cell,next,w=128,l=0>a^b/<cell,prev,w=127,l=128>c");
   EXPECT_EQ(CheckModelInvariants(doc), "");
-  // A snapshot that cannot be written leaves no older step to misapply.
+  // A snapshot that cannot be written refuses the operation and keeps the steps before it.
   Type("y");
+  const int steps = Steps();
   doc.FailSaving = true;
-  doc.BeginUndoSnapshot(kStructure);
-  doc.EndUndoSnapshot();
-  EXPECT_EQ(Steps(), 0);
+  EXPECT_THROW(doc.BeginUndoSnapshot(kStructure), EUndoRecordError);
+  EXPECT_FALSE(doc.UndoSuspended);
+  EXPECT_EQ(Steps(), steps);
 }
 
 TEST_F(UndoTest, SnapshotsStayWithinTheLimitAndTheNewestIsKept) {
@@ -216,22 +217,24 @@ TEST_F(UndoTest, SnapshotsStayWithinTheLimitAndTheNewestIsKept) {
   EXPECT_EQ(Dump(), std::string(30, 'a') + "//^");
 }
 
-TEST_F(UndoTest, ASnapshotThatCannotBeTakenClearsTheStepsItWouldFollow) {
-  doc.EditOptions |= wpStreamUndoOperation;
+TEST_F(UndoTest, ASnapshotThatCannotBeTakenRefusesTheChangeAndKeepsTheSteps) {
+  doc.EditOptions |= wpStreamUndoOperation | wpActivateRedo;
   Build("ab^");
   Type("x");
-  doc.FailSaving = true;
-  doc.BeginUndoSnapshot(kStructure);
-  EXPECT_EQ(Steps(), 0);
-  doc.EndUndoSnapshot();
-  doc.FailSaving = false;
-  doc.EditOptions |= wpActivateRedo;
+  doc.NewUndoGroup();
   Type("y");
   doc.Undo();
+  ASSERT_EQ(Dump(), "abx^");
+  const int steps = Steps();
   doc.FailSaving = true;
-  doc.Redo();  // the redo happens; the undo of it could not be recorded, so nothing older is left
-  EXPECT_EQ(Dump(), "abxy^");
-  EXPECT_EQ(Steps(), 0);
+  EXPECT_THROW(doc.BeginUndoSnapshot(kStructure), EUndoRecordError);
+  doc.EndUndoSnapshot();
+  EXPECT_THROW(doc.Redo(), EUndoRecordError);  // the redo would not be undoable: it is not made
+  EXPECT_EQ(Dump(), "abx^");
+  EXPECT_EQ(Steps(), steps);
+  doc.FailSaving = false;
+  doc.Undo();
+  EXPECT_EQ(Dump(), "ab^");
 }
 
 TEST_F(UndoTest, TheKindHookAndClearFollowTheStack) {
