@@ -7,6 +7,8 @@
 #include "richtext/formats/rtf_writer.h"
 #include "richtext/formats/text_reader.h"
 #include "richtext/formats/text_writer.h"
+#include "richtext/formats/wpo_image.h"
+#include "richtext/model/wp_object.h"
 
 void RegisterFormatClasses() {
   TClassRegistry& registry = TClassRegistry::Global();
@@ -16,4 +18,8 @@ void RegisterFormatClasses() {
   registry.RegisterOnce<TWPRTFWriter>("TWPRTFWriter");
   registry.RegisterOnce<TWPHTMLReader>("TWPHTMLReader");
   registry.RegisterOnce<TWPHTMLWriter>("TWPHTMLWriter");
+  // Documents name the object classes they hold: a load without them would fail, and with it every
+  // undo snapshot, which is written and read back the same way.
+  RegisterObjectClasses();
+  RegisterEmbeddedObjectClasses();
 }

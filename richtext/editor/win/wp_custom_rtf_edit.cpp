@@ -11,6 +11,7 @@
 #include "richtext/editor/win/wp_custom_rtf_edit_host.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_mouse_host.h"
+#include "richtext/formats/format_classes.h"
 #include "richtext/layout/paint_mode.h"
 #include "richtext/layout/win/win_system_caret.h"
 #include "richtext/model/wprtf_strings.h"
@@ -20,6 +21,9 @@ TWPCustomRtfEdit::TWPCustomRtfEdit(TComponent* owner)
       Host_(std::make_unique<TWPEditHost>(*this)),
       SystemCaret_(std::make_unique<TWinSystemCaret>()) {
   ClickEvents_ = true;
+  // Loads, saves, clipboard transfers and undo find the readers, writers and object classes by
+  // name: an editor brings them along, whichever program makes it.
+  RegisterFormatClasses();
   TWPRTFTextInput& doc = Document();
   doc.EditorControl = this;
   doc.Host = Host_.get();

@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "base/class_registry.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editor/win/editor_form.h"
 
 namespace {
+
+TEST(CustomRtfEditTest, AControlBringsTheReadersWritersAndObjectClassesItsDocumentsName) {
+  const char* names[] = {"TWPRTFReader", "TWPRTFWriter", "TWPTextReader", "TWPHTMLWriter",
+                         "TWPObject",    "TWPOImage",    "TWPOEdit"};
+  TClassRegistry& registry = TClassRegistry::Global();
+  for (const char* name : names) registry.Unregister(name);
+  TWPCustomRtfEdit edit(nullptr);
+  for (const char* name : names) EXPECT_NE(registry.Find(name), nullptr) << name;
+}
 
 TEST(CustomRtfEditTest, AControlWithoutParentHasNoWindowAndKeepsItsDocument) {
   TWPCustomRtfEdit edit(nullptr);
