@@ -76,3 +76,9 @@ LEXIVET_API std::int32_t __stdcall LexivetFile(const char* sOptions, const char*
 LEXIVET_API std::int32_t __stdcall LexivetClipboard(const char* sOptions, const char* sText);
 // Checks the clipboard's text; a cancelled check leaves the clipboard as it was.
 LEXIVET_API std::int32_t __stdcall SpellClipboard(const char* sOptions);
+
+// The spelling engine's options dialog; the configuration is saved afterwards. 0 when shown, 1
+// when it failed.
+LEXIVET_API std::int32_t __stdcall LexivetSetup();
+// The engine's custom dictionaries dialog; 0 when shown, 1 when it failed.
+LEXIVET_API std::int32_t __stdcall LexivetSetupCustomDictionaries();

@@ -496,4 +496,22 @@ TEST_F(LexivetHostTest, TheClipboardsTextIsCheckedAndACancelLeavesItAsItWas) {
   }
 }
 
+TEST_F(LexivetHostTest, TheSetupDialogsShowAndAnswerWhenClosed) {
+  ASSERT_NE(Library, nullptr);
+  using TSetup = decltype(LexivetSetup);
+  auto* setup = ByOrdinal<TSetup>(3);
+  auto* dictionaries = ByOrdinal<TSetup>(22);
+  ASSERT_TRUE(setup && dictionaries);
+  {
+    TDialogAnswers answers(std::vector<TDialogAnswers::TStep>{{"&OK", {}}});
+    EXPECT_EQ(setup(), 0);
+    EXPECT_EQ(answers.Left(), 0u);
+  }
+  {
+    TDialogAnswers answers(std::vector<TDialogAnswers::TStep>{{"&OK", {}}});
+    EXPECT_EQ(dictionaries(), 0);
+    EXPECT_EQ(answers.Left(), 0u);
+  }
+}
+
 }  // namespace

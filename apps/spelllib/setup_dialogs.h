@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// Results of the setup functions: the dialogs report nothing to the library, so only a failure is
+// told apart.
+inline constexpr std::int32_t SetupDone = 0;
+inline constexpr std::int32_t SetupFailed = 1;
+
+// The spelling engine's options dialog, in the stored interface language; the configuration is
+// saved afterwards. Shown on the spelling component's own settings, so the ini file or option
+// string of an earlier call cannot make the dialog save into that caller's configuration file.
+void ShowSetupDialog();
+// The engine's custom dictionaries dialog, prepared the same way.
+void ShowCustomDictionariesDialog();
