@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "richtext/editing/paragraph_changes.h"
+#include "richtext/editor/sane_page.h"
 #include "richtext/model/page_def.h"
 #include "richtext/model/text_header.h"
 #include "richtext/model/twips.h"
@@ -30,11 +31,11 @@ TPageMargins PrinterMinimumMargins(const TPrintableArea& area) {
 
 void TPageDialogCtrl::Load(const TTextHeader& header, const TPageMargins& minimum) {
   Minimum_ = minimum;
-  Document_.Width = header.GetPageWidth();
-  Document_.Height = header.GetPageHeight();
-  Document_.Landscape = header.GetLandscape();
-  Document_.Margins = {header.GetLeftMargin(), header.GetTopMargin(), header.GetRightMargin(),
-                       header.GetBottomMargin()};
+  const TSanePage page = SanePage(header);
+  Document_.Width = page.Width;
+  Document_.Height = page.Height;
+  Document_.Landscape = page.Landscape;
+  Document_.Margins = page.Margins;
   Shown_ = Document_;
   Shown_.Margins.Left = std::max(Shown_.Margins.Left, minimum.Left);
   Shown_.Margins.Top = std::max(Shown_.Margins.Top, minimum.Top);

@@ -7,6 +7,7 @@
 #include "richtext/editor/page_geometry.h"
 #include "richtext/editor/print_view_state.h"
 #include "richtext/editor/printer_engine.h"
+#include "richtext/editor/sane_page.h"
 #include "richtext/layout/paint_mode.h"
 
 namespace {
@@ -101,23 +102,16 @@ bool TWPPrinterEngine::PaintPageOnCanvas(TCustomCanvas* canvas, const TRect& rec
   if (Document == nullptr || Document->Busy) return false;
   TWPRTFTextInput& doc = *Document;
   if (canvas != nullptr && doc.ScreenResMode != rm1440) throw Exception(kWrongScreenResMode);
-  const TTextHeader& header = doc.Header;
   const bool borders = (mode & ppmUseBorders) != 0;
   const int ppiX = DevicePixelsPerInch(canvas, dcLogPixelsX);
   const int ppiY = DevicePixelsPerInch(canvas, dcLogPixelsY);
-  TWPPageFit fit;
-  fit.Mode = mode;
-  fit.Zoom = zoom;
-  fit.RectWidth = rect.Width();
-  fit.RectHeight = rect.Height();
-  fit.PageWidth = header.GetPageWidth() - (borders ? 0 : header.GetLeftMargin() + header.GetRightMargin());
-  fit.PageHeight = header.GetPageHeight() - (borders ? 0 : header.GetTopMargin() + header.GetBottomMargin());
-  fit.PixelsPerInch = ppiX;
+  const TSanePage page = SanePage(doc.Header);
+  const TWPPageFit fit = FitOfPage(page, mode, zoom, rect.Width(), rect.Height(), ppiX);
   PaintedZoom = PageZoom(fit);
   PaintedWidth = ZoomedPixels(fit.PageWidth, ppiX, PaintedZoom);
   PaintedHeight = ZoomedPixels(fit.PageHeight, ppiY, PaintedZoom);
-  DevicePageRect = {0, 0, ZoomedPixels(header.GetPageWidth(), ppiX, kPrintFullSize),
-                    ZoomedPixels(header.GetPageHeight(), ppiY, kPrintFullSize)};
+  DevicePageRect = {0, 0, ZoomedPixels(page.Width, ppiX, kPrintFullSize),
+                    ZoomedPixels(page.Height, ppiY, kPrintFullSize)};
   if (canvas == nullptr) return TextFollowsPage(doc, pageIndex);
 
   TWPPrintViewState view(doc, AdjustToWindowSize);
