@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win/com/ole_string.h"
+#include "win/interface_text.h"
 #include "win/os_error.h"
 
 namespace {
@@ -11,24 +13,25 @@ constexpr std::size_t kSelectionHeadroom = 1024;
 
 // The buffer the dialog writes the chosen names into, grown by the hook as the selection grows.
 struct TNameBuffer {
-  std::vector<char> Chars;
+  std::vector<wchar_t> Chars;
 };
 
 // The explorer-style dialog tells its hook of every selection change: then the buffer is made
 // large enough for the folder and all the names, as the system documents for long selections.
+// The lengths it answers are in characters of the wide dialog.
 UINT_PTR CALLBACK SelectionHook(HWND child, UINT message, WPARAM /*wParam*/, LPARAM lParam) {
   if (message != WM_NOTIFY) return 0;
-  auto* notify = reinterpret_cast<OFNOTIFYA*>(lParam);
+  auto* notify = reinterpret_cast<OFNOTIFYW*>(lParam);
   if (notify->hdr.code != CDN_SELCHANGE || !notify->lpOFN) return 0;
   HWND dialog = GetParent(child);
-  const LRESULT names = SendMessageA(dialog, CDM_GETSPEC, 0, 0);
-  const LRESULT folder = SendMessageA(dialog, CDM_GETFOLDERPATH, 0, 0);
+  const LRESULT names = SendMessageW(dialog, CDM_GETSPEC, 0, 0);
+  const LRESULT folder = SendMessageW(dialog, CDM_GETFOLDERPATH, 0, 0);
   const std::size_t needed =
       static_cast<std::size_t>(std::max<LRESULT>(names, 0) + std::max<LRESULT>(folder, 0)) +
       kSelectionHeadroom;
   auto* buffer = reinterpret_cast<TNameBuffer*>(notify->lpOFN->lCustData);
   if (buffer && needed > buffer->Chars.size()) {
-    buffer->Chars.resize(needed, '\0');
+    buffer->Chars.resize(needed, L'\0');
     notify->lpOFN->lpstrFile = buffer->Chars.data();
     notify->lpOFN->nMaxFile = static_cast<DWORD>(buffer->Chars.size());
   }
@@ -45,6 +48,18 @@ DWORD SystemOptions(unsigned options) {
   if (options & ofFileMustExist) flags |= OFN_FILEMUSTEXIST;
   if (options & ofEnableSizing) flags |= OFN_ENABLESIZING;
   return flags;
+}
+
+// The names the dialog wrote, up to the empty name that ends them, in the programs' code page, as the
+// rest of the programs keep file names.
+std::string ChosenNames(std::wstring_view buffer) {
+  const std::size_t end = buffer.find(std::wstring_view(L"\0\0", 2));
+  return WideToAnsi(buffer.substr(0, end == std::wstring_view::npos ? buffer.size() : end + 1));
+}
+
+// A text of the dialog that may be absent: null stands for the system's own.
+const wchar_t* Optional(const std::wstring& text) {
+  return text.empty() ? nullptr : text.c_str();
 }
 
 }  // namespace
@@ -73,33 +88,40 @@ std::vector<std::string> FileDialogResult(std::string_view buffer) {
 }
 
 bool TOpenDialog::RunSystemDialog() {
+  // The title and the filter's descriptions are interface texts; the names are file names, kept in
+  // the programs' code page everywhere else. Both reach the dialog as wide text.
+  const std::wstring fileName = AnsiToWide(FileName);
   TNameBuffer buffer;
-  buffer.Chars.assign(std::max<std::size_t>(InitialBufferSize, FileName.size() + 1), '\0');
-  std::copy(FileName.begin(), FileName.end(), buffer.Chars.begin());
+  buffer.Chars.assign(std::max<std::size_t>(InitialBufferSize, fileName.size() + 1), L'\0');
+  std::copy(fileName.begin(), fileName.end(), buffer.Chars.begin());
   const std::string filter = FileDialogFilter(Filter);
+  const std::wstring wideFilter = InterfaceTextToWide(filter);
+  const std::wstring initialDir = AnsiToWide(InitialDir);
+  const std::wstring title = InterfaceTextToWide(Title);
+  const std::wstring defaultExt = AnsiToWide(DefaultExt);
 
-  OPENFILENAMEA ofn{};
+  OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof(ofn);
   ofn.hwndOwner = OwnerWindow();
-  ofn.lpstrFilter = Filter.empty() ? nullptr : filter.c_str();
+  ofn.lpstrFilter = Filter.empty() ? nullptr : wideFilter.c_str();
   ofn.nFilterIndex = static_cast<DWORD>(std::max(FilterIndex, 0));
   ofn.lpstrFile = buffer.Chars.data();
   ofn.nMaxFile = static_cast<DWORD>(buffer.Chars.size());
-  ofn.lpstrInitialDir = InitialDir.empty() ? nullptr : InitialDir.c_str();
-  ofn.lpstrTitle = Title.empty() ? nullptr : Title.c_str();
-  ofn.lpstrDefExt = DefaultExt.empty() ? nullptr : DefaultExt.c_str();
+  ofn.lpstrInitialDir = Optional(initialDir);
+  ofn.lpstrTitle = Optional(title);
+  ofn.lpstrDefExt = Optional(defaultExt);
   ofn.Flags = SystemOptions(Options);
   ofn.lCustData = reinterpret_cast<LPARAM>(&buffer);
   ofn.lpfnHook = SelectionHook;
 
-  const BOOL confirmed = SaveDialog() ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
+  const BOOL confirmed = SaveDialog() ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
   if (!confirmed) {
     const DWORD error = CommDlgExtendedError();
     if (error == FNERR_BUFFERTOOSMALL) throw EOSError("The selection of files is too long", error);
     return false;
   }
   FilterIndex = static_cast<int>(ofn.nFilterIndex);
-  Files = FileDialogResult({ofn.lpstrFile, ofn.nMaxFile});
+  Files = FileDialogResult(ChosenNames({ofn.lpstrFile, ofn.nMaxFile}));
   FileName = Files.empty() ? std::string() : Files.front();
   return true;
 }

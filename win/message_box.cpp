@@ -1,10 +1,13 @@
 #include "win/message_box.h"
 
 #include "win/application.h"
+#include "win/interface_text.h"
 
 TMessageBoxSeam::TValue TMessageBoxSeam::BuiltIn() {
+  // Box texts are in the interface language, whose code page need not be the system's: through
+  // the wide call a Russian box reads as Cyrillic on a Western system too.
   return [](HWND owner, const std::string& text, const std::string& caption, unsigned flags) {
-    return MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
+    return MessageBoxW(owner, InterfaceTextToWide(text).c_str(), InterfaceTextToWide(caption).c_str(), flags);
   };
 }
 

@@ -3,6 +3,9 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "win/com/ole_string.h"
+#include "win/interface_text.h"
+
 namespace {
 
 // Releases a shell item list however the caller leaves.
@@ -35,17 +38,20 @@ bool SystemShellOpen(const std::string& verb, const std::string& file, const std
 }
 
 std::optional<std::string> BrowseForFolder(HWND parent, const std::string& title, unsigned flags) {
-  char display[MAX_PATH] = {};
-  BROWSEINFOA info{};
+  // The title is an interface text, shown wide whatever the system's code page; the path is a file
+  // name, handed back in the programs' code page.
+  const std::wstring wideTitle = InterfaceTextToWide(title);
+  wchar_t display[MAX_PATH] = {};
+  BROWSEINFOW info{};
   info.hwndOwner = parent;
   info.pszDisplayName = display;
-  info.lpszTitle = title.c_str();
+  info.lpszTitle = wideTitle.c_str();
   info.ulFlags = flags;
-  TItemList list(SHBrowseForFolderA(&info));
+  TItemList list(SHBrowseForFolderW(&info));
   if (!list.Get()) return std::nullopt;
-  char path[MAX_PATH] = {};
-  if (!SHGetPathFromIDListA(list.Get(), path)) return std::nullopt;
-  return std::string(path);
+  wchar_t path[MAX_PATH] = {};
+  if (!SHGetPathFromIDListW(list.Get(), path)) return std::nullopt;
+  return WideToAnsi(path);
 }
 
 std::string SpecialFolderPath(int csidl) {

@@ -2,17 +2,23 @@
 // the system's code page: Russian captions (code page 1251) on a Western system (1252).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/code_page.h"
+#include "tests/support/win/dialog_driver.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/button.h"
+#include "win/file_dialog.h"
 #include "win/form.h"
 #include "win/interface_text.h"
 #include "win/list_box.h"
 #include "win/list_view.h"
+#include "win/message_box.h"
 #include "win/page_control.h"
+#include "win/shell.h"
 #include "win/status_bar.h"
 #include "win/tree_view.h"
 
@@ -149,6 +155,68 @@ TEST_F(InterfaceTextTest, RussianTextsShowAsCyrillicInRealWindowsAndReadBackAsTh
     const auto [shown, readBack] = c.run(*this);
     EXPECT_EQ(shown, kRussianWide);
     EXPECT_EQ(readBack, kRussian);
+  }
+}
+
+BOOL CALLBACK CollectText(HWND window, LPARAM texts) {
+  reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(WindowTextW(window));
+  return TRUE;
+}
+
+// The title of a box and the texts of its children, as they show.
+std::vector<std::wstring> ShownTexts(HWND box) {
+  std::vector<std::wstring> texts{WindowTextW(box)};
+  EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&texts));
+  return texts;
+}
+
+std::wstring FilterDescription(HWND box) {
+  wchar_t text[64] = {};
+  SendDlgItemMessageW(box, cmb1, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+TEST_F(InterfaceTextTest, MessageBoxesAndFileDialogsShowRussianTitlesAndTextsAsCyrillic) {
+  const std::wstring kRussianText = kRussianWide + L"?";
+  {
+    std::vector<std::wstring> shown;
+    wintest::TDialogDriver driver([&](HWND box) {
+      shown = ShownTexts(box);
+      wintest::PressButton(box, IDOK);
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, kRussian + "?", kRussian, MB_OK), IDOK);
+    ASSERT_TRUE(driver.Ran());
+    EXPECT_EQ(shown.front(), kRussianWide) << "the box's title";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), kRussianText), shown.end()) << "the box's text";
+  }
+  {
+    std::vector<std::wstring> shown;
+    wintest::TDialogDriver driver([&](HWND box) {
+      shown = ShownTexts(box);
+      wintest::PressButton(box, IDCANCEL);
+    });
+    EXPECT_FALSE(BrowseForFolder(nullptr, kRussian, 0));
+    ASSERT_TRUE(driver.Ran());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), kRussianWide), shown.end()) << "the folder box's title";
+  }
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save dialog" : "open dialog");
+    TOpenDialog open(nullptr);
+    TSaveDialog saveDialog(nullptr);
+    TOpenDialog& dialog = save ? saveDialog : open;
+    dialog.Title = kRussian;
+    dialog.Filter = kRussian + "|*.txt";
+    std::wstring title;
+    std::wstring filter;
+    wintest::TDialogDriver driver([&](HWND box) {
+      title = WindowTextW(box);
+      filter = FilterDescription(box);
+      wintest::PressButton(box, IDCANCEL);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_TRUE(driver.Ran());
+    EXPECT_EQ(title, kRussianWide);
+    EXPECT_EQ(filter, kRussianWide);
   }
 }
 
