@@ -79,8 +79,9 @@ void TWPCustomRtfEdit::HookDocument() {
   doc.ShowCaretHook = [this] { ShowCaretUnlessSelecting(); };
   doc.PlaceCaretHook = [this] {
     TWPRTFTextInput& layer = Document();
+    // The layer's width: a block over the character at the cursor in overwrite mode.
     Caret_->SetBounds(layer.CaretX - layer.XOffset, layer.CaretY - layer.YOffset, layer.CaretHeight,
-                      Caret_->Width);
+                      layer.CaretWidth);
   };
   doc.HorzRangeHook = [this] { UpdateHorzScrollBar(); };
   doc.VertRangeHook = [this] { return UpdateVertScrollBar(); };

@@ -242,3 +242,25 @@ INSTANTIATE_TEST_SUITE_P(Caret, ScrollCaretTest, ::testing::ValuesIn(kScrollCare
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+namespace {
+
+TEST(KeyCaretWidthTest, OverwriteModeShowsABlockOverTheCharacterAtTheCursor) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(300, 120);
+  form.Load("^wide");
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetFocus();
+  wintest::PressKey({VK_INSERT});
+  ASSERT_FALSE(edit.Inserting());
+  wintest::PressKey({VK_RIGHT});
+  TWPRTFTextInput& doc = form.Doc();
+  const int charWidth = doc.LayoutToScreen(doc.Cursor.Line->Attrs[doc.Cursor.Pos].Width);
+  ASSERT_GT(charWidth, 1);
+  EXPECT_EQ(edit.Caret().Width, charWidth);
+  wintest::PressKey({VK_INSERT});
+  wintest::PressKey({VK_RIGHT});
+  EXPECT_EQ(edit.Caret().Width, 1);
+}
+
+}  // namespace
