@@ -514,4 +514,35 @@ TEST_F(LexivetHostTest, TheSetupDialogsShowAndAnswerWhenClosed) {
   }
 }
 
+// Wine's wordpad is the other program with a rich-edit control.
+TEST_F(LexivetHostTest, WordpadsRichEditTextIsCheckedByItsWindowHandle) {
+  ASSERT_NE(Library, nullptr);
+  using THandle = decltype(LexivetHandle);
+  auto* handle = ByOrdinal<THandle>(10);
+  ASSERT_NE(handle, nullptr);
+  TForeignProgram wordpad(WordpadCommandLines());
+  HWND edit = wordpad.FindControl("RichEdit20W");
+  ASSERT_NE(edit, nullptr);
+  struct TCase {
+    const char* Name;
+    std::vector<TDialogAnswers::TStep> Answers;
+    std::int32_t Result;
+    std::string After;
+  };
+  const TCase cases[] = {
+      {"checked", {{"C&hange", {}}, {"C&hange", {}}}, 2, "I receive it because it works."},
+      {"cancelled", {{"Cancel", {}}}, 3, "I recieve it becuase it works."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("I recieve it becuase it works."));
+    TDialogAnswers answers(c.Answers);
+    EXPECT_EQ(handle("sil=1", edit, 0), c.Result);
+    EXPECT_EQ(answers.Left(), 0u);
+    char text[256] = {};
+    SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::string(text), c.After);
+  }
+}
+
 }  // namespace
