@@ -96,7 +96,9 @@ int TWPRTFTextIo::PriorTabPosition(int x, TTabSet tabs) const {
   }
   if (prior >= 0) return prior;
   const int step = DefaultTabTwips();
-  const int first = firstStop > 0 ? std::min(firstStop, step) : step;
+  // With stops in the set the first of them is the first tab place: the default grid only goes on
+  // after the stops, as the tab layout takes them.
+  const int first = firstStop > 0 ? firstStop : step;
   if (first >= x) return -1;
   return std::max(0, (x - kPriorTabSlack) / step * step);
 }

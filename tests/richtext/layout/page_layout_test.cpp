@@ -157,6 +157,11 @@ TEST_F(PageLayoutTest, TabStopsOfTheParagraphsSet) {
   EXPECT_EQ(doc.PriorTabPosition(1000, both), 720);
   EXPECT_EQ(doc.PriorTabPosition(200, 0), -1);
   EXPECT_EQ(doc.PriorTabPosition(800, 0), 720);
+  // Before the set's first stop the text has no tab place: the default grid starts after the stops.
+  const TTabSet rightOnly = TTabSet{1} << right;
+  EXPECT_EQ(doc.PriorTabPosition(1000, rightOnly), -1);
+  EXPECT_EQ(doc.PriorTabPosition(1440, rightOnly), -1);
+  EXPECT_EQ(doc.PriorTabPosition(1500, rightOnly), 1440);
 
   SetTextWidth(40);
   Format("<tabs=" + std::to_string(both) + ">a\tb\tcc");
