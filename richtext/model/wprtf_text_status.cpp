@@ -321,6 +321,8 @@ void GetSelectionAttributes(TWPRTFText& doc, TSelAttrSummary& summary, bool fill
         par = par->Next;
         if (par == nullptr) break;
         line = par->FirstLine;
+        // A selection that ends at the paragraph's very start holds nothing of it.
+        if (par == end.Par && line == end.Line && end.Pos <= 0) break;
         CompareParagraphValues(summary, *par);
       }
       pos = 0;

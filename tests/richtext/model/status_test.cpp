@@ -131,6 +131,11 @@ TEST_F(ModelTest, SelectionSummaryCollectsStylesAndDifferences) {
   GetSelectionAttributes(doc, summary, true);
   EXPECT_EQ(+summary.StyleDiffers, 0);
   EXPECT_EQ(+summary.StylesSet, 0);
+  // A selection that ends at the very start of the next paragraph holds nothing of it.
+  Build("<li=10>[ab/]<li=20>cd");
+  GetSelectionAttributes(doc, summary, true);
+  EXPECT_EQ(+summary.LeftIndent, 10);
+  EXPECT_EQ(+summary.LeftIndentDiffers, 0);
 }
 
 TEST(ColorModeTest, TextAndBackgroundColoursByMode) {
