@@ -95,6 +95,16 @@ class TDialogAnswers {
   UINT_PTR Timer_ = 0;
 };
 
+// Another program's control is reached by messages only.
+void SetForeignText(HWND control, const std::string& text) {
+  SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+std::string ForeignText(HWND control) {
+  char text[256] = {};
+  SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
 // The library is loaded once for the program, as a host that keeps it would.
 class LexivetHostTest : public testing::Test {
  protected:
@@ -336,15 +346,12 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    // The window belongs to another program: its text is reached by messages only.
-    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.Text.c_str()));
+    SetForeignText(edit, c.Text);
     SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
     TDialogAnswers answers(c.Answers);
     EXPECT_EQ(c.Call(), c.Result);
     EXPECT_EQ(answers.Left(), 0u);
-    char text[256] = {};
-    SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    EXPECT_EQ(std::string(text), c.After);
+    EXPECT_EQ(ForeignText(edit), c.After);
   }
 }
 
@@ -382,7 +389,7 @@ TEST_F(LexivetHostTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipbo
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(mistakes.c_str()));
+    SetForeignText(edit, mistakes);
     SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
     SetForegroundWindow(GetAncestor(edit, GA_ROOT));
     wintest::Pump();
@@ -394,9 +401,7 @@ TEST_F(LexivetHostTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipbo
     TDialogAnswers answers(c.Answers);
     EXPECT_EQ(c.Call("sil=1"), c.Result);
     EXPECT_EQ(answers.Left(), 0u);
-    char text[256] = {};
-    SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    EXPECT_EQ(std::string(text), c.After);
+    EXPECT_EQ(ForeignText(edit), c.After);
     EXPECT_EQ(Clipboard().AsText(), "copied earlier");
     EXPECT_TRUE(Clipboard().HasFormat(CF_BITMAP));
     DWORD start = 0, end = 0;
@@ -535,13 +540,11 @@ TEST_F(LexivetHostTest, WordpadsRichEditTextIsCheckedByItsWindowHandle) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("I recieve it becuase it works."));
+    SetForeignText(edit, "I recieve it becuase it works.");
     TDialogAnswers answers(c.Answers);
     EXPECT_EQ(handle("sil=1", edit, 0), c.Result);
     EXPECT_EQ(answers.Left(), 0u);
-    char text[256] = {};
-    SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    EXPECT_EQ(std::string(text), c.After);
+    EXPECT_EQ(ForeignText(edit), c.After);
   }
 }
 
