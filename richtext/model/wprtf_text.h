@@ -262,6 +262,13 @@ class TWPRTFText : public TPersistent {
   void AppendParagraph(TParagraph*& par, TParProps& d);
   bool KeepLastCellWidth = false;   // AppendTableRow leaves a row's last cell short of the row
   bool RecordTableRowUndo = false;  // AppendTableRow records undo for the cells it makes
+  // Makes a paragraph plain as a whole: its cell flags, its mark with the marked count, and its cell
+  // record go together. Building and copying call it on the paragraph they fill (the document's lone
+  // empty paragraph is reused), so what that becomes, plain paragraph or cell, it is as a whole.
+  void MakePlainParagraph(TParagraph* par);
+  // Clears a cell's mark and lowers the count with it.
+  void DropCellMark(TParagraph* par);
+  int MarkedCellCount = 0;  // the paragraphs that carry the cell mark
 
   // ---- Footnotes and named paragraph formats ----
   // The footnote with the id; null for 0 or when there is none.
@@ -508,6 +515,7 @@ class TWPRTFText : public TPersistent {
   // Paragraph building.
   std::string_view PlaceDescribedObject(TParProps& d, TAttr& attr);
   TParagraph* ParagraphToFill(TParagraph* par, int length);
+  static bool IsLoneEmptyParagraph(const TParagraph* par);
   void FillDescribedText(TParagraph* par, std::string_view text, const TAttr& attr, const TAttr* chars);
   friend void AppendTableRow(TWPRTFText& doc, TParagraph*& par, std::span<TParProps> cells);
   friend TParagraph* SplitCell(TWPRTFText& doc, TParagraph* par, bool moveText);

@@ -118,11 +118,32 @@ std::string_view TWPRTFText::PlaceDescribedObject(TParProps& d, TAttr& attr) {
   return std::string_view(kPlaceholder, 1);
 }
 
+void TWPRTFText::DropCellMark(TParagraph* par) {
+  if ((par->Flags & parCellMarked) == 0) return;
+  par->Flags &= ~parCellMarked;
+  if (MarkedCellCount > 0) --MarkedCellCount;
+}
+
+void TWPRTFText::MakePlainParagraph(TParagraph* par) {
+  DropCellMark(par);
+  par->Flags &= ~(parInTable | parCellHasPrev | parCellHasNext);
+  for (TParObject** link = &par->ParObjects; *link != nullptr; link = &(*link)->Next) {
+    if (auto* cell = dynamic_cast<TParObjectTable*>(*link)) {
+      *link = cell->Next;
+      delete cell;
+      return;
+    }
+  }
+}
+
+bool TWPRTFText::IsLoneEmptyParagraph(const TParagraph* par) {
+  return par->Prev == nullptr && par->Next == nullptr && par->FirstLine->Length == 0 &&
+         par->FirstLine->Next == nullptr;
+}
+
 TParagraph* TWPRTFText::ParagraphToFill(TParagraph* par, int length) {
   if (par == nullptr) par = ChainEnd(FirstPar);
-  const bool lone = par->Prev == nullptr && par->Next == nullptr && par->FirstLine->Length == 0 &&
-                    par->FirstLine->Next == nullptr;
-  if (lone) return par;
+  if (IsLoneEmptyParagraph(par)) return par;
   if (par->Flags & parInTable) par = LastCellOfRow(par);
   InsertParagraph(par, std::min(length, kMaxLineLength) + kTextSlack);
   return par;
@@ -145,7 +166,9 @@ void TWPRTFText::AppendParagraph(TParagraph*& par, TParProps& d) {
   TAttr attr = d.Attr;
   const std::string_view text = PlaceDescribedObject(d, attr);
   par = ParagraphToFill(par, static_cast<int>(text.size()));
-  par->Flags = (par->Flags | parNeedsReformat) & ~(parCellHasPrev | parCellHasNext | parInTable);
+  // The paragraph filled may have been the lone cell of the document or a new one after a cell.
+  MakePlainParagraph(par);
+  par->Flags |= parNeedsReformat;
   if (d.Mask & ppOnlyMasked) {
     ApplyParProps(*this, par, d);
   } else {
@@ -178,13 +201,14 @@ void AppendTableRow(TWPRTFText& doc, TParagraph*& par, std::span<TParProps> cell
     TParProps& d = cells[static_cast<std::size_t>(i)];
     TAttr attr = d.Attr;
     std::string_view text = doc.PlaceDescribedObject(d, attr);
-    const bool reuse = par != nullptr && par->Prev == nullptr && par->Next == nullptr &&
-                       par->FirstLine->Length == 0 && par->FirstLine->Next == nullptr;
+    const bool reuse = par != nullptr && TWPRTFText::IsLoneEmptyParagraph(par);
     if (!reuse) {
       if (par == nullptr) par = ChainEnd(doc.FirstPar);
       doc.InsertParagraph(par, std::min<int>(static_cast<int>(text.size()), kMaxLineLength) + kTextSlack);
     }
     if (doc.RecordTableRowUndo) doc.SaveUndo(par, reuse ? ukParagraph : ukInserted, kRowBuiltReported);
+    // A reused paragraph is made a cell anew below, with a cell record of its own.
+    if (reuse) doc.MakePlainParagraph(par);
     if (text.empty()) text = " ";
     par->Flags = kCellFlags | (i < n - 1 ? std::uint32_t{parCellHasNext} : 0u) |
                  (i > 0 ? std::uint32_t{parCellHasPrev} : 0u);

@@ -305,7 +305,6 @@ class TWPRTFTextIo : public TWPRTFText {
   TParagraph* CellOfRow(TParagraph* cell, int n) const;
   // Cells before it in its row; -1 outside tables.
   int CellIndex(const TParagraph* par) const;
-  int MarkedCellCount = 0;
 
   // ---- Copying between documents ----
   // The font, tab and colour maps from `source` (identity for null) that the copies below use.

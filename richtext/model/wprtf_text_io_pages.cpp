@@ -62,10 +62,7 @@ void TWPRTFTextIo::RepairCellFlags(TParagraph* par) {
   if ((par->Flags & parInTable) && !(par->Flags & (parCellHasPrev | parCellHasNext)))
     par->Flags &= ~parInTable;
   // A paragraph that is no cell any more is no marked cell either.
-  if ((par->Flags & parCellMarked) && !(par->Flags & parInTable)) {
-    par->Flags &= ~parCellMarked;
-    if (MarkedCellCount > 0) --MarkedCellCount;
-  }
+  if (!(par->Flags & parInTable)) DropCellMark(par);
   if (par->Flags & parInTable) par->SpaceAfter = 0;
 }
 

@@ -177,7 +177,12 @@ void TWPRTFTextIo::StartAppendedParagraph(const TParagraph& record, bool pageBre
 
 TParagraph* TWPRTFTextIo::CopyTarget(bool continueLine) {
   TParagraph* last = ChainEnd(FirstPar);
-  if (IsEmpty()) return last;
+  // A reused paragraph takes the copied one's flags, so it must not keep a mark or a cell record of
+  // its own that they would not account for.
+  if (IsEmpty()) {
+    MakePlainParagraph(last);
+    return last;
+  }
   if (continueLine) {
     TLine* line = LastLine(last);
     InsertLine(line, 0);
@@ -185,7 +190,10 @@ TParagraph* TWPRTFTextIo::CopyTarget(bool continueLine) {
   }
   const bool reuse =
       ParagraphIsEmpty(last) && last->FirstLine->Next == nullptr && !ForceNewParagraph && !IsTableCell(last);
-  if (!reuse) InsertParagraph(last, 0);
+  if (reuse)
+    MakePlainParagraph(last);
+  else
+    InsertParagraph(last, 0);
   return last;
 }
 

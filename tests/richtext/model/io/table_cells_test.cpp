@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/memory_stream.h"
 #include "richtext/model/par_object_table.h"
@@ -112,6 +113,59 @@ TEST(TableCellsTest, ALoneCellTheLayoutMakesAPlainParagraphLosesItsMarkWithTheCo
   EXPECT_EQ(DumpDocument(doc), "<w=255,l=0>^a/b");
   EXPECT_EQ(doc.MarkedCellCount, 0);
   EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+// The document's lone empty cell, marked or not, is the paragraph a copy or a build fills. It ends a
+// plain paragraph or a cell as a whole: no mark the count does not know, no cell flags outside a
+// table, no cell record left from the cell it was.
+TEST(TableCellsTest, ALoneCellFilledByACopyOrABuildIsAPlainParagraphOrACellAsAWhole) {
+  TWPRTFTextIo plain;
+  BuildDocument(plain, "p");
+  TWPRTFTextIo cell;
+  BuildDocument(cell, "<cell,w=200,l=0>q");
+  struct TCase {
+    const char* What;
+    std::function<void(TWPRTFTextIo& doc)> Fill;
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      {"copy of a plain paragraph", [&](TWPRTFTextIo& d) { d.AppendParagraphs(plain.FirstPar, nullptr); },
+       "^p"},
+      {"copy of a cell",
+       [&](TWPRTFTextIo& d) {
+         d.CopySource = &cell;
+         d.AppendParagraphs(cell.FirstPar, nullptr);
+       },
+       "<cell,w=200,l=0>^q"},
+      {"described paragraph",
+       [](TWPRTFTextIo& d) {
+         TParagraph* par = nullptr;
+         TParProps described;
+         described.Text = "p";
+         d.AppendParagraph(par, described);
+       },
+       "^p"},
+      {"described row",
+       [](TWPRTFTextIo& d) {
+         TParagraph* par = d.FirstPar;
+         std::vector<TParProps> cells(1);
+         cells[0].Text = "r";
+         AppendTableRow(d, par, cells);
+       },
+       "<cell,w=255,l=0>^r"},
+  };
+  for (const TCase& c : cases) {
+    for (const bool marked : {false, true}) {
+      TWPRTFTextIo doc;
+      doc.LayoutSuppressed = true;
+      BuildDocument(doc, "<cell,w=255,l=0,span=3>");
+      if (marked) MarkBlock(doc, 0, 0);
+      c.Fill(doc);
+      EXPECT_EQ(DumpDocument(doc), c.Expected) << c.What << (marked ? ", marked" : "");
+      EXPECT_EQ(doc.MarkedCellCount, 0) << c.What;
+      EXPECT_EQ(CheckModelInvariants(doc), "") << c.What << (marked ? ", marked" : "");
+    }
+  }
 }
 
 TEST(TableCellsTest, DeletingCellsEmptiesEveryMarkedCellBeforeMerging) {
