@@ -164,6 +164,13 @@ void TWPHTMLReader::TextChar(std::uint8_t c) {
   AtLineStart_ = false;
 }
 
+void TWPHTMLReader::StoreMarkChar(std::uint8_t c, const TAttr& attr) {
+  SuppressNextPar_ = false;
+  BreakPending_ = false;
+  StoreChar(c, attr);
+  AtLineStart_ = false;
+}
+
 void TWPHTMLReader::LineEnd() {
   if (!Preformatted_) {
     if (!AtLineStart_) ++PendingSpaces_;

@@ -85,6 +85,10 @@ class TWPHTMLReader : public TWPTextReader {
   void DeclareCharset(std::string_view name);
   void TextChar(std::uint8_t c);
   void FlushSpaces();
+  // Puts a character that stands for more than itself (a kept comment's footnote mark, an object's
+  // placeholder) into the text. Like a typed one it is the paragraph's content: a break or a block
+  // start waiting for content no longer waits.
+  void StoreMarkChar(std::uint8_t c, const TAttr& attr);
   void LineEnd();
   void LessThan();
   void ParseTag(int first);

@@ -18,8 +18,7 @@ TFootnoteRec* TWPHTMLReader::AddCommentFootnote(std::string_view text) {
   attr.Style = (attr.Style | afsIsFootnote) & ~(afsIsInsertpoint | afsAutomatic);
   if (HTMLCommentMode == shcHiddenFootnote) attr.Style |= afsHidden;
   attr.Tag = footnote->Id;
-  StoreChar(static_cast<std::uint8_t>(kCommentMark), attr);
-  AtLineStart_ = false;
+  StoreMarkChar(static_cast<std::uint8_t>(kCommentMark), attr);
   return footnote;
 }
 

@@ -101,9 +101,8 @@ void TWPHTMLReader::PlaceObject(std::unique_ptr<TWPObjectBase> object, TWPHTMLOb
     TAttr attr = CurrentAttr;
     attr.Style |= afsIsObject;
     attr.Tag = record->Id;
-    StoreChar(static_cast<std::uint8_t>(kObjectChar), attr);
+    StoreMarkChar(static_cast<std::uint8_t>(kObjectChar), attr);
     StoreChar(' ', CurrentAttr);
-    AtLineStart_ = false;
   }
   if (collects) Collector_ = html;
 }
@@ -129,8 +128,7 @@ void TWPHTMLReader::PlaceTagField(const std::string& code, const std::string& ta
   TAttr attr = CurrentAttr;
   attr.Style |= afsIsObject;
   attr.Tag = record->Id;
-  StoreChar(static_cast<std::uint8_t>(kObjectChar), attr);
-  AtLineStart_ = false;
+  StoreMarkChar(static_cast<std::uint8_t>(kObjectChar), attr);
 }
 
 void TWPHTMLReader::UnknownTag() {

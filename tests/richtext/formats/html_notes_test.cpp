@@ -44,6 +44,30 @@ TEST(HtmlComments, EachModeKeepsWhatItSays) {
   EXPECT_EQ(two.Doc->Footnotes()[1]->HTMLText, "<!--2-->");
 }
 
+// A kept comment is its paragraph's content, as text is: alone in a division or on a line of its own
+// in preformatted text it stays a paragraph of its own, also when the page written from the document
+// is read back.
+TEST(HtmlComments, ACommentAloneInABlockIsItsParagraph) {
+  struct TCase {
+    TStoreHTMLComment Mode;
+    const char* Page;
+    const char* Text;
+  };
+  static const TCase kCases[] = {
+      {shcFootnote, "<p>a</p><div><!--c--></div><div>b</div>", "<sb=144,sa=144>a/{F1:!}/b"},
+      {shcField, "<p>a</p><div><!--c--></div><div>b</div>", "<sb=144,sa=144>a/{O1}/b"},
+      {shcFootnote, "<pre>\n<!---->\nc", "<sa=50,flags=16384>/<flags=16384>{F1:!}/<flags=16384>c"},
+  };
+  for (const TCase& c : kCases) {
+    THtmlReadOptions options;
+    options.Comments = c.Mode;
+    const THtmlRead read = ReadHtml(c.Page, options);
+    EXPECT_EQ(read.Text(), c.Text) << c.Page;
+    const THtmlRead again = ReadHtml(WriteHtml(*read.Doc), options);
+    EXPECT_EQ(VisibleWords(*again.Doc), VisibleWords(*read.Doc)) << c.Page;
+  }
+}
+
 TEST(HtmlComments, TheBodysBackgroundIsNotedAsAFootnote) {
   const THtmlRead read = ReadHtml("<body background=\"back.gif\">a</body>");
   EXPECT_EQ(read.Text(), "<sa=50>{F1:!}a");
