@@ -11,7 +11,8 @@ class TFileLock {
   enum class TState {
     Held,
     Busy,         // another holder has it
-    Unavailable,  // no lock file can be made under that name (a read-only or missing folder)
+    Unavailable,  // no lock file can be made or opened under that name (a read-only or missing
+                  // folder, a lock file this user may not read)
   };
 
   // One attempt, without waiting.

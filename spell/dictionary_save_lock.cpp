@@ -30,12 +30,13 @@ TDictionarySaveLock::TDictionarySaveLock(const std::string& fileName, std::chron
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     Lock_ = std::make_unique<TFileLock>(lockName);
-    if (Lock_->State() != TFileLock::TState::Busy) {
+    if (Lock_->State() == TFileLock::TState::Held) {
       Acquired_ = true;
       return;
     }
+    const bool busy = Lock_->State() == TFileLock::TState::Busy;
     Lock_.reset();
-    if (std::chrono::steady_clock::now() >= deadline) return;
+    if (!busy || std::chrono::steady_clock::now() >= deadline) return;
     std::this_thread::sleep_for(kPollInterval);
   }
 }

@@ -19,8 +19,9 @@ class TDictionarySaveLock {
   TDictionarySaveLock(const TDictionarySaveLock&) = delete;
   TDictionarySaveLock& operator=(const TDictionarySaveLock&) = delete;
 
-  // False when another program held the lock for the whole wait. A folder where no lock can be made
-  // at all does not block the save; writing there fails on its own.
+  // False when another program held the lock for the whole wait, or when the lock cannot be taken at
+  // all: a save without it could land between another program's test of the file and its write, so
+  // the caller reports the save failed and keeps its changes.
   bool Acquired() const { return Acquired_; }
 
   static std::string LockName(const std::string& fileName) { return fileName + ".lock"; }

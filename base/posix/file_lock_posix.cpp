@@ -20,11 +20,20 @@ bool SameFile(int descriptor, const std::string& name) {
          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// Opens the lock file, making it when it is missing. One that another user made may not be writable
+// here, though this user may write the file it guards; the lock needs only an open descriptor, so
+// reading it is enough.
+int OpenLockFile(const std::string& name) {
+  const int descriptor = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor >= 0 || errno != EACCES) return descriptor;
+  return ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 }  // namespace
 
 TFileLock::TFileLock(std::string lockFileName) : FileName_(std::move(lockFileName)) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const int descriptor = ::open(FileName_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int descriptor = OpenLockFile(FileName_);
     if (descriptor < 0) {
       State_ = TState::Unavailable;
       return;

@@ -1,12 +1,18 @@
 // Programs that share one user dictionary, played by processes of this test.
 #ifndef _WIN32
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "base/file_system.h"
@@ -51,6 +57,14 @@ class TOtherProgram {
     ::kill(Pid_, SIGKILL);
     ::waitpid(Pid_, nullptr, 0);
     Pid_ = -1;
+  }
+  // Waits for the program to end; its exit code, or -1 when it did not exit.
+  int Wait() {
+    if (Pid_ <= 0) return -1;
+    int status = 0;
+    const pid_t ended = ::waitpid(Pid_, &status, 0);
+    Pid_ = -1;
+    return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   static void TellReady(int ready) {
@@ -124,6 +138,84 @@ TEST(SharedDictionaryFile, SaveKilledMidwayBlocksNoOtherSave) {
   TCustomDictionary reader;
   ASSERT_TRUE(reader.SetFilename(name));
   EXPECT_EQ(Words(reader), (TWords{"I:alpha", "I:gamma"}));
+}
+
+// A user other than the one running the tests: made with useradd the first time, which needs root.
+// Root alone may also become it. Empty when either is not possible.
+constexpr const char* kSecondUser = "kestodict";
+
+struct TUserIds {
+  uid_t User;
+  gid_t Group;
+};
+
+std::optional<TUserIds> SecondUser() {
+  if (::geteuid() != 0) return std::nullopt;
+  const std::string make = std::string("useradd --system --no-create-home --shell /usr/sbin/nologin ") +
+                           kSecondUser + " >/dev/null 2>&1";
+  // Another test run may make the user at the same moment; whoever made it, it is there afterwards.
+  if (::getpwnam(kSecondUser) == nullptr && std::system(make.c_str()) != 0 &&
+      ::getpwnam(kSecondUser) == nullptr)
+    return std::nullopt;
+  const passwd* user = ::getpwnam(kSecondUser);
+  if (user == nullptr) return std::nullopt;
+  return TUserIds{user->pw_uid, user->pw_gid};
+}
+
+// How the other user's program ends.
+enum TOtherUserExit {
+  kSavedAtLast = 0,
+  kCannotBecomeTheUser = 10,
+  kCannotLoad,
+  kSavedPastTheLock,
+  kChangesDropped,
+  kNeverSaved,
+};
+
+// Two users share one dictionary in a folder both may write. While this program holds the save lock,
+// the other user cannot write the lock file this program made; its save still waits for the lock,
+// fails when the lock does not come, keeps its word, and saves it once the lock is free.
+TEST(SharedDictionaryFile, TheSaveLockHoldsAgainstAnotherUser) {
+  constexpr int kSaveAttempts = 30;
+  const std::optional<TUserIds> other = SecondUser();
+  if (!other) GTEST_SKIP() << "needs root, to make the user \"" << kSecondUser << "\" and act as it";
+  TTempFolder folder;
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  const std::string name = folder.File("shared.adu");
+  {
+    TCustomDictionary dictionary;
+    dictionary.AddIgnore("alpha");
+    ASSERT_TRUE(dictionary.SaveToFile(name));
+  }
+  using std::filesystem::perms;
+  std::filesystem::permissions(name, perms::owner_read | perms::owner_write | perms::group_read |
+                                         perms::group_write | perms::others_read | perms::others_write);
+  auto lock = std::make_unique<TDictionarySaveLock>(name);
+  ASSERT_TRUE(lock->Acquired());
+  TOtherProgram saver([&](int ready) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(other->Group) != 0 || ::setuid(other->User) != 0)
+      ::_exit(kCannotBecomeTheUser);
+    TCustomDictionary dictionary;
+    if (!dictionary.SetFilename(name) || !dictionary.AddIgnore("beta")) ::_exit(kCannotLoad);
+    if (dictionary.Save()) ::_exit(kSavedPastTheLock);
+    if (!dictionary.Dirty || !dictionary.HasIgnore("beta")) ::_exit(kChangesDropped);
+    TOtherProgram::TellReady(ready);
+    for (int attempt = 0; attempt < kSaveAttempts && !dictionary.Save(); ++attempt) {
+    }
+    ::_exit(dictionary.Dirty ? kNeverSaved : kSavedAtLast);
+  });
+  ASSERT_TRUE(saver.Started());
+  if (!saver.WaitReady()) FAIL() << "the other user's program ended with " << saver.Wait();
+  {
+    TCustomDictionary reader;
+    ASSERT_TRUE(reader.SetFilename(name));
+    EXPECT_EQ(Words(reader), TWords{"I:alpha"});
+  }
+  lock.reset();
+  EXPECT_EQ(saver.Wait(), kSavedAtLast);
+  TCustomDictionary reader;
+  ASSERT_TRUE(reader.SetFilename(name));
+  EXPECT_EQ(Words(reader), (TWords{"I:alpha", "I:beta"}));
 }
 
 }  // namespace

@@ -442,6 +442,25 @@ TEST_F(CustomDictionaryTest, SaveWaitsForAnotherProgramsLock) {
   EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha", "I:delta", "I:gamma"}));
 }
 
+// Something under the lock file's name that is no lock file (here a folder that is not empty, which
+// no earlier version left): the save goes nowhere without the lock and keeps its changes.
+TEST_F(CustomDictionaryTest, ALockThatCannotBeTakenFailsTheSave) {
+  const std::string name = MakeFile("unlockable.adu");
+  const std::string lock = TDictionarySaveLock::LockName(name);
+  std::filesystem::create_directory(lock);
+  std::ofstream(lock + "/inside").put('x');
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(name));
+  dictionary.AddIgnore("gamma");
+  EXPECT_FALSE(TDictionarySaveLock(name, std::chrono::milliseconds(0)).Acquired());
+  EXPECT_FALSE(dictionary.Save());
+  EXPECT_TRUE(dictionary.Dirty);
+  EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha"}));
+  std::filesystem::remove_all(lock);
+  EXPECT_TRUE(dictionary.Save());
+  EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha", "I:gamma"}));
+}
+
 // Saves killed before their temporary file replaced the dictionary leave it behind; the next save
 // removes those of its own file and nothing else.
 TEST_F(CustomDictionaryTest, SaveRemovesTemporaryFilesThatKilledSavesLeft) {
