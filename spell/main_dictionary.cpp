@@ -12,11 +12,9 @@ namespace {
 
 // The walk stops adding once the list holds more than this many strings.
 constexpr int kMaxPhoneticListCount = 500;
-// The work one phonetic walk may do, counted as nodes visited plus characters encoded: the encoding
-// is what costs, and a damaged file whose children loop back makes every word hundreds of characters
-// long. The largest walks of a 350,000-word list encode about 105,000 characters, so only a damaged
-// file reaches this, and then within a millisecond or two.
-constexpr std::uint64_t kWalkWorkBudget = std::uint64_t{1} << 18;
+// Comparing a word with a string costs about one unit of work for each block of this many characters
+// they share; the words of real dictionaries fit in one block.
+constexpr std::size_t kCompareBlock = 32;
 
 std::uint32_t LoadU32(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -231,8 +229,8 @@ bool TMainDictionary::WalkWord(std::string_view word) const {
 }
 
 struct TMainDictionary::TWalk {
-  TWalk(const TPhoneticsMap& map, TStrings& list, std::string code)
-      : Map(map), List(list), Code(std::move(code)) {}
+  TWalk(const TPhoneticsMap& map, TStrings& list, std::string code, std::uint64_t budget)
+      : Map(map), List(list), Code(std::move(code)), WorkLeft(budget) {}
 
   // Tests the word of `length` characters in the buffer; false when the walk must leave this subtree.
   bool Test(std::size_t length) {
@@ -241,6 +239,7 @@ struct TMainDictionary::TWalk {
     Map.Encode(word, Candidate);
     if (Candidate != Code) return Candidate.size() <= Code.size();
     if (List.Count() > kMaxPhoneticListCount) return false;
+    Spend(static_cast<std::uint64_t>(List.Count()) * (1 + length / kCompareBlock));
     if (List.IndexOf(word) < 0) List.Add(std::string(word));
     return true;
   }
@@ -252,7 +251,7 @@ struct TMainDictionary::TWalk {
   const std::string Code;
   std::string Candidate;
   std::array<char, adm::kMaxWordLength> Buffer{};
-  std::uint64_t WorkLeft = kWalkWorkBudget;
+  std::uint64_t WorkLeft;
 };
 
 void TMainDictionary::Collect(TWalk& walk, const TNode& node, std::size_t position) const {
@@ -275,7 +274,7 @@ void TMainDictionary::AddPhoneticSuggestions(std::string_view word, const TPhone
   std::string code;
   map.Encode(word, code);
   if (code.size() <= 1 || !EnsureActive()) return;
-  TWalk walk(map, list, std::move(code));
+  TWalk walk(map, list, std::move(code), WalkWorkBudget);
   const std::string_view prefix = word.substr(
       0, std::min<std::size_t>(word.size(), static_cast<std::size_t>(std::max(map.StartDepth, 0))));
   TNode node;

@@ -51,9 +51,18 @@ class TMainDictionary {
   // Adds to List the words of this dictionary whose phonetic code equals the word's, walking the
   // words that share the word's first Map.StartDepth characters. A subtree is left as soon as one
   // of its words has a longer code; the walk stops once List holds more than 500 strings, and after
-  // a fixed amount of work (nodes visited and characters encoded), so a damaged file cannot make it
-  // run on.
+  // WalkWorkBudget's amount of work, so a damaged file cannot make it run on.
   void AddPhoneticSuggestions(std::string_view word, const TPhoneticsMap& map, TStrings& list);
+
+  // The work one phonetic walk may do, counted as nodes visited plus characters encoded plus strings
+  // the list compares a matching word with: the encoding is what costs, a damaged file whose children
+  // loop back makes every word hundreds of characters long, and one that spells the same words again
+  // and again has each of them searched for in a list of up to 500 strings. The largest walks of a
+  // 350,000-word list encode about 105,000 characters and, filling the list, compare at most 125,000
+  // strings, so with the default only a damaged file reaches the end, and then within a millisecond
+  // or two. A program that walks many untrusted files, as the fuzz target does, may give each less.
+  static constexpr std::uint64_t kDefaultWalkWorkBudget = std::uint64_t{1} << 18;
+  std::uint64_t WalkWorkBudget = kDefaultWalkWorkBudget;
 
   // False when the dictionary is inactive or the number lies outside the node arrays.
   bool ReadNode(std::uint32_t number, TNode& node) const;

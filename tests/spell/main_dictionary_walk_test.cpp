@@ -115,8 +115,9 @@ TEST_F(PhoneticWalkTest, DictionaryThatCannotBeActivatedAddsNothing) {
   EXPECT_EQ(Suggest("leter"), Words{});
 }
 
-// Nodes that lead back to themselves: 'b' as its own only child (a word on every level, stopped by
-// the list limit, or by the word buffer when no code matches) and 'o' twice in its own list (2^n
+// Nodes that lead back to themselves: 'b' as its own only child (a word on every level, each longer
+// than the last and compared with every word before it, so the work budget stops the walk short of
+// the list limit; the word buffer stops it when no code matches) and 'o' twice in its own list (2^n
 // paths, stopped by the work budget).
 TEST_F(PhoneticWalkTest, LoopingNodesEndTheWalk) {
   TRawAdm raw;
@@ -124,7 +125,9 @@ TEST_F(PhoneticWalkTest, LoopingNodesEndTheWalk) {
   raw.Linkage = {2, 0, 3, 0, 3, 0, 3, 0};
   raw.SetFirstChar('a', false, 1, 1);
   Open(raw.Bytes());
-  EXPECT_EQ(Suggest("abb").size(), 501u);
+  const std::size_t found = Suggest("abb").size();
+  EXPECT_GT(found, 100u);
+  EXPECT_LT(found, 501u);
   EXPECT_EQ(Suggest("abx"), Words{});
   EXPECT_EQ(Suggest("oooox"), Words{});
 }
@@ -153,6 +156,41 @@ TEST_F(PhoneticWalkTest, LongLoopingWordsEndTheWalkWithinItsWork) {
   EXPECT_EQ(list.Count(), 0);
   EXPECT_GT(map.Encoded, 0u);
   EXPECT_LT(map.Encoded, std::uint64_t{1} << 19);
+}
+
+// Counts the strings each search compares the word with, as an unsorted list does.
+class TCountingList : public TStringList {
+ public:
+  int IndexOf(std::string_view s) const override {
+    Compared += static_cast<std::uint64_t>(Count());
+    return TStringList::IndexOf(s);
+  }
+  mutable std::uint64_t Compared = 0;
+};
+
+// A chain of twenty 'b' nodes, each a word and twice the child of the one before: the same words
+// "ab" to "ab...b" come again on 2^19 paths, and the list already holds each of them behind 480
+// others, so every one is searched for at length.
+TEST_F(PhoneticWalkTest, WordsSpelledAgainAndAgainEndTheWalkWithinItsWork) {
+  constexpr int kChain = 20;
+  TRawAdm raw;
+  raw.Nodes = {{0, 1, 1, false, ""}, {'a', 2, 1, false, ""}};
+  for (int i = 0; i < kChain; ++i) {
+    const auto next = static_cast<std::uint8_t>(raw.Nodes.size() + 1);
+    const bool last = i == kChain - 1;
+    raw.Nodes.push_back({'b', last ? adm::kNoChildren : static_cast<std::uint32_t>(raw.Linkage.size()),
+                         static_cast<std::uint8_t>(last ? 0 : 2), true, ""});
+    if (!last) raw.Linkage.insert(raw.Linkage.end(), {next, 0, next, 0});
+  }
+  Open(raw.Bytes());
+  TCountingList list;
+  for (int i = 0; i < 480; ++i) list.Add(std::to_string(i) + "w");
+  for (int length = 2; length <= kChain + 1; ++length) list.Add("a" + std::string(length - 1, 'b'));
+  ASSERT_EQ(list.Count(), 500);
+  Dictionary.AddPhoneticSuggestions("abb", Map, list);
+  EXPECT_EQ(list.Count(), 500);
+  EXPECT_GT(list.Compared, 0u);
+  EXPECT_LT(list.Compared, std::uint64_t{1} << 19);
 }
 
 }  // namespace

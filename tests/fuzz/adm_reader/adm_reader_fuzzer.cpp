@@ -19,6 +19,10 @@
 namespace {
 
 constexpr std::size_t kMaxWalks = 8;
+// The work each phonetic walk may do for each byte of the input. A damaged file spends a walk's
+// whole budget, and the library's, meant for a dictionary of 350,000 words, would make every such
+// input take tens of milliseconds; bounded by the input's size, the walks still reach their ends.
+constexpr std::uint64_t kWalkWorkPerInputByte = 16;
 
 const std::string& FileName() {
   static const std::string name = ProcessTempFolder().File("input.adm");
@@ -74,13 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   TMainDictionary dictionary;
+  dictionary.WalkWorkBudget = kWalkWorkPerInputByte * size;
   dictionary.Open(FileName());
   for (const std::string& word : words) {
     dictionary.FindWord(word);
     dictionary.FindWord(word + "s");
   }
   TStringList list;
-  // Each walk may do its full work on a damaged file; a few of them keep one input within the timeout.
+  // Each walk may do its full work on a damaged file; a few of them keep one input quick.
   for (std::size_t i = 0; i < std::min<std::size_t>(words.size(), kMaxWalks); ++i)
     dictionary.AddPhoneticSuggestions(words[words.size() - 1 - i] + "e", Map(), list);
   TMainDictionary::TNode node;
