@@ -127,10 +127,11 @@ function(kesto_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${display_lock})
 endfunction()
 
-# kesto_fuzzer(name SOURCES ... [LIBS ...] [CORPUS dir]): a libFuzzer target; ctest runs it for a bounded time.
+# kesto_fuzzer(name SOURCES ... [LIBS ...] [OPTIONS ...]): a libFuzzer target; ctest runs it for a
+# bounded time, with the target's own libFuzzer OPTIONS.
 set(KESTO_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs under ctest")
 function(kesto_fuzzer name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;OPTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KESTO_WARNINGS} -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -139,7 +140,7 @@ function(kesto_fuzzer name)
   set(corpus ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
   file(MAKE_DIRECTORY ${corpus})
   add_test(NAME fuzz.${name}
-           COMMAND ${name} -max_total_time=${KESTO_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 ${corpus}
+           COMMAND ${name} -max_total_time=${KESTO_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 ${ARG_OPTIONS} ${corpus}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 600)
 endfunction()

@@ -25,6 +25,17 @@ constexpr int kMaxSteps = 48;
 constexpr int kMaxInitialParagraphs = 12;
 // Small enough that snapshots are dropped often.
 constexpr int kTinySnapshotLimit = 300;
+// Texts around a line record's 32,000 characters, which every later step checks and records again,
+// are written only while the input has paid for them: so many characters for each of its bytes.
+constexpr std::size_t kLongTextPerInputByte = 16;
+std::size_t longTextBudget = 0;
+
+// `length` when the input's budget still holds it, else `shortLength`.
+std::size_t AffordedLength(std::size_t length, std::size_t shortLength) {
+  if (length > longTextBudget) return shortLength;
+  longTextBudget -= length;
+  return length;
+}
 
 // A document in the test notation; `objects` allows placeholders with ids 1 to 3.
 std::string RandomNotation(FuzzedDataProvider& data, int maxParagraphs, bool objects) {
@@ -181,8 +192,9 @@ void Step(FuzzedDataProvider& data, TWPRTFText& doc) {
                          doc.CurrentAttr);
       break;
     case 6: {
-      const std::size_t length = data.ConsumeBool() ? data.ConsumeIntegralInRange<std::size_t>(0, 6)
-                                                    : data.ConsumeIntegralInRange<std::size_t>(31990, 32010);
+      const std::size_t length =
+          data.ConsumeBool() ? data.ConsumeIntegralInRange<std::size_t>(0, 6)
+                             : AffordedLength(data.ConsumeIntegralInRange<std::size_t>(31990, 32010), 6);
       doc.ReplaceLineText(par, line, std::string(length, c), data.ConsumeIntegralInRange(-2, 8), pos);
       break;
     }
@@ -194,7 +206,7 @@ void Step(FuzzedDataProvider& data, TWPRTFText& doc) {
                                 data.ConsumeIntegralInRange(-1, 20));
       break;
     case 9: {
-      const std::size_t length = data.ConsumeBool() ? 4 : 32003;
+      const std::size_t length = data.ConsumeBool() ? 4 : AffordedLength(32003, 4);
       doc.SetParagraphText(data.ConsumeIntegralInRange(-1, 20), std::string(length, c), nullptr);
       break;
     }
@@ -301,6 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   TNotationDocument doc;
   tickClock = 0;
+  longTextBudget = kLongTextPerInputByte * size;
   doc.TickClock = [] { return tickClock; };
   doc.SnapshotLimit = kTinySnapshotLimit;
   doc.EditOptions |= wpActivateUndo | (data.ConsumeBool() ? wpStreamUndoOperation : 0) |

@@ -21,18 +21,32 @@ namespace {
 
 constexpr int kMaxSteps = 40;
 constexpr int kMaxCells = 300;
+// A described text's length is drawn from a range of up to 2^kMaxLengthBits characters, the range
+// itself drawn first: short texts are common and long ones (past a line's 32,000) still come.
+constexpr int kMaxLengthBits = 17;
 constexpr int kMaxTextLength = 100000;
-// Characters all descriptions of one input may hold together, so a run stays quick.
+// Characters all descriptions of one input may hold together: so many for each byte of the input,
+// at most kTextBudget. Every step checks and snapshots whole documents, so an input's work follows
+// its size; a 4,000-byte input still describes a line longer than a line record holds.
+constexpr int kTextPerInputByte = 16;
 constexpr int kTextBudget = 100000;
 constexpr int kTinySnapshotLimit = 2000;
 
 std::uint32_t tickClock = 0;
 
+// Characters in both documents past which copies stop, so snapshots in the test notation stay quick:
+// copies double a text, so half again the description budget, and a little for small inputs.
+constexpr std::size_t kMinDocumentText = 1000;
+
 // Two documents: steps edit the first and copy from the second into it.
 struct TPair {
+  explicit TPair(std::size_t inputSize)
+      : TextBudget(static_cast<int>(std::min<std::size_t>(kTextBudget, kTextPerInputByte * inputSize))),
+        MaxDocumentText(kMinDocumentText + static_cast<std::size_t>(TextBudget) * 3 / 2) {}
   TWPRTFTextIo Target;
   TWPRTFTextIo Source;
-  int TextBudget = kTextBudget;
+  int TextBudget;
+  const std::size_t MaxDocumentText;
 };
 
 void Check(TWPRTFTextIo& doc, int step, const char* which) {
@@ -47,7 +61,8 @@ void Check(TWPRTFTextIo& doc, int step, const char* which) {
 
 std::string DescribedText(FuzzedDataProvider& data, int& budget) {
   if (!data.ConsumeBool()) return data.ConsumeRandomLengthString(40);
-  const int length = std::min(data.ConsumeIntegralInRange(0, kMaxTextLength), budget);
+  const int range = std::min((1 << data.ConsumeIntegralInRange(0, kMaxLengthBits)) - 1, kMaxTextLength);
+  const int length = std::min(data.ConsumeIntegralInRange(0, range), budget);
   budget -= length;
   return std::string(static_cast<std::size_t>(length),
                      static_cast<char>(data.ConsumeIntegral<std::uint8_t>()));
@@ -254,10 +269,6 @@ void Transfer(FuzzedDataProvider& data, TPair& pair) {
   target.Copying = false;
 }
 
-// Characters in the document's text. Copies double it; past a bound they stop, so snapshots in the
-// test notation stay quick.
-constexpr std::size_t kMaxDocumentText = 150000;
-
 std::size_t TextSize(const TWPRTFTextIo& doc) {
   std::size_t size = 0;
   for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
@@ -278,7 +289,7 @@ bool Step(FuzzedDataProvider& data, TPair& pair) {
     std::fwrite(dump.data(), 1, dump.size(), stderr);
     std::fputc('\n', stderr);
   }
-  if (operation < 4 && TextSize(doc) + TextSize(pair.Source) <= kMaxDocumentText) {
+  if (operation < 4 && TextSize(doc) + TextSize(pair.Source) <= pair.MaxDocumentText) {
     if (data.ConsumeBool()) doc.NewUndoGroup();
     // Now and then the snapshot cannot be written, as when memory runs out.
     TNotationIoScript::Current().BodyResult = data.ConsumeIntegralInRange(0, 15) == 0 ? 1 : 0;
@@ -335,7 +346,7 @@ void RunTableMode(FuzzedDataProvider& data) {
   }();
   (void)registered;
   TNotationIoScript::Reset();
-  TPair pair;
+  TPair pair(data.remaining_bytes());
   tickClock = 0;
   for (TWPRTFTextIo* doc : {&pair.Target, &pair.Source}) {
     // With the layout on, cell operations end with its repairs of rows.
