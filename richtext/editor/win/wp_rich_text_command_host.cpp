@@ -18,6 +18,26 @@ constexpr int kFitWidth = 1;
 // Numbering off as the outline buttons' release sets it: no numbering, level 0.
 constexpr int kNoNumbering = 1;
 
+// Holds a modified text as unmodified while a command replaces it, and gives the flag back
+// unless the text was replaced.
+class TModifiedAnswered {
+ public:
+  explicit TModifiedAnswered(TWPCustomRichText& editor) : Editor_(editor), Was_(editor.Modified) {
+    Editor_.Modified = false;
+  }
+  ~TModifiedAnswered() {
+    if (!Replaced) Editor_.Modified = Was_;
+  }
+  TModifiedAnswered(const TModifiedAnswered&) = delete;
+  TModifiedAnswered& operator=(const TModifiedAnswered&) = delete;
+
+  bool Replaced = false;
+
+ private:
+  TWPCustomRichText& Editor_;
+  bool Was_;
+};
+
 }  // namespace
 
 bool TWPRichTextCommandHost::UpdateLocked() const {
@@ -127,11 +147,16 @@ bool TWPRichTextCommandHost::RunFile(const TToolCommand& command) {
       if (!Editor_.QuerySaveChanges()) return false;
       Editor_.NewText();
       return true;
-    case CK::Open:
-      // Open asks about a modified text before its dialog; a text still modified after a
-      // cancelled Open is one the user kept.
+    case CK::Open: {
+      if (!Editor_.QuerySaveChanges()) return false;
+      // The user has answered for the modified text, so Open does not ask again; a text that
+      // stays (dialog cancelled, read failed) is still modified afterwards.
+      TModifiedAnswered answered(Editor_);
       Editor_.Open();
-      return !(Editor_.GetLastIOResult() == FileStatus::kCancelled && Editor_.Modified);
+      const std::uint8_t status = Editor_.GetLastIOResult();
+      answered.Replaced = status == FileStatus::kDone || status == FileStatus::kReadPartly;
+      return true;
+    }
     case CK::SaveAs: {
       std::string name;
       Editor_.SaveAs(name);

@@ -11,6 +11,7 @@
 #include "richtext/editor/win/wp_tool_bar.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/table_rows.h"
+#include "tests/richtext/editor/scripted_file_dialogs.h"
 #include "tests/richtext/editor/win/table_select_driving.h"
 #include "tests/richtext/editor/win/tool_bar_button_named.h"
 #include "tests/support/richtext/document_notation.h"
@@ -213,6 +214,37 @@ TEST_F(RichTextToolCommandsTest, EditStateAndActionsFollowTheSelection) {
   EXPECT_TRUE(selectAll->Update());
   EXPECT_TRUE(Button("WPI_COPY").Enabled() == false);
   Edit->SetActionList(nullptr);
+}
+
+// Open from the tool bar asks about a modified text first, once, as New does; a text the user
+// keeps leaves the button as it was.
+TEST_F(RichTextToolCommandsTest, OpenAndNewAskAboutAModifiedTextFirst) {
+  struct TCase {
+    int Number;
+    TSaveChangesAnswer Answer;
+    const char* Asked;
+    TWpSelNr State;
+  };
+  for (const TCase& c : {TCase{3, TSaveChangesAnswer::Cancel, "save changes?", kDown},
+                         TCase{3, TSaveChangesAnswer::No, "save changes?, open", 0},
+                         TCase{2, TSaveChangesAnswer::Cancel, "save changes?", kDown},
+                         TCase{2, TSaveChangesAnswer::No, "save changes?", 0}}) {
+    auto dialogs = std::make_unique<TScriptedDialogs>();
+    TScriptedDialogs& script = *dialogs;
+    script.ChangesAnswer = c.Answer;
+    Edit->SetFileDialogs(std::move(dialogs));
+    Load("Kept text");
+    Edit->Modified = true;
+    EXPECT_EQ(Press(G::File, c.Number), c.State) << c.Number;
+    std::string asked;
+    for (const std::string& question : script.Asked) asked += (asked.empty() ? "" : ", ") + question;
+    EXPECT_EQ(asked, c.Asked) << c.Number;
+    EXPECT_EQ(Edit->ButtonStates().Down(G::File, c.Number), c.State == kDown) << c.Number;
+    const bool emptied = c.Number == 2 && c.Answer == TSaveChangesAnswer::No;
+    EXPECT_EQ(DumpDocument(Edit->Document()), emptied ? "^" : "^Kept text") << c.Number;
+    EXPECT_TRUE(emptied || Edit->Modified) << "a kept text stays modified";
+  }
+  Edit->SetFileDialogs(nullptr);
 }
 
 // The create-table button opens the size pop-up under itself; a 3 x 2 table dragged out with the
