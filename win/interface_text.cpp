@@ -19,24 +19,32 @@ void SetInterfaceCodePage(int codePage) {
   CurrentCodePage() = codePage;
 }
 
-std::wstring InterfaceTextToWide(std::string_view text) {
+std::wstring CodePageTextToWide(std::string_view text, int codePage) {
   if (text.empty()) return {};
-  const auto codePage = static_cast<UINT>(InterfaceCodePage());
+  const auto page = static_cast<UINT>(codePage);
   const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+  const int length = MultiByteToWideChar(page, 0, text.data(), size, nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
-  if (length > 0) MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+  if (length > 0) MultiByteToWideChar(page, 0, text.data(), size, wide.data(), length);
   return wide;
 }
 
-std::string InterfaceTextFromWide(std::wstring_view text) {
+std::string CodePageTextFromWide(std::wstring_view text, int codePage) {
   if (text.empty()) return {};
-  const auto codePage = static_cast<UINT>(InterfaceCodePage());
+  const auto page = static_cast<UINT>(codePage);
   const int size = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  const int length = WideCharToMultiByte(page, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<std::size_t>(std::max(length, 0)), '\0');
-  if (length > 0) WideCharToMultiByte(codePage, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
+  if (length > 0) WideCharToMultiByte(page, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
   return bytes;
+}
+
+std::wstring InterfaceTextToWide(std::string_view text) {
+  return CodePageTextToWide(text, InterfaceCodePage());
+}
+
+std::string InterfaceTextFromWide(std::wstring_view text) {
+  return CodePageTextFromWide(text, InterfaceCodePage());
 }
 
 void SetWindowInterfaceText(HWND window, std::string_view text) {

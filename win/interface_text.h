@@ -14,6 +14,9 @@ int InterfaceCodePage();
 void SetInterfaceCodePage(int codePage);
 
 std::wstring InterfaceTextToWide(std::string_view text);
+// Text of a given code page to and from UTF-16; characters the code page lacks become "?".
+std::wstring CodePageTextToWide(std::string_view text, int codePage);
+std::string CodePageTextFromWide(std::wstring_view text, int codePage);
 // Characters the interface code page has no byte for become "?".
 std::string InterfaceTextFromWide(std::wstring_view text);
 

@@ -56,14 +56,21 @@ bool TForeignWindow::StillTheSameWindow() const {
 }
 
 LRESULT TForeignWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return GuardedSend(SendMessageTimeoutA, message, wParam, lParam);
+}
+
+LRESULT TForeignWindow::SendWide(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return GuardedSend(SendMessageTimeoutW, message, wParam, lParam);
+}
+
+LRESULT TForeignWindow::GuardedSend(TSendFunction send, UINT message, WPARAM wParam, LPARAM lParam) const {
   if (!Window_) return 0;
   if (!StillTheSameWindow()) {
     Window_ = nullptr;
     return 0;
   }
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutA(Window_, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG, TimeoutMs,
-                           &result)) {
+  if (!send(Window_, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG, TimeoutMs, &result)) {
     Window_ = nullptr;
     return 0;
   }

@@ -28,11 +28,15 @@ class TForeignWindow {
   // Sends a message; 0 when the window is gone, changed class or did not answer in time (the
   // window is then dropped).
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+  // The same with the message's wide form, for the texts of a Unicode window.
+  LRESULT SendWide(UINT message, WPARAM wParam, LPARAM lParam) const;
 
   UINT TimeoutMs = DefaultTimeoutMs;
 
  private:
+  using TSendFunction = decltype(&SendMessageTimeoutA);
   bool StillTheSameWindow() const;
+  LRESULT GuardedSend(TSendFunction send, UINT message, WPARAM wParam, LPARAM lParam) const;
 
   mutable HWND Window_ = nullptr;
   std::string ClassName_;

@@ -10,6 +10,10 @@ LRESULT THandleControlParser::Send(UINT message, WPARAM wParam, LPARAM lParam) c
   return Window_.Send(message, wParam, lParam);
 }
 
+LRESULT THandleControlParser::SendWide(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return Window_.SendWide(message, wParam, lParam);
+}
+
 // The first rich-edit generation only reports positions into a structure it is given a pointer
 // to, which cannot cross into another program.
 bool THandleControlParser::PositionReachable(DWORD index) const {

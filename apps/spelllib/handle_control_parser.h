@@ -22,6 +22,7 @@ class THandleControlParser : public TWinAPIControlParser {
   void SelectionScreenRect(TScreenRect& R) override;
   void CharToPoint(std::int32_t Index, POINT& P) override;
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const override;
+  LRESULT SendWide(UINT message, WPARAM wParam, LPARAM lParam) const override;
 
   // Whether the window is still attached and usable.
   bool Attached() const { return static_cast<bool>(Window_); }

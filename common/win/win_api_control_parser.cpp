@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/code_page.h"
+#include "win/interface_text.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ LRESULT TWinAPIControlParser::Send(UINT message, WPARAM wParam, LPARAM lParam) c
   return Control ? SendMessageA(Control, message, wParam, lParam) : 0;
 }
 
+LRESULT TWinAPIControlParser::SendWide(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return Control ? SendMessageW(Control, message, wParam, lParam) : 0;
+}
+
 void TWinAPIControlParser::AttachTo(void* Target) {
   Control = static_cast<HWND>(Target);
   HasEndMark = false;
@@ -59,6 +64,7 @@ void TWinAPIControlParser::AttachTo(void* Target) {
   LineLength = 0;
   LoadedLine = -1;
   LineBuffer.fill(0);
+  UnicodeControl = Control && IsWindowUnicode(Control);
   LineCount = static_cast<std::int32_t>(Send(EM_GETLINECOUNT));
   std::array<char, kClassNameBuffer> name{};
   const int length = Control ? GetClassNameA(Control, name.data(), kClassNameBuffer) : 0;
@@ -72,11 +78,7 @@ void TWinAPIControlParser::AttachTo(void* Target) {
 void TWinAPIControlParser::ReadLine() {
   std::int32_t n = 0;
   if (Y >= 0) {
-    const std::uint16_t capacity = MaxLineRead;
-    std::memcpy(LineBuffer.data(), &capacity, sizeof capacity);
-    n = std::clamp<std::int32_t>(static_cast<std::int32_t>(Send(EM_GETLINE, static_cast<WPARAM>(Y),
-                                                                reinterpret_cast<LPARAM>(LineBuffer.data()))),
-                                 0, MaxLineRead);
+    n = ReadLineText(Y);
     if (n == MaxLineRead) {
       const LRESULT start = Send(EM_LINEINDEX, static_cast<WPARAM>(Y));
       if (start >= 0 && Send(EM_LINELENGTH, static_cast<WPARAM>(start)) > n) {
@@ -90,6 +92,34 @@ void TWinAPIControlParser::ReadLine() {
   LineLength = n + 2;
   LoadedLine = Y;
   LineCount = static_cast<std::int32_t>(Send(EM_GETLINECOUNT));
+}
+
+// Copies at most MaxLineRead characters of the line into the buffer and answers how many. The
+// control writes no more than the capacity its first word names. A UTF-16 unit becomes one byte:
+// a surrogate, which no single-byte code page holds, reads as "?", so the columns stay the control's.
+std::int32_t TWinAPIControlParser::ReadLineText(std::int32_t line) {
+  if (!UnicodeControl) {
+    const std::uint16_t capacity = MaxLineRead;
+    std::memcpy(LineBuffer.data(), &capacity, sizeof capacity);
+    return std::clamp<std::int32_t>(
+        static_cast<std::int32_t>(
+            Send(EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(LineBuffer.data()))),
+        0, MaxLineRead);
+  }
+  std::wstring wide(static_cast<std::size_t>(MaxLineRead), L'\0');
+  wide[0] = static_cast<wchar_t>(MaxLineRead);
+  const auto n =
+      std::clamp<std::int32_t>(static_cast<std::int32_t>(SendWide(EM_GETLINE, static_cast<WPARAM>(line),
+                                                                  reinterpret_cast<LPARAM>(wide.data()))),
+                               0, MaxLineRead);
+  wide.resize(static_cast<std::size_t>(n));
+  std::replace_if(
+      wide.begin(), wide.end(), [](wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; }, L'?');
+  const std::string bytes = CodePageTextFromWide(wide, TextCodePage);
+  std::fill_n(LineBuffer.begin(), n, '?');
+  std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(n)),
+              LineBuffer.begin());
+  return n;
 }
 
 void TWinAPIControlParser::ReadFreshLine() {
@@ -204,8 +234,14 @@ void TWinAPIControlParser::ReplaceSelection(std::string_view Text, std::int32_t)
     const std::int64_t moved = std::int64_t{EndMarkX} + length - static_cast<std::int64_t>(end - start);
     EndMarkX = static_cast<std::int32_t>(std::clamp<std::int64_t>(moved, 0, MaxParserCoord));
   }
-  const std::string text(Text);  // the control needs it zero-terminated
-  Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  // The control needs the text zero-terminated.
+  if (UnicodeControl) {
+    const std::wstring text = CodePageTextToWide(Text, TextCodePage);
+    SendWide(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  } else {
+    const std::string text(Text);
+    Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  }
   X += length;
   NeedReload = true;
 }

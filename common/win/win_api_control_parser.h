@@ -10,7 +10,9 @@
 
 // Walks a multi-line edit or rich-edit control of the program's own windows by edit-control
 // messages, one line at a time. Positions are (X, Y): X the 0-based column, Y the 0-based line.
-// Each line reads as its characters followed by CR LF, so words never run across lines.
+// Each line reads as its characters followed by CR LF, so words never run across lines. A Unicode
+// window is read and written with the wide messages, its text converted to and from TextCodePage,
+// one byte per character, so positions in the line are the control's own.
 class TWinAPIControlParser : public TControlParser {
  public:
   // The most characters one line read copies, and the buffer that receives them with CR LF.
@@ -50,6 +52,12 @@ class TWinAPIControlParser : public TControlParser {
   // Every message the walk sends to the control goes through here, so a parser over a window of
   // another program can guard the window and bound the wait; 0 when there is no control.
   virtual LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+  // The same with the message's wide form: the line reads and replacements of a Unicode window.
+  virtual LRESULT SendWide(UINT message, WPARAM wParam, LPARAM lParam) const;
+
+  // The single-byte code page the checked words are in (the dictionary's): the walk hands the
+  // text of a Unicode window over in it, and replacements in it go back as the characters they are.
+  int TextCodePage = static_cast<int>(GetACP());
 
   HWND Control = nullptr;
   std::int32_t ControlKind = ckEdit;
@@ -63,8 +71,11 @@ class TWinAPIControlParser : public TControlParser {
   std::int32_t LineLength = 0;
   std::int32_t LineCount = 0;
   bool NeedReload = true;
+  // Whether the control keeps its text as UTF-16 (IsWindowUnicode), read when attaching.
+  bool UnicodeControl = false;
 
  private:
+  std::int32_t ReadLineText(std::int32_t line);
   bool LoadPositionLine();
   bool StepToPriorLine();
   void ReadFreshLine();

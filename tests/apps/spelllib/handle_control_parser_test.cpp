@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/code_page.h"
 #include "common/parsing_engine.h"
 #include "tests/support/win/foreign_program.h"
 
@@ -180,6 +181,29 @@ TEST_P(ForeignWalk, SelectionWalkEndsAtTheSelectionEndAfterLongerReplacements) {
             (TWords{"one", "teh", "and", "teh", "two"}));
   EXPECT_EQ(Text(), "one theee\nand theee two three\nfour teh");
   EXPECT_EQ(parser.LinesRead.count(2), 0u);
+}
+
+// Another program's Unicode control with Russian text, on a Western system: the walk sees the words
+// in the dictionary's code page (1251) and the correction shows as Cyrillic there.
+TEST_P(ForeignWalk, RussianInAUnicodeControlIsCheckedAndCorrected) {
+  ASSERT_TRUE(IsWindowUnicode(Control));
+  // "кот сидел" ("the cat sat"); "кот" becomes "кошка".
+  SendMessageW(Control, WM_SETTEXT, 0,
+               reinterpret_cast<LPARAM>(L"\u043A\u043E\u0442 \u0441\u0438\u0434\u0435\u043B"));
+  THandleControlParser parser;
+  parser.TextCodePage = TCodePage::cpCyrillic;
+  parser.AttachTo(Control);
+  const TWords words = Walk(parser, TParsingEngine::pmWholeText, [&](const std::string& word) {
+    if (word != "\xEA\xEE\xF2") return;
+    parser.SelectBack(3);
+    parser.ReplaceSelection("\xEA\xEE\xF8\xEA\xE0", TControlParser::raChange);
+  });
+  EXPECT_EQ(words, (TWords{"\xEA\xEE\xF2", "\xF1\xE8\xE4\xE5\xEB"}));
+  std::wstring text(64, L'\0');
+  text.resize(static_cast<std::size_t>(
+      SendMessageW(Control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+  std::erase(text, L'\r');
+  EXPECT_EQ(text, L"\u043A\u043E\u0448\u043A\u0430 \u0441\u0438\u0434\u0435\u043B");
 }
 
 TEST_P(ForeignWalk, TargetClosedMidWalkEndsTheWalk) {

@@ -1,5 +1,9 @@
 #include "common/win/win_api_control_parser.h"
 
+#include <cwchar>
+
+#include "base/code_page.h"
+
 #include "tests/spell/win/edit_control_fixture.h"
 #include "tests/support/spell/word_walk.h"
 
@@ -288,6 +292,44 @@ INSTANTIATE_TEST_SUITE_P(Generations, RichEditParser,
                                          TRichEditKind{"Second", "RichEdit20A",
                                                        TWinAPIControlParser::ckRichEdit2}),
                          [](const testing::TestParamInfo<TRichEditKind>& info) { return info.param.Name; });
+
+// Russian words of a Unicode control reach the walk as the dictionary's code page has them
+// (1251) whatever the system's, and a replacement goes back as the Cyrillic it stands for.
+TEST_F(WinParser, UnicodeControlsAreReadAndWrittenInTheTextCodePage) {
+  // "мир" is replaced by "миру"; "\U0001F600" lies outside any code page and reads as one "?" per
+  // UTF-16 unit, keeping the columns.
+  const std::wstring shown =
+      L"\u041F\u0440\u0438\u0432\u0435\u0442 \u043C\u0438\u0440\r\n\U0001F600 \u0434\u0430";
+  const TWords read = {"\xCF\xF0\xE8\xE2\xE5\xF2", "\xEC\xE8\xF0", "\xE4\xE0"};
+  const std::wstring corrected =
+      L"\u041F\u0440\u0438\u0432\u0435\u0442 \u043C\u0438\u0440\u0443\r\n\U0001F600 \u0434\u0430";
+  for (const wchar_t* className : {L"EDIT", L"RichEdit20W"}) {
+    SCOPED_TRACE(std::string(className, className + std::wcslen(className)));
+    Create("EDIT", "");
+    DestroyWindow(Control);
+    Control = CreateWindowExW(0, className, shown.c_str(), kEditStyle, 10, 10, 400, 200, Window, nullptr,
+                              nullptr, nullptr);
+    ASSERT_TRUE(Control && IsWindowUnicode(Control));
+    Parser.TextCodePage = TCodePage::cpCyrillic;
+    Parser.AttachTo(Control);
+    std::string line;
+    Parser.MoveTo(0, 1, TControlParser::mkPosition);
+    Parser.CurrentLine(line);
+    EXPECT_EQ(line.substr(0, 5), "?? \xE4\xE0") << "a rich edit's last line keeps its paragraph mark";
+    Parser.MoveTo(0, 0, TControlParser::mkPosition);
+    const TWords words = Walk(TParsingEngine::pmWholeText, [&](const std::string& word) {
+      Parser.SelectBack(static_cast<std::int32_t>(word.size()));
+      if (word == read[1])
+        Parser.ReplaceSelection("\xEC\xE8\xF0\xF3", TControlParser::raChange);
+      else
+        Parser.SkipSelection(TControlParser::saIgnore);
+    });
+    EXPECT_EQ(words, read);
+    std::wstring text(256, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(Control, text.data(), 256)));
+    EXPECT_EQ(text, corrected);
+  }
+}
 
 TEST_F(WinParser, SelectionOverLinesEndsAtTheMarkThatAReplacementOnItsLineMoved) {
   // The selection runs from "one" on the first line to the end of "five" on the third.
