@@ -109,6 +109,8 @@ TEST(HtmlObjects, PicturesOnlyAndUnknownClassesLeaveNoObject) {
       {"<img src=notes.txt>x", "x", false},
       {"<select><option>o</select>x", "ox", false},
   };
+  // The combo box stands for a class no one registered, whatever tests before registered it.
+  TClassRegistry::Global().Unregister("TWPOComboBox");
   for (const TCase& c : kCases) {
     const THtmlRead read = ReadHtml(c.Html);
     EXPECT_EQ(Texts(*read.Doc), c.Texts) << c.Html;
