@@ -23,6 +23,7 @@
 
 #include "bench/support/bench_document.h"
 #include "bench/support/bench_timing.h"
+#include "bench/support/win/bench_rtf_file.h"
 #include "bench/support/win/wine_timing.h"
 #include "common/win/app_dir.h"
 #include "richtext/editing/wprtf_text_input.h"
@@ -111,34 +112,6 @@ double PressKey(TTimedEdit& edit, WORD key) {
   return UntilPainted(edit, start);
 }
 
-void PrintFigure(const char* what, std::vector<double>& times, double target, const char* per) {
-  const double p99 = BenchPercentile(times, 99);
-  std::printf("  %s: p50 %.2f ms, p99 %.2f ms, max %.2f ms (target p99 < %.0f ms%s: %s)\n", what,
-              BenchPercentile(times, 50), p99, times.back(), target, per, p99 < target ? "met" : "MISSED");
-}
-
-// The benchmark document written as an RTF file; answers its name.
-std::string WriteBenchRtf(const std::string& prose) {
-  char folder[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, folder);
-  const std::string path = std::string(folder) + "kesto_editor_timing.rtf";
-  HDC screen = GetDC(nullptr);
-  {
-    TCanvas canvas(screen);
-    TBenchWindow window;
-    TWPRTFTextInput doc;
-    doc.Host = &window;
-    doc.SetCanvas(&canvas);
-    BuildBenchDocument(doc, prose, TimingFace);
-    doc.TextSaveFormat = "RTF";
-    doc.SaveToFile(path);
-    doc.SetCanvas(nullptr);
-    canvas.SetHandle(nullptr);
-  }
-  ReleaseDC(nullptr, screen);
-  return path;
-}
-
 // A fresh control on a shown form reads the file and paints page 1, a few times over.
 bool TimeOpening(const std::string& path) {
   std::vector<double> times;
@@ -152,7 +125,7 @@ bool TimeOpening(const std::string& path) {
     pages = edit.GetPageCount();
   }
   std::printf("  the document: %d pages\n", pages);
-  PrintFigure("open the RTF file and paint page 1", times, kOpenTargetMilliseconds, "");
+  PrintBenchFigure("open the RTF file and paint page 1", times, kOpenTargetMilliseconds, "");
   return BenchPercentile(times, 99) < kOpenTargetMilliseconds;
 }
 
@@ -179,9 +152,9 @@ bool TimeKeystrokes(TTimedEdit& edit, int samples) {
   }
   std::printf("  %d keystrokes typed, %d WM_PAINT messages (keys paint as they are handled)\n",
               4 * (kWarmUp + samples), edit.Paints - paintsBefore);
-  PrintFigure("a character typed mid-document", character, kFrameMilliseconds, "");
-  PrintFigure("Enter mid-document (every later page moves)", enter, kFrameMilliseconds, "");
-  PrintFigure("Backspace mid-document", backspace, kFrameMilliseconds, "");
+  PrintBenchFigure("a character typed mid-document", character, kFrameMilliseconds, "");
+  PrintBenchFigure("Enter mid-document (every later page moves)", enter, kFrameMilliseconds, "");
+  PrintBenchFigure("Backspace mid-document", backspace, kFrameMilliseconds, "");
   return BenchPercentile(character, 99) < kFrameMilliseconds &&
          BenchPercentile(enter, 99) < kFrameMilliseconds &&
          BenchPercentile(backspace, 99) < kFrameMilliseconds;
@@ -198,7 +171,7 @@ bool TimePageDown(TTimedEdit& edit, int samples) {
     const double time = PressKey(edit, VK_NEXT);
     if (n >= kWarmUp) times.push_back(time);
   }
-  PrintFigure("Page Down from page 400", times, kFrameMilliseconds, " a page");
+  PrintBenchFigure("Page Down from page 400", times, kFrameMilliseconds, " a page");
   return BenchPercentile(times, 99) < kFrameMilliseconds;
 }
 
@@ -227,8 +200,9 @@ void TimeScrollingParts(TTimedEdit& edit, int samples) {
     bars.push_back(bar);
   }
   std::printf("  their parts:\n");
-  PrintFigure("  the whole window painted again", paints, kFrameMilliseconds, "");
-  PrintFigure("  the scroll bar drawn with its thumb moved (by the system)", bars, kFrameMilliseconds, "");
+  PrintBenchFigure("  the whole window painted again", paints, kFrameMilliseconds, "");
+  PrintBenchFigure("  the scroll bar drawn with its thumb moved (by the system)", bars, kFrameMilliseconds,
+                   "");
 }
 
 // Drives a real thumb drag through the system's own tracking loop, which runs inside the control's
@@ -325,8 +299,8 @@ bool TimeThumbDrag(TTimedEdit& edit, int samples) {
     std::printf("  thumb dragged from page 400: no step was timed (MISSED)\n");
     return false;
   }
-  PrintFigure("thumb dragged a pixel (about a page) from page 400", driver.Times, kFrameMilliseconds,
-              " a page");
+  PrintBenchFigure("thumb dragged a pixel (about a page) from page 400", driver.Times, kFrameMilliseconds,
+                   " a page");
   return BenchPercentile(driver.Times, 99) < kFrameMilliseconds;
 }
 
@@ -400,7 +374,7 @@ int main(int argc, char** argv) {
   const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultSamples;
   const std::string corpus = argc > 2 ? argv[2] : TimingCorpusPath();
   RegisterFormatClasses();
-  const std::string path = WriteBenchRtf(ReadBenchProse(corpus));
+  const std::string path = WriteBenchRtf(ReadBenchProse(corpus), "kesto_editor_timing.rtf");
   std::printf("editor control under Wine, GDI metrics, %dx%d window, %d samples\n",
               TBenchDocument::kWindowWidth, TBenchDocument::kWindowHeight, samples);
   bool met = TimeOpening(path);
