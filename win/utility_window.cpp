@@ -1,6 +1,7 @@
 #include "win/utility_window.h"
 
 #include "win/code_module.h"
+#include "win/os_error.h"
 
 namespace {
 
@@ -21,9 +22,12 @@ HWND TUtilityWindow::Handle() {
   if (Window_) return Window_;
   const std::string className = RegisterOwnWindowClass(kClassName, &TUtilityWindow::WindowProc);
   // A top-level window rather than a message-only one: shell broadcasts reach top-level windows only.
-  Window_ = CreateWindowExA(WS_EX_TOOLWINDOW, className.c_str(), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                            CodeModule(), nullptr);
-  if (Window_) SetWindowLongPtrA(Window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  // Without the window its messages would go nowhere (a hot key registered for no window goes to the
+  // thread's queue and is lost), so a window that cannot be made raises.
+  Window_ = Win32Check(CreateWindowExA(WS_EX_TOOLWINDOW, className.c_str(), "", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                       nullptr, CodeModule(), nullptr),
+                       "Making a utility window");
+  SetWindowLongPtrA(Window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   return Window_;
 }
 

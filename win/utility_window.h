@@ -7,7 +7,7 @@
 // A hidden top-level window that only receives messages (timers, hot keys, shell notifications,
 // broadcasts). It is made on the first call of Handle and destroyed with the object. Messages go
 // to OnMessage, which answers true when it handled one and sets the result; the others get the
-// system's default handling.
+// system's default handling. A window the system refuses to make raises EOSError.
 class TUtilityWindow {
  public:
   using TMessageHandler = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;

@@ -22,15 +22,18 @@ TSaSysHotKey::~TSaSysHotKey() {
   DestroyHandle();
 }
 
+// A window for the keys that cannot be made raises out of RegisterAll and leaves the component
+// inactive, so the caller learns the keys are not there.
 void TSaSysHotKey::SetActive(bool value) {
   if (value == Active_) return;
-  Active_ = value;
-  if (ComponentState & csLoading) return;
-  if (Active_) {
-    RegisterAll();
-  } else {
-    UnregisterAll();
+  if (!(ComponentState & csLoading)) {
+    if (value) {
+      RegisterAll();
+    } else {
+      UnregisterAll();
+    }
   }
+  Active_ = value;
 }
 
 void TSaSysHotKey::Loaded() {

@@ -8,6 +8,7 @@
 
 #include "apps/tray/sa_key_codes.h"
 #include "tests/support/win/win_test_support.h"
+#include "win/os_error.h"
 
 namespace {
 
@@ -104,6 +105,35 @@ TEST(SaSysHotKey, EntriesRegisterUnderTheirIndexUnlessRefused) {
   hotKeys.Clear();
   EXPECT_EQ(hotKeys.Count(), 0);
   EXPECT_EQ(hotKeys.Add(f15, hkCtrl | hkAlt), 0);
+}
+
+// Refuses every window this thread would make while it lives, as a system out of window resources does.
+class TRefusedWindows {
+ public:
+  TRefusedWindows() : Hook_(SetWindowsHookExA(WH_CBT, Refuse, nullptr, GetCurrentThreadId())) {}
+  ~TRefusedWindows() { UnhookWindowsHookEx(Hook_); }
+  TRefusedWindows(const TRefusedWindows&) = delete;
+  TRefusedWindows& operator=(const TRefusedWindows&) = delete;
+
+ private:
+  static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) return 1;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  HHOOK Hook_;
+};
+
+TEST(SaSysHotKey, AKeyWithoutAWindowToReceiveItRaisesInsteadOfBeingLost) {
+  TSaSysHotKey hotKeys(nullptr);
+  hotKeys.Add(KeyNameToIndex("F17"), hkCtrl | hkAlt);
+  {
+    TRefusedWindows refused;
+    EXPECT_THROW(hotKeys.SetActive(true), EOSError);
+  }
+  EXPECT_FALSE(hotKeys.Active());
+  EXPECT_EQ(hotKeys.GetHotKey(0).Registered, 0);
+  hotKeys.SetActive(true);
+  EXPECT_EQ(hotKeys.GetHotKey(0).Registered, 1) << "a window made later takes the key";
 }
 
 void SendKeys(const std::vector<std::pair<WORD, bool>>& keys) {
