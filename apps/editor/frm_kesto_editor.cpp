@@ -21,6 +21,7 @@
 #include "win/application.h"
 #include "win/file_dialog.h"
 #include "win/key_state.h"
+#include "win/lang/lang_dispatcher.h"
 #include "win/main_menu.h"
 #include "win/message_box.h"
 #include "win/page_control.h"
@@ -74,6 +75,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   SaveDialog1->Options = ofHideReadOnly | ofPathMustExist | ofEnableSizing;
   PrintDialog1 = new TPrintDialog(this);
   PrinterSetupDialog1 = new TPrinterSetupDialog(this);
+  LangDispatcher = new TLangDispatcher(this);
   MainMenu = new TMainMenu(this);
   MainMenu->OnPopup = [this](TObject*) { UpdateControls(); };
   OnShortCut = [this](unsigned short key, TShiftState shift) { return ShortCut(key, shift); };
@@ -133,6 +135,8 @@ void TfrmKestoEditor::BuildMenus() {
   TMenuItem* options = AddItem(MainMenu->Items(), "&Options");
   MultipleInstanceItem_ =
       AddItem(options, "&Allow multiple KestoEditors", [this] { ToggleMultipleInstance(); });
+  TMenuItem* help = AddItem(MainMenu->Items(), "&Help");
+  AddItem(help, "&About", [this] { About(); });
   FillRecentFilesMenu();
 }
 

@@ -10,6 +10,7 @@
 
 class TEditorClass;
 class TFileDrag;
+class TLangDispatcher;
 class TManagedDefinitions;
 class TManagedThesaurus;
 class TMainMenu;
@@ -41,6 +42,8 @@ class TfrmKestoEditor : public TForm {
   TFileDrag* FileDrag1;
   // The spelling component: the dialog check, and the configuration every page's checker copies.
   TWPKitVerbaSpell* WPVerbaSpell;
+  // The interface language of the window's dialogs.
+  TLangDispatcher* LangDispatcher;
 
   // ---- Pages ----
   // 0 once the window has begun to close.
@@ -102,6 +105,8 @@ class TfrmKestoEditor : public TForm {
   void SpellingOptions();
   void EditCustomDictionary();
   void LookupDefinitions();
+  // The About box with the editor's name, version and copyright.
+  void About();
   TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }
   TManagedDefinitions& ManagedDefinitions() { return *ManagedDefinitions_; }
 

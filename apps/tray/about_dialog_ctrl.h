@@ -4,6 +4,12 @@
 
 #include "apps/tray/about_dialog_form.h"
 
+// How a program shows the dialog. The tray program, opened from the notification area without a
+// window of its own in front, arranges the picture, title and etched line for its edition and
+// brings the dialog to the foreground; the editor, opened from its active main window, shows the
+// form as it is laid out.
+enum class TAboutBoxStyle { ArrangedInFront, AsDesigned };
+
 // What the About dialog shows: the program's name and version, its copyright line, the maker's
 // web address, and whether this is the edition made for a firm (a layout of its own).
 struct TAboutBoxContent {
@@ -12,6 +18,7 @@ struct TAboutBoxContent {
   std::string Copyright;
   std::string Url;
   bool Firm = false;
+  TAboutBoxStyle Style = TAboutBoxStyle::ArrangedInFront;
 };
 
 // Where the firm edition's wider picture pushes the title and the etched line.

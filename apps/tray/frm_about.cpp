@@ -71,7 +71,7 @@ void TfrmAbout::CreateTranslations() {
 
 void TfrmAbout::DoShow() {
   TForm::DoShow();
-  SetForegroundWindow(Handle());
+  if (InFront_) SetForegroundWindow(Handle());
 }
 
 void TfrmAbout::ShowGlyph(bool firmGlyph) {
@@ -79,8 +79,11 @@ void TfrmAbout::ShowGlyph(bool firmGlyph) {
   imgAppGlyph->SetVisible(!firmGlyph);
 }
 
-void TfrmAbout::SetAppTitle(const std::string& caption, int left) {
+void TfrmAbout::SetAppTitle(const std::string& caption) {
   lblAppTitle->SetCaption(caption);
+}
+
+void TfrmAbout::PlaceAppTitle(int left) {
   lblAppTitle->SetLeft(left);
 }
 
@@ -101,7 +104,8 @@ void TfrmAbout::SetWebsite(const std::string& caption, const std::string& url) {
   ulbWebsite->URL = url;
 }
 
-void TfrmAbout::ShowModalDialog() {
+void TfrmAbout::ShowModalDialog(bool inFront) {
+  InFront_ = inFront;
   ShowModal();
 }
 

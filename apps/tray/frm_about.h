@@ -23,12 +23,13 @@ class TfrmAbout : public TForm, public TAboutDialogForm {
   explicit TfrmAbout(TComponent* owner);
 
   void ShowGlyph(bool firmGlyph) override;
-  void SetAppTitle(const std::string& caption, int left) override;
+  void SetAppTitle(const std::string& caption) override;
+  void PlaceAppTitle(int left) override;
   void SetCopyright(const std::string& text) override;
   void ShowCompany(bool visible) override;
   void PlaceEtchedLine(int left, int width) override;
   void SetWebsite(const std::string& caption, const std::string& url) override;
-  void ShowModalDialog() override;
+  void ShowModalDialog(bool inFront) override;
   void Release() override;
 
   // Both pictures show the program's icon.
@@ -51,4 +52,6 @@ class TfrmAbout : public TForm, public TAboutDialogForm {
   void CreateControls();
   void StyleTitle();
   void CreateTranslations();
+
+  bool InFront_ = false;
 };

@@ -5,16 +5,19 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/editor/data_managed_definitions.h"
 #include "apps/editor/editor_class.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/managed_reference_modules.h"
+#include "apps/tray/frm_about.h"
 #include "base/exception.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/word_delimiters.h"
+#include "tests/apps/editor/editor_languages.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
@@ -27,6 +30,7 @@
 #include "win/message_box.h"
 #include "win/page_control.h"
 #include "win/print_device.h"
+#include "win/screen.h"
 
 namespace {
 
@@ -225,6 +229,48 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
     SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
     wintest::ExpectGoodLayout(*Form, {"Editor main window", wintest::kInterfaceLanguageNames[language], {}});
+  }
+  SetInterfaceCodePage(1252);
+}
+
+constexpr std::size_t kGerman = 2;
+static_assert(std::string_view(wintest::kInterfaceLanguageNames[kGerman]) == "German");
+
+template <class TDialog>
+TDialog* OpenDialog() {
+  for (int i = 0; i < Screen.FormCount(); ++i) {
+    if (auto* form = dynamic_cast<TDialog*>(Screen.Forms(i))) return form;
+  }
+  return nullptr;
+}
+
+// The editor's About box shows its name and version where the form places them, the program's
+// picture and no firm line, in the main window's language.
+TEST_F(EditorFormTest, TheAboutBoxShowsTheEditorInEveryLanguage) {
+  for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
+    editortest::UseInterfaceLanguage(*Form->LangDispatcher, language);
+    bool shown = false;
+    wintest::WhenIdle([&] {
+      TfrmAbout* about = OpenDialog<TfrmAbout>();
+      ASSERT_NE(about, nullptr);
+      shown = true;
+      if (language == kGerman) {
+        EXPECT_EQ(about->Caption(), "Info");
+      }
+      EXPECT_EQ(about->lblAppTitle->Caption(), "KestoEditor v4.0");
+      EXPECT_EQ(about->lblAppTitle->Left(), 145);
+      EXPECT_FALSE(about->lblCompany->Visible());
+      EXPECT_TRUE(about->imgAppGlyph->Visible());
+      EXPECT_FALSE(about->imgBraskGlyph->Visible());
+      EXPECT_FALSE(about->imgAppGlyph->Picture().Empty());
+      EXPECT_EQ(about->ulbWebsite->URL, "https://quillmere.example");
+      wintest::ExpectGoodLayout(*about, {"Editor About box", wintest::kInterfaceLanguageNames[language], {}});
+      about->btnOK->Click();
+    });
+    Form->About();
+    EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[language];
+    wintest::Pump();
+    EXPECT_EQ(OpenDialog<TfrmAbout>(), nullptr) << "the box is freed when it closes";
   }
   SetInterfaceCodePage(1252);
 }

@@ -364,6 +364,23 @@ TEST_F(EditorProgramTest, TheWordToolsOpenOnTheWordAtTheCaret) {
   EXPECT_EQ(ReadFile(Folder.File("mood.txt")).substr(0, 13), "cheerful days");
 }
 
+// Help, About shows the editor's About box (see the picture); OK closes it and the program goes on.
+TEST_F(EditorProgramTest, TheHelpMenuShowsTheAboutBox) {
+  TEditorProcess editor;
+  editor.Window();
+  editor.Keys({VK_MENU}, {'H'});
+  editor.Keys({}, {'A'});
+  HWND about = editor.WaitForForm("About");
+  ASSERT_NE(about, nullptr);
+  EXPECT_FALSE(SaveWindowShot(about, "KestoEditor-about").empty());
+  HWND ok = FindWindowExA(about, nullptr, "Button", "&OK");
+  ASSERT_NE(ok, nullptr);
+  PostMessageA(ok, BM_CLICK, 0, 0);
+  editor.Settle();
+  EXPECT_FALSE(IsWindow(about)) << "OK closes the box";
+  EXPECT_TRUE(editor.Running());
+}
+
 // Each page checks while the user types: a misspelled word is marked (see the picture).
 TEST_F(EditorProgramTest, TypingMarksAMisspelledWord) {
   TEditorProcess editor(Quoted(Document("typed.txt", "")));

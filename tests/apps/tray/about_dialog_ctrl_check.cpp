@@ -11,9 +11,8 @@ namespace {
 class TScriptedAboutForm : public TAboutDialogForm {
  public:
   void ShowGlyph(bool firmGlyph) override { Log.push_back(firmGlyph ? "glyph firm" : "glyph program"); }
-  void SetAppTitle(const std::string& caption, int left) override {
-    Log.push_back("title " + caption + " @" + std::to_string(left));
-  }
+  void SetAppTitle(const std::string& caption) override { Log.push_back("title " + caption); }
+  void PlaceAppTitle(int left) override { Log.push_back("title @" + std::to_string(left)); }
   void SetCopyright(const std::string& text) override { Log.push_back("copyright " + text); }
   void ShowCompany(bool visible) override { Log.push_back(visible ? "company shown" : "company hidden"); }
   void PlaceEtchedLine(int left, int width) override {
@@ -22,30 +21,46 @@ class TScriptedAboutForm : public TAboutDialogForm {
   void SetWebsite(const std::string& caption, const std::string& url) override {
     Log.push_back("web " + caption + " -> " + url);
   }
-  void ShowModalDialog() override { Log.push_back("modal"); }
+  void ShowModalDialog(bool inFront) override { Log.push_back(inFront ? "modal in front" : "modal"); }
   void Release() override { Log.push_back("release"); }
 
   std::vector<std::string> Log;
 };
 
+// The tray program arranges the form for its edition and brings it to the front; the editor shows
+// the form as laid out, without a firm line.
 TEST(AboutDialogCtrl, EachEditionGetsItsLayoutThenTheDialogShowsAndIsReleased) {
   struct TCase {
+    const char* Name;
+    const char* Title;
     bool Firm;
+    TAboutBoxStyle Style;
     std::vector<std::string> Expected;
   };
+  const std::string web = "web Web site: https://quillmere.example -> https://quillmere.example";
   const TCase cases[] = {
-      {false,
-       {"glyph program", "copyright (c) Quillmere", "company hidden", "title Kestoria v4.0 @145",
-        "web Web site: https://quillmere.example -> https://quillmere.example", "modal", "release"}},
-      {true,
-       {"glyph firm", "copyright (c) Quillmere", "company shown", "title Kestoria v4.0 @116",
-        "line @115 w310", "web Web site: https://quillmere.example -> https://quillmere.example", "modal",
-        "release"}},
+      {"tray program",
+       "Kestoria",
+       false,
+       TAboutBoxStyle::ArrangedInFront,
+       {"title Kestoria v4.0", "copyright (c) Quillmere", "company hidden", "glyph program", "title @145",
+        web, "modal in front", "release"}},
+      {"tray firm edition",
+       "Kestoria",
+       true,
+       TAboutBoxStyle::ArrangedInFront,
+       {"title Kestoria v4.0", "copyright (c) Quillmere", "company shown", "glyph firm", "title @116",
+        "line @115 w310", web, "modal in front", "release"}},
+      {"editor",
+       "KestoEditor",
+       false,
+       TAboutBoxStyle::AsDesigned,
+       {"title KestoEditor v4.0", "copyright (c) Quillmere", "company hidden", web, "modal", "release"}},
   };
   for (const TCase& c : cases) {
     TScriptedAboutForm form;
-    RunAboutDialog(form, {"Kestoria", "4.0", "(c) Quillmere", "https://quillmere.example", c.Firm});
-    EXPECT_EQ(form.Log, c.Expected) << (c.Firm ? "firm" : "program");
+    RunAboutDialog(form, {c.Title, "4.0", "(c) Quillmere", "https://quillmere.example", c.Firm, c.Style});
+    EXPECT_EQ(form.Log, c.Expected) << c.Name;
   }
 }
 
