@@ -124,6 +124,8 @@ void TfrmKestoEditor::BuildMenus() {
   ReopenMenu_ = AddItem(file, "Recent &Files");
   AddItem(file, "-");
   AddItem(file, "E&xit\tAlt+F4", [this] { Close(); });
+  TMenuItem* insert = AddItem(MainMenu->Items(), "&Insert");
+  PageItems_.push_back(AddItem(insert, "&Insert Character", [this] { InsertCharacter(); }));
   TMenuItem* tools = AddItem(MainMenu->Items(), "&Tools");
   for (TMenuItem* item : {AddItem(tools, "&Spell Check\tF7", [this] { SpellCheck(); }),
                           AddItem(tools, "&Thesaurus\tF8", [this] { LookupThesaurus(); }),

@@ -105,6 +105,11 @@ class TfrmKestoEditor : public TForm {
   void SpellingOptions();
   void EditCustomDictionary();
   void LookupDefinitions();
+  // The character table in the active document's font; the characters collected there go in at
+  // the caret on Insert.
+  void InsertCharacter();
+  // Inserts at the active page's caret.
+  void InsertText(const std::string& text);
   // The About box with the editor's name, version and copyright.
   void About();
   TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }

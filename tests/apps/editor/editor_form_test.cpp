@@ -10,6 +10,7 @@
 
 #include "apps/editor/data_managed_definitions.h"
 #include "apps/editor/editor_class.h"
+#include "apps/editor/frm_character.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/managed_reference_modules.h"
 #include "apps/tray/frm_about.h"
@@ -273,6 +274,42 @@ TEST_F(EditorFormTest, TheAboutBoxShowsTheEditorInEveryLanguage) {
     EXPECT_EQ(OpenDialog<TfrmAbout>(), nullptr) << "the box is freed when it closes";
   }
   SetInterfaceCodePage(1252);
+}
+
+// The character table opens in the document's font with three "é" collected, in the main
+// window's language; Cancel inserts nothing.
+TEST_F(EditorFormTest, TheCharacterTableShowsTheDocumentsFontInEveryLanguage) {
+  Form->FileNew();
+  Form->ActiveEditor()->SetAsString("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Serif;}}\\f0 Caf\\par}");
+  for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
+    editortest::UseInterfaceLanguage(*Form->LangDispatcher, language);
+    bool shown = false;
+    wintest::WhenIdle([&] {
+      TfrmCharacter* table = OpenDialog<TfrmCharacter>();
+      ASSERT_NE(table, nullptr);
+      shown = true;
+      if (language == kGerman) {
+        EXPECT_EQ(table->btnInsert->Caption(), "&Einf\xFCgen");
+      }
+      EXPECT_EQ(table->pnlFontName->Caption(), "  DejaVu Serif");
+      EXPECT_EQ(table->sgCharacters->Font().Name(), "DejaVu Serif");
+      table->sgCharacters->SetCol(9);
+      table->sgCharacters->SetRow(6);
+      for (int n = 0; n < 3; ++n) table->btnSelect->Click();
+      EXPECT_EQ(table->edSelect->Text(), "\xE9\xE9\xE9");
+      EXPECT_EQ(table->pnlKeystroke->Caption(), "  Keystroke: Alt+0233");
+      EXPECT_EQ(table->pnlASCII->Caption(), "  ASCII: 233");
+      wintest::ExpectGoodLayout(*table,
+                                {"Insert Character dialog", wintest::kInterfaceLanguageNames[language], {}});
+      table->btnCancel->Click();
+    });
+    Form->InsertCharacter();
+    EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[language];
+    wintest::Pump();
+    EXPECT_EQ(OpenDialog<TfrmCharacter>(), nullptr) << "the dialog is freed when it closes";
+  }
+  SetInterfaceCodePage(1252);
+  EXPECT_EQ(Form->ActiveEditor()->TabCaption, "untitled1") << "Cancel inserts nothing";
 }
 
 // Metric measurements in the settings give the formatting dialogs centimetres; the default gives

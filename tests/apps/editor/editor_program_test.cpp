@@ -364,6 +364,39 @@ TEST_F(EditorProgramTest, TheWordToolsOpenOnTheWordAtTheCaret) {
   EXPECT_EQ(ReadFile(Folder.File("mood.txt")).substr(0, 13), "cheerful days");
 }
 
+// Insert, Insert Character: "é" chosen twice and "©" once from the table go in at the caret, and
+// the document saves with them.
+TEST_F(EditorProgramTest, InsertCharacterPutsTheChosenCharactersAtTheCaret) {
+  TEditorProcess editor(Quoted(Document("note.txt", "")));
+  editor.Window();
+  editor.Type("Caf");
+  editor.Keys({VK_MENU}, {'I'});
+  editor.Keys({}, {'I'});
+  HWND table = editor.WaitForForm("Insert");
+  ASSERT_NE(table, nullptr);
+  HWND grid = FindWindowExA(table, nullptr, "TStringGrid", nullptr);
+  HWND select = FindWindowExA(table, nullptr, "Button", "&Select");
+  HWND insert = FindWindowExA(table, nullptr, "Button", "&Insert");
+  ASSERT_TRUE(grid != nullptr && select != nullptr && insert != nullptr);
+  // Cells of 16 by 17 pixels with a grid line after each.
+  auto choose = [&](int column, int row, int times) {
+    wintest::ClickAt(grid, column * 17 + 8, row * 18 + 8);
+    editor.Settle();
+    for (int n = 0; n < times; ++n) SendMessageA(select, BM_CLICK, 0, 0);
+  };
+  choose(9, 6, 2);  // 233, e acute
+  choose(9, 4, 1);  // 169, copyright sign
+  EXPECT_FALSE(SaveWindowShot(table, "KestoEditor-insert-character").empty());
+  PostMessageA(insert, BM_CLICK, 0, 0);
+  editor.Settle();
+  EXPECT_FALSE(IsWindow(table));
+  EXPECT_EQ(editor.ActiveTabCaption(), "note.txt*");
+  editor.Keys({VK_CONTROL}, {'S'});
+  const std::string saved = ReadFile(Folder.File("note.txt"));
+  EXPECT_TRUE(saved.starts_with("Caf\xE9\xE9\xA9") || saved.starts_with("Caf\xC3\xA9\xC3\xA9\xC2\xA9"))
+      << saved;
+}
+
 // Help, About shows the editor's About box (see the picture); OK closes it and the program goes on.
 TEST_F(EditorProgramTest, TheHelpMenuShowsTheAboutBox) {
   TEditorProcess editor;
