@@ -140,4 +140,10 @@ TPageRecords ReadPageRecords(const TMetafile& page) {
   return records;
 }
 
+void SelectTestPrinter(TTestPrinter& printer) {
+  const TPrinterSelection selected = printer.Printers().front();
+  Printer().SetPrinter(
+      {selected.Device, selected.Driver, selected.Port, printer.DefaultDeviceMode(selected)});
+}
+
 }  // namespace wintest

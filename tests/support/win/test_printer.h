@@ -51,6 +51,10 @@ class TTestPrinter : public TPrintDevice {
   bool Landscape_ = false;
 };
 
+// Makes the test printer, in its default DEVMODE, the class library's current printer (with the
+// printer device overridden by it).
+void SelectTestPrinter(TTestPrinter& printer);
+
 // The text of every text record of a metafile page, and its line ends, in order.
 struct TPageRecords {
   std::vector<std::string> Texts;

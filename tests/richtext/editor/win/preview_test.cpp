@@ -185,9 +185,7 @@ TEST_F(PreviewTest, AnEditShowsAtTheNextUpdateTick) {
 TEST_F(PreviewTest, PrintFromThePreviewUsesTheEditorsPageListAndCopies) {
   TTestPrinter printer;
   TPrintDeviceOverride device{&printer};
-  const TPrinterSelection selected = printer.Printers().front();
-  Printer().SetPrinter(
-      {selected.Device, selected.Driver, selected.Port, printer.DefaultDeviceMode(selected)});
+  wintest::SelectTestPrinter(printer);
   TWPPrinterEngine& engine = Editor.Edit().PrintParameter();
   engine.PageRange = wprPageList;
   engine.PageList = "3,1";

@@ -1,0 +1,137 @@
+// The print preview window on a real editor: page 1 shown, pages stepped by keys and zoomed by the
+// tool bar's buttons, a copy previewed for an editor not laid out for printing, the bounds kept
+// for the next opening, Print from the window with the editor's settings, and its form in every
+// interface language.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "richtext/editor/tool_bar_buttons.h"
+#include "richtext/editor/win/wp_preview.h"
+#include "richtext/editor/win/wp_preview_dlg.h"
+#include "richtext/editor/win/wp_preview_form.h"
+#include "richtext/editor/win/wp_speed_button.h"
+#include "tests/richtext/editor/win/attr_dialog_fixture.h"
+#include "tests/richtext/editor/win/tool_bar_button_named.h"
+#include "tests/support/win/test_printer.h"
+#include "tests/support/win/window_shot.h"
+#include "win/label.h"
+#include "win/printer.h"
+
+namespace {
+
+using wintest::TTestPrinter;
+
+class PreviewDialogTest : public AttrDialogTest {
+ protected:
+  PreviewDialogTest() {
+    Load("one/<pb>two/<pb>three/<pb>four/<pb>five");
+    Dialog.SetEditBox(Edit);
+  }
+
+  TWPPreviewForm& Shown() { return *Dialog.Form(); }
+  std::string PageShown() { return Shown().PageLabel->Caption(); }
+  void Close() { Shown().SetModalResult(mrCancel); }
+
+  TWPPreviewDlg Dialog{nullptr};
+};
+
+TEST_F(PreviewDialogTest, OpensOnPageOneAndStepsByKeysAndZoomsByButtons) {
+  Dialog.FullPage = false;
+  WhileOpen(
+      [&] {
+        TWPPreview& preview = *Shown().WPPreview1;
+        EXPECT_EQ(PageShown(), "1");
+        EXPECT_EQ(preview.LastPage(), 4);
+        EXPECT_EQ(Shown().ZoomLabel->Caption(), "100%");
+        wintest::PressKey({VK_NEXT});
+        EXPECT_EQ(PageShown(), "2");
+        wintest::PressKey({VK_END});
+        EXPECT_EQ(PageShown(), "5");
+        wintest::PressKey({VK_NEXT});
+        EXPECT_EQ(PageShown(), "5");
+        wintest::PressKey({VK_PRIOR});
+        EXPECT_EQ(PageShown(), "4");
+        wintest::PressKey({VK_HOME});
+        EXPECT_EQ(PageShown(), "1");
+        TWPSpeedButton& zoomIn = ToolBarButton(*Shown().WPToolBar1, "WPI_ZOOMIN");
+        wintest::ClickAt(Shown().WPToolBar1->Handle(), zoomIn.Left() + 4, zoomIn.Top() + 4);
+        wintest::Pump();
+        EXPECT_EQ(preview.Zooming(), 133);
+        EXPECT_EQ(Shown().ZoomLabel->Caption(), "133%");
+        TWPSpeedButton& next = ToolBarButton(*Shown().WPToolBar1, "WPI_NEXTPAGE");
+        wintest::ClickAt(Shown().WPToolBar1->Handle(), next.Left() + 4, next.Top() + 4);
+        EXPECT_EQ(PageShown(), "2");
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "preview-dialog-zoomed").empty());
+        Close();
+      },
+      [&] { Dialog.Execute(); });
+}
+
+TEST_F(PreviewDialogTest, AnEditorNotLaidOutForPrintingIsPreviewedThroughACopy) {
+  for (const bool laidOutForPrinting : {false, true}) {
+    Edit->SetScreenResMode(laidOutForPrinting ? rm1440 : rmNormal);
+    WhileOpen(
+        [&] {
+          TWPCustomRtfEdit* shown = Shown().WPPreview1->WPRichText();
+          EXPECT_EQ(shown == Edit, laidOutForPrinting);
+          EXPECT_EQ(shown->ScreenResMode(), rm1440);
+          EXPECT_EQ(shown->GetPageCount(), 5);
+          Close();
+        },
+        [&] { Dialog.Execute(); });
+  }
+}
+
+TEST_F(PreviewDialogTest, TheNextOpeningTakesTheBoundsTheWindowWasClosedWith) {
+  WhileOpen(
+      [&] {
+        Shown().SetBounds(30, 40, 400, 500);
+        Close();
+      },
+      [&] { Dialog.Execute(); });
+  EXPECT_EQ(Dialog.DefaultPosition, poDesigned);
+  WhileOpen(
+      [&] {
+        EXPECT_EQ(Shown().BoundsRect(), (TRect{30, 40, 430, 540}));
+        Close();
+      },
+      [&] { Dialog.Execute(); });
+}
+
+TEST_F(PreviewDialogTest, PrintFromThePreviewPrintsTheEditorsPageListAndCopies) {
+  TTestPrinter printer;
+  TPrintDeviceOverride device{&printer};
+  wintest::SelectTestPrinter(printer);
+  TWPPrinterEngine& engine = Edit->PrintParameter();
+  engine.PageRange = wprPageList;
+  engine.PageList = "3,1";
+  engine.NumberOfCopies = 2;
+  engine.PageMirror = true;
+  Edit->SetName("Letter");
+  WhileOpen(
+      [&] {
+        const TWPPrinterEngine& copy = Shown().WPPreview1->WPRichText()->PrintParameter();
+        EXPECT_TRUE(copy.PageMirror);
+        TWPSpeedButton& print = ToolBarButton(*Shown().WPToolBar1, "WPI_PRINT");
+        wintest::ClickAt(Shown().WPToolBar1->Handle(), print.Left() + 4, print.Top() + 4);
+        Close();
+      },
+      [&] { Dialog.Execute(); });
+  std::vector<std::string> bodies;
+  for (const auto& page : printer.Pages) {
+    const std::vector<std::string> texts = wintest::ReadPageRecords(*page).Texts;
+    bodies.push_back(texts.empty() ? "?" : texts.front());
+  }
+  EXPECT_EQ(bodies, (std::vector<std::string>{"three", "one"}));
+  EXPECT_EQ(printer.Title, "Letter");
+  EXPECT_TRUE(printer.Ended);
+}
+
+TEST_F(PreviewDialogTest, TheWindowLooksRightInEveryLanguage) {
+  ExpectGoodLayoutInEveryLanguage(
+      "Print preview", [&] { Dialog.Execute(); }, [&] { return Dialog.Form(); });
+}
+
+}  // namespace
