@@ -2,6 +2,8 @@
 // Wine on real fonts: every figure is the time until the preview's own WM_PAINT has ended.
 //   - open: an editor laid out at 1440 dots per inch, as the preview shows a document, reads the
 //     file, and a fresh preview on a shown form, fitted to the page, paints page 1;
+//   - the preview window opened on an editor laid out for the screen, which previews a copy of its
+//     document, until the window's first paints have been handled (the first idle moment);
 //   - a page step: the tool bar's next-page command, from page 1 on.
 // Prints each figure beside its target. Not a test: run by hand.
 //
@@ -21,6 +23,9 @@
 #include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/editor/win/wp_preview.h"
+#include "richtext/editor/win/wp_preview_dlg.h"
+#include "richtext/editor/win/wp_preview_form.h"
+#include "richtext/editor/win/wp_rich_text.h"
 #include "richtext/formats/format_classes.h"
 #include "win/application.h"
 #include "win/form.h"
@@ -110,6 +115,35 @@ bool TimeOpening(const std::string& path) {
   return PrintBenchFigure("read the file and paint the preview's page 1", times, kOpenTargetMilliseconds);
 }
 
+bool TimeWindowOpening(const std::string& path) {
+  TForm form{nullptr};
+  auto* edit = new TWPRichText(&form);
+  edit->SetParent(&form);
+  edit->SetBounds(0, 0, TBenchDocument::kWindowWidth, TBenchDocument::kWindowHeight);
+  form.SetBounds(0, 0, TBenchDocument::kWindowWidth + 16, TBenchDocument::kWindowHeight + 40);
+  form.Show();
+  edit->LoadFromFile(path);
+  Application.ProcessMessages();
+  TWPPreviewDlg dialog(nullptr);
+  dialog.SetEditBox(edit);
+  std::vector<double> times;
+  TClock::time_point start;
+  Application.OnIdle = [&](TObject*, bool& done) {
+    TWPPreviewForm* open = dialog.Form();
+    if (open == nullptr || !open->Showing()) return;
+    times.push_back(Milliseconds(TClock::now() - start));
+    open->SetModalResult(mrCancel);
+    done = true;
+  };
+  for (int n = 0; n < kOpenSamples; ++n) {
+    start = TClock::now();
+    dialog.Execute();
+  }
+  Application.OnIdle = nullptr;
+  return PrintBenchFigure("open the preview window on a copy and paint page 1", times,
+                          kOpenTargetMilliseconds);
+}
+
 bool TimePageStep(const std::string& path, int samples) {
   TPreviewWindow window;
   window.Edit->LoadFromFile(path);
@@ -137,6 +171,7 @@ int main(int argc, char** argv) {
   std::printf("page preview under Wine, GDI metrics, %dx%d window, %d samples\n",
               TBenchDocument::kWindowWidth, TBenchDocument::kWindowHeight, samples);
   bool met = TimeOpening(path);
+  met = TimeWindowOpening(path) && met;
   met = TimePageStep(path, samples) && met;
   DeleteFileA(path.c_str());
   return met ? 0 : 1;
