@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/string_list.h"
 #include "richtext/editor/tool_bar_buttons.h"
+#include "richtext/editor/tool_bar_hints.h"
 #include "richtext/editor/win/wp_preview.h"
 #include "richtext/editor/win/wp_preview_dlg.h"
 #include "richtext/editor/win/wp_preview_form.h"
@@ -127,6 +129,30 @@ TEST_F(PreviewDialogTest, PrintFromThePreviewPrintsTheEditorsPageListAndCopies) 
   EXPECT_EQ(bodies, (std::vector<std::string>{"three", "one"}));
   EXPECT_EQ(printer.Title, "Letter");
   EXPECT_TRUE(printer.Ended);
+}
+
+TEST_F(PreviewDialogTest, TheToolBarTakesTheDialogsHintsAndTheDefaultsForAnEmptyList) {
+  TStringList own;
+  own.Add("WPI_ZoomIn=closer");
+  Dialog.Hints().Assign(own);
+  WhileOpen(
+      [&] {
+        EXPECT_EQ(ToolHintFor(Shown().WPToolBar1->Hints(), "WPI_ZoomIn"), "closer");
+        EXPECT_EQ(ToolHintFor(Shown().WPToolBar1->Hints(), "WPI_Exit"), "");
+        Close();
+      },
+      [&] { Dialog.Execute(); });
+  // An empty list reads as the tool bar's own defaults, as a tool bar's list does.
+  Dialog.Hints().Clear();
+  TStringList defaults;
+  EnsureDefaultToolHints(defaults);
+  WhileOpen(
+      [&] {
+        EXPECT_EQ(Shown().WPToolBar1->Hints().Count(), defaults.Count());
+        EXPECT_FALSE(ToolHintFor(Shown().WPToolBar1->Hints(), "WPI_Exit").empty());
+        Close();
+      },
+      [&] { Dialog.Execute(); });
 }
 
 TEST_F(PreviewDialogTest, TheWindowLooksRightInEveryLanguage) {
