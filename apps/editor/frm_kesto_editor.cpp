@@ -65,6 +65,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   StatusBar = new TStatusBar(this);
   StatusBar->SetParent(this);
   StatusBar->SetAlign(alBottom);
+  CreateStatusPanels();
   pgcEditTab = new TPageControl(this);
   pgcEditTab->SetParent(this);
   pgcEditTab->SetAlign(alClient);
@@ -183,6 +184,7 @@ bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
       {VK_TAB, ssCtrl, [this] { SelectNextPage(true); }},
       {VK_TAB, ssCtrl | ssShift, [this] { SelectNextPage(false); }},
   };
+  UpdateLockKeyPanels();
   if (key == VK_INSERT) PostMessageA(Handle(), EditorMessages::Refresh, 0, 0);
   for (const TKeyCommand& command : commands) {
     if (command.Key != key || command.Shift != mods) continue;

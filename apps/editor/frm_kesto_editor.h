@@ -77,6 +77,11 @@ class TfrmKestoEditor : public TForm {
   TEditorSettings& Settings() { return Settings_; }
   // Commands, menu items and the page captions follow the pages' state.
   void UpdateControls();
+  // The status bar's line, column and position of the active page's caret and its typing mode
+  // (insert or overwrite); empty without a page.
+  void UpdateCaretPanels();
+  // Caps Lock and Num Lock as they are toggled now.
+  void UpdateLockKeyPanels();
 
   // ---- Commands ----
   void FileNew();
@@ -130,6 +135,7 @@ class TfrmKestoEditor : public TForm {
 
  private:
   void BuildMenus();
+  void CreateStatusPanels();
   void FillRecentFilesMenu();
   bool ShortCut(unsigned short key, TShiftState shift);
   // Ctrl+Tab and Ctrl+Shift+Tab, wrapping at either end.

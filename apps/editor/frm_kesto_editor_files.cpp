@@ -220,4 +220,5 @@ void TfrmKestoEditor::UpdateControls() {
   // Reload needs the page's file on disk.
   ReloadItem_->Enabled = hasPage && FileExists(ActiveEditor()->FileName);
   MultipleInstanceItem_->Checked = Settings_.MultipleInstance;
+  UpdateCaretPanels();
 }

@@ -126,6 +126,9 @@ void TfrmKestoEditor::NewPage() {
   editor->SetAutoZoom(static_cast<TWPAutoZoom>(Settings_.AutoZoom));
   editor->SetLayoutMode(LayoutModeOf(Settings_.LayoutMode));
   editor->OnChange = [this](TObject* sender) { EditorChange(sender); };
+  // The document reports every move of the caret through these.
+  editor->OnXPosChanged = [this](TObject*) { UpdateCaretPanels(); };
+  editor->OnYPosChanged = [this](TObject*) { UpdateCaretPanels(); };
   if (HandleAllocated() && editor->CanFocus()) SetActiveControl(editor);
 }
 

@@ -151,6 +151,27 @@ class TEditorProcess {
     return search.second;
   }
 
+  // The texts of the status bar's panels, read out of the editor's memory as its own calls read them.
+  std::vector<std::string> StatusTexts() {
+    std::vector<std::string> texts;
+    HWND bar = FindWindowExA(Window(), nullptr, "msctls_statusbar32", nullptr);
+    if (bar == nullptr) return texts;
+    constexpr SIZE_T BufferSize = 256;
+    void* remote = VirtualAllocEx(Process_.hProcess, nullptr, BufferSize, MEM_COMMIT, PAGE_READWRITE);
+    if (remote == nullptr) return texts;
+    const auto parts = static_cast<int>(SendMessageA(bar, SB_GETPARTS, 0, 0));
+    for (int part = 0; part < parts; ++part) {
+      char text[BufferSize] = {};
+      const std::size_t length = LOWORD(SendMessageA(bar, SB_GETTEXTLENGTHA, part, 0));
+      SendMessageA(bar, SB_GETTEXTA, part, reinterpret_cast<LPARAM>(remote));
+      ReadProcessMemory(Process_.hProcess, remote, text, std::min<std::size_t>(length, BufferSize - 1),
+                        nullptr);
+      texts.emplace_back(text);
+    }
+    VirtualFreeEx(Process_.hProcess, remote, 0, MEM_RELEASE);
+    return texts;
+  }
+
   // The text of a message box.
   static std::string BoxText(HWND box) {
     constexpr int MessageTextId = 0xFFFF;

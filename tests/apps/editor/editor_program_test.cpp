@@ -397,6 +397,23 @@ TEST_F(EditorProgramTest, InsertCharacterPutsTheChosenCharactersAtTheCaret) {
       << saved;
 }
 
+// The status bar follows the caret through the keys: its line, column and position, and the typing
+// mode the Insert key switches.
+TEST_F(EditorProgramTest, TheStatusBarFollowsTheCaret) {
+  TEditorProcess editor(Quoted(Document("lines.txt", "one\r\ntwo three\r\n")));
+  editor.Window();
+  TNames shown = editor.StatusTexts();
+  ASSERT_EQ(shown.size(), 7u);
+  EXPECT_EQ(TNames(shown.begin(), shown.begin() + 4), (TNames{"Ln 1", "Col 1", "Pos 1", "Ins"}));
+  editor.Keys({}, {VK_DOWN, VK_END});
+  shown = editor.StatusTexts();
+  // The first line's end counts as a position.
+  EXPECT_EQ(TNames(shown.begin(), shown.begin() + 3), (TNames{"Ln 2", "Col 10", "Pos 14"}));
+  editor.Keys({}, {VK_INSERT});
+  EXPECT_EQ(editor.StatusTexts()[3], "Ovr");
+  EXPECT_FALSE(SaveWindowShot(editor.Window(), "KestoEditor-status-bar").empty());
+}
+
 // Help, About shows the editor's About box (see the picture); OK closes it and the program goes on.
 TEST_F(EditorProgramTest, TheHelpMenuShowsTheAboutBox) {
   TEditorProcess editor;
