@@ -579,6 +579,9 @@ std::int32_t AddTableDef(TWPRTFText& doc, std::string_view name, std::int32_t a,
 // Replaces name (cut to 100 characters) and values; false when there is no such definition.
 bool UpdateTableDef(TWPRTFText& doc, std::int32_t number, std::string_view name, std::int32_t a,
                     std::int32_t b, std::int32_t c);
+// A table's left offset and the room its rows leave right of them, twips, as its definition keeps
+// them; false when the table has no definition.
+bool TableDefOffsets(const TWPRTFText& doc, std::int32_t number, std::int32_t& left, std::int32_t& right);
 
 // The summary of the selection (or, without one, of the cursor position); with `fill` the summary
 // starts afresh from the start point, else the walk adds to what it holds.

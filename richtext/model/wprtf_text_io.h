@@ -107,6 +107,9 @@ class TWPRTFTextIo : public TWPRTFText {
   int GetIndentRight(const TParagraph* par) const;
   // Left position and width of a table cell (or of the page's text for other paragraphs).
   void GetCellRange(TParagraph* par, int& left, int& width);
+  // Where a cell's table starts from the left margin and how wide its rows are, device units: the
+  // text width less the table definition's left offset and right remainder.
+  void GetTableSpan(TParagraph* cell, int& left, int& width) const;
   int GetObjectIntrusion(TParagraph* par, const TLine* line);
   // Room the number text takes in front of a numbered paragraph's first line; the paint layer
   // measures it.

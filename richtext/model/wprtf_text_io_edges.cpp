@@ -11,6 +11,8 @@ namespace {
 constexpr int kUnlimitedRight = INT_MAX / 4;
 constexpr int kNarrowLineWidth = 16;
 constexpr int kCellShares = 255;
+// Offsets beyond the widest page are damaged values; they are cut to it before conversion.
+constexpr std::int32_t kLargestTableOffset = 31680;
 
 }  // namespace
 
@@ -20,12 +22,28 @@ int TWPRTFTextIo::TextWidth() const {
   return Header.DevTextWidth;
 }
 
+void TWPRTFTextIo::GetTableSpan(TParagraph* cell, int& left, int& width) const {
+  const int text = TextWidth();
+  left = 0;
+  width = text;
+  std::int32_t leftTwips = 0, rightTwips = 0;
+  if (!TableDefOffsets(*this, GetTableObject(cell)->TableKey, leftTwips, rightTwips)) return;
+  // The offsets come from files and callers: the table starts inside the text and keeps some width.
+  // A negative remainder lets it reach past the right margin, as far as another text width.
+  left = std::clamp(TwipsToX(std::clamp(leftTwips, 0, kLargestTableOffset)), 0, text - 1);
+  const std::int64_t right = TwipsToX(std::clamp(rightTwips, -kLargestTableOffset, kLargestTableOffset));
+  width = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{text} - left - right, 1, 2 * std::int64_t{text} - left));
+}
+
 int TWPRTFTextIo::GetTextLeft(TParagraph* par, bool ignoreBorder) {
   if (PaintMode & kPaintNoMargins) return 0;
   int left = Header.DevLeftMargin;
   if (par != nullptr && (par->Flags & parInTable)) {
     const TParObjectTable* cell = GetTableObject(par);
-    left += WPMulDiv(cell->CellLeft, TextWidth(), kCellShares);
+    int tableLeft = 0, tableWidth = 0;
+    GetTableSpan(par, tableLeft, tableWidth);
+    left += tableLeft + WPMulDiv(cell->CellLeft, tableWidth, kCellShares);
     if (!ignoreBorder) left += TwipsToX(kTableCellMargin);
   }
   if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
@@ -38,7 +56,10 @@ int TWPRTFTextIo::GetTextRight(TParagraph* par, bool ignoreBorder) {
   int right = Header.DevLeftMargin + TextWidth();
   if (par != nullptr && (par->Flags & parInTable)) {
     const TParObjectTable* cell = GetTableObject(par);
-    right = Header.DevLeftMargin + WPMulDiv(cell->CellLeft + cell->Width, TextWidth(), kCellShares);
+    int tableLeft = 0, tableWidth = 0;
+    GetTableSpan(par, tableLeft, tableWidth);
+    right =
+        Header.DevLeftMargin + tableLeft + WPMulDiv(cell->CellLeft + cell->Width, tableWidth, kCellShares);
     if (!ignoreBorder) right -= TwipsToX(kTableCellMargin);
   }
   if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
@@ -65,8 +86,10 @@ void TWPRTFTextIo::GetCellRange(TParagraph* par, int& left, int& width) {
   width = TextWidth();
   if (par == nullptr || !(par->Flags & parInTable)) return;
   const TParObjectTable* cell = GetTableObject(par);
-  left += WPMulDiv(cell->CellLeft, TextWidth(), kCellShares);
-  width = WPMulDiv(cell->Width, TextWidth(), kCellShares);
+  int tableLeft = 0, tableWidth = 0;
+  GetTableSpan(par, tableLeft, tableWidth);
+  left += tableLeft + WPMulDiv(cell->CellLeft, tableWidth, kCellShares);
+  width = WPMulDiv(cell->Width, tableWidth, kCellShares);
 }
 
 int TWPRTFTextIo::GetNumberingWidth(TParagraph* /*par*/, TLine* /*line*/) {

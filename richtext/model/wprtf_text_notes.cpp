@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 
 #include "richtext/model/wprtf_text.h"
 
@@ -107,4 +108,15 @@ bool UpdateTableDef(TWPRTFText& doc, std::int32_t number, std::string_view name,
                     std::int32_t b, std::int32_t c) {
   const std::string cut(name.substr(0, kTableDefNameLength));
   return doc.TableDefs.UpdateItem(&cut, AsBytes(TableDefValues(a, b, c)), number) == 1;
+}
+
+bool TableDefOffsets(const TWPRTFText& doc, std::int32_t number, std::int32_t& left, std::int32_t& right) {
+  std::string name;
+  std::array<std::int32_t, 3> values{};
+  const auto bytes = std::as_writable_bytes(std::span(values));
+  if (!doc.TableDefs.GetItem(name, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}, number))
+    return false;
+  right = values[0];
+  left = values[1];
+  return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -156,6 +157,31 @@ TEST_P(PrintPathTest, PagesArePlacedOnThePrintableAreaAtThePrintersResolution) {
   EXPECT_EQ(footers[0].LineNumber, 2);
   // The document was laid out for the printer while it printed.
   EXPECT_EQ(headers[0].Resolution, perInch);
+}
+
+TEST_P(PrintPathTest, AnIndentedNarrowTablePrintsAtItsWidth) {
+  const std::int32_t key = AddTableDef(doc, "", 0, 0, 0);
+  const std::string cell = "cell,key=" + std::to_string(key);
+  BuildDocument(doc, "<" + cell + ",next,w=100,l=0>a/<" + cell + ",prev,w=155,l=100>b");
+  UseMode(GetParam());
+  // An inch in from the margin, leaving two on the right: 3.5 of the text's 6.5 inches.
+  doc.SetRowIndents(false, kInch, 2 * kInch);
+  ASSERT_EQ(Print(GetParam()), TWPPrintOutcome::Completed);
+  const int perInch = GetParam() == rm1440 ? kInch : kPrinterDpi;
+  const int printableLeft = 75 * perInch / kPrinterDpi;
+  struct TCase {
+    const char* Text;
+    double CellLeft;  // inches from the paper's edge
+  } cases[] = {{"a", 2.0}, {"b", 2.0 + 3.5 * 100 / 255}};
+  for (const TCase& c : cases) {
+    const auto printed = std::find_if(printer.sheet.Placed.begin(), printer.sheet.Placed.end(),
+                                      [&](const auto& placed) { return placed.Text == c.Text; });
+    ASSERT_NE(printed, printer.sheet.Placed.end()) << c.Text;
+    // The cell's text stands its small text margin inside the cell.
+    const int edge = static_cast<int>(c.CellLeft * perInch) - printableLeft;
+    EXPECT_GE(printed->X, edge) << c.Text;
+    EXPECT_LT(printed->X, edge + perInch / 10) << c.Text;
+  }
 }
 
 TEST_P(PrintPathTest, TheScreenLayoutComesBackAfterEveryJob) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "richtext/model/par_object_table.h"
@@ -90,3 +92,48 @@ TEST_F(TableColumnsTest, MarkingRowsMarksEveryCellOfThem) {
 }
 
 }  // namespace
+
+// A row of two cells on a text 510 pixels wide whose table definition starts it 105 pixels in and
+// leaves 150 on the right: its 255 shares are one pixel each.
+class IndentedTableTest : public LayoutTest {
+ protected:
+  static constexpr int kTableLeft = 105;
+  static constexpr int kTableRight = kTableLeft + 255;
+
+  IndentedTableTest() {
+    doc.Header.SetPageWidth(510 * kTwipsPerPixel);
+    const std::int32_t key = AddTableDef(doc, "", 150 * kTwipsPerPixel, kTableLeft * kTwipsPerPixel, 0);
+    const std::string cell = "cell,key=" + std::to_string(key);
+    Format("<" + cell + ",next,w=100,l=0>a/<" + cell + ",prev,w=155,l=100>b/after");
+  }
+};
+
+TEST_F(IndentedTableTest, CellsAreShownHitAndMeasuredWithinTheTablesWidth) {
+  int left = 0, width = 0;
+  doc.GetCellRange(Par(1), left, width);
+  EXPECT_EQ(left, kTableLeft + 100);
+  EXPECT_EQ(width, 155);
+  EXPECT_EQ(doc.GetTextRight(Par(1), true), kTableRight);
+  // Text outside the table keeps the whole width.
+  doc.GetCellRange(Par(2), left, width);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(width, 510);
+
+  doc.Invalidate();
+  struct TCase {
+    const char* Text;
+    int CellLeft;
+  } cases[] = {{"a", kTableLeft}, {"b", kTableLeft + 100}};
+  for (const TCase& c : cases) {
+    const auto painted = std::find_if(canvas.Placed.begin(), canvas.Placed.end(),
+                                      [&](const auto& placed) { return placed.Text == c.Text; });
+    ASSERT_NE(painted, canvas.Placed.end()) << c.Text;
+    EXPECT_GT(painted->X, c.CellLeft) << c.Text;
+    EXPECT_LT(painted->X, c.CellLeft + 2 * kCharWidth) << c.Text;
+  }
+  // A click in the indent left of the table finds the first cell, one inside the second cell the
+  // second; the second cell's column ends at the table's right edge.
+  EXPECT_EQ(doc.TextPlaceAt(kTableLeft - 50, 2).Par, Par(0));
+  EXPECT_EQ(doc.TextPlaceAt(kTableLeft + 110, 2).Par, Par(1));
+  EXPECT_EQ(doc.TextPlaceAt(kTableLeft + 98, 2).Par, Par(0));
+}
