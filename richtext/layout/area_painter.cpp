@@ -38,8 +38,7 @@ void TLinePainter::FillTextBackground(TParagraph* par, TLine* line, const TRect&
 void TLinePainter::DrawBackgrounds(TParagraph* par, TLine* line, const TLineFrame& frame) {
   TCustomCanvas& canvas = *Doc_.Canvas();
   FillTextBackground(par, line, frame.TextArea);
-  if (frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading))
-    Fill(canvas, (par->Flags & parInTable) ? frame.TextArea : frame.BorderBox, frame.Shading);
+  DrawShading(par, frame);
   const std::pair<unsigned, const TRect*> areas[] = {{FrameArea::LeftMargin, &frame.LeftMargin},
                                                      {FrameArea::RightMargin, &frame.RightMargin},
                                                      {FrameArea::SpaceAbove, &frame.SpaceAbove},
@@ -49,6 +48,16 @@ void TLinePainter::DrawBackgrounds(TParagraph* par, TLine* line, const TLineFram
     if (!(frame.Areas & bit & kPaperAreas)) continue;
     if (!image || !Doc_.PaintTextInRect(canvas, *rect, 0, 0, par, line)) Fill(canvas, *rect, frame.Paper);
   }
+}
+
+bool TLinePainter::ShowsShading(const TLineFrame& frame) const {
+  return frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading) &&
+         !(Doc_.PaintingForPrint() && (Doc_.PrintOptions & wpIgnoreShading));
+}
+
+void TLinePainter::DrawShading(TParagraph* par, const TLineFrame& frame) {
+  if (ShowsShading(frame))
+    Fill(*Doc_.Canvas(), (par->Flags & parInTable) ? frame.TextArea : frame.BorderBox, frame.Shading);
 }
 
 void TLinePainter::DrawPageBreakLine(const TLineFrame& frame) {

@@ -63,7 +63,8 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
   const bool printing = Doc_.PaintingForPrint();
   const bool grid = !Bordered(par) && IsTableCell(par) && (Doc_.ViewOptions & wpShowGridlines) && !printing &&
                     !frame.PageText;
-  if ((!Bordered(par) && !grid) || Doc_.IgnoreBorders) return;
+  if ((!Bordered(par) && !grid) || Doc_.IgnoreBorders || (printing && (Doc_.PrintOptions & wpIgnoreBorders)))
+    return;
   TCustomCanvas& canvas = *Doc_.Canvas();
   const TRect& box = frame.BorderBox;
   const int w = BorderWidthOf(par);

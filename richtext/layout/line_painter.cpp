@@ -151,7 +151,7 @@ void TLinePainter::DrawObject(TLine* line, const TLineFrame& frame, const TRun& 
 // as selected text does), the paragraph's shading, else the background image or the paper.
 void TLinePainter::FillObjectBox(const TLineFrame& frame, const TRun& run, const TRect& box) {
   TCustomCanvas& canvas = *Doc_.Canvas();
-  const bool shaded = frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading);
+  const bool shaded = ShowsShading(frame);
   if (!ShowsSelection(frame, run) && !shaded) {
     Doc_.FillBehindObject(box);
     return;
@@ -171,7 +171,7 @@ bool TLinePainter::ShowsSelection(const TLineFrame& frame, const TRun& run) cons
 unsigned TLinePainter::SelectRunBrush(const TLineFrame& frame, const TRun& run) {
   TCustomCanvas& canvas = *Doc_.Canvas();
   const bool ownBackground = canvas.Brush.Style == bsSolid && canvas.Brush.Color != frame.Paper;
-  const bool shaded = frame.Shading != clNone && !(Doc_.PaintMode & PaintModeBit::IgnoreShading);
+  const bool shaded = ShowsShading(frame);
   if (ShowsSelection(frame, run)) {
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = Doc_.HighLightColor;
@@ -307,7 +307,10 @@ void TLinePainter::DrawLine(TParagraph* par, TLine* line, const TLineFrame& fram
   if (canvas == nullptr || par == nullptr || line == nullptr) return;
   const bool printing = Doc_.PaintingForPrint();
   const bool fills = !printing && !(Doc_.PaintMode & PaintModeBit::Transparent);
-  if (fills) DrawBackgrounds(par, line, frame);
+  if (fills)
+    DrawBackgrounds(par, line, frame);
+  else
+    DrawShading(par, frame);
   DrawPageBreakLine(frame);
   // The page's header and footer draw through this painter too: they go before this line's runs
   // are collected.

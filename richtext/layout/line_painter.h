@@ -44,6 +44,12 @@ class TLinePainter {
   void DrawUnderline(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run, int right);
   void GrayPageText(const TLineFrame& frame);
   void DrawBackgrounds(TParagraph* par, TLine* line, const TLineFrame& frame);
+  // Whether the paragraph's shading shows: not when painting leaves it out, nor on a print that
+  // ignores shading.
+  bool ShowsShading(const TLineFrame& frame) const;
+  // The shading across the line's box (a cell's text area), so a print shows it as the screen does:
+  // past the last character, in the indent and on empty lines, not only behind the words.
+  void DrawShading(TParagraph* par, const TLineFrame& frame);
   // Paper behind text: the background image where one is shown, else the paper colour, then the
   // control's OnDrawBackground.
   void FillTextBackground(TParagraph* par, TLine* line, const TRect& rect);

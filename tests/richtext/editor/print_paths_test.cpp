@@ -184,6 +184,41 @@ TEST_P(PrintPathTest, AnIndentedNarrowTablePrintsAtItsWidth) {
   }
 }
 
+TEST_P(PrintPathTest, ShadingPrintsAcrossTheParagraphAndBordersUnlessTheJobIgnoresThem) {
+  const std::string framed = "<brd,bf=" + std::to_string(kBorderSet | kBorderAllSides) + ">";
+  BuildDocument(doc, "<shade=50,li=720,fi=720>Shaded/<shade=50>/" + framed + "framed");
+  UseMode(GetParam());
+  const int perInch = GetParam() == rm1440 ? kInch : kPrinterDpi;
+  const int margin = perInch - 75 * perInch / kPrinterDpi;
+  const int right = margin + 13 * perInch / 2;
+  const TColor shade = RGBColor(128, 128, 128);  // half of the black the colour table starts with
+  auto fillsIn = [this](TColor color) {
+    std::vector<TRect> fills;
+    for (std::size_t i = 0; i < printer.sheet.Fills.size(); ++i)
+      if (printer.sheet.FillColors[i] == color) fills.push_back(printer.sheet.Fills[i]);
+    return fills;
+  };
+  for (const TWPPrintOptions options : {0u, unsigned{wpIgnoreShading}, unsigned{wpIgnoreBorders}}) {
+    SCOPED_TRACE(testing::Message() << "options " << options);
+    printer.sheet.Fills.clear();
+    printer.sheet.FillColors.clear();
+    doc.PrintOptions = options;
+    ASSERT_EQ(Print(GetParam()), TWPPrintOutcome::Completed);
+    const std::vector<TRect> shaded = fillsIn(shade);
+    // The indented line from its left indent, the empty one from the margin, both to the right margin.
+    auto shadedFrom = [&](int left) {
+      return std::any_of(shaded.begin(), shaded.end(),
+                         [&](const TRect& r) { return r.Left == left && r.Right == right; });
+    };
+    EXPECT_EQ(shadedFrom(margin + perInch / 2), !(options & wpIgnoreShading));
+    EXPECT_EQ(shadedFrom(margin), !(options & wpIgnoreShading));
+    if (options & wpIgnoreShading) {
+      EXPECT_TRUE(shaded.empty());
+    }
+    EXPECT_EQ(fillsIn(clWindowText).empty(), (options & wpIgnoreBorders) != 0);
+  }
+}
+
 TEST_P(PrintPathTest, TheScreenLayoutComesBackAfterEveryJob) {
   UseMode(GetParam());
   AddHeaderAndFooter();
