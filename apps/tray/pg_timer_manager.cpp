@@ -22,7 +22,32 @@ void TPGTimerItem::SetInterval(std::uint32_t value) {
 TPGTimerManager::TPGTimerManager(TComponent* owner)
     : TComponent(owner), Clock([] { return static_cast<std::uint64_t>(GetTickCount64()); }) {}
 
+// Marks a tick as running for its scope. A nested tick (a callback that runs a message loop) hands
+// the news of the manager's end on to the tick around it.
+class TPGTimerManager::TTickScope {
+ public:
+  explicit TTickScope(TPGTimerManager& manager) : Manager_(manager), Outer_(manager.Destroyed_) {
+    manager.Destroyed_ = &Destroyed;
+  }
+  ~TTickScope() {
+    if (!Destroyed) {
+      Manager_.Destroyed_ = Outer_;
+    } else if (Outer_) {
+      *Outer_ = true;
+    }
+  }
+  TTickScope(const TTickScope&) = delete;
+  TTickScope& operator=(const TTickScope&) = delete;
+
+  bool Destroyed = false;
+
+ private:
+  TPGTimerManager& Manager_;
+  bool* Outer_;
+};
+
 TPGTimerManager::~TPGTimerManager() {
+  if (Destroyed_) *Destroyed_ = true;
   StopTimer();
 }
 
@@ -67,8 +92,10 @@ void TPGTimerManager::Recompute() {
   if (!Timer_) TimerInterval_ = 0;
 }
 
-// A callback may enable, disable or add items; the walk goes by index and re-reads the count.
+// A callback may enable, disable, add or free items, and may free the manager itself; the walk goes
+// by index, re-reads the count and ends as soon as the manager is gone.
 void TPGTimerManager::Tick() {
+  TTickScope tick(*this);
   for (int i = 0; i < ComponentCount(); ++i) {
     auto* item = dynamic_cast<TPGTimerItem*>(Components(i));
     if (!item || !item->Enabled() || !item->OnTimer) continue;
@@ -76,5 +103,6 @@ void TPGTimerManager::Tick() {
     if (now - item->LastFired < item->Interval()) continue;
     item->LastFired = now;
     item->OnTimer(item->Object);
+    if (tick.Destroyed) return;
   }
 }

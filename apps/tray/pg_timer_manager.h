@@ -56,9 +56,14 @@ class TPGTimerManager : public TComponent {
   std::function<std::uint64_t()> Clock;
 
  private:
+  class TTickScope;
+
   void Tick();
   void StopTimer();
 
+  // Set while a tick walks the items: a callback may free the manager (with the icon that owns it),
+  // and the walk must then stop without touching it again.
+  bool* Destroyed_ = nullptr;
   bool Enabled_ = true;
   std::uintptr_t Timer_ = 0;  // the timer service's id
   std::uint32_t TimerInterval_ = 0;
