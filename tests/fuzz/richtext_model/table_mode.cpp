@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "richtext/model/footnote_rec.h"
+#include "richtext/model/undo_rec.h"
 #include "richtext/model/wp_object.h"
 #include "richtext/model/wprtf_text_io.h"
 #include "tests/richtext/model/io/notation_io.h"
@@ -293,7 +294,14 @@ bool Step(FuzzedDataProvider& data, TPair& pair) {
     if (data.ConsumeBool()) doc.NewUndoGroup();
     // Now and then the snapshot cannot be written, as when memory runs out.
     TNotationIoScript::Current().BodyResult = data.ConsumeIntegralInRange(0, 15) == 0 ? 1 : 0;
-    doc.BeginUndoSnapshot(recorded::kStructure);
+    try {
+      doc.BeginUndoSnapshot(recorded::kStructure);
+    } catch (const EUndoRecordError&) {
+      // The change is refused, as the editor refuses it; the check after the step sees the document
+      // as it was.
+      TNotationIoScript::Current().BodyResult = 0;
+      return false;
+    }
     TNotationIoScript::Current().BodyResult = 0;
     if (operation < 2) {
       CellOperation(data, doc);
