@@ -20,8 +20,16 @@
 
 namespace {
 
+// Every step checks the whole document and many snapshot it, so an input's work grows with its steps
+// times its document: an input takes kMinSteps and one more for so many of its bytes, at most
+// kMaxSteps. Inputs of 600 bytes and more, the regressions among them, still take them all.
+constexpr int kMinSteps = 8;
+constexpr std::size_t kInputBytesPerStep = 16;
 constexpr int kMaxSteps = 40;
+// A wide row repeats its first cell up to kMaxCells times, at most one cell for so many bytes of the
+// input, so a short input does not snapshot hundreds of paragraphs at every step.
 constexpr int kMaxCells = 300;
+constexpr std::size_t kInputBytesPerWideCell = 4;
 // A described text's length is drawn from a range of up to 2^kMaxLengthBits characters, the range
 // itself drawn first: short texts are common and long ones (past a line's 32,000) still come.
 constexpr int kMaxLengthBits = 17;
@@ -43,11 +51,14 @@ constexpr std::size_t kMinDocumentText = 1000;
 struct TPair {
   explicit TPair(std::size_t inputSize)
       : TextBudget(static_cast<int>(std::min<std::size_t>(kTextBudget, kTextPerInputByte * inputSize))),
-        MaxDocumentText(kMinDocumentText + static_cast<std::size_t>(TextBudget) * 3 / 2) {}
+        MaxDocumentText(kMinDocumentText + static_cast<std::size_t>(TextBudget) * 3 / 2),
+        MaxWideCells(static_cast<int>(std::min<std::size_t>(kMaxCells, inputSize / kInputBytesPerWideCell))) {
+  }
   TWPRTFTextIo Target;
   TWPRTFTextIo Source;
   int TextBudget;
   const std::size_t MaxDocumentText;
+  const int MaxWideCells;
 };
 
 void Check(TWPRTFTextIo& doc, int step, const char* which) {
@@ -143,7 +154,8 @@ TLine* AnyLine(FuzzedDataProvider& data, const TParagraph* par) {
 }
 
 // Appends a described paragraph or table row after a random paragraph (or at the end).
-void AppendDescribed(FuzzedDataProvider& data, TWPRTFTextIo& doc, int& budget) {
+void AppendDescribed(FuzzedDataProvider& data, TWPRTFTextIo& doc, TPair& pair) {
+  int& budget = pair.TextBudget;
   TParagraph* par = data.ConsumeBool() ? nullptr : AnyParagraph(data, doc);
   if (data.ConsumeBool()) {
     TParProps d;
@@ -154,7 +166,8 @@ void AppendDescribed(FuzzedDataProvider& data, TWPRTFTextIo& doc, int& budget) {
   }
   // Wide rows repeat one cell with widths of their own.
   const bool wide = data.ConsumeIntegralInRange(0, 7) == 0;
-  const int count = wide ? data.ConsumeIntegralInRange(0, kMaxCells) : data.ConsumeIntegralInRange(0, 5);
+  const int count =
+      wide ? data.ConsumeIntegralInRange(0, pair.MaxWideCells) : data.ConsumeIntegralInRange(0, 5);
   std::vector<TParProps> cells(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (wide && i > 0) {
@@ -171,8 +184,8 @@ void AppendDescribed(FuzzedDataProvider& data, TWPRTFTextIo& doc, int& budget) {
   for (TParProps& d : cells) ReleaseUnplaced(d);
 }
 
-void BuildDescribed(FuzzedDataProvider& data, TWPRTFTextIo& doc, int& budget) {
-  for (int parts = data.ConsumeIntegralInRange(1, 3); parts > 0; --parts) AppendDescribed(data, doc, budget);
+void BuildDescribed(FuzzedDataProvider& data, TWPRTFTextIo& doc, TPair& pair) {
+  for (int parts = data.ConsumeIntegralInRange(1, 3); parts > 0; --parts) AppendDescribed(data, doc, pair);
 }
 
 void PlaceCursor(FuzzedDataProvider& data, TWPRTFTextIo& doc) {
@@ -308,7 +321,7 @@ bool Step(FuzzedDataProvider& data, TPair& pair) {
     } else if (operation == 2) {
       Transfer(data, pair);
     } else {
-      AppendDescribed(data, doc, pair.TextBudget);
+      AppendDescribed(data, doc, pair);
     }
     doc.EndUndoSnapshot();
     return operation == 2;
@@ -354,7 +367,10 @@ void RunTableMode(FuzzedDataProvider& data) {
   }();
   (void)registered;
   TNotationIoScript::Reset();
-  TPair pair(data.remaining_bytes());
+  const std::size_t inputSize = data.remaining_bytes();
+  TPair pair(inputSize);
+  const int steps =
+      static_cast<int>(std::min<std::size_t>(kMaxSteps, kMinSteps + inputSize / kInputBytesPerStep));
   tickClock = 0;
   for (TWPRTFTextIo* doc : {&pair.Target, &pair.Source}) {
     // With the layout on, cell operations end with its repairs of rows.
@@ -363,10 +379,10 @@ void RunTableMode(FuzzedDataProvider& data) {
     doc->SnapshotLimit = kTinySnapshotLimit;
     doc->EditOptions |= wpActivateUndo | (data.ConsumeBool() ? wpStreamUndoOperation : 0) |
                         (data.ConsumeBool() ? wpActivateRedo : 0);
-    BuildDescribed(data, *doc, pair.TextBudget);
+    BuildDescribed(data, *doc, pair);
     Check(*doc, -1, doc == &pair.Target ? "target" : "source");
   }
-  for (int step = 0; step < kMaxSteps && data.remaining_bytes() > 0; ++step) {
+  for (int step = 0; step < steps && data.remaining_bytes() > 0; ++step) {
     const bool readSource = Step(data, pair);
     Check(pair.Target, step, "target");
     if (readSource) Check(pair.Source, step, "source");

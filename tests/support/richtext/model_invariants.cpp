@@ -32,44 +32,51 @@ class TChecker {
     return false;
   }
 
+  // Places are named only when a check fails: the checker runs after every step of the fuzz
+  // targets, and naming every paragraph and line it passes took most of its time.
+  static std::string ParagraphPlace(int index) { return "paragraph " + std::to_string(index); }
+  static std::string LinePlace(int index, int lineIndex) {
+    return ParagraphPlace(index) + " line " + std::to_string(lineIndex);
+  }
+
   void CheckChain(TParagraph* first) {
     if (first->Prev != nullptr) Fail("chain head has a predecessor");
     int steps = 0;
     int index = 0;
     for (TParagraph* par = first; par != nullptr; par = par->Next, ++index) {
       if (++steps > kStepBudget) return void(Fail("paragraph chain does not end"));
-      const std::string where = "paragraph " + std::to_string(index);
-      if (par->Next != nullptr && par->Next->Prev != par) Fail(where + ": next does not link back");
+      if (par->Next != nullptr && par->Next->Prev != par)
+        Fail(ParagraphPlace(index) + ": next does not link back");
       if (par->FirstLine == nullptr)
-        Fail(where + ": no line");
+        Fail(ParagraphPlace(index) + ": no line");
       else if (par->FirstLine->Prev != nullptr)
-        Fail(where + ": first line has a predecessor");
+        Fail(ParagraphPlace(index) + ": first line has a predecessor");
       int lineIndex = 0;
       for (TLine* line = par->FirstLine; line != nullptr; line = line->Next, ++lineIndex) {
         if (++steps > kStepBudget) return void(Fail("line chain does not end"));
-        CheckLine(where + " line " + std::to_string(lineIndex), line, first == Doc_.FirstPar);
+        const std::string fault = LineFault(line, first == Doc_.FirstPar);
+        if (!fault.empty()) Fail(LinePlace(index, lineIndex) + ": " + fault);
       }
     }
   }
 
-  void CheckLine(const std::string& where, const TLine* line, bool liveChain) {
-    if (line->Next != nullptr && line->Next->Prev != line) Fail(where + ": next does not link back");
-    if (!line->Text) return void(Fail(where + ": no text buffer"));
-    if (line->Length >= line->Capacity) Fail(where + ": length not below capacity");
-    if (line->Length > kMaxLineLength) Fail(where + ": longer than a line may be");
-    if (line->Length < line->Capacity && line->Text[line->Length] != 0) Fail(where + ": text not terminated");
-    if (Doc_.PlainText == static_cast<bool>(line->Attrs))
-      Fail(where + ": attribute buffer does not match the format");
-    if (!line->Attrs || !liveChain) return;
+  // The line's first fault, or an empty text.
+  std::string LineFault(const TLine* line, bool liveChain) const {
+    if (line->Next != nullptr && line->Next->Prev != line) return "next does not link back";
+    if (!line->Text) return "no text buffer";
+    if (line->Length >= line->Capacity) return "length not below capacity";
+    if (line->Length > kMaxLineLength) return "longer than a line may be";
+    if (line->Text[line->Length] != 0) return "text not terminated";
+    if (Doc_.PlainText == static_cast<bool>(line->Attrs)) return "attribute buffer does not match the format";
+    if (!line->Attrs || !liveChain) return {};
     for (int i = 0; i < line->Length; ++i) {
       const TAttr& attr = line->Attrs[i];
       if ((attr.Style & afsIsObject) == 0) continue;
       const TTextObj* record = Doc_.FindObject(attr.Tag);
-      if (record == nullptr)
-        Fail(where + ": object " + std::to_string(attr.Tag) + " has no record");
-      else if (record->Layer != Doc_.ShownLayer())
-        Fail(where + ": object record of another layer");
+      if (record == nullptr) return "object " + std::to_string(attr.Tag) + " has no record";
+      if (record->Layer != Doc_.ShownLayer()) return "object record of another layer";
     }
+    return {};
   }
 
   void CheckPosition(const char* name, const TTextPosition& pos, const TParagraph* first) {
@@ -129,25 +136,24 @@ class TChecker {
     int index = 0;
     int marked = 0;
     for (const TParagraph* par = Doc_.FirstPar; par != nullptr; par = par->Next, ++index) {
-      const std::string where = "paragraph " + std::to_string(index);
       const bool cell = (par->Flags & parInTable) != 0;
       if (par->Flags & parCellMarked) ++marked;
       if (!cell) {
         if (par->Flags & (parCellHasPrev | parCellHasNext | parCellMarked))
-          Fail(where + ": cell flags outside a table");
+          Fail(ParagraphPlace(index) + ": cell flags outside a table");
         continue;
       }
       if ((par->Flags & parCellHasNext) &&
           (par->Next == nullptr ||
            (par->Next->Flags & (parInTable | parCellHasPrev)) != (parInTable | parCellHasPrev)))
-        Fail(where + ": has a next cell that does not have it as its previous");
+        Fail(ParagraphPlace(index) + ": has a next cell that does not have it as its previous");
       if ((par->Flags & parCellHasPrev) &&
           (par->Prev == nullptr ||
            (par->Prev->Flags & (parInTable | parCellHasNext)) != (parInTable | parCellHasNext)))
-        Fail(where + ": has a previous cell that does not have it as its next");
+        Fail(ParagraphPlace(index) + ": has a previous cell that does not have it as its next");
       if (const TParObjectTable* table = FindTableObject(par);
           table != nullptr && table->CellLeft + table->Width > 255)
-        Fail(where + ": cell reaches past the row");
+        Fail(ParagraphPlace(index) + ": cell reaches past the row");
     }
     if (const auto* io = dynamic_cast<const TWPRTFTextIo*>(&Doc_);
         io != nullptr && io->MarkedCellCount != marked)
