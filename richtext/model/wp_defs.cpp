@@ -1,6 +1,7 @@
 #include "richtext/model/wp_defs.h"
 
 #include "base/platform_services.h"
+#include "richtext/model/component_strings.h"
 
 #include "richtext/model/page_def.h"
 
@@ -44,7 +45,7 @@ TPageSizeLookup PageSizeLookup = PageSizeFromDimensions;
 char DecimalChar = SystemLocale().DecimalSeparator;
 
 int StringOffset = 0;
-std::function<bool(int id, std::string& text)> StringResources;
+std::function<bool(int id, std::string& text)> StringResources = ComponentStringResource;
 TLoadStringProc WPLoadStr = LoadOffsetString;
 
 void LoadOffsetString(int id, std::string& text) {

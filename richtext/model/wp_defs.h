@@ -27,9 +27,9 @@ extern TPageSizeLookup PageSizeLookup;
 extern char DecimalChar;
 
 // Engine messages are string resources shifted by the interface language's offset, so one language
-// switch moves every identifier at once. `StringResources` is the platform's loader (the Windows
-// build reads the program's string table); without one, or for an id without a resource, the text
-// is empty.
+// switch moves every identifier at once. `StringResources` is the loader, the component's own
+// string table unless a program puts another in its place; without one, or for an id without a
+// resource, the text is empty.
 extern int StringOffset;
 extern std::function<bool(int id, std::string& text)> StringResources;
 void LoadOffsetString(int id, std::string& text);

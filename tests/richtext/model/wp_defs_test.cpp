@@ -30,6 +30,7 @@ TEST(FormatGroupCaptionTest, TrimsBlanksAndTrailingColons) {
 }
 
 TEST(LoadOffsetStringTest, ShiftsIdentifiersByTheLanguageOffset) {
+  const auto saved = StringResources;
   StringResources = [](int id, std::string& text) {
     if (id < 1000) return false;
     text = "text " + std::to_string(id);
@@ -48,6 +49,7 @@ TEST(LoadOffsetStringTest, ShiftsIdentifiersByTheLanguageOffset) {
   StringResources = nullptr;
   WPLoadStr(1005, text);
   EXPECT_EQ(text, "");
+  StringResources = saved;
 }
 
 TEST(HexDigitTablesTest, FlagAndValueOfEveryCode) {

@@ -3,8 +3,8 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/formats/format_classes.h"
+#include "richtext/model/component_strings.h"
 #include "richtext/model/wp_defs.h"
-#include "tests/richtext/editor/win/dialog_test_texts.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/win/interface_languages.h"
@@ -66,10 +66,9 @@ void AttrDialogTest::ExpectGoodLayoutInEveryLanguage(const std::string& name,
                                                      const std::function<TCustomForm*()>& form,
                                                      const std::vector<wintest::TAllowedKeyClash>& clashes) {
   const char savedSeparator = DecimalChar;
-  StringResources = DialogTestText;
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
     SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
-    StringOffset = DialogTestTextOffset(language);
+    StringOffset = ComponentStringOffset(static_cast<TSpellLanguageType>(language));
     DecimalChar = UsesDecimalPoint(language) ? '.' : ',';
     DialogEditUnit = UsesDecimalPoint(language) ? euInch : euCm;
     WhileOpen(
@@ -83,6 +82,5 @@ void AttrDialogTest::ExpectGoodLayoutInEveryLanguage(const std::string& name,
   }
   DecimalChar = savedSeparator;
   StringOffset = 0;
-  StringResources = nullptr;
   SetInterfaceCodePage(1252);
 }

@@ -20,9 +20,11 @@ class ResLabelTest : public ::testing::Test {
     };
   }
   ~ResLabelTest() override {
-    StringResources = nullptr;
+    StringResources = Saved;
     StringOffset = 0;
   }
+
+  decltype(StringResources) Saved = StringResources;
 };
 
 TEST_F(ResLabelTest, TakesItsCaptionFromTheComponentsTextsInTheInterfaceLanguage) {
