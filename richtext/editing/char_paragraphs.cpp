@@ -30,22 +30,50 @@ void TWPRTFTextInput::FormFeed() {
   Invalidate();
 }
 
-// Enter at the very start of a table opens a plain paragraph before it: the text that moved on keeps
-// the cell's place in the row and its share of the width; the paragraph left behind is no cell, and
-// is measured as the plain paragraph it now is.
-void TWPRTFTextInput::MoveCellAfterNewStart(TParagraph* start, TParagraph* cell) {
-  cell->SpaceAfter = 0;
-  if (const TParObjectTable* record = FindTableObject(start)) {
-    TParObjectTable* moved = GetTableObject(cell);
-    moved->Width = record->Width;
-    moved->CellLeft = record->CellLeft;
-    moved->Span = record->Span;
-    moved->CellName = record->CellName;
-    moved->CellComment = record->CellComment;
-    moved->CellValue = record->CellValue;
-    moved->TableKey = record->TableKey;
+// Enter at the very start of the document opens an empty paragraph before the first one, which
+// keeps its record, its place in a table and every flag of its own. The new paragraph takes the
+// first one's indents, spacing and tabs, no cell's space after and nothing of a merged band.
+void TWPRTFTextInput::InsertParagraphBeforeFirst(TParagraph* first) {
+  InsertParagraphText(0, {}, &first->EndAttr);
+  ShiftObjectAnchors(0, true);
+  TParagraph* added = FirstPar;
+  added->FirstIndent = first->FirstIndent;
+  added->LeftIndent = first->LeftIndent;
+  added->RightIndent = first->RightIndent;
+  added->SpaceBefore = first->SpaceBefore;
+  added->LineSpacing = first->LineSpacing;
+  added->Tabs = first->Tabs;
+  added->EndAttr = first->EndAttr;
+  added->SpaceAfter = IsTableCell(first) ? 0 : first->SpaceAfter;
+  if (!(first->Flags & kMergeBand)) {
+    added->Align = first->Align;
+    added->ParId = first->ParId;
   }
-  start->Flags &= ~(parInTable | parCellHasPrev | parCellHasNext);
+  added->Flags |= parNeedsReformat;
+  SaveUndo(added, kUndoInserted, kReportTyping);
+}
+
+TParagraph* TWPRTFTextInput::SplitAtCursor(TParagraph* par, bool pageBreak) {
+  SaveUndo(par, kUndoParagraph, kReportTyping);
+  if (!SplitParagraph(par, Cursor.Line, Cursor.Pos)) return nullptr;
+  TParagraph* created = par->Next;
+  ShiftObjectAnchors(ParagraphNumber(created), true);
+  SaveUndo(created, kUndoInserted, kReportTyping);
+  Cursor = {created, created->FirstLine, 0};
+  if (created->FirstLine->Length == 0) created->EndAttr = CurrentAttr;
+  if (pageBreak)
+    created->Flags |= parPageBreak;
+  else
+    created->Flags &= ~parPageBreak;
+  if (par->Flags & kMergeBand) {
+    // The text after the break leaves the band.
+    created->Flags &= ~(kMergeBand | parProtected);
+    created->Align = paralLeft;
+    created->Shading = 0;
+    created->ParId = 0;
+    created->Border = TParBorder{};
+  }
+  return created;
 }
 
 void TWPRTFTextInput::Enter(bool pageBreak) {
@@ -67,30 +95,22 @@ void TWPRTFTextInput::Enter(bool pageBreak) {
     Cursor = {par->Prev, last, last->Length};
     par = Cursor.Par;
   }
-  SaveUndo(par, kUndoParagraph, kReportTyping);
-  if (!SplitParagraph(par, Cursor.Line, Cursor.Pos)) return;
-  TParagraph* created = par->Next;
-  ShiftObjectAnchors(ParagraphNumber(created), true);
-  SaveUndo(created, kUndoInserted, kReportTyping);
-  Cursor = {created, created->FirstLine, 0};
-  if (created->FirstLine->Length == 0) created->EndAttr = CurrentAttr;
-  if (pageBreak)
-    created->Flags |= parPageBreak;
-  else
-    created->Flags &= ~parPageBreak;
-  if (documentStart && IsTableCell(created)) MoveCellAfterNewStart(par, created);
-  if (par->Flags & kMergeBand) {
-    // The text after the break leaves the band.
-    created->Flags &= ~(kMergeBand | parProtected);
-    created->Align = paralLeft;
-    created->Shading = 0;
-    created->ParId = 0;
-    created->Border = TParBorder{};
+  TParagraph* added = nullptr;
+  if (documentStart) {
+    if (pageBreak) {
+      SaveUndo(par, kUndoParagraph, kReportTyping);
+      par->Flags |= parPageBreak;
+    }
+    InsertParagraphBeforeFirst(par);
+    added = FirstPar;
+  } else {
+    added = SplitAtCursor(par, pageBreak);
+    if (added == nullptr) return;
   }
   CursorX = 0;
   Rewrap(par);
-  Rewrap(created);
-  LayoutText(par);
+  Rewrap(added);
+  LayoutText(documentStart ? nullptr : par);
   if (OnNewParCreatedEvent) OnNewParCreatedEvent(EditorControl);
   Run_.Scope = rsWindow;
   if (CheckEditBox() && FlowedOut()) Run_.Stop = true;

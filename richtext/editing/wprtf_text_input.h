@@ -370,7 +370,9 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   void AfterDeletion();
   void FormFeed();
   void Enter(bool pageBreak);
-  void MoveCellAfterNewStart(TParagraph* start, TParagraph* cell);
+  void InsertParagraphBeforeFirst(TParagraph* first);
+  // Splits the paragraph at the cursor, which goes to the new paragraph; null when it cannot.
+  TParagraph* SplitAtCursor(TParagraph* par, bool pageBreak);
   void RepaintCursorParagraph(bool everyLine);
   TCharRun Run_;
   bool Input_ = false;

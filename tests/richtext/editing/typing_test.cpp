@@ -31,9 +31,11 @@ TEST_F(TypingTest, CharactersEnterAndDeletionsChangeTheText) {
       {"<cell,next,w=128,l=0>ab^/<cell,prev,w=127,l=128>c", Keys("\n\n\f"),
        "<cell,next,w=128,l=0>ab\n|\n^/<cell,prev,sa=195,w=127,l=128>c"},  // typing before a page break in a
                                                                           // cell is wrapped
+      // a plain paragraph before the table, with no cell record; the cell keeps its own
       {"<cell,next,w=128,l=0>^ab/<cell,prev,w=127,l=128>c", Keys(kEnter),
-       "<w=128,l=0>/<cell,next,w=128,l=0>^ab/<cell,prev,w=127,l=128>c"},  // a plain paragraph before the
-                                                                          // table; the cell keeps its width
+       "/<cell,next,w=128,l=0>^ab/<cell,prev,w=127,l=128>c"},
+      // an empty paragraph before the first: it takes the indents, the first keeps its own flags
+      {"<li=100,flags=256>^ab", Keys(kEnter), "<li=100>/<li=100,flags=256>^ab"},
       {"<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd", Keys(kBack),
        "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd"},  // cells are not joined
       {"a/<num=1>^", Keys(kBack), "a/^"},                      // an empty numbered paragraph loses its number
