@@ -34,9 +34,8 @@ void TWPRTFTextInput::FormFeed() {
 // keeps its record, its place in a table and every flag of its own. The new paragraph takes the
 // first one's indents, spacing and tabs, no cell's space after and nothing of a merged band.
 void TWPRTFTextInput::InsertParagraphBeforeFirst(TParagraph* first) {
-  InsertParagraphText(0, {}, &first->EndAttr);
+  TParagraph* added = InsertFirstParagraph({}, &first->EndAttr);
   ShiftObjectAnchors(0, true);
-  TParagraph* added = FirstPar;
   added->FirstIndent = first->FirstIndent;
   added->LeftIndent = first->LeftIndent;
   added->RightIndent = first->RightIndent;
@@ -97,10 +96,10 @@ void TWPRTFTextInput::Enter(bool pageBreak) {
   }
   TParagraph* added = nullptr;
   if (documentStart) {
-    if (pageBreak) {
-      SaveUndo(par, kUndoParagraph, kReportTyping);
-      par->Flags |= parPageBreak;
-    }
+    // Recorded before anything changes: a streaming undo keeps the document as this first record
+    // of the step finds it.
+    SaveUndo(par, kUndoParagraph, kReportTyping);
+    if (pageBreak) par->Flags |= parPageBreak;
     InsertParagraphBeforeFirst(par);
     added = FirstPar;
   } else {

@@ -191,6 +191,9 @@ class TWPRTFText : public TPersistent {
   void DeleteRange(TParagraph* startPar, TLine* startLine, int startPos, TParagraph* endPar, TLine* endLine,
                    int endPos);
   void InsertParagraphText(int n, std::string_view text, const TAttr* attr);
+  // Links a new paragraph holding the text before the first one, even when the document is one
+  // empty paragraph (which InsertParagraphText fills instead), and answers it.
+  TParagraph* InsertFirstParagraph(std::string_view text, const TAttr* attr);
   void DeleteParagraphByIndex(int n);
   // Empties every line of the paragraph (the lines stay) and marks it for reformat.
   void EmptyParagraph(TParagraph* par);

@@ -321,13 +321,7 @@ void TWPRTFText::InsertParagraphText(int n, std::string_view text, const TAttr* 
   n = std::max(0, n);
   const bool blank = FirstPar != nullptr && FirstPar->Next == nullptr && IsEmptyParagraph(FirstPar);
   if (n == 0 && !blank) {
-    TParagraph* par = nullptr;
-    InsertParagraph(par, kNewParagraphRoom);
-    if (FirstPar != nullptr) LinkBefore(FirstPar, par);
-    ReplaceChainHead(FirstPar, par);
-    FirstPar = par;
-    NoteStructureChange(nullptr);
-    FillFirstLine(par, text, attr);
+    InsertFirstParagraph(text, attr);
     return;
   }
   if (FirstPar == nullptr) return;
@@ -340,6 +334,17 @@ void TWPRTFText::InsertParagraphText(int n, std::string_view text, const TAttr* 
   FillFirstLine(par, text, attr);
   par->Flags |= parNeedsReformat;
   Reformat(1);
+}
+
+TParagraph* TWPRTFText::InsertFirstParagraph(std::string_view text, const TAttr* attr) {
+  TParagraph* par = nullptr;
+  InsertParagraph(par, kNewParagraphRoom);
+  if (FirstPar != nullptr) LinkBefore(FirstPar, par);
+  ReplaceChainHead(FirstPar, par);
+  FirstPar = par;
+  NoteStructureChange(nullptr);
+  FillFirstLine(par, text, attr);
+  return par;
 }
 
 void TWPRTFText::EmptyParagraph(TParagraph* par) {

@@ -143,7 +143,14 @@ void TReferenceText::Enter(bool pageBreak) {
   DeleteSelection();
   const int p = ParagraphOf(Cursor_);
   Text_.insert(Text_.begin() + Cursor_, kParagraphEnd);
-  Marks_.insert(Marks_.begin() + p + 1, {pageBreak, Marks_[p].Numbered});
+  if (Cursor_ == 0) {
+    // At the very start of the document an empty plain paragraph opens before the first, which
+    // keeps its own numbering and takes the page break.
+    Marks_[0].PageBreak = Marks_[0].PageBreak || pageBreak;
+    Marks_.insert(Marks_.begin(), {false, false});
+  } else {
+    Marks_.insert(Marks_.begin() + p + 1, {pageBreak, Marks_[p].Numbered});
+  }
   ++Cursor_;
 }
 

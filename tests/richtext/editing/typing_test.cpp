@@ -36,6 +36,9 @@ TEST_F(TypingTest, CharactersEnterAndDeletionsChangeTheText) {
        "/<cell,next,w=128,l=0>^ab/<cell,prev,w=127,l=128>c"},
       // an empty paragraph before the first: it takes the indents, the first keeps its own flags
       {"<li=100,flags=256>^ab", Keys(kEnter), "<li=100>/<li=100,flags=256>^ab"},
+      // an empty document, or one empty numbered paragraph, still gets its new paragraph
+      {"^", Keys(kEnter), "/^"},
+      {"<num=1>^", Keys(kEnter), "/<num=1>^"},
       {"<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd", Keys(kBack),
        "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>^cd"},  // cells are not joined
       {"a/<num=1>^", Keys(kBack), "a/^"},                      // an empty numbered paragraph loses its number
