@@ -82,3 +82,31 @@ LEXIVET_API std::int32_t __stdcall SpellClipboard(const char* sOptions);
 LEXIVET_API std::int32_t __stdcall LexivetSetup();
 // The engine's custom dictionaries dialog; 0 when shown, 1 when it failed.
 LEXIVET_API std::int32_t __stdcall LexivetSetupCustomDictionaries();
+
+// The host binding table: a self-describing list of eight functions for a host that calls them
+// from its own scripting language. Each entry names a function, gives the address of an adapter
+// that takes its integers by reference ("L" in the type string, a pointer to a 32-bit integer;
+// "A" a zero-terminated ANSI text; the last letter is the result, returned by value) and says how
+// many arguments the adapter reads. An adapter given a null pointer answers the failure result 1.
+// The fields are 32 bits wide: the library's image is placed below 2 GB so that its addresses fit
+// them without a sign; should the system load it elsewhere, MAGIC_BIND answers null instead of a
+// table of cut addresses. The table is static and stays valid while the library is loaded.
+#pragma pack(push, 1)
+struct TMagicBindEntry {
+  std::uint32_t Name;
+  std::uint32_t Adapter;
+  std::uint16_t ArgumentCount;
+  std::uint32_t Types;
+};
+struct TMagicBind {
+  std::uint32_t Reserved1;
+  std::uint32_t Reserved2;
+  std::uint16_t Reserved3;
+  std::uint16_t EntryCount;
+  std::uint32_t Entries;
+  std::uint32_t LibraryName;
+};
+#pragma pack(pop)
+static_assert(sizeof(TMagicBindEntry) == 14 && sizeof(TMagicBind) == 20);
+
+LEXIVET_API const TMagicBind* __stdcall MAGIC_BIND();

@@ -27,7 +27,7 @@ constexpr TExport Exports[] = {
     {"LexivetStr", 1},        {"LexivetStrSilent", 4},   {"DllUnregisterServer", 7}, {"DllRegisterServer", 8},
     {"DllCanUnloadNow", 9},   {"LexivetString", 12},     {"BackupClipboard", 15},    {"RestoreClipboard", 16},
     {"GetClipboardSize", 17}, {"DllGetClassObject", 23}, {"LexivetCtrl", 2},         {"LexivetCtrlSilent", 5},
-    {"LexivetHandle", 10},    {"SpellApp", 18},          {"SpellAppAll", 19},
+    {"LexivetHandle", 10},    {"SpellApp", 18},          {"SpellAppAll", 19},        {"MAGIC_BIND", 6},
 };
 
 // Answers the library's dialogs as a user would, from a timer of this thread that the library's own
