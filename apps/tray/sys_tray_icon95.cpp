@@ -271,7 +271,10 @@ void TSysTrayIcon95::ShowApplication() {
         if (TCustomForm* mainForm = Application.MainForm()) {
           // Without its own task-bar button the program goes back into the tray when the form closes.
           if (Options & toHideTaskBarIconOnShowApp) {
-            TPGNotifyOnFormClose::For(*mainForm).OnFormClose = [this](TObject*) { HideApplication(); };
+            TPGNotifyOnFormClose::For(*mainForm).OnFormClose = [this,
+                                                                alive = std::weak_ptr(Lifetime_)](TObject*) {
+              if (!alive.expired()) HideApplication();
+            };
           }
           mainForm->Show();
           SetForegroundWindow(mainForm->Handle());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "apps/tray/pg_timer_manager.h"
@@ -128,6 +129,9 @@ class TSysTrayIcon95 : public TComponent {
   TSysTrayIconState State_ = tsEnabled;
   bool InStateChanging_ = false;
   int ScreenLocks_ = 0;
+  // Lives as long as the icon: what the icon hands to longer-lived objects (the main form's close
+  // watcher) holds it weakly and does nothing once the icon is gone.
+  std::shared_ptr<int> Lifetime_ = std::make_shared<int>(0);
   NOTIFYICONDATAA Record_{};
   TPGTimerManager* TimerManager_;
   TPGTimerItem* AnimationTimer_;

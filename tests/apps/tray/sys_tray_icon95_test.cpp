@@ -330,4 +330,19 @@ TEST_F(TrayHiding, MinimisingHidesTheMainFormClosesTheOthersAndRestoringShowsThe
   EXPECT_FALSE(Form->Visible());
 }
 
+// The main form outlives an icon freed on its own: closing the form afterwards is an ordinary close,
+// which leaves the other forms open and the program's window alone.
+TEST_F(TrayHiding, AnIconFreedBeforeTheMainFormNoLongerHidesTheProgramWhenTheFormCloses) {
+  Icon->Options = toMinimizeToTray | toCloseFormsOnHideApp | toHideTaskBarIconOnShowApp;
+  Icon->SetActive(true);
+  Icon->AppRestored();
+  wintest::Pump();
+  Other->Show();
+  delete Icon;
+  Icon = nullptr;
+  Form->Close();
+  wintest::Pump();
+  EXPECT_TRUE(Other->Visible());
+}
+
 }  // namespace
