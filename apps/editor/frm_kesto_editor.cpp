@@ -118,6 +118,8 @@ void TfrmKestoEditor::BuildMenus() {
                           AddItem(file, "Save &As...\tCtrl+Shift+Alt+S", [this] { FileSaveAs(); })})
     PageItems_.push_back(item);
   AddItem(file, "-");
+  PageItems_.push_back(AddItem(file, "Pa&ge Setup", [this] { FilePageSetup(); }));
+  PageItems_.push_back(AddItem(file, "Print Pre&view", [this] { FilePrintPreview(); }));
   PageItems_.push_back(AddItem(file, "&Print\tCtrl+P", [this] { FilePrint(); }));
   PageItems_.push_back(AddItem(file, "Prin&t All...", [this] { FilePrintAll(); }));
   AddItem(file, "P&rinter Setup", [this] { FilePrinterSetup(); });

@@ -99,6 +99,11 @@ class TfrmKestoEditor : public TForm {
   // The print dialog once, then every page from the first to the last.
   void FilePrintAll();
   void FilePrinterSetup();
+  // The page layout dialog on the active page; a changed paper, margin or orientation reformats the
+  // page and marks it modified.
+  void FilePageSetup();
+  // The print preview window on the active page, as it will print.
+  void FilePrintPreview();
   // The thesaurus on the word at the caret (the chosen word replaces it, or is inserted when there
   // is none), and the definitions of that word (the chosen word replaces it).
   void LookupThesaurus();

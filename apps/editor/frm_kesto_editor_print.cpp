@@ -1,8 +1,14 @@
-// Printing from the main window: the active page or every page, after the print dialog.
+// Printing from the main window: the active page or every page, after the print dialog, and the
+// active page's page layout and print preview.
+#include <array>
+
 #include "apps/editor/editor_class.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "base/exception.h"
 #include "richtext/editor/printer_engine.h"
+#include "richtext/editor/win/wp_page_prop_dlg.h"
+#include "richtext/editor/win/wp_preview_dlg.h"
+#include "richtext/model/text_header.h"
 #include "win/print_dialog.h"
 #include "win/screen.h"
 
@@ -28,4 +34,34 @@ void TfrmKestoEditor::FilePrintAll() {
 
 void TfrmKestoEditor::FilePrinterSetup() {
   PrinterSetupDialog1->Execute();
+}
+
+namespace {
+
+// What the page dialog may change: paper, margins and orientation.
+std::array<int, 7> PageSettings(const TTextHeader& header) {
+  return {header.GetPageWidth(),     header.GetPageHeight(), header.GetTopMargin(),
+          header.GetBottomMargin(),  header.GetLeftMargin(), header.GetRightMargin(),
+          int{header.GetLandscape()}};
+}
+
+}  // namespace
+
+void TfrmKestoEditor::FilePageSetup() {
+  TEditorClass& editor = *EditorOfPage(ActivePageIndex());
+  const TTextHeader& header = editor.Document().Header;
+  const std::array<int, 7> before = PageSettings(header);
+  TWPPagePropDlg dialog(nullptr);
+  dialog.SetEditBox(&editor);
+  dialog.Execute();
+  if (PageSettings(header) == before) return;
+  editor.Reformat();
+  editor.SetModified();
+}
+
+void TfrmKestoEditor::FilePrintPreview() {
+  TEditorClass& editor = *EditorOfPage(ActivePageIndex());
+  TWPPreviewDlg preview(nullptr);
+  preview.SetEditBox(&editor);
+  preview.Execute();
 }

@@ -125,31 +125,37 @@ class TEditorProcess {
   // it shows; null when none came.
   HWND WaitForForm(const std::string& title) {
     for (int attempt = 0; attempt < 200; ++attempt) {
-      TSearch search{Process_.dwProcessId, nullptr, nullptr, nullptr};
-      search.TitlePrefix = title.c_str();
-      EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
-      if (search.Found != nullptr) return search.Found;
+      if (HWND form = ShownForm(title); form != nullptr) return form;
       Sleep(50);
     }
     return nullptr;
   }
-  // Whether a control of the window holds exactly `text`.
-  static bool ShowsText(HWND window, const std::string& text) {
-    std::pair<const std::string*, bool> search{&text, false};
+  // Such a window showing now, without waiting; null when there is none.
+  HWND ShownForm(const std::string& title) {
+    TSearch search{Process_.dwProcessId, nullptr, nullptr, nullptr};
+    search.TitlePrefix = title.c_str();
+    EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+  }
+  // The control of the window (at any depth) that holds exactly `text`; null when none does.
+  static HWND Control(HWND window, const std::string& text) {
+    std::pair<const std::string*, HWND> search{&text, nullptr};
     EnumChildWindows(
         window,
         [](HWND child, LPARAM data) -> BOOL {
-          auto& [wanted, found] = *reinterpret_cast<std::pair<const std::string*, bool>*>(data);
+          auto& [wanted, found] = *reinterpret_cast<std::pair<const std::string*, HWND>*>(data);
           char shown[256] = {};
           DWORD_PTR length = 0;
           SendMessageTimeoutA(child, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown),
                               SMTO_ABORTIFHUNG, 2000, &length);
-          found = *wanted == shown;
-          return !found;
+          if (*wanted == shown) found = child;
+          return found == nullptr;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.second;
   }
+  // Whether a control of the window holds exactly `text`.
+  static bool ShowsText(HWND window, const std::string& text) { return Control(window, text) != nullptr; }
 
   // The texts of the status bar's panels, read out of the editor's memory as its own calls read them.
   std::vector<std::string> StatusTexts() {

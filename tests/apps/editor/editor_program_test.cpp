@@ -532,4 +532,64 @@ TEST_F(EditorProgramTest, SettingsAndTheDocumentTypeAreStoredAndAPlacementIsFitt
   EXPECT_EQ(std::string(command), "\"" + program + "\" \"%1\"");
 }
 
+// File, Page Setup opens the page dialog on the active page: OK without a change leaves the page as
+// it was, Landscape and OK turn the page and mark it modified, and the saved file keeps it.
+TEST_F(EditorProgramTest, PageSetupChangesTheActivePagesLayout) {
+  TEditorProcess editor(Quoted(Document("page.rtf", "{\\rtf1 one page}")));
+  editor.Window();
+  struct TCase {
+    bool Landscape;
+    const char* Caption;
+  };
+  for (const TCase& c : {TCase{false, "page.rtf"}, TCase{true, "page.rtf*"}}) {
+    editor.Keys({VK_MENU}, {'F'});
+    editor.Keys({}, {'G'});
+    HWND dialog = editor.WaitForForm("Page Layout");
+    ASSERT_NE(dialog, nullptr);
+    if (c.Landscape) {
+      HWND landscape = TEditorProcess::Control(dialog, "&Landscape");
+      ASSERT_NE(landscape, nullptr);
+      PostMessageA(landscape, BM_CLICK, 0, 0);
+      editor.Settle();
+      EXPECT_FALSE(SaveWindowShot(dialog, "KestoEditor-page-setup").empty());
+    }
+    HWND ok = TEditorProcess::Control(dialog, "OK");
+    ASSERT_NE(ok, nullptr);
+    PostMessageA(ok, BM_CLICK, 0, 0);
+    editor.Settle();
+    EXPECT_FALSE(IsWindow(dialog)) << "OK closes the dialog";
+    EXPECT_EQ(editor.ActiveTabCaption(), c.Caption);
+  }
+  editor.Keys({VK_CONTROL}, {'S'});
+  EXPECT_NE(ReadFile(Folder.File("page.rtf")).find("\\landscape"), std::string::npos);
+}
+
+// File, Print Preview shows the active page as it prints; closing it leaves the page as it was.
+// Without a page neither page command can be chosen.
+TEST_F(EditorProgramTest, PrintPreviewShowsTheActivePageAndLeavesItAsItWas) {
+  TEditorProcess editor(Quoted(Document("preview.txt", "a page to preview")));
+  editor.Window();
+  editor.Keys({VK_MENU}, {'F'});
+  editor.Keys({}, {'V'});
+  HWND preview = editor.WaitForForm("Print-Preview");
+  ASSERT_NE(preview, nullptr);
+  editor.Settle();
+  EXPECT_FALSE(SaveWindowShot(preview, "KestoEditor-print-preview").empty());
+  PostMessageA(preview, WM_CLOSE, 0, 0);
+  editor.Settle();
+  EXPECT_FALSE(IsWindow(preview));
+  EXPECT_EQ(editor.TabCaptions(), TNames{"preview.txt"});
+
+  // A chosen command would say that no file is open; a disabled one does nothing.
+  editor.Keys({VK_CONTROL}, {VK_F4});
+  editor.Settle();
+  ASSERT_EQ(editor.TabCaptions(), TNames{});
+  for (const WORD command : {'G', 'V'}) {
+    editor.Keys({VK_MENU}, {'F'});
+    editor.Keys({}, {command});
+    editor.Settle();
+    EXPECT_EQ(editor.ShownForm(""), nullptr) << static_cast<char>(command);
+  }
+}
+
 }  // namespace
