@@ -14,10 +14,12 @@
 #include "base/class_registry.h"
 #include "base/exception.h"
 #include "base/file_system.h"
+#include "common/win/app_language.h"
 #include "common/win/file_drag.h"
 #include "common/win/force_foreground_window.h"
 #include "common/win/form_placement.h"
 #include "richtext/editor/win/wp_value_edit.h"
+#include "richtext/model/wp_defs.h"
 #include "win/application.h"
 #include "win/file_dialog.h"
 #include "win/key_state.h"
@@ -92,6 +94,8 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   ManagedDefinitions_ = std::make_unique<TManagedDefinitions>(minutes);
   RegisterFileTypes(ProgramPath());
   SetUpSpelling();
+  // The rich-text component's dialogs follow the language through the engine's string offset.
+  InitLanguage(LangDispatcher, nullptr, &StringOffset, WPVerbaSpell, nullptr);
   BuildMenus();
   FileDrag1 = new TFileDrag(this);
   FileDrag1->OnDrop = [this](TObject*) {

@@ -3,12 +3,10 @@
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/library_word_delimiters.h"
 #include "common/win/app_language.h"
+#include "richtext/model/wp_defs.h"
 #include "win/registry.h"
 
 namespace {
-
-// The rich-text component's string offset of the language the library's windows show.
-std::int32_t LibraryStringOffset = 0;
 
 constexpr const char* PlacementValues[] = {"Top", "Left", "Width", "Height"};
 
@@ -81,7 +79,7 @@ void TfrmSpellViewer::SetChecking(bool checking) {
 
 void TfrmSpellViewer::DoShow() {
   TForm::DoShow();
-  InitLanguage(siLangDispatcher1, nullptr, &LibraryStringOffset, DataSpell().WPVerbaSpell, nullptr);
+  InitLanguage(siLangDispatcher1, nullptr, &StringOffset, DataSpell().WPVerbaSpell, nullptr);
   SetForegroundWindow(Handle());
 }
 

@@ -46,6 +46,22 @@ void SetSetting(const std::string& section, const std::string& name, const std::
                   static_cast<DWORD>(value.size() + 1));
 }
 
+// The suite's shared interface language, chosen for one test and forgotten after it.
+class TStoredLanguage {
+ public:
+  explicit TStoredLanguage(int langID) {
+    const std::string code = std::to_string(langID);
+    RegSetKeyValueA(HKEY_CURRENT_USER, Key, Value, REG_SZ, code.c_str(), static_cast<DWORD>(code.size() + 1));
+  }
+  ~TStoredLanguage() { RegDeleteKeyValueA(HKEY_CURRENT_USER, Key, Value); }
+  TStoredLanguage(const TStoredLanguage&) = delete;
+  TStoredLanguage& operator=(const TStoredLanguage&) = delete;
+
+ private:
+  static constexpr char Key[] = "Software\\Quillmere\\Language\\Options";
+  static constexpr char Value[] = "Language Code";
+};
+
 class EditorProgramTest : public ::testing::Test {
  protected:
   EditorProgramTest() { TEditorProcess::ClearSettings(); }
@@ -590,6 +606,24 @@ TEST_F(EditorProgramTest, PrintPreviewShowsTheActivePageAndLeavesItAsItWas) {
     editor.Settle();
     EXPECT_EQ(editor.ShownForm(""), nullptr) << static_cast<char>(command);
   }
+}
+
+// The suite's interface language reaches the rich-text component's dialogs the editor opens: with
+// German chosen the page dialog shows its German captions.
+TEST_F(EditorProgramTest, ThePageDialogSpeaksTheInterfaceLanguage) {
+  const TStoredLanguage german(1031);
+  TEditorProcess editor;
+  editor.Window();
+  editor.Keys({VK_MENU}, {'F'});
+  editor.Keys({}, {'G'});
+  HWND dialog = editor.WaitForForm("Seite einrichten");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(TEditorProcess::ShowsText(dialog, "Q&uerformat"));
+  EXPECT_TRUE(TEditorProcess::ShowsText(dialog, "Abbrechen"));
+  EXPECT_FALSE(SaveWindowShot(dialog, "KestoEditor-page-setup-german").empty());
+  PostMessageA(dialog, WM_CLOSE, 0, 0);
+  editor.Settle();
+  EXPECT_EQ(editor.TabCaptions(), TNames{"untitled1"});
 }
 
 }  // namespace
