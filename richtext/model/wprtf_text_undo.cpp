@@ -117,7 +117,9 @@ std::uint32_t TWPRTFText::Ticks() const {
 // ---- Recording ----
 
 void TWPRTFText::SaveUndo(TParagraph* par, std::uint8_t kind, TWPUndoKind reported) {
-  if (CurrentLayer != kBodyLayer || UndoSuspended) return;
+  // Steps describe the body by paragraph number, so a header or footer shown in its place, as a layer
+  // or locked, records nothing; undo and redo wait for the body likewise.
+  if (ShownLayer() != kBodyLayer || UndoSuspended) return;
   const bool streaming = (EditOptions & wpStreamUndoOperation) != 0;
   if (streaming && kind != ukText && kind != ukIndents && kind != ukAlignment) kind = ukSnapshot;
   // An operation wrapped in Begin/EndUndoSnapshot is not recorded step by step, so it takes its
@@ -303,7 +305,7 @@ void TWPRTFText::ReportUndoKind(TWPUndoKind before) {
 // ---- Undoing ----
 
 void TWPRTFText::Undo() {
-  if (CurrentLayer != kBodyLayer || UndoSteps_.empty()) return;
+  if (ShownLayer() != kBodyLayer || UndoSteps_.empty()) return;
   const TWPUndoKind before = GetUndoKind(*this);
   ClearSelection();
   // One redo snapshot for the whole group, so that Redo brings all of it back.
@@ -383,7 +385,7 @@ void TWPRTFText::RecreateParagraph(TUndoRec& step) {
 // ---- Redo ----
 
 void TWPRTFText::Redo() {
-  if (CurrentLayer != kBodyLayer || RedoSteps_.empty()) return;
+  if (ShownLayer() != kBodyLayer || RedoSteps_.empty()) return;
   const TWPUndoKind before = GetUndoKind(*this);
   NewUndoGroup();
   // Always recorded, whatever the mode and however recent the last snapshot: the next Undo must take

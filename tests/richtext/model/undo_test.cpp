@@ -122,17 +122,32 @@ TEST_F(UndoTest, AStepWhoseParagraphIsGoneIsSkipped) {
 }
 
 TEST_F(UndoTest, NothingIsRecordedOrUndoneInAHeaderOrFooter) {
-  Build("a^b");
-  Type("x");
-  doc.GetSpecialText(srAllPages, kHeaderText);
-  doc.SelectTextLayer(kHeaderLayer);
-  Type("h");
-  EXPECT_EQ(Steps(), 1);
-  doc.Undo();
-  EXPECT_EQ(Dump(), "h^");
-  doc.SelectTextLayer(kBodyLayer);
-  doc.Undo();
-  EXPECT_EQ(Dump(), "a^b");
+  // The header is edited as a layer or by locking it; either way the body's steps stay with the body,
+  // and its object placeholders never land in the header.
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked header" : "header layer");
+    doc.Clear();
+    Build("a{O1}^b");
+    Type("x");
+    TWPSpecialTextProperty* header = doc.GetSpecialText(srAllPages, kHeaderText);
+    if (locked)
+      header->SetLocked(true);
+    else
+      doc.SelectTextLayer(kHeaderLayer);
+    Type("h");
+    EXPECT_EQ(Steps(), 1);
+    doc.Undo();
+    doc.Redo();
+    EXPECT_EQ(Dump(), "h^");
+    EXPECT_EQ(CheckModelInvariants(doc), "");
+    if (locked)
+      header->SetLocked(false);
+    else
+      doc.SelectTextLayer(kBodyLayer);
+    doc.Undo();
+    EXPECT_EQ(Dump(), "a{O1}^b");
+    EXPECT_EQ(CheckModelInvariants(doc), "");
+  }
 }
 
 TEST_F(UndoTest, RedoBringsBackAWholeGroupAndANewEditEndsRedo) {
