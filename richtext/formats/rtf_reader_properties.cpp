@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -341,8 +342,12 @@ void TWPRtfReader::AddTab(int position) {
     TabReset_ = true;
   }
   if (TabKind_ == kTabRightKind) {
-    const int textWidth = (Page_.Landscape ? Page_.Height : Page_.Width) - Page_.Left - Page_.Right;
-    if (std::abs(position - textWidth) <= kRightTabSnap) position = textWidth - kRightTabInset;
+    // In 64 bits: page sizes, margins and tab places from a file may each reach the 32-bit limits.
+    const std::int64_t textWidth =
+        std::int64_t{Page_.Landscape ? Page_.Height : Page_.Width} - Page_.Left - Page_.Right;
+    if (std::abs(position - textWidth) <= kRightTabSnap)
+      position = static_cast<int>(std::clamp<std::int64_t>(
+          textWidth - kRightTabInset, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
   // The position is the file's own; the header must not round it onto its grid.
   Header->NoTabRounding = true;

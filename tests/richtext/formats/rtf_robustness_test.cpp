@@ -52,6 +52,8 @@ TEST(RtfRobustness, DamagedInputReadsWhatItCan) {
       {"row left beyond every number",
        "{\\rtf1 \\trowd\\trleft-2147483648\\cellx2147483647\\pard\\intbl a\\cell\\row}",
        "<cell,w=255,l=0,key=1>a/", kReadDone},
+      {"right tab beyond every number beside margins wider than the page",
+       "{\\rtf1 \\paperw0\\margl2147483647\\margr2147483647\\tqr\\tx2147483647 a}", "<tabs=1>a", kReadDone},
       {"cell of no width", "{\\rtf1 \\trowd\\trleft2000\\cellx2000\\pard\\intbl a\\cell\\row}",
        "<cell,w=10,l=0,key=1>a/", kReadDone},
       {"cell words outside a row", "{\\rtf1 \\cell\\row\\clmrg\\cellx5 a}", "<cell,w=10,l=0>/a", kReadDone},
