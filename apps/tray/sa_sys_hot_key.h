@@ -4,10 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "apps/tray/hot_key_rec.h"
 #include "apps/tray/sa_windowed_component.h"
-
-// Modifier bits of a hot key entry.
-enum TSaHotKeyFlag : std::uint8_t { hkShift = 1, hkCtrl = 2, hkAlt = 4, hkWin = 8 };
 
 struct TSaHotKeyItem {
   std::uint8_t Flags = 0;
