@@ -39,5 +39,8 @@ TParObjectTable* FindTableObject(const TParagraph* par);
 // The band object of a merge-start or merge-end paragraph; null for other paragraphs or when it has
 // none.
 TParBandObject* GetBandObject(const TParagraph* par);
+// Gives `to` the cell data of `from`, keeping its other objects; when `from` has none, `to` loses
+// its own, so a paragraph never keeps a width and place that belong to another row.
+void CopyCellData(TParagraph& to, const TParagraph& from);
 // A table cell whose cell object refuses editing.
 bool IsFullCell(const TParagraph* par);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "base/scoped_value.h"
@@ -44,6 +45,16 @@ std::vector<int> CellWidths(std::span<const TParProps> cells) {
   return widths;
 }
 
+// Frees the paragraph's cell data, keeping its other objects.
+void RemoveCellData(TParagraph& par) {
+  for (TParObject** link = &par.ParObjects; *link != nullptr; link = &(*link)->Next) {
+    if (dynamic_cast<TParObjectTable*>(*link) != nullptr) {
+      delete std::exchange(*link, (*link)->Next);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 TParObjectTable* FindTableObject(const TParagraph* par) {
@@ -71,6 +82,18 @@ TParObjectTable* GetTableObject(TParagraph* par) {
   cell->Next = par->ParObjects;
   par->ParObjects = cell;
   return cell;
+}
+
+void CopyCellData(TParagraph& to, const TParagraph& from) {
+  const TParObjectTable* source = FindTableObject(&from);
+  if (source == nullptr) {
+    RemoveCellData(to);
+    return;
+  }
+  TParObjectTable* cell = GetTableObject(&to);
+  TParObject* next = cell->Next;
+  *cell = *source;
+  cell->Next = next;
 }
 
 void ApplyParProps(TWPRTFText& doc, TParagraph* par, const TParProps& d) {

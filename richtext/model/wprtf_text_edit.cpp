@@ -165,7 +165,13 @@ void TWPRTFText::JoinNextParagraph(TParagraph* par) {
   const bool wasEmpty = ParagraphIsEmpty(par) && par->FirstLine->Next == nullptr;
   if ((next->Flags & parInTable) || wasEmpty)
     CopyParagraphProperties(*par, *next, kJoinedProperties | (wasEmpty ? std::uint32_t{pcIndents} : 0u));
-  if (par->ParObjects == nullptr) std::swap(par->ParObjects, next->ParObjects);
+  if (par->ParObjects == nullptr) {
+    std::swap(par->ParObjects, next->ParObjects);
+  } else if (next->Flags & parInTable) {
+    // The paragraph takes the cell's place in its row, so it takes the cell's width and place too: a
+    // cell object left over from an earlier table would give the row more than its 255 shares.
+    CopyCellData(*par, *next);
+  }
   NoteStructureChange(par);
   AppendLines(par, next);
   PositionsOnParagraphTo(next, {par, par->FirstLine, 0});

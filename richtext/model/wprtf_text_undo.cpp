@@ -50,30 +50,6 @@ bool IsTextKind(std::uint8_t kind) {
   return kind == ukParagraph || kind == ukText;
 }
 
-// Frees the paragraph's cell data, keeping its other objects.
-void RemoveCellData(TParagraph& par) {
-  for (TParObject** link = &par.ParObjects; *link != nullptr; link = &(*link)->Next) {
-    if (dynamic_cast<TParObjectTable*>(*link) != nullptr) {
-      delete std::exchange(*link, (*link)->Next);
-      return;
-    }
-  }
-}
-
-// The cell data a copy keeps, or takes back. A paragraph that had none when it was copied loses
-// what it took over since (a joined cell's), so it does not come back with a cell's width.
-void CopyCellData(TParagraph& to, const TParagraph& from) {
-  const TParObjectTable* source = FindTableObject(&from);
-  if (source == nullptr) {
-    RemoveCellData(to);
-    return;
-  }
-  TParObjectTable* cell = GetTableObject(&to);
-  TParObject* next = cell->Next;
-  *cell = *source;
-  cell->Next = next;
-}
-
 // Frees the oldest entries once the snapshots, summed from the newest on, pass the limit; the newest
 // stays even when it is larger than the limit by itself.
 template <class Steps, class SizeOf>

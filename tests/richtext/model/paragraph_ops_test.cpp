@@ -93,6 +93,10 @@ TEST(DeleteCharTest, RemovesJoinsAndDropsParagraphs) {
       {"a/^", DeleteAtCursor(), "a/^"},                    // the last stays
       {"<cell>ab^/cd", DeleteAtCursor(), "<cell>ab^/cd"},  // a cell is not joined
       {"ab^/<cell,li=5,num=2>cd", DeleteAtCursor(), "<cell,num=2>ab^|cd"},
+      // Taking a cell's place, a paragraph leaves the cell data of an earlier table behind.
+      {"<w=255,span=1>ab^/<cell,next,w=100,l=0>cd/<cell,prev,w=155,l=100>e", DeleteAtCursor(),
+       "<cell,next,w=100,l=0>ab^|cd/<cell,prev,w=155,l=100>e"},
+      {"<w=255,span=1>ab^/<cell>cd", DeleteAtCursor(), "<cell>ab^|cd"},
       {"a^{D:x}{E:y}b", DeleteAtCursor(), "a^b"},  // both bytes of a double-byte character
       {"a^{O1}b", DeleteAtCursor(), "a^b"},
   });
