@@ -1,4 +1,4 @@
-#include "apps/editor/window_placement.h"
+#include "common/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 class TCustomIniFile;
 
-// The main window's bounds and state as a section of the settings stores them: "Width", "Height",
+// A main window's bounds and state as a section of its settings stores them: "Width", "Height",
 // "Top", "Left" and "State" (0 normal, 1 minimised, 2 maximised).
 struct TWindowPlacement {
   TRect Bounds;
