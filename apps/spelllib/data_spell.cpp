@@ -12,6 +12,11 @@ std::unique_ptr<TDataSpell>& Instance() {
   return instance;
 }
 
+bool& DataSpellResidentFlag() {
+  static bool held = false;
+  return held;
+}
+
 void SetList(TStringList& list, std::initializer_list<const char*> items) {
   for (const char* item : items) list.Add(item);
 }
@@ -99,4 +104,12 @@ bool DataSpellExists() {
 
 void FreeDataSpell() {
   Instance().reset();
+}
+
+bool DataSpellHeldResident() {
+  return DataSpellResidentFlag();
+}
+
+void SetDataSpellHeldResident(bool held) {
+  DataSpellResidentFlag() = held;
 }

@@ -37,3 +37,8 @@ TDataSpell& DataSpell();
 bool DataSpellExists();
 // Frees it; the next use makes a new one.
 void FreeDataSpell();
+// Whether a COM object holds the data module resident: then only the process's end, or the holder
+// letting go, frees it; a window that made it leaves it alive when it closes. The holder reports
+// taking and releasing its hold here.
+bool DataSpellHeldResident();
+void SetDataSpellHeldResident(bool held);

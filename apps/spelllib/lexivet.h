@@ -83,6 +83,11 @@ LEXIVET_API std::int32_t __stdcall LexivetSetup();
 // The engine's custom dictionaries dialog; 0 when shown, 1 when it failed.
 LEXIVET_API std::int32_t __stdcall LexivetSetupCustomDictionaries();
 
+// Opens the library's own editor window, "Divudur Ezeri", and returns when the user has closed
+// it: 2. A quit message ends the window too and is posted again for the caller's own loop. While
+// the window is open the library takes no other call (see above): 1 when it was refused.
+LEXIVET_API std::int32_t __stdcall InstantSpellExecute();
+
 // The host binding table: a self-describing list of eight functions for a host that calls them
 // from its own scripting language. Each entry names a function, gives the address of an adapter
 // that takes its integers by reference ("L" in the type string, a pointer to a 32-bit integer;

@@ -52,9 +52,8 @@ std::int32_t __stdcall MagicRestoreClipboard(const char* sText) {
   return RestoreClipboard(sText);
 }
 
-// The library's own editor window is not part of this build yet: the host is told it failed.
 std::int32_t __cdecl MagicInstantSpellExecute() {
-  return Failed;
+  return InstantSpellExecute();
 }
 
 constexpr char LibraryName[] = "Lexivet";

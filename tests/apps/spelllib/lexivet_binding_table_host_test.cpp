@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/spelllib/lexivet.h"
+#include "tests/support/win/dialog_answers.h"
 #include "win/clipboard.h"
 
 namespace {
@@ -143,11 +144,14 @@ TEST_F(LexivetBindingTableTest, TheClipboardAdaptersWorkThroughTheTable) {
   EXPECT_EQ(buffer[10], '#');
 }
 
-// The library's own editor window is not in this build; its entry tells the host so.
-TEST_F(LexivetBindingTableTest, TheEditorWindowEntryAnswersFailureUntilTheWindowExists) {
+// The editor window's entry opens the window and answers 2 once the user has closed it.
+TEST_F(LexivetBindingTableTest, TheEditorWindowEntryReturnsWhenTheWindowIsClosed) {
   auto* execute = Adapter<std::int32_t()>("InstantSpellExecute");
   ASSERT_NE(execute, nullptr);
-  EXPECT_EQ(execute(), 1);
+  wintest::TDialogAnswers answers(
+      {{"", [] { PostMessageA(FindWindowA(nullptr, "Divudur Ezeri"), WM_CLOSE, 0, 0); }}});
+  EXPECT_EQ(execute(), 2);
+  EXPECT_EQ(answers.Left(), 0u);
 }
 
 }  // namespace

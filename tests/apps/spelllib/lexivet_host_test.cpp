@@ -12,11 +12,14 @@
 
 #include "apps/spelllib/lexivet.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/win/dialog_answers.h"
 #include "tests/support/win/foreign_program.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/clipboard.h"
 
 namespace {
+
+using wintest::TDialogAnswers;
 
 struct TExport {
   const char* Name;
@@ -24,75 +27,15 @@ struct TExport {
 };
 
 constexpr TExport Exports[] = {
-    {"LexivetStr", 1},        {"LexivetStrSilent", 4},   {"DllUnregisterServer", 7}, {"DllRegisterServer", 8},
-    {"DllCanUnloadNow", 9},   {"LexivetString", 12},     {"BackupClipboard", 15},    {"RestoreClipboard", 16},
-    {"GetClipboardSize", 17}, {"DllGetClassObject", 23}, {"LexivetCtrl", 2},         {"LexivetCtrlSilent", 5},
-    {"LexivetHandle", 10},    {"SpellApp", 18},          {"SpellAppAll", 19},        {"MAGIC_BIND", 6},
-};
-
-// Answers the library's dialogs as a user would, from a timer of this thread that the library's own
-// message loops run while a call waits: each step presses the button with the given caption in
-// whichever window of the thread shows one ("C&hange", "Cancel", "OK"), or runs a call of its own.
-class TDialogAnswers {
- public:
-  struct TStep {
-    std::string Button;
-    std::function<void()> Call;  // instead of a button
-  };
-
-  explicit TDialogAnswers(std::vector<TStep> steps) : Steps_(std::move(steps)) {
-    Current_ = this;
-    Timer_ = SetTimer(nullptr, 0, 150, &Tick);
-  }
-  ~TDialogAnswers() {
-    KillTimer(nullptr, Timer_);
-    Current_ = nullptr;
-  }
-  TDialogAnswers(const TDialogAnswers&) = delete;
-  TDialogAnswers& operator=(const TDialogAnswers&) = delete;
-
-  std::size_t Left() const { return Steps_.size() - Next_; }
-
- private:
-  struct TSearch {
-    const std::string* Caption;
-    HWND Found = nullptr;
-  };
-
-  static BOOL CALLBACK FindButton(HWND child, LPARAM search) {
-    auto& s = *reinterpret_cast<TSearch*>(search);
-    char text[64] = {};
-    GetWindowTextA(child, text, sizeof text);
-    if (*s.Caption == text && IsWindowVisible(child) && IsWindowEnabled(child)) {
-      s.Found = child;
-      return FALSE;
-    }
-    return TRUE;
-  }
-  static BOOL CALLBACK SearchWindow(HWND window, LPARAM search) {
-    if (IsWindowVisible(window)) EnumChildWindows(window, &FindButton, search);
-    return reinterpret_cast<TSearch*>(search)->Found == nullptr;
-  }
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    TDialogAnswers* self = Current_;
-    if (self == nullptr || self->Next_ >= self->Steps_.size()) return;
-    const TStep& step = self->Steps_[self->Next_];
-    if (step.Call) {
-      ++self->Next_;
-      step.Call();
-      return;
-    }
-    TSearch search{&step.Button};
-    EnumThreadWindows(GetCurrentThreadId(), &SearchWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.Found == nullptr) return;
-    ++self->Next_;
-    PostMessageA(search.Found, BM_CLICK, 0, 0);
-  }
-
-  static inline TDialogAnswers* Current_ = nullptr;
-  std::vector<TStep> Steps_;
-  std::size_t Next_ = 0;
-  UINT_PTR Timer_ = 0;
+    {"LexivetStr", 1},           {"LexivetStrSilent", 4},
+    {"DllUnregisterServer", 7},  {"DllRegisterServer", 8},
+    {"DllCanUnloadNow", 9},      {"LexivetString", 12},
+    {"BackupClipboard", 15},     {"RestoreClipboard", 16},
+    {"GetClipboardSize", 17},    {"DllGetClassObject", 23},
+    {"LexivetCtrl", 2},          {"LexivetCtrlSilent", 5},
+    {"LexivetHandle", 10},       {"SpellApp", 18},
+    {"SpellAppAll", 19},         {"MAGIC_BIND", 6},
+    {"InstantSpellExecute", 21},
 };
 
 // Another program's control is reached by messages only.
@@ -129,6 +72,24 @@ TEST_F(LexivetHostTest, EveryFunctionIsFoundByItsNameAndByItsOrdinal) {
     void* byName = ByName<void>(e.Name);
     EXPECT_NE(byName, nullptr) << e.Name;
     EXPECT_EQ(ByOrdinal<void>(e.Ordinal), byName) << e.Name;
+  }
+}
+
+// The library's own editor window: the call returns when the user has closed the window.
+TEST_F(LexivetHostTest, TheEditorWindowCallReturnsWhenTheWindowIsClosed) {
+  ASSERT_NE(Library, nullptr);
+  using TExecute = decltype(InstantSpellExecute);
+  for (TExecute* execute : {ByName<TExecute>("InstantSpellExecute"), ByOrdinal<TExecute>(21)}) {
+    ASSERT_NE(execute, nullptr);
+    HWND shown = nullptr;
+    TDialogAnswers answers({{"", [&] {
+                               shown = FindWindowA(nullptr, "Divudur Ezeri");
+                               PostMessageA(shown, WM_CLOSE, 0, 0);
+                             }}});
+    EXPECT_EQ(execute(), 2);
+    EXPECT_EQ(answers.Left(), 0u);
+    EXPECT_NE(shown, nullptr);
+    EXPECT_FALSE(IsWindow(shown)) << "the window is freed when the call returns";
   }
 }
 

@@ -7,11 +7,8 @@
 #include <string>
 
 #include "apps/spelllib/data_spell.h"
-#include "common/language_table.h"
-#include "common/win/app_language.h"
 #include "richtext/formats/format_classes.h"
-#include "tests/support/win/interface_languages.h"
-#include "tests/support/win/layout_check.h"
+#include "tests/apps/spelllib/library_window_languages.h"
 #include "tests/support/win/win_test_support.h"
 
 namespace {
@@ -45,17 +42,7 @@ TEST_F(SpellViewerTest, TheWindowLooksRightInEveryLanguage) {
                                                         "a"},
                                                        {"Swedish", "Stavning"},
                                                        {"Brazilian Portuguese", "Ortografia"}};
-  for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
-    const std::string name = wintest::kInterfaceLanguageNames[language];
-    for (const TLanguageRow& row : LanguageTable)
-      if (static_cast<std::size_t>(row.SpellLanguage) == language) ApplyLanguage(row.LangID, nullptr);
-    wintest::Pump();
-    if (captions.contains(name)) {
-      EXPECT_EQ(viewer->Caption(), captions.at(name)) << name;
-    }
-    wintest::ExpectGoodLayout(*viewer, {"Spelling viewer", name, {}});
-  }
-  ApplyLanguage(LanguageTable[0].LangID, nullptr);
+  ExpectCaptionsAndLayoutInEveryLanguage(*viewer, "Spelling viewer", captions);
 }
 
 TEST_F(SpellViewerTest, TheNextWindowComesBackWhereTheUserLeftTheLastOne) {

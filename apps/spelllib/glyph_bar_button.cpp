@@ -1,0 +1,28 @@
+#include "apps/spelllib/glyph_bar_button.h"
+
+#include "richtext/editor/win/wp_speed_button.h"
+
+namespace {
+
+constexpr int GlyphButtonSize = 23;
+
+}  // namespace
+
+TControl* TGlyphBarButton::CreateControl(TWinControl* parent) {
+  if (Glyph.empty()) return nullptr;
+  Button_ = new TWPSpeedButton(parent);
+  Button_->SetParent(parent);
+  Button_->Flat = true;
+  Button_->SetBounds(0, 0, GlyphButtonSize, GlyphButtonSize);
+  Button_->LoadGlyph(Glyph);
+  Button_->Hint = StripHotkey(Caption);
+  Button_->ShowHint = true;
+  Button_->SetEnabled(Enabled);
+  Button_->OnClick = [this](TObject*) { Click(); };
+  return Button_;
+}
+
+void TGlyphBarButton::SetEnabled(bool value) {
+  Enabled = value;
+  if (Button_ != nullptr) Button_->SetEnabled(value);
+}
