@@ -2,8 +2,32 @@
 
 #include <utility>
 
+#include "base/custom_canvas.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
+
+namespace {
+
+// Paint-mode bits that change only how the lines are painted, never where they break.
+constexpr std::uint32_t kPaintOnlyBits =
+    PaintModeBit::Printing | PaintModeBit::NoSelection | PaintModeBit::NoCursor;
+
+// Text measures the same on both: the same kind of device at the same dots per inch.
+bool MeasuresAlike(TCustomCanvas& one, TCustomCanvas& other) {
+  for (const TDeviceCap cap : {dcTechnology, dcLogPixelsX, dcLogPixelsY})
+    if (one.DeviceCaps(cap) != other.DeviceCaps(cap)) return false;
+  return true;
+}
+
+// Every paragraph is broken for its text as it reads now.
+bool LinesAreCurrent(const TWPRTFTextInput& doc) {
+  if (doc.Loading || doc.RemeasurePending) return false;
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+    if (par->Flags & parNeedsReformat) return false;
+  return true;
+}
+
+}  // namespace
 
 TWPPrintViewState::TWPPrintViewState(TWPRTFTextInput& doc, std::function<void()> adjustToWindow)
     : Doc_(doc),
@@ -29,26 +53,45 @@ TWPPrintViewState::~TWPPrintViewState() {
 }
 
 void TWPPrintViewState::UseCanvas(TCustomCanvas& canvas, std::uint32_t paintMode) {
-  Doc_.LayoutLock = true;
-  const bool zoomChanges = ((paintMode ^ Doc_.PaintMode) & PaintModeBit::IgnoreZoom) != 0;
-  Doc_.PaintMode = paintMode & ~PaintModeBit::NoCanvas;
-  if (&canvas != Doc_.Canvas()) {
-    LaidOutAgain_ = true;
-    Doc_.SetCanvas(&canvas);
-  } else if (zoomChanges) {
-    LaidOutAgain_ = true;
-    Doc_.CanvasChanged();
-  }
+  PutOnCanvas(canvas, paintMode, true);
 }
 
 void TWPPrintViewState::UseCanvas(TCustomCanvas& canvas, std::uint32_t paintMode, const TRect& box) {
   const bool rewrap = box.Width() != Doc_.WindowBox().Width();
   Doc_.SetWindowBox(box);
-  const bool laidOut = &canvas != Doc_.Canvas();
-  UseCanvas(canvas, paintMode);
-  if (rewrap && !laidOut) Doc_.FormatAll();
+  if (!PutOnCanvas(canvas, paintMode, false) && rewrap) Doc_.FormatAll();
   // Whatever this box did to the lines (and a line split to start a run), the window's come back.
   LaidOutAgain_ = true;
+}
+
+bool TWPPrintViewState::PutOnCanvas(TCustomCanvas& canvas, std::uint32_t paintMode, bool mayKeepLines) {
+  Doc_.LayoutLock = true;
+  const bool zoomChanges = ((paintMode ^ Doc_.PaintMode) & PaintModeBit::IgnoreZoom) != 0;
+  const bool keepLines = mayKeepLines && &canvas != Doc_.Canvas() && KeepsLinesOn(canvas, paintMode);
+  Doc_.PaintMode = paintMode & ~PaintModeBit::NoCanvas;
+  if (keepLines) {
+    Doc_.SetCanvasKeepingLayout(canvas);
+    return false;
+  }
+  if (&canvas != Doc_.Canvas()) {
+    LaidOutAgain_ = true;
+    Doc_.SetCanvas(&canvas);
+    return true;
+  }
+  if (!zoomChanges) return false;
+  LaidOutAgain_ = true;
+  Doc_.CanvasChanged();
+  return true;
+}
+
+bool TWPPrintViewState::KeepsLinesOn(TCustomCanvas& canvas, std::uint32_t paintMode) const {
+  TCustomCanvas* current = Doc_.Canvas();
+  // The lines were broken on the document's canvas for the view this state keeps; anything the
+  // caller changed since that shapes them (wrapping, field texts while printing, the zoom, hidden
+  // text) breaks them anew.
+  return current != nullptr && !LaidOutAgain_ && Doc_.WordWrap == WordWrap_ && Doc_.Printing == Printing_ &&
+         ((paintMode ^ Doc_.PaintMode) & ~kPaintOnlyBits) == 0 && MeasuresAlike(canvas, *current) &&
+         LinesAreCurrent(Doc_);
 }
 
 void TWPPrintViewState::Restore() {
@@ -62,7 +105,10 @@ void TWPPrintViewState::Restore() {
   Doc_.PrintOffsetY = PrintOffsetY_;
   Doc_.LayoutLock = LayoutLock_;
   Doc_.SetWindowBox(WindowBox_);
-  if (Canvas_ != Doc_.Canvas()) {
+  if (Canvas_ != nullptr && Canvas_ != Doc_.Canvas() && !LaidOutAgain_) {
+    // Painted with the lines it had: they still hold on the document's own canvas.
+    Doc_.SetCanvasKeepingLayout(*Canvas_);
+  } else if (Canvas_ != Doc_.Canvas()) {
     Doc_.SetCanvas(Canvas_);
   } else if (LaidOutAgain_) {
     Doc_.CanvasChanged();

@@ -20,16 +20,23 @@ class TWPPrintViewState {
   TWPPrintViewState(const TWPPrintViewState&) = delete;
   TWPPrintViewState& operator=(const TWPPrintViewState&) = delete;
 
-  // Puts the document on `canvas` in `paintMode`, laying the text out anew when the canvas changes
-  // or the zoom stops (or starts) counting. No caret, repaint or change notice runs meanwhile.
+  // Puts the document on `canvas` in `paintMode`, laying the text out anew when the zoom stops (or
+  // starts) counting, or when the canvas changes to one on which the lines could break elsewhere:
+  // another kind of device or resolution, lines not yet broken for the text as it reads, or
+  // wrapping or printing switched since the view was kept. No caret, repaint or change notice runs
+  // meanwhile.
   void UseCanvas(TCustomCanvas& canvas, std::uint32_t paintMode);
   // The same with a box of the canvas standing for the window: the text fills the box's width,
-  // laid out anew when that width changes.
+  // laid out anew on every other canvas and when that width changes.
   void UseCanvas(TCustomCanvas& canvas, std::uint32_t paintMode, const TRect& box);
   // Puts everything back; raises what laying the text out raises.
   void Restore();
 
  private:
+  // True when the text was laid out anew.
+  bool PutOnCanvas(TCustomCanvas& canvas, std::uint32_t paintMode, bool mayKeepLines);
+  bool KeepsLinesOn(TCustomCanvas& canvas, std::uint32_t paintMode) const;
+
   TWPRTFTextInput& Doc_;
   std::function<void()> AdjustToWindow_;
   TCustomCanvas* Canvas_;

@@ -25,6 +25,17 @@ void TWPRTFTextPaint::SetCanvas(TCustomCanvas* canvas) {
   CanvasChanged();
 }
 
+void TWPRTFTextPaint::SetCanvasKeepingLayout(TCustomCanvas& canvas) {
+  if (&canvas == Canvas_) return;
+  Canvas_ = &canvas;
+  OffScreen_.reset();
+  PaintMode &= ~PaintModeBit::NoCanvas;
+  // The cached metrics would hold on the new canvas, but its font is not the one the cache last
+  // selected: the next font taken is selected there.
+  ResetFontCache();
+  if (ScreenResMode == rm1440) canvas.SetLogicalUnits(LayoutUnitsPerInch());
+}
+
 void TWPRTFTextPaint::CanvasChanged() {
   ResetFontCache();
   if (NoCanvas()) return;

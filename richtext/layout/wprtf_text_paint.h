@@ -44,6 +44,10 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // ---- Canvas and resolution ----
   TCustomCanvas* Canvas() const { return Canvas_; }
   void SetCanvas(TCustomCanvas* canvas);
+  // Paints and measures on `canvas` with the lines as they stand, for a canvas that measures text
+  // as the current one does (the same kind of device at the same dots per inch): laid out there,
+  // no line would break elsewhere, so nothing is formatted again.
+  void SetCanvasKeepingLayout(TCustomCanvas& canvas);
   void CanvasChanged();
   void UpdateResolution();
   void SetResolution(int x, int y);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -392,6 +393,49 @@ TEST_F(PaintPageTest, PaintingAnotherCanvasLeavesTheScreenAsItWas) {
     EXPECT_EQ(e.Message, "Wrong setting for property ScreenResMode");
   }
   EXPECT_TRUE(preview.Placed.empty());
+}
+
+TEST_F(PaintPageTest, APreviewCanvasThatMeasuresAsTheScreenPaintsTheLinesAsTheyStand) {
+  // Laid out on the preview canvas, the text would break as it does on the screen: a page is
+  // painted with the screen's lines, and the screen, not laid out again, is neither refitted nor
+  // repainted. Lines not yet broken for the text, or a canvas of another resolution, lay the text
+  // out for the page and for the screen again.
+  struct TCase {
+    const char* Name;
+    std::function<void()> Change;
+    bool LaidOutAgain;
+    const char* Painted;
+  };
+  const TCase cases[] = {
+      {"lines as they stand", [] {}, false, "one"},
+      {"a character typed and not yet broken",
+       [this] { ASSERT_TRUE(doc.InsertChar(doc.FirstPar, doc.FirstPar->FirstLine, 'X', 0)); }, true, "Xone"},
+      {"text waiting to be measured", [this] { doc.RemeasurePending = true; }, true, "one"},
+      {"a preview of 120 dots per inch", [this] { preview.PixelsPerInch = 120; }, true, "one"},
+  };
+  int refits = 0;
+  engine.AdjustToWindowSize = [&refits] { ++refits; };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    BuildThreePageDocument(doc, false);
+    doc.FormatAll();
+    doc.RemeasurePending = false;
+    preview.PixelsPerInch = screen.PixelsPerInch;
+    c.Change();
+    const std::vector<TPlacedLine> before = PlacedLines(doc);
+    refits = 0;
+    screen.Placed.clear();
+    EXPECT_TRUE(Paint(ppmUseBorders, 0, 0));
+    ASSERT_FALSE(preview.Placed.empty());
+    EXPECT_EQ(preview.Placed[0].Text, c.Painted);
+    EXPECT_EQ(refits, c.LaidOutAgain ? 1 : 0);
+    EXPECT_EQ(screen.Placed.empty(), !c.LaidOutAgain);
+    if (!c.LaidOutAgain) {
+      EXPECT_EQ(PlacedLinesDifference(PlacedLines(doc), before), "");
+    }
+    EXPECT_EQ(doc.Canvas(), &screen);
+    EXPECT_EQ(screen.LogicalUnits, doc.LayoutUnitsPerInch());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, PrintPathTest, ::testing::Values(rmNormal, rm1440), [](const auto& info) {

@@ -38,13 +38,13 @@ std::string TEditorForm::Paragraphs(int count) {
   return text;
 }
 
-int DarkPixels(HWND window, int left, int top, int right, int bottom) {
+int DarkPixels(HWND window, int left, int top, int right, int bottom, int brightness) {
   HDC dc = GetDC(window);
   int dark = 0;
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x) {
       const COLORREF c = GetPixel(dc, x, y);
-      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) ++dark;
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * brightness) ++dark;
     }
   ReleaseDC(window, dc);
   return dark;

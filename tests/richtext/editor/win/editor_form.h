@@ -34,5 +34,6 @@ class TEditorForm {
   TWPCustomRtfEdit* Edit_;
 };
 
-// The number of pixels in a box of the window that are darker than mid-grey.
-int DarkPixels(HWND window, int left, int top, int right, int bottom);
+// The number of pixels in a box of the window that are darker than mid-grey, or than the grey of
+// `brightness` (0 to 255): small text is drawn in light greys.
+int DarkPixels(HWND window, int left, int top, int right, int bottom, int brightness = 128);

@@ -166,14 +166,26 @@ TEST_F(PreviewTest, AClickReportsThePageUnderThePointer) {
 }
 
 TEST_F(PreviewTest, AnEditShowsAtTheNextUpdateTick) {
+  // Text typed at the start of page 1 wraps onto lines below "one", where the page was blank. At
+  // the preview's zoom the letters are light grey.
+  const HWND window = Preview->Handle();
+  const int left = Pixels(1440) + 2;
+  const int below = Pixels(1440) + 6;
+  const auto belowFirstLine = [&] { return DarkPixels(window, left, below, left + 150, below + 14, 220); };
+  ASSERT_EQ(belowFirstLine(), 0);
   Preview->AutoUpdateIntervall = 20;
   Preview->SetAutoUpdate(true);
-  Editor.Edit().ChangePending = true;
+  Editor.Edit().InsertText(std::string(40, 'W') + " " + std::string(40, 'W') + " " + std::string(40, 'W') +
+                           " ");
+  ASSERT_TRUE(Editor.Edit().ChangePending);
   for (int i = 0; i < 50 && Editor.Edit().ChangePending; ++i) {
     Sleep(10);
     wintest::Pump();
   }
   EXPECT_FALSE(Editor.Edit().ChangePending);
+  UpdateWindow(window);
+  EXPECT_FALSE(SaveWindowShot(window, "preview_after_edit").empty());
+  EXPECT_GT(belowFirstLine(), 0);
   Preview->AutoUpdateIntervall = 0;
   for (int i = 0; i < 50 && Preview->AutoUpdate(); ++i) {
     Sleep(10);
