@@ -12,7 +12,7 @@
 // The tray program's settings: values of the current user's key below, each name exactly as the
 // registry holds it ("OnDblCLick" included). The editor program reads two of them, the quote
 // characters and the stay-resident minutes, whose names it keeps.
-inline constexpr char VantrySettingsKey[] = "Software\\Quillmere\\Nimbet\\Options";
+inline constexpr char VantrySettingsKey[] = "\\Software\\Quillmere\\Nimbet\\Options";
 namespace VantryValueNames {
 inline constexpr std::string_view HotKeySuffix = " HotKey";
 inline constexpr std::string_view OnSingleClick = "OnSingleClick";

@@ -4,21 +4,13 @@
 
     frame_icons.py FOLDER"""
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "apps", "tray"))
+from tray_icons import ico, solid  # noqa: E402
 
 SIDE = 16
 FRAMES = [("ONE", "one.ico", (255, 0, 0)), ("TWO", "two.ico", (0, 255, 0)), ("THREE", "three.ico", (0, 0, 255))]
-
-
-def icon(red, green, blue):
-    pixels = bytes([blue, green, red, 0xFF]) * (SIDE * SIDE)
-    mask = bytes(SIDE * 4)  # every pixel shown
-    header = struct.pack("<IiiHHIIiiII", 40, SIDE, SIDE * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-    image = header + pixels + mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIDE, SIDE, 0, 0, 1, 32, len(image), 6 + 16)
-    return directory + entry + image
 
 
 def main():
@@ -27,7 +19,7 @@ def main():
     lines = []
     for name, file, colour in FRAMES:
         with open(os.path.join(folder, file), "wb") as out:
-            out.write(icon(*colour))
+            out.write(ico([(SIDE, solid(SIDE, colour))]))
         lines.append(f'{name} ICON "{file}"\n')
     with open(os.path.join(folder, "frames.rc"), "w") as out:
         out.writelines(lines)

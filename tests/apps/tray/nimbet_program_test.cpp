@@ -1,0 +1,271 @@
+// The real Nimbet.exe, started and driven from outside as the system and a user do: its settings read back
+// with Wine's reg tool, second starts, a squatter on its shared name and clicks on its tray icon posted as
+// the shell posts them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/win/win_test_support.h"
+#include "win/windows_api.h"
+
+namespace {
+
+constexpr char SettingsKey[] = "HKCU\\Software\\Quillmere\\Nimbet\\Options";
+constexpr UINT TrayCallbackMessage = WM_USER + 100;
+constexpr WPARAM TrayIconId = 42;
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder = path;
+  return folder.substr(0, folder.find_last_of('\\'));
+}
+
+// A window of the process whose class is `className` (visible ones only when asked); null when none.
+HWND WindowOf(DWORD process, const char* className, bool visibleOnly = false) {
+  struct TSearch {
+    DWORD Process;
+    const char* ClassName;
+    bool VisibleOnly;
+    HWND Found;
+  } search{process, className, visibleOnly, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<TSearch*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        char name[128] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (owner != s.Process || lstrcmpiA(name, s.ClassName) != 0 ||
+            (s.VisibleOnly && !IsWindowVisible(window)))
+          return TRUE;
+        s.Found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+// Runs a command and answers what it wrote to its standard output.
+std::string Output(const std::string& commandLine) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE read = nullptr;
+  HANDLE write = nullptr;
+  if (!CreatePipe(&read, &write, &inherit, 0)) return {};
+  SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = write;
+  startup.hStdError = write;
+  PROCESS_INFORMATION process{};
+  std::string command = commandLine;
+  const bool started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                      &startup, &process) != 0;
+  CloseHandle(write);
+  std::string output;
+  char buffer[4096];
+  DWORD got = 0;
+  while (started && ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0)
+    output.append(buffer, got);
+  CloseHandle(read);
+  if (started) {
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  return output;
+}
+
+// One start of the program, ended with the test when it still runs.
+class TNimbetProcess {
+ public:
+  TNimbetProcess() {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string command = "Nimbet.exe";
+    const std::string program = ProgramFolder() + "\\Nimbet.exe";
+    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &Process_))
+      ADD_FAILURE() << "could not start " << program;
+  }
+  ~TNimbetProcess() {
+    if (!Process_.hProcess) return;
+    if (WaitForExit(0) == STILL_ACTIVE) {
+      if (Window_ != nullptr) PostMessageA(Window_, WM_CLOSE, 0, 0);
+      if (WaitForExit(5000) == STILL_ACTIVE) TerminateProcess(Process_.hProcess, 0);
+    }
+    WaitForSingleObject(Process_.hProcess, 10000);
+    CloseHandle(Process_.hThread);
+    CloseHandle(Process_.hProcess);
+  }
+  TNimbetProcess(const TNimbetProcess&) = delete;
+  TNimbetProcess& operator=(const TNimbetProcess&) = delete;
+
+  // The hidden main window once the program has made it and handles its messages.
+  HWND MainWindow() {
+    for (int attempt = 0; attempt < 200 && Window_ == nullptr && WaitForExit(0) == STILL_ACTIVE; ++attempt) {
+      Window_ = WindowOf(Process_.dwProcessId, "TfrmVantry");
+      if (Window_ == nullptr) Sleep(50);
+    }
+    if (Window_ == nullptr) {
+      ADD_FAILURE() << "the program made no main window";
+      return nullptr;
+    }
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(Window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+    return Window_;
+  }
+  // Tells the tray icon's window of a mouse event as the shell does. The icon's window is one of the
+  // program's message-only utility windows; the others (timers, hot keys) ignore the message.
+  void PostToTray(LPARAM mouseMessage) {
+    MainWindow();
+    std::pair<DWORD, LPARAM> post{Process_.dwProcessId, mouseMessage};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          const auto& [process, mouse] = *reinterpret_cast<std::pair<DWORD, LPARAM>*>(data);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          char name[128] = {};
+          GetClassNameA(window, name, sizeof name);
+          if (owner == process && lstrcmpiA(name, "KestoUtilityWindow") == 0)
+            PostMessageA(window, TrayCallbackMessage, TrayIconId, mouse);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&post));
+  }
+  // The options window once it shows; null when it does not within the time.
+  HWND WaitForOptions(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+      if (HWND shown = WindowOf(Process_.dwProcessId, "TfrmVantry", true)) return shown;
+      Sleep(50);
+    } while (GetTickCount() - start < milliseconds);
+    return nullptr;
+  }
+
+  DWORD WaitForExit(DWORD milliseconds) {
+    WaitForSingleObject(Process_.hProcess, milliseconds);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(Process_.hProcess, &code);
+    return code;
+  }
+  DWORD ProcessId() const { return Process_.dwProcessId; }
+
+ private:
+  PROCESS_INFORMATION Process_{};
+  HWND Window_ = nullptr;
+};
+
+class NimbetProgramTest : public testing::Test {
+ protected:
+  NimbetProgramTest() { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet"); }
+  ~NimbetProgramTest() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet"); }
+
+  static void StoreClicks(DWORD single, DWORD twice) {
+    HKEY key = nullptr;
+    RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet\\Options", 0, nullptr, 0, KEY_WRITE,
+                    nullptr, &key, nullptr);
+    RegSetValueExA(key, "OnSingleClick", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&single), sizeof single);
+    RegSetValueExA(key, "OnDblCLick", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&twice), sizeof twice);
+    RegCloseKey(key);
+  }
+
+  wintest::TDisplayLock Display;
+};
+
+TEST_F(NimbetProgramTest, TheFirstStartWritesEveryDefault) {
+  TNimbetProcess nimbet;
+  ASSERT_NE(nimbet.MainWindow(), nullptr);
+  EXPECT_FALSE(IsWindowVisible(nimbet.MainWindow())) << "nothing shows at start";
+  const std::string listed = Output(std::string("reg query ") + SettingsKey);
+  const std::vector<std::string> expected = {
+      "SpellApp HotKey    REG_SZ    Alt+Ctrl+F7",
+      "SpellAppAll HotKey    REG_SZ    Alt+Ctrl+F3",
+      "ThesApp HotKey    REG_SZ    Alt+Ctrl+F8",
+      "Editor HotKey    REG_SZ    Alt+Ctrl+F5",
+      "SpellClip HotKey    REG_SZ    Alt+Ctrl+F10",
+      "ThesClip HotKey    REG_SZ    Alt+Ctrl+F11",
+      "DefClip HotKey    REG_SZ    Alt+Ctrl+F9",
+      "DefApp HotKey    REG_SZ    Alt+Ctrl+F6",
+      "InstantSpell HotKey    REG_SZ    Alt+Ctrl+F12",
+      "OnSingleClick    REG_DWORD    0x1",
+      "OnDblCLick    REG_DWORD    0x2",
+      "QuoteCharacters    REG_SZ    >",
+      "IgnorePrefix    REG_SZ    '",
+      "IgnoreSuffix    REG_SZ    ';'s;.",
+      "Stay Resident    REG_SZ    20",
+      "SilentSpellMode    REG_DWORD    0x0",
+  };
+  for (const std::string& line : expected)
+    EXPECT_NE(listed.find(line), std::string::npos) << line << "\n" << listed;
+}
+
+TEST_F(NimbetProgramTest, ASecondStartEndsAtOnceAndTouchesNothing) {
+  TNimbetProcess first;
+  HWND running = first.MainWindow();
+  ASSERT_NE(running, nullptr);
+  // What the second start finds missing it must not write.
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet\\Options", "IgnorePrefix");
+  TNimbetProcess second;
+  EXPECT_EQ(second.WaitForExit(10000), 0U);
+  EXPECT_EQ(WindowOf(second.ProcessId(), "TfrmVantry"), nullptr);
+  EXPECT_EQ(Output(std::string("reg query ") + SettingsKey + " /v IgnorePrefix").find("REG_SZ"),
+            std::string::npos);
+  EXPECT_EQ(first.WaitForExit(0), static_cast<DWORD>(STILL_ACTIVE));
+  EXPECT_TRUE(IsWindow(running));
+}
+
+TEST_F(NimbetProgramTest, ASquatterOnTheSharedNameCannotKeepTheProgramFromStarting) {
+  struct TCase {
+    const char* Why;
+    DWORD Size;
+    std::vector<unsigned char> Bytes;
+  };
+  const DWORD self = GetCurrentProcessId();
+  std::vector<unsigned char> notUs(24, 0);
+  notUs[0] = 0x40;                              // a module handle
+  notUs[8] = 0x10;                              // a window handle
+  std::memcpy(&notUs[16], &self, sizeof self);  // a live process that is not the program
+  notUs[20] = 24;                               // the record's size
+  for (const TCase& c : {TCase{"too small to hold the record", 8, {1, 2, 3, 4, 5, 6, 7, 8}},
+                         TCase{"a record naming another program", 24, notUs}}) {
+    HANDLE squatter =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, c.Size, "Nimbet.exe");
+    ASSERT_NE(squatter, nullptr);
+    void* view = MapViewOfFile(squatter, FILE_MAP_WRITE, 0, 0, c.Size);
+    std::memcpy(view, c.Bytes.data(), c.Bytes.size());
+    TNimbetProcess nimbet;
+    EXPECT_NE(nimbet.MainWindow(), nullptr) << c.Why;
+    EXPECT_EQ(nimbet.WaitForExit(0), static_cast<DWORD>(STILL_ACTIVE)) << c.Why;
+    UnmapViewOfFile(view);
+    CloseHandle(squatter);
+  }
+}
+
+// The shell tells the icon's window of a button going down (and of a second one for a double click); the
+// program runs the click action stored for it.
+TEST_F(NimbetProgramTest, ClicksOnTheTrayIconRunTheirStoredActions) {
+  struct TCase {
+    DWORD Single, Twice;
+    bool DoubleClick;
+    bool OptionsShow;
+  };
+  constexpr DWORD none = 0, options = 7;
+  for (const TCase& c : {TCase{options, none, false, true}, TCase{options, none, true, false},
+                         TCase{none, options, true, true}, TCase{none, options, false, false}}) {
+    StoreClicks(c.Single, c.Twice);
+    TNimbetProcess nimbet;
+    nimbet.PostToTray(WM_LBUTTONDOWN);
+    if (c.DoubleClick) nimbet.PostToTray(WM_LBUTTONDBLCLK);
+    // A single click is told apart from a double click after 400 ms.
+    HWND shown = nimbet.WaitForOptions(c.OptionsShow ? 5000 : 1500);
+    EXPECT_EQ(shown != nullptr, c.OptionsShow) << c.Single << " " << c.Twice << " " << c.DoubleClick;
+    if (shown != nullptr) PostMessageA(shown, WM_CLOSE, 0, 0);
+  }
+}
+
+}  // namespace
