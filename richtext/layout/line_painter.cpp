@@ -78,12 +78,17 @@ void TLinePainter::GrayPageText(const TLineFrame& frame) {
   Doc_.RunMisspelled = false;
 }
 
+int TLinePainter::WindowPixel() const {
+  return std::max(1, Doc_.ScreenToLayout(1));
+}
+
 void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run) {
   TCustomCanvas& canvas = *Doc_.Canvas();
   // Visible blanks and the misspelling zigzag help the one who edits; print shows neither.
   const bool editing = !Doc_.PaintingForPrint() && !frame.PageText;
   int x = run.X;
   const int fontBase = Doc_.CurrentFontEntry().Base;
+  const int pixel = WindowPixel();
   for (int i = run.Start; i < run.End; ++i) {
     const int w = Advances_[static_cast<std::size_t>(i)];
     const unsigned char c = static_cast<unsigned char>(line->Text[i]);
@@ -93,7 +98,7 @@ void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& fra
       const int width = line->Attrs ? std::min(w, static_cast<int>(line->Attrs[i].Width)) : w;
       const int cx = x + width / 2;
       const int cy = frame.BaseY - fontBase / 2;
-      Segment(canvas, cx, cy, cx + 1, cy);
+      Segment(canvas, cx, cy, cx + pixel, cy);
     }
     x += w;
   }

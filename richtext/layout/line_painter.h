@@ -42,6 +42,8 @@ class TLinePainter {
   bool ShowsSelection(const TLineFrame& frame, const TRun& run) const;
   void DrawMarks(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
   void DrawUnderline(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run, int right);
+  // A window pixel in device units, the size of the marks: many layout units at 1440 an inch.
+  int WindowPixel() const;
   void GrayPageText(const TLineFrame& frame);
   void DrawBackgrounds(TParagraph* par, TLine* line, const TLineFrame& frame);
   // Whether the paragraph's shading shows: not when painting leaves it out, nor on a print that

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,52 @@ TEST_F(LinePaintingTest, MarksShowOnScreenButNotInPrint) {
     EXPECT_EQ(zigzag > 0, c.Dots > 0) << c.Name;
   }
 }
+
+// The marks that help the one who edits are sized in window pixels in every layout mode: at 1440
+// layout units an inch a pixel is many units, and a mark a unit long would not show.
+struct TWindowPixelCase {
+  const char* Name;
+  TWPScreenResMode Mode;
+  int Zoom;
+  int Pixel;  // a window pixel in device units
+};
+
+void PrintTo(const TWindowPixelCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class WindowPixelMarksTest : public LinePaintingTest, public ::testing::WithParamInterface<TWindowPixelCase> {
+ protected:
+  WindowPixelMarksTest() {
+    doc.ScreenResMode = GetParam().Mode;
+    doc.SetCanvas(nullptr);
+    doc.SetCanvas(&canvas);
+    doc.SetZooming(GetParam().Zoom);
+    SetTextWidth(200);
+  }
+  int Pixel() const { return GetParam().Pixel; }
+  std::vector<TRecordingCanvas::TPolyline> FlatLines() const {
+    std::vector<TRecordingCanvas::TPolyline> flat;
+    for (const auto& line : canvas.Polylines)
+      if (line.Points[0].Y == line.Points[1].Y) flat.push_back(line);
+    return flat;
+  }
+};
+
+TEST_P(WindowPixelMarksTest, AVisibleBlankIsADotOfOnePixel) {
+  doc.ViewOptions = wpShowSPC;
+  Format("a b c");
+  Paint();
+  const std::vector<TRecordingCanvas::TPolyline> dots = FlatLines();
+  ASSERT_EQ(dots.size(), 2u);
+  for (const auto& dot : dots) EXPECT_EQ(dot.Points[1].X - dot.Points[0].X, Pixel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WindowPixelMarksTest,
+                         ::testing::Values(TWindowPixelCase{"ScreenPixels", rmNormal, 100, 1},
+                                           TWindowPixelCase{"Twips", rm1440, 100, 15},
+                                           TWindowPixelCase{"TwipsAtTwiceTheSize", rm1440, 200, 8}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(LinePaintingTest, UnderlinesPrintWithAScreenPixelsWeight) {
   // At 600 dots per inch, 15 twips (a screen pixel) are 6 dots.
