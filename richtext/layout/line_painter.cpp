@@ -11,6 +11,8 @@ namespace {
 
 constexpr WrtStyle kRunStyleMask = ~static_cast<WrtStyle>(afsDBCSOne | afsDBCSTwo);
 constexpr int kUnderlineGap = 2;        // pixels below the base line
+constexpr int kZigzagStep = 3;          // pixels from one stroke of the misspelling zigzag to the next
+constexpr int kZigzagDepth = 2;         // pixels each stroke reaches below the base line
 constexpr int kPrinterPixelTwips = 15;  // a printed underline's thinnest weight, a screen pixel's
 constexpr int kUnderlineShare = 10;     // an underline is a tenth of the font height thick
 constexpr int kDoubleUnderlineShare = 20;
@@ -104,9 +106,10 @@ void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& fra
   }
   const int right = x;
   if (editing && Doc_.RunMisspelled) {
-    canvas.Pen.Width = 1;
+    canvas.Pen.Width = pixel;
     canvas.Pen.Style = psSolid;
-    for (int zx = run.X; zx <= right; zx += 3) Segment(canvas, zx + 2, frame.BaseY, zx - 1, frame.BaseY + 2);
+    for (int zx = run.X; zx <= right; zx += kZigzagStep * pixel)
+      Segment(canvas, zx + 2 * pixel, frame.BaseY, zx - pixel, frame.BaseY + kZigzagDepth * pixel);
   }
   if (Doc_.RunUnderline) DrawUnderline(par, line, frame, run, right);
 }

@@ -154,6 +154,26 @@ TEST_P(WindowPixelMarksTest, AVisibleBlankIsADotOfOnePixel) {
   for (const auto& dot : dots) EXPECT_EQ(dot.Points[1].X - dot.Points[0].X, Pixel());
 }
 
+TEST_P(WindowPixelMarksTest, TheMisspellingZigzagStepsAndDipsByPixels) {
+  Format("{M:misspelt}");
+  Paint();
+  const TLine* line = Line(0, 0);
+  const int left = doc.GetCharX(Par(0), Line(0, 0), 0);
+  const int right = doc.GetCharX(Par(0), Line(0, 0), line->Length);
+  ASSERT_GT(right - left, 3 * Pixel()) << "room for a few strokes";
+  ASSERT_FALSE(canvas.Polylines.empty());
+  int x = left;
+  for (const auto& stroke : canvas.Polylines) {
+    // Each stroke runs from two pixels right of its step down to a pixel left of it, two pixels deep.
+    EXPECT_EQ(stroke.Points[0].X, x + 2 * Pixel());
+    EXPECT_EQ(stroke.Points[1].X, x - Pixel());
+    EXPECT_EQ(stroke.Points[1].Y - stroke.Points[0].Y, 2 * Pixel());
+    EXPECT_EQ(stroke.Pen.Width, Pixel());
+    x += 3 * Pixel();
+  }
+  EXPECT_GT(x, right) << "the strokes reach the word's end";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, WindowPixelMarksTest,
                          ::testing::Values(TWindowPixelCase{"ScreenPixels", rmNormal, 100, 1},
                                            TWindowPixelCase{"Twips", rm1440, 100, 15},
