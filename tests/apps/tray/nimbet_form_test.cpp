@@ -17,6 +17,7 @@
 #include "common/win/app_language.h"
 #include "reference/win/thes_dialog.h"
 #include "reference/win/wl_form.h"
+#include "tests/apps/tray/keyboard_input.h"
 #include "tests/support/win/foreign_program.h"
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
@@ -157,6 +158,22 @@ TEST_F(NimbetFormTest, OptionsChangesAreStoredAndUsedAfterARestart) {
   EXPECT_EQ(thesaurus.KeyIndex, KeyNameToIndex("Num +"));
   EXPECT_EQ(thesaurus.Registered, 1);
   EXPECT_EQ(Form->Settings().SingleClick, moOpenPreferences);
+  // The new combination, pressed on the keyboard, runs the tool.
+  Clipboard().SetAsText("happy");
+  bool looked = false;
+  wintest::WhenIdle([&] {
+    TThesDialog* dialog = ShownForm<TThesDialog>();
+    ASSERT_NE(dialog, nullptr);
+    looked = true;
+    dialog->Close();
+  });
+  PressCombination({VK_CONTROL, VK_SHIFT}, VK_ADD);
+  for (int round = 0; round < 20 && !looked; ++round) {
+    wintest::Pump();
+    Sleep(50);
+  }
+  EXPECT_TRUE(looked);
+  Application.OnIdle = nullptr;
   // The window shows what was stored.
   WithOptions([&](TfrmVantry& f) {
     EXPECT_TRUE(Controls(vaThesClip).Shift->Checked());

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/apps/tray/keyboard_input.h"
+#include "tests/support/win/foreign_program.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/windows_api.h"
 
@@ -43,6 +45,67 @@ HWND WindowOf(DWORD process, const char* className, bool visibleOnly = false) {
             (s.VisibleOnly && !IsWindowVisible(window)))
           return TRUE;
         s.Found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+std::string TextOf(HWND window) {
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// A visible top-level window of the process whose caption starts with `prefix`, once it shows; null when
+// none does within the time.
+HWND WaitForCaption(DWORD process, const std::string& prefix, DWORD milliseconds = 10000) {
+  const DWORD start = GetTickCount();
+  do {
+    HWND found = nullptr;
+    struct TSearch {
+      DWORD Process;
+      const std::string* Prefix;
+      HWND* Found;
+    } s{process, &prefix, &found};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          auto& s = *reinterpret_cast<TSearch*>(data);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          if (owner != s.Process || !IsWindowVisible(window) || !TextOf(window).starts_with(*s.Prefix))
+            return TRUE;
+          *s.Found = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    if (found != nullptr) return found;
+    Sleep(50);
+  } while (GetTickCount() - start < milliseconds);
+  return nullptr;
+}
+
+// The first child of `parent` (at any depth) of the class whose text starts with `prefix` and whose
+// parent is of another class than `notInside` (so an edit of a combo box is passed over).
+HWND ChildOf(HWND parent, const char* className, const std::string& prefix, const char* notInside = "") {
+  struct TSearch {
+    const char* ClassName;
+    const std::string* Prefix;
+    const char* NotInside;
+    HWND Found;
+  } search{className, &prefix, notInside, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<TSearch*>(data);
+        char name[128] = {};
+        char parentName[128] = {};
+        GetClassNameA(child, name, sizeof name);
+        GetClassNameA(GetParent(child), parentName, sizeof parentName);
+        if (lstrcmpiA(name, s.ClassName) != 0 || lstrcmpiA(parentName, s.NotInside) == 0 ||
+            !TextOf(child).starts_with(*s.Prefix))
+          return TRUE;
+        s.Found = child;
         return FALSE;
       },
       reinterpret_cast<LPARAM>(&search));
@@ -266,6 +329,33 @@ TEST_F(NimbetProgramTest, ClicksOnTheTrayIconRunTheirStoredActions) {
     EXPECT_EQ(shown != nullptr, c.OptionsShow) << c.Single << " " << c.Twice << " " << c.DoubleClick;
     if (shown != nullptr) PostMessageA(shown, WM_CLOSE, 0, 0);
   }
+}
+
+// The thesaurus's hot key pressed while wordpad is in front with a word selected: the program looks the
+// word up in its dialog and the word the user chose replaces the selection.
+TEST_F(NimbetProgramTest, TheThesaurusHotKeyReplacesTheWordSelectedInWordpad) {
+  TNimbetProcess nimbet;
+  ASSERT_NE(nimbet.MainWindow(), nullptr);
+  TForeignProgram wordpad(WordpadCommandLines());
+  HWND edit = wordpad.FindControl("RichEdit20W");
+  ASSERT_NE(edit, nullptr);
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("a happy day"));
+  SendMessageA(edit, EM_SETSEL, 2, 7);
+  SetForegroundWindow(GetAncestor(edit, GA_ROOT));
+  PressCombination({VK_CONTROL, VK_MENU}, VK_F8);
+  HWND dialog = WaitForCaption(nimbet.ProcessId(), "Thesaurus");
+  ASSERT_NE(dialog, nullptr) << "no thesaurus dialog";
+  HWND replaceWith = ChildOf(dialog, "Edit", "", "ComboBox");
+  HWND replace = ChildOf(dialog, "Button", "&Replace");
+  ASSERT_NE(replaceWith, nullptr);
+  ASSERT_NE(replace, nullptr);
+  SendMessageA(replaceWith, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("glad"));
+  SendMessageA(GetParent(replaceWith), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(replaceWith), EN_CHANGE),
+               reinterpret_cast<LPARAM>(replaceWith));
+  PostMessageA(replace, BM_CLICK, 0, 0);
+  std::string text;
+  for (int attempt = 0; attempt < 100 && (text = ControlText(edit)) != "a glad day"; ++attempt) Sleep(50);
+  EXPECT_EQ(text, "a glad day");
 }
 
 }  // namespace

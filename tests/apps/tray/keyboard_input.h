@@ -1,0 +1,25 @@
+#pragma once
+
+#include <initializer_list>
+#include <iterator>
+#include <vector>
+
+#include "win/windows_api.h"
+
+// Presses a key with modifiers held as the keyboard does, through the system's input, so system-wide hot
+// keys see it: the held keys go down, the key is pressed and released, the held keys come up.
+inline void PressCombination(std::initializer_list<WORD> held, WORD key) {
+  std::vector<INPUT> inputs;
+  const auto add = [&inputs](WORD code, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  for (WORD code : held) add(code, false);
+  add(key, false);
+  add(key, true);
+  for (auto code = std::rbegin(held); code != std::rend(held); ++code) add(*code, true);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
