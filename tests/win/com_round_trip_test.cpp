@@ -5,6 +5,7 @@
 
 // Made by the build from test_calc.idl.
 #include <test_calc.h>
+#include "tests/support/win/run_program.h"
 #include "win/com/ole_error.h"
 #include "win/com/ole_server.h"
 #include "win/com/ole_string.h"
@@ -14,28 +15,8 @@ namespace {
 
 constexpr char ServerFile[] = "test_calc_server.dll";
 
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, length);
-  return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
-
-// Runs the system's regsvr32 silently on the test server and answers its exit code.
 DWORD RunRegsvr32(const std::string& options) {
-  std::string command = "regsvr32.exe /s " + options + "\"" + ProgramFolder() + ServerFile + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process))
-    return GetLastError();
-  DWORD code = WAIT_TIMEOUT;
-  if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
-    GetExitCodeProcess(process.hProcess, &code);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return code;
+  return wintest::RunRegsvr32(options, ServerFile);
 }
 
 // The client the way a program writes one: it keeps the texts of the events it knows.
