@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "apps/spelllib/result_buffer.h"
@@ -15,3 +16,5 @@ inline constexpr std::int32_t CheckCancelledOrEmpty = 3;
 // RTF or HTML is read as such, and what comes back is its text. An unusable buffer fails the call
 // before anything is shown.
 std::int32_t CheckText(std::string_view options, const char* text, const TResultBuffer& output);
+// The same for a text of any length: the checked text comes back whole in `checked`.
+std::int32_t CheckText(std::string_view options, const std::string& text, std::string& checked);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apps/spelllib/com_resident_reference.h"
 #include "base/string_list.h"
 #include "spell/win/win_spell_platform.h"
 
@@ -27,8 +28,22 @@ TDataSpell::TDataSpell(TComponent* owner) : TDataModule(owner) {
   SetName("DataSpell");
   WPVerbaSpell = new TWPKitVerbaSpell(this);
   siLangDispatcher1 = new TLangDispatcher(this);
+  StayResidentTimer = new TTimer(this);
+  StayResidentTimer->SetEnabled(false);
+  StayResidentTimer->SetInterval(0);
+  StayResidentTimer->SetOnTimer([this](TObject* sender) { StayResidentTimerTimer(sender); });
   SetUpSpelling();
   OwnSettings_ = TLexivetSpellSettings::Capture(*WPVerbaSpell);
+}
+
+TDataSpell::~TDataSpell() {
+  ResidentReference().Release();
+}
+
+void TDataSpell::StayResidentTimerTimer(TObject*) {
+  StayResidentTimer->SetInterval(0);
+  StayResidentTimer->SetEnabled(false);
+  ResidentReference().Release();
 }
 
 void TDataSpell::SetUpSpelling() {

@@ -3,22 +3,29 @@
 #include <string>
 #include <string_view>
 
+#include "apps/spelllib/com_server_hold.h"
 #include "apps/spelllib/lexivet_spell_settings.h"
 #include "richtext/engine_bridge/win/wp_kit_verba_spell.h"
 #include "win/data_module.h"
 #include "win/lang/lang_dispatcher.h"
+#include "win/timer.h"
 
 // The library's spelling engine, one per process, shared by every call: the spelling component
 // with the library's settings, its translation dispatcher and the status text of the last check.
+// While it lives the library stays loaded; when it goes it lets go of the object a COM client left
+// resident.
 class TDataSpell : public TDataModule {
  public:
   static constexpr std::string_view StatusComplete = "Spell Check Complete";
   static constexpr std::string_view StatusCancelled = "Spell Check Cancelled";
 
   explicit TDataSpell(TComponent* owner);
+  ~TDataSpell() override;
 
   TWPKitVerbaSpell* WPVerbaSpell;
   TLangDispatcher* siLangDispatcher1;
+  // Armed by a COM object's StayResident; when it fires, the object is let go.
+  TTimer* StayResidentTimer;
   // The last check's outcome; empty after it is cleared.
   std::string StatusText;
 
@@ -28,6 +35,9 @@ class TDataSpell : public TDataModule {
 
  private:
   void SetUpSpelling();
+  void StayResidentTimerTimer(TObject* sender);
+
+  TComServerHold ServerHold_;
   TLexivetSpellSettings OwnSettings_;
 };
 

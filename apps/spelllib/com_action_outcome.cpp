@@ -1,0 +1,39 @@
+#include "apps/spelllib/com_action_outcome.h"
+
+#include "apps/spelllib/check_text.h"
+#include "apps/spelllib/instant_spell_execute.h"
+#include "apps/spelllib/setup_dialogs.h"
+#include "apps/spelllib/spell_app.h"
+
+TActionOutcome CheckOutcome(std::int32_t result) {
+  return result == CheckFailed ? TActionOutcome::Failed : TActionOutcome::Checked;
+}
+
+TActionOutcome ApplicationOutcome(std::int32_t result) {
+  return result == AppNothingDone ? TActionOutcome::NothingDone : TActionOutcome::Checked;
+}
+
+TActionOutcome SetupOutcome(std::int32_t result) {
+  return result == SetupFailed ? TActionOutcome::Failed : TActionOutcome::DialogShown;
+}
+
+TActionOutcome EditorWindowOutcome(std::int32_t result) {
+  return result == InstantSpellClosed ? TActionOutcome::EditorWindowClosed : TActionOutcome::Failed;
+}
+
+std::string ActionCompletedMessage(TActionOutcome outcome, std::string_view statusText) {
+  switch (outcome) {
+    case TActionOutcome::Failed:
+      return std::string(ActionFailedText);
+    case TActionOutcome::DialogShown:
+      return {};
+    case TActionOutcome::EditorWindowClosed:
+      return std::string(EditorWindowClosedText);
+    case TActionOutcome::NothingDone:
+      return std::string(NothingCheckedText);
+    case TActionOutcome::Checked:
+      // A check that found nothing to check ends without a status.
+      return statusText.empty() ? std::string(NothingCheckedText) : std::string(statusText);
+  }
+  return {};
+}

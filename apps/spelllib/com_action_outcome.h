@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What a ZephSpell method tells its client through OnActionCompleted. The status text is cleared
+// before every method, so a method that checked nothing never repeats an earlier check's outcome:
+// it says so in its own words.
+enum class TActionOutcome {
+  Checked,      // a check ran (to its end or cancelled): the status text says which
+  NothingDone,  // nothing to check, or nothing copied from the application in front
+  Failed,
+  DialogShown,  // a setup dialog: nothing to report
+  EditorWindowClosed,
+};
+
+inline constexpr std::string_view ActionFailedText = "Spell Check Failed";
+inline constexpr std::string_view NothingCheckedText = "Nothing Checked";
+inline constexpr std::string_view EditorWindowClosedText = "Divudur Ezeri Complete";
+
+// The outcome of a checking function's result (2 checked, 3 cancelled or nothing to check, 1 failed),
+// of a result of checking the application in front (1 pasted back, 0 cancelled, -1 nothing done),
+// of a setup dialog's (0 shown, 1 failed) and of the library's editor window's (2 closed, 1 failed).
+TActionOutcome CheckOutcome(std::int32_t result);
+TActionOutcome ApplicationOutcome(std::int32_t result);
+TActionOutcome SetupOutcome(std::int32_t result);
+TActionOutcome EditorWindowOutcome(std::int32_t result);
+
+// The event's message for an outcome, given the status text the method left.
+std::string ActionCompletedMessage(TActionOutcome outcome, std::string_view statusText);

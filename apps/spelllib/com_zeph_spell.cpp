@@ -1,0 +1,247 @@
+#include "apps/spelllib/com_zeph_spell.h"
+
+#include <cstdint>
+#include <type_traits>
+
+#include "apps/spelllib/check_text.h"
+#include "apps/spelllib/com_resident_reference.h"
+#include "apps/spelllib/data_spell.h"
+#include "apps/spelllib/export_guard.h"
+#include "apps/spelllib/lexivet.h"
+#include "win/com/class_factory.h"
+#include "win/com/ole_string.h"
+
+namespace {
+
+constexpr DISPID OnActionCompletedDispid = 1;
+constexpr std::uint32_t MillisecondsPerMinute = 60000;
+
+VARIANT_BOOL AutomationBool(bool value) {
+  return value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+// Window handles are 32 bits wide across processes, so the client's int is the handle sign-extended.
+HWND HandleOf(int wHandle) {
+  return reinterpret_cast<HWND>(static_cast<std::intptr_t>(wHandle));
+}
+
+// A variant passed by reference through IDispatch arrives as a reference to the client's variant.
+VARIANT& Referenced(VARIANT& variant) {
+  return variant.vt == (VT_BYREF | VT_VARIANT) && variant.pvarVal != nullptr ? *variant.pvarVal : variant;
+}
+
+// The text a client passed in a variant of any type that converts to a string.
+std::string VariantText(VARIANT& variant) {
+  VARIANT text;
+  VariantInit(&text);
+  OleCheck(VariantChangeType(&text, &Referenced(variant), 0, VT_BSTR));
+  const UINT length = SysStringLen(text.bstrVal);
+  std::string result;
+  if (length <= TZephSpell::MaxTextLength) result = BstrToAnsi(text.bstrVal);
+  VariantClear(&text);
+  if (length > TZephSpell::MaxTextLength)
+    throw EOleSysError("The text is longer than the spell library checks at once", E_INVALIDARG);
+  return result;
+}
+
+void SetVariantText(VARIANT& variant, const std::string& text) {
+  VARIANT& target = Referenced(variant);
+  VariantClear(&target);
+  target.vt = VT_BSTR;
+  target.bstrVal = AnsiToBstr(text);
+}
+
+std::string StatusText() {
+  return DataSpellExists() ? DataSpell().StatusText : std::string();
+}
+
+[[maybe_unused]] const bool Registered =
+    RegisterComClass(CLSID_ZephSpell, [] { return CreateComObject<TZephSpell>(); });
+
+}  // namespace
+
+TZephSpell::TZephSpell()
+    : TAutoObject({IID_IZephSpell, IID_IInstantSpell, IID_IVantry}, &DIID_IZephSpellEvents) {}
+
+void* TZephSpell::FindInterface(REFIID interfaceId) {
+  if (IsEqualIID(interfaceId, IID_IZephSpell))
+    return static_cast<IZephSpell*>(static_cast<IInstantSpell*>(this));
+  if (IsEqualIID(interfaceId, IID_IInstantSpell)) return static_cast<IInstantSpell*>(this);
+  if (IsEqualIID(interfaceId, IID_IVantry)) return static_cast<IVantry*>(this);
+  return nullptr;
+}
+
+template <class TValue, class TOut>
+HRESULT TZephSpell::Get(TOut* Value, TValue value) {
+  if (Value == nullptr) return E_POINTER;
+  if constexpr (std::is_same_v<TValue, bool>) {
+    *Value = AutomationBool(value);
+  } else {
+    *Value = value;
+  }
+  return S_OK;
+}
+
+template <class TValue, class TIn>
+HRESULT TZephSpell::Put(TValue& field, TIn Value) {
+  if constexpr (std::is_same_v<TValue, bool>) {
+    field = Value != 0;
+  } else {
+    field = Value;
+  }
+  return S_OK;
+}
+
+// clang-format off
+STDMETHODIMP TZephSpell::get_ActiveSpell(VARIANT_BOOL* Value) { return Get(Value, Properties_.ActiveSpell); }
+STDMETHODIMP TZephSpell::put_ActiveSpell(VARIANT_BOOL Value) { return Put(Properties_.ActiveSpell, Value); }
+STDMETHODIMP TZephSpell::get_XPOS(int* Value) { return Get(Value, Properties_.XPOS); }
+STDMETHODIMP TZephSpell::put_XPOS(int Value) { return Put(Properties_.XPOS, Value); }
+STDMETHODIMP TZephSpell::get_YPOS(int* Value) { return Get(Value, Properties_.YPOS); }
+STDMETHODIMP TZephSpell::put_YPOS(int Value) { return Put(Properties_.YPOS, Value); }
+STDMETHODIMP TZephSpell::get_Width(int* Value) { return Get(Value, Properties_.Width); }
+STDMETHODIMP TZephSpell::put_Width(int Value) { return Put(Properties_.Width, Value); }
+STDMETHODIMP TZephSpell::get_Height(int* Value) { return Get(Value, Properties_.Height); }
+STDMETHODIMP TZephSpell::put_Height(int Value) { return Put(Properties_.Height, Value); }
+STDMETHODIMP TZephSpell::get_MAXWidth(int* Value) { return Get(Value, Properties_.MAXWidth); }
+STDMETHODIMP TZephSpell::put_MAXWidth(int Value) { return Put(Properties_.MAXWidth, Value); }
+STDMETHODIMP TZephSpell::get_MAXHeight(int* Value) { return Get(Value, Properties_.MAXHeight); }
+STDMETHODIMP TZephSpell::put_MAXHeight(int Value) { return Put(Properties_.MAXHeight, Value); }
+STDMETHODIMP TZephSpell::get_MINWidth(int* Value) { return Get(Value, Properties_.MINWidth); }
+STDMETHODIMP TZephSpell::put_MINWidth(int Value) { return Put(Properties_.MINWidth, Value); }
+STDMETHODIMP TZephSpell::get_MINHeight(int* Value) { return Get(Value, Properties_.MINHeight); }
+STDMETHODIMP TZephSpell::put_MINHeight(int Value) { return Put(Properties_.MINHeight, Value); }
+STDMETHODIMP TZephSpell::get_MAXLength(int* Value) { return Get(Value, Properties_.MAXLength); }
+STDMETHODIMP TZephSpell::put_MAXLength(int Value) { return Put(Properties_.MAXLength, Value); }
+STDMETHODIMP TZephSpell::get_AutoSave(VARIANT_BOOL* Value) { return Get(Value, Properties_.AutoSave); }
+STDMETHODIMP TZephSpell::put_AutoSave(VARIANT_BOOL Value) { return Put(Properties_.AutoSave, Value); }
+STDMETHODIMP TZephSpell::get_MaximizeWindow(VARIANT_BOOL* Value) { return Get(Value, Properties_.MaximizeWindow); }
+STDMETHODIMP TZephSpell::put_MaximizeWindow(VARIANT_BOOL Value) { return Put(Properties_.MaximizeWindow, Value); }
+STDMETHODIMP TZephSpell::get_SilentMode(int* Value) { return Get(Value, Properties_.SilentMode); }
+STDMETHODIMP TZephSpell::put_SilentMode(int Value) { return Put(Properties_.SilentMode, Value); }
+// clang-format on
+
+// Runs one action of the library: the status text starts empty, so what the event reports is what
+// this action did, and the event comes after the library call has ended, so a client may call again
+// from its handler.
+template <class TAction>
+HRESULT TZephSpell::RunAction(REFIID source, TAction&& action) {
+  return SafeCall(source, [&] {
+    if (DataSpellExists()) DataSpell().StatusText.clear();
+    const TActionOutcome outcome = action();
+    RaiseActionCompleted(ActionCompletedMessage(outcome, StatusText()));
+  });
+}
+
+void TZephSpell::RaiseActionCompleted(const std::string& message) {
+  const TBStr text(message);
+  OleCheck(ActionCompleted(text.Get()));
+}
+
+STDMETHODIMP TZephSpell::ActionCompleted(BSTR sMessage) {
+  return SafeCall(IID_IZephSpell, [&] {
+    VARIANT argument;
+    VariantInit(&argument);
+    argument.vt = VT_BSTR;
+    argument.bstrVal = sMessage;
+    FireEvent(OnActionCompletedDispid, {argument});
+  });
+}
+
+STDMETHODIMP TZephSpell::StayResident(int Minutes) {
+  return SafeCall(IID_IZephSpell, [&] {
+    TTimer& timer = *DataSpell().StayResidentTimer;
+    timer.SetEnabled(false);
+    // One reference however often the client asks; a new count of minutes starts with each call.
+    ResidentReference().Hold(static_cast<IUnknown*>(FindInterface(IID_IZephSpell)));
+    timer.SetInterval(static_cast<std::uint32_t>(ClampResidentMinutes(Minutes)) * MillisecondsPerMinute);
+    timer.SetEnabled(true);
+  });
+}
+
+STDMETHODIMP TZephSpell::LexivetSetup() {
+  return RunAction(IID_IZephSpell, [] { return SetupOutcome(::LexivetSetup()); });
+}
+
+STDMETHODIMP TZephSpell::LexivetSetupCustomDictionaries() {
+  return RunAction(IID_IZephSpell, [] { return SetupOutcome(::LexivetSetupCustomDictionaries()); });
+}
+
+// The clipboard's own text is what it gets back when the check is cancelled.
+STDMETHODIMP TZephSpell::LexivetClipboard() {
+  return RunAction(IID_IZephSpell,
+                   [&] { return CheckOutcome(::SpellClipboard(Properties_.BuildOptionString().c_str())); });
+}
+
+STDMETHODIMP TZephSpell::LexivetHandle(int wHandle, int CheckSelectedOnly) {
+  return RunAction(IID_IZephSpell, [&] {
+    return CheckOutcome(
+        ::LexivetHandle(Properties_.BuildOptionString().c_str(), HandleOf(wHandle), CheckSelectedOnly));
+  });
+}
+
+// The library checks another program's control through its "Spelling" window; the in-place check
+// without the window is not part of it, so the direct call takes the same way.
+STDMETHODIMP TZephSpell::LexivetHandleDirect(int wHandle, int CheckSelectedOnly) {
+  return LexivetHandle(wHandle, CheckSelectedOnly);
+}
+
+STDMETHODIMP TZephSpell::LexivetString(VARIANT* sText) {
+  if (sText == nullptr) return E_POINTER;
+  return RunAction(IID_IZephSpell, [&] {
+    const std::string text = VariantText(*sText);
+    std::string checked;
+    const std::int32_t result =
+        GuardedExport(CheckFailed, [&] { return CheckText(Properties_.BuildOptionString(), text, checked); });
+    if (result != CheckFailed) SetVariantText(*sText, checked);
+    return CheckOutcome(result);
+  });
+}
+
+STDMETHODIMP TZephSpell::LexivetFile(BSTR sFilename) {
+  return RunAction(IID_IZephSpell, [&] {
+    const std::string fileName = BstrToAnsi(sFilename);
+    return CheckOutcome(::LexivetFile(Properties_.BuildOptionString().c_str(), fileName.c_str()));
+  });
+}
+
+STDMETHODIMP TZephSpell::get_LiveSpelling(VARIANT_BOOL* Value) {
+  if (Value == nullptr) return E_POINTER;
+  return SafeCall(IID_IZephSpell, [&] { *Value = AutomationBool(DataSpell().WPVerbaSpell->LiveSpelling()); });
+}
+
+STDMETHODIMP TZephSpell::put_LiveSpelling(VARIANT_BOOL Value) {
+  return SafeCall(IID_IZephSpell, [&] { DataSpell().WPVerbaSpell->SetLiveSpelling(Value != 0); });
+}
+
+// A client's integer is never taken for an address: no client can hand over an editor of the
+// library, so the property reads 0 and takes only 0, which detaches the editor live spelling runs on.
+STDMETHODIMP TZephSpell::get_LiveControl(LONG* Value) {
+  return Get(Value, LONG{0});
+}
+
+STDMETHODIMP TZephSpell::put_LiveControl(LONG Value) {
+  if (Value != 0) return E_INVALIDARG;
+  return SafeCall(IID_IZephSpell, [&] { DataSpell().WPVerbaSpell->SetLiveControl(nullptr); });
+}
+
+// Returns when the user has closed the window.
+STDMETHODIMP TZephSpell::InstantSpellExecute() {
+  return RunAction(IID_IInstantSpell, [] { return EditorWindowOutcome(::InstantSpellExecute()); });
+}
+
+STDMETHODIMP TZephSpell::SpellApp() {
+  return RunAction(IID_IVantry,
+                   [&] { return ApplicationOutcome(::SpellApp(Properties_.BuildOptionString().c_str())); });
+}
+
+STDMETHODIMP TZephSpell::SpellAppAll() {
+  return RunAction(IID_IVantry, [&] {
+    return ApplicationOutcome(::SpellAppAll(Properties_.BuildOptionString().c_str()));
+  });
+}
+
+STDMETHODIMP TZephSpell::SpellClipboard() {
+  return RunAction(IID_IVantry,
+                   [&] { return CheckOutcome(::SpellClipboard(Properties_.BuildOptionString().c_str())); });
+}

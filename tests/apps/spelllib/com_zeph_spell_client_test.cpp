@@ -1,0 +1,403 @@
+// A COM client of our own: it registers Lexivet.dll with regsvr32 and reaches the ZephSpell class as
+// the tray program and scripts do, through CoCreateInstance, its interfaces and its event.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Made by the build from the library's IDL.
+#include <com_zeph_spell_library.h>
+#include "tests/apps/spelllib/zeph_spell_client.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/win/dialog_answers.h"
+#include "tests/support/win/run_program.h"
+#include "tests/support/win/win_test_support.h"
+#include "win/clipboard.h"
+#include "win/com/com_server.h"
+#include "win/com/ole_server.h"
+#include "win/com/ole_string.h"
+#include "win/windows_api.h"
+
+namespace {
+
+constexpr char ProgId[] = "ZephSpell.ZephSpell";
+
+// The default text of a key under HKEY_CLASSES_ROOT, or nothing when the key is not there.
+std::optional<std::string> ClassesText(const std::string& key, const char* value = nullptr) {
+  char text[MAX_PATH] = {};
+  DWORD size = sizeof text;
+  if (RegGetValueA(HKEY_CLASSES_ROOT, key.c_str(), value, RRF_RT_REG_SZ, nullptr, text, &size) !=
+      ERROR_SUCCESS)
+    return std::nullopt;
+  return std::string(text);
+}
+
+VARIANT TextVariant(const std::string& text) {
+  VARIANT variant;
+  VariantInit(&variant);
+  variant.vt = VT_BSTR;
+  variant.bstrVal = AnsiToBstr(text);
+  return variant;
+}
+
+// An edit control of the test's own for the calls that check a control by its handle.
+class TEditWindow {
+ public:
+  explicit TEditWindow(const std::string& text)
+      : Handle_(CreateWindowExA(0, "EDIT", text.c_str(), WS_POPUP | WS_VISIBLE | ES_MULTILINE, 40, 40, 300,
+                                100, nullptr, nullptr, nullptr, nullptr)) {}
+  ~TEditWindow() { DestroyWindow(Handle_); }
+  TEditWindow(const TEditWindow&) = delete;
+  TEditWindow& operator=(const TEditWindow&) = delete;
+
+  int Handle() const { return static_cast<int>(reinterpret_cast<std::intptr_t>(Handle_)); }
+  std::string Text() const {
+    char text[256] = {};
+    GetWindowTextA(Handle_, text, sizeof text);
+    return text;
+  }
+
+ private:
+  HWND Handle_;
+};
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+TEST_F(ZephSpellClientTest, Regsvr32RegistersTheClassAndTheTypeLibraryAndRemovesThem) {
+  const std::string classKey = "CLSID\\" + GuidToString(CLSID_ZephSpell);
+  const std::string typeLibraryKey = "TypeLib\\" + GuidToString(LIBID_ZephSpell) + "\\1.0";
+  const std::string interfaceKey = "Interface\\" + GuidToString(IID_IZephSpell);
+  struct TKey {
+    std::string Key;
+    const char* Value;
+    std::string Text;  // empty: only that the key is there
+  };
+  const TKey keys[] = {
+      {classKey, nullptr, "ZephSpell Object"},
+      {classKey + "\\InprocServer32", nullptr, wintest::ProgramFolderFile(ServerFile)},
+      {classKey + "\\InprocServer32", "ThreadingModel", "Apartment"},
+      {classKey + "\\ProgID", nullptr, ProgId},
+      {ProgId, nullptr, "ZephSpell Object"},
+      {std::string(ProgId) + "\\CLSID", nullptr, GuidToString(CLSID_ZephSpell)},
+      {typeLibraryKey, nullptr, "Quillmere Spell Check Library"},
+      {interfaceKey, nullptr, "IZephSpell"},
+  };
+  for (const TKey& k : keys) {
+    SCOPED_TRACE(k.Key);
+    const std::optional<std::string> text = ClassesText(k.Key, k.Value);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, text->c_str(), -1, k.Text.c_str(), -1),
+              CSTR_EQUAL)
+        << *text;
+  }
+  ASSERT_EQ(wintest::RunRegsvr32("/u ", ServerFile), 0u);
+  for (const TKey& k : keys) EXPECT_FALSE(ClassesText(k.Key, k.Value).has_value()) << k.Key;
+  // Unregistering what is not registered is no failure.
+  EXPECT_EQ(wintest::RunRegsvr32("/u ", ServerFile), 0u);
+  EXPECT_EQ(wintest::RunRegsvr32("", ServerFile), 0u);
+}
+
+TEST_F(ZephSpellClientTest, EveryPropertyKeepsWhatTheClientSets) {
+  TZephSpellClient client;
+  client.Connect();
+  IZephSpell* spell = client.Spell();
+  struct TIntCase {
+    const char* Name;
+    HRESULT (STDMETHODCALLTYPE IZephSpell::*Get)(int*);
+    HRESULT (STDMETHODCALLTYPE IZephSpell::*Put)(int);
+    int Initial;
+    int Set;
+  };
+  const TIntCase ints[] = {
+      {"XPOS", &IZephSpell::get_XPOS, &IZephSpell::put_XPOS, -1, 120},
+      {"YPOS", &IZephSpell::get_YPOS, &IZephSpell::put_YPOS, -1, 80},
+      {"Width", &IZephSpell::get_Width, &IZephSpell::put_Width, -1, 400},
+      {"Height", &IZephSpell::get_Height, &IZephSpell::put_Height, -1, 300},
+      {"MAXWidth", &IZephSpell::get_MAXWidth, &IZephSpell::put_MAXWidth, 0, 900},
+      {"MAXHeight", &IZephSpell::get_MAXHeight, &IZephSpell::put_MAXHeight, 0, 700},
+      {"MINWidth", &IZephSpell::get_MINWidth, &IZephSpell::put_MINWidth, 0, 200},
+      {"MINHeight", &IZephSpell::get_MINHeight, &IZephSpell::put_MINHeight, 0, 150},
+      {"MAXLength", &IZephSpell::get_MAXLength, &IZephSpell::put_MAXLength, 0, 5000},
+      {"SilentMode", &IZephSpell::get_SilentMode, &IZephSpell::put_SilentMode, 0, 1},
+  };
+  for (const TIntCase& c : ints) {
+    SCOPED_TRACE(c.Name);
+    int value = 12345;
+    ASSERT_EQ((spell->*c.Get)(&value), S_OK);
+    EXPECT_EQ(value, c.Initial);
+    ASSERT_EQ((spell->*c.Put)(c.Set), S_OK);
+    ASSERT_EQ((spell->*c.Get)(&value), S_OK);
+    EXPECT_EQ(value, c.Set);
+    EXPECT_EQ((spell->*c.Get)(nullptr), E_POINTER);
+  }
+
+  struct TBoolCase {
+    const char* Name;
+    HRESULT (STDMETHODCALLTYPE IZephSpell::*Get)(VARIANT_BOOL*);
+    HRESULT (STDMETHODCALLTYPE IZephSpell::*Put)(VARIANT_BOOL);
+    VARIANT_BOOL Initial;
+  };
+  const TBoolCase bools[] = {
+      {"ActiveSpell", &IZephSpell::get_ActiveSpell, &IZephSpell::put_ActiveSpell, VARIANT_FALSE},
+      {"AutoSave", &IZephSpell::get_AutoSave, &IZephSpell::put_AutoSave, VARIANT_FALSE},
+      {"MaximizeWindow", &IZephSpell::get_MaximizeWindow, &IZephSpell::put_MaximizeWindow, VARIANT_FALSE},
+      // The engine's own switch, on in the library's settings.
+      {"LiveSpelling", &IZephSpell::get_LiveSpelling, &IZephSpell::put_LiveSpelling, VARIANT_TRUE},
+  };
+  for (const TBoolCase& c : bools) {
+    SCOPED_TRACE(c.Name);
+    VARIANT_BOOL value = 7;
+    ASSERT_EQ((spell->*c.Get)(&value), S_OK);
+    EXPECT_EQ(value, c.Initial);
+    // Any non-zero value is true, and true reads back as the automation true.
+    for (const auto& [given, read] : {std::pair<VARIANT_BOOL, VARIANT_BOOL>{2, VARIANT_TRUE},
+                                      {0, VARIANT_FALSE},
+                                      {VARIANT_TRUE, VARIANT_TRUE}}) {
+      ASSERT_EQ((spell->*c.Put)(given), S_OK);
+      ASSERT_EQ((spell->*c.Get)(&value), S_OK);
+      EXPECT_EQ(value, read) << given;
+    }
+  }
+
+  // No integer a client gives is taken for an editor's address: 0 detaches, anything else is refused.
+  LONG control = 99;
+  ASSERT_EQ(spell->get_LiveControl(&control), S_OK);
+  EXPECT_EQ(control, 0);
+  EXPECT_EQ(spell->put_LiveControl(0), S_OK);
+  EXPECT_EQ(spell->put_LiveControl(0x10000), E_INVALIDARG);
+  EXPECT_TRUE(client.Completed.empty());
+}
+
+// Each action raises OnActionCompleted once, after its dialogs are answered, with what that action
+// did: a call that checks nothing says so instead of repeating the check before it.
+TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
+  const wintest::TWatchdog watchdog;
+  TZephSpellClient client;
+  client.Connect();
+  IZephSpell* spell = client.Spell();
+  ASSERT_EQ(spell->put_SilentMode(1), S_OK);
+  IVantry* vantry = client.Interface<IVantry>(IID_IVantry);
+  IInstantSpell* instant = client.Interface<IInstantSpell>(IID_IInstantSpell);
+  ASSERT_TRUE(vantry && instant);
+  const TTempFolder folder;
+  const std::string file = folder.File("letter.txt");
+  std::ofstream(file, std::ios::binary) << "It works becuase of you.";
+  TEditWindow edit("I recieve it.");
+  std::string stringResult;
+
+  struct TCase {
+    const char* Name;
+    std::function<HRESULT()> Call;
+    std::vector<wintest::TDialogAnswers::TStep> Answers;
+    const char* Message;
+    std::function<void()> Check;
+  };
+  const TCase cases[] = {
+      {"a string corrected",
+       [&] {
+         VARIANT text = TextVariant("I recieve it.");
+         const HRESULT result = spell->LexivetString(&text);
+         stringResult = text.vt == VT_BSTR ? BstrToAnsi(text.bstrVal) : "not a string";
+         VariantClear(&text);
+         return result;
+       },
+       {{"C&hange", {}}},
+       "Spell Check Complete",
+       [&] { EXPECT_EQ(stringResult, "I receive it."); }},
+      {"a string cancelled comes back as it was",
+       [&] {
+         VARIANT text = TextVariant("I recieve it.");
+         const HRESULT result = spell->LexivetString(&text);
+         stringResult = BstrToAnsi(text.bstrVal);
+         VariantClear(&text);
+         return result;
+       },
+       {{"Cancel", {}}},
+       "Spell Check Cancelled",
+       [&] { EXPECT_EQ(stringResult, "I recieve it."); }},
+      {"a file whose name arrives as a string",
+       [&] {
+         const TBStr name(file);
+         return spell->LexivetFile(name.Get());
+       },
+       {{"C&hange", {}}},
+       "Spell Check Complete",
+       [&] { EXPECT_EQ(FileText(file), "It works because of you."); }},
+      {"a file that is not there",
+       [&] {
+         const TBStr name(folder.File("missing.txt"));
+         return spell->LexivetFile(name.Get());
+       },
+       {},
+       "Spell Check Failed",
+       {}},
+      {"a control by its handle",
+       [&] { return spell->LexivetHandle(edit.Handle(), 0); },
+       {{"C&hange", {}}},
+       "Spell Check Complete",
+       [&] { EXPECT_EQ(edit.Text(), "I receive it."); }},
+      {"only an empty selection: nothing checked",
+       [&] { return spell->LexivetHandleDirect(edit.Handle(), 1); },
+       {},
+       "Nothing Checked",
+       {}},
+      {"the clipboard",
+       [&] {
+         Clipboard().SetAsText("Thier words.");
+         return spell->LexivetClipboard();
+       },
+       {{"C&hange", {}}},
+       "Spell Check Complete",
+       [&] { EXPECT_EQ(Clipboard().AsText(), "Their words."); }},
+      {"the clipboard cancelled keeps its text",
+       [&] {
+         Clipboard().SetAsText("Thier words.");
+         return vantry->SpellClipboard();
+       },
+       {{"Cancel", {}}},
+       "Spell Check Cancelled",
+       [&] { EXPECT_EQ(Clipboard().AsText(), "Thier words."); }},
+      // The test's own thread is in front: there is no other program to copy from.
+      {"the application in front, nothing to copy",
+       [&] { return vantry->SpellApp(); },
+       {},
+       "Nothing Checked",
+       {}},
+      {"its whole text, nothing to copy", [&] { return vantry->SpellAppAll(); }, {}, "Nothing Checked", {}},
+      {"the options dialog", [&] { return spell->LexivetSetup(); }, {{"&OK", {}}}, "", {}},
+      {"the custom dictionaries dialog",
+       [&] { return spell->LexivetSetupCustomDictionaries(); },
+       {{"&OK", {}}},
+       "",
+       {}},
+      {"the library's editor window, once the user has closed it",
+       [&] { return instant->InstantSpellExecute(); },
+       {{"", [] { PostMessageA(EditorWindow(), WM_CLOSE, 0, 0); }}},
+       "Divudur Ezeri Complete",
+       {}},
+      {"the event raised by the client",
+       [&] {
+         const TBStr text("from the client");
+         return spell->ActionCompleted(text.Get());
+       },
+       {},
+       "from the client",
+       {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    client.Completed.clear();
+    wintest::TDialogAnswers answers(c.Answers);
+    EXPECT_EQ(c.Call(), S_OK);
+    EXPECT_EQ(answers.Left(), 0u);
+    EXPECT_EQ(client.Completed, std::vector<std::string>{c.Message});
+    if (c.Check) c.Check();
+  }
+
+  // A call that fails as a call raises no event; the client learns why from the result.
+  client.Completed.clear();
+  EXPECT_EQ(spell->LexivetString(nullptr), E_POINTER);
+  EXPECT_TRUE(client.Completed.empty());
+  vantry->Release();
+  instant->Release();
+}
+
+TEST_F(ZephSpellClientTest, ALongTextComesBackWholeAndAnOverLongOneIsRefused) {
+  const wintest::TWatchdog watchdog;
+  TZephSpellClient client;
+  client.Connect();
+  IZephSpell* spell = client.Spell();
+  ASSERT_EQ(spell->put_SilentMode(1), S_OK);
+  std::string text;
+  while (text.size() < 5000) text += "Every word here is spelt right. ";
+  VARIANT variant = TextVariant(text + "The end is recieved.");
+  {
+    wintest::TDialogAnswers answers(std::vector<wintest::TDialogAnswers::TStep>{{"C&hange", {}}});
+    ASSERT_EQ(spell->LexivetString(&variant), S_OK);
+    EXPECT_EQ(answers.Left(), 0u);
+  }
+  ASSERT_EQ(variant.vt, VT_BSTR);
+  EXPECT_EQ(BstrToAnsi(variant.bstrVal), text + "The end is received.");
+  EXPECT_EQ(client.Completed, std::vector<std::string>{"Spell Check Complete"});
+  VariantClear(&variant);
+
+  client.Completed.clear();
+  variant.vt = VT_BSTR;
+  variant.bstrVal = SysAllocStringLen(nullptr, 16 * 1024 * 1024 + 1);
+  EXPECT_EQ(spell->LexivetString(&variant), E_INVALIDARG);
+  EXPECT_TRUE(client.Completed.empty());
+  VariantClear(&variant);
+}
+
+TEST_F(ZephSpellClientTest, TheConnectionPointTakesOneSink) {
+  TZephSpellClient client;
+  client.Connect();
+  IConnectionPointContainer* container =
+      client.Interface<IConnectionPointContainer>(IID_IConnectionPointContainer);
+  ASSERT_NE(container, nullptr);
+  IConnectionPoint* point = nullptr;
+  ASSERT_EQ(container->FindConnectionPoint(DIID_IZephSpellEvents, &point), S_OK);
+  DWORD cookie = 0;
+  EXPECT_EQ(point->Advise(client.Spell(), &cookie), CONNECT_E_ADVISELIMIT);
+  point->Release();
+  container->Release();
+}
+
+// StayResident takes one reference however often it is called, and moves it to the object that
+// asked last instead of letting go of one it never took.
+TEST_F(ZephSpellClientTest, StayResidentHoldsOneReferenceOnTheObjectThatAskedLast) {
+  IZephSpell* first = nullptr;
+  IZephSpell* second = nullptr;
+  ASSERT_EQ(CoCreateInstance(CLSID_ZephSpell, nullptr, CLSCTX_INPROC_SERVER, IID_IZephSpell,
+                             reinterpret_cast<void**>(&first)),
+            S_OK);
+  ASSERT_EQ(CoCreateInstance(CLSID_ZephSpell, nullptr, CLSCTX_INPROC_SERVER, IID_IZephSpell,
+                             reinterpret_cast<void**>(&second)),
+            S_OK);
+  // AddRef answers the count: the client's reference, the resident one and this one.
+  const auto references = [](IZephSpell* object) {
+    object->AddRef();
+    return object->Release();
+  };
+  EXPECT_EQ(references(first), 1u);
+  ASSERT_EQ(first->StayResident(5), S_OK);
+  ASSERT_EQ(first->StayResident(0), S_OK);
+  EXPECT_EQ(references(first), 2u);
+  ASSERT_EQ(second->StayResident(-3), S_OK);
+  EXPECT_EQ(references(first), 1u);
+  EXPECT_EQ(references(second), 2u);
+  first->Release();
+  // The client lets go; the resident reference keeps the object.
+  EXPECT_EQ(second->Release(), 1u);
+}
+
+// Wine's script host reaches the class through IDispatch by its programmatic name (it takes no
+// events): properties read and written and methods called by name.
+TEST_F(ZephSpellClientTest, AScriptUsesTheClassByName) {
+  const TTempFolder folder;
+  const std::string script = folder.File("client.vbs");
+  std::ofstream(script) << "Set o = CreateObject(\"ZephSpell.ZephSpell\")\n"
+                           "If o.XPOS <> -1 Or o.SilentMode <> 0 Then WScript.Quit 2\n"
+                           "o.XPOS = 120\n"
+                           "o.MAXWidth = 640\n"
+                           "o.AutoSave = True\n"
+                           "If o.XPOS <> 120 Or o.MAXWidth <> 640 Or Not o.AutoSave Then WScript.Quit 3\n"
+                           "If o.LiveControl <> 0 Then WScript.Quit 4\n"
+                           "o.ActionCompleted \"no one listens\"\n"
+                           "o.LiveSpelling = False\n"
+                           "If o.LiveSpelling Then WScript.Quit 5\n"
+                           "WScript.Quit 0\n";
+  EXPECT_EQ(wintest::RunProgram("cscript.exe //nologo \"" + script + "\""), 0u);
+}
+
+}  // namespace

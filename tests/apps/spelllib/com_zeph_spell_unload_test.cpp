@@ -1,0 +1,85 @@
+// Unloading is a matter of the whole process: once the library's data module has lived in a process,
+// the library stays loaded there. So this test runs in a program of its own, where no earlier test
+// has loaded the library.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/apps/spelllib/zeph_spell_client.h"
+#include "tests/support/win/dialog_answers.h"
+#include "tests/support/win/win_test_support.h"
+
+namespace {
+
+using TCanUnloadNow = HRESULT(STDAPICALLTYPE*)();
+
+// CoFreeUnusedLibraries unloads the library after the last object is released, and not while a
+// lock, the library's editor window or its data module is alive.
+TEST_F(ZephSpellClientTest, TheLibraryIsUnloadedOnlyWhenNothingOfItIsAlive) {
+  const wintest::TWatchdog watchdog;
+  IClassFactory* factory = nullptr;
+  ASSERT_EQ(CoGetClassObject(CLSID_ZephSpell, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                             reinterpret_cast<void**>(&factory)),
+            S_OK);
+  IZephSpell* spell = nullptr;
+  ASSERT_EQ(factory->CreateInstance(nullptr, IID_IZephSpell, reinterpret_cast<void**>(&spell)), S_OK);
+  ASSERT_EQ(spell->put_XPOS(10), S_OK);
+  factory->LockServer(TRUE);
+  factory->Release();
+  spell->Release();
+  CoFreeUnusedLibraries();
+  EXPECT_NE(GetModuleHandleA(ServerFile), nullptr) << "unloaded under a lock";
+
+  IClassFactory* again = nullptr;
+  ASSERT_EQ(CoGetClassObject(CLSID_ZephSpell, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                             reinterpret_cast<void**>(&again)),
+            S_OK);
+  again->LockServer(FALSE);
+  again->Release();
+  CoFreeUnusedLibraries();
+  EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr) << "still loaded with nothing alive";
+
+  // The editor window opened by a host of the loaded library: while it is open the library stays;
+  // once it has closed (freeing the data module it made), nothing of the library is left.
+  ASSERT_EQ(CoGetClassObject(CLSID_ZephSpell, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                             reinterpret_cast<void**>(&again)),
+            S_OK);
+  HMODULE loaded = GetModuleHandleA(ServerFile);
+  ASSERT_NE(loaded, nullptr);
+  again->Release();
+  using TInstantSpellExecute = std::int32_t(__stdcall*)();
+  auto execute = reinterpret_cast<TInstantSpellExecute>(
+      reinterpret_cast<void (*)()>(GetProcAddress(loaded, "InstantSpellExecute")));
+  ASSERT_NE(execute, nullptr);
+  bool keptUnderTheWindow = false;
+  {
+    wintest::TDialogAnswers answers(std::vector<wintest::TDialogAnswers::TStep>{
+        {"", [&] {
+           CoFreeUnusedLibraries();
+           keptUnderTheWindow = GetModuleHandleA(ServerFile) != nullptr;
+           PostMessageA(EditorWindow(), WM_CLOSE, 0, 0);
+         }}});
+    EXPECT_EQ(execute(), 2);
+  }
+  EXPECT_TRUE(keptUnderTheWindow);
+  CoFreeUnusedLibraries();
+  EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr) << "still loaded after the window closed";
+
+  // Reading the engine's switch makes the data module, which keeps the library.
+  ASSERT_EQ(CoCreateInstance(CLSID_ZephSpell, nullptr, CLSCTX_INPROC_SERVER, IID_IZephSpell,
+                             reinterpret_cast<void**>(&spell)),
+            S_OK);
+  VARIANT_BOOL live = VARIANT_FALSE;
+  ASSERT_EQ(spell->get_LiveSpelling(&live), S_OK);
+  spell->Release();
+  CoFreeUnusedLibraries();
+  HMODULE library = GetModuleHandleA(ServerFile);
+  ASSERT_NE(library, nullptr) << "unloaded under its data module";
+  auto canUnload = reinterpret_cast<TCanUnloadNow>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library, "DllCanUnloadNow")));
+  ASSERT_NE(canUnload, nullptr);
+  EXPECT_EQ(canUnload(), S_FALSE);
+}
+
+}  // namespace
