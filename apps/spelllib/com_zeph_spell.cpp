@@ -51,6 +51,19 @@ void SetVariantText(VARIANT& variant, const std::string& text) {
   target.bstrVal = AnsiToBstr(text);
 }
 
+// Holds a reference on the object while one of its calls runs: a client may let go of it from its
+// event handler, and even unload the library then, which must wait until the call has returned.
+class TCallReference {
+ public:
+  explicit TCallReference(IUnknown* object) : Object_(object) { Object_->AddRef(); }
+  ~TCallReference() { Object_->Release(); }
+  TCallReference(const TCallReference&) = delete;
+  TCallReference& operator=(const TCallReference&) = delete;
+
+ private:
+  IUnknown* Object_;
+};
+
 std::string StatusText() {
   return DataSpellExists() ? DataSpell().StatusText : std::string();
 }
@@ -139,6 +152,7 @@ void TZephSpell::RaiseActionCompleted(const std::string& message) {
 }
 
 STDMETHODIMP TZephSpell::ActionCompleted(BSTR sMessage) {
+  const TCallReference call(static_cast<IUnknown*>(FindInterface(IID_IZephSpell)));
   return SafeCall(IID_IZephSpell, [&] {
     VARIANT argument;
     VariantInit(&argument);

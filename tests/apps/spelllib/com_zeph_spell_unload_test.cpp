@@ -25,6 +25,10 @@ TEST_F(ZephSpellClientTest, TheLibraryIsUnloadedOnlyWhenNothingOfItIsAlive) {
   IZephSpell* spell = nullptr;
   ASSERT_EQ(factory->CreateInstance(nullptr, IID_IZephSpell, reinterpret_cast<void**>(&spell)), S_OK);
   ASSERT_EQ(spell->put_XPOS(10), S_OK);
+  // A late-bound call reads the type library the DLL carries.
+  LPOLESTR name = const_cast<LPOLESTR>(L"XPOS");
+  DISPID dispid = 0;
+  ASSERT_EQ(spell->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &dispid), S_OK);
   factory->LockServer(TRUE);
   factory->Release();
   spell->Release();
@@ -65,6 +69,28 @@ TEST_F(ZephSpellClientTest, TheLibraryIsUnloadedOnlyWhenNothingOfItIsAlive) {
   EXPECT_TRUE(keptUnderTheWindow);
   CoFreeUnusedLibraries();
   EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr) << "still loaded after the window closed";
+
+  // A client that lets go and unloads what it can from its event handler: the object and the library
+  // stay until the call that raised the event has returned.
+  {
+    TZephSpellClient client;
+    client.Connect();
+    IZephSpell* held = client.Spell();
+    held->AddRef();
+    bool keptDuringTheEvent = false;
+    client.OnCompleted = [&] {
+      client.Disconnect();
+      held->Release();
+      CoFreeUnusedLibraries();
+      keptDuringTheEvent = GetModuleHandleA(ServerFile) != nullptr;
+    };
+    const TBStr text("done");
+    EXPECT_EQ(held->ActionCompleted(text.Get()), S_OK);
+    EXPECT_TRUE(keptDuringTheEvent);
+    EXPECT_EQ(client.Completed, std::vector<std::string>{"done"});
+  }
+  CoFreeUnusedLibraries();
+  EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr) << "still loaded after the event's call returned";
 
   // Reading the engine's switch makes the data module, which keeps the library.
   ASSERT_EQ(CoCreateInstance(CLSID_ZephSpell, nullptr, CLSCTX_INPROC_SERVER, IID_IZephSpell,

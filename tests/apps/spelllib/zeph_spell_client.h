@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class TZephSpellClient : public TOleServer {
   IZephSpell* Spell() { return static_cast<IZephSpell*>(DefaultInterface()); }
 
   std::vector<std::string> Completed;
+  // Runs after each event is recorded, inside the object's call.
+  std::function<void()> OnCompleted;
 
  protected:
   void InvokeEvent(DISPID dispid, DISPPARAMS& params) override {
@@ -29,6 +32,7 @@ class TZephSpellClient : public TOleServer {
       Completed.push_back(BstrToAnsi(params.rgvarg[0].bstrVal));
     else
       Completed.push_back("unexpected event");
+    if (OnCompleted) OnCompleted();
   }
 };
 
