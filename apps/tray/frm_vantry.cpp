@@ -4,6 +4,7 @@
 #include "apps/tray/auto_run.h"
 #include "apps/tray/sa_key_codes.h"
 #include "apps/tray/ts_build.h"
+#include "apps/tray/zeph_spell.h"
 #include "base/class_registry.h"
 #include "base/flag_scope.h"
 #include "common/win/app_language.h"
@@ -135,6 +136,7 @@ void TfrmVantry::CreateGeneralPage(TPage& page) {
   chkSilentSpellMode->SetName("chkSilentSpellMode");
   chkSilentSpellMode->SetCaption("&Silent Spell Check Mode");
   chkSilentSpellMode->SetVisible(spelling);
+  chkSilentSpellMode->OnClick = [this](TObject*) { SilentSpellModeClicked(); };
   // Kept for the library's setting it stands for; this program never turns it on.
   chkActiveSpellModeClip = Place(&page, new TCheckBox(&page), Indent, top + 20, RowWidth, CheckHeight);
   chkActiveSpellModeClip->SetName("chkActiveSpellModeClip");

@@ -24,6 +24,7 @@
 
 class TManagedDefinitions;
 class TManagedThesaurus;
+class TZephSpell;
 
 // The controls of one action's hot key on the options window: the four modifiers, the key and a note that
 // shows when the system refused the combination.
@@ -71,7 +72,12 @@ class TfrmVantry : public TForm {
   void RunAction(TVantryAction action);
   void RunMouseAction(TmoTypes type);
 
-  // The word tools.
+  // The word tools. Spelling goes through the library's COM class; a missing library raises
+  // EFileNotFound naming it, any other failure of the library its own message.
+  void SpellAppAction();
+  void SpellAppAllAction();
+  void SpellClipboard();
+  void InstantSpellAction();
   void ThesClipboard();
   void ThesAppAction();
   void DefinitionsClipboard();
@@ -100,11 +106,16 @@ class TfrmVantry : public TForm {
   TButton* bbtnHelp;
 
   // The tray menu's items that a test or the edition reaches.
+  TMenuItem* pmtSpellClip;
+  TMenuItem* pmtThesaurusClip;
+  TMenuItem* pmtDefinitionsClip;
+  TMenuItem* pmtInstantSpellLine;
+  TMenuItem* pmtInstantSpell;
   TMenuItem* pmtEditorLine;
   TMenuItem* pmtEditor;
-  TMenuItem* pmtDefinitionsClip;
-  TMenuItem* pmtThesaurusClip;
   TMenuItem* pmtPreferences;
+  TMenuItem* pmtSpellOptions;
+  TMenuItem* pmtEditCustDict;
   TMenuItem* pmtAbout;
   TMenuItem* pmtExit;
 
@@ -141,6 +152,13 @@ class TfrmVantry : public TForm {
   // Registers and stores what the window shows; false when the system refused a hot key.
   bool SaveSettings();
   void AutoRunClicked();
+  // frm_vantry_spelling.cpp: the connection to the spell library.
+  TZephSpell& ConnectZephSpell();
+  void CleanUpZephSpell();
+  void SetVantryEnvironment();
+  void SpellThroughLibrary(void (TZephSpell::*call)());
+  void OpenLibraryDialog(void (TZephSpell::*dialog)());
+  void SilentSpellModeClicked();
   // frm_vantry_actions.cpp
   using TWordChooser = std::function<std::optional<std::string>(const std::string& word)>;
   void ReplaceSelectionInFront(const TWordChooser& choose);
@@ -155,4 +173,5 @@ class TfrmVantry : public TForm {
   bool LoadingSettings_ = false;
   std::unique_ptr<TManagedThesaurus> ManagedThesaurus_;
   std::unique_ptr<TManagedDefinitions> ManagedDefinitions_;
+  std::unique_ptr<TZephSpell> ZephSpell_;
 };

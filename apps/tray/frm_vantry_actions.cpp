@@ -10,6 +10,7 @@
 #include "apps/tray/frm_vantry.h"
 #include "apps/tray/front_control.h"
 #include "apps/tray/tray_busy_guard.h"
+#include "apps/tray/zeph_spell.h"
 #include "base/ansi_string.h"
 #include "common/file_not_found.h"
 #include "common/win/app_dir.h"
@@ -49,26 +50,22 @@ std::optional<std::string> ChooseDefinition(TManagedDefinitions& holder, const s
 
 }  // namespace
 
-bool TfrmVantry::HasRoutine(TVantryAction action) {
-  switch (action) {
-    case vaThesApp:
-    case vaEditor:
-    case vaThesClip:
-    case vaDefClip:
-    case vaDefApp:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void TfrmVantry::RunAction(TVantryAction action) {
   switch (action) {
+    case vaSpellApp:
+      SpellAppAction();
+      break;
+    case vaSpellAppAll:
+      SpellAppAllAction();
+      break;
     case vaThesApp:
       ThesAppAction();
       break;
     case vaEditor:
       StartEditor();
+      break;
+    case vaSpellClip:
+      SpellClipboard();
       break;
     case vaThesClip:
       ThesClipboard();
@@ -79,7 +76,8 @@ void TfrmVantry::RunAction(TVantryAction action) {
     case vaDefApp:
       DefAppAction();
       break;
-    default:
+    case vaInstantSpell:
+      InstantSpellAction();
       break;
   }
 }
@@ -116,11 +114,13 @@ void TfrmVantry::RunMouseAction(TmoTypes type) {
     case moOpenInstantSpell:
       RunAction(vaInstantSpell);
       break;
+    case moLexivetConfiguration:
+      OpenLibraryDialog(&TZephSpell::LexivetSetup);
+      break;
     case moOpenPreferences:
       ShowOptions();
       break;
     case moNoAction:
-    case moLexivetConfiguration:
       break;
   }
 }

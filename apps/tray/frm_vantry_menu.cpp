@@ -2,6 +2,7 @@
 #include "apps/tray/frm_vantry.h"
 #include "apps/tray/show_about_box.h"
 #include "apps/tray/tray_busy_guard.h"
+#include "apps/tray/zeph_spell.h"
 #include "common/file_not_found.h"
 #include "common/win/app_dir.h"
 #include "common/win/app_language.h"
@@ -39,14 +40,24 @@ void TfrmVantry::CreateTrayMenu() {
     InitLanguage(siLangDispatcher, LanguageComboBox, nullptr, nullptr, nullptr);
   };
   TMenuItem& items = *pmtMain->Items();
+  pmtSpellClip =
+      AddItem(items, "pmtSpellClip", "&Spell Check ClipBoard", [this](TObject*) { RunAction(vaSpellClip); });
   pmtThesaurusClip =
       AddItem(items, "pmtThesaurusClip", "&Thesaurus ClipBoard", [this](TObject*) { RunAction(vaThesClip); });
   pmtDefinitionsClip = AddItem(items, "pmtDefinitionsClip", "&Definitions ClipBoard",
                                [this](TObject*) { RunAction(vaDefClip); });
+  pmtInstantSpellLine = AddLine(items, "pmtInstantSpellLine");
+  pmtInstantSpell =
+      AddItem(items, "pmtInstantSpell", "&Divudur Ezeri", [this](TObject*) { RunAction(vaInstantSpell); });
   pmtEditorLine = AddLine(items, "pmtEditorLine");
   pmtEditor = AddItem(items, "pmtEditor", "&Editor", [this](TObject*) { RunAction(vaEditor); });
   AddLine(items, "pmtOptionsLine");
   pmtPreferences = AddItem(items, "pmtPreferences", "&Options", [this](TObject*) { ShowOptions(); });
+  pmtSpellOptions = AddItem(items, "pmtSpellOptions", "S&pelling Options",
+                            [this](TObject*) { OpenLibraryDialog(&TZephSpell::LexivetSetup); });
+  pmtEditCustDict = AddItem(items, "pmtEditCustDict", "E&dit Custom Dictionary", [this](TObject*) {
+    OpenLibraryDialog(&TZephSpell::LexivetSetupCustomDictionaries);
+  });
   AddLine(items, "pmtHelpLine");
   TMenuItem& help = *AddItem(items, "pmtHelp", "&Help");
   AddItem(help, "pmtHelpContents", "&Contents", [](TObject*) { Application.HelpCommand(HELP_FINDER, 0); });
@@ -63,6 +74,10 @@ void TfrmVantry::CreateTrayMenu() {
 
 // The items of the tools the edition lacks are hidden, with the separators that stand for them.
 void TfrmVantry::ShowEditionMenuItems() {
+  const bool spelling = EditionOffers(ProgramEdition, TVantryFeature::Spelling);
+  for (TMenuItem* item :
+       {pmtSpellClip, pmtInstantSpellLine, pmtInstantSpell, pmtSpellOptions, pmtEditCustDict})
+    item->Visible = spelling;
   pmtThesaurusClip->Visible = EditionOffers(ProgramEdition, TVantryFeature::Thesaurus);
   pmtEditor->Visible = pmtEditorLine->Visible = EditionOffers(ProgramEdition, TVantryFeature::Editor);
   pmtDefinitionsClip->Visible = EditionOffers(ProgramEdition, TVantryFeature::Definitions);

@@ -12,6 +12,20 @@ namespace {
 
 constexpr char DisplayName[] = "Kestoria";
 
+// The spell library's objects live in the main thread's apartment, as long as the program runs.
+class TComApartment {
+ public:
+  TComApartment() : Started_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~TComApartment() {
+    if (Started_) CoUninitialize();
+  }
+  TComApartment(const TComApartment&) = delete;
+  TComApartment& operator=(const TComApartment&) = delete;
+
+ private:
+  bool Started_;
+};
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -21,6 +35,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       if (HWND running = instance.PreviousWindow()) SetForegroundWindow(running);
       return 0;
     }
+    const TComApartment apartment;
     Application.Title = "Nimbet";
     Application.OnException = [](TObject*, const std::exception& error) { ShowErrorBox(error, DisplayName); };
     // The window goes before the program's globals do, with the loop that served it.

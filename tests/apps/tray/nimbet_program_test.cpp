@@ -10,6 +10,7 @@
 
 #include "tests/apps/tray/keyboard_input.h"
 #include "tests/support/win/foreign_program.h"
+#include "tests/support/win/run_program.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/windows_api.h"
 
@@ -228,13 +229,16 @@ class NimbetProgramTest : public testing::Test {
   NimbetProgramTest() { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet"); }
   ~NimbetProgramTest() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet"); }
 
-  static void StoreClicks(DWORD single, DWORD twice) {
+  static void StoreNumber(const char* name, DWORD value) {
     HKEY key = nullptr;
     RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet\\Options", 0, nullptr, 0, KEY_WRITE,
                     nullptr, &key, nullptr);
-    RegSetValueExA(key, "OnSingleClick", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&single), sizeof single);
-    RegSetValueExA(key, "OnDblCLick", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&twice), sizeof twice);
+    RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
     RegCloseKey(key);
+  }
+  static void StoreClicks(DWORD single, DWORD twice) {
+    StoreNumber("OnSingleClick", single);
+    StoreNumber("OnDblCLick", twice);
   }
 
   wintest::TDisplayLock Display;
@@ -356,6 +360,34 @@ TEST_F(NimbetProgramTest, TheThesaurusHotKeyReplacesTheWordSelectedInWordpad) {
   std::string text;
   for (int attempt = 0; attempt < 100 && (text = ControlText(edit)) != "a glad day"; ++attempt) Sleep(50);
   EXPECT_EQ(text, "a glad day");
+}
+
+// The spelling hot key pressed while notepad is in front with a misspelled word selected: the running
+// program checks it through the spell library, whose dialog the user answers, and the correction replaces
+// the word.
+TEST_F(NimbetProgramTest, TheSpellingHotKeyCorrectsTheWordSelectedInNotepad) {
+  ASSERT_EQ(wintest::RunRegsvr32("", "Lexivet.dll"), 0U);
+  // The library's end-of-check message would wait for an answer of its own.
+  StoreNumber("SilentSpellMode", 1);
+  TNimbetProcess nimbet;
+  ASSERT_NE(nimbet.MainWindow(), nullptr);
+  TForeignProgram notepad = TForeignProgram::Notepad();
+  HWND edit = notepad.FindControl("Edit");
+  ASSERT_NE(edit, nullptr);
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("I recieve it."));
+  SendMessageA(edit, EM_SETSEL, 2, 9);
+  SetForegroundWindow(GetAncestor(edit, GA_ROOT));
+  PressCombination({VK_CONTROL, VK_MENU}, VK_F7);
+  HWND change = nullptr;
+  for (int attempt = 0; attempt < 200 && change == nullptr; ++attempt) {
+    if (HWND dialog = WaitForCaption(nimbet.ProcessId(), "", 50))
+      change = ChildOf(dialog, "Button", "C&hange");
+  }
+  ASSERT_NE(change, nullptr) << "no spelling dialog";
+  PostMessageA(change, BM_CLICK, 0, 0);
+  std::string text;
+  for (int attempt = 0; attempt < 100 && (text = ControlText(edit)) != "I receive it."; ++attempt) Sleep(50);
+  EXPECT_EQ(text, "I receive it.");
 }
 
 }  // namespace
