@@ -117,9 +117,9 @@ void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& fra
 void TLinePainter::DrawUnderline(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run,
                                  int right) {
   TCustomCanvas& canvas = *Doc_.Canvas();
-  // A printer's dots are far finer than the screen's pixels: its underline keeps a pixel's weight.
-  const int pixel =
-      Doc_.Printing && Doc_.ScreenResMode != rm1440 ? std::max(1, Doc_.TwipsToY(kPrinterPixelTwips)) : 1;
+  // A printer's dots are far finer than the screen's pixels: its underline keeps a screen pixel's
+  // weight and gap, whatever units the text was laid out in.
+  const int pixel = Doc_.Printing ? std::max(1, Doc_.TwipsToY(kPrinterPixelTwips)) : WindowPixel();
   const int fontHeight = std::abs(Doc_.LastFontHeight);
   const int width =
       (Doc_.ViewOptions & wpDrawFineUnderlines)

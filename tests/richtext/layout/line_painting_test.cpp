@@ -181,20 +181,28 @@ INSTANTIATE_TEST_SUITE_P(Modes, WindowPixelMarksTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(LinePaintingTest, UnderlinesPrintWithAScreenPixelsWeight) {
-  // At 600 dots per inch, 15 twips (a screen pixel) are 6 dots.
-  canvas.PixelsPerInch = 600;
-  doc.CanvasChanged();
+  // At 600 dots per inch, 15 twips (a screen pixel) are 6 dots, and 15 units of a document laid
+  // out at 1440 an inch; on that canvas's own pixels a fine underline is one of them.
+  struct TCase {
+    TWPScreenResMode Mode;
+    bool Printer;
+    int Width;
+  } cases[] = {{rmNormal, false, 1}, {rmNormal, true, 6}, {rm1440, false, 2}, {rm1440, true, 15}};
   doc.ViewOptions = wpDrawFineUnderlines;
   SetTextWidth(40);
-  Format("ab");
-  Line(0, 0)->Attrs[0].Style |= afsUnderline;
-  Line(0, 0)->Attrs[1].Style |= afsUnderline;
-  for (const bool printer : {false, true}) {
-    doc.Printing = printer;
+  for (const TCase& c : cases) {
+    canvas.PixelsPerInch = 600;
+    doc.ScreenResMode = c.Mode;
+    doc.CanvasChanged();
+    Format("ab");
+    Line(0, 0)->Attrs[0].Style |= afsUnderline;
+    Line(0, 0)->Attrs[1].Style |= afsUnderline;
+    doc.Printing = c.Printer;
     Paint();
     ASSERT_EQ(canvas.Lines.size(), 1u);
     EXPECT_EQ(canvas.Lines[0].X2, doc.GetCharX(Par(0), Line(0, 0), 2));
-    EXPECT_EQ(canvas.Lines[0].Width, printer ? 6 : 1) << (printer ? "printer" : "screen");
+    EXPECT_EQ(canvas.Lines[0].Width, c.Width)
+        << (c.Printer ? "printer" : "screen") << " mode " << int{c.Mode};
   }
 }
 
