@@ -390,4 +390,30 @@ TEST_F(NimbetProgramTest, TheSpellingHotKeyCorrectsTheWordSelectedInNotepad) {
   EXPECT_EQ(text, "I receive it.");
 }
 
+// Without the library registered the clipboard's spelling key ends in the suite's error box naming the
+// library, and the program goes on idle: its next key shows the box again instead of being dropped.
+TEST_F(NimbetProgramTest, AMissingLibraryShowsTheErrorBoxAndTheProgramGoesOn) {
+  ASSERT_EQ(wintest::RunRegsvr32("/u ", "Lexivet.dll"), 0U);
+  TNimbetProcess nimbet;
+  ASSERT_NE(nimbet.MainWindow(), nullptr);
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, 16);
+  std::memcpy(GlobalLock(text), "Thier words.", 13);
+  GlobalUnlock(text);
+  SetClipboardData(CF_TEXT, text);
+  CloseClipboard();
+  for (int press = 0; press < 2; ++press) {
+    PressCombination({VK_CONTROL, VK_MENU}, VK_F10);
+    HWND box = WaitForCaption(nimbet.ProcessId(), "Kestoria");
+    ASSERT_NE(box, nullptr) << "no error box, press " << press;
+    char shown[512] = {};
+    GetDlgItemTextA(box, 0xFFFF, shown, sizeof shown);
+    EXPECT_NE(std::string(shown).find("Lexivet.dll"), std::string::npos) << shown;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    for (int attempt = 0; attempt < 100 && IsWindow(box); ++attempt) Sleep(50);
+  }
+  EXPECT_EQ(nimbet.WaitForExit(0), static_cast<DWORD>(STILL_ACTIVE));
+}
+
 }  // namespace
