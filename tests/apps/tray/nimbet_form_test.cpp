@@ -384,4 +384,60 @@ TEST_F(NimbetFormTest, TheThesaurusReplacesTheWordSelectedInWordpad) {
   EXPECT_NE(TClipboard::SequenceNumber(), before);
 }
 
+// Definitions of the word selected in wordpad: closed without a choice, nothing is pasted and the
+// clipboard keeps what it held; a chosen entry replaces the word.
+TEST_F(NimbetFormTest, DefinitionsOfTheWordSelectedInWordpadPasteOnlyAChoice) {
+  Start();
+  TForeignProgram wordpad(WordpadCommandLines());
+  HWND edit = wordpad.FindControl("RichEdit20W");
+  ASSERT_NE(edit, nullptr);
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("a dog barks"));
+  Clipboard().SetAsText("the user's own text");
+  for (bool choose : {false, true}) {
+    SendMessageA(edit, EM_SETSEL, 2, 5);
+    SetForegroundWindow(GetAncestor(edit, GA_ROOT));
+    SetFocus(edit);
+    wintest::Pump();
+    bool shown = false;
+    std::string chosen = "dog";
+    wintest::WhenIdle([&] {
+      TWLForm* window = ShownForm<TWLForm>();
+      ASSERT_NE(window, nullptr);
+      shown = true;
+      EXPECT_EQ(window->KeyWord->Text(), "dog");
+      if (!choose) {
+        window->Close();
+        return;
+      }
+      ASSERT_GT(window->Synonyms->Items().Count(), 0);
+      chosen = window->Synonyms->Items().Get(0);
+      mouse::ClickItem(*window->Synonyms, 0);
+      mouse::Click(*window->CopyButton);
+    });
+    Form->DefAppAction();
+    Application.OnIdle = nullptr;
+    wintest::Pump();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ControlText(edit), "a " + chosen + " barks") << choose;
+    EXPECT_EQ(Clipboard().AsText(), "the user's own text");
+  }
+}
+
+TEST_F(NimbetFormTest, TheEditorActionStartsTheEditorProgram) {
+  Start();
+  Form->RunAction(vaEditor);
+  HWND editor = nullptr;
+  for (int attempt = 0; attempt < 200 && editor == nullptr; ++attempt) {
+    editor = FindWindowA("TfrmKestoEditor", nullptr);
+    if (editor == nullptr) Sleep(50);
+  }
+  ASSERT_NE(editor, nullptr) << "the editor did not start";
+  DWORD process = 0;
+  GetWindowThreadProcessId(editor, &process);
+  HANDLE running = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process);
+  PostMessageA(editor, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(running, 10000) != WAIT_OBJECT_0) TerminateProcess(running, 0);
+  CloseHandle(running);
+}
+
 }  // namespace
