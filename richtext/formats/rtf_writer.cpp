@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kStandardColors = 16;
 constexpr int kWrittenColors = 255;  // entry 255 is never written
 constexpr int kPitchFamilyMask = 0xF0;
 

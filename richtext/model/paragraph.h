@@ -180,6 +180,15 @@ void FreeLineChain(TLine* first);
 // Frees the objects a paragraph owns.
 void FreeParObjectChain(TParagraph* par);
 
+// A paragraph's properties held outside any chain, as a character reader hands them on: it frees
+// the objects (a cell's data) it was given.
+struct TParagraphRecord : TParagraph {
+  TParagraphRecord() = default;
+  ~TParagraphRecord() { FreeParObjectChain(this); }
+  TParagraphRecord(const TParagraphRecord&) = delete;
+  TParagraphRecord& operator=(const TParagraphRecord&) = delete;
+};
+
 // The last line of a paragraph; null for null.
 TLine* LastLine(const TParagraph* par);
 // Sum of the line lengths; 0 for null.

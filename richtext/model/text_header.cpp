@@ -16,7 +16,6 @@ constexpr int kPageSizeModulo = 128;
 constexpr int kSymbolCharset = 2;
 // A colour within this squared RGB distance of a used entry takes that entry.
 constexpr int kColorCloseEnough = 256;
-constexpr int kStandardColors = 16;
 // Free tab entries sort behind every position.
 constexpr std::int32_t kFreeTabSortKey = (1 << 24) - 1;
 

@@ -17,6 +17,7 @@ using TTabSet = std::uint64_t;
 constexpr int kFontSlots = 100;
 constexpr int kUsableFontSlots = 99;  // slot 99 is never handed out
 constexpr int kColorEntries = 256;
+constexpr int kStandardColors = 16;  // the palette of the 16-colour mode, whose indexes are nibbles
 constexpr int kTabPoolSize = 64;
 constexpr int kMinHeaderMargin = 254;  // header and footer never sit closer than this to the edge
 

@@ -315,7 +315,7 @@ class TWPRTFTextIo : public TWPRTFText {
   // The character at the cursor with its attribute; the cursor advances. At a paragraph end the
   // character is 13, or 12 before a page break, and `record` takes the next paragraph's properties.
   // 0 at the end of the text. A paragraph that is its own successor is cut off and raises.
-  virtual int ReadCursorChar(TAttr& attr, char& c, TParagraph& record);
+  virtual int ReadCursorChar(TAttr& attr, char& c, TParagraphRecord& record);
   // Appends at the end of the text; 13 and 12 start a paragraph with the record's properties (12 with
   // a page break). Fonts and tabs go through the maps.
   virtual void AppendChar(const TAttr& attr, char c, const TParagraph& record);
@@ -448,6 +448,8 @@ class TWPRTFTextIo : public TWPRTFText {
   void EndCellOperation();
   std::uint8_t MapFont(std::uint8_t font) const;
   TTabSet MapTabs(TTabSet tabs) const;
+  // A colour byte through the colour map: one index in the 256-colour mode, two nibbles otherwise.
+  std::uint8_t MapColorByte(std::uint8_t colours) const;
   void MapColors(TAttr& attr) const;
   void StartAppendedParagraph(const TParagraph& record, bool pageBreak);
   TParagraph* CopyTarget(bool continueLine);

@@ -67,13 +67,16 @@ void TWPRTFTextIo::PrepareMaps(const TWPRTFTextIo* source) {
     TabMap_[i] = static_cast<std::int8_t>(entry >= 0 ? entry : kNoTab);
     if (entry >= 0) SparedTabs |= TTabSet{1} << entry;
   }
-  for (int i = 0; i < kColorEntries; ++i) {
+  // In the 16-colour mode an index is a nibble: only the first 16 entries can be referred to, and
+  // they map onto entries a nibble holds.
+  const int colours = ExtendedColorMode ? kColorEntries : kStandardColors;
+  for (int i = 0; i < colours; ++i) {
     const TColorEntry& colour = source->Header.ColorEntry(i);
     const TColorEntry& own = Header.ColorEntry(i);
     if (!colour.Used || (colour.Red == own.Red && colour.Green == own.Green && colour.Blue == own.Blue))
       continue;
     int index = i;
-    Header.FindOrAddColor(RGBColor(colour.Red, colour.Green, colour.Blue), UseColorMarks, index);
+    Header.FindOrAddColor(RGBColor(colour.Red, colour.Green, colour.Blue), ExtendedColorMode, index);
     if (index >= 0) ColorMap_[i] = static_cast<std::uint8_t>(index);
   }
 }
@@ -89,15 +92,21 @@ TTabSet TWPRTFTextIo::MapTabs(TTabSet tabs) const {
   return mapped;
 }
 
+std::uint8_t TWPRTFTextIo::MapColorByte(std::uint8_t colours) const {
+  if (ExtendedColorMode) return ColorMap_[colours];
+  // Two indexes, one in each nibble (text and background, or two border sides).
+  return static_cast<std::uint8_t>(ColorMap_[colours >> 4] << 4 | ColorMap_[colours & 0x0F]);
+}
+
 void TWPRTFTextIo::MapColors(TAttr& attr) const {
   if (!UseColorMarks) return;
-  attr.Color = ColorMap_[attr.Color];
-  attr.BGColor = ColorMap_[attr.BGColor];
+  attr.Color = MapColorByte(attr.Color);
+  if (ExtendedColorMode) attr.BGColor = ColorMap_[attr.BGColor];
 }
 
 // ---- Character access ----
 
-int TWPRTFTextIo::ReadCursorChar(TAttr& attr, char& c, TParagraph& record) {
+int TWPRTFTextIo::ReadCursorChar(TAttr& attr, char& c, TParagraphRecord& record) {
   c = 0;
   if (Cursor.Par == nullptr || Cursor.Line == nullptr) return 0;
   Cursor.Pos = std::max(0, Cursor.Pos);
@@ -116,6 +125,8 @@ int TWPRTFTextIo::ReadCursorChar(TAttr& attr, char& c, TParagraph& record) {
   }
   if (next == nullptr) return 0;
   CopyParagraphProperties(record, *next, pcAll);
+  // A cell's width and place travel with the record, so the appended cell keeps them.
+  CopyCellData(record, *next);
   Cursor = {next, next->FirstLine, 0};
   c = (next->Flags & parPageBreak) ? kPageBreakEnd : kParagraphEnd;
   return 1;
@@ -334,9 +345,9 @@ void TWPRTFTextIo::CopyParagraphValues(TParagraph* target, const TParagraph& sou
   target->LineSpacing = source.LineSpacing;
   target->SpaceAfter = cell ? 0 : source.SpaceAfter;
   if (UseColorMarks) {
-    target->ShadingColor = ColorMap_[target->ShadingColor];
+    target->ShadingColor = MapColorByte(target->ShadingColor);
     for (int i = 0; i < kBorderColorBytes; ++i)
-      target->Border.Data[kBorderColorByte + i] = ColorMap_[target->Border.Data[kBorderColorByte + i]];
+      target->Border.Data[kBorderColorByte + i] = MapColorByte(target->Border.Data[kBorderColorByte + i]);
   }
   target->NumberStyle = 0;
   if (CopySource != nullptr) {

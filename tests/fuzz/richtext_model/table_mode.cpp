@@ -270,7 +270,7 @@ void Transfer(FuzzedDataProvider& data, TPair& pair) {
       target.PrepareMaps(target.CopySource);
       TAttr attr;
       char c = 0;
-      TParagraph record;
+      TParagraphRecord record;
       for (int n = data.ConsumeIntegralInRange(0, 400);
            (n-- > 0 || RowOpen(target)) && source.ReadCursorChar(attr, c, record) != 0;)
         target.AppendChar(attr, c, record);

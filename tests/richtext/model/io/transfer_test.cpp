@@ -57,12 +57,23 @@ TEST_F(TransferTest, CopiesThatStartOrEndInsideARowEndTheirRowsThere) {
   BuildDocument(doc, "x");
   src.Cursor = {src.FirstPar, src.FirstPar->FirstLine->Next, 0};
   TAttr attr;
-  TParagraph record;
+  TParagraphRecord record;
   char c = 0;
   while (src.ReadCursorChar(attr, c, record) == 1) doc.AppendChar(attr, c, record);
   const TParagraph* first = doc.FirstPar->Next;
   EXPECT_EQ(first->Flags & (parCellHasPrev | parCellHasNext), std::uint32_t{parCellHasNext});
   EXPECT_EQ(first->Next->Flags & (parCellHasPrev | parCellHasNext), std::uint32_t{parCellHasPrev});
+  EXPECT_EQ(Check(), "");
+}
+
+TEST_F(TransferTest, CellsAppendedCharacterByCharacterKeepTheirWidthAndPlace) {
+  BuildDocument(src, "x/<cell,next,w=100,l=0>a/<cell,prev,w=155,l=100>b/y");
+  BuildDocument(doc, "");
+  TAttr attr;
+  TParagraphRecord record;
+  char c = 0;
+  while (src.ReadCursorChar(attr, c, record) == 1) doc.AppendChar(attr, c, record);
+  EXPECT_EQ(DumpChain(doc.FirstPar), DumpChain(src.FirstPar));
   EXPECT_EQ(Check(), "");
 }
 
@@ -73,7 +84,7 @@ TEST_F(TransferTest, ObjectsAppendedCharacterByCharacterComeAlongOrLoseTheirMark
     doc.CopySource = from;
     src.Cursor = {src.FirstPar, src.FirstPar->FirstLine, 0};
     TAttr attr;
-    TParagraph record;
+    TParagraphRecord record;
     char c = 0;
     while (src.ReadCursorChar(attr, c, record) == 1) doc.AppendChar(attr, c, record);
     const TAttr& placeholder = doc.FirstPar->FirstLine->Attrs[2];
@@ -89,22 +100,57 @@ TEST_F(TransferTest, FontsAndColoursMapOntoTheTargetsTables) {
   attrs[0].Font = 3;
   attrs[1].Font = 120;
   attrs[2].Color = 5;
-  src.Header.ColorEntry(5) = {255, 0, 0, true};
-  doc.Header.ColorEntry(5) = {0, 0, 255, true};
-  doc.UseColorMarks = true;
   CopyAll();
   const TAttr* copied = doc.FirstPar->FirstLine->Attrs.get();
   EXPECT_EQ(doc.Header.Font(copied[0].Font).Name, "Courier Test");
   EXPECT_EQ(copied[1].Font, 0);
-  const TColorEntry& colour = doc.Header.ColorEntry(copied[2].Color);
-  EXPECT_NE(copied[2].Color, 5);
-  EXPECT_EQ(colour.Red, 255);
-  EXPECT_EQ(colour.Blue, 0);
   // Without the colour-use switch colours keep their indexes.
   TWPRTFTextIo plain;
   plain.CopySource = &src;
   plain.AppendParagraphs(src.FirstPar, nullptr);
   EXPECT_EQ(plain.FirstPar->FirstLine->Attrs[2].Color, 5);
+}
+
+TEST_F(TransferTest, ColoursMapByIndexInEitherColourMode) {
+  // The source's 5 and 3 differ from the target's. In the 16-colour mode one byte holds the text
+  // colour in its low nibble and the background in its high one, and every index is below 16.
+  struct TCase {
+    bool Extended;
+    std::uint8_t Color, Background, BorderColor;
+  } cases[] = {
+      {false, 0x35, 0, 0x35},
+      {true, 5, 3, 5},
+  };
+  auto rgb = [](const TColorEntry& e) {
+    return std::to_string(e.Red) + "," + std::to_string(e.Green) + "," + std::to_string(e.Blue);
+  };
+  for (const TCase& c : cases) {
+    TWPRTFTextIo src;
+    TWPRTFTextIo doc;
+    BuildDocument(src, "a");
+    BuildDocument(doc, "");
+    src.ExtendedColorMode = doc.ExtendedColorMode = c.Extended;
+    doc.UseColorMarks = true;
+    // In the 256-colour mode the text colour is one no entry has: it takes a new one.
+    const TColorEntry text = c.Extended ? TColorEntry{10, 200, 90, true} : doc.Header.ColorEntry(9);
+    const TColorEntry background = doc.Header.ColorEntry(12);
+    src.Header.ColorEntry(5) = text;
+    src.Header.ColorEntry(3) = background;
+    src.FirstPar->FirstLine->Attrs[0].Color = c.Color;
+    src.FirstPar->FirstLine->Attrs[0].BGColor = c.Background;
+    src.FirstPar->Border.Data[kBorderColorByte] = c.BorderColor;
+    doc.CopySource = &src;
+    doc.AppendParagraphs(src.FirstPar, nullptr);
+    const TAttr& copied = doc.FirstPar->FirstLine->Attrs[0];
+    const int textIndex = TextColorOf(copied, c.Extended);
+    const int backgroundIndex = BackgroundColorOf(copied, c.Extended);
+    EXPECT_EQ(rgb(doc.Header.ColorEntry(textIndex)), rgb(text)) << c.Extended;
+    EXPECT_EQ(backgroundIndex, 12) << c.Extended;
+    EXPECT_EQ(copied.Color, c.Extended ? textIndex : 0xC9);
+    EXPECT_TRUE(!c.Extended || textIndex > kStandardColors) << textIndex;
+    // Border colours map the same way: a byte of two sides in the 16-colour mode.
+    EXPECT_EQ(doc.FirstPar->Border.Data[kBorderColorByte], c.Extended ? textIndex : 0xC9) << c.Extended;
+  }
 }
 
 TEST_F(TransferTest, FootnotesObjectsBookmarksAndNamesComeAlong) {
@@ -191,7 +237,7 @@ TEST_F(TransferTest, ReadingAndAppendingCharacterByCharacter) {
   BuildDocument(src, "ab/<pb>c/d");
   std::string read;
   TAttr attr;
-  TParagraph record;
+  TParagraphRecord record;
   char c = 0;
   while (src.ReadCursorChar(attr, c, record) == 1) {
     read += c == 12 ? std::string("<12>") : c == 13 ? std::string("<13>") : std::string(1, c);
@@ -209,7 +255,7 @@ TEST_F(TransferTest, AParagraphThatFollowsItselfIsCutOffAndReported) {
   last->Next = last;
   src.Cursor = {last, last->FirstLine, 1};
   TAttr attr;
-  TParagraph record;
+  TParagraphRecord record;
   char c = 0;
   try {
     src.ReadCursorChar(attr, c, record);
