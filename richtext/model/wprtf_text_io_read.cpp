@@ -88,6 +88,8 @@ void TWPRTFTextIo::ReadWhole(TStream& stream, TWPCustomTextReader& reader) {
   try {
     if (!UseColorMarks)
       for (int i = 1; i < kColorsClearedOnRead; ++i) Header.ColorEntry(i).Used = false;
+    // Footnotes of the text this read replaces would answer to the new text's footnote numbers.
+    ClearFootnotes();
     if (!Pasting) {
       Header.Title.clear();
       Header.Subject.clear();

@@ -83,6 +83,16 @@ TEST_F(LoadSaveTest, AnEmptyDocumentIsReplacedAndAFilledOneTakesAnInsert) {
   }
 }
 
+TEST_F(LoadSaveTest, AWholeReadDropsTheFootnotesOfTheTextItReplaces) {
+  // The text that referred to the footnote is gone; its record must not outlive the read, where a
+  // footnote of the new text would find it under its own number.
+  BuildDocument(doc, "^");
+  AddFootnote(doc, '*', 1, "stale");
+  EXPECT_TRUE(Load("one"));
+  EXPECT_TRUE(doc.Footnotes().empty());
+  EXPECT_EQ(doc.FindFootnote(1), nullptr);
+}
+
 TEST_F(LoadSaveTest, AWholeReadCanKeepTheCursorAtTheStartOnce) {
   doc.KeepCursor = true;
   Load("one/two");
