@@ -18,6 +18,8 @@ DWORD RunProgram(std::string commandLine) {
   DWORD code = WAIT_TIMEOUT;
   if (WaitForSingleObject(process.hProcess, ProgramMilliseconds) == WAIT_OBJECT_0)
     GetExitCodeProcess(process.hProcess, &code);
+  else
+    TerminateProcess(process.hProcess, WAIT_TIMEOUT);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return code;

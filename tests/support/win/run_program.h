@@ -7,7 +7,8 @@
 namespace wintest {
 
 // Runs a command line of the Windows side, waits for it (a minute at most) and answers its exit
-// code; WAIT_TIMEOUT when it did not end in time, the system's error when it did not start.
+// code; WAIT_TIMEOUT when it did not end in time (it is ended then), the system's error when it did
+// not start.
 DWORD RunProgram(std::string commandLine);
 
 // Runs the system's regsvr32 silently on `server`, a DLL in the test program's folder, with
