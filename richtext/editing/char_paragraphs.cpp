@@ -81,6 +81,9 @@ void TWPRTFTextInput::Enter(bool pageBreak) {
   TParagraph* par = Cursor.Par;
   if (IsNumbered(*par)) FullRepaint = true;
   const bool documentStart = par == FirstPar && Cursor.Line == par->FirstLine && Cursor.Pos == 0;
+  // The text typed on at the start goes on in the paragraph's own attribute, as the paragraph
+  // opened before it does.
+  if (documentStart) CurrentAttr = par->EndAttr;
   if (IsTableCell(par) && !documentStart) {
     // A line break inside the cell.
     TypeChar(kLineBreak, false);

@@ -47,6 +47,21 @@ TEST_F(TypingTest, CharactersEnterAndDeletionsChangeTheText) {
   });
 }
 
+TEST_F(TypingTest, EnterAtTheVeryStartTakesTheFirstParagraphsEndAttributeForTyping) {
+  // Only at the very start: elsewhere Enter keeps the typing attribute the user chose.
+  struct TCase {
+    const char* Start;
+    WrtStyle Expected;
+  } cases[] = {{"^ab", afsBold}, {"^", afsBold}, {"a^b", afsItalic}, {"x/^ab", afsItalic}};
+  for (const TCase& c : cases) {
+    BuildDocument(doc, c.Start);
+    for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) par->EndAttr.Style = afsBold;
+    doc.CurrentAttr.Style = afsItalic;
+    Keys(kEnter)(doc);
+    EXPECT_EQ(doc.CurrentAttr.Style, c.Expected) << c.Start;
+  }
+}
+
 TEST_F(TypingTest, BackspaceTakesADoubleBytePairAsOneCharacter) {
   TLocaleOverride japanese([] {
     TLocaleValues values;
