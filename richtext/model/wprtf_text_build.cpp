@@ -232,7 +232,9 @@ void AppendTableRow(TWPRTFText& doc, TParagraph*& par, std::span<TParProps> cell
     if (doc.RecordTableRowUndo) doc.SaveUndo(par, reuse ? ukParagraph : ukInserted, kRowBuiltReported);
     // A reused paragraph is made a cell anew below, with a cell record of its own.
     if (reuse) doc.MakePlainParagraph(par);
-    if (text.empty()) text = " ";
+    // A reused lone paragraph takes a blank, so the next cell no longer finds it lone and empty and
+    // goes after it; other empty cells stay empty, as an empty cell read back from RTF is.
+    if (reuse && text.empty()) text = " ";
     par->Flags = kCellFlags | (i < n - 1 ? std::uint32_t{parCellHasNext} : 0u) |
                  (i > 0 ? std::uint32_t{parCellHasPrev} : 0u);
     par->Tabs = 0;

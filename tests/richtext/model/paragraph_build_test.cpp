@@ -51,7 +51,7 @@ TEST_F(ModelTest, TableRowsShareTheRowInEightBits) {
   }
 }
 
-TEST_F(ModelTest, TableRowsGoAfterTheRowAndCellsAreNeverEmpty) {
+TEST_F(ModelTest, TableRowsGoAfterTheRowOfTheGivenCell) {
   Build("x");
   std::vector<TParProps> row = Cells({0, 0});
   TParagraph* par = doc.FirstPar;
@@ -60,11 +60,33 @@ TEST_F(ModelTest, TableRowsGoAfterTheRowAndCellsAreNeverEmpty) {
   std::vector<TParProps> second = Cells({0});
   second[0].Text.clear();
   AppendTableRow(doc, firstCell, second);
-  EXPECT_EQ(DumpChain(doc.FirstPar), "x/<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/<cell,w=255,l=0> ");
+  EXPECT_EQ(DumpChain(doc.FirstPar), "x/<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/<cell,w=255,l=0>");
   std::vector<TParProps> none;
   AppendTableRow(doc, par, none);
-  EXPECT_EQ(DumpChain(doc.FirstPar), "x/<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/<cell,w=255,l=0> ");
+  EXPECT_EQ(DumpChain(doc.FirstPar), "x/<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/<cell,w=255,l=0>");
   EXPECT_EQ(Check(), "");
+}
+
+TEST_F(ModelTest, OnlyAReusedLoneParagraphGetsABlankForAnEmptyCell) {
+  // Empty cells stay empty, as an empty cell read from RTF is, so saving and reading a built table
+  // gives it back as it was; the lone paragraph a row starts in needs the blank, or the next cell
+  // would find it lone and empty still and take its place.
+  struct TCase {
+    const char* Start;
+    const char* Expected;
+  } cases[] = {
+      {"", "<cell,next,w=128,l=0> /<cell,prev,w=127,l=128>"},
+      {"x", "x/<cell,next,w=128,l=0>/<cell,prev,w=127,l=128>"},
+  };
+  for (const TCase& c : cases) {
+    Build(c.Start);
+    std::vector<TParProps> row = Cells({0, 0});
+    for (TParProps& cell : row) cell.Text.clear();
+    TParagraph* par = doc.FirstPar;
+    AppendTableRow(doc, par, row);
+    EXPECT_EQ(DumpChain(doc.FirstPar), c.Expected) << c.Start;
+    EXPECT_EQ(Check(), "") << c.Start;
+  }
 }
 
 TEST_F(ModelTest, RowsBuiltWhileRecordingAreUndoneAsOneStep) {

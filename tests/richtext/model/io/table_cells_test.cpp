@@ -272,7 +272,8 @@ TEST(TableCellsTest, InsertedRowsCopyEveryCellOfTheRow) {
        [](TWPRTFTextIo& d) { d.InsertRow(Par(d, 2)); },
        "<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/"
        "<cell,next,w=85,l=0>c/<cell,prev,next,w=85,l=85>d/<cell,prev,w=85,l=170>e/"
-       "<cell,next,w=85,l=0>^ /<cell,prev,next,w=85,l=85> /<cell,prev,w=85,l=170> /<cell,w=255,l=0>f"},
+       // The new row's cells are empty, as the user's own empty cells are.
+       "<cell,next,w=85,l=0>^/<cell,prev,next,w=85,l=85>/<cell,prev,w=85,l=170>/<cell,w=255,l=0>f"},
       {"x^", [](TWPRTFTextIo& d) { d.InsertRow(d.FirstPar); }, "x^"},
   });
   // More cells than a fixed description array would hold.
