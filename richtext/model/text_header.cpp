@@ -157,7 +157,9 @@ bool TTextHeader::FindOrAddColor(TColor color, bool mode256, int& index, bool ad
   const TRgb rgb = ToRgb(color);
   int best = std::numeric_limits<int>::max();
   int unused = 0;
-  for (int i = 0; i < candidates; ++i) {
+  // Entry 0 is the automatic colour, which as a background means none at all: a colour near black
+  // is matched with the black of the standard colours instead, so a black highlight stays one.
+  for (int i = 1; i < candidates; ++i) {
     bool used = Colors_[i].Used || (mode256 && i < kStandardColors);
     if (!used) {
       ++unused;

@@ -204,6 +204,8 @@ TEST_F(TextHeaderTest, ColoursMatchNearUsedEntriesOrTakeAFreeOne) {
       {0x123456, true, 17},  // new colour, 256-colour mode
       {0x123457, true, 17},  // matches the new entry
       {0x654321, true, 18},
+      {0x010101, true, 15},   // near black is the standard black, never the automatic entry 0,
+      {0x000001, false, 15},  // which as a background would be no highlight at all
   };
   for (const Case& c : cases) {
     int index = -1;
@@ -218,10 +220,10 @@ TEST_F(TextHeaderTest, ColoursMatchNearUsedEntriesOrTakeAFreeOne) {
   // index is left on the nearest entry.
   for (int i = 17; i < kColorEntries; ++i) header.ColorEntry(i) = {0, 0, 0, true};
   EXPECT_FALSE(header.FindOrAddColor(0x0A0B0C, true, index));
-  EXPECT_EQ(index, 0);
+  EXPECT_EQ(index, 15);
   header.ColorEntry(16).Used = true;  // nothing unused: the nearest entry is taken
   EXPECT_TRUE(header.FindOrAddColor(0x0A0B0C, true, index));
-  EXPECT_EQ(index, 0);
+  EXPECT_EQ(index, 15);
 }
 
 TEST_F(TextHeaderTest, AssignCopiesFontsTabsAndPage) {
