@@ -31,6 +31,13 @@ void TMenuBuilder::SyncStates() const {
   for (const auto& [id, item] : Commands_) {
     EnableMenuItem(Root_, id, MF_BYCOMMAND | (item->Enabled ? MF_ENABLED : MF_GRAYED));
     CheckMenuItem(Root_, id, MF_BYCOMMAND | (item->Checked ? MF_CHECKED : MF_UNCHECKED));
+    // A caption the program changed while the menu was closed (a clock in it, say) shows as it is now.
+    const std::wstring text = InterfaceTextToWide(Caption_(*item));
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = const_cast<wchar_t*>(text.c_str());
+    SetMenuItemInfoW(Root_, id, FALSE, &info);
   }
 }
 

@@ -26,7 +26,7 @@ class TMenuBuilder {
   TMenuItem* ItemOf(UINT id) const;
   // The menu is no longer destroyed with the builder (a window that holds it destroys it).
   void Release() { Root_ = nullptr; }
-  // Puts each command item's enabled and checked state into the menu again.
+  // Puts each command item's enabled and checked state and its caption into the menu again.
   void SyncStates() const;
 
  private:

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "apps/editor/add_menu_item.h"
 #include "apps/editor/editor_class.h"
 #include "apps/editor/editor_messages.h"
 #include "apps/editor/file_type_registration.h"
@@ -43,14 +44,6 @@ constexpr int DefaultHeight = 600;
   TClassRegistry::Global().RegisterOnce<TfrmKestoEditor>(EditorWindowClass);
   return true;
 }();
-
-TMenuItem* AddItem(TMenuItem* parent, const std::string& caption, std::function<void()> action = {}) {
-  auto* item = new TMenuItem(parent);
-  item->Caption = caption;
-  if (action) item->OnClick = [action = std::move(action)](TObject*) { action(); };
-  parent->Add(item);
-  return item;
-}
 
 std::string ProgramPath() {
   char path[MAX_PATH] = {};
@@ -117,8 +110,8 @@ void TfrmKestoEditor::BuildMenus() {
       AddItem(file, "Clos&e All\tCtrl+Shift+F4",
               [this] { PostMessageA(Handle(), EditorMessages::CloseAllPages, 0, 0); })};
   AddItem(file, "-");
-  for (TMenuItem* item : {AddItem(file, "&Save\tCtrl+S", [this] { FileSave(); }),
-                          AddItem(file, "Save A&ll\tCtrl+Shift+S", [this] { FileSaveAll(); }),
+  SaveItem_ = AddItem(file, "&Save\tCtrl+S", [this] { FileSave(); });
+  for (TMenuItem* item : {AddItem(file, "Save A&ll\tCtrl+Shift+S", [this] { FileSaveAll(); }),
                           AddItem(file, "Save &As...\tCtrl+Shift+Alt+S", [this] { FileSaveAs(); })})
     PageItems_.push_back(item);
   AddItem(file, "-");
@@ -131,8 +124,10 @@ void TfrmKestoEditor::BuildMenus() {
   ReopenMenu_ = AddItem(file, "Recent &Files");
   AddItem(file, "-");
   AddItem(file, "E&xit\tAlt+F4", [this] { Close(); });
-  TMenuItem* insert = AddItem(MainMenu->Items(), "&Insert");
-  PageItems_.push_back(AddItem(insert, "&Insert Character", [this] { InsertCharacter(); }));
+  BuildEditMenu();
+  BuildViewMenu();
+  BuildInsertMenu();
+  BuildFormatMenu();
   TMenuItem* tools = AddItem(MainMenu->Items(), "&Tools");
   for (TMenuItem* item : {AddItem(tools, "&Spell Check\tF7", [this] { SpellCheck(); }),
                           AddItem(tools, "&Thesaurus\tF8", [this] { LookupThesaurus(); }),
@@ -144,8 +139,7 @@ void TfrmKestoEditor::BuildMenus() {
   TMenuItem* options = AddItem(MainMenu->Items(), "&Options");
   MultipleInstanceItem_ =
       AddItem(options, "&Allow multiple KestoEditors", [this] { ToggleMultipleInstance(); });
-  TMenuItem* help = AddItem(MainMenu->Items(), "&Help");
-  AddItem(help, "&About", [this] { About(); });
+  BuildHelpMenu();
   FillRecentFilesMenu();
 }
 
@@ -183,13 +177,45 @@ bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
       {'S', ssCtrl | ssShift, [this] { FileSaveAll(); }},
       {'S', ssCtrl | ssShift | ssAlt, [this] { FileSaveAs(); }},
       {'P', ssCtrl, [this] { FilePrint(); }},
+      // Spelling Options and Print... both show this key; it opens the spelling options, since
+      // Ctrl+P already prints.
       {'P', ssCtrl | ssShift, [this] { SpellingOptions(); }},
+      {'Z', ssCtrl, [this] { RunCommand(TEditorCommand::Undo); }},
+      {'Y', ssCtrl, [this] { RunCommand(TEditorCommand::Redo); }},
+      {'X', ssCtrl, [this] { RunCommand(TEditorCommand::Cut); }},
+      {'C', ssCtrl, [this] { RunCommand(TEditorCommand::Copy); }},
+      {'V', ssCtrl, [this] { RunCommand(TEditorCommand::Paste); }},
+      {'A', ssCtrl, [this] { RunCommand(TEditorCommand::SelectAll); }},
+      {'F', ssCtrl, [this] { RunCommand(TEditorCommand::Find); }},
+      {VK_F3, 0, [this] { RunCommand(TEditorCommand::FindNext); }},
+      {'H', ssCtrl, [this] { RunCommand(TEditorCommand::Replace); }},
+      {'B', ssCtrl, [this] { RunCommand(TEditorCommand::Bold); }},
+      {'I', ssCtrl, [this] { RunCommand(TEditorCommand::Italic); }},
+      {'U', ssCtrl, [this] { RunCommand(TEditorCommand::Underline); }},
+      {VK_OEM_PLUS, ssAlt, [this] { RunCommand(TEditorCommand::IncreaseFontSize); }},
+      {VK_OEM_MINUS, ssAlt, [this] { RunCommand(TEditorCommand::DecreaseFontSize); }},
+      {'L', ssCtrl, [this] { RunCommand(TEditorCommand::AlignLeft); }},
+      {'E', ssCtrl, [this] { RunCommand(TEditorCommand::Center); }},
+      {'R', ssCtrl | ssAlt, [this] { RunCommand(TEditorCommand::AlignRight); }},
+      {'I', ssCtrl | ssShift, [this] { RunCommand(TEditorCommand::Indent); }},
+      {'U', ssCtrl | ssShift, [this] { RunCommand(TEditorCommand::Undent); }},
+      {VK_F1, 0, [this] { HelpContents(); }},
       {VK_F7, 0, [this] { SpellCheck(); }},
       {VK_F8, 0, [this] { LookupThesaurus(); }},
       {VK_F9, 0, [this] { LookupDefinitions(); }},
       {VK_TAB, ssCtrl, [this] { SelectNextPage(true); }},
       {VK_TAB, ssCtrl | ssShift, [this] { SelectNextPage(false); }},
   };
+  // Ctrl+F6 to Ctrl+F12: the default style and the six format styles; Ctrl+Shift+1 to 5: the date
+  // and time forms.
+  if (mods == ssCtrl && key >= VK_F6 && key <= VK_F12) {
+    RunCommand(static_cast<TEditorCommand>(static_cast<int>(TEditorCommand::DefaultStyle) + (key - VK_F6)));
+    return true;
+  }
+  if (mods == (ssCtrl | ssShift) && key >= '1' && key <= '5') {
+    InsertDateTime(key - '1');
+    return true;
+  }
   UpdateLockKeyPanels();
   if (key == VK_INSERT) PostMessageA(Handle(), EditorMessages::Refresh, 0, 0);
   for (const TKeyCommand& command : commands) {

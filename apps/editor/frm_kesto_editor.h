@@ -6,6 +6,7 @@
 
 #include "apps/editor/editor_settings.h"
 #include "apps/editor/recent_files.h"
+#include "richtext/model/wp_types.h"
 #include "win/form.h"
 
 class TEditorClass;
@@ -22,6 +23,59 @@ class TPageControl;
 class TSaveDialog;
 class TStatusBar;
 class TWPKitVerbaSpell;
+struct TFormatTarget;
+
+// The commands of the Edit, View and Format menus whose items follow the active page: enabled with
+// a page (some only with a selection, a clipboard text or a modified page), checked as the caret's
+// attributes, the page's layout and the rulers show.
+enum class TEditorCommand {
+  Undo,
+  Redo,
+  Cut,
+  Copy,
+  Paste,
+  Delete,
+  SelectAll,
+  Find,
+  FindNext,
+  Replace,
+  LayoutNormal,
+  LayoutPageGap,
+  LayoutPrint,
+  ZoomIn,
+  ZoomOut,
+  HorizontalRuler,
+  VerticalRuler,
+  FontDialog,
+  Bold,
+  Italic,
+  Underline,
+  Superscript,
+  Subscript,
+  Strikeout,
+  IncreaseFontSize,
+  DecreaseFontSize,
+  Paragraph,
+  AlignLeft,
+  Center,
+  AlignRight,
+  Justify,
+  Indent,
+  Undent,
+  DefaultStyle,
+  FormatStyle1,
+  FormatStyle2,
+  FormatStyle3,
+  FormatStyle4,
+  FormatStyle5,
+  FormatStyle6,
+  BulletsAndNumbering,
+  Bullets,
+  Numbering,
+  Borders,
+  TabStops,
+  Count
+};
 
 // The editor's main window: one page per open document in the page control, the File and Options
 // menus, the recent-files list and the settings. Closing asks about every modified page, from the
@@ -120,8 +174,27 @@ class TfrmKestoEditor : public TForm {
   void InsertCharacter();
   // Inserts at the active page's caret.
   void InsertText(const std::string& text);
+  // The five date and time forms of the Insert menu (0 to 4), inserted at the caret as they read now.
+  void InsertDateTime(int item);
   // The About box with the editor's name, version and copyright.
   void About();
+  // The help file's contents and its index; the maker's web site in the browser (EBrowserError
+  // when the shell refuses).
+  void HelpContents();
+  void HelpTopics();
+  void HelpWebSite();
+
+  // ---- Edit, format and view commands ----
+  // Runs a command as its menu item does; a command that needs a page raises "Please open or
+  // select a file to perform this action." without one.
+  void RunCommand(TEditorCommand command);
+  TMenuItem* CommandItem(TEditorCommand command) const;
+  // The zoom list's text; setting it applies the zoom it asks for to the active page, as a typed
+  // text does, but never counts as the user's choice of an item.
+  const std::string& ZoomListText() const { return ZoomListText_; }
+  void SetZoomListText(const std::string& text);
+  // The user picked an item of the zoom list (0 "500%" ... 9 "Page Width", 10 "Full Page").
+  void ZoomListItemChosen(int item);
   TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }
   TManagedDefinitions& ManagedDefinitions() { return *ManagedDefinitions_; }
 
@@ -140,6 +213,36 @@ class TfrmKestoEditor : public TForm {
 
  private:
   void BuildMenus();
+  void BuildEditMenu();
+  void BuildViewMenu();
+  void BuildInsertMenu();
+  void BuildFormatMenu();
+  void BuildHelpMenu();
+  TMenuItem* AddCommand(TMenuItem* parent, const std::string& caption, TEditorCommand command);
+  // The check marks and enabled states of the Edit, View and Format commands.
+  void UpdateCommandItems(bool hasPage);
+  // The active page as the Format commands see it.
+  TFormatTarget ActiveFormatTarget();
+  // A style command from the menu or its key: the style switches as its button would.
+  void ToggleStyle(WrtStyle bit);
+  // In a focused edit box (a tool bar's), its own clipboard commands; else the active page's.
+  void EditCut();
+  void EditCopy();
+  void EditPaste();
+  void EditDelete();
+  void EditSelectAll();
+  // The find or the replace dialog, with a short selection as the text to find.
+  void EditFind(bool replace);
+  void EditFindNext();
+  enum class ParagraphDialog { Paragraph, Bullets, Borders, Tabs };
+  void RunParagraphDialog(ParagraphDialog dialog);
+  void SetLayoutMode(TWPLayoutMode mode);
+  void ZoomStep(bool in);
+  void ApplyZoomText();
+  // The zoom list shows the text; nothing is applied.
+  void ShowZoomText(const std::string& text);
+  void UpdateRulers();
+  void FillDateTimeMenu();
   void CreateStatusPanels();
   void FillRecentFilesMenu();
   bool ShortCut(unsigned short key, TShiftState shift);
@@ -176,6 +279,13 @@ class TfrmKestoEditor : public TForm {
   // The commands that act on the active page.
   std::vector<TMenuItem*> PageItems_;
   TMenuItem* MultipleInstanceItem_ = nullptr;
+  TMenuItem* SaveItem_ = nullptr;
+  TMenuItem* DateTimeMenu_ = nullptr;
+  std::vector<TMenuItem*> CommandItems_ =
+      std::vector<TMenuItem*>(static_cast<std::size_t>(TEditorCommand::Count));
+  std::string ZoomListText_ = "100%";
+  // True while the program itself writes the zoom list's text.
+  bool SettingZoomText_ = false;
   std::string MissingFileName_;
   int UntitledCount_ = 0;
   bool Closing_ = false;

@@ -219,6 +219,9 @@ void TfrmKestoEditor::UpdateControls() {
   for (TMenuItem* item : PageItems_) item->Enabled = hasPage;
   // Reload needs the page's file on disk.
   ReloadItem_->Enabled = hasPage && FileExists(ActiveEditor()->FileName);
+  SaveItem_->Enabled = hasPage && ActiveEditor()->Modified;
   MultipleInstanceItem_->Checked = Settings_.MultipleInstance;
+  FillDateTimeMenu();
+  UpdateCommandItems(hasPage);
   UpdateCaretPanels();
 }

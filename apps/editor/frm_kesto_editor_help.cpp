@@ -1,8 +1,15 @@
-// The Help menu of the main window: the About box, the one the tray program shows, with the
-// editor's name and version and the main window's interface language.
+// The Help menu of the main window: the help file's contents and index, the maker's web site, and
+// the About box, the one the tray program shows, with the editor's name and version and the main
+// window's interface language.
+#include "apps/editor/add_menu_item.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/tray/show_about_box.h"
+#include "base/file_name.h"
+#include "common/file_not_found.h"
 #include "win/application.h"
+#include "win/main_menu.h"
+#include "win/popup_menu.h"
+#include "win/shell.h"
 
 namespace {
 
@@ -10,8 +17,41 @@ constexpr char AboutTitle[] = "KestoEditor";
 constexpr char AboutVersion[] = "4.0";
 constexpr char AboutCopyright[] = "Copyright (c) Quillmere. All rights reserved.";
 constexpr char MakerWebAddress[] = "https://quillmere.example";
+constexpr char HelpFileName[] = "KestoEditor.hlp";
+
+// The help file beside the program, wherever it was started from.
+std::string ProgramHelpFile() {
+  char path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return ExtractFilePath(std::string(path, length < MAX_PATH ? length : 0)) + HelpFileName;
+}
 
 }  // namespace
+
+void TfrmKestoEditor::BuildHelpMenu() {
+  TMenuItem* help = AddItem(MainMenu->Items(), "&Help");
+  AddItem(help, "&Contents\tF1", [this] { HelpContents(); });
+  AddItem(help, "Help &Topics", [this] { HelpTopics(); });
+  AddItem(help, "-");
+  AddItem(help, "Internet &Web Site", [this] { HelpWebSite(); });
+  AddItem(help, "-");
+  AddItem(help, "&About", [this] { About(); });
+}
+
+void TfrmKestoEditor::HelpContents() {
+  Application.HelpFile = ProgramHelpFile();
+  Application.HelpCommand(HELP_FINDER, 0);
+}
+
+void TfrmKestoEditor::HelpTopics() {
+  Application.HelpFile = ProgramHelpFile();
+  static const char NoKey[] = "";
+  Application.HelpCommand(HELP_PARTIALKEY, reinterpret_cast<ULONG_PTR>(NoKey));
+}
+
+void TfrmKestoEditor::HelpWebSite() {
+  if (!ShellOpen("open", MakerWebAddress, "", "", SW_SHOWNORMAL)) throw EBrowserError();
+}
 
 void TfrmKestoEditor::About() {
   HICON icon = Application.Icon().Empty() ? LoadIconA(nullptr, IDI_APPLICATION) : Application.Icon().Handle();

@@ -115,6 +115,12 @@ void TfrmKestoEditor::NewPage() {
   editor->SetLayoutMode(wplayFullLayout);
   ApplyNewDocumentDefaults(*editor, Settings_.NewDocument);
   editor->SetScreenResMode(rm1440);
+  // Undo and Redo, with their keys, in snapshot steps; tables and objects can be sized and moved.
+  editor->SetEditOptions(wpTableResizing | wpTableColumnResizing | wpObjectMoving | wpObjectResizingWidth |
+                         wpObjectResizingHeight | wpObjectResizingKeepRatio | wpObjectSelecting |
+                         wpObjectDeletion | wpSpreadsheetCursorMovement | wpActivateUndo |
+                         wpActivateUndoHotkey | wpStreamUndoOperation | wpActivateRedo |
+                         wpActivateRedoHotkey | wpMoveCPOnPageUpDown);
   editor->HyperLinkCursor = crHandPoint;
   editor->SetBorderStyle(bsSingleBorder);
   editor->SetScrollBars(ssBoth);

@@ -3,8 +3,10 @@
 // close, and the recent-files list across restarts.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -624,6 +626,74 @@ TEST_F(EditorProgramTest, ThePageDialogSpeaksTheInterfaceLanguage) {
   PostMessageA(dialog, WM_CLOSE, 0, 0);
   editor.Settle();
   EXPECT_EQ(editor.TabCaptions(), TNames{"untitled1"});
+}
+
+// The Edit, Format and Insert commands from their menus and keys, each once on a paragraph of its
+// own in a real RTF document: the saved file carries each paragraph's attribute or text.
+TEST_F(EditorProgramTest, MenuCommandsAndTheirKeysFormatTheSavedDocument) {
+  struct TStep {
+    std::function<void(TEditorProcess&)> Press;
+    const char* Expected;  // in the paragraph's RTF, before its word
+  };
+  const auto ctrl = [](WORD key) {
+    return [key](TEditorProcess& editor) { editor.Keys({VK_CONTROL}, {key}); };
+  };
+  // Format, Paragraph, then the item's letter.
+  const auto paragraph = [](WORD key) {
+    return [key](TEditorProcess& editor) {
+      editor.Keys({VK_MENU}, {'M'});
+      editor.Keys({}, {'P', key});
+    };
+  };
+  const std::vector<TStep> steps = {
+      {ctrl('B'), "\\b"},          {ctrl('I'), "\\i"},         {ctrl('U'), "\\ul"},
+      {paragraph('C'), "\\qc"},    {paragraph('R'), "\\qr"},   {paragraph('J'), "\\qj"},
+      {paragraph('I'), "\\li720"}, {ctrl(VK_F10), "\\li1080"}, {ctrl('E'), "\\qc"},
+  };
+  std::string text = "{\\rtf1\\ansi ";
+  for (std::size_t n = 0; n < steps.size(); ++n) text += "word" + std::to_string(n) + "\\par ";
+  text += "last\\par}";
+  const std::string path = Document("styles.rtf", text);
+  {
+    TEditorProcess editor(Quoted(path));
+    editor.Window();
+    for (const TStep& step : steps) {
+      editor.Keys({VK_SHIFT}, {VK_END});
+      step.Press(editor);
+      editor.Keys({}, {VK_DOWN, VK_HOME});
+    }
+    // Edit, Delete on the last paragraph's word, then Insert, Date/Time's fifth form in its place.
+    editor.Keys({VK_CONTROL}, {VK_END});
+    editor.Keys({}, {VK_UP, VK_HOME});
+    editor.Keys({VK_SHIFT}, {VK_END});
+    editor.Keys({VK_MENU}, {'E'});
+    editor.Keys({}, {'E'});
+    editor.Keys({VK_MENU}, {'I'});
+    editor.Keys({}, {'D', '5'});
+    EXPECT_FALSE(SaveWindowShot(editor.Window(), "KestoEditor-formatted-by-menus").empty());
+    editor.Keys({VK_CONTROL}, {'S'});
+    EXPECT_EQ(editor.ActiveTabCaption(), "styles.rtf");
+    editor.Close();
+    EXPECT_EQ(editor.WaitForExit(), 0u);
+  }
+  const std::string saved = ReadFile(path);
+  std::size_t from = 0;
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    const std::size_t word = saved.find("word" + std::to_string(n), from);
+    ASSERT_NE(word, std::string::npos) << n << ": " << saved;
+    // The control word whole: "\\b" is not "\\bin", "\\li72" not "\\li720".
+    const std::string before = saved.substr(from, word - from) + " ";
+    const std::string expected = steps[n].Expected;
+    std::size_t at = before.find(expected);
+    while (at != std::string::npos && std::isalnum(static_cast<unsigned char>(before[at + expected.size()])))
+      at = before.find(expected, at + 1);
+    EXPECT_NE(at, std::string::npos) << "paragraph " << n << " lacks " << expected << ": " << before;
+    from = word;
+  }
+  EXPECT_EQ(saved.find("last"), std::string::npos) << saved;
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  EXPECT_NE(saved.find(", " + std::to_string(now.wYear)), std::string::npos) << "the date went in: " << saved;
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class TMenuItem;
+
+// A new item at the end of `parent`'s items, owned by it: a command with its action, or a
+// separator for the caption "-".
+TMenuItem* AddItem(TMenuItem* parent, const std::string& caption, std::function<void()> action = {});

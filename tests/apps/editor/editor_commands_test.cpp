@@ -1,0 +1,328 @@
+// The main window's Edit, Format, View, Insert and Help commands on a real page in this process:
+// each menu command once with the page's resulting text or attributes, the keys that reach the same
+// commands, the states the menu items follow, and the zoom list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/editor/editor_class.h"
+#include "apps/editor/frm_kesto_editor.h"
+#include "base/exception.h"
+#include "common/file_not_found.h"
+#include "richtext/editor/set_mode_control.h"
+#include "richtext/editor/win/wp_basic_ruler_type.h"
+#include "richtext/formats/format_classes.h"
+#include "tests/apps/editor/caret_attributes.h"
+#include "tests/support/win/win_test_support.h"
+#include "win/application.h"
+#include "win/clipboard.h"
+#include "win/key_state.h"
+#include "win/popup_menu.h"
+#include "win/shell.h"
+
+namespace {
+
+using enum TEditorCommand;
+
+class EditorCommandsTest : public ::testing::Test {
+ protected:
+  EditorCommandsTest() {
+    RegisterFormatClasses();
+    Form = new TfrmKestoEditor(nullptr);
+    Form->SetBounds(20, 20, 760, 520);
+    Form->Show();
+    wintest::Pump();
+  }
+  ~EditorCommandsTest() override { delete Form; }
+
+  // A new page holding "one two three" with "two" selected.
+  TEditorClass& PageWithTwoSelected(const std::string& paragraph = "") {
+    Form->FileNew();
+    TEditorClass& editor = *Form->ActiveEditor();
+    editor.SetAsString("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20" + paragraph +
+                       " one two three\\par}");
+    editor.Modified = false;
+    editor.SetSelection(4, 3);
+    Form->UpdateControls();
+    return editor;
+  }
+
+  // The page's plain text, and the attributes inside the selection as the facade reads them.
+  static std::string Describe(TEditorClass& editor) {
+    const int start = editor.GetSelStart();
+    const int length = editor.GetSelLength();
+    editor.Document().TextSaveFormat = "ANSI";
+    std::string text = editor.GetAsString();
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    if (length > 0) editor.SetSelection(start + 1, 0);
+    const std::string attributes = editortest::CaretAttributes(editor.GetModeControl());
+    if (length > 0) editor.SetSelection(start, length);
+    return "'" + text + "' " + attributes;
+  }
+
+  const wintest::TRegistrySandbox Registry;
+  const wintest::TWatchdog Watchdog;
+  TfrmKestoEditor* Form = nullptr;
+};
+
+// Each command once from its menu item, on "two" selected in "one two three".
+TEST_F(EditorCommandsTest, EachMenuCommandChangesThePageAsItSays) {
+  const struct {
+    TEditorCommand Command;
+    const char* Paragraph;
+    const char* Expected;
+    bool Modified;
+  } cases[] = {
+      {Bold, "", "'one two three' B size 10 align 0 indents 0/0/0 outline 0", true},
+      {Italic, "", "'one two three' I size 10 align 0 indents 0/0/0 outline 0", true},
+      {Underline, "", "'one two three' U size 10 align 0 indents 0/0/0 outline 0", true},
+      {Superscript, "", "'one two three' sup size 10 align 0 indents 0/0/0 outline 0", true},
+      {Subscript, "", "'one two three' sub size 10 align 0 indents 0/0/0 outline 0", true},
+      {Strikeout, "", "'one two three' S size 10 align 0 indents 0/0/0 outline 0", true},
+      {Bold, "\\b", "'one two three' - size 10 align 0 indents 0/0/0 outline 0", true},
+      {IncreaseFontSize, "", "'one two three' - size 11 align 0 indents 0/0/0 outline 0", true},
+      {DecreaseFontSize, "", "'one two three' - size 9 align 0 indents 0/0/0 outline 0", true},
+      {Center, "", "'one two three' - size 10 align 1 indents 0/0/0 outline 0", true},
+      {AlignRight, "", "'one two three' - size 10 align 2 indents 0/0/0 outline 0", true},
+      {Justify, "", "'one two three' - size 10 align 3 indents 0/0/0 outline 0", true},
+      {AlignLeft, "\\qc", "'one two three' - size 10 align 0 indents 0/0/0 outline 0", true},
+      {Indent, "", "'one two three' - size 10 align 0 indents 0/720/0 outline 0", true},
+      {Undent, "\\li500", "'one two three' - size 10 align 0 indents 0/0/0 outline 0", true},
+      {Bullets, "", "'one two three' - size 10 align 0 indents 0/0/0 outline 1", true},
+      {Numbering, "", "'one two three' - size 10 align 0 indents 0/0/0 outline 6", true},
+      {FormatStyle1, "\\li500", "'one two three' B size 10 align 0 indents 0/0/0 outline 0", true},
+      {FormatStyle4, "", "'one two three' - size 10 align 0 indents 0/1080/1440 outline 0", true},
+      {DefaultStyle, "\\li500\\b", "'one two three' - size 10 align 0 indents 0/0/0 outline 0", true},
+      {Delete, "", "'one  three' - size 10 align 0 indents 0/0/0 outline 0", true},
+  };
+  for (const auto& c : cases) {
+    TEditorClass& editor = PageWithTwoSelected(c.Paragraph);
+    TMenuItem* item = Form->CommandItem(c.Command);
+    ASSERT_TRUE(item->Enabled) << item->Caption;
+    item->Click();
+    EXPECT_EQ(Describe(editor), c.Expected) << item->Caption;
+    EXPECT_EQ(editor.Modified, c.Modified) << item->Caption;
+    EXPECT_EQ(editor.TabCaption.back() == '*', c.Modified) << item->Caption;
+  }
+}
+
+// Cut, then Insert (paste) puts the word back elsewhere and Undo takes the paste out; Select All
+// and Copy take the whole text. Undo and Redo take typed text out and put it back.
+TEST_F(EditorCommandsTest, TheClipboardAndUndoCommandsMoveText) {
+  TEditorClass& editor = PageWithTwoSelected();
+  Form->CommandItem(Cut)->Click();
+  EXPECT_EQ(Describe(editor).substr(0, 13), "'one  three' ");
+  EXPECT_FALSE(Form->CommandItem(Cut)->Enabled) << "nothing selected after the cut";
+  EXPECT_TRUE(Form->CommandItem(Paste)->Enabled) << "the clipboard holds the word";
+  editor.SetCaretPosition(0);
+  Form->CommandItem(Paste)->Click();
+  EXPECT_EQ(Describe(editor).substr(0, 16), "'twoone  three' ");
+  Form->CommandItem(Undo)->Click();
+  EXPECT_EQ(Describe(editor).substr(0, 13), "'one  three' ");
+  Form->CommandItem(SelectAll)->Click();
+  EXPECT_EQ(editor.GetSelText(), "one  three\r");
+  Form->CommandItem(Copy)->Click();
+  EXPECT_EQ(Clipboard().AsText(), "one  three\r\n");
+
+  TEditorClass& typed = PageWithTwoSelected();
+  typed.SetSelection(0, 0);
+  typed.SetCaretPosition(0);
+  typed.InsertText("new ");
+  Form->CommandItem(Undo)->Click();
+  EXPECT_EQ(Describe(typed).substr(0, 16), "'one two three' ") << "undone";
+  Form->CommandItem(Redo)->Click();
+  EXPECT_EQ(Describe(typed).substr(0, 20), "'new one two three' ") << "done again";
+}
+
+// The keys of the Format commands give what their menu items give, and the items' check marks follow
+// the caret: Ctrl+B switches bold on the selection and the Bold item shows it.
+TEST_F(EditorCommandsTest, KeysAndMenuItemsAgree) {
+  const struct {
+    unsigned short Key;
+    std::vector<int> Held;
+    TEditorCommand Command;
+  } keys[] = {{'B', {VK_CONTROL}, Bold},
+              {'I', {VK_CONTROL}, Italic},
+              {'U', {VK_CONTROL}, Underline},
+              {'E', {VK_CONTROL}, Center},
+              {'R', {VK_CONTROL, VK_MENU}, AlignRight},
+              {'I', {VK_CONTROL, VK_SHIFT}, Indent},
+              {VK_F10, {VK_CONTROL}, FormatStyle4}};
+  for (const auto& k : keys) {
+    TEditorClass& byMenu = PageWithTwoSelected();
+    Form->CommandItem(k.Command)->Click();
+    const std::string expected = Describe(byMenu);
+    TEditorClass& byKey = PageWithTwoSelected();
+    {
+      const TKeyStateOverride held([&k](int vk) {
+        for (int h : k.Held)
+          if (vk == h || (h == VK_CONTROL && vk == VK_LCONTROL) || (h == VK_SHIFT && vk == VK_LSHIFT) ||
+              (h == VK_MENU && vk == VK_LMENU))
+            return true;
+        return false;
+      });
+      PostMessageA(byKey.Handle(), WM_KEYDOWN, k.Key, 1);
+      wintest::Pump();
+    }
+    EXPECT_EQ(Describe(byKey), expected) << Form->CommandItem(k.Command)->Caption;
+    Form->UpdateControls();
+    if (k.Command == Bold || k.Command == Italic || k.Command == Underline || k.Command == Center) {
+      EXPECT_TRUE(Form->CommandItem(k.Command)->Checked) << Form->CommandItem(k.Command)->Caption;
+    }
+  }
+}
+
+// Without a page the commands are off; with a page, Cut, Copy and Delete wait for a selection,
+// Find Next for a text to find, and Save for a change.
+TEST_F(EditorCommandsTest, TheItemsFollowThePageAndItsSelection) {
+  Form->UpdateControls();
+  for (TEditorCommand command : {Undo, Bold, Center, ZoomIn, LayoutPrint, FontDialog, Delete})
+    EXPECT_FALSE(Form->CommandItem(command)->Enabled) << Form->CommandItem(command)->Caption;
+  TEditorClass& editor = PageWithTwoSelected();
+  for (TEditorCommand command : {Cut, Copy, Delete, Bold}) EXPECT_TRUE(Form->CommandItem(command)->Enabled);
+  editor.SetSelection(2, 0);
+  Form->UpdateControls();
+  for (TEditorCommand command : {Cut, Copy, Delete})
+    EXPECT_FALSE(Form->CommandItem(command)->Enabled) << Form->CommandItem(command)->Caption;
+  EXPECT_TRUE(Form->CommandItem(Bold)->Enabled);
+  EXPECT_TRUE(Form->CommandItem(AlignLeft)->Checked);
+  EXPECT_TRUE(Form->CommandItem(LayoutNormal)->Checked || Form->CommandItem(LayoutPageGap)->Checked ||
+              Form->CommandItem(LayoutPrint)->Checked);
+}
+
+// A read-only page keeps its text and attributes under the Format commands and Delete, and is not
+// marked modified.
+TEST_F(EditorCommandsTest, AReadOnlyPageKeepsItsTextAndStaysUnmodified) {
+  for (TEditorCommand command : {Bold, Center, Indent, Numbering, FormatStyle2, IncreaseFontSize, Delete}) {
+    TEditorClass& editor = PageWithTwoSelected();
+    const std::string before = Describe(editor);
+    editor.SetReadOnly(true);
+    Form->CommandItem(command)->Click();
+    EXPECT_EQ(Describe(editor), before) << Form->CommandItem(command)->Caption;
+    EXPECT_FALSE(editor.Modified) << Form->CommandItem(command)->Caption;
+  }
+}
+
+// The layout commands set the page's layout and keep it for new pages; the rulers of every page
+// follow their commands.
+TEST_F(EditorCommandsTest, LayoutAndRulerCommandsReachThePages) {
+  TEditorClass& first = PageWithTwoSelected();
+  for (const auto& [command, mode] :
+       {std::pair{LayoutPrint, wplayLayout}, std::pair{LayoutPageGap, wplayPageGap},
+        std::pair{LayoutNormal, wplayNormal}}) {
+    Form->CommandItem(command)->Click();
+    EXPECT_EQ(first.LayoutMode(), mode);
+    EXPECT_TRUE(Form->CommandItem(command)->Checked);
+  }
+  Form->CommandItem(LayoutPrint)->Click();
+  TEditorClass& second = PageWithTwoSelected();
+  EXPECT_EQ(second.LayoutMode(), wplayLayout) << "a new page takes the last layout chosen";
+  Form->CommandItem(HorizontalRuler)->Click();
+  Form->CommandItem(VerticalRuler)->Click();
+  for (TEditorClass* editor : {&first, &second}) {
+    EXPECT_FALSE(editor->WPRuler()->Visible());
+    EXPECT_FALSE(editor->WPVertRuler()->Visible());
+  }
+  EXPECT_FALSE(Form->CommandItem(HorizontalRuler)->Checked);
+  Form->CommandItem(HorizontalRuler)->Click();
+  EXPECT_TRUE(first.WPRuler()->Visible());
+}
+
+// The zoom list: a typed text is kept within 10 to 500 per cent, Zoom In and Out step by a tenth,
+// and Page Width stays fitted to the window when the list then shows the zoom it gave.
+TEST_F(EditorCommandsTest, TheZoomListAppliesItsTextAndPageWidthSticks) {
+  TEditorClass& editor = PageWithTwoSelected();
+  const struct {
+    const char* Text;
+    int Zoom;
+  } typed[] = {{"7%", 10}, {"900", 500}, {"150%", 150}, {"abc", 10}, {"100%", 100}};
+  for (const auto& t : typed) {
+    Form->SetZoomListText(t.Text);
+    EXPECT_EQ(editor.Zooming(), t.Zoom) << t.Text;
+    EXPECT_EQ(Form->ZoomListText(), std::to_string(t.Zoom) + "%") << t.Text;
+  }
+  Form->CommandItem(ZoomIn)->Click();
+  EXPECT_EQ(editor.Zooming(), 110);
+  Form->SetZoomListText("10%");
+  Form->CommandItem(ZoomOut)->Click();
+  EXPECT_EQ(editor.Zooming(), 10);
+
+  Form->ZoomListItemChosen(9);
+  EXPECT_EQ(editor.AutoZoom(), wpAutoZoomWidth) << "Page Width stays fitted";
+  EXPECT_EQ(Form->ZoomListText(), std::to_string(editor.Zooming()) + "%");
+  Form->UpdateControls();
+  EXPECT_EQ(editor.AutoZoom(), wpAutoZoomWidth) << "refreshing the list keeps the fit";
+  Form->ZoomListItemChosen(10);
+  EXPECT_EQ(editor.AutoZoom(), wpAutoZoomFullPage);
+  Form->ZoomListItemChosen(4);
+  EXPECT_EQ(editor.AutoZoom(), wpAutoZoomOff);
+  EXPECT_EQ(editor.Zooming(), 100);
+
+  // Another page shows its own zoom in the list.
+  TEditorClass& other = PageWithTwoSelected();
+  Form->SetZoomListText("75%");
+  Form->SetActivePageIndex(0);
+  Form->UpdateControls();
+  EXPECT_EQ(Form->ZoomListText(), std::to_string(editor.Zooming()) + "%");
+  EXPECT_EQ(other.Zooming(), 75);
+}
+
+// The Date/Time items insert their forms at the caret; the fourth ends its paragraph.
+TEST_F(EditorCommandsTest, DateAndTimeGoInAtTheCaret) {
+  TEditorClass& editor = PageWithTwoSelected();
+  editor.SetSelection(0, 0);
+  editor.SetCaretPosition(0);
+  Form->InsertDateTime(3);
+  const std::string text = Describe(editor);
+  EXPECT_EQ(text.substr(0, 3), "'<<");
+  const std::size_t end = text.find(">>");
+  const std::size_t next = text.find("one two three'");
+  ASSERT_NE(end, std::string::npos) << text;
+  ASSERT_NE(next, std::string::npos) << text;
+  EXPECT_EQ(text.substr(end + 2, next - end - 2).find_first_not_of("\r\n"), std::string::npos)
+      << "the old text starts the next paragraph: " << text;
+  EXPECT_GT(next, end + 2) << text;
+  EXPECT_TRUE(editor.Modified);
+}
+
+// Help: the contents and the index of the help file beside the program; the web site through the
+// shell, and a shell that refuses is reported as the browser's error.
+TEST_F(EditorCommandsTest, HelpOpensTheProgramsHelpFileAndTheWebSite) {
+  std::vector<std::pair<std::string, unsigned>> requests;
+  const THelpSystemOverride help([&](HWND, const std::string& file, unsigned command, ULONG_PTR) {
+    requests.emplace_back(file, command);
+    return true;
+  });
+  Form->HelpContents();
+  Form->HelpTopics();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].second, unsigned{HELP_FINDER});
+  EXPECT_EQ(requests[1].second, unsigned{HELP_PARTIALKEY});
+  EXPECT_GT(requests[0].first.size(), std::string("\\KestoEditor.hlp").size());
+  EXPECT_EQ(requests[0].first.substr(requests[0].first.size() - 16), "\\KestoEditor.hlp");
+
+  std::string opened;
+  bool accept = true;
+  const TShellOpenOverride shell(
+      [&](const std::string&, const std::string& file, const std::string&, const std::string&, int) {
+        opened = file;
+        return accept;
+      });
+  Form->HelpWebSite();
+  EXPECT_EQ(opened, "https://quillmere.example");
+  accept = false;
+  EXPECT_THROW(Form->HelpWebSite(), EBrowserError);
+}
+
+// A command that needs a page says so when there is none.
+TEST_F(EditorCommandsTest, ACommandWithoutAPageAsksForOne) {
+  try {
+    Form->RunCommand(Bold);
+    ADD_FAILURE() << "Bold ran without a page";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message, "Please open or select a file to perform this action.");
+  }
+}
+
+}  // namespace
