@@ -17,6 +17,7 @@ std::set<TWindowHook*>& InstalledHooks() {
 bool TWindowHook::Install(HWND window, THandler before, TAfterHandler after) {
   Remove();
   if (window == nullptr || !IsWindow(window)) return false;
+  if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return false;
   Before_ = std::move(before);
   After_ = std::move(after);
   if (!SetWindowSubclass(window, &TWindowHook::Proc, reinterpret_cast<UINT_PTR>(this),

@@ -7,6 +7,9 @@
 // Sees the messages of a window that belongs to someone else (another control, the owner form)
 // before its own procedure does. The hook chains through the platform's subclass list, so it can
 // be removed in any order with other hooks; removing it touches only a window that still exists.
+// Only a window of the calling thread can be hooked: a window of another thread, or of another
+// program, is refused, since its messages never run through this thread's procedure and our hook
+// data must not be left in another program's window.
 class TWindowHook {
  public:
   // Answers true when it handled the message itself (result set); false passes it on.
@@ -19,6 +22,7 @@ class TWindowHook {
   TWindowHook(const TWindowHook&) = delete;
   TWindowHook& operator=(const TWindowHook&) = delete;
 
+  // False, and nothing installed, for a window that is gone or belongs to another thread.
   bool Install(HWND window, THandler before, TAfterHandler after = nullptr);
   void Remove();
   bool Installed() const { return Window_ != nullptr; }

@@ -262,10 +262,12 @@ void TVerbaSpell3::WatchCheckedWindow() {
   StopWatching();
   auto* parser = dynamic_cast<TWinAPIControlParser*>(Parser());
   if (parser == nullptr || !IsWindow(parser->Control)) return;
-  ControlHook_.Install(parser->Control, [this](UINT message, WPARAM, LPARAM, LRESULT&) {
-    if (message == WM_DESTROY) CancelFromHook();
-    return false;
-  });
+  // Another program's control cannot be watched; its parser notices when the control has gone.
+  if (!ControlHook_.Install(parser->Control, [this](UINT message, WPARAM, LPARAM, LRESULT&) {
+        if (message == WM_DESTROY) CancelFromHook();
+        return false;
+      }))
+    return;
   HWND root = GetAncestor(parser->Control, GA_ROOT);
   if (root == nullptr || root == parser->Control) return;
   WindowHook_.Install(root, [this, root](UINT message, WPARAM, LPARAM, LRESULT& result) {
