@@ -4,6 +4,9 @@
 #include <string>
 
 #include "apps/spelllib/check_text.h"
+#include "apps/spelllib/data_spell.h"
+#include "apps/spelllib/handle_control_parser.h"
+#include "apps/spelllib/library_ini.h"
 #include "apps/spelllib/line_breaks.h"
 #include "apps/spelllib/lx_remote_text.h"
 #include "apps/spelllib/viewer_check.h"
@@ -27,4 +30,20 @@ std::int32_t CheckEditHandle(std::string_view options, HWND handle, bool checkSe
   const std::string checked = check.PlainText();
   if (checked != FixLineBreaks(*original) && !ReplaceEditText(handle, checked, whole)) return CheckFailed;
   return CheckedToTheEnd;
+}
+
+std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly) {
+  if (checkSelectedOnly && NothingSelected(handle)) return CheckCancelledOrEmpty;
+  THandleControlParser parser;
+  parser.AttachTo(handle);
+  if (!parser.Attached()) return CheckFailed;
+  TDataSpell& data = DataSpell();
+  data.RestoreOwnSettings();
+  LoadIniOptions(data);
+  TWPKitVerbaSpell& spell = *data.WPVerbaSpell;
+  spell.CheckParser(&parser,
+                    checkSelectedOnly ? TWPKitVerbaSpell::cmSelection : TWPKitVerbaSpell::cmWholeText);
+  const bool cancelled = spell.CheckCancelled;
+  LetCheckDialogGo();
+  return cancelled ? CheckCancelledOrEmpty : CheckedToTheEnd;
 }

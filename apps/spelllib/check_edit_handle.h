@@ -13,3 +13,11 @@
 // or HTML it may look like) and written back only when the check ran to its end and changed it; a cancelled
 // check leaves the control as it was.
 std::int32_t CheckEditHandle(std::string_view options, HWND handle, bool checkSelectedOnly);
+
+// Checks another program's edit or rich-edit control in place, without the "Spelling" window: the
+// spelling engine walks the control through a parser whose every message is a guarded, time-bounded
+// send, and changes it directly. With checkSelectedOnly an empty selection answers 3 at once, and
+// otherwise only the selection is checked. No option string is read: the ini file is the one the
+// last option string of the process named, else Lexivet.ini beside the host program. A handle that
+// is no edit control answering in time fails the call.
+std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly);

@@ -5,6 +5,7 @@
 #include "apps/spelllib/com_resident_reference.h"
 #include "base/string_list.h"
 #include "spell/win/win_spell_platform.h"
+#include "win/application.h"
 
 namespace {
 
@@ -119,6 +120,14 @@ bool DataSpellExists() {
 
 void FreeDataSpell() {
   Instance().reset();
+}
+
+void LetCheckDialogGo() {
+  try {
+    Application.ProcessMessages();
+  } catch (...) {
+    // What a queued message of the host raises is the host's; the check is over.
+  }
 }
 
 bool DataSpellHeldResident() {

@@ -47,6 +47,10 @@ TDataSpell& DataSpell();
 bool DataSpellExists();
 // Frees it; the next use makes a new one.
 void FreeDataSpell();
+// Lets the dialog of a finished check go: it is freed by a message to itself, and a host that calls
+// again without running its message loop in between would otherwise meet the old dialog still
+// there.
+void LetCheckDialogGo();
 // Whether a COM object holds the data module resident: then only the process's end, or the holder
 // letting go, frees it; a window that made it leaves it alive when it closes. The holder reports
 // taking and releasing its hold here.

@@ -19,3 +19,8 @@ std::int32_t __stdcall LexivetCtrlSilent(HWND wHandle, std::uint8_t bSilent) {
   return GuardedExport(CheckFailed,
                        [&] { return CheckEditHandle("sil=" + std::to_string(bSilent), wHandle, false); });
 }
+
+// The option string is not read: see CheckEditHandleDirect.
+std::int32_t __stdcall LexivetHandleDirect(const char*, HWND wHandle, std::int32_t CheckSelectedOnly) {
+  return GuardedExport(CheckFailed, [&] { return CheckEditHandleDirect(wHandle, CheckSelectedOnly != 0); });
+}

@@ -50,6 +50,11 @@ LEXIVET_API std::int32_t __stdcall LexivetStrSilent(const char* sText, char* sOu
 // CheckSelectedOnly non-zero, only the selection is checked, and an empty one answers 3 at once.
 LEXIVET_API std::int32_t __stdcall LexivetHandle(const char* sOptions, HWND wHandle,
                                                  std::int32_t CheckSelectedOnly);
+// Checks another program's edit or rich-edit control in place, without the "Spelling" window: the
+// spelling dialog's corrections go straight into the control. CheckSelectedOnly as LexivetHandle.
+// sOptions is not read: the ini file is the one the last option string of any other call named.
+LEXIVET_API std::int32_t __stdcall LexivetHandleDirect(const char* sOptions, HWND wHandle,
+                                                       std::int32_t CheckSelectedOnly);
 // LexivetHandle of the whole text, without options.
 LEXIVET_API std::int32_t __stdcall LexivetCtrl(HWND wHandle);
 // LexivetCtrl with the option "sil=" and bSilent.

@@ -1,11 +1,10 @@
 #include "apps/spelllib/viewer_check.h"
 
 #include "apps/spelllib/data_spell.h"
-#include "apps/spelllib/lexivet_ini.h"
 #include "apps/spelllib/lexivet_options.h"
+#include "apps/spelllib/library_ini.h"
 #include "apps/spelllib/line_breaks.h"
 #include "apps/spelllib/plain_text_copy.h"
-#include "base/ini_file.h"
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "win/application.h"
@@ -14,20 +13,6 @@ namespace {
 
 // The plain-text reader.
 constexpr const char* PlainTextFormat = "ANSI";
-
-std::string HostProgramPath() {
-  std::string path(32768, '\0');
-  const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-  path.resize(length < path.size() ? length : 0);
-  return path;
-}
-
-// Applies the ini file the option string named, or Lexivet.ini beside the host program.
-void LoadIniOptions(TDataSpell& data, const std::string& iniOption) {
-  const std::string host = HostProgramPath();
-  TMemIniFile ini(IniFilePath(iniOption, host));
-  ApplyLexivetIni(ReadLexivetIni(ini, host), *data.WPVerbaSpell);
-}
 
 void ApplyPlacement(TfrmSpellViewer& viewer, const TViewerOptions& o) {
   viewer.Constraints.MaxWidth = o.MaxWidth;
@@ -79,18 +64,13 @@ TViewerCheck::TViewerCheck(std::string_view options)
   Data_.RestoreOwnSettings();
   ApplyPlacement(*Viewer_, o);
   Data_.WPVerbaSpell->EndMessage = o.Silent ? TSpellEndMessage::emNever : TSpellEndMessage::emExceptCancel;
-  LoadIniOptions(Data_, o.IniFile);
+  SetLibraryIniOption(o.IniFile);
+  LoadIniOptions(Data_);
 }
 
 TViewerCheck::~TViewerCheck() {
   Viewer_.reset();
-  // The spelling dialog of the check is freed by a message to itself. A host that calls again
-  // without running its message loop in between would otherwise meet the old dialog still there.
-  try {
-    Application.ProcessMessages();
-  } catch (...) {
-    // What a queued message of the host raises is the host's; the check is over.
-  }
+  LetCheckDialogGo();
 }
 
 void TViewerCheck::LoadPlainText(const std::string& text) {

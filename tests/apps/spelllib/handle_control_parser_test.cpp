@@ -89,6 +89,8 @@ TEST(HandleControlParser, AttachClassifiesControlsOfOtherPrograms) {
     parser.SelectionScreenRect(rect);
     EXPECT_NE(rect, NoScreenRect) << c.ClassName;
     EXPECT_GT(rect.Right, rect.Left) << c.ClassName;
+    EXPECT_GT(rect.Bottom, rect.Top) << c.ClassName;
+    EXPECT_TRUE(parser.Attached()) << c.ClassName << ": measuring the line keeps the control";
     EXPECT_TRUE(IsWindow(control)) << c.ClassName;
   }
 }

@@ -35,7 +35,7 @@ constexpr TExport Exports[] = {
     {"LexivetCtrl", 2},          {"LexivetCtrlSilent", 5},
     {"LexivetHandle", 10},       {"SpellApp", 18},
     {"SpellAppAll", 19},         {"MAGIC_BIND", 6},
-    {"InstantSpellExecute", 21},
+    {"InstantSpellExecute", 21}, {"LexivetHandleDirect", 11},
 };
 
 // Another program's control is reached by messages only.
@@ -311,6 +311,72 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
     SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
     TDialogAnswers answers(c.Answers);
     EXPECT_EQ(c.Call(), c.Result);
+    EXPECT_EQ(answers.Left(), 0u);
+    EXPECT_EQ(ForeignText(edit), c.After);
+  }
+}
+
+// Notepad's edit control checked in place: the dialog's corrections go straight into the control.
+TEST_F(LexivetHostTest, NotepadsTextIsCheckedInPlaceByItsWindowHandle) {
+  // A walk that ends early leaves answers waiting; the watchdog ends the wait as a failure.
+  const wintest::TWatchdog watchdog;
+  ASSERT_NE(Library, nullptr);
+  using THandleDirect = decltype(LexivetHandleDirect);
+  auto* byName = ByName<THandleDirect>("LexivetHandleDirect");
+  auto* byOrdinal = ByOrdinal<THandleDirect>(11);
+  ASSERT_TRUE(byName && byOrdinal);
+  TForeignProgram notepad = TForeignProgram::Notepad();
+  HWND edit = notepad.FindControl("Edit");
+  ASSERT_NE(edit, nullptr);
+  const std::string mistakes = "I recieve it\r\nbecuase it works.";
+  struct TCase {
+    const char* Name;
+    THandleDirect* Call;
+    HWND Window;
+    int SelStart, SelEnd;
+    std::int32_t CheckSelectedOnly;
+    std::vector<TDialogAnswers::TStep> Answers;
+    std::int32_t Result;
+    std::string After;
+  };
+  const TCase cases[] = {
+      {"the whole text",
+       byName,
+       edit,
+       0,
+       0,
+       0,
+       {{"C&hange", {}}, {"C&hange", {}}, {"OK", {}}},
+       2,
+       "I receive it\r\nbecause it works."},
+      {"cancelled after one change",
+       byOrdinal,
+       edit,
+       0,
+       0,
+       0,
+       {{"C&hange", {}}, {"Cancel", {}}},
+       3,
+       "I receive it\r\nbecuase it works."},
+      {"only the selection",
+       byName,
+       edit,
+       14,
+       21,
+       1,
+       {{"C&hange", {}}, {"OK", {}}},
+       2,
+       "I recieve it\r\nbecause it works."},
+      {"nothing selected with only the selection: no dialog", byName, edit, 3, 3, 1, {}, 3, mistakes},
+      {"not an edit control", byName, GetDesktopWindow(), 0, 0, 0, {}, 1, mistakes},
+      {"no window at all", byName, nullptr, 0, 0, 0, {}, 1, mistakes},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetForeignText(edit, mistakes);
+    SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
+    TDialogAnswers answers(c.Answers);
+    EXPECT_EQ(c.Call("", c.Window, c.CheckSelectedOnly), c.Result);
     EXPECT_EQ(answers.Left(), 0u);
     EXPECT_EQ(ForeignText(edit), c.After);
   }
