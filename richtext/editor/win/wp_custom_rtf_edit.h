@@ -78,9 +78,10 @@ using TWPTextObjectEditEvent = std::function<void(TObject* Sender, PTTextObj pob
 class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
  public:
   // Posted to the own window: the document's change bits wait (the rich-text component reads them),
-  // and an automatic zoom waits after a burst of resizes.
+  // an automatic zoom waits after a burst of resizes, and the view waits to be shown (ShowViewLater).
   static constexpr UINT kChangeMessage = WM_USER + 5;
   static constexpr UINT kAutoZoomMessage = WM_USER + 6;
+  static constexpr UINT kShowViewMessage = WM_USER + 7;
   // The zoom range of the tool bar, which the automatic zoom stays within.
   static constexpr int kMinZoom = 10;
   static constexpr int kMaxZoom = 1000;
@@ -351,6 +352,13 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   };
   const TScrollBarState& VertBar() const { return VertBar_; }
   const TScrollBarState& HorzBar() const { return HorzBar_; }
+  // For a run of steps that move the selection and the view with painting held, such as a spelling
+  // check answering word after word: the vertical bar is set to the view and the window painted
+  // again once, when its messages next run (before anything else of it shows), however many steps
+  // asked in between. The bar alone costs the window system milliseconds a step. ShowDeferredView
+  // does what is still owed at once, for a caller that returns before the messages run.
+  void ShowViewLater();
+  void ShowDeferredView();
 
   // ---- Slots the rich-text component fills ----
   void EnterFromBox(bool AtEnd, int Position, char ch) override;
@@ -679,6 +687,7 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   int ThumbTrackedBar_ = kNoBar;
   bool DeferredHorzHide_ = false;
   bool AutoZoomPending_ = false;
+  bool ViewPending_ = false;  // ShowViewLater posted its message, which has not run yet
   bool AdjustingToWindow_ = false;
   bool Destroying_ = false;
   // The cursor place where the typing attribute was last set by hand; it holds there.

@@ -168,6 +168,19 @@ bool TWPCustomRtfEdit::UpdateVertScrollBar() {
   return VertBar_.Shown != wasShown;
 }
 
+void TWPCustomRtfEdit::ShowViewLater() {
+  if (!HandleAllocated() || ViewPending_) return;
+  ViewPending_ = true;
+  // A message that cannot be posted would never come back to show the view: it is shown now.
+  if (PostMessageA(Handle_, kShowViewMessage, 0, 0) == FALSE) ShowDeferredView();
+}
+
+void TWPCustomRtfEdit::ShowDeferredView() {
+  if (!std::exchange(ViewPending_, false)) return;
+  UpdateVertScrollBar();
+  Invalidate();
+}
+
 void TWPCustomRtfEdit::UpdateHorzScrollBar() {
   TWPRTFTextInput& doc = Document();
   if (!HandleAllocated() || doc.PaintLock) return;

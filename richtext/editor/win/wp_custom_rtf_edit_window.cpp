@@ -25,6 +25,7 @@ void TWPCustomRtfEdit::CreateWnd() {
   if (Parent() == nullptr) return;
   TWPCustomRtfEditPrint::CreateWnd();
   AutoZoomPending_ = false;
+  ViewPending_ = false;
   VertBar_ = {};
   HorzBar_ = {};
   TWPRTFTextInput& doc = Document();
@@ -131,6 +132,9 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kAutoZoomMessage:
       HandleAutoZoom();
+      return 0;
+    case kShowViewMessage:
+      ShowDeferredView();
       return 0;
     default:
       break;

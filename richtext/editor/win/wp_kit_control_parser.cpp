@@ -40,9 +40,8 @@ void TWPKitControlParser::ShowLater() {
       (line->Y < doc.YOffset || line->Y + line->Height > doc.YOffset + height)) {
     // The word's line a third down the window, with the text above it for context.
     doc.YOffset = std::max(0, line->Y - height / 3);
-    Editor_->UpdateVertScrollBar();
   }
-  Editor_->Invalidate();
+  Editor_->ShowViewLater();
 }
 
 void TWPKitControlParser::ControlScreenRect(TScreenRect& R) {

@@ -26,8 +26,8 @@ class TWPKitControlParser : public TWPEditorParser {
  protected:
   TTextAccess* Access() override;
   void ReplaceSelectedText(const std::string& Text) override;
-  // The view moves to the cursor's line without painting, and the window paints when its messages
-  // next run.
+  // The view moves to the cursor's line without painting; the editor's scroll bar follows and the
+  // window paints once, when its messages next run, however many steps of a check come first.
   void ShowLater() override;
 
  private:

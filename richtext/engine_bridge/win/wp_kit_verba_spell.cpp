@@ -38,6 +38,9 @@ void TWPKitVerbaSpell::CheckEditor(TWPCustomRtfEdit* Editor, std::int32_t Mode) 
   CheckNewParser(std::move(parser), Mode);
   // This component, or the editor, may have gone while the dialog waited.
   if (alive.Ended() || !watch || Checking() || CheckedEditor_ == nullptr) return;
+  // The check stepped through the text without showing it: the caller gets the editor shown as the
+  // check left it, even before its messages run.
+  CheckedEditor_->ShowDeferredView();
   if (CheckedEditor_ != LiveControl()) CheckedEditor_->RemoveFreeNotification(this);
   CheckedEditor_ = nullptr;
 }

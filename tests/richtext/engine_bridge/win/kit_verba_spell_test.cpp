@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -242,6 +243,96 @@ TEST_F(KitSpellTest, CheckEditorAnswersThroughTheRealDialog) {
   EXPECT_EQ(MarksOf(20, 5), "ccccc") << "ignored everywhere";
   EXPECT_EQ(MarksOf(35, 5), "ccccc");
   EXPECT_EQ(EndMessages, 1);
+}
+
+// Thirty paragraphs of 14 positions, of which the window shows a few, with misspelled words far
+// down; a caret may stand in paragraph 20.
+std::string LongTextWithStops(bool caretInParagraph20) {
+  std::string text;
+  for (int i = 0; i < 30; ++i) {
+    text += i == 12 ? "the quikc dog" : i == 27 ? "the lazzy cat" : "the brown fox";
+    if (i == 20 && caretInParagraph20) text.insert(text.size() - 9, "^");
+    text += i < 29 ? "/" : "";
+  }
+  return text;
+}
+constexpr int kParagraphPositions = 14;
+
+// The editor shows a vertical bar, which follows the view.
+void ShowVertBar(TWPCustomRtfEdit& edit) {
+  edit.SetScrollBars(ssVertical);
+  wintest::Pump();
+}
+
+// The window shows the text scrolled down to the line of a position: the thumb at the view's
+// offset and the line inside the window.
+void ExpectViewShows(TWPCustomRtfEdit& edit, int position, const std::string& when) {
+  TWPRTFTextInput& doc = edit.Document();
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_POS;
+  ASSERT_TRUE(GetScrollInfo(edit.Handle(), SB_VERT, &info)) << when;
+  EXPECT_GT(doc.YOffset, 0) << when;
+  // A view scrolled past the last full window shows the thumb at the bar's end.
+  const auto& bar = edit.VertBar();
+  EXPECT_EQ(info.nPos, std::min(doc.YOffset >> bar.Shift, bar.Range)) << when << ": the thumb shows the view";
+  const TLine& line = *edit.TextAccess().Positions().PlaceAt(position).Line;
+  EXPECT_GE(line.Y, doc.YOffset) << when;
+  EXPECT_LE(line.Y + line.Height, doc.YOffset + doc.HeightTW()) << when;
+}
+
+TEST_F(KitSpellTest, EachStopTheDialogShowsIsInViewAndPainted) {
+  Form->Load(LongTextWithStops(false));
+  ShowVertBar(Edit());
+  const auto expectShown = [this](const std::string& word, int start, const char* shot) {
+    return [=, this](TSpellDialog& d) {
+      EXPECT_EQ(Edit().GetSelStart(), start) << word;
+      EXPECT_EQ(Edit().GetSelLength(), 5) << word;
+      ExpectViewShows(Edit(), start, word);
+      EXPECT_FALSE(GetUpdateRect(Edit().Handle(), nullptr, FALSE)) << word << ": nothing is left to paint";
+      EXPECT_FALSE(SaveWindowShot(Form->Form().Handle(), shot).empty());
+      PostClick(d.IgnoreButton->Handle());
+    };
+  };
+  Steps = {{"quikc", expectShown("quikc", 12 * kParagraphPositions + 4, "kit_spell_stop_down_the_text")},
+           {"lazzy", expectShown("lazzy", 27 * kParagraphPositions + 4, "kit_spell_stop_near_the_end")}};
+  Check(TVerbaSpell3Base::cmWholeText);
+  EXPECT_FALSE(Spell.CheckCancelled);
+}
+
+// A check that answers its stops without waiting paints nothing on its way; whoever started it
+// finds the window showing where the check left the text as soon as CheckEditor returns, before
+// any message runs: at the last stop, or back at the caret the check started from.
+TEST_F(KitSpellTest, ACheckAnsweredWithoutWaitingShowsWhereItEndedOnReturn) {
+  const struct {
+    TSpellEndPosition End;
+    bool CaretInParagraph20;
+    int Shown;
+  } cases[] = {
+      {TSpellEndPosition::epNoModify, false, 27 * kParagraphPositions + 4},
+      {TSpellEndPosition::epOriginal, true, 20 * kParagraphPositions + 4},
+  };
+  Spell.UIType = TSpellUI::suiSilent;
+  std::vector<std::string> stops;
+  Spell.OnPromptWord = [&](TObject*, const std::string& word, bool) {
+    stops.push_back(word);
+    Spell.Ignore();
+  };
+  for (const auto& c : cases) {
+    const std::string when = "ending at " + std::to_string(c.Shown);
+    Form->Load(LongTextWithStops(c.CaretInParagraph20));
+    ShowVertBar(Edit());
+    Spell.EndCursorPosition = c.End;
+    stops.clear();
+    Spell.CheckEditor(&Edit(), TVerbaSpell3Base::cmWholeText);
+    EXPECT_EQ(stops, (std::vector<std::string>{"quikc", "lazzy"})) << when;
+    ExpectViewShows(Edit(), c.Shown, when);
+    EXPECT_TRUE(GetUpdateRect(Edit().Handle(), nullptr, FALSE)) << when << ": the window is to paint";
+    wintest::Pump();
+  }
+  EXPECT_EQ(Edit().GetSelLength(), 0) << "back at the caret";
+  EXPECT_EQ(Edit().TextAccess().GetCaretPosition(), 20 * kParagraphPositions + 4);
+  EXPECT_FALSE(SaveWindowShot(Form->Form().Handle(), "kit_spell_silent_check_end").empty());
 }
 
 // Where the engines place their dialogs and menus: over the editor, and over the selected word as
