@@ -274,7 +274,11 @@ void TfrmInstantSpell::DeleteCommand() {
 }
 
 void TfrmInstantSpell::NewClear() {
-  if (NoPromptToSave || wprInstantSpell->QuerySaveChanges()) wprInstantSpell->NewText();
+  if (NoPromptToSave || wprInstantSpell->QuerySaveChanges()) {
+    wprInstantSpell->NewText();
+    // Nothing of the user's is in a new text: closing it asks nothing.
+    wprInstantSpell->Modified = false;
+  }
   ApplyActiveSpell();
   UpdateEditCommands();
 }

@@ -13,6 +13,7 @@
 #include "apps/spelllib/glyph_bar_button.h"
 #include "apps/spelllib/instant_spell_execute.h"
 #include "apps/spelllib/plain_text_copy.h"
+#include "base/platform_services.h"
 #include "richtext/editor/file_commands.h"
 #include "richtext/formats/format_classes.h"
 #include "tests/apps/spelllib/library_window_languages.h"
@@ -365,6 +366,35 @@ TEST_F(InstantSpellTest, ADroppedFileIsOpenedAndAModifiedTextAskedAboutFirst) {
     if (c.Status == FileStatus::kDone) {
       EXPECT_FALSE(window->wprInstantSpell->Modified);
     }
+  }
+}
+
+TEST_F(InstantSpellTest, NewClearAsksAboutAModifiedTextAndStartsUnmodified) {
+  struct TCase {
+    const char* What;
+    bool NoPromptToSave;
+    TSaveChangesAnswer Answer;
+    std::string Text;
+  };
+  const TCase cases[] = {
+      {"the user cancels", false, TSaveChangesAnswer::Cancel, "typed"},
+      {"the user gives the text up", false, TSaveChangesAnswer::No, ""},
+      {"no prompt to save", true, TSaveChangesAnswer::Cancel, ""},
+  };
+  auto window = ShownWindow();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    window->NoPromptToSave = c.NoPromptToSave;
+    window->wprInstantSpell->SetFileDialogs(std::make_unique<TScriptedSaveQuestion>(c.Answer));
+    window->wprInstantSpell->NewText();
+    wintest::TypeText("typed");
+    {
+      const TKeyStateOverride ctrl([](int vk) { return vk == VK_CONTROL || vk == VK_LCONTROL; });
+      PostMessageA(window->wprInstantSpell->Handle(), WM_KEYDOWN, 'N', 1);
+      wintest::Pump();
+    }
+    EXPECT_EQ(TextOf(*window), c.Text);
+    EXPECT_EQ(window->wprInstantSpell->Modified, !c.Text.empty()) << "a new text has nothing to save";
   }
 }
 
