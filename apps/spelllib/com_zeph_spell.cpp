@@ -194,10 +194,11 @@ STDMETHODIMP TZephSpell::LexivetHandle(int wHandle, int CheckSelectedOnly) {
   });
 }
 
-// The library checks another program's control through its "Spelling" window; the in-place check
-// without the window is not part of it, so the direct call takes the same way.
+// In place, without the "Spelling" window; the check reads no option string.
 STDMETHODIMP TZephSpell::LexivetHandleDirect(int wHandle, int CheckSelectedOnly) {
-  return LexivetHandle(wHandle, CheckSelectedOnly);
+  return RunAction(IID_IZephSpell, [&] {
+    return CheckOutcome(::LexivetHandleDirect(nullptr, HandleOf(wHandle), CheckSelectedOnly));
+  });
 }
 
 STDMETHODIMP TZephSpell::LexivetString(VARIANT* sText) {
