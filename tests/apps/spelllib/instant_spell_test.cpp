@@ -19,6 +19,7 @@
 #include "tests/apps/spelllib/library_window_languages.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/dialog_answers.h"
+#include "tests/support/win/dialog_driver.h"
 #include "tests/support/win/shell_drop.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/clipboard.h"
@@ -366,6 +367,40 @@ TEST_F(InstantSpellTest, ADroppedFileIsOpenedAndAModifiedTextAskedAboutFirst) {
     if (c.Status == FileStatus::kDone) {
       EXPECT_FALSE(window->wprInstantSpell->Modified);
     }
+  }
+}
+
+// Ctrl+O opens the file the user picks in the open dialog; a cancelled dialog keeps the text.
+TEST_F(InstantSpellTest, OpenReadsTheFileChosenInTheDialog) {
+  const TTempFolder folder;
+  const std::string file = folder.File("letter.txt");
+  std::ofstream(file, std::ios::binary) << "A letter.";
+  struct TCase {
+    const char* What;
+    int Button;
+    std::string Text;
+    std::uint8_t Status;
+  };
+  const TCase cases[] = {
+      {"cancelled", IDCANCEL, "typed", FileStatus::kCancelled},
+      {"a file chosen", IDOK, "A letter.", FileStatus::kDone},
+  };
+  auto window = ShownWindow();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    window->wprInstantSpell->SetAsString("typed");
+    wintest::TDialogDriver driver([&](HWND dialog) {
+      wintest::SetControlText(dialog, GetDlgItem(dialog, cmb13) ? cmb13 : edt1, file);
+      wintest::PressButton(dialog, c.Button);
+    });
+    {
+      const TKeyStateOverride ctrl([](int vk) { return vk == VK_CONTROL || vk == VK_LCONTROL; });
+      PostMessageA(window->wprInstantSpell->Handle(), WM_KEYDOWN, 'O', 1);
+      wintest::Pump();
+    }
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_EQ(TextOf(*window), c.Text);
+    EXPECT_EQ(window->wprInstantSpell->GetLastIOResult(), c.Status);
   }
 }
 
