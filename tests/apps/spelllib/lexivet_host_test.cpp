@@ -84,6 +84,8 @@ TEST_F(LexivetHostTest, TheEditorWindowCallReturnsWhenTheWindowIsClosed) {
     HWND shown = nullptr;
     TDialogAnswers answers({{"", [&] {
                                shown = FindWindowA(nullptr, "Divudur Ezeri");
+                               EXPECT_EQ(execute(), 1)
+                                   << "a second window while the first is open is refused";
                                PostMessageA(shown, WM_CLOSE, 0, 0);
                              }}});
     EXPECT_EQ(execute(), 2);
