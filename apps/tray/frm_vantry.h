@@ -171,6 +171,8 @@ class TfrmVantry : public TForm {
   std::array<int, VantryActionCount> ActionPages_{};
   std::array<std::string, PageCount> PageCaptions_;
   bool LoadingSettings_ = false;
+  // Beside a hot key the system refused, in the interface language.
+  std::string RefusedNote_;
   std::unique_ptr<TManagedThesaurus> ManagedThesaurus_;
   std::unique_ptr<TManagedDefinitions> ManagedDefinitions_;
   std::unique_ptr<TZephSpell> ZephSpell_;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr char RefusedHotKeyNote[] = "Windows refused this key: another program uses it.";
-
 // The item of a list combo whose data is `value`, or -1.
 int ItemWithData(TComboBox& combo, std::intptr_t value) {
   for (int index = 0; index < combo.Items().Count(); ++index) {
@@ -114,7 +112,7 @@ bool TfrmVantry::ShowRefusedHotKeys() {
     TLabel& note = *HotKeyControls[ActionSlot(entry.Action)].Refused;
     const TSaHotKeyItem item = id < 0 ? TSaHotKeyItem{} : SaSysHotKey1->GetHotKey(id);
     const bool refused = item.KeyIndex != 0 && item.Registered == 0;
-    note.SetCaption(refused ? RefusedHotKeyNote : "");
+    note.SetCaption(refused ? RefusedNote_ : "");
     note.SetVisible(refused);
     if (refused && firstRefused == nullptr)
       firstRefused = PageNodes_[static_cast<std::size_t>(ActionPages_[ActionSlot(entry.Action)])];

@@ -1,7 +1,9 @@
-// The options window's texts in the languages of the suite, in the order of its language list (code page
-// 1252). Russian has no wording of its own and shows the first column.
+// The options window's and the tray menu's texts in the languages of the suite, in the order of its language
+// list (code page 1252). Russian has no wording of its own and shows the first column.
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/tray/frm_vantry.h"
@@ -57,6 +59,186 @@ const std::array<TPageTexts, 8> PageTexts = {{
       "Caracteres", "Caracteres", "Caracteres", "Teckenalternativ"}},
 }};
 
+// The pages' headings and labels, found on the window by their English wording.
+const std::vector<std::vector<std::string>> CaptionTexts = {
+    {"Spell Check Mode", "Stavekontroltilstand", "Spellingcontrolemodus", "Mode de v\xE9rification",
+     "Pr\xFC"
+     "fmodus",
+     "Modalit\xE0 di controllo", "Modo de verifica\xE7\xE3o", "Modo de verifica\xE7\xE3o",
+     "Modo de revisi\xF3n", "Kontroll\xE4ge"},
+    {"Windows Startup Mode", "Start med Windows", "Opstarten met Windows", "D\xE9marrage de Windows",
+     "Windows-Start", "Avvio di Windows", "Inicializa\xE7\xE3o do Windows", "Arranque do Windows",
+     "Inicio de Windows", "Windows-start"},
+    {"Default Language", "Standardsprog", "Standaardtaal",
+     "Langue par d\xE9"
+     "faut",
+     "Standardsprache", "Lingua predefinita", "Idioma padr\xE3o", "Idioma predefinido",
+     "Idioma predeterminado", "Standardspr\xE5k"},
+    {"Application Hotkeys", "Genvejstaster i programmer", "Sneltoetsen in programma's",
+     "Raccourcis d'application", "Programm-Tastenk\xFCrzel", "Tasti rapidi delle applicazioni",
+     "Atalhos de aplicativos",
+     "Atalhos de aplica\xE7\xF5"
+     "es",
+     "Atajos de aplicaci\xF3n", "Snabbtangenter i program"},
+    {"Perform an action on a highlighted word(s) within an application, like Notepad.",
+     "Udf\xF8r en handling p\xE5 markerede ord i et program, f.eks. Notesblok.",
+     "Voer een actie uit op gemarkeerde woorden in een programma, zoals Kladblok.",
+     "Effectue une action sur les mots s\xE9lectionn\xE9s dans une application, comme le Bloc-notes.",
+     "F\xFChrt eine Aktion f\xFCr markierte W\xF6rter in einem Programm wie dem Editor aus.",
+     "Esegue un'azione sulle parole evidenziate in un'applicazione, come Blocco note.",
+     "Executa uma a\xE7\xE3o nas palavras real\xE7"
+     "adas em um aplicativo, como o Bloco de Notas.",
+     "Executa uma a\xE7\xE3o nas palavras real\xE7"
+     "adas numa aplica\xE7\xE3o, como o Bloco de Notas.",
+     "Realiza una acci\xF3n con las palabras resaltadas en una aplicaci\xF3n, como el Bloc de notas.",
+     "Utf\xF6r en \xE5tg\xE4rd p\xE5 markerade ord i ett program, till exempel Anteckningar."},
+    {"ClipBoard Hotkeys", "Genvejstaster til udklipsholder", "Sneltoetsen voor het klembord",
+     "Raccourcis du presse-papiers", "Zwischenablage-Tastenk\xFCrzel", "Tasti rapidi degli appunti",
+     "Atalhos da \xE1rea de transfer\xEAncia", "Atalhos da \xE1rea de transfer\xEAncia",
+     "Atajos del portapapeles", "Snabbtangenter f\xF6r Urklipp"},
+    {"Perform an action on a word(s) copied from the working application.",
+     "Udf\xF8r en handling p\xE5 ord kopieret fra det aktive program.",
+     "Voer een actie uit op woorden die uit het actieve programma zijn gekopieerd.",
+     "Effectue une action sur les mots copi\xE9s depuis l'application active.",
+     "F\xFChrt eine Aktion f\xFCr W\xF6rter aus, die aus dem aktiven Programm kopiert wurden.",
+     "Esegue un'azione sulle parole copiate dall'applicazione attiva.",
+     "Executa uma a\xE7\xE3o nas palavras copiadas do aplicativo ativo.",
+     "Executa uma a\xE7\xE3o nas palavras copiadas da aplica\xE7\xE3o ativa.",
+     "Realiza una acci\xF3n con las palabras copiadas de la aplicaci\xF3n activa.",
+     "Utf\xF6r en \xE5tg\xE4rd p\xE5 ord som kopierats fr\xE5n det aktiva programmet."},
+    {"Left Mouse Click Preferences", "Venstre museklik", "Linkermuisklik", "Clic gauche", "Linker Mausklick",
+     "Clic sinistro", "Clique esquerdo", "Clique esquerdo", "Clic izquierdo", "V\xE4nsterklick"},
+    {"Single Left Mouse Click Action", "Handling ved enkeltklik", "Actie bij enkele klik",
+     "Action du clic simple", "Aktion beim Einfachklick", "Azione del clic singolo",
+     "A\xE7\xE3o do clique simples", "A\xE7\xE3o do clique simples", "Acci\xF3n del clic simple",
+     "\xC5tg\xE4rd vid enkelklick"},
+    {"&Single click initiates ...", "&Enkeltklik starter ...", "&Enkele klik start ...",
+     "&Clic simple lance ...", "&Einfachklick startet ...", "Clic &singolo avvia ...",
+     "Clique &simples inicia ...", "Clique &simples inicia ...", "Clic &simple inicia ...",
+     "&Enkelklick startar ..."},
+    {"Double Left Mouse Click Action", "Handling ved dobbeltklik", "Actie bij dubbelklik",
+     "Action du double clic", "Aktion beim Doppelklick", "Azione del doppio clic",
+     "A\xE7\xE3o do clique duplo", "A\xE7\xE3o do duplo clique", "Acci\xF3n del doble clic",
+     "\xC5tg\xE4rd vid dubbelklick"},
+    {"&Double click initiates ...", "&Dobbeltklik starter ...", "&Dubbelklik start ...",
+     "&Double clic lance ...", "&Doppelklick startet ...", "&Doppio clic avvia ...",
+     "Clique &duplo inicia ...", "&Duplo clique inicia ...", "&Doble clic inicia ...",
+     "&Dubbelklick startar ..."},
+    {"&Quoted Characters...", "&Citattegn...", "&Aanhalingstekens...", "Caract\xE8res de &citation...",
+     "&Zitatzeichen...", "&Caratteri di citazione...", "Caracteres de &cita\xE7\xE3o...",
+     "Caracteres de &cita\xE7\xE3o...", "Caracteres de &cita...", "&Citattecken..."},
+};
+
+// The wordings of an English caption, from the captions or the tree's entries; null when it has none.
+const std::vector<std::string>* TextsOf(const std::string& english) {
+  for (const std::vector<std::string>& texts : CaptionTexts) {
+    if (texts.front() == english) return &texts;
+  }
+  for (const TPageTexts& page : PageTexts) {
+    if (page.Texts.front() == english) return &page.Texts;
+  }
+  return nullptr;
+}
+
+struct TMenuTexts {
+  std::string_view Item;
+  std::vector<std::string> Texts;
+};
+
+// The tray menu's items by name; "&Divudur Ezeri" is a name and reads the same everywhere.
+const std::vector<TMenuTexts> MenuTexts = {
+    {"pmtSpellClip",
+     {"&Spell Check ClipBoard", "&Stavekontrol af udklipsholder", "&Spellingcontrole van klembord",
+      "&V\xE9rifier le presse-papiers",
+      "&Rechtschreibpr\xFC"
+      "fung der Zwischenablage",
+      "Controlla &appunti", "&Verificar \xE1rea de transfer\xEAncia",
+      "&Verificar \xE1rea de transfer\xEAncia", "&Revisar portapapeles", "&Stavningskontroll av Urklipp"}},
+    {"pmtThesaurusClip",
+     {"&Thesaurus ClipBoard", "S&ynonymer fra udklipsholder", "S&ynoniemen van klembord",
+      "&Synonymes du presse-papiers", "&Thesaurus f\xFCr Zwischenablage", "&Sinonimi degli appunti",
+      "&Sin\xF4nimos da \xE1rea de transfer\xEAncia", "&Sin\xF3nimos da \xE1rea de transfer\xEAncia",
+      "&Sin\xF3nimos del portapapeles", "S&ynonymer f\xF6r Urklipp"}},
+    {"pmtDefinitionsClip",
+     {"&Definitions ClipBoard", "&Definitioner fra udklipsholder", "&Definities van klembord",
+      "&D\xE9"
+      "finitions du presse-papiers",
+      "&Definitionen f\xFCr Zwischenablage", "&Definizioni degli appunti",
+      "&Defini\xE7\xF5"
+      "es da \xE1rea de transfer\xEAncia",
+      "&Defini\xE7\xF5"
+      "es da \xE1rea de transfer\xEAncia",
+      "&Definiciones del portapapeles", "&Definitioner f\xF6r Urklipp"}},
+    {"pmtEditor",
+     {"&Editor", "&Editor", "&Editor",
+      "&\xC9"
+      "diteur",
+      "&Editor", "&Editor", "&Editor", "&Editor", "&Editor", "&Redigerare"}},
+    {"pmtPreferences",
+     {"&Options", "&Indstillinger", "&Opties", "&Options", "&Optionen", "&Opzioni",
+      "&Op\xE7\xF5"
+      "es",
+      "&Op\xE7\xF5"
+      "es",
+      "&Opciones", "&Alternativ"}},
+    {"pmtSpellOptions",
+     {"S&pelling Options", "Stave&kontrolindstillinger", "S&pellingopties", "Options d'ort&hographe",
+      "Rechtschreib-O&ptionen", "Opzioni o&rtografiche",
+      "O&p\xE7\xF5"
+      "es de ortografia",
+      "O&p\xE7\xF5"
+      "es de ortografia",
+      "O&pciones de ortograf\xED"
+      "a",
+      "Stav&ningsalternativ"}},
+    {"pmtEditCustDict",
+     {"E&dit Custom Dictionary", "&Rediger brugerordbog", "Eigen &woordenboek bewerken",
+      "&Modifier le dictionnaire personnel", "&Benutzerw\xF6rterbuch bearbeiten",
+      "&Modifica dizionario personale", "Edi&tar dicion\xE1rio personalizado",
+      "Edi&tar dicion\xE1rio personalizado", "Editar &diccionario personal", "Redigera &egen ordlista"}},
+    {"pmtHelp",
+     {"&Help", "&Hj\xE6lp", "&Help", "Aid&e", "&Hilfe", "&Guida", "Aj&uda", "Aj&uda", "A&yuda", "&Hj\xE4lp"}},
+    {"pmtHelpContents",
+     {"&Contents", "&Indhold", "&Inhoud", "&Sommaire", "&Inhalt", "&Sommario",
+      "&Conte\xFA"
+      "do",
+      "&Conte\xFA"
+      "do",
+      "&Contenido", "&Inneh\xE5ll"}},
+    {"pmtHelpTopics",
+     {"Help &Topics", "Hj\xE6lpe&emner", "Help&onderwerpen", "&Rubriques d'aide", "Hilfe&themen",
+      "&Argomenti della guida", "&T\xF3picos da ajuda", "&T\xF3picos da ajuda", "&Temas de ayuda",
+      "Hj\xE4lp&avsnitt"}},
+    {"pmtWebSite",
+     {"Internet &Web Site", "&Websted", "&Website", "Site &Web", "&Website", "Sito &Web", "Site da &Web",
+      "Site na &Web", "Sitio &Web", "&Webbplats"}},
+    {"pmtAbout",
+     {"&About", "&Om", "&Info", "\xC0 &propos de", "&Info", "&Informazioni su", "&Sobre", "&Acerca do",
+      "&Acerca de", "&Om"}},
+    {"pmtExit",
+     {"E&xit", "&Afslut", "&Afsluiten", "&Quitter", "Beende&n", "Esc&i", "Sai&r", "Sai&r", "Sa&lir",
+      "Avsl&uta"}},
+};
+
+// The item of the menu (at any depth) with the name; null when there is none.
+TMenuItem* MenuItemNamed(TMenuItem& parent, std::string_view name) {
+  for (int i = 0; i < parent.Count(); ++i) {
+    TMenuItem* item = parent.Items(i);
+    if (item->Name() == name) return item;
+    if (TMenuItem* found = MenuItemNamed(*item, name)) return found;
+  }
+  return nullptr;
+}
+
+// Every control below `parent`, at any depth.
+void ForEachControl(TWinControl& parent, const std::function<void(TControl&)>& visit) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl& control = *parent.Controls(i);
+    visit(control);
+    if (auto* children = dynamic_cast<TWinControl*>(&control)) ForEachControl(*children, visit);
+  }
+}
+
 }  // namespace
 
 void TfrmVantry::CreateTranslations() {
@@ -95,6 +277,31 @@ void TfrmVantry::CreateTranslations() {
                          if (node == tvNav->Selected()) pnlCaption->SetCaption(text);
                        }
                      });
+  }
+  ForEachControl(*nbkPages, [this](TControl& control) {
+    if (const std::vector<std::string>* texts = TextsOf(control.Caption()))
+      siLang1->AddCaption(&control, *texts);
+  });
+  siLang1->AddText(
+      this,
+      {"Windows refused this key: another program uses it.",
+       "Windows afviste tasten: et andet program bruger den.",
+       "Windows weigerde deze toets: een ander programma gebruikt hem.",
+       "Windows a refus\xE9 cette touche : un autre programme l'utilise.",
+       "Windows hat die Taste abgelehnt: ein anderes Programm nutzt sie.",
+       "Windows ha rifiutato il tasto: lo usa un altro programma.",
+       "O Windows recusou a tecla: outro programa a usa.", "O Windows recusou a tecla: outro programa usa-a.",
+       "Windows rechaz\xF3 la tecla: otro programa la usa.",
+       "Windows avvisade tangenten: ett annat program anv\xE4nder den."},
+      [this](const std::string& text) {
+        RefusedNote_ = text;
+        for (const THotKeyControls& controls : HotKeyControls) {
+          if (controls.Refused->Visible()) controls.Refused->SetCaption(text);
+        }
+      });
+  for (const TMenuTexts& menu : MenuTexts) {
+    TMenuItem* item = MenuItemNamed(*pmtMain->Items(), menu.Item);
+    siLang1->AddText(item, menu.Texts, [item](const std::string& text) { item->Caption = text; });
   }
   siLang1->SetDispatcher(siLangDispatcher);
 }

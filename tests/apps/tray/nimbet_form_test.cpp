@@ -263,6 +263,7 @@ TEST_F(NimbetFormTest, TheOptionsTreeAndEveryPageLookRightInEveryLanguage) {
       }
       if (name == "German") {
         EXPECT_EQ(f.Caption(), "Optionen");
+        EXPECT_EQ(f.pmtPreferences->Caption, "&Optionen");
       }
     }
     ApplyLanguage(LanguageTable[0].LangID, nullptr);
