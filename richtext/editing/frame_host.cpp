@@ -18,7 +18,7 @@ int TWPLayerFrameHost::Zoom() const {
   return Layer_.Zooming();
 }
 TPoint TWPLayerFrameHost::PageOrigin() const {
-  return {Layer_.LayoutToScreen(Layer_.PrintOffsetX - Layer_.XOffset),
+  return {Layer_.LayoutToScreen(Layer_.PrintOffsetX + Layer_.PageShiftX() - Layer_.XOffset),
           Layer_.LayoutToScreen(Layer_.PrintOffsetY - Layer_.YOffset)};
 }
 int TWPLayerFrameHost::WindowHeight() const {

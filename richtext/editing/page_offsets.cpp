@@ -24,7 +24,7 @@ void TWPRTFTextInput::CalcPageOffset() {
   LeftPageOffset = PageOffset(kLayoutLeftMarginOffset, Header.GetLeftMargin());
   RightPageOffset = PageOffset(kLayoutRightMarginOffset, Header.GetRightMargin());
   // A page for a printer keeps the window's edge for when the window comes back.
-  if (!(PaintMode & PaintModeBit::Printing)) SetWrapRight(WindowWrapRight());
+  if (!(PaintMode & PaintModeBit::Printing)) SetWrapSpan(LeftPageOffset, WindowWrapRight());
   UpdateClipRect();
 }
 
@@ -33,5 +33,5 @@ int TWPRTFTextInput::WindowWrapRight() const {
   // yet.
   if (!WordWrap || WidthTW_ <= 0 || (PageLayoutBits & kLayoutLeftMarginOffset)) return 0;
   // A window narrower than its offsets still ends the lines inside it, one character a line.
-  return std::max(1, WidthTW_ - LeftPageOffset - RightPageOffset);
+  return std::max(LeftPageOffset + 1, WidthTW_ - RightPageOffset);
 }

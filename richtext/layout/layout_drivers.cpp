@@ -70,11 +70,18 @@ TWPRTFTextPaint::TWrapPass TWPRTFTextPaint::WrapPass(bool remeasure, bool floati
   return pass;
 }
 
-void TWPRTFTextPaint::SetWrapRight(int x) {
-  if (x == WrapRight_) return;
+void TWPRTFTextPaint::SetWrapSpan(int left, int right) {
+  if (left == WrapLeft_ && right == WrapRight_) return;
   const int width = TextWidth();
-  WrapRight_ = x;
-  if (Wrapping_ || TextWidth() == width) return;
+  const int shift = PageShiftX();
+  WrapLeft_ = left;
+  WrapRight_ = right;
+  if (Wrapping_) return;
+  if (TextWidth() == width) {
+    // The same lines stand elsewhere.
+    if (PageShiftX() != shift) Invalidate();
+    return;
+  }
   for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) par->Flags |= parNeedsReformat;
   if (NoCanvas() || Loading) return;
   // Every line is broken before the layout tells the scroll bar the text's whole height: a bar that

@@ -236,10 +236,11 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   const TRect& WindowBox() const { return WindowBox_; }
 
   // ---- Word wrap at the window ----
-  // Ends the lines at x (device units) of the window, 0 for the page's own width; a changed edge
-  // breaks every paragraph again and lays the text out. Asked while the text is being wrapped, the
-  // running pass starts over at the new edge instead.
-  void SetWrapRight(int x);
+  // Starts the lines at `left` and ends them at `right` (device units) of the window; a right edge of
+  // 0 keeps the page's own width and place. A changed width breaks every paragraph again and lays the
+  // text out. Asked while the text is being wrapped, the running pass starts over at the new edge
+  // instead.
+  void SetWrapSpan(int left, int right);
   int WrapRight() const { return WrapRight_; }
 
   // ---- Background image and double buffering ----

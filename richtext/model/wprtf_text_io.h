@@ -98,10 +98,14 @@ class TWPRTFTextIo : public TWPRTFText {
   void ComputeLineSpacing(TParagraph* par);
   int GetTextLeft(TParagraph* par, bool ignoreBorder);
   int GetTextRight(TParagraph* par, bool ignoreBorder);
-  // The width the text fills from the left margin, device units: the width of the box the paint
+  // The width the text fills from its left edge, device units: the width of the box the paint
   // layer lays the text out for; else, with word wrap at the window and not for a printer, from the
-  // left margin to the wrap edge (one unit at least); else the page's.
+  // window's left offset to the wrap edge (one unit at least); else the page's.
   int TextWidth() const;
+  // How far the page stands right of its own place in this view, device units: with word wrap at
+  // the window the text starts at the window's left offset instead of the page's left margin, and
+  // the page's floating objects go along with it; 0 in the page layouts and for a printer.
+  int PageShiftX() const;
   int GetIndentLeft(const TParagraph* par, const TLine* line) const;
   int IndentLeft(const TParagraph* par, bool firstLine) const;
   int GetIndentRight(const TParagraph* par) const;
@@ -405,6 +409,7 @@ class TWPRTFTextIo : public TWPRTFText {
   TPageFrame PageFrame(int page);
   int BoxTextWidth_ = 0;  // above 0 while the text is laid out for a box of its own width
   int WrapRight_ = 0;     // above 0 while word wrap ends the lines at this x of the window
+  int WrapLeft_ = 0;      // where such wrapped lines start: the window's left offset
 
  private:
   struct TLayoutRun;

@@ -18,8 +18,13 @@ constexpr std::int32_t kLargestTableOffset = 31680;
 
 int TWPRTFTextIo::TextWidth() const {
   if (BoxTextWidth_ > 0) return BoxTextWidth_;
-  if (WrapRight_ > 0 && !(PaintMode & kPaintPrinting)) return std::max(1, WrapRight_ - Header.DevLeftMargin);
+  if (WrapRight_ > 0 && !(PaintMode & kPaintPrinting)) return std::max(1, WrapRight_ - WrapLeft_);
   return Header.DevTextWidth;
+}
+
+int TWPRTFTextIo::PageShiftX() const {
+  if (BoxTextWidth_ > 0 || WrapRight_ <= 0 || (PaintMode & kPaintPrinting)) return 0;
+  return WrapLeft_ - Header.DevLeftMargin;
 }
 
 void TWPRTFTextIo::GetTableSpan(TParagraph* cell, int& left, int& width) const {
@@ -38,7 +43,7 @@ void TWPRTFTextIo::GetTableSpan(TParagraph* cell, int& left, int& width) const {
 
 int TWPRTFTextIo::GetTextLeft(TParagraph* par, bool ignoreBorder) {
   if (PaintMode & kPaintNoMargins) return 0;
-  int left = Header.DevLeftMargin;
+  int left = Header.DevLeftMargin + PageShiftX();
   if (par != nullptr && (par->Flags & parInTable)) {
     const TParObjectTable* cell = GetTableObject(par);
     int tableLeft = 0, tableWidth = 0;
@@ -53,13 +58,13 @@ int TWPRTFTextIo::GetTextLeft(TParagraph* par, bool ignoreBorder) {
 
 int TWPRTFTextIo::GetTextRight(TParagraph* par, bool ignoreBorder) {
   if (PaintMode & kPaintNoMargins) return kUnlimitedRight;
-  int right = Header.DevLeftMargin + TextWidth();
+  const int textLeft = Header.DevLeftMargin + PageShiftX();
+  int right = textLeft + TextWidth();
   if (par != nullptr && (par->Flags & parInTable)) {
     const TParObjectTable* cell = GetTableObject(par);
     int tableLeft = 0, tableWidth = 0;
     GetTableSpan(par, tableLeft, tableWidth);
-    right =
-        Header.DevLeftMargin + tableLeft + WPMulDiv(cell->CellLeft + cell->Width, tableWidth, kCellShares);
+    right = textLeft + tableLeft + WPMulDiv(cell->CellLeft + cell->Width, tableWidth, kCellShares);
     if (!ignoreBorder) right -= TwipsToX(kTableCellMargin);
   }
   if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
@@ -82,7 +87,7 @@ int TWPRTFTextIo::GetIndentRight(const TParagraph* par) const {
 }
 
 void TWPRTFTextIo::GetCellRange(TParagraph* par, int& left, int& width) {
-  left = Header.DevLeftMargin;
+  left = Header.DevLeftMargin + PageShiftX();
   width = TextWidth();
   if (par == nullptr || !(par->Flags & parInTable)) return;
   const TParObjectTable* cell = GetTableObject(par);

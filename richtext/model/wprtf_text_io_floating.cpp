@@ -42,7 +42,7 @@ bool TWPRTFTextIo::FloatingObjectRect(const TTextObj& record, TRect& rect, TPara
     if (anchor == nullptr || anchor->FirstLine == nullptr) return false;
     top = anchor->FirstLine->Y;
   }
-  const int left = TwipsToX(record.XOffsetTW);
+  const int left = PageShiftX() + TwipsToX(record.XOffsetTW);
   const int y = top + TwipsToY(record.YOffsetTW);
   rect = {left, y, left + TwipsToX(std::max(0, record.WidthTW)), y + TwipsToY(std::max(0, record.HeightTW))};
   return true;

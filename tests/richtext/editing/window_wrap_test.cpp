@@ -46,10 +46,9 @@ TEST_F(WindowWrapTest, WordWrapEndsTheLinesAtTheWindowsEdge) {
            TCase{true, 90, 0, 0, 100, "^aaaa bbbb cccc |dddd eeee ffff |gggg hhhh iiii |jjjj"},
            TCase{true, 300, 0, 0, 100, "^aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj"},
            TCase{true, 120, 6, 0, 100, "^aaaa bbbb cccc |dddd eeee ffff |gggg hhhh iiii |jjjj"},
-           TCase{true, 90, 0, 180, 100,
-                 "^aaaa bbbb |cccc dddd |eeee ffff |gggg hhhh |iiii jjjj"},  // from the margin
-           TCase{true, 180, 0, 180, 200,
-                 "^aaaa bbbb cccc dddd eeee |ffff gggg hhhh iiii jjjj"},  // the margin grows with the zoom
+           // The page's margin stays out of the window: the text starts at its left offset.
+           TCase{true, 90, 0, 180, 100, "^aaaa bbbb cccc |dddd eeee ffff |gggg hhhh iiii |jjjj"},
+           TCase{true, 180, 0, 180, 200, "^aaaa bbbb cccc dddd eeee ffff |gggg hhhh iiii jjjj"},
            TCase{false, 60, 0, 0, 100, kPageWrap},
            TCase{false, 300, 0, 0, 100, kPageWrap},
        }) {
@@ -63,6 +62,46 @@ TEST_F(WindowWrapTest, WordWrapEndsTheLinesAtTheWindowsEdge) {
     doc.SetWidth(c.WindowPx);
     EXPECT_EQ(Dump(), c.Lines) << label;
     if (c.WordWrap) ExpectLinesInsideWindow(label);
+  }
+}
+
+TEST_F(WindowWrapTest, WrappedTextStandsAtTheWindowsLeftOffsetAndThePageAtItsMargin) {
+  // A margin of 20 pixels. Text, hit tests, table cells and the page's floating objects move by
+  // the same amount; a cell's text keeps its margin from the cell's left edge.
+  constexpr int kMarginPx = 20;
+  struct TCase {
+    bool WordWrap;
+    int PrintOffset;
+    int TextLeft;
+  } cases[] = {{true, 0, 0}, {true, 6, 6}, {false, 0, kMarginPx}};
+  for (const TCase& c : cases) {
+    doc.SetWordWrap(c.WordWrap);
+    doc.PrintOffsetX = c.PrintOffset;
+    doc.Header.SetLeftMargin(kMarginPx * kTwipsPerPixel);
+    Format("abc/<cell,next,w=128,l=0>xyz/<cell,prev,w=127,l=128>q");
+    doc.SetWidth(200);
+    doc.CalcPageOffset();
+    const std::string label = std::to_string(c.WordWrap) + "/" + std::to_string(c.PrintOffset);
+    EXPECT_EQ(doc.GetTextLeft(Par(0), false), c.TextLeft) << label;
+    EXPECT_EQ(doc.GetTextLeft(Par(1), true), c.TextLeft) << label;
+    EXPECT_EQ(doc.GetTextLeft(Par(1), false), c.TextLeft + doc.TwipsToX(kTableCellMargin)) << label;
+    for (int n : {0, 1}) {
+      TLine* line = Par(n)->FirstLine;
+      EXPECT_EQ(doc.GetCharX(Par(n), line, 0), std::max(1, doc.GetTextLeft(Par(n), false))) << label;
+      // The middle of the second character, as the window shows it, hits that character.
+      const int x = (doc.GetCharX(Par(n), line, 1) + doc.GetCharX(Par(n), line, 2)) / 2;
+      const TTextPosition place = doc.TextPlaceAt(x + doc.PrintOffsetX, line->Y + 1);
+      EXPECT_EQ(place.Par, Par(n)) << label;
+      EXPECT_EQ(place.Pos, 1) << label;
+    }
+    TTextObj* floating = doc.AddObject(nullptr);
+    floating->AnchorKind = kAnchorParagraph;
+    floating->XOffsetTW = kMarginPx * kTwipsPerPixel;  // where the page's text starts
+    floating->WidthTW = floating->HeightTW = 100;
+    TRect rect;
+    ASSERT_TRUE(doc.FloatingObjectRect(*floating, rect)) << label;
+    EXPECT_EQ(rect.Left, c.TextLeft) << label;
+    doc.DeleteObject(floating->Id);
   }
 }
 

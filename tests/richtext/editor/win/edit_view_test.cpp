@@ -281,12 +281,15 @@ TEST(EditWordWrapTest, TheLimitTextWidthModeWrapsAtTheClientWidthAndAResizeRewra
   edit.SetScrollBars(ssVertical);
   edit.SetEditBoxModes(wpemLimitTextWidth);
   ASSERT_TRUE(edit.WordWrap());
-  // The text starts at the page's left margin (an inch); the lines end at the window's edge.
+  // The text starts at the window's left edge, not at the page's margin; the lines end at the
+  // window's right edge.
   form.Load(
       "Word wrap fits these words into the window, however narrow it is made./Short one/"
       "A third paragraph with a few more words in it.");
   const TWrappedLines wide = WrappedLines(edit);
   EXPECT_TRUE(wide.AllInside);
+  TWPRTFTextInput& doc = edit.Document();
+  EXPECT_LT(doc.LayoutToScreen(doc.GetCharX(doc.FirstPar, doc.FirstPar->FirstLine, 0) - doc.XOffset), 4);
   edit.SetBounds(0, 0, 320, 160);
   wintest::Pump();
   const TWrappedLines narrow = WrappedLines(edit);
@@ -294,7 +297,7 @@ TEST(EditWordWrapTest, TheLimitTextWidthModeWrapsAtTheClientWidthAndAResizeRewra
   EXPECT_TRUE(narrow.AllInside) << "client width " << edit.ClientWidth();
   EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_word_wrap_narrow").empty());
   // So narrow that the vertical bar comes: the text is wrapped once more for the narrower client.
-  edit.SetBounds(0, 0, 230, 160);
+  edit.SetBounds(0, 0, 140, 160);
   wintest::Pump();
   EXPECT_TRUE(edit.VertBar().Shown);
   EXPECT_TRUE(WrappedLines(edit).AllInside) << "client width " << edit.ClientWidth();

@@ -82,6 +82,10 @@ void TEnginePage::SetBackground(TCustomBitmap* image) {
   Impl_->Doc.BackgroundImage = image;
 }
 
+void TEnginePage::WrapAtWindow(int left, int right) {
+  Impl_->Doc.SetWrapSpan(left, right);
+}
+
 TPagePoints TEnginePage::Points() {
   TWPRTFTextPaint& doc = Impl_->Doc;
   TParagraph* text = doc.ParagraphByIndex(0);
@@ -95,8 +99,13 @@ TPagePoints TEnginePage::Points() {
   p.AfterTab = doc.GetCharX(text, line, 3);
   p.TabStopPhase = p.AfterTab % doc.DefaultTabDevice();
   p.TabPhase = doc.LineStartX(text, line) % doc.DefaultTabDevice();
+  p.TextLeft = doc.LineStartX(text, line);
+  p.SecondChar = (doc.GetCharX(text, line, 1) + doc.GetCharX(text, line, 2)) / 2;
+  const TTextPosition hit = doc.TextPlaceAt(p.SecondChar, p.LineTop + 1);
+  p.SecondCharHit = hit.Par == text ? hit.Pos : -1;
   TParagraph* cell = doc.ParagraphByIndex(1);
   p.CellEdge = doc.GetTextLeft(cell, true);
+  p.CellTextLeft = doc.GetCharX(cell, cell->FirstLine, 0);
   p.CellTop = cell->FirstLine->Y;
   p.CellBottom = cell->FirstLine->Y + cell->FirstLine->Height;
   const TLine* beforeBreak = doc.ParagraphByIndex(2)->FirstLine;

@@ -21,7 +21,11 @@ struct TPagePoints {
   int AfterTab = 0;
   int TabStopPhase = 0;  // the text after the tab modulo the default tab width, and the line start's
   int TabPhase = 0;
+  int TextLeft = 0;    // where the first line's text starts
+  int SecondChar = 0;  // the middle of the first line's second character, and what a hit test there finds
+  int SecondCharHit = -1;
   int CellEdge = 0;  // the first cell's left edge and its line
+  int CellTextLeft = 0;
   int CellTop = 0;
   int CellBottom = 0;
   int GapY = 0;  // the middle of the gap before the page break
@@ -50,6 +54,9 @@ class TEnginePage {
   void SetDoubleBuffering(bool fullScreen, bool runs);
   // A background image tiled behind the text (null: none); the caller keeps it.
   void SetBackground(TCustomBitmap* image);
+  // Word wrap at the window, as the normal view has it: the lines run from `left` to `right` of the
+  // window instead of between the page's margins.
+  void WrapAtWindow(int left, int right);
   TPagePoints Points();
 
  private:

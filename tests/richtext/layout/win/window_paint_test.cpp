@@ -114,6 +114,38 @@ TEST_F(WindowPaintTest, ThePaintedPageStandsWhereTheEngineSaysItDoes) {
   }
 }
 
+TEST_F(WindowPaintTest, WrappedAtTheWindowTheTextStandsAtItsLeftOffset) {
+  // The page's left margin is 20 pixels; wrapped at the window, nothing of it is left blank. The
+  // floating object stays in the right half of the text, beside the first line.
+  page.WrapAtWindow(0, 280);
+  window.Spoil();
+  page.PaintWindow();
+  SaveWindowShot(window.Window, "layout_window_wrap");
+  const TPagePoints p = page.Points();
+  const COLORREF paper = GetSysColor(COLOR_WINDOW);
+  EXPECT_LT(p.TextLeft, 5);
+  EXPECT_EQ(p.SecondCharHit, 1);
+  auto inkIn = [&](int left, int right, int top, int bottom) {
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) ink += window.At(x, y) != paper;
+    return ink;
+  };
+  // The first line's letters stand where the engine places them, in what was the margin.
+  EXPECT_GT(inkIn(p.TextLeft, p.SecondChar, p.LineTop, p.LineBottom), 0);
+  EXPECT_GT(inkIn(p.SecondChar - 2, p.SecondChar + 3, p.LineTop, p.LineBottom), 0);
+  // The cell's text keeps its margin from the grid line at the cell's edge.
+  EXPECT_GT(p.CellTextLeft, p.CellEdge + 1);
+  EXPECT_EQ(inkIn(p.CellEdge + 1, p.CellTextLeft, p.CellTop + 1, p.CellBottom - 1), 0);
+  EXPECT_GT(inkIn(p.CellTextLeft, p.CellTextLeft + 8, p.CellTop, p.CellBottom), 0);
+  // The floating object goes along with the text and fills the rectangle the engine reports.
+  ASSERT_TRUE(p.ObjectShown);
+  EXPECT_EQ(window.At(p.ObjectLeft, p.ObjectTop), kObjectColor);
+  EXPECT_EQ(window.At(p.ObjectRight - 1, p.ObjectBottom - 1), kObjectColor);
+  EXPECT_NE(window.At(p.ObjectLeft - 1, p.ObjectTop), kObjectColor);
+  EXPECT_NE(window.At(p.ObjectRight, p.ObjectBottom - 1), kObjectColor);
+}
+
 TEST_F(WindowPaintTest, PartialRepaintsEqualAFullPaint) {
   page.PaintWindow();
   const std::vector<std::uint32_t> full = window.Pixels();
