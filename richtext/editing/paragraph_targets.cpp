@@ -11,6 +11,22 @@ const TTextPosition& LaterEnd(const TWPRTFTextIo& doc) {
   return doc.SelReversed ? doc.SelAnchor : doc.SelEnd;
 }
 
+// The paragraph a selected object stands in: the one holding its placeholder, or, for a floating
+// object, the one it is anchored to. Null without a selected object.
+TParagraph* SelectedObjectParagraph(const TWPRTFTextIo& doc) {
+  const TTextObj* record = doc.SelectedObjectRecord;
+  if (record == nullptr) return nullptr;
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+      if (line->Attrs == nullptr) continue;
+      for (int i = 0; i < line->Length; ++i)
+        if (line->Text[i] == kObjectChar && (line->Attrs[i].Style & afsIsObject) &&
+            line->Attrs[i].Tag == record->Id)
+          return par;
+    }
+  return record->AnchorKind == kAnchorParagraph ? doc.ParagraphByIndex(record->AnchorPar) : nullptr;
+}
+
 }  // namespace
 
 TParagraph* ExcludedEndParagraph(const TWPRTFTextIo& doc) {
@@ -36,6 +52,11 @@ TParagraphTargets ParagraphTargets(const TWPRTFTextIo& doc) {
       if (par != excluded) targets.Paragraphs.push_back(par);
       if (par == last) break;
     }
+    return targets;
+  }
+  // A selected object's paragraph takes the command, wherever the cursor stood before.
+  if (TParagraph* par = SelectedObjectParagraph(doc)) {
+    targets.Paragraphs.push_back(par);
     return targets;
   }
   if (doc.Cursor.Par != nullptr) targets.Paragraphs.push_back(doc.Cursor.Par);

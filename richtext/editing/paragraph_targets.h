@@ -9,7 +9,7 @@ struct TParagraph;
 enum class TParagraphTargetKind {
   MarkedCells,  // table cells are marked: every marked paragraph
   Selection,    // the paragraphs of the selection, without the excluded end paragraph
-  Cursor,       // the cursor paragraph
+  Cursor,       // the cursor paragraph, or the paragraph of the selected object
 };
 
 struct TParagraphTargets {

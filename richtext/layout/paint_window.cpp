@@ -93,7 +93,8 @@ TLineFrame TWPRTFTextPaint::LineFrame(TParagraph* par, TLine* line) {
     }
     return frame;
   }
-  if (!HasSelection()) return frame;
+  // Only selected text is highlighted; a selected object is shown by its frame.
+  if (!TWPRTFText::HasSelection()) return frame;
   auto place = [&](const TTextPosition& pos) {
     return TPlace{ParagraphNumber(pos.Par), LineIndex(pos.Par, pos.Line), pos.Pos};
   };

@@ -135,6 +135,21 @@ TEST_F(ObjectEnvTest, TheDeleteKeyOnASelectedObjectTakesItsPlaceholdersWithIt) {
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
+TEST_F(ObjectEnvTest, ParagraphCommandsReachTheParagraphOfTheSelectedObject) {
+  // The cursor stands elsewhere; the command's repaint shows the object selected and no text.
+  Format("x/a{O5}b/y");
+  Give(5, 300, 300);
+  doc.Cursor = {Par(2), Par(2)->FirstLine, 0};
+  doc.SelectObject(doc.FindObject(5));
+  doc.SetParBorders(kBorderSet | kBorderTop, 15, {0, 0, 0, 0}, 0);
+  EXPECT_EQ(Par(1)->Border.Flag, kBorderSet | kBorderTop);
+  EXPECT_EQ(Par(0)->Border.Flag, 0);
+  EXPECT_EQ(Par(2)->Border.Flag, 0);
+  doc.SetAlignment(paralCenter);
+  EXPECT_EQ(Par(1)->Align, paralCenter);
+  EXPECT_EQ(Par(2)->Align, paralLeft);
+}
+
 TEST_F(ObjectEnvTest, EmptyingTheDocumentLetsGoOfTheSelectedObject) {
   Format("a{O5}b^");
   Give(5, 300, 300);
