@@ -12,6 +12,8 @@ class TDocumentPlatform {
   virtual std::string ShortDate() = 0;
   // The time of day in the system's long time format.
   virtual std::string LongTime() = 0;
+  // The time of day in the system's short time format (without seconds).
+  virtual std::string ShortTime() = 0;
   // The system's default sound; silent where the platform has none.
   virtual void Beep() {}
 

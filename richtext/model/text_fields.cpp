@@ -67,7 +67,8 @@ std::string TWPObjectField::GetBuiltinFieldText() {
     PageDependent = true;
     return std::to_string(count);
   }
-  if (SameText(FieldName, "TIME")) return TDocumentPlatform::Current().LongTime();
+  // The short format, as the date's: a time laid out once keeps no seconds that would stand still.
+  if (SameText(FieldName, "TIME")) return TDocumentPlatform::Current().ShortTime();
   if (SameText(FieldName, "DATE")) return TDocumentPlatform::Current().ShortDate();
   if (SameText(FieldName, "PARNUM")) return std::to_string(ParagraphIndex + 1);
   return {};

@@ -20,6 +20,7 @@ class TPosixDocumentPlatform : public TDocumentPlatform {
  public:
   std::string ShortDate() override { return Now("%x"); }
   std::string LongTime() override { return Now("%X"); }
+  std::string ShortTime() override { return Now("%R"); }
 };
 
 }  // namespace

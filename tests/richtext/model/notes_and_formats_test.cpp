@@ -74,6 +74,7 @@ class TCountingBeeps : public TDocumentPlatform {
  public:
   std::string ShortDate() override { return {}; }
   std::string LongTime() override { return {}; }
+  std::string ShortTime() override { return {}; }
   void Beep() override { ++Beeps; }
   int Beeps = 0;
 };

@@ -156,6 +156,7 @@ class TFixedPlatform : public TDocumentPlatform {
  public:
   std::string ShortDate() override { return "12/12/2026"; }
   std::string LongTime() override { return "20:40:00"; }
+  std::string ShortTime() override { return "20:40"; }
 };
 
 TEST_F(GaugeTest, StatusItemsShowTheirTexts) {

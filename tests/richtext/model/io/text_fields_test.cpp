@@ -13,6 +13,7 @@ class TFixedClock : public TDocumentPlatform {
  public:
   std::string ShortDate() override { return "12.12.2026"; }
   std::string LongTime() override { return "23:59:01"; }
+  std::string ShortTime() override { return "23:59"; }
 };
 
 class TextFieldTest : public ::testing::Test {
@@ -42,7 +43,7 @@ TEST_F(TextFieldTest, BuiltInNamesShowPagesDateTimeAndParagraph) {
       {"page", false, "1", true},           {"PAGE", true, "999", true},
       {"NextPage", false, "2", true},       {"PRIORPAGE", false, " ", true},
       {"PRIORPAGE", true, "999", true},     {"NUMPAGES", true, "120", true},
-      {"DATE", false, "12.12.2026", false}, {"TIME", false, "23:59:01", false},
+      {"DATE", false, "12.12.2026", false}, {"TIME", false, "23:59", false},
       {"PARNUM", false, "5", false},        {"Custom", false, "<Custom>", false},
   };
   for (const TCase& c : cases) {
