@@ -86,6 +86,8 @@ TfrmVantry::TfrmVantry(TComponent* owner) : TForm(owner) {
   CreateTrayIcon();
   for (const TOptionsTreeEntry& entry : OptionsTreeEntries())
     PageCaptions_[static_cast<std::size_t>(entry.Page)] = std::string(entry.Caption);
+  for (const TMouseActionEntry& action : MouseActionEntries())
+    ClickCaptions_[action.Value] = std::string(action.Caption);
   CreateTranslations();
   Application.Title = DisplayName;
   HotKeyIds_.fill(-1);
@@ -214,12 +216,13 @@ void TfrmVantry::CreateMousePage(TPage& page) {
       {&cboSingle, "cboSingle", "Single Left Mouse Click Action", "&Single click initiates ...",
        "Choose which action\r\nyou wish to initiate\r\nwith a single click.", 28},
       {&cboDouble, "cboDouble", "Double Left Mouse Click Action", "&Double click initiates ...",
-       "Choose which action\r\nyou wish to initiate\r\nwith a double click.", 84},
+       "Choose which action\r\nyou wish to initiate\r\nwith a double click.", 104},
   };
   for (const TClickRow& row : rows) {
     Heading(page, row.Top, row.Heading);
-    TLabel* label = PageLabel(page, Indent, row.Top + 24, 150, CheckHeight, row.Label);
-    *row.Combo = ListCombo(page, Indent + 154, row.Top + 22, RowWidth - 154);
+    // The action's name may be long in some languages: the list takes the row below its label.
+    TLabel* label = PageLabel(page, Indent, row.Top + 22, RowWidth, CheckHeight, row.Label);
+    *row.Combo = ListCombo(page, Indent, row.Top + 42, RowWidth);
     (*row.Combo)->SetName(row.Name);
     (*row.Combo)->Hint = row.Hint;
     (*row.Combo)->ShowHint = true;

@@ -143,6 +143,7 @@ class TfrmVantry : public TForm {
   void OpenWebSite();
   // frm_vantry_settings.cpp: what the window shows and stores.
   void BuildOptionsTree();
+  void FillClickCombos();
   void ShowPage(TTreeNode* node);
   void ShowMouseActions();
   void ShowHotKey(TVantryAction action);
@@ -170,6 +171,7 @@ class TfrmVantry : public TForm {
   std::array<TTreeNode*, PageCount> PageNodes_{};
   std::array<int, VantryActionCount> ActionPages_{};
   std::array<std::string, PageCount> PageCaptions_;
+  std::array<std::string, MouseActionCount> ClickCaptions_;
   bool LoadingSettings_ = false;
   // Beside a hot key the system refused, in the interface language.
   std::string RefusedNote_;

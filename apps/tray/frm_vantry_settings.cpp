@@ -46,16 +46,24 @@ void TfrmVantry::BuildOptionsTree() {
     if (!entry.Child) root = node;
     PageNodes_[static_cast<std::size_t>(entry.Page)] = node;
   }
-  for (TComboBox* combo : {cboSingle, cboDouble}) {
-    combo->Clear();
-    for (const TMouseActionEntry& action : MouseActionEntries()) {
-      if (EditionOffers(ProgramEdition, action.Feature))
-        combo->AddItem(std::string(action.Caption), action.Value);
-    }
-  }
+  FillClickCombos();
   tvNav->FullExpand();
   tvNav->SetSelected(tvNav->Items().GetFirstNode());
   ShowMouseActions();
+}
+
+// The click actions of the edition in the interface language; the choices shown stay.
+void TfrmVantry::FillClickCombos() {
+  for (TComboBox* combo : {cboSingle, cboDouble}) {
+    const int selected = combo->ItemIndex();
+    const std::intptr_t value = selected < 0 ? -1 : combo->ItemData(selected);
+    combo->Clear();
+    for (const TMouseActionEntry& action : MouseActionEntries()) {
+      if (EditionOffers(ProgramEdition, action.Feature))
+        combo->AddItem(ClickCaptions_[action.Value], action.Value);
+    }
+    combo->SetItemIndex(ItemWithData(*combo, value));
+  }
 }
 
 void TfrmVantry::ShowPage(TTreeNode* node) {

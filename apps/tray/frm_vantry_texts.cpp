@@ -59,7 +59,8 @@ const std::array<TPageTexts, 8> PageTexts = {{
       "Caracteres", "Caracteres", "Caracteres", "Teckenalternativ"}},
 }};
 
-// The pages' headings and labels, found on the window by their English wording.
+// The window's caption, the pages' headings and labels and the click actions, found by their English
+// wording.
 const std::vector<std::vector<std::string>> CaptionTexts = {
     {"Spell Check Mode", "Stavekontroltilstand", "Spellingcontrolemodus", "Mode de v\xE9rification",
      "Pr\xFC"
@@ -127,10 +128,152 @@ const std::vector<std::vector<std::string>> CaptionTexts = {
     {"&Quoted Characters...", "&Citattegn...", "&Aanhalingstekens...", "Caract\xE8res de &citation...",
      "&Zitatzeichen...", "&Caratteri di citazione...", "Caracteres de &cita\xE7\xE3o...",
      "Caracteres de &cita\xE7\xE3o...", "Caracteres de &cita...", "&Citattecken..."},
+    {"Options", "Indstillinger", "Opties", "Options", "Optionen", "Opzioni",
+     "Op\xE7\xF5"
+     "es",
+     "Op\xE7\xF5"
+     "es",
+     "Opciones", "Alternativ"},
+    {"Definitions Application Hotkeys", "Definitioner i programmer", "Definities in programma's",
+     "D\xE9"
+     "finitions dans l'application",
+     "Definitionen im Programm", "Definizioni nell'applicazione",
+     "Defini\xE7\xF5"
+     "es no aplicativo",
+     "Defini\xE7\xF5"
+     "es na aplica\xE7\xE3o",
+     "Definiciones en la aplicaci\xF3n", "Definitioner i program"},
+    {"Definitions Clipboard Hotkeys", "Definitioner fra udklipsholder", "Definities van klembord",
+     "D\xE9"
+     "finitions du presse-papiers",
+     "Definitionen aus der Zwischenablage", "Definizioni dagli appunti",
+     "Defini\xE7\xF5"
+     "es da \xE1rea de transfer\xEAncia",
+     "Defini\xE7\xF5"
+     "es da \xE1rea de transfer\xEAncia",
+     "Definiciones del portapapeles", "Definitioner fr\xE5n Urklipp"},
+    {"Spell Check ClipBoard", "Stavekontrol af udklipsholder", "Spellingcontrole van klembord",
+     "V\xE9rification du presse-papiers",
+     "Rechtschreibpr\xFC"
+     "fung der Zwischenablage",
+     "Controllo degli appunti", "Verifica\xE7\xE3o da \xE1rea de transfer\xEAncia",
+     "Verifica\xE7\xE3o da \xE1rea de transfer\xEAncia", "Revisi\xF3n del portapapeles",
+     "Stavningskontroll av Urklipp"},
+    {"Spell Check All Hotkeys", "Stavekontrol af hele teksten", "Spellingcontrole van alle tekst",
+     "V\xE9rification de tout le texte",
+     "Rechtschreibpr\xFC"
+     "fung des ganzen Texts",
+     "Controllo di tutto il testo", "Verifica\xE7\xE3o de todo o texto", "Verifica\xE7\xE3o de todo o texto",
+     "Revisi\xF3n de todo el texto", "Stavningskontroll av hela texten"},
+    {"Spell Check Selected Hotkeys", "Stavekontrol af markeringen", "Spellingcontrole van de selectie",
+     "V\xE9rification de la s\xE9lection",
+     "Rechtschreibpr\xFC"
+     "fung der Markierung",
+     "Controllo della selezione", "Verifica\xE7\xE3o da sele\xE7\xE3o", "Verifica\xE7\xE3o da sele\xE7\xE3o",
+     "Revisi\xF3n de la selecci\xF3n", "Stavningskontroll av markeringen"},
+    {"Thesaurus ClipBoard Hotkeys", "Synonymer fra udklipsholder", "Synoniemen van klembord",
+     "Synonymes du presse-papiers", "Thesaurus f\xFCr die Zwischenablage", "Sinonimi dagli appunti",
+     "Sin\xF4nimos da \xE1rea de transfer\xEAncia", "Sin\xF3nimos da \xE1rea de transfer\xEAncia",
+     "Sin\xF3nimos del portapapeles", "Synonymer fr\xE5n Urklipp"},
+    {"Thesaurus Application Hotkeys", "Synonymer i programmer", "Synoniemen in programma's",
+     "Synonymes dans l'application", "Thesaurus im Programm", "Sinonimi nell'applicazione",
+     "Sin\xF4nimos no aplicativo", "Sin\xF3nimos na aplica\xE7\xE3o", "Sin\xF3nimos en la aplicaci\xF3n",
+     "Synonymer i program"},
+    {"Editor HotKey", "Genvejstast til editoren", "Sneltoets voor de editor",
+     "Raccourci de l'\xE9"
+     "diteur",
+     "Tastenk\xFCrzel f\xFCr den Editor", "Tasto rapido dell'editor", "Atalho do editor", "Atalho do editor",
+     "Atajo del editor", "Snabbtangent f\xF6r redigeraren"},
+    {"Divudur Ezeri Hotkeys", "Genvejstast til Divudur Ezeri", "Sneltoets voor Divudur Ezeri",
+     "Raccourci de Divudur Ezeri", "Tastenk\xFCrzel f\xFCr Divudur Ezeri", "Tasto rapido di Divudur Ezeri",
+     "Atalho do Divudur Ezeri", "Atalho do Divudur Ezeri", "Atajo de Divudur Ezeri",
+     "Snabbtangent f\xF6r Divudur Ezeri"},
+    {"Definitions Application...", "Definitioner i program...", "Definities in programma...",
+     "D\xE9"
+     "finitions dans l'application...",
+     "Definitionen im Programm...", "Definizioni nell'applicazione...",
+     "Defini\xE7\xF5"
+     "es no aplicativo...",
+     "Defini\xE7\xF5"
+     "es na aplica\xE7\xE3o...",
+     "Definiciones en la aplicaci\xF3n...", "Definitioner i program..."},
+    {"Definitions ClipBoard...", "Definitioner fra udklipsholder...", "Definities van klembord...",
+     "D\xE9"
+     "finitions du presse-papiers...",
+     "Definitionen aus der Zwischenablage...", "Definizioni dagli appunti...",
+     "Defini\xE7\xF5"
+     "es da \xE1rea de transfer\xEAncia...",
+     "Defini\xE7\xF5"
+     "es da \xE1rea de transfer\xEAncia...",
+     "Definiciones del portapapeles...", "Definitioner fr\xE5n Urklipp..."},
+    {"Spell Check ClipBoard...", "Stavekontrol af udklipsholder...", "Spellingcontrole van klembord...",
+     "V\xE9rifier le presse-papiers...",
+     "Zwischenablage pr\xFC"
+     "fen...",
+     "Controlla gli appunti...", "Verificar a \xE1rea de transfer\xEAncia...",
+     "Verificar a \xE1rea de transfer\xEAncia...", "Revisar el portapapeles...", "Kontrollera Urklipp..."},
+    {"Spell Check All...", "Kontroller hele teksten...", "Alle tekst controleren...",
+     "V\xE9rifier tout le texte...",
+     "Ganzen Text pr\xFC"
+     "fen...",
+     "Controlla tutto il testo...", "Verificar todo o texto...", "Verificar todo o texto...",
+     "Revisar todo el texto...", "Kontrollera hela texten..."},
+    {"Spell Check Selected...", "Kontroller markeringen...", "Selectie controleren...",
+     "V\xE9rifier la s\xE9lection...",
+     "Markierung pr\xFC"
+     "fen...",
+     "Controlla la selezione...", "Verificar a sele\xE7\xE3o...", "Verificar a sele\xE7\xE3o...",
+     "Revisar la selecci\xF3n...", "Kontrollera markeringen..."},
+    {"Thesaurus ClipBoard...", "Synonymer fra udklipsholder...", "Synoniemen van klembord...",
+     "Synonymes du presse-papiers...", "Thesaurus f\xFCr die Zwischenablage...", "Sinonimi dagli appunti...",
+     "Sin\xF4nimos da \xE1rea de transfer\xEAncia...", "Sin\xF3nimos da \xE1rea de transfer\xEAncia...",
+     "Sin\xF3nimos del portapapeles...", "Synonymer fr\xE5n Urklipp..."},
+    {"Thesaurus Application...", "Synonymer i program...", "Synoniemen in programma...",
+     "Synonymes dans l'application...", "Thesaurus im Programm...", "Sinonimi nell'applicazione...",
+     "Sin\xF4nimos no aplicativo...", "Sin\xF3nimos na aplica\xE7\xE3o...",
+     "Sin\xF3nimos en la aplicaci\xF3n...", "Synonymer i program..."},
+    {"Open Editor...",
+     "\xC5"
+     "bn editoren...",
+     "Editor openen...",
+     "Ouvrir l'\xE9"
+     "diteur...",
+     "Editor \xF6"
+     "ffnen...",
+     "Apri l'editor...", "Abrir o editor...", "Abrir o editor...", "Abrir el editor...",
+     "\xD6ppna redigeraren..."},
+    {"Open Divudur Ezeri...",
+     "\xC5"
+     "bn Divudur Ezeri...",
+     "Divudur Ezeri openen...", "Ouvrir Divudur Ezeri...",
+     "Divudur Ezeri \xF6"
+     "ffnen...",
+     "Apri Divudur Ezeri...", "Abrir o Divudur Ezeri...", "Abrir o Divudur Ezeri...",
+     "Abrir Divudur Ezeri...", "\xD6ppna Divudur Ezeri..."},
+    {"None", "Ingen", "Geen", "Aucune", "Keine", "Nessuna", "Nenhuma", "Nenhuma", "Ninguna", "Ingen"},
+    {"Spelling Options", "Stavekontrolindstillinger", "Spellingopties", "Options d'orthographe",
+     "Rechtschreiboptionen", "Opzioni ortografiche",
+     "Op\xE7\xF5"
+     "es de ortografia",
+     "Op\xE7\xF5"
+     "es de ortografia",
+     "Opciones de ortograf\xED"
+     "a",
+     "Stavningsalternativ"},
 };
 
+// Click actions named as the headings of their hot keys, worded the same.
+const std::array<std::pair<std::string_view, std::string_view>, 2> SameWording = {{
+    {"Thesaurus ClipBoard", "Thesaurus ClipBoard Hotkeys"},
+    {"Definitions ClipBoard", "Definitions Clipboard Hotkeys"},
+}};
+
 // The wordings of an English caption, from the captions or the tree's entries; null when it has none.
-const std::vector<std::string>* TextsOf(const std::string& english) {
+const std::vector<std::string>* TextsOf(const std::string& caption) {
+  std::string_view english = caption;
+  for (const auto& [name, heading] : SameWording) {
+    if (english == name) english = heading;
+  }
   for (const std::vector<std::string>& texts : CaptionTexts) {
     if (texts.front() == english) return &texts;
   }
@@ -243,14 +386,7 @@ void ForEachControl(TWinControl& parent, const std::function<void(TControl&)>& v
 
 void TfrmVantry::CreateTranslations() {
   siLang1 = new TLangTranslator(this);
-  siLang1->AddText(this,
-                   {"Options", "Indstillinger", "Opties", "Options", "Optionen", "Opzioni",
-                    "Op\xE7\xF5"
-                    "es",
-                    "Op\xE7\xF5"
-                    "es",
-                    "Opciones", "Alternativ"},
-                   [this](const std::string& text) { SetCaption(text); });
+  siLang1->AddText(this, *TextsOf("Options"), [this](const std::string& text) { SetCaption(text); });
   siLang1->AddCaption(bbtnCancel, {"Cancel", "Annuller", "Annuleren", "Annuler", "Abbrechen", "Annulla",
                                    "Cancelar", "Cancelar", "Cancelar", "Avbryt"});
   siLang1->AddCaption(bbtnHelp, {"&Help", "&Hj\xE6lp", "&Help", "Aid&e", "&Hilfe", "&Guida", "Aj&uda",
@@ -299,6 +435,14 @@ void TfrmVantry::CreateTranslations() {
           if (controls.Refused->Visible()) controls.Refused->SetCaption(text);
         }
       });
+  for (const TMouseActionEntry& action : MouseActionEntries()) {
+    const std::vector<std::string>* texts = TextsOf(std::string(action.Caption));
+    if (texts == nullptr) continue;
+    siLang1->AddText(this, *texts, [this, value = action.Value](const std::string& text) {
+      ClickCaptions_[value] = text;
+      FillClickCombos();
+    });
+  }
   for (const TMenuTexts& menu : MenuTexts) {
     TMenuItem* item = MenuItemNamed(*pmtMain->Items(), menu.Item);
     siLang1->AddText(item, menu.Texts, [item](const std::string& text) { item->Caption = text; });

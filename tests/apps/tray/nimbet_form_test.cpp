@@ -264,6 +264,8 @@ TEST_F(NimbetFormTest, TheOptionsTreeAndEveryPageLookRightInEveryLanguage) {
       if (name == "German") {
         EXPECT_EQ(f.Caption(), "Optionen");
         EXPECT_EQ(f.pmtPreferences->Caption, "&Optionen");
+        EXPECT_EQ(f.cboSingle->Items()[0], "Keine");
+        EXPECT_EQ(f.cboDouble->Text(), "Thesaurus f\xFCr die Zwischenablage") << "the choice stays";
       }
     }
     ApplyLanguage(LanguageTable[0].LangID, nullptr);

@@ -113,6 +113,26 @@ HWND ChildOf(HWND parent, const char* className, const std::string& prefix, cons
   return search.Found;
 }
 
+// A button with the caption in any visible window of the process; null when none shows one.
+HWND ButtonOfProcess(DWORD process, const std::string& caption) {
+  struct TSearch {
+    DWORD Process;
+    const std::string* Caption;
+    HWND Found;
+  } search{process, &caption, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<TSearch*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s.Process || !IsWindowVisible(window)) return TRUE;
+        s.Found = ChildOf(window, "Button", *s.Caption);
+        return s.Found == nullptr;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
 // Runs a command and answers what it wrote to its standard output.
 std::string Output(const std::string& commandLine) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -380,8 +400,8 @@ TEST_F(NimbetProgramTest, TheSpellingHotKeyCorrectsTheWordSelectedInNotepad) {
   PressCombination({VK_CONTROL, VK_MENU}, VK_F7);
   HWND change = nullptr;
   for (int attempt = 0; attempt < 200 && change == nullptr; ++attempt) {
-    if (HWND dialog = WaitForCaption(nimbet.ProcessId(), "", 50))
-      change = ChildOf(dialog, "Button", "C&hange");
+    change = ButtonOfProcess(nimbet.ProcessId(), "C&hange");
+    if (change == nullptr) Sleep(50);
   }
   ASSERT_NE(change, nullptr) << "no spelling dialog";
   PostMessageA(change, BM_CLICK, 0, 0);
