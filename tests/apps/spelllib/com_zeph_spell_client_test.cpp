@@ -269,6 +269,14 @@ TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
        {{"C&hange", {}}},
        "Spell Check Complete",
        [&] { EXPECT_EQ(Clipboard().AsText(), "Their words."); }},
+      {"the clipboard cancelled gets back the text it held",
+       [&] {
+         Clipboard().SetAsText("Thier words.");
+         return spell->LexivetClipboard();
+       },
+       {{"Cancel", {}}},
+       "Spell Check Cancelled",
+       [&] { EXPECT_EQ(Clipboard().AsText(), "Thier words."); }},
       {"the clipboard cancelled keeps its text",
        [&] {
          Clipboard().SetAsText("Thier words.");
