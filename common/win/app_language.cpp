@@ -22,7 +22,6 @@ namespace {
 
 constexpr int MaxDropDownCount = 12;
 constexpr std::int32_t NoLanguage = -1;
-std::int32_t PrivateStringOffset = 0;
 
 // The stored identifier: a decimal string as the programs write it, or a number value.
 std::int32_t ReadLanguageCode() {
@@ -57,12 +56,16 @@ void WriteLanguageCode(std::int32_t langID) {
 
 }  // namespace
 
+TLangDispatcher* TAppLanguage::MainDispatcher() const {
+  return Registrations_.empty() ? nullptr : Registrations_.front().Dispatcher;
+}
+
 void TAppLanguage::Register(TLangDispatcher* dispatcher, std::int32_t* offset, TComponent* spell,
                             TComponent* thesaurus) {
-  Dispatcher = dispatcher;
-  StringOffset = offset != nullptr ? offset : &PrivateStringOffset;
-  SpellComponent = spell;
-  ThesaurusComponent = thesaurus;
+  const auto same = std::find_if(Registrations_.begin(), Registrations_.end(),
+                                 [dispatcher](const TRegistration& r) { return r.Dispatcher == dispatcher; });
+  TRegistration& registration = same != Registrations_.end() ? *same : Registrations_.emplace_back();
+  registration = {dispatcher, offset, spell, thesaurus};
   Watch(dispatcher);
   Watch(spell);
   Watch(thesaurus);
@@ -75,9 +78,11 @@ void TAppLanguage::Watch(TComponent* component) {
 void TAppLanguage::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation != TOperation::opRemove) return;
-  if (component == Dispatcher) Dispatcher = nullptr;
-  if (component == SpellComponent) SpellComponent = nullptr;
-  if (component == ThesaurusComponent) ThesaurusComponent = nullptr;
+  std::erase_if(Registrations_, [component](const TRegistration& r) { return r.Dispatcher == component; });
+  for (TRegistration& registration : Registrations_) {
+    if (registration.SpellComponent == component) registration.SpellComponent = nullptr;
+    if (registration.ThesaurusComponent == component) registration.ThesaurusComponent = nullptr;
+  }
 }
 
 void TAppLanguage::LanguageComboDropDown(TObject* sender) {
@@ -115,33 +120,40 @@ void ApplyLanguage(std::int32_t langID, TComboBox* combo) {
   SetInterfaceCodePage(row.SpellLanguage == TSpellLanguageType::ltRussian ? TCodePage::cpCyrillic
                                                                           : TCodePage::cpWestern);
   ActivateDispatcherLanguage(langID);
-  if (AppLanguage.StringOffset == nullptr) AppLanguage.StringOffset = &PrivateStringOffset;
-  *AppLanguage.StringOffset = row.StringOffset;
-  if (auto* spell = dynamic_cast<TSpellLanguageTarget*>(AppLanguage.SpellComponent))
-    spell->SetUILanguage(row.SpellLanguage);
-  if (auto* thesaurus = dynamic_cast<TThesaurusLanguageTarget*>(AppLanguage.ThesaurusComponent))
-    thesaurus->SetUILanguage(row.ThesaurusLanguage);
+  AppLanguage.StringOffset = row.StringOffset;
+  // By index: a component told of the language may free another, whose registration then goes.
+  for (std::size_t i = 0; i < AppLanguage.Registrations().size(); ++i) {
+    const TAppLanguage::TRegistration registration = AppLanguage.Registrations()[i];
+    if (registration.StringOffset != nullptr) *registration.StringOffset = row.StringOffset;
+    if (auto* spell = dynamic_cast<TSpellLanguageTarget*>(registration.SpellComponent))
+      spell->SetUILanguage(row.SpellLanguage);
+    if (auto* thesaurus = dynamic_cast<TThesaurusLanguageTarget*>(registration.ThesaurusComponent))
+      thesaurus->SetUILanguage(row.ThesaurusLanguage);
+  }
   WriteLanguageCode(langID);
-  if (combo != nullptr && AppLanguage.Dispatcher != nullptr) {
+  if (combo != nullptr && AppLanguage.MainDispatcher() != nullptr) {
     // The combo box's own events stay off while this code fills and selects in it.
     TScopedValue<bool> pause(ComboEventsEnabled, false);
     FillLanguageCombo(combo);
-    combo->SetItemIndex(AppLanguage.Dispatcher->ActiveLanguage() - 1);
+    combo->SetItemIndex(AppLanguage.MainDispatcher()->ActiveLanguage() - 1);
   }
 }
 
 void ActivateDispatcherLanguage(std::int32_t langID) {
-  TLangDispatcher* dispatcher = AppLanguage.Dispatcher;
-  if (langID == 0 || dispatcher == nullptr) return;
-  int match = 0;
-  for (int i = 0; i < dispatcher->NumOfLanguages(); ++i) {
-    if (LanguageIDFromName(dispatcher->LangNames[static_cast<std::size_t>(i)]) == langID) match = i + 1;
+  if (langID == 0) return;
+  // By index: a translator may free a window, and its dispatcher's registration goes with it.
+  for (std::size_t index = 0; index < AppLanguage.Registrations().size(); ++index) {
+    TLangDispatcher* dispatcher = AppLanguage.Registrations()[index].Dispatcher;
+    int match = 0;
+    for (int i = 0; i < dispatcher->NumOfLanguages(); ++i) {
+      if (LanguageIDFromName(dispatcher->LangNames[static_cast<std::size_t>(i)]) == langID) match = i + 1;
+    }
+    if (match > 0) dispatcher->SetActiveLanguage(match);
   }
-  if (match > 0) dispatcher->SetActiveLanguage(match);
 }
 
 void FillLanguageCombo(TComboBox* combo) {
-  TLangDispatcher* dispatcher = AppLanguage.Dispatcher;
+  TLangDispatcher* dispatcher = AppLanguage.MainDispatcher();
   if (combo == nullptr || dispatcher == nullptr) return;
   const std::string current = combo->Text();
   combo->Clear();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "base/component.h"
 
@@ -13,22 +14,33 @@ inline constexpr char LanguageKey[] = "Software\\Quillmere\\Language";
 inline constexpr char LanguageOptionsKey[] = "Options";
 inline constexpr char LanguageCodeValue[] = "Language Code";
 
-// What the last InitLanguage registered: the dispatcher whose language is switched, the engine
-// components whose texts follow it and where the rich-text string offset goes. The holder lets go
-// of a dispatcher or component that is freed, so a later language change never reaches it.
+// Everything InitLanguage registered, one registration per dispatcher: the dispatcher whose
+// language is switched, where its rich-text string offset goes and the engine components whose
+// texts follow it. A window and a data module made later each keep their own registration, so a
+// language chosen anywhere reaches all of them. A registration goes with its dispatcher, and a
+// freed component is let go, so a later language change never reaches either.
 class TAppLanguage : public TComponent {
  public:
+  struct TRegistration {
+    TLangDispatcher* Dispatcher = nullptr;
+    std::int32_t* StringOffset = nullptr;
+    TComponent* SpellComponent = nullptr;
+    TComponent* ThesaurusComponent = nullptr;
+  };
+
   TAppLanguage() : TComponent(nullptr) {}
 
-  TLangDispatcher* Dispatcher = nullptr;
-  TComponent* SpellComponent = nullptr;
-  TComponent* ThesaurusComponent = nullptr;
-  std::int32_t* StringOffset = nullptr;
+  // The rich-text string offset of the language applied last.
+  std::int32_t StringOffset = 0;
+
+  const std::vector<TRegistration>& Registrations() const { return Registrations_; }
+  // The dispatcher registered first that is still there; its languages fill the language combos.
+  TLangDispatcher* MainDispatcher() const;
 
   void LanguageComboDropDown(TObject* sender);
   void LanguageComboChange(TObject* sender);
 
-  // Replaces everything registered (nulls included).
+  // Adds the dispatcher's registration, or replaces the offset and components of the one it has.
   void Register(TLangDispatcher* dispatcher, std::int32_t* offset, TComponent* spell, TComponent* thesaurus);
 
  protected:
@@ -36,6 +48,8 @@ class TAppLanguage : public TComponent {
 
  private:
   void Watch(TComponent* component);
+
+  std::vector<TRegistration> Registrations_;
 };
 
 extern TAppLanguage AppLanguage;
@@ -45,10 +59,11 @@ extern bool ComboEventsEnabled;
 extern std::function<std::uint16_t()> UserDefaultLanguage;
 
 // The entry point of windows and data modules: registers what takes the language and applies
-// the stored one (or the user's default).
+// the stored one (or the user's default) to every registration.
 void InitLanguage(TLangDispatcher* dispatcher, TComboBox* combo, std::int32_t* offset,
                   TComponent* spellComponent, TComponent* thesaurusComponent);
-// Switches everything registered to the language of the identifier's row and stores it.
+// Switches everything registered, with every dispatcher, to the language of the identifier's row
+// and stores it.
 void ApplyLanguage(std::int32_t langID, TComboBox* combo);
 void ActivateDispatcherLanguage(std::int32_t langID);
 void FillLanguageCombo(TComboBox* combo);

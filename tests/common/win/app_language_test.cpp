@@ -107,8 +107,7 @@ TEST_F(AppLanguageTest, ComponentsWithoutTheLanguageInterfaceAndNullOffsetsAreSa
   TComponent plain(nullptr);
   StoreCode("1036");
   InitLanguage(&Dispatcher, nullptr, nullptr, &plain, &plain);
-  ASSERT_NE(AppLanguage.StringOffset, nullptr);
-  EXPECT_EQ(*AppLanguage.StringOffset, 400);
+  EXPECT_EQ(AppLanguage.StringOffset, 400);
   InitLanguage(nullptr, nullptr, &Offset, &Spell, nullptr);  // a null dispatcher does nothing at all
   EXPECT_EQ(Offset, -7);
 }
@@ -118,11 +117,31 @@ TEST_F(AppLanguageTest, ForgetsComponentsThatAreFreed) {
   auto* dispatcher = new TLangDispatcher(nullptr);
   InitLanguage(dispatcher, nullptr, &Offset, spell, nullptr);
   delete spell;
+  ASSERT_EQ(AppLanguage.Registrations().size(), 1u);
+  EXPECT_EQ(AppLanguage.Registrations()[0].SpellComponent, nullptr);
   delete dispatcher;
-  EXPECT_EQ(AppLanguage.SpellComponent, nullptr);
-  EXPECT_EQ(AppLanguage.Dispatcher, nullptr);
+  EXPECT_TRUE(AppLanguage.Registrations().empty()) << "the registration goes with its dispatcher";
+  EXPECT_EQ(AppLanguage.MainDispatcher(), nullptr);
   ApplyLanguage(1031, nullptr);  // nothing left to reach
+  EXPECT_EQ(Offset, 0) << "the offset of a window that is gone is not written";
+}
+
+// A data module that takes the language after the main window adds its own registration: a language
+// chosen later reaches the window's dispatcher, offset and spelling as well as the module's.
+TEST_F(AppLanguageTest, EveryRegistrationFollowsALanguageChosenLater) {
+  StoreCode("1033");
+  InitLanguage(&Dispatcher, nullptr, &Offset, &Spell, nullptr);
+  TLangDispatcher moduleDispatcher(nullptr);
+  InitLanguage(&moduleDispatcher, nullptr, nullptr, nullptr, &Thesaurus);
+  InitLanguage(&moduleDispatcher, nullptr, nullptr, nullptr, &Thesaurus);
+  EXPECT_EQ(AppLanguage.Registrations().size(), 2u) << "a dispatcher registered again replaces its own";
+  EXPECT_EQ(AppLanguage.MainDispatcher(), &Dispatcher);
+  ApplyLanguage(1031, nullptr);
+  EXPECT_EQ(Dispatcher.ActiveLanguage(), 5);
+  EXPECT_EQ(moduleDispatcher.ActiveLanguage(), 5);
   EXPECT_EQ(Offset, 200);
+  EXPECT_EQ(Spell.Language, TSpellLanguageType::ltGerman);
+  EXPECT_EQ(Thesaurus.Language, TThesaurusLanguageType::ltGerman);
 }
 
 TEST_F(AppLanguageTest, ComboListsTheLanguagesAndChoosingOneSwitchesEverything) {
