@@ -19,7 +19,6 @@
 #include "common/win/force_foreground_window.h"
 #include "common/win/form_placement.h"
 #include "common/window_placement.h"
-#include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/model/wp_defs.h"
 #include "win/application.h"
 #include "win/file_dialog.h"
@@ -139,6 +138,7 @@ void TfrmKestoEditor::BuildMenus() {
   TMenuItem* options = AddItem(MainMenu->Items(), "&Options");
   MultipleInstanceItem_ =
       AddItem(options, "&Allow multiple KestoEditors", [this] { ToggleMultipleInstance(); });
+  PageItems_.push_back(AddItem(options, "General O&ptions", [this] { GeneralOptions(); }));
   BuildHelpMenu();
   FillRecentFilesMenu();
 }
@@ -320,25 +320,24 @@ void TfrmKestoEditor::ReadSettings() {
   TRegIniFile program(EditorSettingsKey);
   TRegIniFile tray(TraySettingsKey);
   Settings_ = ReadEditorSettings(program, tray);
-  OpenDialog1->Filter = Settings_.OpenFilter;
   OpenDialog1->InitialDir = Settings_.OpenInitialDir;
-  SaveDialog1->Filter = Settings_.SaveFilter;
   SaveDialog1->InitialDir = Settings_.SaveInitialDir;
-  StatusBar->SetVisible(Settings_.StatusBarVisible);
-  pgcEditTab->SetMultiLine(Settings_.MultilineTabs);
-  // The formatting dialogs open their lengths in the user's units, as the rulers show them.
-  DialogEditUnit = Settings_.EnglishUnits ? euInch : euCm;
-  RecentFiles_.SetLimit(Settings_.MruLimit);
+  ApplyWindowSettings();
+  ApplyMeasurementUnits();
   RecentFiles_.Read(program);
 }
 
-void TfrmKestoEditor::SaveSettings() {
+void TfrmKestoEditor::TakeWindowSettings() {
   Settings_.OpenFilter = OpenDialog1->Filter;
   Settings_.OpenInitialDir = OpenDialog1->InitialDir;
   Settings_.SaveFilter = SaveDialog1->Filter;
   Settings_.SaveInitialDir = SaveDialog1->InitialDir;
   Settings_.StatusBarVisible = StatusBar->Visible();
   Settings_.MultilineTabs = pgcEditTab->MultiLine();
+}
+
+void TfrmKestoEditor::SaveSettings() {
+  TakeWindowSettings();
   TRegIniFile program(EditorSettingsKey);
   TRegIniFile tray(TraySettingsKey);
   RecentFiles_.Write(program);

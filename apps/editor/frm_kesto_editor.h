@@ -178,6 +178,8 @@ class TfrmKestoEditor : public TForm {
   void InsertDateTime(int item);
   // The About box with the editor's name, version and copyright.
   void About();
+  // The Options dialog; what the user confirms applies at once and is stored.
+  void GeneralOptions();
   // The help file's contents and its index; the maker's web site in the browser (EBrowserError
   // when the shell refuses).
   void HelpContents();
@@ -255,6 +257,12 @@ class TfrmKestoEditor : public TForm {
   void CloseAllPages();
   void EditorChange(TObject* sender);
   void ReadSettings();
+  // Settings_ takes what the window's controls hold now (filters, folders, bars, tabs).
+  void TakeWindowSettings();
+  // The window's controls take Settings_.
+  void ApplyWindowSettings();
+  // The formatting dialogs' unit and every page's rulers follow the measurement setting.
+  void ApplyMeasurementUnits();
   void SaveSettings();
   void LoadPlacement();
   void SavePlacement();

@@ -3,21 +3,27 @@
 // its reference data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "apps/editor/data_managed_definitions.h"
+#include "apps/editor/data_managed_thesaurus.h"
 #include "apps/editor/editor_class.h"
 #include "apps/editor/frm_character.h"
 #include "apps/editor/frm_kesto_editor.h"
+#include "apps/editor/frm_options.h"
 #include "apps/editor/managed_reference_modules.h"
 #include "apps/tray/frm_about.h"
 #include "base/exception.h"
+#include "common/language_table.h"
+#include "common/win/app_language.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/word_delimiters.h"
+#include "richtext/model/wp_defs.h"
 #include "tests/apps/editor/editor_languages.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/interface_languages.h"
@@ -26,12 +32,15 @@
 #include "tests/support/win/test_printer.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/common_dialog.h"
+#include "win/file_dialog.h"
 #include "win/interface_text.h"
 #include "win/key_state.h"
+#include "win/lang/lang_dispatcher.h"
 #include "win/message_box.h"
 #include "win/page_control.h"
 #include "win/print_device.h"
 #include "win/screen.h"
+#include "win/status_bar.h"
 
 namespace {
 
@@ -310,6 +319,112 @@ TEST_F(EditorFormTest, TheCharacterTableShowsTheDocumentsFontInEveryLanguage) {
   }
   SetInterfaceCodePage(1252);
   EXPECT_EQ(Form->ActiveEditor()->TabCaption, "untitled1") << "Cancel inserts nothing";
+}
+
+// The Options dialog shows the window's settings on each of its pages in the language the user
+// chose, and Cancel changes nothing.
+TEST_F(EditorFormTest, TheOptionsDialogLooksRightOnEveryPageInEveryLanguage) {
+  const std::string filterBefore = Form->Settings().OpenFilter;
+  // The captions the dialog's English texts give the same key.
+  const wintest::TAllowedKeyClash multiLineAndMetric{
+      "Options dialog", {"Show EditTabs in &MultiLine Tabs", "&Metric"}, "the English captions as given"};
+  for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
+    // As the user picks a language: stored, so the dialog's own language list opens on it. Russian
+    // users have the English texts, in their code page.
+    const auto row = std::find_if(
+        LanguageTable.begin(), LanguageTable.end(),
+        [language](const TLanguageRow& r) { return static_cast<std::size_t>(r.SpellLanguage) == language; });
+    ApplyLanguage(row != LanguageTable.end() ? row->LangID : 0x0409, nullptr);
+    bool shown = false;
+    wintest::WhenIdle([&] {
+      TfrmOptions* options = OpenDialog<TfrmOptions>();
+      ASSERT_NE(options, nullptr);
+      shown = true;
+      editortest::UseInterfaceLanguage(*Form->LangDispatcher, language);
+      if (language == kGerman) {
+        EXPECT_EQ(options->Caption(), "Optionen");
+        EXPECT_EQ(options->LanguageComboBox->Text(), "German (Germany)");
+      }
+      EXPECT_EQ(options->edMRULimit->Text(), "10");
+      EXPECT_EQ(options->lbxFileTypes->Items().Count(), 4);
+      for (int page = 0; page < options->pgcOptions->PageCount(); ++page) {
+        options->pgcOptions->SetActivePageIndex(page);
+        wintest::Pump();
+        wintest::ExpectGoodLayout(
+            *options, {"Options dialog", wintest::kInterfaceLanguageNames[language], {multiLineAndMetric}},
+            options->pgcOptions->Pages(page)->Name());
+      }
+      options->edMRULimit->SetText("3");
+      options->btnCancel->Click();
+    });
+    Form->GeneralOptions();
+    EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[language];
+    wintest::Pump();
+    EXPECT_EQ(OpenDialog<TfrmOptions>(), nullptr) << "the dialog is freed when it closes";
+  }
+  ApplyLanguage(0x0409, nullptr);
+  EXPECT_EQ(Form->Settings().MruLimit, 9) << "Cancel keeps the settings";
+  EXPECT_EQ(Form->Settings().OpenFilter, filterBefore);
+}
+
+// OK applies the dialog to the window at once and stores it: the status bar, the recent-files
+// limit, the filters of the file dialogs and the units of the formatting dialogs.
+TEST_F(EditorFormTest, OptionsConfirmedApplyAtOnceAndAreStored) {
+  Form->FileNew();
+  wintest::WhenIdle([&] {
+    TfrmOptions* options = OpenDialog<TfrmOptions>();
+    ASSERT_NE(options, nullptr);
+    options->chkStatusBar->SetChecked(false);
+    options->edMRULimit->SetText("4");
+    options->rgMeasurementOptions->SetItemIndex(1);
+    options->lbxFileTypes->SetItemIndex(3);
+    options->btnRem->Click();
+    options->btnOK->Click();
+  });
+  Form->GeneralOptions();
+  wintest::Pump();
+  EXPECT_FALSE(Form->StatusBar->Visible());
+  EXPECT_EQ(Form->Settings().MruLimit, 3);
+  EXPECT_EQ(DialogEditUnit, euCm);
+  const std::string filter = "Rich Text (*.rtf)|*.rtf|Plain Text (*.txt)|*.txt|HTML (*.htm)|*.htm;*.html";
+  EXPECT_EQ(Form->OpenDialog1->Filter, filter);
+  EXPECT_EQ(Form->SaveDialog1->Filter, filter);
+  char stored[256] = {};
+  DWORD size = sizeof stored;
+  ASSERT_EQ(RegGetValueA(HKEY_CURRENT_USER, "Software\\Quillmere\\KestoEditor\\Options", "MRU Limit",
+                         RRF_RT_REG_SZ, nullptr, stored, &size),
+            ERROR_SUCCESS);
+  EXPECT_STREQ(stored, "3") << "stored without waiting for the window to close";
+  DialogEditUnit = euInch;
+}
+
+// A language chosen after the thesaurus data was loaded reaches the main window's dialogs, the
+// rich-text component's texts and the thesaurus alike: the data module no longer takes the
+// language over from the window.
+TEST_F(EditorFormTest, ALanguageChosenWhileTheThesaurusIsLoadedReachesEveryPart) {
+  {
+    const TManagedUse use(Form->ManagedThesaurus());
+    ApplyLanguage(0x0407, nullptr);
+    EXPECT_EQ(Form->LangDispatcher->ActiveLanguage(), 5);
+    EXPECT_EQ(use.Module().Languages->ActiveLanguage(), 5);
+    EXPECT_EQ(StringOffset, 200);
+  }
+  ApplyLanguage(0x0409, nullptr);
+  EXPECT_EQ(Form->LangDispatcher->ActiveLanguage(), 1);
+  EXPECT_EQ(StringOffset, 0);
+}
+
+// The main window starts in the stored interface language.
+TEST(EditorLanguageTest, TheWindowStartsInTheStoredLanguage) {
+  const wintest::TRegistrySandbox registry;
+  RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Quillmere\\Language\\Options", "Language Code", REG_SZ,
+                  "1031", 5);
+  {
+    const TfrmKestoEditor form(nullptr);
+    EXPECT_EQ(form.LangDispatcher->ActiveLanguage(), 5);
+    EXPECT_EQ(StringOffset, 200);
+  }
+  ApplyLanguage(0x0409, nullptr);
 }
 
 // Metric measurements in the settings give the formatting dialogs centimetres; the default gives

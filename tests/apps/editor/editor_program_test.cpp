@@ -550,6 +550,103 @@ TEST_F(EditorProgramTest, SettingsAndTheDocumentTypeAreStoredAndAPlacementIsFitt
   EXPECT_EQ(std::string(command), "\"" + program + "\" \"%1\"");
 }
 
+// Options, General Options: the settings the user changes (the status bar, the recent-files limit,
+// metric units, the quote characters, the interface language) are stored when OK is pressed and
+// used at the next start; an extension associated there opens in the editor.
+TEST_F(EditorProgramTest, OptionsAreStoredAtOnceAndUsedAfterARestart) {
+  const TStoredLanguage english(1033);
+  static constexpr char Extension[] = ".kestooptions";
+  static constexpr char TrayOptions[] = "SOFTWARE\\Quillmere\\Nimbet\\Options";
+  // The quote characters and the association live in keys other tests share: gone however this ends.
+  struct TSharedKeys {
+    TSharedKeys() { Clear(); }
+    ~TSharedKeys() { Clear(); }
+    static void Clear() {
+      RegDeleteKeyValueA(HKEY_CURRENT_USER, TrayOptions, "QuoteCharacters");
+      RegDeleteTreeA(HKEY_CLASSES_ROOT, Extension);
+    }
+  } const sharedKeys;
+  {
+    TEditorProcess editor;
+    editor.Window();
+    editor.Keys({VK_MENU}, {'O'});
+    editor.Keys({}, {'P'});
+    HWND options = editor.WaitForForm("Options");
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(SaveWindowShot(options, "KestoEditor-options").empty());
+    auto control = [options](const std::string& text) {
+      HWND found = TEditorProcess::Control(options, text);
+      EXPECT_NE(found, nullptr) << text;
+      return found;
+    };
+    SendMessageA(control("Status&bar Visible"), BM_CLICK, 0, 0);
+    SendMessageA(control("10"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("5"));
+    SendMessageA(control("&Metric"), BM_CLICK, 0, 0);
+    SendMessageA(control(">"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(">#"));
+
+    PostMessageA(control("&Associate..."), BM_CLICK, 0, 0);
+    HWND input = editor.WaitForForm("File Type Input");
+    ASSERT_NE(input, nullptr);
+    SendMessageA(FindWindowExA(input, nullptr, "Edit", nullptr), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(Extension));
+    PostMessageA(FindWindowExA(input, nullptr, "Button", nullptr), BM_CLICK, 0, 0);
+    editor.Settle();
+    bool listed = false;
+    for (HWND list = nullptr;
+         (list = FindWindowExA(GetParent(control("&Associate...")), list, "ListBox", nullptr));)
+      listed = listed || SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(Extension)) != LB_ERR;
+    EXPECT_TRUE(listed) << "the list shows the new association";
+
+    // German from the language list: the dialog follows at once.
+    HWND languages = control("English (United States)");
+    ASSERT_NE(languages, nullptr);
+    SendMessageA(languages, CB_SETCURSEL, 4, 0);
+    SendMessageA(GetParent(languages), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(languages), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(languages));
+    EXPECT_TRUE(TEditorProcess::ShowsText(options, "Abbrechen"));
+    SendMessageA(control("O&K"), BM_CLICK, 0, 0);
+    editor.Settle();
+    EXPECT_FALSE(IsWindow(options));
+    EXPECT_EQ(Setting("Options", "StatusBar_Visible"), "0") << "stored before the window closes";
+    EXPECT_EQ(Setting("Options", "MRU Limit"), "4");
+    EXPECT_EQ(Setting("Options", "MeasurementUnitsEnglish       "), "0");
+    editor.Close();
+    ASSERT_EQ(editor.WaitForExit(), 0u);
+  }
+  char value[256] = {};
+  DWORD size = sizeof value;
+  ASSERT_EQ(
+      RegGetValueA(HKEY_CURRENT_USER, TrayOptions, "QuoteCharacters", RRF_RT_REG_SZ, nullptr, value, &size),
+      ERROR_SUCCESS);
+  EXPECT_STREQ(value, ">#");
+  size = sizeof value;
+  ASSERT_EQ(RegGetValueA(HKEY_CLASSES_ROOT, Extension, nullptr, RRF_RT_REG_SZ, nullptr, value, &size),
+            ERROR_SUCCESS);
+  EXPECT_STREQ(value, "KestoEditor");
+  size = sizeof value;
+  ASSERT_EQ(RegGetValueA(HKEY_CURRENT_USER, "Software\\Quillmere\\Language\\Options", "Language Code",
+                         RRF_RT_REG_SZ, nullptr, value, &size),
+            ERROR_SUCCESS);
+  EXPECT_STREQ(value, "1031");
+
+  TEditorProcess editor;
+  HWND window = editor.Window();
+  EXPECT_FALSE(IsWindowVisible(FindWindowExA(window, nullptr, "msctls_statusbar32", nullptr)));
+  editor.Keys({VK_MENU}, {'O'});
+  editor.Keys({}, {'P'});
+  HWND options = editor.WaitForForm("Optionen");
+  ASSERT_NE(options, nullptr) << "the dialog opens in the stored language";
+  EXPECT_TRUE(TEditorProcess::ShowsText(options, "5"));
+  EXPECT_TRUE(TEditorProcess::ShowsText(options, ">#"));
+  HWND metric = TEditorProcess::Control(options, "Me&trisch");
+  ASSERT_NE(metric, nullptr);
+  EXPECT_EQ(SendMessageA(metric, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_FALSE(SaveWindowShot(options, "KestoEditor-options-german").empty());
+  PostMessageA(options, WM_CLOSE, 0, 0);
+  editor.Settle();
+}
+
 // File, Page Setup opens the page dialog on the active page: OK without a change leaves the page as
 // it was, Landscape and OK turn the page and mark it modified, and the saved file keeps it.
 TEST_F(EditorProgramTest, PageSetupChangesTheActivePagesLayout) {
