@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr std::string_view NumericOptions[] = {OptionLeft,     OptionTop,      OptionWidth,     OptionHeight,
-                                               OptionMaxWidth, OptionMinWidth, OptionMaxHeight, OptionMinHeight,
-                                               OptionSilent};
+constexpr std::string_view NumericOptions[] = {OptionLeft,      OptionTop,       OptionWidth,
+                                               OptionHeight,    OptionMaxWidth,  OptionMinWidth,
+                                               OptionMaxHeight, OptionMinHeight, OptionSilent};
 
 void Require(bool holds) {
   if (!holds) std::abort();
@@ -34,12 +34,14 @@ void CheckNumber(std::string_view options, std::string_view name) {
     return;
   }
   Require(number >= 0);
-  const std::string_view digits = std::string_view(text).substr(std::min(text.find_first_not_of('0'), text.size()));
+  const std::string_view digits =
+      std::string_view(text).substr(std::min(text.find_first_not_of('0'), text.size()));
   if (digits.size() > 10) {
     Require(number == std::numeric_limits<std::int32_t>::max());
   } else {
     const long long value = digits.empty() ? 0 : std::stoll(std::string(digits));
-    Require(number == static_cast<std::int32_t>(std::min<long long>(value, std::numeric_limits<std::int32_t>::max())));
+    Require(number ==
+            static_cast<std::int32_t>(std::min<long long>(value, std::numeric_limits<std::int32_t>::max())));
   }
 }
 
