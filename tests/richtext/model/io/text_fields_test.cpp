@@ -40,11 +40,10 @@ TEST_F(TextFieldTest, BuiltInNamesShowPagesDateTimeAndParagraph) {
     const char* Text;
     bool PageDependent;
   } cases[] = {
-      {"page", false, "1", true},           {"PAGE", true, "999", true},
-      {"NextPage", false, "2", true},       {"PRIORPAGE", false, " ", true},
-      {"PRIORPAGE", true, "999", true},     {"NUMPAGES", true, "120", true},
-      {"DATE", false, "12.12.2026", false}, {"TIME", false, "23:59", false},
-      {"PARNUM", false, "5", false},        {"Custom", false, "<Custom>", false},
+      {"page", false, "1", true},           {"PAGE", true, "999", true},      {"NextPage", false, "2", true},
+      {"PRIORPAGE", false, " ", true},      {"PRIORPAGE", true, "999", true}, {"NUMPAGES", true, "120", true},
+      {"DATE", false, "12.12.2026", false}, {"TIME", false, "23:59", false},  {"PARNUM", false, "5", false},
+      {"Custom", false, "<Custom>", false},
   };
   for (const TCase& c : cases) {
     field.PageDependent = false;
