@@ -8,8 +8,10 @@ struct TParagraph;
 
 // Finds the first paragraph that reaches below a y of the text without walking from the top:
 // painting, hit testing and the visible range start there. The index is built from the last
-// layout's line positions and built again when a layout ran, a paragraph was freed or the found
-// paragraph no longer stands in the chain; paragraphs inserted since are reached by walking on.
+// layout's line positions. After layouts it is built again from the earliest paragraph they
+// started at, the paragraphs before it having kept their places; it is built whole when a paragraph
+// was freed, the layouts since cannot all be told, or the found paragraph no longer stands in the
+// chain. Paragraphs inserted since are reached by walking on.
 class TParagraphIndex {
  public:
   // The first paragraph whose bottom (its space below included) lies below `y`, or an earlier one;
@@ -18,7 +20,12 @@ class TParagraphIndex {
 
  private:
   bool Current(const TWPRTFTextIo& doc) const;
-  void Build(TWPRTFTextIo& doc);
+  // Rebuilds from the earliest start of the layouts since the last build; false when that cannot
+  // be told.
+  bool Update(TWPRTFTextIo& doc);
+  // Where `par` stands in the index; Pars_.size() when it is not there.
+  std::size_t Position(const TParagraph* par) const;
+  void Build(TWPRTFTextIo& doc, std::size_t from = 0);
   TParagraph* Find(int y) const;
 
   std::vector<TParagraph*> Pars_;

@@ -88,6 +88,14 @@ class TWPRTFTextIo : public TWPRTFText {
   // Counts the complete layouts and the partial ones; positions cached from a layout are right
   // while it is unchanged.
   std::uint64_t LayoutStamp() const { return LayoutStamp_; }
+  // Where the latest layouts started, under their stamps: a layout places every paragraph from its
+  // start on and leaves the lines before it where they were. A stamp of 0 marks an unused entry.
+  struct TLayoutStart {
+    std::uint64_t Stamp = 0;
+    TParagraph* From = nullptr;
+  };
+  static constexpr std::size_t kLayoutStartHistory = 8;
+  const std::array<TLayoutStart, kLayoutStartHistory>& LayoutStarts() const { return LayoutStarts_; }
   // Final y of each page's first line, page gap included, from the last layout.
   const std::vector<int>& PageTops() const { return PageTops_; }
   // Height and base line of the line; true when the height changed.
@@ -475,6 +483,7 @@ class TWPRTFTextIo : public TWPRTFText {
   bool LayoutComplete_ = false;
   TLayoutKey LayoutKey_;
   std::uint64_t LayoutStamp_ = 0;
+  std::array<TLayoutStart, kLayoutStartHistory> LayoutStarts_{};
   int LaidHeight_ = 0;  // TextHeight as the last layout left it; drivers store estimates there
   static constexpr std::int8_t kNoTab = -1;
   std::array<std::uint8_t, kFontSlots> FontMap_{};

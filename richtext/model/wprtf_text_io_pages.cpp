@@ -385,6 +385,7 @@ int TWPRTFTextIo::LayoutPass(TParagraph* first, TParagraph* last) {
   LayoutKey_ = CurrentLayoutKey();
   LastPageIndexValid = false;
   ++LayoutStamp_;
+  LayoutStarts_[LayoutStamp_ % kLayoutStartHistory] = {LayoutStamp_, from};
   return TextHeight;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "richtext/layout/paragraph_index.h"
 #include "richtext/model/special_text_property.h"
 #include "tests/richtext/layout/layout_fixture.h"
 #include "tests/support/richtext/placed_lines.h"
@@ -112,6 +113,32 @@ TEST_F(IncrementalLayoutTest, ALayoutFromTheChangeEqualsACompleteOne) {
         ASSERT_EQ(height, doc.TextHeight);
       }
     }
+}
+
+// The paragraph index, brought up to date from where the layouts since its last use started, finds
+// what one built over the whole text finds: after every edit, after a few edits at once, and after
+// more layouts than the document remembers the starts of.
+TEST_F(IncrementalLayoutTest, TheParagraphIndexKeptUpToDateEqualsOneBuiltWhole) {
+  SetTextWidth(12);
+  SetPageLines(9);
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    std::mt19937 random(seed);
+    doc.PageLayoutBits = seed % 2 == 0 ? kLayoutPageGap : 0;
+    Format(RandomDocument(random));
+    for (int step = 0; step < 60; ++step) {
+      const int edits = step % 7 == 6 ? 10 : 1 + step % 3;
+      for (int e = 0; e < edits; ++e) {
+        const auto [first, last] = Edit(random);
+        doc.LayoutChanged(first, last);
+      }
+      for (int y = -1; y <= doc.TextHeight + kLineHeight; y += kLineHeight) {
+        TParagraphIndex whole;
+        ASSERT_EQ(doc.FirstParagraphReaching(y), whole.FirstReaching(doc, y))
+            << "seed " << seed << ", step " << step << ", y " << y << "\n"
+            << Dump();
+      }
+    }
+  }
 }
 
 // A change that keeps its paragraph's height leaves the rest of the text where it was, and one
