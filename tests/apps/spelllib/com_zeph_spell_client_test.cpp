@@ -37,6 +37,27 @@ std::optional<std::string> ClassesText(const std::string& key, const char* value
   return std::string(text);
 }
 
+// The "Spelling" window that shows the text under check; the spelling dialog beside it bears the
+// same caption and has the Change button.
+HWND SpellingViewer() {
+  struct TSearch {
+    HWND Found = nullptr;
+  } search;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        char caption[64] = {};
+        GetWindowTextA(window, caption, sizeof caption);
+        if (!IsWindowVisible(window) || std::string(caption) != "Spelling" ||
+            FindWindowExA(window, nullptr, nullptr, "C&hange") != nullptr)
+          return TRUE;
+        reinterpret_cast<TSearch*>(found)->Found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
 VARIANT TextVariant(const std::string& text) {
   VARIANT variant;
   VariantInit(&variant);
@@ -194,6 +215,7 @@ TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
   std::ofstream(file, std::ios::binary) << "It works becuase of you.";
   TEditWindow edit("I recieve it.");
   std::string stringResult;
+  RECT placed{};
 
   struct TCase {
     const char* Name;
@@ -214,6 +236,28 @@ TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
        {{"C&hange", {}}},
        "Spell Check Complete",
        [&] { EXPECT_EQ(stringResult, "I receive it."); }},
+      {"a string in the window the properties place, with the end message when not silent",
+       [&] {
+         for (auto [put, value] : {std::pair{&IZephSpell::put_XPOS, 100},
+                                   {&IZephSpell::put_YPOS, 80},
+                                   {&IZephSpell::put_Width, 420},
+                                   {&IZephSpell::put_Height, 300},
+                                   {&IZephSpell::put_SilentMode, 0}})
+           EXPECT_EQ((spell->*put)(value), S_OK);
+         VARIANT text = TextVariant("I recieve it.");
+         const HRESULT result = spell->LexivetString(&text);
+         VariantClear(&text);
+         EXPECT_EQ(spell->put_SilentMode(1), S_OK);
+         return result;
+       },
+       {{"", [&] { GetWindowRect(SpellingViewer(), &placed); }}, {"C&hange", {}}, {"OK", {}}},
+       "Spell Check Complete",
+       [&] {
+         EXPECT_EQ(placed.left, 100);
+         EXPECT_EQ(placed.top, 80);
+         EXPECT_EQ(placed.right - placed.left, 420);
+         EXPECT_EQ(placed.bottom - placed.top, 300);
+       }},
       {"a string cancelled comes back as it was",
        [&] {
          VARIANT text = TextVariant("I recieve it.");
