@@ -90,3 +90,19 @@ bool TWPRTFTextPaint::GetObjectScreenRect(TWPObjectBase* object) {
   const int height = Host != nullptr ? Host->ClientHeight() : LayoutToScreen(WindowHeight());
   return object->ScreenRight > 0 && object->ScreenBottom > 0 && left < width && top < height;
 }
+
+void TWPRTFTextPaint::SelectObjectChar(int id) {
+  if (id <= 0) return;
+  // Lines without attributes hold no placeholders; the walk goes on past them.
+  for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+      if (!line->Attrs) continue;
+      for (int i = 0; i < line->Length; ++i) {
+        const TAttr& attr = line->Attrs[i];
+        if (line->Text[i] != kObjectChar || (attr.Style & afsIsObject) == 0 || attr.Tag != id) continue;
+        SelAnchor = {par, line, i};
+        SelEnd = {par, line, i + 1};
+      }
+    }
+  }
+}

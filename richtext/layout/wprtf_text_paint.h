@@ -302,6 +302,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // The painted records of the object (of every object for null) take their device size from their
   // twips size and paint again.
   void UpdateObjects(TWPObjectBase* object) override;
+  // Selects the placeholder character of the object with this id (the last one where the object
+  // stands more than once): anchor at it, end after it. Nothing when the text holds none.
+  void SelectObjectChar(int id) override;
   // Moves the windows of objects shown through a window of their own over their places.
   void PaintWindowControls();
   TWPPrintOptions PrintOptions = 0;  // honoured while printing

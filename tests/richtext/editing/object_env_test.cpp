@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/memory_stream.h"
 #include "richtext/editing/frame_drag.h"
 #include "richtext/editing/wp_object_env.h"
+#include "richtext/formats/format_classes.h"
 #include "richtext/model/wp_object.h"
 #include "tests/richtext/editing/editing_fixture.h"
 
@@ -148,6 +150,41 @@ TEST_F(ObjectEnvTest, ParagraphCommandsReachTheParagraphOfTheSelectedObject) {
   doc.SetAlignment(paralCenter);
   EXPECT_EQ(Par(1)->Align, paralCenter);
   EXPECT_EQ(Par(2)->Align, paralLeft);
+}
+
+TEST_F(ObjectEnvTest, SelectingAnObjectsCharacterSelectsItsLastPlaceholder) {
+  const TEditCase cases[] = {
+      {"a{O5}b^", [](TWPRTFTextInput& d) { d.SelectObjectChar(5); }, "a[{O5}]b^"},
+      {"a{O5}b/c{O5}d^", [](TWPRTFTextInput& d) { d.SelectObjectChar(5); }, "a{O5}b/c[{O5}]d^"},
+      {"{O4}{O5}^", [](TWPRTFTextInput& d) { d.SelectObjectChar(4); }, "[{O4}]{O5}^"},
+      // Another object's placeholder, or none, leaves the selection as it was.
+      {"a{O6}b^", [](TWPRTFTextInput& d) { d.SelectObjectChar(5); }, "a{O6}b^"},
+      {"a[b]{O6}^", [](TWPRTFTextInput& d) { d.SelectObjectChar(0); }, "a[b]{O6}^"},
+  };
+  for (const TEditCase& c : cases) {
+    doc.Clear();
+    Format(c.Start);
+    c.Operation(doc);
+    EXPECT_EQ(Dump(), c.Expected) << c.Start;
+  }
+}
+
+TEST_F(ObjectEnvTest, SavingTheSelectionOfAnObjectSelectedAloneWritesTheObjectAndNoText) {
+  RegisterFormatClasses();
+  doc.TextSaveFormat = "RTF";
+  Format("Qx{O5}Jw^");
+  Give(5, 300, 300);
+  doc.SelectObject(doc.FindObject(5));
+  ASSERT_FALSE(doc.TWPRTFText::HasSelection());
+  TMemoryStream out;
+  ASSERT_TRUE(doc.SaveSelectionToStream(out));
+  const std::string rtf(reinterpret_cast<const char*>(out.Memory()), static_cast<std::size_t>(out.Size()));
+  EXPECT_NE(rtf.find("\\wpobjdata"), std::string::npos) << rtf;
+  EXPECT_EQ(rtf.find("Qx"), std::string::npos) << rtf;
+  EXPECT_EQ(rtf.find("Jw"), std::string::npos) << rtf;
+  // The object stays selected alone; the text selection made for the write is gone again.
+  EXPECT_EQ(Dump(), "Qx{O5}Jw^");
+  EXPECT_EQ(doc.SelectedObjectRecord, doc.FindObject(5));
 }
 
 TEST_F(ObjectEnvTest, EmptyingTheDocumentLetsGoOfTheSelectedObject) {
