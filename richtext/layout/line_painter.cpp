@@ -9,7 +9,12 @@
 
 namespace {
 
-constexpr WrtStyle kRunStyleMask = ~static_cast<WrtStyle>(afsDBCSOne | afsDBCSTwo);
+// A run is painted in one call: only what shows splits one. The double-byte halves and the marks
+// the spelling check keeps for itself (checked, hyphenation points) do not show; with checking while
+// typing on, the checked marks on words and not on the blanks between them would split a line into
+// a run a word.
+constexpr WrtStyle kRunStyleMask =
+    ~static_cast<WrtStyle>(afsDBCSOne | afsDBCSTwo | afsWasChecked | afsHyphen);
 constexpr int kUnderlineGap = 2;        // pixels below the base line
 constexpr int kZigzagStep = 3;          // pixels from one stroke of the misspelling zigzag to the next
 constexpr int kZigzagDepth = 2;         // pixels each stroke reaches below the base line

@@ -42,6 +42,20 @@ TEST_F(LinePaintingTest, RunsEndWhereTheLooksChange) {
   EXPECT_TRUE(canvas.Placed[1].Font.Style() & fsBold);
 }
 
+// Checking while typing marks every word it judged, and never the blanks between words: those
+// marks, and its hyphenation points, show nothing, so they split no run. A misspelled word shows
+// its zigzag and is a run of its own.
+TEST_F(LinePaintingTest, TheSpellingChecksOwnMarksSplitNoRun) {
+  SetTextWidth(40);
+  Format("aa bb cc dd");
+  TLine* line = Line(0, 0);
+  for (int i : {0, 1, 3, 4, 6, 7, 9, 10}) line->Attrs[i].Style |= afsWasChecked;
+  line->Attrs[4].Style |= afsHyphen;
+  for (int i : {6, 7}) line->Attrs[i].Style |= afsMisSpelled;
+  Paint();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"aa bb ", "cc", " dd"}));
+}
+
 TEST_F(LinePaintingTest, PaintedAdvancesAreTheCaretsAdvances) {
   SetTextWidth(10);
   Format("<align=3>aa bb cc dd ee ff");
