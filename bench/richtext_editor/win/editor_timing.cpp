@@ -27,6 +27,7 @@
 #include "bench/support/win/wine_timing.h"
 #include "common/win/app_dir.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/engine_bridge/win/wp_kit_verba_spell.h"
 #include "richtext/formats/format_classes.h"
@@ -133,7 +134,9 @@ bool TimeOpening(const std::string& path) {
 bool TimeKeystrokes(TTimedEdit& edit, int samples) {
   TWPRTFTextInput& doc = edit.Document();
   TParagraph* middle = doc.ParagraphByIndex(TBenchDocument::kParagraphs / 2 + 1);
-  doc.Cursor = {middle, middle->FirstLine, middle->FirstLine->Length / 2};
+  // Placed as a click places it: the typing attribute becomes the paragraph's own, whatever the
+  // caret's place before (another size of the text would make each key change the line's height).
+  edit.TextAccess().PlaceCursor({middle, middle->FirstLine, middle->FirstLine->Length / 2});
   edit.ShowCursor();
   UntilPainted(edit, TClock::now());
   const int paintsBefore = edit.Paints;
