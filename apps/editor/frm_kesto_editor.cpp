@@ -21,6 +21,7 @@
 #include "common/window_placement.h"
 #include "richtext/model/wp_defs.h"
 #include "win/application.h"
+#include "win/bars/bar_manager.h"
 #include "win/file_dialog.h"
 #include "win/key_state.h"
 #include "win/lang/lang_dispatcher.h"
@@ -89,6 +90,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   // The rich-text component's dialogs follow the language through the engine's string offset.
   InitLanguage(LangDispatcher, nullptr, &StringOffset, WPVerbaSpell, nullptr);
   BuildMenus();
+  CreateToolbars();
   FileDrag1 = new TFileDrag(this);
   FileDrag1->OnDrop = [this](TObject*) {
     for (int index = 0; index < FileDrag1->Files().Count(); ++index) OpenFile(FileDrag1->Files().Get(index));
@@ -395,6 +397,7 @@ void TfrmKestoEditor::FormClose() {
   try {
     SaveSettings();
     SavePlacement();
+    dxBarManager1->SaveToRegistry();
   } catch (const std::exception&) {
     // Settings the registry refuses are lost; the documents were already saved or declined.
   }

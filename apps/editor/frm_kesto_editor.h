@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/editor/editor_settings.h"
@@ -9,7 +11,10 @@
 #include "richtext/model/wp_types.h"
 #include "win/form.h"
 
+class TBarCombo;
+class TBarManager;
 class TEditorClass;
+class TGlyphBarButton;
 class TFileDrag;
 class TLangDispatcher;
 class TManagedDefinitions;
@@ -23,6 +28,7 @@ class TPageControl;
 class TSaveDialog;
 class TStatusBar;
 class TWPKitVerbaSpell;
+class TWPToolBar;
 struct TFormatTarget;
 
 // The commands of the Edit, View and Format menus whose items follow the active page: enabled with
@@ -98,6 +104,12 @@ class TfrmKestoEditor : public TForm {
   TWPKitVerbaSpell* WPVerbaSpell;
   // The interface language of the window's dialogs.
   TLangDispatcher* LangDispatcher;
+  // The tool bars docked at the top: the file, clipboard and zoom commands, the search commands and
+  // the word tools in the manager's bars (their layout kept in the registry), and the Format tool
+  // bar of the rich-text component, which follows the active page's caret.
+  TBarManager* dxBarManager1 = nullptr;
+  TBarCombo* dxbcZoom = nullptr;
+  TWPToolBar* FormatToolBar = nullptr;
 
   // ---- Pages ----
   // 0 once the window has begun to close.
@@ -220,6 +232,12 @@ class TfrmKestoEditor : public TForm {
   void BuildInsertMenu();
   void BuildFormatMenu();
   void BuildHelpMenu();
+  void CreateToolbars();
+  TGlyphBarButton* AddBarButton(const std::string& caption, const char* glyph, std::function<void()> action,
+                                std::function<bool()> enabled);
+  // The bar buttons follow the states of their commands, the Toolbars menu the bars shown.
+  void UpdateBarButtons();
+  void FillToolbarsMenu();
   TMenuItem* AddCommand(TMenuItem* parent, const std::string& caption, TEditorCommand command);
   // The check marks and enabled states of the Edit, View and Format commands.
   void UpdateCommandItems(bool hasPage);
@@ -289,8 +307,11 @@ class TfrmKestoEditor : public TForm {
   TMenuItem* MultipleInstanceItem_ = nullptr;
   TMenuItem* SaveItem_ = nullptr;
   TMenuItem* DateTimeMenu_ = nullptr;
+  // One check item per tool bar, shown or hidden by it.
+  TMenuItem* ToolbarsMenu_ = nullptr;
   std::vector<TMenuItem*> CommandItems_ =
       std::vector<TMenuItem*>(static_cast<std::size_t>(TEditorCommand::Count));
+  std::vector<std::pair<TGlyphBarButton*, std::function<bool()>>> BarButtons_;
   std::string ZoomListText_ = "100%";
   // True while the program itself writes the zoom list's text.
   bool SettingZoomText_ = false;

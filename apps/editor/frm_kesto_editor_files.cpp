@@ -223,5 +223,6 @@ void TfrmKestoEditor::UpdateControls() {
   MultipleInstanceItem_->Checked = Settings_.MultipleInstance;
   FillDateTimeMenu();
   UpdateCommandItems(hasPage);
+  UpdateBarButtons();
   UpdateCaretPanels();
 }

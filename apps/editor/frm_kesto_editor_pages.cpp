@@ -6,6 +6,7 @@
 #include "base/exception.h"
 #include "base/file_name.h"
 #include "richtext/editor/win/wp_ruler.h"
+#include "richtext/editor/win/wp_tool_bar.h"
 #include "richtext/editor/win/wp_vert_ruler.h"
 #include "richtext/model/word_delimiters.h"
 #include "win/page_control.h"
@@ -111,6 +112,7 @@ void TfrmKestoEditor::NewPage() {
   vertRuler->SetVisible(Settings_.VertRuler);
   editor->SetWPRuler(ruler);
   editor->SetWPVertRuler(vertRuler);
+  editor->SetWPToolBar(FormatToolBar);
   SetEditorWordDelimiters();
   editor->SetLayoutMode(wplayFullLayout);
   ApplyNewDocumentDefaults(*editor, Settings_.NewDocument);

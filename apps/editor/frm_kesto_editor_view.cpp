@@ -6,6 +6,7 @@
 #include "apps/editor/zoom_text.h"
 #include "richtext/editor/win/wp_ruler.h"
 #include "richtext/editor/win/wp_vert_ruler.h"
+#include "win/bars/bar_combo.h"
 #include "win/main_menu.h"
 #include "win/page_control.h"
 #include "win/popup_menu.h"
@@ -35,6 +36,8 @@ void TfrmKestoEditor::BuildViewMenu() {
   AddCommand(view, "&Normal", LayoutNormal);
   AddCommand(view, "N&ormal (with page breaks)", LayoutPageGap);
   AddCommand(view, "&Print Layout", LayoutPrint);
+  AddItem(view, "-");
+  ToolbarsMenu_ = AddItem(view, "&Toolbars");
   AddItem(view, "-");
   AddCommand(view, "Zoom &In", ZoomIn);
   AddCommand(view, "Zoom O&ut", ZoomOut);
@@ -100,6 +103,7 @@ void TfrmKestoEditor::ApplyZoomText() {
 void TfrmKestoEditor::ShowZoomText(const std::string& text) {
   const TProgramZoomText programs(SettingZoomText_);
   ZoomListText_ = text;
+  if (dxbcZoom != nullptr) dxbcZoom->SetText(text);
 }
 
 void TfrmKestoEditor::UpdateRulers() {

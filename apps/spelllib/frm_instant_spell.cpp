@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "apps/spelllib/data_spell.h"
-#include "apps/spelllib/glyph_bar_button.h"
 #include "apps/spelllib/library_word_delimiters.h"
 #include "base/scoped_value.h"
 #include "common/win/app_language.h"
@@ -11,6 +10,7 @@
 #include "common/win/form_placement.h"
 #include "common/window_placement.h"
 #include "richtext/editor/file_commands.h"
+#include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/model/wp_defs.h"
 #include "win/bars/bar_manager.h"
 #include "win/bars/bar_popup_menu.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "apps/spelllib/frm_instant_spell.h"
-#include "apps/spelllib/glyph_bar_button.h"
+#include "richtext/editor/win/glyph_bar_button.h"
 #include "win/bars/bar_manager.h"
 #include "win/bars/bar_popup_menu.h"
 #include "win/bars/bar_sub_item.h"

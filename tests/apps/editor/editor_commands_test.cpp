@@ -11,13 +11,20 @@
 #include "base/exception.h"
 #include "common/file_not_found.h"
 #include "richtext/editor/set_mode_control.h"
+#include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
+#include "richtext/editor/win/wp_speed_button.h"
+#include "richtext/editor/win/wp_tool_bar.h"
 #include "richtext/formats/format_classes.h"
 #include "tests/apps/editor/caret_attributes.h"
+#include "tests/richtext/editor/win/tool_bar_button_named.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/application.h"
+#include "win/bars/bar_combo.h"
+#include "win/bars/bar_manager.h"
 #include "win/clipboard.h"
 #include "win/key_state.h"
+#include "win/main_menu.h"
 #include "win/popup_menu.h"
 #include "win/shell.h"
 
@@ -323,6 +330,96 @@ TEST_F(EditorCommandsTest, ACommandWithoutAPageAsksForOne) {
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message, "Please open or select a file to perform this action.");
   }
+}
+
+// The Format tool bar and the keys agree: Ctrl+B puts the bar's Bold button down as it makes the
+// selection bold, and a click on the bar's Italic button makes the text italic and checks the menu's
+// Italic item.
+TEST_F(EditorCommandsTest, TheFormatToolBarAndTheKeysAgree) {
+  TEditorClass& editor = PageWithTwoSelected();
+  TWPSpeedButton& bold = ToolBarButton(*Form->FormatToolBar, "WPI_BOLD");
+  TWPSpeedButton& italic = ToolBarButton(*Form->FormatToolBar, "WPI_ITALIC");
+  EXPECT_FALSE(bold.Down());
+  {
+    const TKeyStateOverride held([](int vk) { return vk == VK_CONTROL || vk == VK_LCONTROL; });
+    PostMessageA(editor.Handle(), WM_KEYDOWN, 'B', 1);
+    wintest::Pump();
+  }
+  EXPECT_TRUE(bold.Down()) << "the key put the button down";
+  EXPECT_EQ(Describe(editor).substr(16, 1), "B");
+  italic.Click();
+  wintest::Pump();
+  EXPECT_EQ(Describe(editor).substr(16, 3), "B+I");
+  Form->UpdateControls();
+  EXPECT_TRUE(Form->CommandItem(Italic)->Checked);
+  EXPECT_TRUE(Form->CommandItem(Bold)->Checked);
+  {
+    const TKeyStateOverride held([](int vk) { return vk == VK_CONTROL || vk == VK_LCONTROL; });
+    PostMessageA(editor.Handle(), WM_KEYDOWN, 'B', 1);
+    wintest::Pump();
+  }
+  EXPECT_FALSE(bold.Down()) << "the key put the button up again";
+  EXPECT_EQ(Describe(editor).substr(16, 2), "I ");
+}
+
+// The zoom list on the tool bar: a picked item applies, and Page Width stays fitted to the window
+// while the list shows the zoom it gave; the bar's buttons follow their commands.
+TEST_F(EditorCommandsTest, TheToolBarsZoomListAndButtonsFollowThePage) {
+  Form->UpdateControls();
+  TGlyphBarButton* save = nullptr;
+  TGlyphBarButton* cut = nullptr;
+  for (TBarItem* item : Form->dxBarManager1->Items()) {
+    auto* button = dynamic_cast<TGlyphBarButton*>(item);
+    if (button != nullptr && button->Glyph == "WPI_SAVE") save = button;
+    if (button != nullptr && button->Glyph == "WPI_CUT") cut = button;
+  }
+  ASSERT_TRUE(save != nullptr && cut != nullptr);
+  EXPECT_FALSE(save->Enabled);
+  EXPECT_FALSE(cut->Enabled);
+  TEditorClass& editor = PageWithTwoSelected();
+  EXPECT_TRUE(cut->Enabled) << "a selection to cut";
+  EXPECT_FALSE(save->Enabled) << "nothing changed yet";
+  cut->Click();
+  Form->UpdateControls();
+  EXPECT_TRUE(save->Enabled) << "the cut changed the page";
+
+  Form->dxbcZoom->SetItemIndex(2);
+  EXPECT_EQ(editor.Zooming(), 150);
+  Form->dxbcZoom->SetItemIndex(9);
+  EXPECT_EQ(editor.AutoZoom(), wpAutoZoomWidth);
+  EXPECT_EQ(Form->dxbcZoom->Text(), std::to_string(editor.Zooming()) + "%");
+  Form->UpdateControls();
+  EXPECT_EQ(editor.AutoZoom(), wpAutoZoomWidth) << "Page Width sticks";
+  Form->dxbcZoom->SetText("7%");
+  EXPECT_EQ(editor.Zooming(), 10);
+  EXPECT_EQ(Form->dxbcZoom->Text(), "10%");
+  EXPECT_EQ(editor.AutoZoom(), wpAutoZoomOff);
+}
+
+// View, Toolbars: one check item per bar, which hides and shows it.
+TEST_F(EditorCommandsTest, TheToolbarsMenuHidesAndShowsTheBars) {
+  TMenuItem* toolbars = nullptr;
+  for (int menu = 0; menu < Form->MainMenu->Items()->Count(); ++menu) {
+    TMenuItem* top = Form->MainMenu->Items()->Items(menu);
+    for (int n = 0; n < top->Count(); ++n)
+      if (top->Items(n)->Caption == "&Toolbars") toolbars = top->Items(n);
+  }
+  ASSERT_NE(toolbars, nullptr);
+  Form->UpdateControls();
+  std::vector<std::string> captions;
+  for (int n = 0; n < toolbars->Count(); ++n) {
+    captions.push_back(toolbars->Items(n)->Caption);
+    EXPECT_TRUE(toolbars->Items(n)->Checked) << captions.back();
+  }
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Tools Toolbar", "Search Toolbar", "Main Toolbar", "Format"}));
+  toolbars->Items(1)->Click();
+  toolbars->Items(3)->Click();
+  EXPECT_FALSE(Form->dxBarManager1->Bars()[1]->Visible);
+  EXPECT_FALSE(Form->FormatToolBar->Visible());
+  EXPECT_FALSE(toolbars->Items(1)->Checked);
+  toolbars->Items(3)->Click();
+  EXPECT_TRUE(Form->FormatToolBar->Visible());
 }
 
 }  // namespace

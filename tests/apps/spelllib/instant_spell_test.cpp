@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "apps/spelllib/data_spell.h"
-#include "apps/spelllib/glyph_bar_button.h"
 #include "apps/spelllib/instant_spell_execute.h"
 #include "apps/spelllib/plain_text_copy.h"
 #include "base/platform_services.h"
 #include "richtext/editor/file_commands.h"
+#include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/formats/format_classes.h"
 #include "tests/apps/spelllib/library_window_languages.h"
 #include "tests/support/temp_folder.h"

@@ -1,10 +1,11 @@
-#include "apps/spelllib/glyph_bar_button.h"
+#include "richtext/editor/win/glyph_bar_button.h"
 
 #include "richtext/editor/win/wp_speed_button.h"
+#include "win/win_control.h"
 
 namespace {
 
-constexpr int GlyphButtonSize = 23;
+constexpr int GlyphBarButtonSize = 23;
 
 }  // namespace
 
@@ -13,7 +14,7 @@ TControl* TGlyphBarButton::CreateControl(TWinControl* parent) {
   Button_ = new TWPSpeedButton(parent);
   Button_->SetParent(parent);
   Button_->Flat = true;
-  Button_->SetBounds(0, 0, GlyphButtonSize, GlyphButtonSize);
+  Button_->SetBounds(0, 0, GlyphBarButtonSize, GlyphBarButtonSize);
   Button_->LoadGlyph(Glyph);
   Button_->Hint = StripHotkey(Caption);
   Button_->ShowHint = true;

@@ -1,0 +1,142 @@
+// The main window's tool bars: the manager's bars of file, clipboard, zoom, search and word-tool
+// commands, and the rich-text component's Format tool bar over the page control.
+#include "apps/editor/add_menu_item.h"
+#include "apps/editor/editor_class.h"
+#include "apps/editor/editor_messages.h"
+#include "apps/editor/frm_kesto_editor.h"
+#include "apps/editor/zoom_text.h"
+#include "richtext/editor/win/glyph_bar_button.h"
+#include "richtext/editor/win/wp_tool_bar.h"
+#include "win/application.h"
+#include "win/bars/bar_combo.h"
+#include "win/bars/bar_manager.h"
+#include "win/bars/bar_sub_item.h"
+#include "win/popup_menu.h"
+
+namespace {
+
+using enum TEditorCommand;
+
+constexpr char ToolbarsPath[] = "\\Software\\Quillmere\\KestoEditor\\Toolbars";
+constexpr int ZoomListWidth = 80;
+constexpr int ZoomListLines = 11;
+
+}  // namespace
+
+TGlyphBarButton* TfrmKestoEditor::AddBarButton(const std::string& caption, const char* glyph,
+                                               std::function<void()> action, std::function<bool()> enabled) {
+  auto* button = new TGlyphBarButton(*dxBarManager1);
+  button->Caption = caption;
+  button->Glyph = glyph;
+  button->OnClick = [this, action = std::move(action)](TObject*) { Application.Guard(action); };
+  BarButtons_.emplace_back(button, std::move(enabled));
+  return button;
+}
+
+void TfrmKestoEditor::CreateToolbars() {
+  dxBarManager1 = new TBarManager(this, *this);
+  dxBarManager1->SetName("dxBarManager1");
+  dxBarManager1->RegistryPath = ToolbarsPath;
+  const auto always = [] { return true; };
+  const auto withPage = [this] { return PageCount() > 0; };
+  const auto command = [this](TEditorCommand which) { return [this, which] { RunCommand(which); }; };
+  const auto commandEnabled = [this](TEditorCommand which) {
+    return [this, which] { return CommandItem(which)->Enabled; };
+  };
+
+  dxbcZoom = new TBarCombo(*dxBarManager1);
+  dxbcZoom->SetName("dxbcZoom");
+  dxbcZoom->Caption = "Zoom";
+  dxbcZoom->Width = ZoomListWidth;
+  dxbcZoom->DropDownCount = ZoomListLines;
+  for (const char* item : ZoomText::Items) dxbcZoom->Items.Add(item);
+  dxbcZoom->SetText(ZoomListText_);
+  // The program's own writes of the text are not the user's: they apply nothing and never end a fit
+  // to the page.
+  dxbcZoom->OnChange = [this](TObject*) {
+    if (SettingZoomText_ || PageCount() == 0) return;
+    Application.Guard([this] {
+      const int item = dxbcZoom->ItemIndex();
+      if (item >= 0) {
+        ZoomListItemChosen(item);
+      } else {
+        SetZoomListText(dxbcZoom->Text());
+      }
+    });
+  };
+
+  TBar* tools = dxBarManager1->AddBar("ToolsToolbar", "Tools Toolbar");
+  tools->ItemLinks = {
+      AddBarButton(
+          "&New", "WPI_ADD", [this] { FileNew(); }, always),
+      AddBarButton(
+          "&Open", "WPI_OPEN", [this] { FileOpen(); }, always),
+      AddBarButton(
+          "&Close", "WPI_CLOSE", [this] { PostMessageA(Handle(), EditorMessages::ClosePage, 0, 0); },
+          withPage),
+      AddBarButton(
+          "&Save", "WPI_SAVE", [this] { FileSave(); },
+          [this] { return PageCount() > 0 && ActiveEditor()->Modified; }),
+      AddBarButton(
+          "&Print", "WPI_PRINT", [this] { FilePrint(); }, withPage),
+      AddBarButton("C&ut", "WPI_CUT", command(Cut), commandEnabled(Cut)),
+      AddBarButton("&Copy", "WPI_COPY", command(Copy), commandEnabled(Copy)),
+      AddBarButton("&Insert", "WPI_PASTE", command(Paste), commandEnabled(Paste)),
+      AddBarButton("Undo", "WPI_UNDO", command(Undo), commandEnabled(Undo)),
+      dxbcZoom,
+  };
+  TBar* search = dxBarManager1->AddBar("SearchToolbar", "Search Toolbar");
+  search->ItemLinks = {
+      AddBarButton("&Find...", "WPI_FIND", command(Find), commandEnabled(Find)),
+      AddBarButton("Find &Next", "WPI_NEXT", command(FindNext), commandEnabled(FindNext)),
+      AddBarButton("&Change...", "WPI_REPLACE", command(Replace), commandEnabled(Replace)),
+  };
+  search->Position = 1;
+  TBar* words = dxBarManager1->AddBar("MainToolbar", "Main Toolbar");
+  words->ItemLinks = {AddBarButton(
+      "&Spell Check", "WPI_SPELL", [this] { SpellCheck(); }, withPage)};
+  words->Position = 2;
+  dxBarManager1->LoadFromRegistry();
+  dxBarManager1->DockBars();
+
+  FormatToolBar = new TWPToolBar(this);
+  FormatToolBar->SetName("FormatToolBar");
+  FormatToolBar->SetParent(this);
+  FormatToolBar->SetAlign(alTop);
+  // Below the manager's rows.
+  FormatToolBar->SetTop(Height());
+  FormatToolBar->FlatButtons = true;
+  FormatToolBar->SetFontChoice(fsScreenFonts);
+  TWPToolIconSets sets;
+  sets.Status = SelBold | SelItalic | SelUnder | SelLeft | SelCenter | SelRight | SelBlock;
+  sets.Action = 0;
+  sets.Edit = 0;
+  sets.Outline = SelBullets | SelNumbers;
+  sets.ListBoxes = SelFontName | SelFontSize | SelFontColor | SelBackgroundColor;
+  FormatToolBar->SetIconSets(sets);
+  FillToolbarsMenu();
+}
+
+void TfrmKestoEditor::FillToolbarsMenu() {
+  for (TBar* bar : dxBarManager1->Bars()) {
+    AddItem(ToolbarsMenu_, bar->Caption, [this, bar] {
+      bar->Visible = !bar->Visible;
+      dxBarManager1->DockBars();
+      UpdateControls();
+    });
+  }
+  AddItem(ToolbarsMenu_, "Format", [this] {
+    FormatToolBar->SetVisible(!FormatToolBar->Visible());
+    UpdateControls();
+  });
+}
+
+void TfrmKestoEditor::UpdateBarButtons() {
+  for (const auto& [button, enabled] : BarButtons_) button->SetEnabled(enabled());
+  if (FormatToolBar == nullptr) return;
+  FormatToolBar->SetEnabled(PageCount() > 0);
+  const std::vector<TBar*>& bars = dxBarManager1->Bars();
+  for (std::size_t index = 0; index < bars.size(); ++index)
+    ToolbarsMenu_->Items(static_cast<int>(index))->Checked = bars[index]->Visible;
+  ToolbarsMenu_->Items(static_cast<int>(bars.size()))->Checked = FormatToolBar->Visible();
+}
