@@ -252,6 +252,10 @@ void TWPRTFTextIo::UpdateNumbering() {
   std::array<std::uint16_t, kNumberingCounters> counters{};
   std::array<std::uint8_t, kNumberingCounters> styles{};
   std::size_t current = 0;
+  // A list without a level (bullets, a numbering style) between outline items is nested in them, as
+  // body text between them is: it keeps the outline counts, and the next outline item counts on from
+  // the outline level before it.
+  std::size_t outline = 0;
   for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
     if (par->NumberStyle == 0 && par->NumberLevel == 0) {
       if (styles[current] != 0) {
@@ -261,14 +265,19 @@ void TWPRTFTextIo::UpdateNumbering() {
       continue;
     }
     const std::size_t level = par->NumberLevel & kLevelMask;
-    if (current < level)
-      std::fill(counters.begin() + static_cast<std::ptrdiff_t>(current) + 1,
+    const std::size_t from = level != 0 && current == 0 ? outline : current;
+    if (level == 0) {
+      if (current != 0)
+        outline = current;
+      else if (par->NumberStyle != styles[0])
+        counters[0] = 0;
+    } else if (from < level) {
+      std::fill(counters.begin() + static_cast<std::ptrdiff_t>(from) + 1,
                 counters.begin() + static_cast<std::ptrdiff_t>(level) + 1, 0);
-    else if (level < current)
+    } else if (level < from) {
       std::fill(counters.begin() + static_cast<std::ptrdiff_t>(level) + 1,
-                counters.begin() + static_cast<std::ptrdiff_t>(current) + 1, 0);
-    else if (par->NumberLevel == 0 && par->NumberStyle != styles[current])
-      counters[current] = 0;
+                counters.begin() + static_cast<std::ptrdiff_t>(from) + 1, 0);
+    }
     current = level;
     if (par->FirstLine != nullptr && par->FirstLine->Length > 0) ++counters[current];
     par->NumberCounter = counters[current];

@@ -3,6 +3,7 @@
 
 #include "base/code_page.h"
 #include "richtext/formats/html_tag_table.h"
+#include "richtext/model/wp_defs.h"
 #include "tests/richtext/formats/html_fixture.h"
 
 namespace {
@@ -250,6 +251,29 @@ TEST(HtmlReaderText, ListItemsAndTheirParagraphs) {
        "<li=100,sb=57,sa=50,w=255,l=0>\na\nb\n/<sb=144,sa=144>x/<sb=144,sa=144>y"},
   };
   for (const TParCase& c : kCases) EXPECT_EQ(ReadHtml(c.Html).Text(), c.Dump) << c.Html;
+}
+
+TEST(HtmlReaderText, ANestedListKeepsTheCountOfTheListAroundIt) {
+  static const struct {
+    const char* Html;
+    const char* Numbers;  // each paragraph's number text, "*" for a bullet, "/" between paragraphs
+  } kCases[] = {
+      {"<ol><li>a<ul><li>b<li>c</ul><li>d</ol>", "1./*/*/2."},
+      {"<ol><li>a<ol type=a><li>b</ol><li>c<ol type=a><li>d</ol></ol>", "1./a)/2./a)"},
+  };
+  for (const auto& c : kCases) {
+    TWPRTFTextIo doc;
+    doc.Header.AddFontName("Times New Roman");
+    TWPHTMLReader reader;
+    ReadDocument(doc, reader, c.Html);
+    doc.UpdateNumbering();
+    std::string numbers;
+    for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+      const std::string text = doc.GetNumberText(par);
+      numbers += (par == doc.FirstPar ? "" : "/") + (text == std::string(1, BulletChar) ? "*" : text);
+    }
+    EXPECT_EQ(numbers, c.Numbers) << c.Html;
+  }
 }
 
 TEST(HtmlReaderText, DeepListsAreCapped) {

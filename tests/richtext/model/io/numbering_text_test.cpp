@@ -66,6 +66,13 @@ TEST(UpdateNumberingTest, CountersRestartAndContinueByLevel) {
       {"<lvl=1>a/<lvl=1>b/<lvl=2>c/<lvl=1>d", "<lvl=1,ctr=1>a/<lvl=1,ctr=2>b/<lvl=2,ctr=1>c/<lvl=1,ctr=3>d"},
       {"<num=1>a/<num=1>/<num=1>b", "<num=1,ctr=1>a/<num=1,ctr=1>/<num=1,ctr=2>b"},
       {"<num=1>a/<num=2>b", "<num=1,ctr=1>a/<num=2,ctr=1>b"},
+      // A list without a level between outline items is nested in them and keeps their count.
+      {"<lvl=1>a/<num=1>b/<lvl=1>c", "<lvl=1,ctr=1>a/<num=1,ctr=1>b/<lvl=1,ctr=2>c"},
+      {"<lvl=1>a/<lvl=2>b/<num=1>c/<num=1>d/<lvl=2>e/<lvl=1>f",
+       "<lvl=1,ctr=1>a/<lvl=2,ctr=1>b/<num=1,ctr=1>c/<num=1,ctr=2>d/<lvl=2,ctr=2>e/<lvl=1,ctr=2>f"},
+      {"<lvl=1>a/<lvl=2>b/<num=1>c/<lvl=1>d/<lvl=2>e",
+       "<lvl=1,ctr=1>a/<lvl=2,ctr=1>b/<num=1,ctr=1>c/<lvl=1,ctr=2>d/<lvl=2,ctr=1>e"},
+      {"<lvl=1>a/<num=1>b/x/<lvl=1>c", "<lvl=1,ctr=1>a/<num=1,ctr=1>b/x/<lvl=1,ctr=2>c"},
   };
   for (const TCase& c : cases) {
     TWPRTFTextIo doc;
