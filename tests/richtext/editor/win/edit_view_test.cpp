@@ -289,7 +289,14 @@ TEST(EditWordWrapTest, TheLimitTextWidthModeWrapsAtTheClientWidthAndAResizeRewra
   const TWrappedLines wide = WrappedLines(edit);
   EXPECT_TRUE(wide.AllInside);
   TWPRTFTextInput& doc = edit.Document();
-  EXPECT_LT(doc.LayoutToScreen(doc.GetCharX(doc.FirstPar, doc.FirstPar->FirstLine, 0) - doc.XOffset), 4);
+  TLine* first = doc.FirstPar->FirstLine;
+  EXPECT_LT(doc.LayoutToScreen(doc.GetCharX(doc.FirstPar, first, 0) - doc.XOffset), 4);
+  // A click in the middle of the sixth character, where the engine places it, puts the caret there.
+  const int middle = (doc.GetCharX(doc.FirstPar, first, 5) + doc.GetCharX(doc.FirstPar, first, 6)) / 2;
+  wintest::ClickAt(edit.Handle(), doc.LayoutToScreen(middle - doc.XOffset),
+                   doc.LayoutToScreen(first->Y + first->Height / 2 - doc.YOffset));
+  EXPECT_EQ(doc.Cursor.Par, doc.FirstPar);
+  EXPECT_EQ(doc.Cursor.Pos, 5);
   edit.SetBounds(0, 0, 320, 160);
   wintest::Pump();
   const TWrappedLines narrow = WrappedLines(edit);
