@@ -85,6 +85,7 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
     Decoder_ = {};
     CharsetDeclared_ = false;
+    EntitiesLossy_ = false;
     ReadByteOrderMark();
     ReadLoop();
     DropUnusedBlockEndParagraph();
@@ -92,7 +93,7 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     EndBrokenRows(first);
     SyncStream();
     while (!AttrStack_.empty()) PopAttr();
-    if (Decoder_.Lossy() && Result == kReadDone) Result = kReadPartly;
+    if ((Decoder_.Lossy() || EntitiesLossy_) && Result == kReadDone) Result = kReadPartly;
   } catch (...) {
     Result = kReadPartly;
     SyncStream();
@@ -212,6 +213,7 @@ void TWPHTMLReader::ParseTag(int first) {
     }
   }
   if (c == 0) UnreadByte();
+  EntitiesLossy_ = EntitiesLossy_ || Scanner_.Lossy();
   if (Collector_ != nullptr) {
     const std::string text = "<" + Scanner_.Text() + ">";
     if (!Collector_->IsInsideTag(text, *this)) {

@@ -167,6 +167,8 @@ class TWPHTMLReader : public TWPTextReader {
   const THtmlTagTable& Tags_;
   THtmlTagScanner Scanner_;
   bool CharsetDeclared_ = false;
+  // An entity, in the text or in a tag, stood for a character the code page lacks.
+  bool EntitiesLossy_ = false;
 
   int PendingSpaces_ = 0;
   bool AtLineStart_ = true;

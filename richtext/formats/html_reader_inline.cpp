@@ -162,7 +162,7 @@ void TWPHTMLReader::ReadEntity() {
   const bool closed = c == ';';
   if (c >= 0 && !closed) UnreadByte();
   AtLineStart_ = false;
-  if (const int decoded = body.empty() ? -1 : HtmlEntityChar(body); decoded >= 0) {
+  if (const int decoded = body.empty() ? -1 : HtmlEntityChar(body, EntitiesLossy_); decoded >= 0) {
     if (decoded >= ' ' || decoded == '\t') AddChar(static_cast<std::uint8_t>(decoded));
     return;
   }

@@ -39,6 +39,7 @@ void THtmlTagScanner::Start(bool keepText) {
   }
   Slot_ = 0;
   Used_ = 0;
+  Lossy_ = false;
   Name_.clear();
   Text_.clear();
   State_ = tsName;
@@ -55,7 +56,8 @@ bool THtmlTagScanner::Feed(char c) {
   if (Fed_ < 3) Comment_ = Comment_ && c == "!--"[Fed_];
   ++Fed_;
   if (c == '>') {
-    if (State_ == tsValue && Current() != nullptr) Current()->Value = DecodeHtmlEntities(Current()->Value);
+    if (State_ == tsValue && Current() != nullptr)
+      Current()->Value = DecodeHtmlEntities(Current()->Value, Lossy_);
     return false;
   }
   if (KeepText_) Text_ += c;
@@ -127,7 +129,7 @@ void THtmlTagScanner::ValueChar(char c) {
   if (IsBlank(c) && !Quoted_) {
     // Blanks between "=" and the value belong to neither.
     if (!ValueStarted_) return;
-    if (slot != nullptr) slot->Value = DecodeHtmlEntities(slot->Value);
+    if (slot != nullptr) slot->Value = DecodeHtmlEntities(slot->Value, Lossy_);
     NextSlot();
     return;
   }

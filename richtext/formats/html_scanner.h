@@ -36,6 +36,8 @@ class THtmlTagScanner {
   const char* GetAttribute(std::string_view name) const;
   // The tag's bytes between "<" and ">".
   const std::string& Text() const { return Text_; }
+  // An entity in a value stood for a character the code page lacks, which reads as "?".
+  bool Lossy() const { return Lossy_; }
 
  private:
   enum TState : std::uint8_t { tsName, tsAttrName, tsValue };
@@ -62,5 +64,6 @@ class THtmlTagScanner {
   bool Quoted_ = false;
   bool ValueStarted_ = false;
   bool Comment_ = true;
+  bool Lossy_ = false;
   int Fed_ = 0;
 };

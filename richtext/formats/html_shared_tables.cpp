@@ -87,32 +87,35 @@ std::string_view HtmlEntityName(std::uint8_t code) {
 
 namespace {
 
-int CharOfCodePoint(std::uint32_t codePoint) {
+int CharOfCodePoint(std::uint32_t codePoint, bool& lossy) {
   char c = kNoSuchChar;
-  if (codePoint > 0xFFFF || !ActiveCodePage().FromUnicode(static_cast<char16_t>(codePoint), c))
+  if (codePoint > 0xFFFF || !ActiveCodePage().FromUnicode(static_cast<char16_t>(codePoint), c)) {
     c = kNoSuchChar;
+    lossy = true;
+  }
   return static_cast<std::uint8_t>(c);
 }
 
 }  // namespace
 
-int HtmlEntityChar(std::string_view body) {
+int HtmlEntityChar(std::string_view body, bool& lossy) {
   if (body.starts_with('#')) {
     const bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
     std::uint32_t codePoint = 0;
     const char* end = body.data() + body.size();
     const auto [at, error] = std::from_chars(body.data() + (hex ? 2 : 1), end, codePoint, hex ? 16 : 10);
-    if (error == std::errc::result_out_of_range && at == end) return static_cast<std::uint8_t>(kNoSuchChar);
-    if (error != std::errc() || at != end) return -1;
+    if (at != end || (error != std::errc() && error != std::errc::result_out_of_range)) return -1;
+    // A number too large for any character is one the code page lacks.
+    if (error != std::errc() || codePoint > kLastCodePoint) codePoint = kLastCodePoint + 1;
     if (codePoint == 0) return 0;  // a reference to nothing, which gives no character
-    return codePoint > kLastCodePoint ? static_cast<std::uint8_t>(kNoSuchChar) : CharOfCodePoint(codePoint);
+    return CharOfCodePoint(codePoint, lossy);
   }
   const int code = HtmlEntityCode(body);
   if (code < 0) return -1;
-  return CharOfCodePoint(TCodePage::Get(TCodePage::cpWestern).ToUnicode(static_cast<char>(code)));
+  return CharOfCodePoint(TCodePage::Get(TCodePage::cpWestern).ToUnicode(static_cast<char>(code)), lossy);
 }
 
-std::string DecodeHtmlEntities(std::string_view text) {
+std::string DecodeHtmlEntities(std::string_view text, bool& lossy) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
@@ -121,7 +124,7 @@ std::string DecodeHtmlEntities(std::string_view text) {
     if (amp == std::string_view::npos) break;
     text.remove_prefix(amp + 1);
     const std::size_t semi = text.substr(0, kMaxEntityBody + 1).find(';');
-    const int c = semi == std::string_view::npos ? -1 : HtmlEntityChar(text.substr(0, semi));
+    const int c = semi == std::string_view::npos ? -1 : HtmlEntityChar(text.substr(0, semi), lossy);
     if (c < 0) {
       out += '&';
       continue;

@@ -31,7 +31,8 @@ std::string_view HtmlEntityName(std::uint8_t code);
 // active code page: numeric references by their Unicode code point, names by the character they
 // name, decimal or hexadecimal ("#x"); "?" where the code page has no such character or the number
 // is too large, 0 for the number 0, which names no character. -1 for a name not in the table and a
-// number that does not convert.
-int HtmlEntityChar(std::string_view body);
+// number that does not convert. `lossy` is set when the "?" stands for a character the code page lacks.
+int HtmlEntityChar(std::string_view body, bool& lossy);
 // The text with every entity the table or a number resolves replaced by its character; others stay.
-std::string DecodeHtmlEntities(std::string_view text);
+// `lossy` is set when one of them had no character in the code page.
+std::string DecodeHtmlEntities(std::string_view text, bool& lossy);

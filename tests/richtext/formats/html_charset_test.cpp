@@ -42,6 +42,11 @@ TEST(HtmlCharsets, DeclaredCharacterSetsBecomeTheCodePage) {
       {TCodePage::cpWestern, "<meta charset=koi8-r>\xE9", "\xE9", kReadDone},
       // Bytes that are no UTF-8 are lost, and the read says so.
       {TCodePage::cpWestern, "<meta charset=utf-8>a\xC3<b>b</b>\xFF", "ab?", kReadPartly},
+      // So are characters a reference names that the code page lacks, in the text or in a tag.
+      {TCodePage::cpWestern, "&#1055;&#x440; &eacute; &#0;&#99999999999;", "?? \xE9 ?", kReadPartly},
+      {TCodePage::cpCyrillic, "&#1055;&#x440; &eacute;", "\xCF\xF0 ?", kReadPartly},
+      {TCodePage::cpWestern, "<a href=\"x&#1055;\">link</a>", "linkx?", kReadPartly},
+      {TCodePage::cpWestern, "&#233;&#x201C;&amp;&copy;", "\xE9\x93&\xA9", kReadDone},
   };
   for (const TCharsetCase& c : kCases) {
     const TCodePageScope codePage(c.CodePage);

@@ -19,6 +19,7 @@ struct TBadCase {
   const char* Name;
   std::function<std::string()> Page;
   const char* Texts;  // the paragraphs the page leaves, in the fixture's Texts form
+  std::uint8_t Result = kReadDone;
 };
 
 TEST(HtmlRobustness, DamagedPagesGiveStatedResults) {
@@ -47,15 +48,16 @@ TEST(HtmlRobustness, DamagedPagesGiveStatedResults) {
              "<font size=1000000000000>b</font><hr size=1000000000000>");
        },
        "a/b/~/"},
-      {"huge character reference", [] { return std::string("&#99999999;&#999999999999999999999;"); },
-       "??99;"},
+      // Numbers past every character read as the "?" of one the code page lacks, which loses it.
+      {"huge character reference", [] { return std::string("&#99999999;&#999999999999999999999;"); }, "??99;",
+       kReadPartly},
       {"bad colours", [] { return std::string("<font color=#gg bgcolor=\"\" color=#>x</font>"); }, "x"},
       {"1 MB attribute", [] { return "<font face=\"" + std::string(1 << 20, 'f') + "\">x</font>"; }, "x"},
       {"10 MB comment", [] { return "a<!--" + std::string(10 << 20, '-') + "-->b"; }, "ab"},
   };
   for (const TBadCase& c : kCases) {
     const THtmlRead read = ReadHtml(c.Page());
-    EXPECT_EQ(read.Result, kReadDone) << c.Name;
+    EXPECT_EQ(read.Result, c.Result) << c.Name;
     if (c.Texts != nullptr) {
       EXPECT_EQ(Texts(*read.Doc), c.Texts) << c.Name;
     }
