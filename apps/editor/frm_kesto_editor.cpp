@@ -91,6 +91,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   InitLanguage(LangDispatcher, nullptr, &StringOffset, WPVerbaSpell, nullptr);
   BuildMenus();
   CreateToolbars();
+  CreatePopupMenus();
   FileDrag1 = new TFileDrag(this);
   FileDrag1->OnDrop = [this](TObject*) {
     for (int index = 0; index < FileDrag1->Files().Count(); ++index) OpenFile(FileDrag1->Files().Get(index));

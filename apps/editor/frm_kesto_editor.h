@@ -25,6 +25,7 @@ class TOpenDialog;
 class TPrintDialog;
 class TPrinterSetupDialog;
 class TPageControl;
+class TPopupMenu;
 class TSaveDialog;
 class TStatusBar;
 class TWPKitVerbaSpell;
@@ -100,6 +101,9 @@ class TfrmKestoEditor : public TForm {
   TPrinterSetupDialog* PrinterSetupDialog1;
   // Files dropped on the window open, each in a page of its own, in the order given.
   TFileDrag* FileDrag1;
+  // The editor's right-button menu and the page tabs' one.
+  TPopupMenu* pmEditor = nullptr;
+  TPopupMenu* pmTabs = nullptr;
   // The spelling component: the dialog check, and the configuration every page's checker copies.
   TWPKitVerbaSpell* WPVerbaSpell;
   // The interface language of the window's dialogs.
@@ -233,6 +237,11 @@ class TfrmKestoEditor : public TForm {
   void BuildFormatMenu();
   void BuildHelpMenu();
   void CreateToolbars();
+  void CreatePopupMenus();
+  // The right button released over a page's editor or over the page tabs: that pop-up menu at the
+  // mouse.
+  void EditorMouseUp(TMouseButton button);
+  void TabsMouseUp(TMouseButton button);
   TGlyphBarButton* AddBarButton(const std::string& caption, const char* glyph, std::function<void()> action,
                                 std::function<bool()> enabled);
   // The bar buttons follow the states of their commands, the Toolbars menu the bars shown.

@@ -134,6 +134,7 @@ void TfrmKestoEditor::NewPage() {
   editor->SetAutoZoom(static_cast<TWPAutoZoom>(Settings_.AutoZoom));
   editor->SetLayoutMode(LayoutModeOf(Settings_.LayoutMode));
   editor->OnChange = [this](TObject* sender) { EditorChange(sender); };
+  editor->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState, int, int) { EditorMouseUp(button); };
   // The document reports every move of the caret through these.
   editor->OnXPosChanged = [this](TObject*) { UpdateCaretPanels(); };
   editor->OnYPosChanged = [this](TObject*) { UpdateCaretPanels(); };

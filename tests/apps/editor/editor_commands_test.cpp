@@ -3,6 +3,7 @@
 // commands, the states the menu items follow, and the zoom list.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "win/clipboard.h"
 #include "win/key_state.h"
 #include "win/main_menu.h"
+#include "win/message_box.h"
+#include "win/page_control.h"
 #include "win/popup_menu.h"
 #include "win/shell.h"
 
@@ -420,6 +423,32 @@ TEST_F(EditorCommandsTest, TheToolbarsMenuHidesAndShowsTheBars) {
   EXPECT_FALSE(toolbars->Items(1)->Checked);
   toolbars->Items(3)->Click();
   EXPECT_TRUE(Form->FormatToolBar->Visible());
+}
+
+// The right button released over the page opens the editor's pop-up menu, whose Cut cuts the
+// selection; over the tabs it opens the tabs' menu, whose Close All closes the pages.
+TEST_F(EditorCommandsTest, TheRightButtonOpensThePopUpMenus) {
+  TEditorClass& editor = PageWithTwoSelected();
+  const auto chooseByKey = [this](HWND over, char key) {
+    PostMessageA(over, WM_RBUTTONUP, 0, MAKELPARAM(40, 40));
+    // The menu's own loop takes the keys that wait in the queue.
+    PostMessageA(Form->Handle(), WM_KEYDOWN, static_cast<WPARAM>(std::toupper(key)), 0);
+    PostMessageA(Form->Handle(), WM_CHAR, static_cast<WPARAM>(key), 0);
+    wintest::Pump();
+  };
+  chooseByKey(editor.Handle(), 'u');
+  EXPECT_EQ(Describe(editor).substr(0, 13), "'one  three' ") << "C&ut";
+  Form->FileNew();
+  ASSERT_EQ(Form->PageCount(), 2);
+  int questions = 0;
+  const TMessageBoxOverride cancel{[&questions](HWND, const std::string&, const std::string&, unsigned) {
+    ++questions;
+    return IDCANCEL;
+  }};
+  chooseByKey(Form->pgcEditTab->Handle(), 'e');
+  wintest::Pump();
+  EXPECT_EQ(Form->PageCount(), 1) << "Clos&e All asks about the modified page and keeps it";
+  EXPECT_EQ(questions, 1);
 }
 
 }  // namespace
