@@ -55,6 +55,7 @@ bool TMouseSelection::ClickObjectAt(int x, int y) {
     } else {
       Doc_.SelectObjectChar(entry.Record->Id);
       Doc_.BeginSelecting(false);
+      Doc_.NotifyChange();
     }
     return true;
   }

@@ -374,6 +374,9 @@ class TWPRTFText : public TPersistent {
   // Called with the object as Sender.
   TTextObjectCheckPropertiesEvent OnTextObjectCheckProperties;
   TWPTextObjectDestroyEvent OnTextObjectDestroying;
+  // Told when an object of this document is destroyed, however it goes (a load, a deletion, an
+  // undo step), so that holders of object pointers let go of it.
+  std::function<void(TWPObjectBase* object)> ObjectGoneHook;
   std::function<void(int code)> OnNotice;
 
   std::string FileName;

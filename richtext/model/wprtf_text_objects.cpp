@@ -88,10 +88,12 @@ bool TWPRTFText::RunDestroyingHooks(TWPObjectBase* object) {
   if (free && OnTextObjectDestroying && EditorControl != nullptr &&
       (EditorControl->ComponentState & csDestroying) == 0)
     OnTextObjectDestroying(EditorControl, object);
+  if (free && ObjectGoneHook) ObjectGoneHook(object);
   return free;
 }
 
 void TWPRTFText::ObjectDestroyed(TWPObjectBase* object) {
+  if (ObjectGoneHook) ObjectGoneHook(object);
   for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
     if (record->Object == object) record->Object = nullptr;
 }

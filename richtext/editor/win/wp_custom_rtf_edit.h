@@ -459,6 +459,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // A click at the point; `EditClick` when it was the second click of a system double click. True
   // when an object was there (the control's own OnClick then does not run).
   bool TextObjectClick(int X, int Y, bool EditClick);
+  // A double click on an object that shows itself through a window of its own: the object
+  // activates itself where it is painted.
+  void ActivateObject(PTTextObj record);
   // The object the last object event concerned, and the one the last object click activated.
   TWPObject* CurrentObject() const { return CurrentObject_; }
   TWPObject* LastActivatedObject() const { return LastActivatedObject_; }
@@ -710,6 +713,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   std::unique_ptr<TWPEditMouseHost> MouseHost_;
   std::unique_ptr<TMouseSelection> Mouse_;
   TCursor NormalCursor_ = crIBeam;
+  // Shows the mouse cursor at once, not only from the next move on.
+  void ShowMouseCursor(TCursor shape);
   // Runs one of the class library's mouse or click events; true when the control lost the focus
   // meanwhile, in which case the event goes no further.
   bool RunMouseHandler(const std::function<void()>& handler);

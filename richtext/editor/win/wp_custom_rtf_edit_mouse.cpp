@@ -11,6 +11,7 @@
 #include "richtext/editor/win/wp_custom_rtf_edit_mouse_host.h"
 #include "richtext/model/undo_rec.h"
 #include "win/application.h"
+#include "win/screen.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ bool SameLook(const TAttr& a, const TAttr& b) {
 void TWPCustomRtfEdit::SetCursor(TCursor value) {
   NormalCursor_ = value;
   TWPCustomRtfEditPrint::SetCursor(value);
+}
+
+void TWPCustomRtfEdit::ShowMouseCursor(TCursor shape) {
+  if (shape == Cursor()) return;
+  TControl::SetCursor(shape);
+  // The window asks for its cursor before the next move only: show the new shape now.
+  if (HandleAllocated() && Screen.Cursor() == crDefault) ::SetCursor(Screen.Cursors(shape));
 }
 
 int TWPCustomRtfEdit::ToLayout(int pixels) {
@@ -109,11 +117,15 @@ void TWPCustomRtfEdit::MouseDown(TMouseButton button, TShiftState shift, int x, 
 }
 
 void TWPCustomRtfEdit::MouseMove(TShiftState shift, int x, int y) {
+  TCursor objectCursor = crDefault;
+  const bool overObject = TextObjectMouseMove(shift, x, y, objectCursor);
   TWPCustomRtfEditPrint::MouseMove(shift, x, y);
   EndScrollTracking();
   if (MouseSuppressed_) return;
   ApplyMouseOptions();
   Mouse_->MouseMove(EditorShiftOf(shift), ToLayout(x), ToLayout(y));
+  // The text chose its cursor for the point; an object standing there shows its own.
+  if (overObject) ShowMouseCursor(objectCursor);
 }
 
 void TWPCustomRtfEdit::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {

@@ -31,6 +31,10 @@ void TWPEditMouseHost::BeginDrag() {
   Control_.BeginDrag(true);
 }
 
+void TWPEditMouseHost::ActivateObject(TTextObj* record) {
+  Control_.ActivateObject(record);
+}
+
 void TWPEditMouseHost::SetMouseCursor(TEditorMouseCursor cursor, bool overHyperlink) {
   TCursor shape = Control_.NormalCursor();
   switch (cursor) {
@@ -50,10 +54,7 @@ void TWPEditMouseHost::SetMouseCursor(TEditorMouseCursor cursor, bool overHyperl
       if (overHyperlink && Control_.HyperLinkCursor != crDefault) shape = Control_.HyperLinkCursor;
       break;
   }
-  if (shape == Control_.Cursor()) return;
-  Control_.TControl::SetCursor(shape);
-  // The window asks for its cursor before the next move only: show the new shape now.
-  if (Control_.HandleAllocated() && Screen.Cursor() == crDefault) ::SetCursor(Screen.Cursors(shape));
+  Control_.ShowMouseCursor(shape);
 }
 
 void TWPEditMouseHost::HyperlinkClicked(const THyperlink& link, const TTextPosition& clicked) {

@@ -15,8 +15,7 @@ class TWPEditMouseHost : public TEditorMouseHost {
   bool CanModify() override;
   void Change() override;
   void BeginDrag() override;
-  // In-text objects with windows of their own come with the control's object support.
-  void ActivateObject(TTextObj*) override {}
+  void ActivateObject(TTextObj* record) override;
   void SetMouseCursor(TEditorMouseCursor cursor, bool overHyperlink) override;
   void HyperlinkClicked(const THyperlink& link, const TTextPosition& clicked) override;
 

@@ -81,6 +81,10 @@ void TWPCustomRtfEdit::HookObjectEvents() {
   doc.ObjectMovedInTextHook = [this](TTextObj* record, TParagraph* par, int position) {
     TextObjectReplaced(record, par, position);
   };
+  doc.ObjectGoneHook = [this](TWPObjectBase* object) {
+    if (object == CurrentObject_) CurrentObject_ = nullptr;
+    if (object == LastActivatedObject_) LastActivatedObject_ = nullptr;
+  };
 }
 
 void TWPCustomRtfEdit::UnhookObjectEvents() {
@@ -88,6 +92,7 @@ void TWPCustomRtfEdit::UnhookObjectEvents() {
   doc.OnTextObjectCheckProperties = nullptr;
   doc.FloatingObjectMovedHook = nullptr;
   doc.ObjectMovedInTextHook = nullptr;
+  doc.ObjectGoneHook = nullptr;
   doc.OnTextObjectSelect = nullptr;
 }
 
@@ -285,8 +290,20 @@ bool TWPCustomRtfEdit::PressOnObject(TMouseButton Button, TShiftState Shift, int
 
 void TWPCustomRtfEdit::Click() {
   const std::optional<TObjectPress> press = std::exchange(ObjectPress_, std::nullopt);
+  // A click reached while messages are flushed after a focus loss belongs to no press of ours.
+  if (MouseSuppressed_) return;
   if (press && TextObjectClick(press->X, press->Y, press->Double)) return;
+  // The release that clicks runs its events under the in-handler flag already.
   TWPCustomRtfEditPrint::Click();
+}
+
+void TWPCustomRtfEdit::ActivateObject(PTTextObj record) {
+  auto* object = dynamic_cast<TWPObject*>(record->Object);
+  if (object == nullptr) return;
+  TScopedValue placement(object->Record, record);
+  CurrentObject_ = object;
+  object->ActivateIfPlaced();
+  if (object->IsActivated()) LastActivatedObject_ = object;
 }
 
 // ---- In-place controls ----

@@ -186,6 +186,47 @@ TEST_F(ObjectMouseTest, MouseEventsOverAnObjectCarryThePointWithinItAndShowTheOb
   EXPECT_EQ(points.size(), 3u);
 }
 
+TEST_F(ObjectMouseTest, TheRealMouseOverAnObjectReachesItsEventAndShowsTheObjectCursor) {
+  ASSERT_TRUE(Place("ab^cd"));
+  Edit.SetEditOptions(Edit.EditOptions() | wpObjectSelecting);
+  Edit.TextObjectCursor = crHandPoint;
+  std::vector<TPoint> points;
+  Edit.OnTextObjectMouseMove = [&](TObject* sender, PTTextObj pobj, TWPObject* obj, TMouseButton, TShiftState,
+                                   int x, int y) {
+    EXPECT_EQ(sender, &Edit);
+    EXPECT_EQ(pobj, Record);
+    EXPECT_EQ(obj, Object);
+    points.push_back({x, y});
+  };
+
+  // The system may add a move of its own when the mouse is set there: every one reaches the event.
+  wintest::MoveMouse(Edit.Handle(), Rect.Left + 7, Rect.Top + 4);
+  wintest::Pump();
+  ASSERT_FALSE(points.empty());
+  EXPECT_EQ(points, std::vector<TPoint>(points.size(), TPoint{7, 4}));
+  EXPECT_EQ(Edit.Cursor(), crHandPoint);
+
+  // Beside the object the text has the mouse again, with the control's own cursor.
+  const std::size_t overObject = points.size();
+  wintest::MoveMouse(Edit.Handle(), Rect.Right + 3, Rect.Bottom - 2);
+  wintest::Pump();
+  EXPECT_EQ(points.size(), overObject);
+  EXPECT_EQ(Edit.Cursor(), Edit.NormalCursor());
+}
+
+TEST_F(ObjectMouseTest, WithoutObjectSelectingADoubleClickActivatesTheObjectInsteadOfSelectingText) {
+  ASSERT_TRUE(Place("ab^cd"));
+  Edit.SetEditOptions(Edit.EditOptions() & ~wpObjectSelecting);
+
+  mouse::DoubleClickAt(Edit, Rect.Left + 5, Rect.Top + 5);
+
+  EXPECT_EQ(Object->Activations, 1);
+  EXPECT_TRUE(Object->IsActivated());
+  EXPECT_EQ(Edit.LastActivatedObject(), Object);
+  EXPECT_EQ(Object->Record, nullptr) << "the placement is put back after the activation";
+  EXPECT_FALSE(Form.Doc().TWPRTFText::HasSelection());
+}
+
 // What the in-place control's Tag names.
 enum class TTagged { Object, Nothing, ForeignObject };
 
@@ -272,6 +313,7 @@ TEST_P(ObjectLoadTest, ALoadLetsGoOfTheSelectedAndTheActivatedObject) {
   ASSERT_TRUE(Record->Selected);
   Object->Activate();
   ASSERT_EQ(Form.Doc().SelectedObjectRecord, Record);
+  ASSERT_EQ(Edit.CurrentObject(), Object);
 
   GetParam().Load(Edit, file);
 
@@ -281,6 +323,7 @@ TEST_P(ObjectLoadTest, ALoadLetsGoOfTheSelectedAndTheActivatedObject) {
   EXPECT_EQ(doc.SelectedObjectId, 0);
   EXPECT_FALSE(doc.HasSelection());
   EXPECT_EQ(Edit.LastActivatedObject(), nullptr);
+  EXPECT_EQ(Edit.CurrentObject(), nullptr);
   // Copy finds nothing selected to read.
   Edit.CopyToClipboard();
 }
