@@ -124,6 +124,7 @@ enum TProp : std::uint8_t {
   pStyleChar,
   pStyleSection,
   pStyleFont,
+  pAnsiCodePage,
 };
 
 // Destination actions, as BeginDestination takes them.

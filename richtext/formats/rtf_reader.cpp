@@ -77,6 +77,7 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   UnicodeFallback_ = 1;
   UnicodeSkip_ = 0;
   Lossy_ = false;
+  Decoder_ = {};
   try {
     ReadLoop();
   } catch (...) {
@@ -88,7 +89,8 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   // A file that ends inside its outer group, or inside binary data, lacks what the rest would have
   // brought: the caller must not take it for the whole file and save over it.
   // A character the document's code page lacks is not there as it was written either.
-  if (Result == kReadDone && (InputState_ == isBinary || (GroupOpened_ && !Groups_.empty()) || Lossy_))
+  if (Result == kReadDone &&
+      (InputState_ == isBinary || (GroupOpened_ && !Groups_.empty()) || Lossy_ || Decoder_.Lossy()))
     Result = kReadPartly;
   return 0;
 }
@@ -147,7 +149,7 @@ void TWPRtfReader::ReadLoop() {
             continue;
           }
           InputState_ = isNormal;
-          result = DoSpecialChar(HexHigh_ * 16 + digit);
+          result = DoSpecialChar(FileByte(HexHigh_ * 16 + digit));
           if (result != 0) break;
           continue;
         }
@@ -173,7 +175,7 @@ void TWPRtfReader::ReadLoop() {
           if (TextRunFollows(c))
             PutTextRun();
           else
-            result = DoSpecialChar(c);
+            result = DoSpecialChar(FileByte(c));
       }
     }
     if (result != 0) break;
@@ -200,7 +202,7 @@ int TWPRtfReader::ReadInstructionEscape() {
     }
     value = value * 16 + digit;
   }
-  return DoSpecialChar(value);
+  return DoSpecialChar(FileByte(value));
 }
 
 int TWPRtfReader::ReadControlWord() {
@@ -634,9 +636,22 @@ void TWPRtfReader::PutTextRun() {
   while (end < BufferFill && IsPlainTextByte(InputBuffer[static_cast<std::size_t>(end)])) ++end;
   BufferPos = end;
   ObjectRead_ = false;
-  StoreRun(std::string_view(reinterpret_cast<const char*>(InputBuffer.data()) + start,
-                            static_cast<std::size_t>(end - start)),
-           TextAttr());
+  std::string_view run(reinterpret_cast<const char*>(InputBuffer.data()) + start,
+                       static_cast<std::size_t>(end - start));
+  std::string decoded;
+  if (Decoder_.Charset() != TCharsetDecoder::csActive) {
+    decoded.reserve(run.size());
+    for (const char c : run) decoded += static_cast<char>(FileByte(static_cast<std::uint8_t>(c)));
+    run = decoded;
+  }
+  StoreRun(run, TextAttr());
+}
+
+int TWPRtfReader::FileByte(int c) {
+  // The fallback bytes after a \u character are skipped, whatever they would decode to.
+  std::uint8_t byte = static_cast<std::uint8_t>(c);
+  if (UnicodeSkip_ == 0) Decoder_.Feed(byte, byte);
+  return byte;
 }
 
 void TWPRtfReader::FontTableChar(int c) {

@@ -127,6 +127,9 @@ class TWPRtfReader : public TWPTextReader {
   bool TextRunFollows(int c) const;
   static bool IsPlainTextByte(int c);
   void PutTextRun();
+  // A byte of text in the code page the file declares (\ansicpg) as the document's byte for the same
+  // character: "?" where the document's code page lacks it, which makes the read lossy.
+  int FileByte(int c);
 
   // Fields and bookmarks (rtf_reader_fields.cpp).
   // fkTextField: a text field object goes into the text unless the field brings a result.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/code_page.h"
 #include "richtext/formats/rtf_control_words.h"
 #include "richtext/formats/rtf_par_flags.h"
 #include "richtext/formats/rtf_reader.h"
@@ -60,6 +61,15 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
       return 0;
     }
     switch (action) {
+      case pAnsiCodePage: {
+        // The document's own code page, and one the suite does not know, keep the bytes as they are.
+        const bool decoded = value != ActiveCodePage().Id() &&
+                             (value == TCodePage::cpCyrillic || value == TCodePage::cpWestern);
+        Decoder_.SetCharset(!decoded                         ? TCharsetDecoder::csActive
+                            : value == TCodePage::cpCyrillic ? TCharsetDecoder::csCyrillic
+                                                             : TCharsetDecoder::csWestern);
+        return 0;
+      }
       case pRed:
         Red_ = ClampByte(value);
         return 0;

@@ -113,6 +113,36 @@ TEST(RtfReader, UnicodeCharacters) {
   }
 }
 
+// Bytes of text, escaped or not, are in the code page the file declares and become the document's
+// bytes for the same characters; a file without a declaration, or with one the suite does not know,
+// keeps its bytes.
+TEST(RtfReader, BytesOfTheFilesCodePage) {
+  struct TCase {
+    int CodePage;
+    const char* Rtf;
+    const char* Text;
+    std::uint8_t Result;
+  };
+  static const TCase kCases[] = {
+      {TCodePage::cpWestern, "{\\rtf1\\ansi\\ansicpg1251 \\'88 \\'cf\\'f0}", "\x80 ??", kReadPartly},
+      {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1252 \\'80 caf\xE9 \\'e9}", "\x88 caf? ?", kReadPartly},
+      {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1251 \\'cf\xF0\\'e8}", "\xCF\xF0\xE8", kReadDone},
+      {TCodePage::cpCyrillic, "{\\rtf1\\ansi \\'e9\xE9}", "\xE9\xE9", kReadDone},
+      {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1250 \\'e9}", "\xE9", kReadDone},
+      // The fallback bytes of a \u character are skipped undecoded, whatever they stand for.
+      {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1252\\uc1 \\u1055\\'cf}", "\xCF", kReadDone},
+      // A field's instruction is text of the same code page.
+      {TCodePage::cpWestern, "{\\rtf1\\ansicpg1251{\\field{\\*\\fldinst HYPERLINK \"\\'88\"}{\\fldrslt x}}}",
+       "{L:x}{H:\x80}", kReadDone},
+  };
+  for (const TCase& c : kCases) {
+    const TCodePageScope codePage(c.CodePage);
+    const TRtfRead read = ReadRtf(c.Rtf);
+    EXPECT_EQ(read.Text(), c.Text) << c.Rtf;
+    EXPECT_EQ(read.Result, c.Result) << c.Rtf;
+  }
+}
+
 TEST(RtfReader, FontsMapThroughTheFontTable) {
   TRtfRead read = ReadRtf(
       "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f5\\fcharset204 Courier New;}{\\f99 Lost;}}"
