@@ -92,6 +92,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   BuildMenus();
   CreateToolbars();
   CreatePopupMenus();
+  TranslateMenus();
   FileDrag1 = new TFileDrag(this);
   FileDrag1->OnDrop = [this](TObject*) {
     for (int index = 0; index < FileDrag1->Files().Count(); ++index) OpenFile(FileDrag1->Files().Get(index));

@@ -17,6 +17,7 @@ class TEditorClass;
 class TGlyphBarButton;
 class TFileDrag;
 class TLangDispatcher;
+class TLangTranslator;
 class TManagedDefinitions;
 class TManagedThesaurus;
 class TMainMenu;
@@ -108,6 +109,8 @@ class TfrmKestoEditor : public TForm {
   TWPKitVerbaSpell* WPVerbaSpell;
   // The interface language of the window's dialogs.
   TLangDispatcher* LangDispatcher;
+  // The menu captions in the dispatcher's language.
+  TLangTranslator* siLangKestoEdit = nullptr;
   // The tool bars docked at the top: the file, clipboard and zoom commands, the search commands and
   // the word tools in the manager's bars (their layout kept in the registry), and the Format tool
   // bar of the rich-text component, which follows the active page's caret.
@@ -238,6 +241,7 @@ class TfrmKestoEditor : public TForm {
   void BuildHelpMenu();
   void CreateToolbars();
   void CreatePopupMenus();
+  void TranslateMenus();
   // The right button released over a page's editor or over the page tabs: that pop-up menu at the
   // mouse.
   void EditorMouseUp(TMouseButton button);

@@ -25,6 +25,7 @@
 #include "win/bars/bar_manager.h"
 #include "win/clipboard.h"
 #include "win/key_state.h"
+#include "win/lang/lang_dispatcher.h"
 #include "win/main_menu.h"
 #include "win/message_box.h"
 #include "win/page_control.h"
@@ -449,6 +450,24 @@ TEST_F(EditorCommandsTest, TheRightButtonOpensThePopUpMenus) {
   wintest::Pump();
   EXPECT_EQ(Form->PageCount(), 1) << "Clos&e All asks about the modified page and keeps it";
   EXPECT_EQ(questions, 1);
+}
+
+// The menus speak the interface language, their key texts kept; English comes back.
+TEST_F(EditorCommandsTest, TheMenusFollowTheInterfaceLanguage) {
+  const auto captions = [this] {
+    std::vector<std::string> shown;
+    for (int menu = 0; menu < Form->MainMenu->Items()->Count(); ++menu)
+      shown.push_back(Form->MainMenu->Items()->Items(menu)->Caption);
+    return shown;
+  };
+  Form->LangDispatcher->SetActiveLanguage(5);  // German
+  EXPECT_EQ(captions(), (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Ansicht", "&Einf\xFCgen",
+                                                  "Forma&t", "E&xtras", "&Optionen", "&Hilfe"}));
+  EXPECT_EQ(Form->CommandItem(Bold)->Caption, "&Fett\tCtrl+B");
+  EXPECT_EQ(Form->CommandItem(FormatStyle4)->Caption, "Formatvorlage &4\tCtrl+F10");
+  Form->LangDispatcher->SetActiveLanguage(1);
+  EXPECT_EQ(captions()[1], "&Edit");
+  EXPECT_EQ(Form->CommandItem(Bold)->Caption, "&Bold\tCtrl+B");
 }
 
 }  // namespace

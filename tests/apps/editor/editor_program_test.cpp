@@ -713,7 +713,8 @@ TEST_F(EditorProgramTest, ThePageDialogSpeaksTheInterfaceLanguage) {
   const TStoredLanguage german(1031);
   TEditorProcess editor;
   editor.Window();
-  editor.Keys({VK_MENU}, {'F'});
+  // The menu bar speaks German too: the File menu is "&Datei".
+  editor.Keys({VK_MENU}, {'D'});
   editor.Keys({}, {'G'});
   HWND dialog = editor.WaitForForm("Seite einrichten");
   ASSERT_NE(dialog, nullptr);
