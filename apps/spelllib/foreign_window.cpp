@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "apps/spelllib/outliving_message.h"
 #include "base/code_page.h"
 #include "common/win/win_api_control_parser.h"
 
@@ -56,23 +57,31 @@ bool TForeignWindow::StillTheSameWindow() const {
 }
 
 LRESULT TForeignWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
-  return GuardedSend(SendMessageTimeoutA, message, wParam, lParam);
+  return GuardedSend(SendMessageTimeoutA, sizeof(char), message, wParam, lParam);
 }
 
 LRESULT TForeignWindow::SendWide(UINT message, WPARAM wParam, LPARAM lParam) const {
-  return GuardedSend(SendMessageTimeoutW, message, wParam, lParam);
+  return GuardedSend(SendMessageTimeoutW, sizeof(wchar_t), message, wParam, lParam);
 }
 
-LRESULT TForeignWindow::GuardedSend(TSendFunction send, UINT message, WPARAM wParam, LPARAM lParam) const {
+// The window gets its own copy of what the parameters point at: a window of another thread of our
+// own process that answers after the time-out would otherwise write into the caller's variables
+// after they are gone (another process's answers are copied by the system and dropped when late).
+LRESULT TForeignWindow::GuardedSend(TSendFunction send, std::size_t charSize, UINT message, WPARAM wParam,
+                                    LPARAM lParam) const {
   if (!Window_) return 0;
   if (!StillTheSameWindow()) {
     Window_ = nullptr;
     return 0;
   }
+  TOutlivingMessage parameters(message, wParam, lParam, charSize);
   DWORD_PTR result = 0;
-  if (!send(Window_, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG, TimeoutMs, &result)) {
+  if (!send(Window_, message, parameters.WParam(), parameters.LParam(), SMTO_NORMAL | SMTO_ABORTIFHUNG,
+            TimeoutMs, &result)) {
+    parameters.Abandon();
     Window_ = nullptr;
     return 0;
   }
+  parameters.CopyBack();
   return static_cast<LRESULT>(result);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ class TForeignWindow {
  private:
   using TSendFunction = decltype(&SendMessageTimeoutA);
   bool StillTheSameWindow() const;
-  LRESULT GuardedSend(TSendFunction send, UINT message, WPARAM wParam, LPARAM lParam) const;
+  LRESULT GuardedSend(TSendFunction send, std::size_t charSize, UINT message, WPARAM wParam,
+                      LPARAM lParam) const;
 
   mutable HWND Window_ = nullptr;
   std::string ClassName_;
