@@ -118,6 +118,10 @@ void TWPRTFTextPaint::PaintLine(TParagraph* par, TLine* line) {
   Painter_->DrawLine(par, line, LineFrame(par, line));
 }
 
+void TWPRTFTextPaint::PaintRect(int x, int y, int width, int height) {
+  PaintArea({ScreenToLayout(x), ScreenToLayout(y), ScreenToLayout(x + width), ScreenToLayout(y + height)});
+}
+
 void TWPRTFTextPaint::PaintArea(const TRect& rect) {
   if (NoCanvas() || Loading || rect.Width() < 1 || rect.Height() < 1) return;
   TCaretHidden caret(*this);

@@ -197,6 +197,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // The lines that meet the rectangle (canvas coordinates), then the room below the text, with the
   // caret hidden meanwhile; last the selected object's hot rectangle when it is shown.
   void PaintArea(const TRect& rect);
+  // The same for a rectangle of the window given in screen pixels.
+  void PaintRect(int x, int y, int width, int height);
+  // A paragraph's text, its lines joined; a numbered one's number text and a blank before it. Empty
+  // for a paragraph without characters.
+  virtual std::string GetParText(TParagraph* par);
+  // The paragraph's number, by which anchored objects name it, as decimal text.
+  virtual std::string GetParIdText(TParagraph* par);
   // The whole window, then the ruler's guide over it.
   void PaintWindow();
   // Painting for print (to a printer or its preview): white paper, no selection, marks or caret.

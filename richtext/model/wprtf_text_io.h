@@ -287,6 +287,9 @@ class TWPRTFTextIo : public TWPRTFText {
   // most `maximum` characters and a closing NUL. Either buffer may be null.
   int GetSelectedText(char* chars, TAttr* attrs, int maximum);
   TColor ShadedColor(int colorIndex, int percent) const;
+  // The height the laid-out text takes: the bottom of its last line and one screen pixel (in
+  // layout units) below it; 0 without paragraphs.
+  int GetTextHeight() const;
   void SelectObject(TTextObj* record) override;
   std::string GetNumberText(TParagraph* par) override;
   void UpdateNumbering();

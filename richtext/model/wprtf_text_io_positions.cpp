@@ -336,3 +336,12 @@ void TWPRTFTextIo::ChangeCharAttr(TLine* lineState, TAttr& attr, std::uint32_t m
     }
   }
 }
+
+int TWPRTFTextIo::GetTextHeight() const {
+  const TParagraph* last = FirstPar;
+  while (last != nullptr && last->Next != nullptr) last = last->Next;
+  if (last == nullptr || last->FirstLine == nullptr) return 0;
+  const TLine* line = last->FirstLine;
+  while (line->Next != nullptr) line = line->Next;
+  return line->Y + line->Height + ScreenToLayout(1);
+}

@@ -54,8 +54,7 @@ void TWPCustomRtfEdit::HandlePaint() {
   TakeScreenBackground(partial ? area : client);
   if (partial &&
       !(area.Left <= 0 && area.Top <= 0 && area.Right >= client.Right && area.Bottom >= client.Bottom)) {
-    doc.PaintArea({doc.ScreenToLayout(area.Left), doc.ScreenToLayout(area.Top),
-                   doc.ScreenToLayout(area.Right), doc.ScreenToLayout(area.Bottom)});
+    doc.PaintRect(area.Left, area.Top, area.Width(), area.Height());
   } else {
     doc.PaintWindow();
   }

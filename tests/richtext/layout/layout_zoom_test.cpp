@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "tests/richtext/layout/layout_fixture.h"
 
@@ -35,6 +36,19 @@ TEST_P(LayoutZoomTest, TwipsStayLayoutUnitsAndTheCanvasCarriesTheZoom) {
   EXPECT_EQ(doc.ScreenToLayout(Pixels(1440)), 1440);
   // The window holds as many units as its pixels show at this zoom.
   EXPECT_EQ(doc.ScreenToLayout(96), WPMulDiv(1440, 100, zoom));
+}
+
+TEST_P(LayoutZoomTest, ARectangleOfTheWindowInPixelsPaintsTheLinesShownThere) {
+  // The fixed-size test font makes lines thin in layout units; an inch before each makes them tall.
+  Format("<sb=1440>abc/<sb=1440>def/<sb=1440>ghi");
+  const TLine* second = Line(1, 0);
+  const int top = doc.LayoutToScreen(second->Y - doc.YOffset);
+  const int bottom = doc.LayoutToScreen(second->Y + second->Height - doc.YOffset);
+  canvas = TRecordingCanvas{};
+  doc.PaintRect(0, top + 2, 400, bottom - top - 4);
+  std::vector<std::string> texts;
+  for (const auto& placed : canvas.Placed) texts.push_back(placed.Text);
+  EXPECT_EQ(texts, std::vector<std::string>{"def"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, LayoutZoomTest, ::testing::Values(50, 100, 200),
