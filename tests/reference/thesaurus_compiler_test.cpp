@@ -73,9 +73,11 @@ TEST_F(ThesaurusCompilerTest, SmallSourceReadsBackWithEveryWordContextAndSynonym
       {"hello", {{"hi", 0, "other", {"hi", "howdy"}}}},
       {"run", {{"go", 2, "verb", {"go", "move"}}, {"running", 1, "noun", {"running", "locomotion"}}}},
       {"Caf\xC9", {{"Coffee shop", 1, "noun", {"Coffee shop", "Coffeehouse", "Restaurant"}}}},
-      // Words the source holds only as synonyms show the meanings that list them.
+      // Words the source holds only as synonyms show the meanings that list them; a word a meaning
+      // names only as its similar, generic or related term is found without that other sense.
       {"coffee shop", {{"coffee shop", 1, "noun", {"coffee shop", "coffeehouse", "restaurant"}}}},
-      {"willing", {{"glad", 3, "adjective", {"glad", "willing"}}}},
+      {"willing", {}},
+      {"restaurant", {}},
   };
   TThesaurusFile file;
   file.SetFileName(output);

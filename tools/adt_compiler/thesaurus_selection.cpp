@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/code_page.h"
@@ -107,6 +108,18 @@ std::vector<const std::string*> HeadWords(const TThesaurusSource::TMeaning& mean
   return best;
 }
 
+// Whether `entry` has a meaning of the kind that holds `word` as a synonym proper: then a meaning of
+// `word` that lists the entry as one is the same sense, and shows the entry its own meaning.
+bool SharesSense(const TThesaurusSource::TEntry& entry, int kind, const std::string& word) {
+  return std::any_of(entry.Meanings.begin(), entry.Meanings.end(),
+                     [&](const TThesaurusSource::TMeaning& meaning) {
+                       if (meaning.Kind != kind) return false;
+                       const auto found = std::find(meaning.Words.begin(), meaning.Words.end(), word);
+                       return found != meaning.Words.end() &&
+                              meaning.Synonyms[static_cast<std::size_t>(found - meaning.Words.begin())];
+                     });
+}
+
 // Whether the first `count` of the words (no repeats) fit the format's node references.
 bool FitsNodes(const std::vector<std::string>& words, std::size_t count, std::size_t maxNodes) {
   std::vector<std::string> sorted(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(count));
@@ -165,11 +178,19 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   // The meanings in order of use while master records remain, each with its entry word, its head word
   // and its preferred words. A word the file answers nothing for is worse off than one that shows a
   // meaning fewer, so once the common words have their first meanings, every preferred word gets one
-  // meaning before any gets a second; a word already in a kept list (whose senses it then shows) and
-  // the words neither counted nor common wait until the end. Waiting meanings still find room where
-  // a record already open under one of their head words has their part of speech's list free.
+  // meaning before any gets a second; a word already a synonym in a kept list (whose sense it then
+  // shows) and the words neither counted nor common wait until the end. A word that a kept list
+  // holds only as a similar, generic or related term, or whose own meanings do not list that list's
+  // entry, does not wait: that list is another sense, and it would show no meaning of its own. Waiting
+  // meanings still find room where a record already open under one of their head words has their part of
+  // speech's list free.
   std::vector<std::string> wordOrder;
   std::unordered_set<std::string> known;
+  // Words that a kept meaning shows one of their own senses: its synonyms proper whose entries list
+  // its entry word as a synonym proper of the same part of speech.
+  std::unordered_set<std::string> sharing;
+  std::unordered_map<std::string, std::size_t> entryOf;
+  for (std::size_t e = 0; e < entries.size(); ++e) entryOf.emplace(entries[e].Word, e);
   const auto need = [&](const std::string& word) {
     if (known.insert(word).second) wordOrder.push_back(word);
   };
@@ -186,6 +207,12 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
     need(slots.Head(*master));
     for (const auto& word : meaning.Words)
       if (preferred(word)) need(word);
+    for (std::size_t w = 0; w < meaning.Words.size(); ++w) {
+      const auto entry = entryOf.find(meaning.Words[w]);
+      if (meaning.Synonyms[w] && entry != entryOf.end() &&
+          SharesSense(entries[entry->second], meaning.Kind, entries[candidate.Entry].Word))
+        sharing.insert(meaning.Words[w]);
+    }
     taken.push_back(TTaken{candidate.Entry, candidate.Meaning, *master, wordOrder.size(), slots.Count()});
     ++meaningsPerEntry[candidate.Entry];
   };
@@ -195,7 +222,7 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
     const std::string& word = entries[candidate.Entry].Word;
     if (!candidate.Full && !preferred(word))
       rare.push_back(candidate);
-    else if (!candidate.Full && (meaningsPerEntry[candidate.Entry] > 0 || known.count(word)))
+    else if (!candidate.Full && (meaningsPerEntry[candidate.Entry] > 0 || sharing.count(word)))
       answered.push_back(candidate);
     else
       take(candidate);
@@ -225,6 +252,8 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   Model_.Masters.resize(taken.empty() ? 0 : taken.back().MastersNeeded);
   // Each list's meaning reference and its place in the order of use, by master and list.
   std::map<std::pair<std::size_t, std::size_t>, std::pair<std::size_t, std::uint16_t>> listUses;
+  // The synonyms proper of each list, by master and list: the words it may be shown for.
+  std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> listSynonyms;
   for (std::size_t use = 0; use < taken.size(); ++use) {
     const TTaken& kept = taken[use];
     const auto& meaning = entries[kept.Entry].Meanings[kept.Meaning];
@@ -232,8 +261,11 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
     auto& master = Model_.Masters[kept.Master];
     master.HeadWord = slots.Head(kept.Master);
     if (master.Lists[list].empty())
-      for (const auto& word : meaning.Words)
-        if (words.count(word)) master.Lists[list].push_back(word);
+      for (std::size_t w = 0; w < meaning.Words.size(); ++w) {
+        if (!words.count(meaning.Words[w])) continue;
+        master.Lists[list].push_back(meaning.Words[w]);
+        if (meaning.Synonyms[w]) listSynonyms[{kept.Master, list}].push_back(meaning.Words[w]);
+      }
     const auto reference = static_cast<std::uint16_t>(kept.Master * TF::KindCount + meaning.Kind);
     listUses.emplace(std::make_pair(kept.Master, list), std::make_pair(use, reference));
   }
@@ -250,18 +282,19 @@ TThesaurusSelection::TThesaurusSelection(const TThesaurusSource& source, const T
   }
   MeaningsKept_ = taken.size();
 
-  // A word the file holds only as a synonym shows the meanings whose lists hold it, the most used
-  // first: the user who looks up a word of a list finds its senses instead of nothing, and the
-  // records cost nothing, as they are shared.
+  // A word the file holds only as a synonym shows the meanings whose lists hold it as a synonym
+  // proper, the most used first: the user who looks up a word of a list finds its senses instead of
+  // nothing, and the records cost nothing, as they are shared. A list that names the word as a
+  // similar, generic or related term is another sense ("music" lists "punishment" as the generic
+  // term of facing the music), so it is not shown for it.
   std::vector<std::pair<std::size_t, std::uint16_t>> byUse;  // place in the order of use, reference
   byUse.reserve(listUses.size());
   for (const auto& [place, use] : listUses) byUse.push_back(use);
   std::sort(byUse.begin(), byUse.end());
   std::map<std::string, std::vector<std::uint16_t>> sharedMeanings;
   for (const auto& [use, reference] : byUse) {
-    const auto& master = Model_.Masters[reference / TF::KindCount];
     const int kind = reference % TF::KindCount;
-    for (const auto& word : master.Lists[ListNumber(kind) - 1]) {
+    for (const auto& word : listSynonyms[{reference / TF::KindCount, ListNumber(kind) - 1}]) {
       auto& references = sharedMeanings[word];
       if (references.size() < TF::MaxCountByte) references.push_back(reference);
     }

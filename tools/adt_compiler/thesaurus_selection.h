@@ -23,7 +23,8 @@
 // A master record holds one list per part of speech under one head word (the most common of the
 // meaning's counted or common words that leaves room), so meanings of different parts of speech share
 // records, and meanings with equal lists share a list. A word of the file that is no kept entry shows the
-// kept meanings that list it. A source that fits is kept whole.
+// kept meanings that list it as a synonym proper, never one that names it as a similar, generic or
+// related term. A source that fits is kept whole.
 class TThesaurusSelection {
  public:
   struct TLimits {

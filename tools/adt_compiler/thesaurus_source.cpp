@@ -105,7 +105,7 @@ TThesaurusSource::TThesaurusSource(std::string_view text) {
       const std::vector<std::string_view> fields = Fields(lines[i++]);
       if (fields.front().empty() || fields.front().front() != '(') Fail(meaningLine, "expected a meaning");
       ++MeaningCount;
-      TMeaning meaning{KindOf(fields.front()), {}};
+      TMeaning meaning{KindOf(fields.front()), {}, {}};
       for (std::size_t f = 1; f < fields.size(); ++f) {
         std::string_view note;
         const std::string_view item = SplitNote(fields[f], note);
@@ -118,8 +118,13 @@ TThesaurusSource::TThesaurusSource(std::string_view text) {
           if (!item.empty()) ++SkippedWords;
           continue;
         }
-        if (std::find(meaning.Words.begin(), meaning.Words.end(), *synonym) == meaning.Words.end())
+        const auto known = std::find(meaning.Words.begin(), meaning.Words.end(), *synonym);
+        if (known == meaning.Words.end()) {
           meaning.Words.push_back(*synonym);
+          meaning.Synonyms.push_back(note.empty());
+        } else if (note.empty()) {
+          meaning.Synonyms[static_cast<std::size_t>(known - meaning.Words.begin())] = true;
+        }
       }
       if (entry && !meaning.Words.empty()) entry->Meanings.push_back(std::move(meaning));
     }

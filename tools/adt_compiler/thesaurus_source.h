@@ -9,8 +9,9 @@
 // A plain-text thesaurus as Debian ships it: a first line naming the encoding, then for each entry a
 // line "word|meaning count" followed by that many lines "(part of speech)|word|word (note)|...".
 // Parsing turns it into Windows-1252 entries whose meanings carry a kind number from their part of
-// speech; notes are dropped from the words, and antonyms are left out altogether (a replacement list
-// has no way to mark them, so they would be offered as synonyms).
+// speech; notes are dropped from the words (a word that had one is marked as no synonym proper), and
+// antonyms are left out altogether (a replacement list has no way to mark them, so they would be
+// offered as synonyms).
 class TThesaurusSource {
  public:
   // Kind numbers of the compiled file; kind 0 takes any part of speech not listed here.
@@ -25,6 +26,9 @@ class TThesaurusSource {
   struct TMeaning {
     int Kind = kindOther;
     std::vector<std::string> Words;  // in source order, without repeats
+    // Synonyms[i]: whether Words[i] is a synonym proper rather than a similar, generic or related
+    // term (a word with a note), which names another sense and must not lead a look-up to this one.
+    std::vector<bool> Synonyms;
   };
   struct TEntry {
     std::string Word;

@@ -145,17 +145,20 @@ TEST_F(ThesaurusDialogTest, ClicksPickAMeaningAndAWordThatReplaceReturns) {
 }
 
 TEST_F(ThesaurusDialogTest, KeysLookUpWordsAndStepBackThroughTheHistory) {
-  // The second look-up takes the first word after the top row of glad's first meaning that is not
-  // "glad" itself (a meaning it shares with another word lists it), whichever word the file ranks
-  // there; the top rows need no scrolling to be clicked.
+  // The second look-up takes the first word after the top row that is not "glad" itself, in the
+  // first of glad's meanings that has one (a meaning it shares with another word lists it),
+  // whichever meaning and word the file ranks there; the top rows need no scrolling to be clicked.
+  // The dialog offers no word as its own replacement: a top row "glad" leaves the edit empty.
   const TExpected glad = Expected("glad");
-  ASSERT_FALSE(glad.Shown.empty());
-  const Words& meaning = glad.Shown[0];
-  ASSERT_GE(meaning.size(), 2u);
-  ASSERT_NE(meaning[0], "glad");
-  const auto after =
-      std::find_if(meaning.begin() + 1, meaning.end(), [](const std::string& w) { return w != "glad"; });
-  ASSERT_NE(after, meaning.end());
+  const auto notGlad = [](const std::string& word) { return word != "glad"; };
+  const auto withOtherWord = std::find_if(glad.Shown.begin(), glad.Shown.end(), [&](const Words& words) {
+    return !words.empty() && std::any_of(words.begin() + 1, words.end(), notGlad);
+  });
+  ASSERT_NE(withOtherWord, glad.Shown.end());
+  const Words& meaning = *withOtherWord;
+  const std::string topReplacement = notGlad(meaning[0]) ? meaning[0] : "";
+  const int meaningRow = static_cast<int>(withOtherWord - glad.Shown.begin());
+  const auto after = std::find_if(meaning.begin() + 1, meaning.end(), notGlad);
   const std::string& next = *after;
   const int nextRow = static_cast<int>(after - meaning.begin());
   const std::string result = Lookup("happy", [&](TThesDialog& d) {
@@ -167,12 +170,12 @@ TEST_F(ThesaurusDialogTest, KeysLookUpWordsAndStepBackThroughTheHistory) {
     EXPECT_EQ(Rows(*d.ContextLV), glad.HeadWords);
     EXPECT_TRUE(d.PreviousButton->Enabled());
 
-    mouse::ClickRow(*d.ContextLV, 0);
+    mouse::ClickRow(*d.ContextLV, meaningRow);
     ASSERT_EQ(Rows(*d.WordList), meaning);
     mouse::ClickRow(*d.WordList, nextRow);
     EXPECT_EQ(d.ReplaceEdit->Text(), next);
     mouse::ClickRow(*d.WordList, 0);
-    EXPECT_EQ(d.ReplaceEdit->Text(), meaning[0]);
+    EXPECT_EQ(d.ReplaceEdit->Text(), topReplacement);
     mouse::ClickRow(*d.WordList, nextRow);
     mouse::Click(*d.LookupButton);
     EXPECT_EQ(Items(d.LookupCombo->Items()), (Words{next, "glad", "happy"}));

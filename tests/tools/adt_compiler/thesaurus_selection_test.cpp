@@ -149,4 +149,27 @@ TEST(ThesaurusSelection, ARecordIsNamedByTheCommonestWordOfItsMeaning) {
   EXPECT_EQ(model.Masters[huge[0] / ThesaurusFormat::KindCount].HeadWord, "giant");
 }
 
+// A list names a word as its generic term for another sense ("music", as in facing the music, is a
+// kind of punishment): the word is not taken to show that sense, neither when it waits for a meaning
+// of its own nor when it looks for the lists that hold it. "medicine", a synonym proper, shows it.
+TEST(ThesaurusSelection, AGenericTermShowsNoOtherSenseAndWaitsForNone) {
+  const TThesaurusSource source(
+      "UTF-8\n"
+      "music|1\n(noun)|medicine|punishment (generic term)\n"
+      "glad|1\n(adj)|happy\n"
+      "punishment|1\n(noun)|penalty|social control (generic term)\n");
+  TWordFrequency ranking;
+  ranking.AddSenseCounts("music%1:00:00:: 1 100\npunishment%1:00:00:: 1 50\nglad%3:00:00:: 1 10\n");
+  const TThesaurusSelection selection(source, ranking, {.MaxNodes = 65536, .MaxMasters = 2});
+  const auto& model = selection.Model();
+  const References& music = model.Words.at("music");
+  const References& punishment = model.Words.at("punishment");
+  ASSERT_EQ(music.size(), 1u);
+  ASSERT_EQ(punishment.size(), 1u);
+  EXPECT_EQ(model.Masters[punishment[0] / ThesaurusFormat::KindCount].Lists[0],
+            (std::vector<std::string>{"penalty", "social control"}));
+  EXPECT_EQ(model.Words.at("medicine"), music);
+  EXPECT_TRUE(model.Words.at("social control").empty());
+}
+
 }  // namespace
