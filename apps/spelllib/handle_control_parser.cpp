@@ -6,12 +6,7 @@ void THandleControlParser::AttachTo(void* Target) {
   ControlKind = ForeignControlKind(Window_.ClassName());
 }
 
-// A font handle means something only in the program that made it, and the system answers the font
-// question of another program's control as a failed send, which would drop the control as one that
-// stopped answering: the walk ended after the first word it placed a dialog beside. Lines are
-// measured with the system font instead.
 LRESULT THandleControlParser::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
-  if (message == WM_GETFONT) return 0;
   return Window_.Send(message, wParam, lParam);
 }
 

@@ -12,10 +12,6 @@
 // pointers into the other program is ever sent.
 class THandleControlParser : public TWinAPIControlParser {
  public:
-  // The highest character index a second-generation rich edit takes as an index for a position;
-  // from there on it would take the number for a pointer into its own memory.
-  static constexpr std::int32_t MaxPositionIndex = 0x3FFFF;
-
   // Target is the window handle (HWND). A handle that is not an edit control that answers is
   // refused: the parser then sees no text and changes nothing.
   void AttachTo(void* Target) override;

@@ -12,10 +12,37 @@ constexpr int kClassNameBuffer = 1024;
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 
-// Holds a window's device context with the control's own font selected for a scope.
+// A font of our own as tall as a control of another program shows its lines, in the system's
+// interface face; none (the device context's system font) when nothing was learnt of its lines.
+class TLineFont {
+ public:
+  explicit TLineFont(std::int32_t lineDistance) {
+    if (lineDistance <= 0) return;
+    LOGFONTW look{};
+    if (!GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof look, &look)) return;
+    look.lfHeight = lineDistance;
+    look.lfWidth = 0;
+    Font_ = CreateFontIndirectW(&look);
+  }
+  ~TLineFont() {
+    if (Font_) DeleteObject(Font_);
+  }
+  TLineFont(const TLineFont&) = delete;
+  TLineFont& operator=(const TLineFont&) = delete;
+
+  HFONT Handle() const { return Font_; }
+
+ private:
+  HFONT Font_ = nullptr;
+};
+
+// Holds a window's device context for a scope, with the control's own font selected, or one as tall
+// as the control's lines (lineDistance) where its own cannot be had.
 class TWindowDC {
  public:
-  TWindowDC(HWND window, HFONT font) : Window_(window), DC_(GetDC(window)) {
+  TWindowDC(HWND window, HFONT ownFont, std::int32_t lineDistance)
+      : LineFont_(lineDistance), Window_(window), DC_(GetDC(window)) {
+    const HFONT font = LineFont_.Handle() ? LineFont_.Handle() : ownFont;
     if (DC_ && font) OldFont_ = SelectObject(DC_, font);
   }
   ~TWindowDC() {
@@ -29,6 +56,7 @@ class TWindowDC {
   HDC Handle() const { return DC_; }
 
  private:
+  TLineFont LineFont_;
   HWND Window_;
   HDC DC_;
   HGDIOBJ OldFont_ = nullptr;
@@ -252,8 +280,38 @@ void TWinAPIControlParser::SkipSelection(std::int32_t) {
   X += static_cast<std::int32_t>(end - start);
 }
 
+bool TWinAPIControlParser::OfAnotherProcess() const {
+  DWORD process = 0;
+  return Control && GetWindowThreadProcessId(Control, &process) && process != GetCurrentProcessId();
+}
+
+// For a control of another program, the distance between the tops of its first visible line and
+// the next, as it places them; 0 for a control of ours, one with a single line, or one that cannot
+// say without a pointer of ours.
+std::int32_t TWinAPIControlParser::ForeignLineDistance() const {
+  if (ControlKind == ckRichEdit || !OfAnotherProcess()) return 0;
+  const LRESULT count = Send(EM_GETLINECOUNT);
+  if (count < 2) return 0;
+  const LRESULT line = std::clamp<LRESULT>(Send(EM_GETFIRSTVISIBLELINE), 0, count - 2);
+  const LRESULT first = Send(EM_LINEINDEX, static_cast<WPARAM>(line));
+  const LRESULT next = Send(EM_LINEINDEX, static_cast<WPARAM>(line + 1));
+  if (first < 0 || next <= first || next > MaxPositionIndex) return 0;
+  const auto top = [this](LRESULT index) {
+    return static_cast<std::int16_t>(
+        HIWORD(static_cast<DWORD>(Send(EM_POSFROMCHAR, static_cast<WPARAM>(index)))));
+  };
+  return std::max(top(next) - top(first), 0);
+}
+
+// A font handle means something only in the process that made it: in our device context another
+// program's handle selects nothing or some font of ours. Such a control is measured with a font of
+// our own as tall as its lines instead (or the system font).
+HFONT TWinAPIControlParser::OwnFont() const {
+  return OfAnotherProcess() ? nullptr : reinterpret_cast<HFONT>(Send(WM_GETFONT));
+}
+
 std::int32_t TWinAPIControlParser::LineHeight() const {
-  TWindowDC dc(Control, reinterpret_cast<HFONT>(Send(WM_GETFONT)));
+  TWindowDC dc(Control, OwnFont(), ForeignLineDistance());
   TEXTMETRICA metrics{};
   if (!dc.Handle() || !GetTextMetricsA(dc.Handle(), &metrics)) return 1;
   return std::max<std::int32_t>(metrics.tmHeight + metrics.tmExternalLeading, 1);
@@ -330,7 +388,7 @@ void TWinAPIControlParser::EndPoint(DWORD start, DWORD end, POINT& P) {
   std::int32_t column, line;
   PositionOf(end - 1, column, line);
   const bool loaded = line == LoadedLine && column >= 0 && column < LineLength;
-  TWindowDC dc(Control, reinterpret_cast<HFONT>(Send(WM_GETFONT)));
+  TWindowDC dc(Control, OwnFont(), ForeignLineDistance());
   SIZE extent{0, 0};
   TEXTMETRICA metrics{};
   if (loaded && dc.Handle() &&

@@ -22,6 +22,9 @@ class TWinAPIControlParser : public TControlParser {
   static constexpr std::int32_t ckEdit = 0;
   static constexpr std::int32_t ckRichEdit = 1;  // first generation, or a compatible memo
   static constexpr std::int32_t ckRichEdit2 = 2;
+  // The highest character index a second-generation rich edit takes as an index for a position;
+  // from there on it would take the number for a pointer into its own memory.
+  static constexpr std::int32_t MaxPositionIndex = 0x3FFFF;
 
   // Target is the control's window handle (HWND).
   void AttachTo(void* Target) override;
@@ -83,6 +86,9 @@ class TWinAPIControlParser : public TControlParser {
   bool PastEndMark() const;
   void Selection(DWORD& start, DWORD& end) const;
   void PositionOf(DWORD index, std::int32_t& column, std::int32_t& line) const;
+  bool OfAnotherProcess() const;
+  std::int32_t ForeignLineDistance() const;
+  HFONT OwnFont() const;
   std::int32_t LineHeight() const;
   void EndPoint(DWORD start, DWORD end, POINT& P);
 };

@@ -1,5 +1,7 @@
 // A program of its own that shows one control of the class named on its command line, so the
 // tests meet rich-edit classes that Wine's own programs do not use in a process other than theirs.
+// A number after the class name gives the control a font of that many pixels.
+#include <sstream>
 #include <string>
 
 #include "win/windows_api.h"
@@ -23,13 +25,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   RegisterClassA(&hostClass);
   HWND host = CreateWindowExA(0, "ForeignControlHost", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 720,
                               360, nullptr, nullptr, instance, nullptr);
-  const std::string className = commandLine && *commandLine ? commandLine : "Edit";
-  CreateWindowExA(0, className.c_str(), "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, 0, 0, 700, 320,
-                  host, nullptr, instance, nullptr);
+  std::istringstream words(commandLine ? commandLine : "");
+  std::string className = "Edit";
+  int fontPixels = 0;
+  words >> className >> fontPixels;
+  HWND control = CreateWindowExA(0, className.c_str(), "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE,
+                                 0, 0, 700, 320, host, nullptr, instance, nullptr);
+  HFONT font = fontPixels > 0 ? CreateFontA(-fontPixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                                            0, 0, "Arial")
+                              : nullptr;
+  if (font) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  if (font) DeleteObject(font);
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "base/code_page.h"
 #include "common/parsing_engine.h"
+#include "tests/support/win/edit_lines.h"
 #include "tests/support/win/foreign_program.h"
 
 namespace {
@@ -258,28 +259,36 @@ TEST(HandleControlParser, AHungTargetIsDroppedAfterTheTimeout) {
 
 namespace {
 
-// A word far down is brought to the middle of the other program's control, its lines measured
-// with the control's own font.
+// A word far down is brought to the middle of the other program's control, its lines measured as
+// the control shows them: with a font far taller than the system's, the middle is that of the few
+// lines that fit, not that of as many lines as the system font would fit.
 TEST(HandleControlParser, TheSelectedWordIsScrolledToTheMiddle) {
-  TForeignProgram notepad = TForeignProgram::Notepad();
-  HWND edit = notepad.FindControl("Edit");
-  ASSERT_NE(edit, nullptr);
-  std::string text;
-  for (int line = 0; line < 300; ++line) text += "line " + std::to_string(line) + "\r\n";
-  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  SendMessageA(edit, EM_SETSEL, 0, 0);
-  SendMessageA(edit, EM_SCROLLCARET, 0, 0);
-  THandleControlParser parser;
-  parser.AttachTo(edit);
-  parser.MoveTo(4, 250, TControlParser::mkPosition);
-  parser.SelectBack(4);
-  parser.ScrollToCurrent();
-  const auto first = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
-  EXPECT_GT(first, 200);
-  EXPECT_LT(first, 248);
-  DWORD start = 0, end = 0;
-  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  EXPECT_EQ(ControlText(edit).substr(start, end - start), "line");
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> CommandLines;
+  };
+  const TCase cases[] = {{"notepad", {"notepad.exe"}}, {"tall font", HostCommandLines("Edit 48")}};
+  for (const TCase& c : cases) {
+    TForeignProgram program(c.CommandLines);
+    HWND edit = program.FindControl("Edit");
+    ASSERT_NE(edit, nullptr) << c.Name;
+    std::string text;
+    for (int line = 0; line < 300; ++line) text += "line " + std::to_string(line) + "\r\n";
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageA(edit, EM_SETSEL, 0, 0);
+    SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+    THandleControlParser parser;
+    parser.AttachTo(edit);
+    parser.MoveTo(4, 250, TControlParser::mkPosition);
+    parser.SelectBack(4);
+    parser.ScrollToCurrent();
+    const auto first = static_cast<int>(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
+    EXPECT_NEAR(first, FirstLineCentring(edit, 250), 1)
+        << c.Name << ", lines " << EditLineDistance(edit) << " px";
+    DWORD start = 0, end = 0;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(ControlText(edit).substr(start, end - start), "line") << c.Name;
+  }
 }
 
 }  // namespace
