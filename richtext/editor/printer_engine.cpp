@@ -16,6 +16,7 @@ void TWPPrinterEngine::SetPrintHeaderFooter(TWPPrintHeaderFooter rule) {
   if (Document == nullptr) return;
   Document->PrintHeaderFooter = rule;
   Document->LayoutText(nullptr);
+  if (LayoutChanged) LayoutChanged();
 }
 
 TWPPrintOptions TWPPrinterEngine::PrintOptions() const {

@@ -58,6 +58,9 @@ class TWPPrinterEngine : public TPersistent {
   // The editor puts its window size and origin back into the document after the document was laid
   // out for another device.
   std::function<void()> AdjustToWindowSize;
+  // The editor learns that a print rule changed the document's layout, which a page preview of it
+  // must show.
+  std::function<void()> LayoutChanged;
 
   // Where the printer's printable area starts, in twips; 0 outside a job and without
   // RespectPhysicalMargins.

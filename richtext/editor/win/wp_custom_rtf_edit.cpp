@@ -94,6 +94,7 @@ void TWPCustomRtfEdit::HookDocument() {
   doc.CursorChangedHook = [this] { UpdateCurrentAttr(); };
   doc.DeleteMarkedCellsHook = [this] { DeleteMarkedCells(); };
   Background().OnChange = [this] { BackgroundChanged(); };
+  PrintParameter().LayoutChanged = [this] { ChangePending = true; };
   HookObjectEvents();
   HookSpecialTextPresets(true);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/print_job.h"
 #include "tests/richtext/editor/recording_printer.h"
 
@@ -193,6 +194,21 @@ TEST(PrinterEngineAssignTest, CopiesThePageChoiceOnly) {
   // Without a document the document's rules read as none and cannot be set.
   engine.SetPrintHeaderFooter(wprOnlyOnFirstPage);
   EXPECT_EQ(engine.PrintHeaderFooter(), wprNever);
+}
+
+TEST(PrinterEngineRulesTest, ChangingTheHeaderAndFooterRuleLaysTheDocumentOutAndTellsTheEditor) {
+  TWPRTFTextInput doc;
+  TWPPrinterEngine engine;
+  engine.Document = &doc;
+  int told = 0;
+  engine.LayoutChanged = [&] { ++told; };
+  engine.SetPrintHeaderFooter(wprOnlyOnFirstPage);
+  EXPECT_EQ(doc.PrintHeaderFooter, wprOnlyOnFirstPage);
+  EXPECT_EQ(told, 1);
+  // Without a document there is nothing to lay out and nothing to tell.
+  engine.Document = nullptr;
+  engine.SetPrintHeaderFooter(wprNever);
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace

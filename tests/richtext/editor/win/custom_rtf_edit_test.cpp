@@ -27,6 +27,18 @@ TEST(CustomRtfEditTest, AControlWithoutParentHasNoWindowAndKeepsItsDocument) {
   EXPECT_EQ(edit.Document().EditorControl, &edit);
 }
 
+TEST(CustomRtfEditTest, ChangingTheHeaderAndFooterPrintRuleLeavesAChangeForThePreview) {
+  TEditorForm form(300, 120);
+  form.Load("^Hello");
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.Modified = false;
+  edit.ChangePending = false;
+  edit.PrintParameter().SetPrintHeaderFooter(wprNotOnFirstPage);
+  EXPECT_TRUE(edit.ChangePending);
+  // The text itself did not change.
+  EXPECT_FALSE(edit.Modified);
+}
+
 TEST(CustomRtfEditTest, TheWindowGivesTheDocumentItsSizeAndSurvivesARecreation) {
   wintest::TWatchdog watchdog;
   TEditorForm form(240, 120);
