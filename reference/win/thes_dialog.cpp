@@ -78,8 +78,8 @@ void TThesDialog::CreateControls() {
   ReplaceWithLabel = PlaceLabel(this, 184, 8, ReplaceEdit);
   WordList = PlaceReportList(this, 192, 48, 162, 129, 1);
   PreviousButton = PlaceButton(this, 8, 184);
-  LookupButton = PlaceButton(this, 94, 184);
-  ReplaceButton = PlaceButton(this, 192, 184);
+  LookupButton = PlaceButton(this, DesignLookupLeft, 184);
+  ReplaceButton = PlaceButton(this, DesignReplaceLeft, 184);
   CloseButton = PlaceButton(this, 278, 184);
   CloseButton->Cancel = true;
   PreviousButton->SetEnabled(false);
@@ -187,18 +187,30 @@ void TThesDialog::DialogControlActivate(TObject*) {
 }
 
 void TThesDialog::FitButtons() {
-  // The form keeps its width: a pair of buttons whose caption needs more room takes it from the
-  // gap between the two halves of the form, the left pair growing rightwards, the right pair
-  // leftwards.
+  // A pair of buttons whose caption needs more room takes it from the gap between the two halves of
+  // the form, the left pair growing rightwards, the right pair leftwards. When the two pairs would
+  // then come closer than the least gap, the form widens by the difference and its right half moves
+  // right with it; a language that needs no more room gives the form back its design width.
   const int left = ButtonWidthFor({PreviousButton, LookupButton}, ButtonWidth);
-  PreviousButton->SetWidth(left);
-  LookupButton->SetBounds(std::max(LookupButton->Left(), PreviousButton->Left() + left + ButtonGap),
-                          LookupButton->Top(), left, LookupButton->Height());
   const int right = ButtonWidthFor({ReplaceButton, CloseButton}, ButtonWidth);
-  const int rightEdge = CloseButton->Left() + CloseButton->Width();
+  const int widened = ClientWidth() - DesignClientWidth;
+  const int designRightEdge = CloseButton->Left() + CloseButton->Width() - widened;
+  const int lookupLeft = std::max(DesignLookupLeft, PreviousButton->Left() + left + ButtonGap);
+  const int replaceLeft = std::min(DesignReplaceLeft, designRightEdge - 2 * right - ButtonGap);
+  const int widening = std::max(0, lookupLeft + left + ButtonGap - replaceLeft);
+  if (widening != widened) {
+    Constraints = {FixedWidth + widening, MinHeight, FixedWidth + widening, MaxHeight};
+    SetClientWidth(DesignClientWidth + widening);
+    for (TControl* control : {static_cast<TControl*>(ReplaceWithLabel), static_cast<TControl*>(ReplaceEdit),
+                              static_cast<TControl*>(WordList), static_cast<TControl*>(ReplaceButton),
+                              static_cast<TControl*>(CloseButton)})
+      control->SetLeft(control->Left() + widening - widened);
+  }
+  PreviousButton->SetWidth(left);
+  LookupButton->SetBounds(lookupLeft, LookupButton->Top(), left, LookupButton->Height());
+  const int rightEdge = designRightEdge + widening;
   CloseButton->SetBounds(rightEdge - right, CloseButton->Top(), right, CloseButton->Height());
-  ReplaceButton->SetBounds(std::min(ReplaceButton->Left(), rightEdge - 2 * right - ButtonGap),
-                           ReplaceButton->Top(), right, ReplaceButton->Height());
+  ReplaceButton->SetBounds(replaceLeft + widening, ReplaceButton->Top(), right, ReplaceButton->Height());
 }
 
 void TThesDialog::DialogControlPromptLookup(TObject*, const std::string& Word,

@@ -29,6 +29,9 @@ class TThesDialog : public TForm, public TThesaurusDialogForm {
   static constexpr int ButtonWidth = 75;
   // The least room between two buttons side by side.
   static constexpr int ButtonGap = 3;
+  // Where the inner buttons of the two pairs stand in the design.
+  static constexpr int DesignLookupLeft = 94;
+  static constexpr int DesignReplaceLeft = 192;
 
   explicit TThesDialog(TComponent* owner);
 

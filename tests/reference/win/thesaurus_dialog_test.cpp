@@ -9,9 +9,11 @@
 #include "reference/win/thes_dialog.h"
 #include "reference/win/thesaurus3.h"
 #include "tests/support/string_items.h"
+#include "tests/support/win/interface_languages.h"
 #include "tests/support/win/mouse.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
+#include "win/interface_text.h"
 #include "win/memo.h"
 #include "win/screen.h"
 
@@ -313,6 +315,29 @@ TEST_F(ThesaurusDialogTest, TextsFollowTheInterfaceLanguageAndTheGetStringEvent)
     PressKey({'T', false, true});
     EXPECT_EQ(Thesaurus.ResultWord, chosen);
   });
+}
+
+// Buttons whose captions need more than their design width in a language keep the least gap
+// between them, the middle pair included: German "Nachschlagen" and "Ersetzen" once stood 1 px
+// apart, each pair having taken the room between the halves of the form.
+TEST_F(ThesaurusDialogTest, ButtonsKeepTheirGapInEveryLanguage) {
+  for (int language = 0; language < ThesaurusLanguageCount; ++language) {
+    Thesaurus.UILanguage = static_cast<TThesaurusLanguageType>(language);
+    SetInterfaceCodePage(wintest::InterfaceCodePageOf(static_cast<std::size_t>(language)));
+    Lookup("happy", [&](TThesDialog& d) {
+      SCOPED_TRACE(wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)]);
+      const TButton* row[] = {d.PreviousButton, d.LookupButton, d.ReplaceButton, d.CloseButton};
+      for (std::size_t i = 1; i < std::size(row); ++i)
+        EXPECT_GE(row[i]->Left() - (row[i - 1]->Left() + row[i - 1]->Width()), TThesDialog::ButtonGap)
+            << row[i - 1]->Caption() << " | " << row[i]->Caption();
+      for (const TControl* control :
+           {static_cast<const TControl*>(d.CloseButton), static_cast<const TControl*>(d.WordList),
+            static_cast<const TControl*>(d.ReplaceEdit)})
+        EXPECT_LE(control->Left() + control->Width(), d.ClientWidth() - 7) << control->Name();
+      d.Close();
+    });
+  }
+  SetInterfaceCodePage(wintest::InterfaceCodePageOf(0));
 }
 
 TEST_F(ThesaurusDialogTest, WordAtTheCaretOfAnEditControlIsLookedUpAndReplaced) {
