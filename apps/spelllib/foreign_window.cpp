@@ -1,5 +1,6 @@
 #include "apps/spelllib/foreign_window.h"
 
+#include <algorithm>
 #include <array>
 
 #include "apps/spelllib/outliving_message.h"
@@ -16,6 +17,22 @@ std::string WindowClassName(HWND window) {
   std::array<char, kClassNameCapacity> name{};
   const int length = window ? GetClassNameA(window, name.data(), kClassNameCapacity) : 0;
   return std::string(name.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+std::string RealWindowClassName(HWND window) {
+  std::array<char, kClassNameCapacity> name{};
+  const UINT length = window ? RealGetWindowClassA(window, name.data(), kClassNameCapacity) : 0;
+  return std::string(name.data(), std::min<std::size_t>(length, kClassNameCapacity - 1));
+}
+
+std::string_view IdentifyingClassName(std::string_view registered, std::string_view real) {
+  return IsEditClassName(registered) || real.empty() ? registered : real;
+}
+
+std::string IdentifyingClassName(HWND window) {
+  const std::string registered = WindowClassName(window);
+  if (IsEditClassName(registered)) return registered;
+  return std::string(IdentifyingClassName(registered, RealWindowClassName(window)));
 }
 
 bool IsEditClassName(std::string_view className) {
@@ -39,7 +56,7 @@ std::int32_t ForeignControlKind(std::string_view className) {
 bool TForeignWindow::Attach(HWND window) {
   Detach();
   if (!window || !IsWindow(window)) return false;
-  std::string name = WindowClassName(window);
+  std::string name = IdentifyingClassName(window);
   if (!IsEditClassName(name)) return false;
   Window_ = window;
   ClassName_ = std::move(name);
@@ -53,7 +70,7 @@ void TForeignWindow::Detach() {
 }
 
 bool TForeignWindow::StillTheSameWindow() const {
-  return IsWindow(Window_) && WindowClassName(Window_) == ClassName_;
+  return IsWindow(Window_) && IdentifyingClassName(Window_) == ClassName_;
 }
 
 LRESULT TForeignWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {

@@ -24,6 +24,7 @@ class TForeignWindow {
   // The window while it is usable; nullptr once refused, closed or unresponsive.
   HWND Handle() const { return Window_; }
   explicit operator bool() const { return Window_ != nullptr; }
+  // The name the control was identified by (see IdentifyingClassName).
   const std::string& ClassName() const { return ClassName_; }
 
   // Sends a message; 0 when the window is gone, changed class or did not answer in time (the
@@ -46,6 +47,15 @@ class TForeignWindow {
 
 // The class name of a window (empty for no window).
 std::string WindowClassName(HWND window);
+// The name of the system class a window is built on, when the system can tell ("Edit" for a
+// program's own class made from the edit control's); else its own class name.
+std::string RealWindowClassName(HWND window);
+
+// The name a control is known by: its class name when that says it is an edit control, else the
+// system class it is built on, so a program's own class name made over an edit control ("NotesBox")
+// does not hide what it is.
+std::string_view IdentifyingClassName(std::string_view registered, std::string_view real);
+std::string IdentifyingClassName(HWND window);
 
 // Whether a class name stands for an edit control or one built on it (edits, rich edits, memos).
 bool IsEditClassName(std::string_view className);

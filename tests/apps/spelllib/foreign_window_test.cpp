@@ -144,4 +144,42 @@ TEST(ForeignWindow, AnAnswerInTimeReachesTheCallersMemory) {
   }
 }
 
+// A control is known by its class name when that names an edit control, else by the system class
+// it is built on.
+TEST(ForeignWindow, AControlIsKnownByTheSystemClassItIsBuiltOn) {
+  struct TCase {
+    const char* Registered;
+    const char* Real;
+    const char* KnownAs;
+  };
+  for (const TCase& c : {TCase{"NotesBox", "Edit", "Edit"}, TCase{"TNoteArea", "RichEdit20W", "RichEdit20W"},
+                         TCase{"TMemo", "TMemo", "TMemo"}, TCase{"Static", "Static", "Static"},
+                         TCase{"TEditView", "Button", "TEditView"}, TCase{"NotesBox", "", "NotesBox"}}) {
+    EXPECT_EQ(IdentifyingClassName(c.Registered, c.Real), c.KnownAs) << c.Registered << " over " << c.Real;
+  }
+}
+
+// A program's own class made from the edit control's, under a name without "edit" or "memo", is
+// still an edit control. The system tells what a class is built on only where it keeps track of
+// it; where it answers the class's own name, the control cannot be told from any other window.
+TEST(ForeignWindow, AnEditControlUnderAClassNameOfItsOwnIsTaken) {
+  WNDCLASSEXA edit{};
+  edit.cbSize = sizeof edit;
+  ASSERT_TRUE(GetClassInfoExA(nullptr, "EDIT", &edit));
+  edit.hInstance = GetModuleHandleA(nullptr);
+  edit.lpszClassName = "NotesBox";
+  ASSERT_TRUE(RegisterClassExA(&edit));
+  HWND notes = CreateWindowExA(0, "NotesBox", "alpha", WS_POPUP | ES_MULTILINE, 0, 0, 100, 40, nullptr,
+                               nullptr, edit.hInstance, nullptr);
+  ASSERT_NE(notes, nullptr);
+  const std::string real = RealWindowClassName(notes);
+  TForeignWindow window;
+  const bool taken = window.Attach(notes);
+  DestroyWindow(notes);
+  UnregisterClassA("NotesBox", edit.hInstance);
+  if (lstrcmpiA(real.c_str(), "Edit") != 0)
+    GTEST_SKIP() << "the system answers \"" << real << "\" for the class built on Edit";
+  EXPECT_TRUE(taken);
+}
+
 }  // namespace
