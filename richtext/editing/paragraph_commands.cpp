@@ -1,7 +1,6 @@
 // Paragraph, table-row and page commands of the editing layer.
 #include <algorithm>
-#include <cstring>
-#include <span>
+#include <optional>
 
 #include "richtext/editing/paragraph_changes.h"
 #include "richtext/editing/paragraph_targets.h"
@@ -19,14 +18,6 @@ constexpr TWPUndoKind kSpacingReported = 6;
 constexpr TWPUndoKind kBordersReported = 9;
 // Change bit of the posted refresh: the paragraph at the cursor.
 constexpr int kParagraphChangeBit = 2;
-
-// A row's table definition: right offset, left offset, cell gap (twips).
-struct TRowDefinition {
-  std::int32_t Right = 0;
-  std::int32_t Left = 0;
-  std::int32_t Gap = 0;
-};
-static_assert(sizeof(TRowDefinition) == 12);
 
 bool HasBorders(std::uint16_t flags) {
   return (flags & (kBorderSet | kBorderSides)) != 0;
@@ -176,14 +167,11 @@ void TWPRTFTextInput::SetRowIndents(bool noRemeasure, int left, int right) {
   for (TParagraph* par : ParagraphTargets(*this).Paragraphs) {
     const TParObjectTable* cell = IsTableCell(par) ? FindTableObject(par) : nullptr;
     if (cell == nullptr) continue;
-    std::string name;
-    TRowDefinition row;
-    auto bytes = std::as_writable_bytes(std::span(&row, 1));
-    std::span<std::uint8_t> block(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
-    if (!TableDefs.GetItem(name, block, cell->TableKey)) continue;
-    if (left != kKeepValue) row.Left = left;
-    if (right != kKeepValue) row.Right = right;
-    TableDefs.UpdateItem(&name, block, cell->TableKey);
+    std::optional<TTableDef> row = FindTableDef(*this, cell->TableKey);
+    if (!row) continue;
+    if (left != kKeepValue) row->Left = left;
+    if (right != kKeepValue) row->Right = right;
+    UpdateTableDef(*this, cell->TableKey, row->Name, row->Right, row->Left, row->Gap);
     changed = true;
   }
   if (changed) {

@@ -22,12 +22,8 @@ TBorderChoice ReadBorderChoice(const TParBorder& border, bool extendedColors) {
   choice.Dotted = (flags & kBorderDotted) != 0;
   choice.Width = border.Data[kBorderWidthByte];
   choice.Distance = border.Data[kBorderSpaceByte] * kBorderSpaceUnit;
-  const std::uint8_t* color = border.Data + kBorderColorByte;
-  if (extendedColors) {
-    choice.Colors = {color[0], color[2], color[1], color[3]};
-  } else {
-    choice.Colors = {color[0] & 0x0F, color[0] >> 4, color[1] & 0x0F, color[1] >> 4};
-  }
+  for (std::size_t i = 0; const TBorderSide side : {bsLeft, bsRight, bsTop, bsBottom})
+    choice.Colors[i++] = BorderSideColor(border, side, extendedColors);
   return choice;
 }
 

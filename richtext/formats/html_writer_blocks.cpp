@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "richtext/formats/html_writer.h"
 #include "richtext/model/par_object_table.h"
@@ -51,10 +52,6 @@ bool IsHeadingName(std::string_view name) {
   return name.size() == 2 && (name[0] == 'h' || name[0] == 'H') && name[1] >= '1' && name[1] <= '6';
 }
 
-struct TTableDefData {
-  std::int32_t Values[3];
-};
-
 }  // namespace
 
 void TWPHTMLWriter::PushBlock(TBlockKind kind, std::string closer, bool inTable, bool heading) {
@@ -94,13 +91,11 @@ void TWPHTMLWriter::TableStart(std::string& out) {
   const TParObjectTable* cell = CellOf(CurPar);
   int left = 0;
   int right = 0;
-  std::string name;
-  TTableDefData data{};
-  if (cell != nullptr && cell->TableKey != 0 &&
-      RtfText->TableDefs.GetItem(name, std::span(reinterpret_cast<std::uint8_t*>(&data), sizeof(data)),
-                                 cell->TableKey)) {
-    right = data.Values[0];
-    left = data.Values[1];
+  if (cell != nullptr && cell->TableKey != 0) {
+    if (const std::optional<TTableDef> def = FindTableDef(*RtfText, cell->TableKey)) {
+      right = def->Right;
+      left = def->Left;
+    }
   }
   const std::string border = (CurPar->Border.Flag & kBorderSet) ? "1" : "0";
   std::string align = "center";

@@ -1,11 +1,9 @@
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdint>
 
 #include "richtext/formats/rtf_control_words.h"
 #include "richtext/formats/rtf_reader.h"
-#include "richtext/formats/table_def_data.h"
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -32,14 +30,12 @@ bool TWPRtfReader::RowNeedsDefinition() const {
 }
 
 void TWPRtfReader::UpdateTableDef() {
-  const TTableDefData data{{RowRemainder(), std::max(0, RowLeft_), RowGap_}};
-  RtfText->TableDefs.UpdateItem(&TableName_, AsBytes(data), TableKey_);
+  ::UpdateTableDef(*RtfText, TableKey_, TableName_, RowRemainder(), std::max(0, RowLeft_), RowGap_);
 }
 
 void TWPRtfReader::AddTableDefinition() {
   // The order the writer reads them in: right indent, left indent, gap.
-  const TTableDefData data{{TableDefRight_, TableDefLeft_, 0}};
-  TableKey_ = RtfText->TableDefs.AddNamed(TableName_, AsBytes(data));
+  TableKey_ = AddTableDef(*RtfText, TableName_, TableDefRight_, TableDefLeft_, 0);
   TableDefined_ = true;
 }
 
@@ -56,8 +52,7 @@ void TWPRtfReader::StartRow() {
   if (TableDefined_ || !sameTable) TableFromFile_ = TableDefined_;
   if (!TableDefined_ && !sameTable) {
     TableName_.clear();
-    const TTableDefData data{};
-    TableKey_ = RtfText->TableDefs.AddNamed(TableName_, AsBytes(data));
+    TableKey_ = AddTableDef(*RtfText, TableName_, 0, 0, 0);
   }
   TableDefined_ = false;
   RowOpen_ = true;

@@ -126,7 +126,7 @@ class TWPRTFWriter : public TWPTextWriter {
   void ParagraphWords(const TParagraph& par);
   bool IsCopyInCell() const { return CopyInsideCell; }
   std::uint8_t MappedColor(std::uint8_t index) const;
-  std::uint8_t BorderColor(const TParBorder& border, int side) const;
+  std::uint8_t BorderColor(const TParBorder& border, TBorderSide side) const;
   static std::string_view NumberStyleWord(std::uint8_t style);
 
   // Runs, fields and objects (rtf_writer_runs.cpp).

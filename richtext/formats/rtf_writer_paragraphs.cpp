@@ -1,8 +1,7 @@
 #include "richtext/formats/rtf_par_flags.h"
 #include "richtext/formats/rtf_writer.h"
-#include "richtext/formats/table_def_data.h"
 
-#include <cstring>
+#include <optional>
 
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/table_rows.h"
@@ -13,8 +12,6 @@ namespace {
 constexpr int kRowUnits = 255;
 constexpr int kPercent = 100;
 constexpr int kFlushSize = 512;
-// Side slots of the border colours: left, top, right, bottom.
-constexpr int kLeft = 0, kTop = 1, kRight = 2, kBottom = 3;
 
 // A cell ends its row when no cell follows it in the row; the chain's end or a paragraph outside the
 // table ends it too.
@@ -46,10 +43,9 @@ std::uint8_t TWPRTFWriter::MappedColor(std::uint8_t index) const {
   return ColorMap[index];
 }
 
-std::uint8_t TWPRTFWriter::BorderColor(const TParBorder& border, int side) const {
-  if (RtfText->ExtendedColorMode) return MappedColor(border.Data[kBorderColorByte + side]);
-  const std::uint8_t pair = border.Data[kBorderColorByte + (side == kTop || side == kBottom ? 1 : 0)];
-  return side >= kRight ? pair >> 4 : pair & 0x0F;
+std::uint8_t TWPRTFWriter::BorderColor(const TParBorder& border, TBorderSide side) const {
+  const std::uint8_t index = BorderSideColor(border, side, RtfText->ExtendedColorMode);
+  return RtfText->ExtendedColorMode ? MappedColor(index) : index;
 }
 
 std::uint8_t TWPRTFWriter::WriteParStart() {
@@ -176,30 +172,24 @@ bool TWPRTFWriter::RowChanged(TParagraph* par) const {
 
 void TWPRTFWriter::TableDefinition(const TParObjectTable* cell) {
   TableId = cell->TableKey;
-  std::string name;
-  TTableDefData data{};
-  if (!RtfText->TableDefs.GetItem(name, std::span(reinterpret_cast<std::uint8_t*>(&data), sizeof data),
-                                  cell->TableKey))
-    return;
+  const std::optional<TTableDef> def = FindTableDef(*RtfText, cell->TableKey);
+  if (!def) return;
   Put("{\\*\\wptable");
-  if (data.Values[1] != 0) PutNumber("\\tblleft", data.Values[1]);
-  if (data.Values[0] != 0) PutNumber("\\tblright", data.Values[0]);
+  if (def->Left != 0) PutNumber("\\tblleft", def->Left);
+  if (def->Right != 0) PutNumber("\\tblright", def->Right);
   Put(" ");
-  Put(EscapeText(name));
+  Put(EscapeText(def->Name));
   Put("}");
 }
 
 void TWPRTFWriter::RowDefinition(TParagraph* par) {
-  std::string name;
-  TTableDefData data{};
   const TParObjectTable* first = FindTableObject(par);
-  if (first != nullptr)
-    RtfText->TableDefs.GetItem(name, std::span(reinterpret_cast<std::uint8_t*>(&data), sizeof data),
-                               first->TableKey);
-  const std::int64_t left = data.Values[1];
-  const std::int64_t right = data.Values[0];
+  const TTableDef def =
+      (first != nullptr ? FindTableDef(*RtfText, first->TableKey) : std::nullopt).value_or(TTableDef{});
+  const std::int64_t left = def.Left;
+  const std::int64_t right = def.Right;
   OpenGroup(gkRow);
-  PutNumber("{\\pard\\trowd\\trgaph", std::max(0, data.Values[2]));
+  PutNumber("{\\pard\\trowd\\trgaph", std::max(0, def.Gap));
   BorderGroupOpen = false;
   PutNumber("\\trleft", left);
   const TTextHeader& header = RtfText->Header;
@@ -229,11 +219,11 @@ void TWPRTFWriter::CellBorders(const TParBorder& border) {
   static constexpr struct {
     std::uint16_t Flag;
     const char* Word;
-    int Side;
-  } kSides[] = {{kBorderTop, "\\clbrdrt", kTop},
-                {kBorderBottom, "\\clbrdrb", kBottom},
-                {kBorderLeft, "\\clbrdrl", kLeft},
-                {kBorderRight, "\\clbrdrr", kRight}};
+    TBorderSide Side;
+  } kSides[] = {{kBorderTop, "\\clbrdrt", bsTop},
+                {kBorderBottom, "\\clbrdrb", bsBottom},
+                {kBorderLeft, "\\clbrdrl", bsLeft},
+                {kBorderRight, "\\clbrdrr", bsRight}};
   for (const auto& side : kSides) {
     if (!all && (border.Flag & side.Flag) == 0) continue;
     Put(side.Word);
@@ -260,11 +250,11 @@ void TWPRTFWriter::ParagraphBorder(const TParagraph& par) {
     static constexpr struct {
       std::uint16_t Flag;
       const char* Word;
-      int Side;
-    } kSides[] = {{kBorderTop, "\\brdrt", kTop},
-                  {kBorderBottom, "\\brdrb", kBottom},
-                  {kBorderLeft, "\\brdrl", kLeft},
-                  {kBorderRight, "\\brdrr", kRight}};
+      TBorderSide Side;
+    } kSides[] = {{kBorderTop, "\\brdrt", bsTop},
+                  {kBorderBottom, "\\brdrb", bsBottom},
+                  {kBorderLeft, "\\brdrl", bsLeft},
+                  {kBorderRight, "\\brdrr", bsRight}};
     for (const auto& side : kSides) {
       if ((border.Flag & side.Flag) == 0) continue;
       Put(side.Word);

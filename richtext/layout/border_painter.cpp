@@ -7,8 +7,6 @@
 
 namespace {
 
-enum TSide { sdLeft, sdTop, sdRight, sdBottom };
-
 // A tab-stop line stands this fraction of an inch left of its stop, in the room before the text.
 constexpr int kTabLineShiftDivisor = 25;
 
@@ -29,14 +27,6 @@ bool ContinuesGroup(const TParagraph* par, const TParagraph* next) {
          LastLine(par)->PageNumber == next->FirstLine->PageNumber;
 }
 
-// Colour-table index of a side: one byte per side with 256 colours, else nibbles (left and right,
-// then top and bottom).
-int SideColorIndex(const TParBorder& border, TSide side, bool extended) {
-  if (extended) return border.Data[kBorderColorByte + side];
-  const std::uint8_t pair = border.Data[kBorderColorByte + (side == sdTop || side == sdBottom ? 1 : 0)];
-  return side == sdRight || side == sdBottom ? pair >> 4 : pair & 0x0F;
-}
-
 }  // namespace
 
 int TLinePainter::BorderWidthOf(const TParagraph* par) const {
@@ -49,10 +39,10 @@ int TLinePainter::BorderWidthOf(const TParagraph* par) const {
   return half < 1 ? fallback : half;
 }
 
-TColor TLinePainter::SideColor(const TParagraph* par, int side) const {
+TColor TLinePainter::SideColor(const TParagraph* par, TBorderSide side) const {
   if (Doc_.Printing == false && (Doc_.ViewOptions & wpGrayTables) && IsTableCell(par))
-    return side == sdTop || side == sdLeft ? clBtnShadow : clWhite;
-  const int index = SideColorIndex(par->Border, static_cast<TSide>(side), Doc_.ExtendedColorMode);
+    return side == bsTop || side == bsLeft ? clBtnShadow : clWhite;
+  const int index = BorderSideColor(par->Border, side, Doc_.ExtendedColorMode);
   if (index == 0) return clWindowText;
   TColorEntry& entry = Doc_.Header.ColorEntry(index);
   entry.Used = true;
@@ -74,14 +64,14 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
   const bool pageStart = line->Prev != nullptr && line->Prev->PageNumber != line->PageNumber;
   const bool cell = IsTableCell(par);
 
-  auto bar = [&](TSide side, const TRect& r, bool inner) {
+  auto bar = [&](TBorderSide side, const TRect& r, bool inner) {
     if (grid) {
       canvas.Pen.Style = psDot;
       canvas.Pen.Width = 1;
       canvas.Pen.Color = clBtnShadow;
-      const bool vertical = side == sdLeft || side == sdRight;
-      const int x = side == sdRight ? r.Right - 1 : r.Left;
-      const int y = side == sdBottom ? r.Bottom - 1 : r.Top;
+      const bool vertical = side == bsLeft || side == bsRight;
+      const int x = side == bsRight ? r.Right - 1 : r.Left;
+      const int y = side == bsBottom ? r.Bottom - 1 : r.Top;
       const TPoint points[] = {{x, y}, {vertical ? x : r.Right, vertical ? r.Bottom : y}};
       canvas.Polyline(points);
       canvas.Pen.Style = psSolid;
@@ -93,10 +83,10 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
     if (!isDouble || !inner) return;
     TRect second = r;
     const int step = 2 * w;
-    if (side == sdLeft) second = {r.Left + step, r.Top, r.Right + step, r.Bottom};
-    if (side == sdRight) second = {r.Left - step, r.Top, r.Right - step, r.Bottom};
-    if (side == sdTop) second = {r.Left, r.Top + step, r.Right, r.Bottom + step};
-    if (side == sdBottom) second = {r.Left, r.Top - step, r.Right, r.Bottom - step};
+    if (side == bsLeft) second = {r.Left + step, r.Top, r.Right + step, r.Bottom};
+    if (side == bsRight) second = {r.Left - step, r.Top, r.Right - step, r.Bottom};
+    if (side == bsTop) second = {r.Left, r.Top + step, r.Right, r.Bottom + step};
+    if (side == bsBottom) second = {r.Left, r.Top - step, r.Right, r.Bottom - step};
     canvas.FillRect(second);
   };
 
@@ -106,8 +96,8 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
       lastLine && (grid || HasSide(par, kBorderBottom)) && (cell || !ContinuesGroup(par, par->Next));
   const bool top =
       firstLine && (grid || HasSide(par, kBorderTop)) && (cell || !ContinuesGroup(par->Prev, par));
-  if (bottom) bar(sdBottom, {box.Left, box.Bottom - w, box.Right, box.Bottom}, !cell || frame.LastRow);
-  if (top) bar(sdTop, {box.Left, box.Top, box.Right, box.Top + w}, !cell || frame.FirstRow);
+  if (bottom) bar(bsBottom, {box.Left, box.Bottom - w, box.Right, box.Bottom}, !cell || frame.LastRow);
+  if (top) bar(bsTop, {box.Left, box.Top, box.Right, box.Top + w}, !cell || frame.FirstRow);
 
   // Two neighbouring cells share an edge: the left cell draws it once, with the wider of their
   // widths; the right cell draws it only when the left one has no side there.
@@ -115,12 +105,12 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
   const bool rightNeighbour = cell && (par->Flags & parCellHasNext) && IsTableCell(par->Next);
   const bool neighbourDrawsLeft = leftNeighbour && !grid && HasSide(par->Prev, kBorderRight);
   if ((grid || HasSide(par, kBorderLeft)) && (!neighbourDrawsLeft || isDouble))
-    bar(sdLeft, {box.Left, box.Top, box.Left + w, box.Bottom}, !leftNeighbour);
+    bar(bsLeft, {box.Left, box.Top, box.Left + w, box.Bottom}, !leftNeighbour);
   if (grid || HasSide(par, kBorderRight)) {
     int width = w;
     if (rightNeighbour && !grid && HasSide(par->Next, kBorderLeft))
       width = std::max(w, BorderWidthOf(par->Next));
-    bar(sdRight, {box.Right - width, box.Top, box.Right, box.Bottom}, !rightNeighbour);
+    bar(bsRight, {box.Right - width, box.Top, box.Right, box.Bottom}, !rightNeighbour);
   }
   if (Bordered(par) && (par->Border.Flag & kBorderTabLines)) DrawTabStopLines(par, frame, w, top, bottom);
 }

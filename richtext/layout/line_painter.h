@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "richtext/layout/line_frame.h"
+#include "richtext/model/paragraph.h"
 
 class TWPObjectField;
 class TWPRTFTextPaint;
@@ -69,7 +70,7 @@ class TLinePainter {
   // at each of its tab stops inside the text area, inside the sides drawn.
   void DrawTabStopLines(TParagraph* par, const TLineFrame& frame, int w, bool topDrawn, bool bottomDrawn);
   int BorderWidthOf(const TParagraph* par) const;
-  TColor SideColor(const TParagraph* par, int side) const;
+  TColor SideColor(const TParagraph* par, TBorderSide side) const;
 
   TWPRTFTextPaint& Doc_;
   std::vector<int> Advances_;  // of every character of the line

@@ -2,6 +2,12 @@
 
 #include <utility>
 
+std::uint8_t BorderSideColor(const TParBorder& border, TBorderSide side, bool extendedColors) {
+  if (extendedColors) return border.Data[kBorderColorByte + side];
+  const std::uint8_t pair = border.Data[kBorderColorByte + (side == bsTop || side == bsBottom ? 1 : 0)];
+  return side == bsRight || side == bsBottom ? pair >> 4 : pair & 0x0F;
+}
+
 TLine* LastLine(const TParagraph* par) {
   if (par == nullptr) return nullptr;
   TLine* line = par->FirstLine;

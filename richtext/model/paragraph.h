@@ -112,6 +112,12 @@ struct TParBorder {
 };
 static_assert(sizeof(TParBorder) == 8);
 
+// The sides of a border record, in the order of its colour bytes.
+enum TBorderSide { bsLeft, bsTop, bsRight, bsBottom };
+// Colour-table index of one side: a byte per side in the extended colour mode, else two sides to a
+// byte (left and right, then top and bottom, the first in the low half).
+std::uint8_t BorderSideColor(const TParBorder& border, TBorderSide side, bool extendedColors);
+
 // An object a paragraph owns (table cell data, band text, ...); the paragraph frees its chain.
 class TParObject {
  public:

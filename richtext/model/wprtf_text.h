@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -585,9 +586,17 @@ std::int32_t AddTableDef(TWPRTFText& doc, std::string_view name, std::int32_t a,
 // Replaces name (cut to 100 characters) and values; false when there is no such definition.
 bool UpdateTableDef(TWPRTFText& doc, std::int32_t number, std::string_view name, std::int32_t a,
                     std::int32_t b, std::int32_t c);
-// A table's left offset and the room its rows leave right of them, twips, as its definition keeps
-// them; false when the table has no definition.
-bool TableDefOffsets(const TWPRTFText& doc, std::int32_t number, std::int32_t& left, std::int32_t& right);
+// A table definition as the document's table list keeps it behind its name: the room the table's
+// rows leave right of them, their left offset and the gap between a cell's edge and its text, twips.
+// The stored block holds the three values in that order.
+struct TTableDef {
+  std::string Name;
+  std::int32_t Right = 0;
+  std::int32_t Left = 0;
+  std::int32_t Gap = 0;
+};
+// The definition under a table number; none when the table has no definition.
+std::optional<TTableDef> FindTableDef(const TWPRTFText& doc, std::int32_t number);
 
 // The summary of the selection (or, without one, of the cursor position); with `fill` the summary
 // starts afresh from the start point, else the walk adds to what it holds.

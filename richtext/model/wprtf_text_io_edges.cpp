@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "richtext/model/mul_div.h"
 #include "richtext/model/par_object_table.h"
@@ -31,12 +32,12 @@ void TWPRTFTextIo::GetTableSpan(TParagraph* cell, int& left, int& width) const {
   const int text = TextWidth();
   left = 0;
   width = text;
-  std::int32_t leftTwips = 0, rightTwips = 0;
-  if (!TableDefOffsets(*this, GetTableObject(cell)->TableKey, leftTwips, rightTwips)) return;
+  const std::optional<TTableDef> def = FindTableDef(*this, GetTableObject(cell)->TableKey);
+  if (!def) return;
   // The offsets come from files and callers: the table starts inside the text and keeps some width.
   // A negative remainder lets it reach past the right margin, as far as another text width.
-  left = std::clamp(TwipsToX(std::clamp(leftTwips, 0, kLargestTableOffset)), 0, text - 1);
-  const std::int64_t right = TwipsToX(std::clamp(rightTwips, -kLargestTableOffset, kLargestTableOffset));
+  left = std::clamp(TwipsToX(std::clamp(def->Left, 0, kLargestTableOffset)), 0, text - 1);
+  const std::int64_t right = TwipsToX(std::clamp(def->Right, -kLargestTableOffset, kLargestTableOffset));
   width = static_cast<int>(
       std::clamp<std::int64_t>(std::int64_t{text} - left - right, 1, 2 * std::int64_t{text} - left));
 }

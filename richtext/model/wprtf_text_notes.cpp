@@ -110,13 +110,14 @@ bool UpdateTableDef(TWPRTFText& doc, std::int32_t number, std::string_view name,
   return doc.TableDefs.UpdateItem(&cut, AsBytes(TableDefValues(a, b, c)), number) == 1;
 }
 
-bool TableDefOffsets(const TWPRTFText& doc, std::int32_t number, std::int32_t& left, std::int32_t& right) {
-  std::string name;
+std::optional<TTableDef> FindTableDef(const TWPRTFText& doc, std::int32_t number) {
+  TTableDef def;
   std::array<std::int32_t, 3> values{};
   const auto bytes = std::as_writable_bytes(std::span(values));
-  if (!doc.TableDefs.GetItem(name, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}, number))
-    return false;
-  right = values[0];
-  left = values[1];
-  return true;
+  if (!doc.TableDefs.GetItem(def.Name, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}, number))
+    return std::nullopt;
+  def.Right = values[0];
+  def.Left = values[1];
+  def.Gap = values[2];
+  return def;
 }

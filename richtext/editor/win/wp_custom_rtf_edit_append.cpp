@@ -1,7 +1,5 @@
 // Building the editor's text from parts: paragraphs of another editor, described paragraphs and
 // table rows, and table definitions. Appending edits the text, so it is asked like typing.
-#include <array>
-#include <cstring>
 
 #include "base/exception.h"
 #include "base/scoped_value.h"
@@ -53,8 +51,5 @@ void TWPCustomRtfEdit::AppendParagraphs(std::span<TParProps> Props) {
 }
 
 void TWPCustomRtfEdit::AddTableDefinition(const std::string& Name, int A, int B, int C) {
-  const std::array<std::int32_t, 3> numbers{A, B, C};
-  std::array<std::uint8_t, sizeof numbers> block{};
-  std::memcpy(block.data(), numbers.data(), block.size());
-  Document().TableDefs.AddItem(Name, {}, block);
+  AddTableDef(Document(), Name, A, B, C);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <optional>
 #include <string>
 
 #include "richtext/editing/paragraph_changes.h"
@@ -17,21 +17,6 @@
 namespace {
 
 constexpr int kMarkerOverhang = 6;  // the indent markers reach this far below the scale band
-
-// A table definition's values as the document keeps them: right offset, left offset, gap.
-struct TRowOffsets {
-  std::int32_t Right = 0;
-  std::int32_t Left = 0;
-  std::int32_t Gap = 0;
-};
-
-bool FindRowOffsets(const TWPRTFTextInput& doc, int tableKey, TRowOffsets& offsets) {
-  std::string name;
-  std::array<std::uint8_t, sizeof(TRowOffsets)> block{};
-  if (!doc.TableDefs.GetItem(name, block, tableKey)) return false;
-  std::memcpy(&offsets, block.data(), sizeof offsets);
-  return true;
-}
 
 }  // namespace
 
@@ -53,11 +38,12 @@ void TWPRuler::ShowIndents(int First, int Left, int Right, int TableKey) {
   LeftMarker->SetValue(Left);
   FirstMarker->SetValue(First);
   RightMarker->SetValue(Right);
-  TRowOffsets offsets;
-  const bool inTable = TableKey != 0 && RtfText != nullptr && FindRowOffsets(*RtfText, TableKey, offsets);
+  const std::optional<TTableDef> row =
+      TableKey != 0 && RtfText != nullptr ? FindTableDef(*RtfText, TableKey) : std::nullopt;
+  const bool inTable = row.has_value();
   if (inTable) {
-    RightBorderMarker->SetValue(offsets.Right);
-    LeftBorderMarker->SetValue(offsets.Left);
+    RightBorderMarker->SetValue(row->Right);
+    LeftBorderMarker->SetValue(row->Left);
   }
   RightBorderMarker->SetVisible(inTable);
   LeftBorderMarker->SetVisible(inTable);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -94,6 +95,24 @@ TEST_F(DocumentModelTest, ParagraphQueries) {
   EXPECT_EQ(LastLine(Par(0)), Line(0, 1));
   EXPECT_EQ(LastLine(nullptr), nullptr);
   EXPECT_EQ(doc.ParagraphByIndex(-1), nullptr);
+}
+
+TEST(BorderSideColorTest, ReadsBothColourLayouts) {
+  TParBorder border;
+  // Colour bytes 0x21, 0x43, 0x05, 0x06: two sides a byte (left and right, then top and bottom,
+  // the first in the low half), or a byte a side (left, top, right, bottom).
+  const std::array<std::uint8_t, kBorderColorBytes> colors{0x21, 0x43, 0x05, 0x06};
+  std::copy(colors.begin(), colors.end(), border.Data + kBorderColorByte);
+  struct Case {
+    TBorderSide Side;
+    int Small;
+    int Extended;
+  };
+  for (const Case& c : {Case{bsLeft, 0x1, 0x21}, Case{bsRight, 0x2, 0x05}, Case{bsTop, 0x3, 0x43},
+                        Case{bsBottom, 0x4, 0x06}}) {
+    EXPECT_EQ(BorderSideColor(border, c.Side, false), c.Small) << c.Side;
+    EXPECT_EQ(BorderSideColor(border, c.Side, true), c.Extended) << c.Side;
+  }
 }
 
 TEST_F(DocumentModelTest, CursorPositionsCountEachParagraphEndOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "richtext/model/document_platform.h"
@@ -59,13 +60,14 @@ TEST_F(ModelTest, TableDefinitionsKeepTheirValuesUnderTheirNumber) {
   EXPECT_EQ(key, 1);
   EXPECT_EQ(doc.TableDefs.LastKey, 1);
   EXPECT_TRUE(UpdateTableDef(doc, key, std::string(150, 'n'), 4, 5, 6));
-  std::string name;
-  std::array<std::int32_t, 3> values{};
-  ASSERT_TRUE(
-      doc.TableDefs.GetItem(name, std::span(reinterpret_cast<std::uint8_t*>(values.data()), 12), key));
-  EXPECT_EQ(name, std::string(100, 'n'));
-  EXPECT_EQ(values, (std::array<std::int32_t, 3>{4, 5, 6}));
+  const std::optional<TTableDef> def = FindTableDef(doc, key);
+  ASSERT_TRUE(def.has_value());
+  EXPECT_EQ(def->Name, std::string(100, 'n'));
+  EXPECT_EQ(def->Right, 4);
+  EXPECT_EQ(def->Left, 5);
+  EXPECT_EQ(def->Gap, 6);
   EXPECT_FALSE(UpdateTableDef(doc, 9, "x", 0, 0, 0));
+  EXPECT_FALSE(FindTableDef(doc, 9).has_value());
   doc.Clear();
   EXPECT_EQ(doc.TableDefs.Count(), 0);
 }
