@@ -49,15 +49,6 @@ class FindReplaceCommandsTest : public EditingTest, public TFindTarget {
     if (access.GetSelLength() <= 0) return "-";
     return std::to_string(access.GetSelStart()) + ":" + access.GetSelText();
   }
-  std::string Text() const {
-    std::string out;
-    for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
-      for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-        out.append(line->Text.get(), line->Length);
-      if (par->Next != nullptr) out += '/';
-    }
-    return out;
-  }
 
   TTextAccess access{doc};
   TWPTextFinder finder;
@@ -159,7 +150,7 @@ TEST_F(FindReplaceCommandsTest, ReplaceReplacesOnlyTheSelectedMatchAndReplaceAll
     Start(c.Text, c.Caret, c.SelLength);
     ReadOnly = c.ReadOnlyText;
     commands.Replace(c.Request);
-    EXPECT_EQ(Text(), c.After) << c.Name;
+    EXPECT_EQ(PlainText(doc), c.After) << c.Name;
     EXPECT_EQ(Selection(), c.Selection) << c.Name;
     EXPECT_EQ(Messages.empty() ? "" : Messages.back(), std::string(c.Message)) << c.Name;
   }

@@ -29,15 +29,6 @@ class TextFinderTest : public ModelTest {
   }
 
   // The characters of every paragraph, paragraphs ended by "/" (line records leave no trace).
-  std::string Text() const {
-    std::string out;
-    for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
-      for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-        out.append(line->Text.get(), line->Length);
-      if (par->Next != nullptr) out += '/';
-    }
-    return out;
-  }
 
   TWPTextFinder finder;
 };
@@ -149,7 +140,7 @@ TEST_F(TextFinderTest, PlacesOutsideTheTextAndMissingInputFindNothing) {
 
   finder.SetStartPosition(0);
   EXPECT_FALSE(finder.FindNext(""));
-  EXPECT_EQ(Text(), "abc/def");
+  EXPECT_EQ(PlainText(doc), "abc/def");
 }
 
 TEST_F(TextFinderTest, SearchTextsLongerThanTheLimitAreCut) {
@@ -192,7 +183,7 @@ TEST_F(TextFinderTest, ReplaceAllGoesOnAfterEachInsertedText) {
     finder.SetStartPosition(c.Start);
     EXPECT_EQ(finder.ReplaceAll(c.Find, c.Replace), c.Count) << c.Text;
     EXPECT_EQ(finder.ReplaceCount, c.Count) << c.Text;
-    EXPECT_EQ(Text(), c.Expected) << c.Text;
+    EXPECT_EQ(PlainText(doc), c.Expected) << c.Text;
     EXPECT_EQ(Check(), "") << c.Text;
   }
 }
@@ -202,7 +193,7 @@ TEST_F(TextFinderTest, ReplacementTakesTheFirstReplacedCharactersAttribute) {
   ASSERT_TRUE(finder.FindNext("abc"));
   EXPECT_TRUE(finder.FoundAttr.Style & afsBold);
   ASSERT_TRUE(finder.ReplaceFound("XYZ"));
-  EXPECT_EQ(Text(), "xXYZ");
+  EXPECT_EQ(PlainText(doc), "xXYZ");
   EXPECT_EQ(finder.FoundLength(), 3);
   EXPECT_EQ(finder.Replacement, "XYZ");
   EXPECT_EQ(finder.FoundText(), "XYZ");
@@ -220,7 +211,7 @@ TEST_F(TextFinderTest, ReplacementTakesTheFirstReplacedCharactersAttribute) {
   ASSERT_TRUE(finder.FindNext("*b"));
   EXPECT_TRUE(finder.FoundAttr.Style & afsIsObject);
   ASSERT_TRUE(finder.ReplaceFound("x"));
-  EXPECT_EQ(Text(), "ax");
+  EXPECT_EQ(PlainText(doc), "ax");
   const TTextPosition x = TWPRTFText::PlaceFrom(Par(0), 1);
   EXPECT_EQ(AttrAtPosition(Par(0), x.Line, x.Pos).Style & afsIsObject, 0u);
   EXPECT_EQ(Check(), "");
@@ -231,7 +222,7 @@ TEST_F(TextFinderTest, ReplaceAllIsOneUndoStep) {
   Bind("cat cat/cat");
   EXPECT_EQ(finder.ReplaceAll("cat", "dog"), 3);
   doc.Undo();
-  EXPECT_EQ(Text(), "cat cat/cat");
+  EXPECT_EQ(PlainText(doc), "cat cat/cat");
   EXPECT_EQ(Check(), "");
 }
 
@@ -241,7 +232,7 @@ TEST_F(TextFinderTest, EscapeStopsReplaceAllAtItsNextLook) {
   finder.EscapePressed = [&looks] { return ++looks == 2; };
   EXPECT_EQ(finder.ReplaceAll("a", "b"), 2 * TWPTextFinder::kEscapeCheckInterval);
   EXPECT_EQ(looks, 2);
-  EXPECT_EQ(Text(), std::string(60, 'b') + std::string(40, 'a'));
+  EXPECT_EQ(PlainText(doc), std::string(60, 'b') + std::string(40, 'a'));
 }
 
 TEST_F(TextFinderTest, KeepPositionGoesOnFromThePlaceHeld) {

@@ -450,6 +450,16 @@ std::string DumpChain(const TParagraph* first) {
   return Dump(first, nullptr);
 }
 
+std::string PlainText(const TWPRTFText& doc) {
+  std::string out;
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    if (par != doc.FirstPar) out += '/';
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      out.append(line->Text.get(), line->Length);
+  }
+  return out;
+}
+
 std::string WithoutTableKeys(std::string dump) {
   static constexpr std::string_view kKey = ",key=";
   for (std::size_t at = dump.find(kKey); at != std::string::npos; at = dump.find(kKey, at)) {

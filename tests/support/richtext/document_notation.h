@@ -31,6 +31,9 @@ class TWPRTFText;
 void BuildDocument(TWPRTFText& doc, std::string_view notation);
 // The edited layer, with cursor and selection.
 std::string DumpDocument(const TWPRTFText& doc);
+// The characters of every paragraph of the edited layer, paragraphs ended by "/": no properties,
+// markers or line records.
+std::string PlainText(const TWPRTFText& doc);
 // Any chain (a header or footer text, the saved body), without markers.
 std::string DumpChain(const TParagraph* first);
 // A dump without the cells' table keys: a table that passed through the RTF writer without a

@@ -36,11 +36,7 @@ AttrDialogTest::~AttrDialogTest() {
 }
 
 void AttrDialogTest::Load(std::string_view notation) {
-  TWPRTFTextInput& doc = Edit->Document();
-  doc.Clear();
-  BuildDocument(doc, notation);
-  doc.FormatAll();
-  Edit->Reformat();
+  LoadNotation(*Edit, notation);
   Edit->SetFocus();
   wintest::Pump();
   Changes = 0;

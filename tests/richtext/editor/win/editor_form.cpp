@@ -19,12 +19,7 @@ TEditorForm::TEditorForm(int width, int height) : Edit_(new TWPCustomRtfEdit(&Fo
 TEditorForm::~TEditorForm() = default;
 
 void TEditorForm::Load(std::string_view notation) {
-  TWPRTFTextInput& doc = Doc();
-  doc.Clear();
-  BuildDocument(doc, notation);
-  doc.FormatAll();
-  Edit_->Reformat();
-  wintest::Pump();
+  LoadNotation(*Edit_, notation);
 }
 
 std::string TEditorForm::Dump() {
@@ -36,6 +31,15 @@ std::string TEditorForm::Paragraphs(int count) {
   for (int i = 0; i < count; ++i) text += "Line " + std::to_string(i) + " of the text/";
   text.pop_back();
   return text;
+}
+
+void LoadNotation(TWPCustomRtfEdit& edit, std::string_view notation) {
+  TWPRTFTextInput& doc = edit.Document();
+  doc.Clear();
+  BuildDocument(doc, notation);
+  doc.FormatAll();
+  edit.Reformat();
+  wintest::Pump();
 }
 
 int DarkPixels(HWND window, int left, int top, int right, int bottom, int brightness) {

@@ -34,6 +34,11 @@ class TEditorForm {
   TWPCustomRtfEdit* Edit_;
 };
 
+// Replaces an editor control's document (in the notation of
+// tests/support/richtext/document_notation.h), lays it out in the window and paints it; unasked, as a
+// load is.
+void LoadNotation(TWPCustomRtfEdit& edit, std::string_view notation);
+
 // The number of pixels in a box of the window that are darker than mid-grey, or than the grey of
 // `brightness` (0 to 255): small text is drawn in light greys.
 int DarkPixels(HWND window, int left, int top, int right, int bottom, int brightness = 128);

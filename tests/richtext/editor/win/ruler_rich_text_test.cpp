@@ -13,7 +13,6 @@
 #include "richtext/editor/win/wp_vert_ruler.h"
 #include "richtext/formats/format_classes.h"
 #include "tests/richtext/editor/win/editor_form.h"
-#include "tests/support/richtext/document_notation.h"
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/win_test_support.h"
@@ -45,11 +44,7 @@ class RulerOnRichTextTest : public ::testing::Test {
   }
 
   void Load(std::string_view notation) {
-    TWPRTFTextInput& doc = Edit->Document();
-    doc.Clear();
-    BuildDocument(doc, notation);
-    doc.FormatAll();
-    Edit->Reformat();
+    LoadNotation(*Edit, notation);
     Edit->SetFocus();
     wintest::Pump();
     Changes = 0;

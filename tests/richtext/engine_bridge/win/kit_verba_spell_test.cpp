@@ -4,12 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "base/scoped_value.h"
 #include "reference/win/thes_dialog.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
@@ -17,44 +14,23 @@
 #include "spell/win/spell_dialog.h"
 #include "spell/win/win_spell_platform.h"
 #include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/richtext/document_notation.h"
 #include "tests/support/spell/adm_fixture.h"
 #include "tests/support/spell/spell_test_folder.h"
+#include "tests/support/spell/win/spell_dialog_steps.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/mouse.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/application.h"
-#include "win/message_box.h"
 
 namespace {
 
-// Keys for a menu's or dialog's own loop, queued before it opens: it reads them as the user's.
-void QueueKeys(HWND window, std::initializer_list<WORD> keys) {
-  for (WORD key : keys) {
-    const LPARAM flags = 1 | (static_cast<LPARAM>(MapVirtualKeyA(key, 0)) << 16);
-    PostMessageA(window, WM_KEYDOWN, key, flags);
-    PostMessageA(window, WM_KEYUP, key, flags | (1u << 30) | (1u << 31));
-  }
-}
-
-void PostClick(HWND window) {
-  RECT r{};
-  GetClientRect(window, &r);
-  const LPARAM point = MAKELPARAM(r.right / 2, r.bottom / 2);
-  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
-  PostMessageA(window, WM_LBUTTONUP, 0, point);
-}
-
 // The spelling component bound to an editor on a shown form, over a temporary folder with a small
-// English main dictionary and the active custom dictionary "Test.adu". Dialog steps run from the
-// application's idle event, each once the spelling dialog shows the word the step expects.
-class KitSpellTest : public testing::Test {
+// English main dictionary and the active custom dictionary "Test.adu", with the user's side of the
+// check's dialog.
+class KitSpellTest : public testing::Test, public TSpellDialogSteps {
  protected:
-  struct TStep {
-    std::string Word;
-    std::function<void(TSpellDialog&)> Action;
-  };
-
   KitSpellTest() {
     SaveMainDictionary(
         Folder.File("Little.adm"), "Little English",
@@ -96,7 +72,6 @@ class KitSpellTest : public testing::Test {
     const POINT p = ClientPointOf(position);
     PostMessageA(Edit().Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(p.x, p.y));
   }
-  // The characters of the text, paragraphs ended by "/".
   // How many pixels of the editor's client box have the colour.
   int PixelsOf(COLORREF colour, int left, int top, int right, int bottom) {
     HDC dc = GetDC(Edit().Handle());
@@ -106,46 +81,20 @@ class KitSpellTest : public testing::Test {
     ReleaseDC(Edit().Handle(), dc);
     return count;
   }
-  std::string Text() {
-    std::string text;
-    for (TParagraph* par = Form->Doc().FirstPar; par != nullptr; par = par->Next) {
-      if (!text.empty()) text += '/';
-      for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-        text.append(line->Text.get(), line->Length);
-    }
-    return text;
-  }
+  // The characters of the text, paragraphs ended by "/".
+  std::string Text() { return PlainText(Form->Doc()); }
+
+  TSpellDialog* ShownDialog() const override { return dynamic_cast<TSpellDialog*>(Spell.SpellDialogForm); }
 
   // Runs the steps while the check of the editor waits on the dialog.
   void Check(std::int32_t mode) {
-    TMessageBoxOverride boxes([this](HWND, const std::string& text, const std::string&, unsigned flags) {
-      Boxes.push_back(text);
-      return (flags & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
-    });
-    const TScopedValue idle(Application.OnIdle,
-                            TApplication::TIdleEvent([this](TObject*, bool&) { RunStep(); }));
-    PostMessageA(Application.Handle(), WM_NULL, 0, 0);
-    Spell.CheckEditor(&Edit(), mode);
-    EXPECT_TRUE(Steps.empty()) << Steps.size() << " steps never ran";
-  }
-  void RunStep() {
-    auto* dialog = dynamic_cast<TSpellDialog*>(Spell.SpellDialogForm);
-    if (Steps.empty() || dialog == nullptr || !dialog->Visible()) return;
-    TStep step = std::move(Steps.front());
-    Steps.pop_front();
-    Prompted.push_back(dialog->NotFoundEdit->Text());
-    EXPECT_EQ(Prompted.back(), step.Word);
-    step.Action(*dialog);
-    PostMessageA(Application.Handle(), WM_NULL, 0, 0);
+    RunWithSteps([&] { Spell.CheckEditor(&Edit(), mode); });
   }
 
   wintest::TWatchdog Watchdog{30000};
   TTempFolder Folder;
   std::unique_ptr<TEditorForm> Form = std::make_unique<TEditorForm>(520, 140);
   TWPKitVerbaSpell Spell;
-  std::deque<TStep> Steps;
-  std::vector<std::string> Prompted;
-  std::vector<std::string> Boxes;
   int EndMessages = 0;
 };
 
@@ -182,7 +131,8 @@ TEST_F(KitSpellTest, RightClickOnAMarkedWordOffersSuggestionsAndTheChoiceReplace
   EXPECT_EQ(MarksOf(22, 4), "mmmm");
 
   RightPress(6);
-  QueueKeys(Application.Handle(), {VK_DOWN, VK_RETURN});
+  spelltest::PostKey(Application.Handle(), VK_DOWN);
+  spelltest::PostKey(Application.Handle(), VK_RETURN);
   wintest::Pump();
   EXPECT_EQ(Text(), "the quick fox and the bron dog");
   EXPECT_EQ(Edit().GetSelLength(), 0);
@@ -224,8 +174,8 @@ TEST_F(KitSpellTest, CheckEditorAnswersThroughTheRealDialog) {
   Form->Load("the quikc brown fox jumpd over the lazzy dog and the quikc cat");
   Spell.SetLiveControl(&Edit());
   Steps = {
-      {"quikc", [](TSpellDialog& d) { PostClick(d.ChangeAllButton->Handle()); }},
-      {"jumpd", [](TSpellDialog& d) { PostClick(d.IgnoreAllButton->Handle()); }},
+      {"quikc", [](TSpellDialog& d) { spelltest::PostClick(d.ChangeAllButton->Handle()); }},
+      {"jumpd", [](TSpellDialog& d) { spelltest::PostClick(d.IgnoreAllButton->Handle()); }},
       {"lazzy",
        [this](TSpellDialog& d) {
          EXPECT_FALSE(SaveWindowShot(d.Handle(), "kit_spell_dialog").empty());
@@ -233,7 +183,7 @@ TEST_F(KitSpellTest, CheckEditorAnswersThroughTheRealDialog) {
          EXPECT_EQ(Edit().GetSelStart(), 35);
          EXPECT_EQ(Edit().GetSelLength(), 5);
          EXPECT_FALSE(SaveWindowShot(Form->Form().Handle(), "kit_spell_checked_word").empty());
-         PostClick(d.IgnoreButton->Handle());
+         spelltest::PostClick(d.IgnoreButton->Handle());
        }},
   };
   Check(TVerbaSpell3Base::cmWholeText);
@@ -291,7 +241,7 @@ TEST_F(KitSpellTest, EachStopTheDialogShowsIsInViewAndPainted) {
       ExpectViewShows(Edit(), start, word);
       EXPECT_FALSE(GetUpdateRect(Edit().Handle(), nullptr, FALSE)) << word << ": nothing is left to paint";
       EXPECT_FALSE(SaveWindowShot(Form->Form().Handle(), shot).empty());
-      PostClick(d.IgnoreButton->Handle());
+      spelltest::PostClick(d.IgnoreButton->Handle());
     };
   };
   Steps = {{"quikc", expectShown("quikc", 12 * kParagraphPositions + 4, "kit_spell_stop_down_the_text")},
