@@ -30,6 +30,13 @@ class TGaugeScope {
   TWPRTFText& Doc_;
 };
 
+// Whether any paragraph of the chain holds a character (an object's placeholder counts).
+bool ChainHasText(const TParagraphChain& chain) {
+  for (const TParagraph* par = chain.First(); par != nullptr; par = par->Next)
+    if (!ParagraphIsEmpty(par)) return true;
+  return false;
+}
+
 // Parses from the stream's position; small streams that are not in memory are copied first, and the
 // source is left where the parse stopped.
 void ParseStream(TStream& stream, TWPCustomTextReader& reader, TParagraph*& first) {
@@ -139,12 +146,18 @@ void TWPRTFTextIo::ReadInsert(TStream& stream, TWPCustomTextReader& reader) {
   }
   chain = TParagraphChain(first);
   if (chain.Empty()) return;
+  // A cell holds one paragraph: paragraph ends without text leave a cell that has text as it was,
+  // so nothing is offered and nothing counts as pasted.
+  const bool replacesSelection = !KeepSelectionOnRead && TWPRTFText::HasSelection();
+  if ((Cursor.Par->Flags & parInTable) && !ParagraphIsEmpty(Cursor.Par) && !ChainHasText(chain) &&
+      !replacesSelection)
+    return;
   // The selection goes only once the text that replaces it is read and allowed in.
   bool allow = !IsProtectedAt(Cursor.Par, Cursor.Line, Cursor.Pos);
   if (allow && OnBeforePaste) OnBeforePaste(EditorControl, allow, chain.First());
   if (!allow) return;
   if (PasteUndoKind != 0) NewUndoGroup();
-  if (!KeepSelectionOnRead && TWPRTFText::HasSelection()) DeleteSelection();
+  if (replacesSelection) DeleteSelection();
   if (ClipboardOptions != 0)
     for (TParagraph* par = chain.First(); par != nullptr; par = par->Next)
       PreserveCursorProperties(*par, *Cursor.Par, ClipboardOptions);

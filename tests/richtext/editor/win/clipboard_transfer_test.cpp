@@ -222,6 +222,17 @@ TEST_F(ClipboardTest, ARefusingBeforePasteEventKeepsTheSelection) {
   EXPECT_FALSE(Edit.Modified);
 }
 
+TEST_F(ClipboardTest, ParagraphEndsAloneChangeNothingInACellWithText) {
+  for (const char* table : {"<cell,next,w=100,l=0>^ab/<cell,prev,w=155,l=100>c",
+                            "<cell,next,w=100,l=0>a^b/<cell,prev,w=155,l=100>c"}) {
+    Start(table, {{RtfFormat(), "{\\rtf1 \\li720\\par}"}});
+    Edit.Modified = false;
+    Edit.PasteFromClipboard();
+    EXPECT_EQ(Form.Dump(), Before) << table;
+    EXPECT_FALSE(Edit.Modified) << table;
+  }
+}
+
 // Clipboard data from other programs: whatever it holds, nothing crashes, the clipboard is closed
 // again, and the selection goes only for text that was read.
 struct TBadDataCase {
