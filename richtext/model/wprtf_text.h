@@ -108,6 +108,9 @@ class TWPRTFText : public TPersistent {
   TLine* NewLine();
   bool AllocLineChars(TLine* line, int n);
   bool AllocLineAttrs(TLine* line, int n);
+  // A copy of the paragraph outside any document: every property, the cell data and each line with
+  // its characters and attributes; placeholders keep their tags.
+  TParagraphChain DuplicateParagraph(const TParagraph& par);
   // Frees both buffers of a line; the record stays.
   void FreeLine(TLine* line);
   void FreeParObjects(TParagraph* par);

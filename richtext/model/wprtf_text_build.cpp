@@ -1,6 +1,8 @@
 // Building paragraphs and table rows from descriptions, as readers and the editing layer do.
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <new>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -94,6 +96,34 @@ void CopyCellData(TParagraph& to, const TParagraph& from) {
   TParObject* next = cell->Next;
   *cell = *source;
   cell->Next = next;
+}
+
+TParagraphChain TWPRTFText::DuplicateParagraph(const TParagraph& par) {
+  TParagraphChain copy;
+  TParagraph* record = NewParagraph();
+  copy.Append(record);
+  CopyParagraphProperties(*record, par, pcAll);
+  CopyCellData(*record, par);
+  TLine* last = nullptr;
+  for (const TLine* line = par.FirstLine; line != nullptr; line = line->Next) {
+    TLine* duplicate = NewLine();
+    if (last == nullptr)
+      record->FirstLine = duplicate;
+    else
+      JoinLinks(last, duplicate);
+    last = duplicate;
+    const int capacity = line->Length + 2;
+    if (!AllocLineChars(duplicate, capacity) || (line->Attrs && !AllocLineAttrs(duplicate, capacity)))
+      throw std::bad_alloc();
+    std::memcpy(duplicate->Text.get(), line->Text.get(), line->Length);
+    if (line->Attrs) std::copy_n(line->Attrs.get(), line->Length + 1, duplicate->Attrs.get());
+    duplicate->Length = line->Length;
+    duplicate->Width = line->Width;
+    duplicate->Height = line->Height;
+    duplicate->Base = line->Base;
+    duplicate->Flags = line->Flags;
+  }
+  return copy;
 }
 
 void ApplyParProps(TWPRTFText& doc, TParagraph* par, const TParProps& d) {

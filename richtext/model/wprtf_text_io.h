@@ -336,6 +336,7 @@ class TWPRTFTextIo : public TWPRTFText {
   virtual void AppendChar(const TAttr& attr, char c, const TParagraph& record);
   // Copies paragraphs of CopySource (or of a document without maps for null) to the end of this
   // document: from `source` on, or only `startLine` of it, or the row whose first cell starts there.
+  // A copy of this document's own text appends what was there when the copy began.
   void AppendParagraphs(TParagraph* source, TLine* startLine);
   // Appends the source's cursor paragraph from its cursor line and moves the source's cursor to the
   // next line; false when there is none.
@@ -469,6 +470,9 @@ class TWPRTFTextIo : public TWPRTFText {
   void MapColors(TAttr& attr) const;
   void StartAppendedParagraph(const TParagraph& record, bool pageBreak);
   TParagraph* CopyTarget(bool continueLine);
+  // The paragraphs a copy of whole paragraphs takes from `source` on: its row, or up to the end or
+  // the y limit.
+  std::vector<TParagraph*> CopiedRange(TParagraph* source, bool rowCopy) const;
   void CopyLines(TParagraph* target, const TLine* from, const TLine* end);
   bool TakeCopiedChar(char c, TAttr& attr);
   void CopyObjectOf(char c, TAttr& attr);

@@ -214,30 +214,53 @@ void TWPRTFTextIo::AppendParagraphs(TParagraph* source, TLine* startLine) {
   const bool rowCopy = startLine != nullptr && startLine == source->FirstLine && IsTableCell(source) &&
                        FirstCellOfRow(source) == source;
   const bool oneLine = startLine != nullptr && !rowCopy && CopyYLimit == 0;
+  // What is copied is chosen, and in this document's own text read from duplicates, before anything
+  // is appended: a copy of the document into itself takes what was there when it began, and neither
+  // runs on into the paragraphs it appends nor reads the last paragraph while appending to it.
+  const std::vector<TParagraph*> sources =
+      oneLine ? std::vector<TParagraph*>{source} : CopiedRange(source, rowCopy);
+  TParagraphChain duplicates;
+  if (ParagraphIndexOf(FirstPar, source) >= 0)
+    for (const TParagraph* par : sources) duplicates.Append(DuplicateParagraph(*par).Release());
+  int startIndex = 0;
+  for (const TLine* line = source->FirstLine; line != nullptr && line != startLine; line = line->Next)
+    ++startIndex;
   TParagraph* target = CopyTarget(startLine != nullptr && startLine != source->FirstLine);
   TParagraph* const firstTarget = target;
   int rowLeft = 0;
-  for (TParagraph* par = source; par != nullptr;) {
-    const TLine* from = par == source && startLine != nullptr ? startLine : par->FirstLine;
+  TParagraph* duplicate = duplicates.First();
+  for (std::size_t k = 0; k < sources.size(); ++k) {
+    const TParagraph& par = duplicate != nullptr ? *duplicate : *sources[k];
+    const TLine* from = par.FirstLine;
+    if (k == 0 && startLine != nullptr)
+      for (int n = 0; n < startIndex; ++n) from = from->Next;
     CopyLines(target, from, oneLine ? from->Next : nullptr);
-    if (!(par->Flags & parCellHasPrev)) rowLeft = 0;
-    CopyParagraphValues(target, *par, rowLeft);
-    CopyAnchoredObjects(*par, target);
+    if (!(par.Flags & parCellHasPrev)) rowLeft = 0;
+    CopyParagraphValues(target, par, rowLeft);
+    CopyAnchoredObjects(*sources[k], target);
     if (oneLine) {
       // The line goes on in the source: the copy's last line is no paragraph end.
       if (from->Next != nullptr) target->Flags |= kParJustifyLastLine;
       break;
     }
-    TParagraph* next = par->Next;
-    const bool more = rowCopy ? NextCellInRow(par) != nullptr
-                              : next != nullptr && (CopyYLimit == 0 || next->FirstLine->Y <= CopyYLimit);
-    if (!more) break;
-    par = next;
-    InsertParagraph(target, 0);
+    if (duplicate != nullptr) duplicate = duplicate->Next;
+    if (k + 1 < sources.size()) InsertParagraph(target, 0);
   }
   EndRowsWhereFlagsDisagree(firstTarget->Prev, firstTarget);
   EndRowsWhereFlagsDisagree(target, target->Next);
   CheckObjectProperties();
+}
+
+std::vector<TParagraph*> TWPRTFTextIo::CopiedRange(TParagraph* source, bool rowCopy) const {
+  std::vector<TParagraph*> range{source};
+  for (TParagraph* par = source;;) {
+    TParagraph* next = par->Next;
+    const bool more = rowCopy ? NextCellInRow(par) != nullptr
+                              : next != nullptr && (CopyYLimit == 0 || next->FirstLine->Y <= CopyYLimit);
+    if (!more) return range;
+    par = next;
+    range.push_back(par);
+  }
 }
 
 void TWPRTFTextIo::CopyLines(TParagraph* target, const TLine* from, const TLine* end) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <new>
 #include <utility>
 
 #include "base/scoped_value.h"
@@ -167,33 +165,9 @@ void TWPRTFText::BoundRedoSnapshots() {
 }
 
 TParagraphChain TWPRTFText::CopyParagraph(TParagraph* par) {
-  TParagraphChain copy;
-  TParagraph* record = NewParagraph();
-  copy.Append(record);
-  CopyParagraphProperties(*record, *par, pcAll);
-  CopyCellData(*record, *par);
-  TLine* last = nullptr;
-  for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
-    // The copy's placeholders stand for objects that are no longer shown where they were.
-    DetachObjectChars(line, 0, line->Length);
-    TLine* duplicate = NewLine();
-    if (last == nullptr)
-      record->FirstLine = duplicate;
-    else
-      JoinLinks(last, duplicate);
-    last = duplicate;
-    const int capacity = line->Length + 2;
-    if (!AllocLineChars(duplicate, capacity) || (line->Attrs && !AllocLineAttrs(duplicate, capacity)))
-      throw std::bad_alloc();
-    std::memcpy(duplicate->Text.get(), line->Text.get(), line->Length);
-    if (line->Attrs) std::copy_n(line->Attrs.get(), line->Length + 1, duplicate->Attrs.get());
-    duplicate->Length = line->Length;
-    duplicate->Width = line->Width;
-    duplicate->Height = line->Height;
-    duplicate->Base = line->Base;
-    duplicate->Flags = line->Flags;
-  }
-  return copy;
+  // The copy's placeholders stand for objects that are no longer shown where they were.
+  DetachObjectsInParagraph(par);
+  return DuplicateParagraph(*par);
 }
 
 void TWPRTFText::NewUndoGroup() {

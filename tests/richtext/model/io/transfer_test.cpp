@@ -178,6 +178,37 @@ TEST_F(TransferTest, FootnotesObjectsBookmarksAndNamesComeAlong) {
   EXPECT_EQ(Check(), "");
 }
 
+TEST_F(TransferTest, ACopyWithinTheDocumentAppendsWhatWasThereBeforeIt) {
+  struct TCase {
+    const char* Text;
+    int Par;
+    int Line;  // -1: from the paragraph's start on
+    const char* Expected;
+  };
+  for (const TCase& c : {
+           TCase{"ab/cd", 0, -1, "ab/cd/ab/cd"},
+           TCase{"ab/cd", 1, -1, "ab/cd/cd"},
+           // The empty last paragraph takes the first copy, and its own copy is empty, as it was.
+           TCase{"ab/", 0, -1, "ab/ab/"},
+           TCase{"", 0, -1, ""},
+           // A later line of the last paragraph goes on in that paragraph.
+           TCase{"ab|cd", 0, 1, "ab|cd|cd"},
+           TCase{"<cell,next,w=100,l=0>a/<cell,prev,w=155,l=100>b", 0, 0,
+                 "<cell,next,w=100,l=0>a/<cell,prev,w=155,l=100>b/<cell,next,w=100,l=0>a/"
+                 "<cell,prev,w=155,l=100>b"},
+           TCase{"a{O1}/b", 0, -1, "a{O1}/b/a{O2}/b"},
+       }) {
+    BuildDocument(doc, c.Text);
+    doc.CopySource = &doc;
+    TParagraph* par = doc.ParagraphByIndex(c.Par);
+    TLine* line = par->FirstLine;
+    for (int k = 0; k < c.Line; ++k) line = line->Next;
+    doc.AppendParagraphs(par, c.Line < 0 ? nullptr : line);
+    EXPECT_EQ(WithoutTableKeys(DumpChain(doc.FirstPar)), c.Expected) << c.Text;
+    EXPECT_EQ(Check(), "") << c.Text;
+  }
+}
+
 TEST_F(TransferTest, ReferencesTheSourceCannotResolveAreDropped) {
   BuildDocument(src, "{F9:*}{O1}x");
   // The placeholder's record is gone: the character stays, standing for nothing.
