@@ -194,14 +194,17 @@ void TWLForm::FormResize(TObject*) {
   // was shown, or for a new share of the definitions) does not stand for this one.
   if (!LayoutDone || LaidOutFor_ != TSize{ClientWidth(), ClientHeight()}) Layout();
   LayoutDone = false;
-  if (Database != nullptr && Result().Senses.Count() > 0 && Defs->Width() != DefsWidth) {
-    const int highlighted = SenseLabelPosition();
-    ShowSenses();
-    if (highlighted >= 0 && highlighted < Defs->ControlCount()) {
-      if (auto* label = dynamic_cast<TSenseNumberLabel*>(Defs->Controls(highlighted))) Highlight(label);
-    }
-  }
+  FollowDefsWidth();
   CopyButton->SetEnabled(Synonyms->ItemIndex() >= 0);
+}
+
+void TWLForm::FollowDefsWidth() {
+  if (Database == nullptr || Result().Senses.Count() == 0 || Defs->Width() == DefsWidth) return;
+  const int highlighted = SenseLabelPosition();
+  ShowSenses();
+  if (highlighted >= 0 && highlighted < Defs->ControlCount()) {
+    if (auto* label = dynamic_cast<TSenseNumberLabel*>(Defs->Controls(highlighted))) Highlight(label);
+  }
 }
 
 int TWLForm::SenseLabelPosition() const {

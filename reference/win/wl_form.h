@@ -149,6 +149,9 @@ class TWLForm : public TForm {
   void RefreshRelation();
   void FillSynonyms(const TStrings& Words);
   int SenseLabelPosition() const;
+  // Builds the definition lines again, the highlighted sense kept, when the pane's width changed
+  // since they were built: its lines follow the pane whatever narrowed or widened it.
+  void FollowDefsWidth();
 
   int DefinitionsHeightPercent_ = InitialDefinitionsPercent;
   TSize LaidOutFor_;

@@ -49,6 +49,7 @@ void TWLForm::CreateTranslations() {
   siLangDispatcher1->OnChangeLanguage = [this](TObject*) {
     FitCaptions();
     Layout();
+    FollowDefsWidth();
   };
 }
 

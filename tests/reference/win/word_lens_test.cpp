@@ -429,6 +429,25 @@ TEST_F(WordLensTest, LanguageOfTheSuiteTranslatesTheCaptionsAndSwitchesThemLive)
   });
 }
 
+// A language whose captions widen the button panel narrows the definitions pane: its lines follow
+// the pane instead of keeping their old width, cut at the right ("descended fro").
+TEST_F(WordLensTest, DefinitionLinesFollowThePaneWhenTheLanguageWidensTheButtons) {
+  Lens.LookupWord = "dog";
+  Run([&](TWLForm& f) {
+    const int defsWidth = f.Defs->Width();
+    ApplyLanguage(0x0407, nullptr);
+    wintest::Pump();
+    ASSERT_LT(f.Defs->Width(), defsWidth) << "German captions widen the button panel";
+    EXPECT_EQ(f.DefsWidth, f.Defs->Width());
+    ASSERT_GT(f.Defs->ControlCount(), 0);
+    for (int i = 0; i < f.Defs->ControlCount(); ++i) {
+      const TControl& line = *f.Defs->Controls(i);
+      EXPECT_LE(line.Left() + line.Width(), f.Defs->ClientWidth()) << line.Caption();
+    }
+    PressKey({VK_ESCAPE}, f.Handle());
+  });
+}
+
 TEST_F(WordLensTest, ComponentSettingsReachTheWindowBeforeItIsShown) {
   Lens.LookupWord = "dog";
   Lens.FontSize = 12;
