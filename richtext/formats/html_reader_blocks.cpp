@@ -168,6 +168,7 @@ void TWPHTMLReader::ListItem() {
     TNumberLevel level{};
     level.Style = wp_bullet;
     level.SetBefore(std::string(1, BulletChar));
+    level.Font = static_cast<std::uint8_t>(Header->AddFontName(BulletFont));
     CurPar->NumberStyle = FindOrAddNumberStyle(RtfText->NumberStyles, level);
     CurPar->NumberLevel = 0;
   } else if (list.Kind >= wp_lg_a) {

@@ -530,6 +530,10 @@ bool TWPRtfReader::DoNumberingProperty(int action, int value) {
     case pNumIndent:
       Number_.Indent = Clamp16(value);
       break;
+    case pNumFont:
+      if (value >= 0 && value < kFontMapSize - 1)
+        Number_.Font = ClampByte(FontMap_[static_cast<std::size_t>(value)]);
+      break;
     default:
       return false;
   }

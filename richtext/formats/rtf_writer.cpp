@@ -262,7 +262,7 @@ void TWPRTFWriter::OutlineLevels() {
     const TNumberLevel& level = RtfText->OutlineLevels[static_cast<std::size_t>(n - 1)];
     PutNumber("{\\*\\pnseclvl", n);
     Put(NumberStyleWord(level.Style));
-    if (level.Style == wp_bullet) Put("\\pnf0");
+    if (level.Style == wp_bullet) PutNumber("\\pnf", level.Font);
     PutNumber("\\pnhang\\pnindent", level.Indent);
     for (const auto& [word, text] : {std::pair{"{\\pntxtb", level.Before()}, {"{\\pntxta", level.After()}}) {
       Put(word);

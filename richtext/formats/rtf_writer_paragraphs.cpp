@@ -337,7 +337,8 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
       Put("\\pnlvlbody");
   }
   Put(NumberStyleWord(level->Style));
-  PutNumber("\\pnf", first->Font);
+  // A bullet is drawn in a font of its own; a number in the font of the paragraph's text.
+  PutNumber("\\pnf", level->Style == wp_bullet ? level->Font : first->Font);
   PutNumber("\\pnhang\\pnindent", level->Indent);
   if (const std::string before = level->Before(); !before.empty())
     Put("{\\pntxtb{" + EscapeText(before) + "}}");

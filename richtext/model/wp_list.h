@@ -96,17 +96,19 @@ class TWPStyleList : public TWPList {
 };
 
 constexpr int kNumberTextBeforeMax = 29;
-constexpr int kNumberTextAfterMax = 31;
+constexpr int kNumberTextAfterMax = 29;
 constexpr int kMaxNumberStyleKey = 255;  // paragraphs keep the key in one byte
 
-// One numbering level: text before and after the number as short strings, the number style and the
-// indent. 65 bytes, no gaps, as the numbering-style blocks store it.
+// One numbering level: text before and after the number as short strings, the font of a bullet, the
+// number style and the indent. 65 bytes, no gaps, as the numbering-style blocks store it.
 #pragma pack(push, 1)
 struct TNumberLevel {
   std::uint8_t TextBeforeLength = 0;
   char TextBefore[kNumberTextBeforeMax] = {};
   std::uint8_t TextAfterLength = 0;
   char TextAfter[kNumberTextAfterMax] = {};
+  std::uint8_t Font = 0;  // the document's font number
+  std::uint8_t Reserved = 0;
   std::uint8_t Style = wp_none;  // TWPNumberStyle
   std::int16_t Indent = 0;       // twips
 

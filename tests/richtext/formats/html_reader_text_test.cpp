@@ -231,6 +231,7 @@ TEST(HtmlReaderText, Lists) {
   const TParagraph* after = c->Next;
   ASSERT_NE(a->NumberStyle, 0);
   EXPECT_EQ(read.Doc->NumberStyles.GetStyle(a->NumberStyle)->Style, wp_bullet);
+  EXPECT_EQ(read.Doc->NumberStyles.GetStyle(a->NumberStyle)->Font, read.Doc->Header.AddFontName(BulletFont));
   EXPECT_EQ(a->Next->NumberStyle, a->NumberStyle) << "one bullet style for the list";
   EXPECT_EQ(a->LeftIndent, 576);
   EXPECT_EQ(a->FirstIndent, -576);

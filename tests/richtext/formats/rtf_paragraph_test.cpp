@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/richtext/formats/rtf_fixture.h"
+#include "tests/richtext/formats/rtf_write.h"
 
 namespace {
 
@@ -131,6 +132,25 @@ TEST(RtfParagraphs, NumberingGroups) {
   TRtfRead levels = ReadRtf("{\\rtf1 {\\*\\pnseclvl2\\pnucrm{\\pntxta )}}a}");
   EXPECT_EQ(levels.Doc->OutlineLevels[1].Style, wp_lg_i);
   EXPECT_EQ(levels.Doc->OutlineLevels[1].After(), ")");
+}
+
+// A bullet keeps the font it is drawn in, in a paragraph's list and in an outline level, through a
+// save and a second read.
+TEST(RtfParagraphs, BulletsKeepTheirFont) {
+  const char* rtf =
+      "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f3 Symbol;}}{\\*\\pnseclvl2\\pnlvlblt\\pnf3{\\pntxtb\\'b7}}"
+      "{\\pn\\pnlvlblt\\pnf3{\\pntxtb\\'b7}}a\\par{\\pn\\pndec\\pnf3}b}";
+  TRtfRead first = ReadRtf(rtf);
+  const std::string written = WriteRtf(*first.Doc);
+  TRtfRead second = ReadRtf(written);
+  for (TRtfRead* read : {&first, &second}) {
+    TWPRTFText& doc = *read->Doc;
+    const int symbol = doc.Header.AddFontName("Symbol");
+    EXPECT_EQ(doc.OutlineLevels[1].Font, symbol) << written;
+    const TNumberLevel* bullet = doc.NumberStyles.GetStyle(doc.FirstPar->NumberStyle);
+    ASSERT_NE(bullet, nullptr) << written;
+    EXPECT_EQ(bullet->Font, symbol) << written;
+  }
 }
 
 // Each paragraph starts with the count after a numbered one before it; only a numbered one keeps it.

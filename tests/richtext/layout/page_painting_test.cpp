@@ -221,7 +221,7 @@ TEST_F(PagePaintingTest, ANumberTooLongIsCutAlikeWhereItIsMeasuredAndWhereItIsDr
   TNumberLevel level;
   level.Style = wp_1;
   level.SetBefore(std::string(kNumberTextBeforeMax, 'b'));
-  level.SetAfter(std::string(kNumberTextAfterMax, 'a'));  // with the number, 61 characters
+  level.SetAfter(std::string(kNumberTextAfterMax, 'a'));  // with the number, 59 characters
   const std::uint8_t style = FindOrAddNumberStyle(doc.NumberStyles, level);
   Format("one");
   Par(0)->NumberStyle = style;
