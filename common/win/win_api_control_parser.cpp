@@ -245,6 +245,8 @@ void TWinAPIControlParser::SelectBack(std::int32_t Count) {
   if (lineStart < 0) return;
   const LRESULT start = lineStart + X;
   Send(EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + Count));
+  CentreCurrentLine();
+  Send(EM_SCROLLCARET);
 }
 
 void TWinAPIControlParser::Selection(DWORD& start, DWORD& end) const {
@@ -317,14 +319,19 @@ std::int32_t TWinAPIControlParser::LineHeight() const {
   return std::max<std::int32_t>(metrics.tmHeight + metrics.tmExternalLeading, 1);
 }
 
-void TWinAPIControlParser::ScrollToCurrent() {
-  if (!Control) return;
+// Scrolls the control so that the current line stands in the middle of the lines it shows.
+void TWinAPIControlParser::CentreCurrentLine() {
   RECT client{};
   GetClientRect(Control, &client);
   const std::int32_t first = static_cast<std::int32_t>(Send(EM_GETFIRSTVISIBLELINE));
   const std::int32_t visible = (client.bottom - client.top) / LineHeight();
   const std::int32_t middle = first + visible / 2;
   Send(EM_LINESCROLL, 0, static_cast<LPARAM>(Y - middle));
+}
+
+void TWinAPIControlParser::ScrollToCurrent() {
+  if (!Control) return;
+  CentreCurrentLine();
   DWORD start, end;
   Selection(start, end);
   Send(EM_SETSEL, start, static_cast<LPARAM>(start));
@@ -354,14 +361,15 @@ void TWinAPIControlParser::SelectionXY(std::int32_t& StartX, std::int32_t& Start
   PositionOf(end, EndX, EndY);
 }
 
+// The client area, where the text is: borders and scroll bars are no place of a word.
 void TWinAPIControlParser::ControlScreenRect(TScreenRect& R) {
-  RECT window{};
+  RECT client{};
   POINT origin{0, 0};
-  if (!Control || !GetWindowRect(Control, &window) || !ClientToScreen(Control, &origin)) {
+  if (!Control || !GetClientRect(Control, &client) || !ClientToScreen(Control, &origin)) {
     R = NoScreenRect;
     return;
   }
-  R = {origin.x, origin.y, origin.x + (window.right - window.left), origin.y + (window.bottom - window.top)};
+  R = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
 }
 
 void TWinAPIControlParser::CharToPoint(std::int32_t Index, POINT& P) {

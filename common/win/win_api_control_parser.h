@@ -90,6 +90,7 @@ class TWinAPIControlParser : public TControlParser {
   std::int32_t ForeignLineDistance() const;
   HFONT OwnFont() const;
   std::int32_t LineHeight() const;
+  void CentreCurrentLine();
   void EndPoint(DWORD start, DWORD end, POINT& P);
 };
 

@@ -6,6 +6,7 @@
 
 #include "tests/spell/win/edit_control_fixture.h"
 #include "tests/support/spell/word_walk.h"
+#include "tests/support/win/edit_lines.h"
 
 namespace {
 
@@ -186,12 +187,12 @@ TEST_F(WinParser, ScreenRectanglesOfControlAndWord) {
   Create("EDIT", "one two\r\nthree");
   TScreenRect control;
   Parser.ControlScreenRect(control);
-  RECT window;
-  GetWindowRect(Control, &window);
+  RECT client;
+  GetClientRect(Control, &client);
   POINT origin{0, 0};
   ClientToScreen(Control, &origin);
-  EXPECT_EQ(control, (TScreenRect{origin.x, origin.y, origin.x + window.right - window.left,
-                                  origin.y + window.bottom - window.top}));
+  // The client area, without the border and scroll bars.
+  EXPECT_EQ(control, (TScreenRect{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}));
 
   Parser.MoveTo(7, 0, TControlParser::mkPosition);
   Parser.SelectBack(3);  // "two"
@@ -216,6 +217,27 @@ TEST_F(WinParser, ScreenRectanglesOfControlAndWord) {
   EXPECT_EQ(last.Left, origin.x + LOWORD(SendMessageA(Control, EM_POSFROMCHAR, 9, 0)));
   EXPECT_GT(last.Right, origin.x + LOWORD(lastE));
   EXPECT_LT(last.Right, origin.x + LOWORD(lastE) + 30);
+}
+
+// A word selected far down is brought to the middle of the lines the control shows, whether the
+// engine only selects it or also asks for it to be scrolled to.
+TEST_F(WinParser, SelectingAWordFarDownCentresItsLine) {
+  std::string text;
+  for (int line = 0; line < 300; ++line) text += "line " + std::to_string(line) + "\r\n";
+  Create("EDIT", text);
+  struct TCase {
+    const char* Name;
+    bool ScrollToo;
+  };
+  for (const TCase& c : {TCase{"select", false}, TCase{"select and scroll", true}}) {
+    SendMessageA(Control, EM_SETSEL, 0, 0);
+    SendMessageA(Control, EM_SCROLLCARET, 0, 0);
+    Parser.MoveTo(4, 250, TControlParser::mkPosition);
+    Parser.SelectBack(4);
+    if (c.ScrollToo) Parser.ScrollToCurrent();
+    const auto first = static_cast<int>(SendMessageA(Control, EM_GETFIRSTVISIBLELINE, 0, 0));
+    EXPECT_NEAR(first, FirstLineCentring(Control, 250), 1) << c.Name;
+  }
 }
 
 TEST_F(WinParser, WordScrolledOutToTheLeftHasNegativeCoordinates) {
