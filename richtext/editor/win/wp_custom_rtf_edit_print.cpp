@@ -70,9 +70,15 @@ TWPPrintOutcome TWPCustomRtfEditPrint::PrintPages(int First, int Last) {
 bool TWPCustomRtfEditPrint::PrintPageOnCanvas(TCanvas& Canvas, const TRect& Rect, int Zoom,
                                               TPrintPageMode Mode, int PageIndex) {
   PrepareEngine();
+  // The caller's mapping comes back however the painting ends, a raising page event included.
+  struct TMapModeKept {
+    HDC Dc;
+    int Mode;
+    ~TMapModeKept() {
+      if (Dc != nullptr && GetMapMode(Dc) != Mode) SetMapMode(Dc, Mode);
+    }
+  };
   const HDC dc = Canvas.Handle();
-  const int mapMode = dc != nullptr ? GetMapMode(dc) : 0;
-  const bool continues = PrintParameter_->PaintPageOnCanvas(&Canvas, Rect, Zoom, Mode, PageIndex);
-  if (dc != nullptr && GetMapMode(dc) != mapMode) SetMapMode(dc, mapMode);
-  return continues;
+  const TMapModeKept kept{dc, dc != nullptr ? GetMapMode(dc) : 0};
+  return PrintParameter_->PaintPageOnCanvas(&Canvas, Rect, Zoom, Mode, PageIndex);
 }

@@ -256,4 +256,18 @@ TEST_F(ControlPrintingTest, APagePaintedOnACanvasLeavesTheCanvasMappingAsItWas) 
   EXPECT_TRUE(wintest::Inked(sheet, {0, 0, 425, 550}));
 }
 
+TEST_F(ControlPrintingTest, APagePaintingThatRaisesStillLeavesTheCanvasMappingAsItWas) {
+  TWPCustomRtfEdit& edit = Form.Edit();
+  edit.SetScreenResMode(rm1440);
+  edit.PrintHeader = [](TObject*, TCanvas*, int, int, int, int, int, int) {
+    throw std::runtime_error("header failed");
+  };
+  TBitmap sheet(425, 550);
+  const HDC dc = sheet.Canvas().Handle();
+  SetMapMode(dc, MM_TEXT);
+  EXPECT_THROW(edit.PrintPageOnCanvas(sheet.Canvas(), {0, 0, 425, 550}, 0, ppmUseBorders | ppmUseEvents, 0),
+               std::runtime_error);
+  EXPECT_EQ(GetMapMode(dc), MM_TEXT);
+}
+
 }  // namespace
