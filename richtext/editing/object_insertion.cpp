@@ -8,6 +8,7 @@
 #include "richtext/editing/wp_graphic.h"
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/layout/whole_box_change.h"
 #include "richtext/model/wp_object.h"
 #include "richtext/model/wp_object_image.h"
 
@@ -86,10 +87,15 @@ void TWPObjectEnv::PrepareObject(TWPObject& object, const std::string& name, int
 int TWPObjectEnv::PlaceObject(TWPObject* object) {
   const std::string extra = object->Extra.substr(0, kExtraTextLength);
   int id = 0;
+  // A box that may not grow judges the insertion once it is whole: judged when the placeholder is
+  // typed, it could take the text back and free the object while it is still being placed.
+  TWholeBoxChange change(Layer_);
   TTextObj* record = Layer_.AddTextObject(id, object, object->HeightTW, object->WidthTW);
   if (record == nullptr) return 0;
   record->ExtraText = extra;
   Layer_.LayoutText(nullptr);
+  // Taken back, the record and its object are gone.
+  if (change.End()) return 0;
   Layer_.Invalidate();
   return id;
 }

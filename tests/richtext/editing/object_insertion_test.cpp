@@ -98,4 +98,28 @@ TEST_F(ObjectInsertionTest, RefusedOrEmptySourcesInsertNothing) {
   EXPECT_EQ(Dump(), "a^");
 }
 
+// A box that may not grow judges the insertion once it is whole: a picture too tall for it is taken
+// back without the half-placed object being freed under the insertion, and one that fits stays.
+TEST_F(ObjectInsertionTest, AHeightLimitedBoxTakesBackAPictureTooTallForIt) {
+  struct TCase {
+    int PictureHeight;
+    bool Stays;
+  };
+  for (const TCase c : {TCase{400, false}, TCase{5, true}}) {
+    SCOPED_TRACE(c.PictureHeight);
+    Format("a^");
+    doc.EditBoxModes = wpemLimitTextHeight;
+    doc.UpdateEditBoxMode();
+    doc.SaveEditBoxState();
+    TTestGraphic bitmap(TWPGraphic::TKind::Bitmap, 20, c.PictureHeight);
+    const int id = env.InsertGraphic(bitmap);
+    EXPECT_EQ(id != 0, c.Stays);
+    EXPECT_EQ(Dump(), c.Stays ? "a{O" + std::to_string(id) + "}^" : "a^");
+    EXPECT_EQ(doc.FirstObject() != nullptr, c.Stays);
+    EXPECT_EQ(CheckModelInvariants(doc), "");
+    doc.EditBoxModes = 0;
+    doc.UpdateEditBoxMode();
+  }
+}
+
 }  // namespace
