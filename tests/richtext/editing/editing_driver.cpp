@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "base/memory_stream.h"
+#include "base/platform_services.h"
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/wp_list.h"
+#include "tests/richtext/editing/box_change_check.h"
 #include "tests/richtext/editing/full_relayout_check.h"
 #include "tests/richtext/editing/reference_text_model.h"
 #include "tests/richtext/editing/test_pictures.h"
@@ -27,6 +30,22 @@ constexpr int kMaxParagraphs = 8;
 // further apart do not.
 constexpr std::uint32_t kStepMilliseconds = 400;
 
+// What a run adds to the plain random editing, each switched on by a bit of the run's first byte.
+// Runs whose first byte is below 128 have none of them and edit as they always did.
+enum TRunExtra : unsigned {
+  // Double-byte text in code page 932: lead and trail bytes in the document, lines ending in a pair.
+  kDoubleByte = 1u << 0,
+  // Paragraphs starting with blanks and tabs, and word moves (Ctrl+Left and Ctrl+Right) over them.
+  kLeadingBlanks = 1u << 1,
+  // A box that may not grow taller than its window, starting overflowing more often than not.
+  kHeightLimited = 1u << 2,
+  // Objects the user may not delete: object deletion off and protected placeholders.
+  kProtectedObjects = 1u << 3,
+};
+constexpr int kExtraKinds = 4;
+constexpr int kFirstByteWithExtras = 128;
+constexpr int kLimitedBoxHeight = 45;
+
 class TBytes {
  public:
   explicit TBytes(std::span<const std::uint8_t> bytes) : Bytes_(bytes) {}
@@ -41,18 +60,44 @@ class TBytes {
 
 struct THost : TEditorHost {
   int ClientWidth() const override { return 240; }
-  int ClientHeight() const override { return 130; }
+  int ClientHeight() const override { return Height; }
   bool PostChangeMessage() override { return true; }
+  int Height = 130;
 };
 
-std::string RandomNotation(TBytes& bytes) {
-  static constexpr const char* kProps[] = {"", "", "<num=1>", "<pb>", "<li=100>"};
+// What one run is made of, and what the steps need beside the document.
+struct TRun {
+  TWPRTFTextInput& Doc;
+  TWPObjectEnv* Objects = nullptr;
+  TReferenceText* Reference = nullptr;
+  TBoxChangeCheck& Box;
+  unsigned Extras = 0;
+  // Set by a step whose outcome the reference cannot foretell and the step did not tell it.
+  std::string Fault;
+  // A load replaced the document: the undo history starts again there.
+  bool Loaded = false;
+};
+
+// Pieces only runs with extras use: a double-byte pair (a lead byte of code page 932 and its
+// trail), a pair ending a line, and blanks and tabs starting a paragraph.
+constexpr const char* kDoubleBytePieces[] = {"{D:\x81}{E:x}", "{D:\x82}{E:\xa0}|"};
+constexpr const char* kBlanksAtStart[] = {"", "\t", "  ", " \t"};
+
+std::string RandomPiece(TBytes& bytes, int pieceKinds, unsigned extras) {
   // Protected and hidden pieces come last: plain documents leave them out.
   static constexpr const char* kPieces[] = {"ab", "cde", " ", "wxyz ", "\\n", "|", "{P:pq}", "{H:h}"};
+  if ((extras & kDoubleByte) && bytes.Below(3) == 0)
+    return kDoubleBytePieces[bytes.Below(static_cast<int>(std::size(kDoubleBytePieces)))];
+  return kPieces[bytes.Below(pieceKinds)];
+}
+
+std::string RandomNotation(TBytes& bytes, unsigned extras) {
+  static constexpr const char* kProps[] = {"", "", "<num=1>", "<pb>", "<li=100>"};
   constexpr int kPlainPieces = 6;
+  constexpr int kAllPieces = 8;
   // A third of the documents are plain text, which the reference text also edits.
   const bool plain = bytes.Below(3) == 0;
-  const int pieceKinds = plain ? kPlainPieces : static_cast<int>(std::size(kPieces));
+  const int pieceKinds = plain ? kPlainPieces : kAllPieces;
   std::string text;
   const int paragraphs = 1 + bytes.Below(kMaxParagraphs);
   for (int p = 0; p < paragraphs; ++p) {
@@ -62,8 +107,10 @@ std::string RandomNotation(TBytes& bytes) {
       text += "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd/";
     }
     text += kProps[bytes.Below(static_cast<int>(std::size(kProps)))];
+    if (extras & kLeadingBlanks)
+      text += kBlanksAtStart[bytes.Below(static_cast<int>(std::size(kBlanksAtStart)))];
     const int pieces = bytes.Below(6);
-    for (int i = 0; i < pieces; ++i) text += kPieces[bytes.Below(pieceKinds)];
+    for (int i = 0; i < pieces; ++i) text += RandomPiece(bytes, pieceKinds, extras);
   }
   return text;
 }
@@ -89,9 +136,16 @@ std::string PositionFault(const TWPRTFTextInput& doc, const TTextPosition& p, co
 std::string StepFault(TWPRTFTextInput& doc) {
   std::string fault = CheckModelInvariants(doc);
   if (fault.empty()) fault = PositionFault(doc, doc.Cursor, "cursor", true);
-  if (fault.empty() && doc.HasSelection()) {
+  // An object selected alone is a selection without text positions.
+  if (fault.empty() && doc.TWPRTFText::HasSelection()) {
     fault = PositionFault(doc, doc.SelAnchor, "selection anchor", true);
     if (fault.empty()) fault = PositionFault(doc, doc.SelEnd, "selection end", true);
+  }
+  if (fault.empty() && doc.SelectedObjectRecord != nullptr) {
+    bool held = false;
+    for (const TTextObj* record = doc.FirstObject(); record != nullptr && !held; record = record->Next)
+      held = record == doc.SelectedObjectRecord;
+    if (!held) fault = "the selected object is none of the document's";
   }
   return fault;
 }
@@ -104,50 +158,184 @@ void DefineNumbering(TWPRTFTextInput& doc) {
   FindOrAddNumberStyle(doc.NumberStyles, numbering);
 }
 
-void InsertPicture(TWPObjectEnv& objects, TBytes& bytes, std::string& log) {
+// Object placeholders the user may not delete, as placeholders in protected text are.
+void ProtectPlaceholders(TWPRTFTextInput& doc) {
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; line->Attrs != nullptr && i < line->Length; ++i)
+        if (line->Attrs[i].Style & afsIsObject) line->Attrs[i].Style |= afsProtected;
+}
+
+void InsertPicture(TWPRTFTextInput& doc, TWPObjectEnv& objects, TBytes& bytes, unsigned extras,
+                   std::string& log) {
   const int width = 10 + bytes.Below(60);
   const int height = 10 + bytes.Below(60);
   log += "picture " + std::to_string(width) + "x" + std::to_string(height);
   TTestGraphic picture(TWPGraphic::TKind::Bitmap, width, height);
   objects.InsertGraphic(picture);
+  if (extras & kProtectedObjects) ProtectPlaceholders(doc);
 }
 
 // Streaming undo keeps each step as a snapshot written and read through the real RTF pair, the only
 // undo that records objects: the document starts with a picture.
-std::unique_ptr<TWPObjectEnv> StartStreaming(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
+std::unique_ptr<TWPObjectEnv> StartStreaming(TWPRTFTextInput& doc, TBytes& bytes, unsigned extras,
+                                             std::string& log) {
   RegisterFormatClasses();
   RegisterTestPictures();
   auto objects = std::make_unique<TWPObjectEnv>(doc, nullptr);
   doc.EditOptions |= wpStreamUndoOperation;
   log += "streaming undo, ";
-  InsertPicture(*objects, bytes, log);
+  InsertPicture(doc, *objects, bytes, extras, log);
   log += "\n";
   return objects;
+}
+
+TTextObj* RandomRecord(TWPRTFTextInput& doc, TBytes& bytes) {
+  TTextObj* record = doc.FirstObject();
+  for (int i = bytes.Below(4); i > 0 && record != nullptr; --i) record = record->Next;
+  return record;
+}
+
+void TypeKeys(TRun& run, const std::string& keys, std::string& log) {
+  log += "keys ";
+  for (char c : keys) log += std::to_string(static_cast<unsigned char>(c)) + ",";
+  if (!run.Doc.EditBoxActive()) {
+    run.Doc.InputText(keys);
+    if (run.Reference != nullptr) run.Reference->Keys(keys);
+    return;
+  }
+  // The box checks every key on its own, as the control asks before each.
+  for (char c : keys) {
+    const bool deletes = c == TWPRTFTextInput::kBackspace || c == TWPRTFTextInput::kDelete;
+    if (!run.Box.Allow(deletes)) {
+      log += "(refused)";
+      continue;
+    }
+    run.Doc.InputText(std::string(1, c));
+    if (run.Fault.empty()) run.Fault = run.Box.Fault();
+    if (run.Reference == nullptr) continue;
+    if (run.Box.TookBack())
+      run.Reference->Take(run.Doc);
+    else
+      run.Reference->Keys(std::string(1, c));
+  }
+}
+
+// Word moves must get somewhere: Ctrl+Left before the document's start and Ctrl+Right before its
+// end move the cursor (plain text, where nothing hidden stands at either end).
+std::string WordMoveFault(TWPRTFTextInput& doc, int code, int before) {
+  const int after = doc.GetCursorPos();
+  const TTextPosition& c = doc.Cursor;
+  const bool atEnd = c.Par->Next == nullptr && c.Line->Next == nullptr && c.Pos == c.Line->Length;
+  if (code == TWPRTFTextInput::mcWordLeft && before > 0 && after >= before)
+    return "Ctrl+Left from " + std::to_string(before) + " went to " + std::to_string(after);
+  if (code == TWPRTFTextInput::mcWordRight && !atEnd && after <= before)
+    return "Ctrl+Right from " + std::to_string(before) + " went to " + std::to_string(after);
+  return "";
+}
+
+void Move(TRun& run, TBytes& bytes, std::string& log) {
+  // Runs with blanks at the lines' starts move by words half of the time.
+  const bool byWord = (run.Extras & kLeadingBlanks) && bytes.Below(2) == 0;
+  const int code = byWord ? TWPRTFTextInput::mcWordLeft + bytes.Below(2) : bytes.Below(16);
+  const bool extend = bytes.Below(2) == 1;
+  log += "move " + std::to_string(code) + (extend ? " extend" : "");
+  const bool checked = byWord && !extend && !run.Doc.HasSelection() && run.Reference != nullptr;
+  const int before = run.Doc.GetCursorPos();
+  run.Doc.MoveCursor(code, extend);
+  if (checked) run.Fault = WordMoveFault(run.Doc, code, before);
+  if (run.Reference != nullptr && !run.Reference->Move(code, extend)) run.Reference->Follow(run.Doc);
+}
+
+// Nothing of a freed text may stay selected after a load.
+std::string SelectedObjectFault(TRun& run) {
+  if (run.Doc.SelectedObjectRecord != nullptr || run.Doc.SelectedObjectComponent != nullptr ||
+      run.Doc.SelectedObjectId != 0)
+    return "the document keeps an object selected after a load";
+  if (run.Objects->SelectedRecord() != nullptr) return "the object frame keeps a record after a load";
+  if (run.Doc.HasSelection()) return "a selection stays after a load";
+  return "";
+}
+
+// The document written and read back while one of its objects is selected, as a program loads a
+// text into a control whose user had selected an object.
+void LoadWithObjectSelected(TRun& run, TTextObj* record, std::string& log) {
+  TMemoryStream stream;
+  run.Doc.SaveToStream(stream);
+  run.Doc.SelectObject(record);
+  stream.SetPosition(0);
+  // As the control loads a text: the old one goes first, then the new one is read in its place.
+  run.Doc.Clear();
+  run.Fault = SelectedObjectFault(run);
+  log += run.Doc.LoadFromStream(stream) ? " loaded" : " not loaded";
+  if (run.Fault.empty()) run.Fault = SelectedObjectFault(run);
+  run.Doc.FormatAll();
+  run.Loaded = true;
+}
+
+// Steps on the objects a run with extras adds: the selected object deleted by the Delete key and by
+// the frame's command, an in-line object moved elsewhere as a drag with the frame moves it, and a
+// load while an object is selected.
+void ObjectStep(TRun& run, TBytes& bytes, std::string& log) {
+  const int kind = bytes.Below(4);
+  TTextObj* record = RandomRecord(run.Doc, bytes);
+  log += record != nullptr ? "object " + std::to_string(record->Id) : "no object";
+  if (record == nullptr) return;
+  if (kind == 3) {
+    LoadWithObjectSelected(run, record, log);
+    return;
+  }
+  if (!run.Box.Allow(kind != 2)) {
+    log += " (refused)";
+    return;
+  }
+  if (kind == 0) {
+    log += " selected, Delete";
+    run.Doc.SelectObject(record);
+    run.Doc.InputText(std::string(1, TWPRTFTextInput::kDelete));
+  } else if (kind == 1) {
+    log += " selected, deleted";
+    run.Doc.SelectObject(record);
+    run.Objects->DeleteSelected();
+  } else {
+    const int x = bytes.Below(250);
+    const int y = bytes.Below(140);
+    log += " moved to " + std::to_string(x) + "," + std::to_string(y);
+    run.Doc.RemoveObjectPlaceholders(record->Id);
+    run.Doc.SetCursorToPoint(x, y, true, false);
+    run.Doc.InsertObject(record);
+    run.Doc.LayoutText(nullptr);
+  }
+  if (run.Fault.empty()) run.Fault = run.Box.Fault();
+}
+
+// A change step under the box's check: refused, or run and then checked.
+template <typename TEdit>
+void BoxedEdit(TRun& run, bool deletesOnly, std::string& log, TEdit edit) {
+  if (!run.Box.Allow(deletesOnly)) {
+    log += " (refused)";
+    return;
+  }
+  edit();
+  if (run.Fault.empty()) run.Fault = run.Box.Fault();
+  if (run.Reference != nullptr && run.Box.TookBack()) run.Reference->Take(run.Doc);
 }
 
 // One random step; its description goes to `log`. The reference, when there is one, is told the
 // step, or follows the document where it cannot foretell it. Objects are inserted and deleted only
 // with an object environment (streaming undo).
-void RandomStep(TWPRTFTextInput& doc, TWPObjectEnv* objects, TReferenceText* reference, TBytes& bytes,
-                std::string& log) {
-  switch (bytes.Below(objects != nullptr ? 10 : 8)) {
+void RandomStep(TRun& run, TBytes& bytes, std::string& log) {
+  TWPRTFTextInput& doc = run.Doc;
+  TReferenceText* reference = run.Reference;
+  const int kinds = run.Objects == nullptr ? 8 : run.Extras != 0 ? 11 : 10;
+  switch (bytes.Below(kinds)) {
     case 0:
-    case 1: {
-      const std::string keys = RandomKeys(bytes);
-      log += "keys ";
-      for (char c : keys) log += std::to_string(static_cast<unsigned char>(c)) + ",";
-      doc.InputText(keys);
-      if (reference != nullptr) reference->Keys(keys);
+    case 1:
+      TypeKeys(run, RandomKeys(bytes), log);
       break;
-    }
-    case 2: {
-      const int code = bytes.Below(16);
-      const bool extend = bytes.Below(2) == 1;
-      log += "move " + std::to_string(code) + (extend ? " extend" : "");
-      doc.MoveCursor(code, extend);
-      if (reference != nullptr && !reference->Move(code, extend)) reference->Follow(doc);
+    case 2:
+      Move(run, bytes, log);
       break;
-    }
     case 3: {
       const int x = bytes.Below(250);
       const int y = bytes.Below(140);
@@ -167,8 +355,10 @@ void RandomStep(TWPRTFTextInput& doc, TWPObjectEnv* objects, TReferenceText* ref
     }
     case 5:
       log += "delete selection";
-      doc.DeleteSelection();
-      if (reference != nullptr) reference->DeleteSelection();
+      BoxedEdit(run, true, log, [&] {
+        doc.DeleteSelection();
+        if (reference != nullptr) reference->DeleteSelection();
+      });
       break;
     case 6: {
       const int zoom = 50 + 25 * bytes.Below(7);
@@ -177,30 +367,54 @@ void RandomStep(TWPRTFTextInput& doc, TWPObjectEnv* objects, TReferenceText* ref
       break;
     }
     case 8:
-      InsertPicture(*objects, bytes, log);
+      BoxedEdit(run, false, log, [&] { InsertPicture(doc, *run.Objects, bytes, run.Extras, log); });
       break;
     case 9: {
-      TTextObj* record = doc.FirstObject();
-      for (int i = bytes.Below(4); i > 0 && record != nullptr; --i) record = record->Next;
+      TTextObj* record = RandomRecord(doc, bytes);
       log += record != nullptr ? "delete object " + std::to_string(record->Id) : "delete no object";
-      objects->DeleteObjectRecord(record);
+      BoxedEdit(run, true, log, [&] { run.Objects->DeleteObjectRecord(record); });
       break;
     }
+    case 10:
+      ObjectStep(run, bytes, log);
+      break;
     default:
       log += "undo";
-      doc.Undo();
-      if (reference != nullptr) reference->Take(doc);
+      BoxedEdit(run, false, log, [&] {
+        doc.Undo();
+        if (reference != nullptr) reference->Take(doc);
+      });
       break;
   }
   log += "\n";
+}
+
+// A run's extras from its first byte: none below 128, so those runs edit as they always did.
+unsigned RunExtras(int firstByte) {
+  if (firstByte < kFirstByteWithExtras) return 0;
+  return (static_cast<unsigned>(firstByte) >> 1) & ((1u << kExtraKinds) - 1);
+}
+
+// Code page 932 for runs with double-byte text, the system's own code page for the others.
+std::optional<TLocaleOverride> DoubleByteLocale(unsigned extras) {
+  if (!(extras & kDoubleByte)) return std::nullopt;
+  return std::optional<TLocaleOverride>(std::in_place, [] {
+    TLocaleValues values;
+    values.AnsiCodePage = 932;
+    return values;
+  });
 }
 
 }  // namespace
 
 std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   TBytes source(bytes);
-  const bool streaming = source.Below(2) == 1;
+  const int firstByte = source.Below(256);
+  const bool streaming = firstByte % 2 == 1;
+  const unsigned extras = RunExtras(firstByte);
+  const std::optional<TLocaleOverride> locale = DoubleByteLocale(extras);
   THost host;
+  if (extras & kHeightLimited) host.Height = kLimitedBoxHeight;
   TRecordingCanvas canvas;
   TWPRTFTextInput doc;
   doc.Host = &host;
@@ -210,32 +424,63 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   doc.SetWidth(host.ClientWidth());
   doc.SetHeight(host.ClientHeight());
   doc.ProtectedProp = ppProtected;
+  if (extras & kDoubleByte) doc.DBCSMode = wpdb_Enabled;
+  if (extras & kProtectedObjects) {
+    doc.EditOptions &= ~wpObjectDeletion;
+  }
   std::uint32_t clock = 0;
   // Snapshots read the clock as they are taken.
   doc.TickClock = [&clock] { return clock; };
-  const std::string start = RandomNotation(source);
+  const std::string start = RandomNotation(source, extras);
   BuildDocument(doc, start);
   DefineNumbering(doc);
   doc.FormatAll();
   std::string log = "document " + start + "\n";
+  if (extras != 0) log += "extras " + std::to_string(extras) + "\n";
   std::unique_ptr<TWPObjectEnv> objects;
-  if (streaming) objects = StartStreaming(doc, source, log);
+  if (streaming) objects = StartStreaming(doc, source, extras, log);
+  if (extras & kHeightLimited) {
+    doc.EditBoxModes = wpemLimitTextHeight;
+    doc.UpdateEditBoxMode();
+  }
   if (std::string fault = StepFault(doc); !fault.empty()) return log + fault;
   doc.EditOptions |= wpActivateUndo;
   // As the control does: each change the layer announces starts an undo group of its own.
   doc.SaveForUNDO = [&doc](TObject*) { doc.NewUndoGroup(); };
-  const TUndoStart original(doc);
+  std::optional<TUndoStart> original(std::in_place, doc);
   std::optional<TReferenceText> reference;
-  if (TReferenceText::Predicts(doc)) reference.emplace().Take(doc);
+  // The reference knows no double-byte pairs.
+  if (!(extras & kDoubleByte) && TReferenceText::Predicts(doc)) reference.emplace().Take(doc);
+  TBoxChangeCheck box(doc);
+  TRun run{doc, objects.get(), reference ? &*reference : nullptr, box, extras, "", false};
   for (int step = 0; step < kMaxSteps && !source.Empty(); ++step) {
     clock += kStepMilliseconds;
-    RandomStep(doc, objects.get(), reference ? &*reference : nullptr, source, log);
+    run.Fault.clear();
+    RandomStep(run, source, log);
+    if (!run.Fault.empty()) return log + run.Fault + "\n" + DumpDocument(doc);
     if (std::string fault = StepFault(doc); !fault.empty()) return log + fault + "\n" + DumpDocument(doc);
     if (std::string fault = reference ? reference->Difference(doc) : ""; !fault.empty())
       return log + fault + "\n" + DumpDocument(doc);
     if (std::string fault = FullRelayoutDifference(doc); !fault.empty())
       return log + fault + "\n" + DumpDocument(doc);
+    if (run.Loaded) {
+      // A loaded text is a new start: undo goes back to it, not beyond.
+      run.Loaded = false;
+      doc.ClearUndo(nullptr);
+      // Kept at 100 %, as the start is (see the end of the run).
+      const int zoom = doc.Zooming();
+      doc.SetZooming(100);
+      doc.FormatAll();
+      original.emplace(doc);
+      doc.SetZooming(zoom);
+      doc.FormatAll();
+    }
   }
+  // A box that took changes back replaced the text without undo knowing: undo is not compared there.
+  if (doc.EditBoxTakeBacks() > 0) return "";
+  // Undoing back to the start is undo's own affair: no box limit judges the texts on the way.
+  doc.EditBoxModes = 0;
+  doc.UpdateEditBoxMode();
   for (std::size_t i = doc.UndoSteps().size(); i > 0 && !doc.UndoSteps().empty(); --i) doc.Undo();
   // The padding that evens a row's cells out is kept in their spacing after, counted at the zoom
   // of the last layout; the start was laid out at 100 %, and undo leaves the zoom alone.
@@ -243,6 +488,6 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   // Marked cells show the selection, which undo leaves alone.
   doc.UnmarkCells();
   doc.FormatAll();
-  if (std::string fault = original.Difference(doc); !fault.empty()) return log + fault;
+  if (std::string fault = original->Difference(doc); !fault.empty()) return log + fault;
   return "";
 }
