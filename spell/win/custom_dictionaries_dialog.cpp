@@ -33,7 +33,7 @@ TCustomDictionariesDialog::TCustomDictionariesDialog(TComponent* AOwner) : TForm
   CustomDictionaries->SetCheckboxes(true);
   CustomDictionaries->SetShowColumnHeaders(false);
   CustomDictionaries->SetHideSelection(false);
-  CustomDictionaries->AddColumn().SetAutoSize(true);
+  CustomDictionaries->AddColumn();
   EditButton = PlaceCaptioned<TButton>(this, CustomGroup, "EditButton", 214, 16, 75, 23);
   DeleteButton = PlaceCaptioned<TButton>(this, CustomGroup, "DeleteButton", 214, 43, 75, 23);
   NewButton = PlaceCaptioned<TButton>(this, CustomGroup, "NewButton", 214, 70, 75, 23);
@@ -140,6 +140,7 @@ void TCustomDictionariesDialog::FillList() {
              {.IsMSWord = true, .Name = path});
   }
   CustomDictionaries->EndUpdate();
+  FitColumnToItems(CustomDictionaries->Column(0), CustomDictionaries->ClientWidth());
 }
 
 void TCustomDictionariesDialog::ItemChanged(TListItem& Item) {

@@ -51,8 +51,8 @@ TLexivetConfigDialog::TLexivetConfigDialog(TComponent* AOwner) : TForm(AOwner) {
   MainDictionaries->SetRowSelect(true);
   MainDictionaries->SetColumnClick(false);
   MainDictionaries->SetHotTrackStyles(htHandPoint | htUnderlineHot);
-  MainDictionaries->AddColumn().SetAutoSize(true);
-  MainDictionaries->AddColumn().SetAutoSize(true);
+  MainDictionaries->AddColumn();
+  MainDictionaries->AddColumn();
   CustomLabel = PlaceCaptioned<TLabel>(this, DictionariesGroup, "CustomLabel", 8, 117, 90, 13);
   CustomCombo = PlaceControl<TComboBox>(this, DictionariesGroup, "CustomCombo", 8, 132, 169, 21);
   CustomCombo->SetStyle(csDropDownList);
@@ -203,10 +203,10 @@ void TLexivetConfigDialog::FillMainDictionaries() {
 
 void TLexivetConfigDialog::SizeColumns() {
   if (MainDictionaries->ColumnCount() < 2) return;
-  MainDictionaries->Column(0).SetWidth(LVSCW_AUTOSIZE);
+  FitColumnToItems(MainDictionaries->Column(0), 0);
   int width = MainDictionaries->Width() - MainDictionaries->Column(0).Width() - 4;
   if (MainDictionaries->ItemCount() > kItemsWithoutScrollBar) width -= GetSystemMetrics(SM_CXVSCROLL);
-  MainDictionaries->Column(1).SetWidth(width);
+  FitColumnToItems(MainDictionaries->Column(1), width);
 }
 
 void TLexivetConfigDialog::FillCustomCombo() {

@@ -5,6 +5,7 @@
 #include "common/win/caption_fit.h"
 #include "win/control_placement.h"
 #include "win/form.h"
+#include "win/list_view.h"
 #include "win/win_control.h"
 
 // The spelling forms are built in code: each control gets its name, parent and place
@@ -19,6 +20,10 @@ TControlClass* PlaceCaptioned(TComponent* Owner, TWinControl* Parent, const char
   control->SetCaption(Name);
   return control;
 }
+
+// Sets a report list's column to the width its longest text needs, at least `Least`: a text wider
+// than the list's room makes the list scroll sideways instead of cutting the text short.
+void FitColumnToItems(TListColumn& Column, int Least);
 
 // A dialog border with only the system menu box, the given client area and the class library's
 // default font.
