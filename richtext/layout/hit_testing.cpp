@@ -93,6 +93,21 @@ int TWPRTFTextPaint::GetCharIndexAt(TParagraph* par, TLine* line, int x) {
   return std::max(0, i);
 }
 
+int TWPRTFTextPaint::GetCharIndexAtPageX(TParagraph* par, TLine* line, int x) {
+  if (par == nullptr || line == nullptr) return 0;
+  int right = LineStartX(par, line) + PrintOffsetX;
+  const int slack = ScreenToLayout(3);
+  TLineAdvance advance(*this, par, line);
+  const int length = line->Length;
+  int i = 0;
+  for (; i < length; ++i) {
+    right += advance.Next(i);
+    const bool object = line->Attrs && (line->Attrs[i].Style & afsIsObject) && line->Text[i] == kObjectChar;
+    if ((object ? right : right - slack) >= x) break;
+  }
+  return i;
+}
+
 void TWPRTFTextPaint::GetLineAt(TParagraph*& par, TLine*& line, int x, int y) {
   TParagraph* lastPar = nullptr;
   TLine* lastLine = nullptr;

@@ -176,6 +176,10 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int GetCharX(TParagraph* par, TLine* line, int n);
   int GetCharScreenX(TParagraph* par, TLine* line, int n) { return LayoutToScreen(GetCharX(par, line, n)); }
   int GetCharIndexAt(TParagraph* par, TLine* line, int x);
+  // The character under an x measured on the page (the print offset included), for placing a
+  // point of a printed or previewed page: a character counts as passed when x lies more than 3
+  // screen pixels into it (an object only past its right edge). At most the line's length.
+  int GetCharIndexAtPageX(TParagraph* par, TLine* line, int x);
   // The line and the character index (past the line's end: its length) under a point of the window
   // in layout units, where the scroll offsets and the page's place in the window put the text. A
   // null line where the document has none.

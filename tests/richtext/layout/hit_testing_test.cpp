@@ -62,6 +62,24 @@ TEST_F(HitTestingTest, PointsMapToTheCharacterUnderThem) {
   for (const TCase& c : cases) EXPECT_EQ(doc.GetCharIndexAt(par, Line(0, c.Line), c.X), c.Index) << c.X;
 }
 
+TEST_F(HitTestingTest, APageXPassesACharacterOnlyMoreThanThreePixelsIntoIt) {
+  SetTextWidth(4);
+  Format("abc def");  // "abc |def"
+  TParagraph* par = Par(0);
+  doc.PrintOffsetX = 100;
+  const int start = doc.LineStartX(par, Line(0, 0)) + 100;
+  struct TCase {
+    int Line, X, Index;
+  } cases[] = {
+      {0, start + 3, 0},                        // up to 3 pixels into a character names it
+      {0, start + 4, 1},                        // further in, the next one
+      {0, start + 9, 1},                        // 3 pixels into the second character
+      {0, start + 500, 4},                      // right of a wrapped line: its length, the blank passed too
+      {1, start + 500, 3}, {0, start - 50, 0},  // left of the line
+  };
+  for (const TCase& c : cases) EXPECT_EQ(doc.GetCharIndexAtPageX(par, Line(0, c.Line), c.X), c.Index) << c.X;
+}
+
 TEST_F(HitTestingTest, LinesAreFoundByTheirVerticalSpan) {
   SetTextWidth(4);
   Format("abc def/ghi");
