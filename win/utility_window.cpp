@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kClassName = "KestoUtilityWindow";
+constexpr const char* kClassName = "TUtilityWindow";
 
 std::string UtilityClassName() {
   static const std::string name = OwnWindowClassName(kClassName);

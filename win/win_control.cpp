@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr char ControlProperty[] = "KestoControl";
+constexpr char ControlProperty[] = "TWinControl";
 constexpr UINT_PTR SubclassId = 0x4B45;
 
 TMouseButton ButtonOf(UINT message) {

@@ -215,7 +215,7 @@ class TNimbetProcess {
           GetWindowThreadProcessId(window, &owner);
           char name[128] = {};
           GetClassNameA(window, name, sizeof name);
-          if (owner == process && lstrcmpiA(name, "KestoUtilityWindow") == 0)
+          if (owner == process && lstrcmpiA(name, "TUtilityWindow") == 0)
             PostMessageA(window, TrayCallbackMessage, TrayIconId, mouse);
           return TRUE;
         },
