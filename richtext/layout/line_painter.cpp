@@ -101,7 +101,9 @@ void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& fra
     const unsigned char c = static_cast<unsigned char>(line->Text[i]);
     const bool dot =
         (c == ' ' && (Doc_.ViewOptions & wpShowSPC)) || (c == 160 && (Doc_.ViewOptions & wpShowHardSPC));
-    if (editing && dot) {
+    if (editing && c == '\t' && (Doc_.ViewOptions & wpShowTAB)) {
+      DrawTabArrow({x, frame.Text.Top, x + w, frame.Text.Bottom});
+    } else if (editing && dot) {
       const int width = line->Attrs ? std::min(w, static_cast<int>(line->Attrs[i].Width)) : w;
       const int cx = x + width / 2;
       const int cy = frame.BaseY - fontBase / 2;
@@ -117,6 +119,19 @@ void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& fra
       Segment(canvas, zx + 2 * pixel, frame.BaseY, zx - pixel, frame.BaseY + kZigzagDepth * pixel);
   }
   if (Doc_.RunUnderline) DrawUnderline(par, line, frame, run, right);
+}
+
+void TLinePainter::DrawTabArrow(const TRect& box) {
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  const int pixel = WindowPixel();
+  const int y = (box.Top + box.Bottom) / 2;
+  const int tip = box.Left + box.Width() * 3 / 4;
+  canvas.Pen.Color = canvas.Font.Color();
+  canvas.Pen.Width = pixel;
+  canvas.Pen.Style = psSolid;
+  Segment(canvas, box.Left + box.Width() / 4, y, tip, y);
+  const TPoint head[] = {{tip - 2 * pixel, y - 2 * pixel}, {tip, y}, {tip - 2 * pixel, y + 2 * pixel}};
+  canvas.Polyline(head);
 }
 
 void TLinePainter::DrawUnderline(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run,

@@ -43,6 +43,8 @@ class TLinePainter {
   bool ShowsSelection(const TLineFrame& frame, const TRun& run) const;
   void DrawMarks(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
   void DrawUnderline(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run, int right);
+  // A visible tab: an arrow across the middle of the tab's box, in the text's colour.
+  void DrawTabArrow(const TRect& box);
   // A window pixel in device units, the size of the marks: many layout units at 1440 an inch.
   int WindowPixel() const;
   void GrayPageText(const TLineFrame& frame);

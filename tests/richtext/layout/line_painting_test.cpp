@@ -96,6 +96,28 @@ TEST_F(LinePaintingTest, TheSelectionIsHighlightedExactlyOverItsCharacters) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"aa bbb cc"}));
 }
 
+TEST_F(LinePaintingTest, AVisibleTabIsAnArrowAcrossItsBoxOnScreenOnly) {
+  SetTextWidth(40);
+  doc.ViewOptions = wpShowTAB;
+  Format("a\tb");
+  const TLine* line = Line(0, 0);
+  const int left = doc.GetCharX(Par(0), Line(0, 0), 1);
+  const int right = doc.GetCharX(Par(0), Line(0, 0), 2);
+  ASSERT_GT(right - left, 8);
+  const int middle = line->Y + line->Height / 2;
+  const int tip = left + (right - left) * 3 / 4;
+  Paint();
+  ASSERT_EQ(canvas.Polylines.size(), 2u);
+  EXPECT_EQ(canvas.Polylines[0].Points,
+            (std::vector<TPoint>{{left + (right - left) / 4, middle}, {tip, middle}}));
+  EXPECT_EQ(canvas.Polylines[1].Points,
+            (std::vector<TPoint>{{tip - 2, middle - 2}, {tip, middle}, {tip - 2, middle + 2}}));
+  EXPECT_EQ(canvas.Polylines[0].Pen.Color, canvas.Placed.back().Font.Color());
+  doc.Printing = true;
+  Paint();
+  EXPECT_TRUE(canvas.Polylines.empty());
+}
+
 TEST_F(LinePaintingTest, MarksShowOnScreenButNotInPrint) {
   SetTextWidth(40);
   doc.ViewOptions = wpShowSPC;
