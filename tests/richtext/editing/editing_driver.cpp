@@ -301,6 +301,9 @@ void ObjectStep(TRun& run, TBytes& bytes, std::string& log) {
     const int x = bytes.Below(250);
     const int y = bytes.Below(140);
     log += " moved to " + std::to_string(x) + "," + std::to_string(y);
+    // One undo step brings the object back where it stood.
+    run.Doc.NewUndoGroup();
+    run.Doc.SaveUndo(run.Doc.Cursor.Par, ukSnapshot, 0);
     run.Doc.RemoveObjectPlaceholders(record->Id);
     run.Doc.SetCursorToPoint(x, y, true, false);
     run.Doc.InsertObject(record);
