@@ -221,8 +221,17 @@ void TypeKeys(TRun& run, const std::string& keys, std::string& log) {
   }
 }
 
+// Hidden text at the document's start or end is a place the cursor never stands.
+bool HoldsHiddenText(const TWPRTFTextInput& doc) {
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; line->Attrs != nullptr && i < line->Length; ++i)
+        if (line->Attrs[i].Style & afsHidden) return true;
+  return false;
+}
+
 // Word moves must get somewhere: Ctrl+Left before the document's start and Ctrl+Right before its
-// end move the cursor (plain text, where nothing hidden stands at either end).
+// end move the cursor (in text without hidden parts, which may stand at either end).
 std::string WordMoveFault(TWPRTFTextInput& doc, int code, int before) {
   const int after = doc.GetCursorPos();
   const TTextPosition& c = doc.Cursor;
@@ -235,16 +244,20 @@ std::string WordMoveFault(TWPRTFTextInput& doc, int code, int before) {
 }
 
 void Move(TRun& run, TBytes& bytes, std::string& log) {
-  // Runs with blanks at the lines' starts move by words half of the time.
+  // Runs with blanks at the lines' starts move by words half of the time, a few words at once, as
+  // a user holding Ctrl presses the arrow again and again.
   const bool byWord = (run.Extras & kLeadingBlanks) && bytes.Below(2) == 0;
   const int code = byWord ? TWPRTFTextInput::mcWordLeft + bytes.Below(2) : bytes.Below(16);
   const bool extend = bytes.Below(2) == 1;
-  log += "move " + std::to_string(code) + (extend ? " extend" : "");
-  const bool checked = byWord && !extend && !run.Doc.HasSelection() && run.Reference != nullptr;
-  const int before = run.Doc.GetCursorPos();
-  run.Doc.MoveCursor(code, extend);
-  if (checked) run.Fault = WordMoveFault(run.Doc, code, before);
-  if (run.Reference != nullptr && !run.Reference->Move(code, extend)) run.Reference->Follow(run.Doc);
+  const int times = byWord ? 1 + bytes.Below(4) : 1;
+  log += "move " + std::to_string(code) + (extend ? " extend" : "") + " x" + std::to_string(times);
+  const bool checked = byWord && !extend && !run.Doc.HasSelection() && !HoldsHiddenText(run.Doc);
+  for (int i = 0; i < times && run.Fault.empty(); ++i) {
+    const int before = run.Doc.GetCursorPos();
+    run.Doc.MoveCursor(code, extend);
+    if (checked) run.Fault = WordMoveFault(run.Doc, code, before);
+    if (run.Reference != nullptr && !run.Reference->Move(code, extend)) run.Reference->Follow(run.Doc);
+  }
 }
 
 // Nothing of a freed text may stay selected after a load.
