@@ -34,7 +34,7 @@ std::string GuidToString(REFGUID guid) {
 }
 
 TComServer::~TComServer() {
-  if (TypeLib_) TypeLib_->Release();
+  ReleaseTypeLib();
 }
 
 void TComServer::AddFactory(std::unique_ptr<TComClassFactory> factory) {
@@ -73,8 +73,18 @@ HRESULT TComServer::GetClassObject(REFCLSID classId, REFIID interfaceId, void** 
   return factory->QueryInterface(interfaceId, object);
 }
 
-HRESULT TComServer::CanUnloadNow() const {
-  return Objects_ == 0 && Locks_ == 0 && !CodeModuleInUse() ? S_OK : S_FALSE;
+void TComServer::ReleaseTypeLib() {
+  if (TypeLib_ != nullptr) TypeLib_->Release();
+  TypeLib_ = nullptr;
+  TypeLibLoaded_ = false;
+}
+
+HRESULT TComServer::CanUnloadNow() {
+  if (Objects_ != 0 || Locks_ != 0 || CodeModuleInUse()) return S_FALSE;
+  // The module's server lives on past the unload (ComServer() never frees it), so the library it holds
+  // is let go here, or each load of the module would leave one behind.
+  ReleaseTypeLib();
+  return S_OK;
 }
 
 HRESULT TComServer::RegisterServer() {

@@ -23,7 +23,8 @@ class TComServer {
   void AddFactory(std::unique_ptr<TComClassFactory> factory);
   TComClassFactory* FindFactory(REFCLSID classId) const;
 
-  // The type library of this module, loaded on first use; null when the module has none.
+  // The type library of this module, loaded on first use and let go when the module may unload (it is
+  // loaded again if the module stays and is used again); null when the module has none.
   ITypeLib* TypeLib();
   // Type information of one interface of the library; a failure raises EOleSysError.
   ITypeInfo* TypeInfoOf(REFGUID interfaceId);
@@ -36,8 +37,8 @@ class TComServer {
 
   // The answers of the Dll... entry points; none lets an exception out.
   HRESULT GetClassObject(REFCLSID classId, REFIID interfaceId, void** object);
-  // S_OK only while no object, lock, window or timer of this module lives.
-  HRESULT CanUnloadNow() const;
+  // S_OK only while no object, lock, window or timer of this module lives; the type library goes then.
+  HRESULT CanUnloadNow();
   // Writes (or removes) every class's in-process registration and the type library's.
   HRESULT RegisterServer();
   HRESULT UnregisterServer();
@@ -49,6 +50,7 @@ class TComServer {
   void Register();
   void Unregister();
   std::string LibraryName();
+  void ReleaseTypeLib();
 
   std::vector<std::unique_ptr<TComClassFactory>> Factories_;
   ITypeLib* TypeLib_ = nullptr;

@@ -29,6 +29,12 @@ TEST_F(ZephSpellClientTest, TheLibraryIsUnloadedOnlyWhenNothingOfItIsAlive) {
   LPOLESTR name = const_cast<LPOLESTR>(L"XPOS");
   DISPID dispid = 0;
   ASSERT_EQ(spell->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &dispid), S_OK);
+  // A type library loaded from the same file is the one the library loaded, shared: once the library
+  // has unloaded, this test's reference must be the only one left.
+  wchar_t serverPath[MAX_PATH] = {};
+  ASSERT_NE(GetModuleFileNameW(GetModuleHandleA(ServerFile), serverPath, MAX_PATH), 0u);
+  ITypeLib* typeLibrary = nullptr;
+  ASSERT_EQ(LoadTypeLibEx(serverPath, REGKIND_NONE, &typeLibrary), S_OK);
   factory->LockServer(TRUE);
   factory->Release();
   spell->Release();
@@ -43,6 +49,7 @@ TEST_F(ZephSpellClientTest, TheLibraryIsUnloadedOnlyWhenNothingOfItIsAlive) {
   again->Release();
   CoFreeUnusedLibraries();
   EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr) << "still loaded with nothing alive";
+  EXPECT_EQ(typeLibrary->Release(), 0u) << "the unloaded library still holds its type library";
 
   // The editor window opened by a host of the loaded library: while it is open the library stays;
   // once it has closed (freeing the data module it made), nothing of the library is left.
