@@ -1,6 +1,7 @@
 #include "win/imaging_codecs.h"
 
 #include "win/canvas.h"
+#include "win/com/com_apartment.h"
 #include "win/windows_api.h"
 
 #include <wincodec.h>
@@ -26,20 +27,6 @@ class TReleased {
 
  private:
   T* Pointer_ = nullptr;
-};
-
-// COM for the scope, on threads that have not started it yet.
-class TComScope {
- public:
-  TComScope() : Started_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~TComScope() {
-    if (Started_) CoUninitialize();
-  }
-  TComScope(const TComScope&) = delete;
-  TComScope& operator=(const TComScope&) = delete;
-
- private:
-  bool Started_;
 };
 
 bool DecodeFrame(std::span<const std::uint8_t> bytes, UINT& width, UINT& height,
@@ -88,7 +75,7 @@ void OverWhite(std::vector<std::uint8_t>& pixels) {
 bool DecodeWithImagingCodecs(std::span<const std::uint8_t> bytes, TDecodedPicture& picture) {
   picture = {};
   if (bytes.empty() || bytes.size() > MAXDWORD) return false;
-  const TComScope com;
+  const TComApartment com;
   UINT width = 0;
   UINT height = 0;
   std::vector<std::uint8_t> pixels;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/component.h"
+#include "win/control.h"
 #include "win/windows_api.h"
 
 class TMenuBuilder;

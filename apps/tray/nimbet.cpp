@@ -7,24 +7,11 @@
 #include "apps/tray/single_instance.h"
 #include "common/win/show_error_box.h"
 #include "win/application.h"
+#include "win/com/com_apartment.h"
 
 namespace {
 
 constexpr char DisplayName[] = "Kestoria";
-
-// The spell library's objects live in the main thread's apartment, as long as the program runs.
-class TComApartment {
- public:
-  TComApartment() : Started_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~TComApartment() {
-    if (Started_) CoUninitialize();
-  }
-  TComApartment(const TComApartment&) = delete;
-  TComApartment& operator=(const TComApartment&) = delete;
-
- private:
-  bool Started_;
-};
 
 }  // namespace
 
@@ -35,6 +22,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       if (HWND running = instance.PreviousWindow()) SetForegroundWindow(running);
       return 0;
     }
+    // The spell library's objects live in the main thread's apartment, as long as the program runs.
     const TComApartment apartment;
     Application.Title = "Nimbet";
     Application.OnException = [](TObject*, const std::exception& error) { ShowErrorBox(error, DisplayName); };
