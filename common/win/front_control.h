@@ -2,10 +2,10 @@
 
 #include "win/windows_api.h"
 
-// The control with the keyboard focus in the program in front, reached for a word tool: the program's input
-// is borrowed only as long as it takes to find the control, and the program is put in front again when the
-// tool ends, however it ends. The control is another program's window: every message checks it is still there
-// and waits a bounded time.
+// The control with the keyboard focus in the program in front, reached for a word tool or a check: the
+// program's input is borrowed only as long as it takes to find the control, and the program is put in front
+// again when the tool ends, however it ends. The control is another program's window: every message checks it
+// is still there and waits a bounded time.
 class TFrontControl {
  public:
   TFrontControl();

@@ -1,4 +1,4 @@
-#include "apps/tray/front_control.h"
+#include "common/win/front_control.h"
 
 TFrontControl::TFrontControl() : Foreground_(GetForegroundWindow()) {
   if (Foreground_ == nullptr) return;
