@@ -106,16 +106,25 @@ class TApplication : public TComponent {
   TIdleEvent OnIdle;
   TExceptionEvent OnException;
 
-  // A message loop other than Run counts itself here so a quit message reaches every level.
+  // A message loop other than Run counts itself here so a quit message reaches every level. A quit the
+  // loop sees ends that loop and is posted again for the one around it; the ending it marks goes with
+  // the loop, so a later loop of a library, whose caller's loop took the quit, runs as the first did.
   class TLoopScope {
    public:
-    explicit TLoopScope(TApplication& application) : App_(application) { ++App_.ModalLevel_; }
-    ~TLoopScope() { --App_.ModalLevel_; }
+    explicit TLoopScope(TApplication& application)
+        : App_(application), OuterTerminated_(application.Terminated_) {
+      ++App_.ModalLevel_;
+    }
+    ~TLoopScope() {
+      --App_.ModalLevel_;
+      App_.Terminated_ = OuterTerminated_;
+    }
     TLoopScope(const TLoopScope&) = delete;
     TLoopScope& operator=(const TLoopScope&) = delete;
 
    private:
     TApplication& App_;
+    bool OuterTerminated_;
   };
 
   // Clears the terminated state after a quit (tests reuse one process for several loops).

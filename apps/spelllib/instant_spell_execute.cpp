@@ -5,23 +5,7 @@
 #include "apps/spelllib/frm_instant_spell.h"
 #include "win/application.h"
 
-namespace {
-
-// A quit that an earlier loop of the library saw and handed on leaves the library's application
-// marked as ending, which would end this window's loop before it starts. The mark goes; a quit
-// message still waiting for the caller stays in its queue.
-void ForgetEndedLoops() {
-  if (!Application.Terminated()) return;
-  MSG quit{};
-  const bool waiting = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
-  Application.ResetTerminated();
-  if (waiting) PostQuitMessage(static_cast<int>(quit.wParam));
-}
-
-}  // namespace
-
 std::int32_t RunInstantSpell() {
-  ForgetEndedLoops();
   auto window = std::make_unique<TfrmInstantSpell>(nullptr);
   window->Show();
   {

@@ -148,7 +148,8 @@ TEST_F(FormTest, QuitInsideNestedModalLoopsEndsEveryLoop) {
   });
   EXPECT_EQ(outer.ShowModal(), mrCancel);
   EXPECT_EQ(innerResult, mrCancel);
-  EXPECT_TRUE(Application.Terminated());
+  // The ending belonged to the loops that ended: the quit is the caller's now, and the next loop runs.
+  EXPECT_FALSE(Application.Terminated());
   MSG msg;
   EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the quit message is passed on";
 }

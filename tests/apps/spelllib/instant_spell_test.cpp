@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/spelllib/check_text.h"
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/instant_spell_execute.h"
 #include "apps/spelllib/plain_text_copy.h"
@@ -291,7 +292,12 @@ TEST_F(InstantSpellTest, AQuitMessageEndsTheWaitAndIsPostedAgain) {
     MSG quit{};
     ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(quit.wParam, static_cast<WPARAM>(ExitCode));
-    Application.ResetTerminated();
+    // The caller took its quit: a later check of the library runs its dialogs to the end.
+    TDialogAnswers check({{"C&hange", {}}, {"OK", {}}});
+    std::string checked;
+    EXPECT_EQ(CheckText("", std::string("I recieve it."), checked), CheckedToTheEnd);
+    EXPECT_EQ(check.Left(), 0u);
+    EXPECT_EQ(checked, "I receive it.");
   }
 }
 

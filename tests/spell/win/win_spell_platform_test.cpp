@@ -85,7 +85,7 @@ TEST_F(WinSpellHost, QuitWhileWaitingCancelsTheCheckAndReachesTheOuterLoop) {
   EXPECT_EQ(Completed, std::vector<std::string>{"cancelled"});
   MSG msg;
   EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
-  EXPECT_TRUE(Application.Terminated());
+  EXPECT_FALSE(Application.Terminated()) << "the ending outlived the loop it ended";
   Application.ResetTerminated();
   // A terminating application does not wait at all.
   PostQuitMessage(0);
