@@ -322,6 +322,41 @@ TEST_F(BarManagerTest, MenuBarShowsSubMenusShortcutsStatesAndTheToolbarsList) {
   EXPECT_EQ(Manager.Rows().size(), 1u);
 }
 
+// The button on a bar shows the item's Enabled, whether it was set before the bar was docked or after;
+// a disabled button's click runs nothing.
+TEST_F(BarManagerTest, ButtonOnABarFollowsTheItemsEnabled) {
+  TBar* tools = Manager.AddBar("ToolsBar", "Tools Toolbar");
+  TBarButton* cut = Button("Cut", scNone);
+  TBarButton* paste = Button("Paste", scNone);
+  int clicks = 0;
+  cut->OnClick = [&clicks](TObject*) { ++clicks; };
+  cut->Enabled = false;
+  tools->ItemLinks = {cut, paste};
+  Manager.DockBars();
+  auto* panel = static_cast<TWinControl*>(Manager.Rows()[0]->Controls(0));
+  ASSERT_EQ(panel->ControlCount(), 2);
+  const TControl* cutButton = panel->Controls(0);
+  const TControl* pasteButton = panel->Controls(1);
+  EXPECT_FALSE(cutButton->Enabled());
+  EXPECT_TRUE(pasteButton->Enabled());
+  wintest::ClickAt(panel->Handle(), cutButton->Left() + 5, cutButton->Top() + 5);
+  EXPECT_EQ(clicks, 0);
+
+  struct TCase {
+    TBarButton* item;
+    bool enabled;
+    const TControl* control;
+  };
+  for (const TCase& c : {TCase{cut, true, cutButton}, TCase{paste, false, pasteButton},
+                         TCase{cut, false, cutButton}, TCase{paste, true, pasteButton}}) {
+    c.item->SetEnabled(c.enabled);
+    EXPECT_EQ(c.control->Enabled(), c.enabled) << c.item->Caption;
+  }
+  cut->SetEnabled(true);
+  wintest::ClickAt(panel->Handle(), cutButton->Left() + 5, cutButton->Top() + 5);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(BarManagerTest, ArrowOfADropDownButtonOpensItsMenu) {
   TBar* tools = Manager.AddBar("ToolsBar", "Tools Toolbar");
   TBarPopupMenu recent(nullptr, Manager);

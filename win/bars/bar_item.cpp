@@ -62,6 +62,15 @@ void TBarButton::ShowDown() {
   if (Control_ != nullptr) Control_->SetDown(Down_);
 }
 
+void TBarButton::SetEnabled(bool value) {
+  Enabled = value;
+  ShowEnabled();
+}
+
+void TBarButton::ShowEnabled() {
+  if (Control_ != nullptr) Control_->SetEnabled(Enabled);
+}
+
 TControl* TBarButton::CreateControl(TWinControl* parent) {
   if (DropDownMenu != nullptr) return WithDropDown(parent);
   return MakeButton(parent);
@@ -104,6 +113,7 @@ TSpeedButton* TBarButton::MakeButton(TWinControl* parent) {
     Control_->AllowAllUp = true;
   }
   Control_->SetDown(Down_);
+  Control_->SetEnabled(Enabled);
   Control_->OnClick = [this](TObject*) {
     Click();
     ShowDown();

@@ -67,12 +67,18 @@ class TBarButton : public TBarItem {
   bool Down() const { return Down_; }
   // Putting a grouped button down puts the others of its group up.
   void SetDown(bool value);
+  // Sets Enabled and the button on a bar follows it.
+  void SetEnabled(bool value);
 
   // A checked button changes its state first, so the click handler reads the new state.
   void Click() override;
   void AddToMenu(TBarMenu& menu, HMENU parent) override;
   TControl* CreateControl(TWinControl* parent) override;
   void ForgetControl() override { Control_ = nullptr; }
+
+ protected:
+  // Shows Enabled on the control the item made for a bar, if it has one.
+  virtual void ShowEnabled();
 
  private:
   void ShowDown();

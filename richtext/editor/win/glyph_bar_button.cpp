@@ -23,7 +23,6 @@ TControl* TGlyphBarButton::CreateControl(TWinControl* parent) {
   return Button_;
 }
 
-void TGlyphBarButton::SetEnabled(bool value) {
-  Enabled = value;
-  if (Button_ != nullptr) Button_->SetEnabled(value);
+void TGlyphBarButton::ShowEnabled() {
+  if (Button_ != nullptr) Button_->SetEnabled(Enabled);
 }

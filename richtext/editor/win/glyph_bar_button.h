@@ -17,8 +17,9 @@ class TGlyphBarButton : public TBarButton {
 
   TControl* CreateControl(TWinControl* parent) override;
   void ForgetControl() override { Button_ = nullptr; }
-  // The bar's button follows Enabled.
-  void SetEnabled(bool value);
+
+ protected:
+  void ShowEnabled() override;
 
  private:
   TWPSpeedButton* Button_ = nullptr;
