@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/custom_canvas.h"
+#include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/page_geometry.h"
 #include "richtext/editor/print_view_state.h"
@@ -128,6 +129,9 @@ bool TWPPrinterEngine::PaintPageOnCanvas(TCustomCanvas* canvas, const TRect& rec
     place.X -= doc.TwipsToX(PhysicalOffsetX);
     place.Y -= doc.TwipsToY(PhysicalOffsetY);
   }
+  // Text lower than 4 of the canvas's pixels is shown as blocks when asked.
+  const TScopedValue smallText(doc.SmallTextHeight,
+                               (mode & ppmDrawSmallAsBlock) != 0 ? Rescale(4, place.UnitsPerInch, ppiY) : 0);
   const bool continues = PaintPageContent(
       doc, PageRules((mode & ppmUseEvents) != 0, borders, (mode & ppmPrintFrame) != 0), place, pageIndex);
   view.Restore();

@@ -247,8 +247,9 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
   const TRect box{run.X, frame.Text.Top, run.X + width, frame.Text.Bottom};
   canvas.SetTextAlign(TextAlign::Baseline);
   const bool overImage = !(options & TextOutOption::Opaque) && Doc_.ShowsBackgroundImage();
-  if (Doc_.PaintingForPrint() && (Doc_.PrintOptions & wpIgnoreText)) {
-    // A draft print shows only where the words stand.
+  const bool small = Doc_.SmallTextHeight > 0 && charBase > 0 && charBase < Doc_.SmallTextHeight;
+  if ((Doc_.PaintingForPrint() && (Doc_.PrintOptions & wpIgnoreText)) || small) {
+    // A draft print, or text too small to read, shows only where the words stand.
     if (static_cast<unsigned char>(line->Text[run.Start]) > ' ') {
       canvas.Brush.Style = bsSolid;
       canvas.Brush.Color = clBtnShadow;

@@ -322,6 +322,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // The pages being printed (from 0; none while the last is below the first): a floating object
   // whose anchor paragraph starts on one of them is printed even where it reaches off the page.
   int PrintFirstPage = 0;
+  // While above 0 (a page painted small for a preview), runs of characters lower than this many
+  // layout units show as blocks where their words stand, not as unreadable text.
+  int SmallTextHeight = 0;
   int PrintLastPage = -1;
   bool Clear() override {
     PaintedObjects_.clear();

@@ -308,6 +308,18 @@ TEST_F(PaintPageTest, APageFillsItsRectangleAtItsZoom) {
   }
 }
 
+TEST_F(PaintPageTest, SmallTextShowsAsBlocksOnlyWhereAskedFor) {
+  // The test font's letters are far below 4 pixels of a page shown at a tenth of its size.
+  ASSERT_TRUE(Paint(ppmUseBorders | ppmDrawSmallAsBlock, 10, 0));
+  EXPECT_TRUE(preview.Placed.empty());
+  EXPECT_NE(std::find(preview.FillColors.begin(), preview.FillColors.end(), clBtnShadow),
+            preview.FillColors.end());
+  EXPECT_EQ(doc.SmallTextHeight, 0) << "the page's threshold stays with the page";
+  Paint(ppmUseBorders, 10, 0);
+  ASSERT_EQ(preview.Placed.size(), 1u);
+  EXPECT_EQ(preview.Placed[0].Text, "one");
+}
+
 TEST_F(PaintPageTest, MirroredMarginsSwapOnEvenPageNumbers) {
   doc.Header.SetRightMargin(kInch / 2);
   doc.FormatAll();
