@@ -19,10 +19,30 @@ std::string WithObjectsShown(const TWPRTFText& doc, std::string dump) {
   return dump;
 }
 
+// Without the cells' marks, which show the selection rather than the text.
+std::string WithoutCellMarks(std::string dump) {
+  for (std::size_t at = dump.find("mark"); at != std::string::npos; at = dump.find("mark", at)) {
+    const bool property = at > 0 && (dump[at - 1] == ',' || dump[at - 1] == '<') && at + 4 < dump.size() &&
+                          (dump[at + 4] == ',' || dump[at + 4] == '>');
+    if (!property) {
+      at += 4;
+      continue;
+    }
+    // The comma before it goes with it, or the one after it when it stands first.
+    if (dump[at - 1] == ',')
+      dump.erase(at - 1, 5);
+    else
+      dump.erase(at, dump[at + 4] == ',' ? 5 : 4);
+  }
+  std::string::size_type empty;
+  while ((empty = dump.find("<>")) != std::string::npos) dump.erase(empty, 2);
+  return dump;
+}
+
 std::string Comparable(TWPRTFTextInput& doc) {
   doc.UpdateNumbering();
   // Undo snapshots pass through RTF, which gives a table without a definition one of its own.
-  std::string dump = WithoutTableKeys(DumpChain(doc.FirstPar));
+  std::string dump = WithoutCellMarks(WithoutTableKeys(DumpChain(doc.FirstPar)));
   std::erase(dump, '|');
   return WithObjectsShown(doc, dump);
 }

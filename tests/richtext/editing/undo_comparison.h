@@ -8,7 +8,8 @@
 // editing run and compared with the document at its end, in the document notation.
 //
 // Derived values are counted afresh (numbering counters), and objects show as their class and
-// placed size instead of their ids, which a document read back from a snapshot gives out anew.
+// placed size instead of their ids, which a document read back from a snapshot gives out anew. The
+// cells' marks show the selection, not the text: they are left out.
 class TUndoStart {
  public:
   explicit TUndoStart(TWPRTFTextInput& doc);
