@@ -420,6 +420,12 @@ int TWPRtfReader::BeginDestination(int action, int value) {
     case dSubject:
       firstOnly(Header->Subject, dsSubject);
       break;
+    case dInitCode:
+      firstOnly(Header->InitCode, dsInitCode);
+      break;
+    case dDatabases:
+      firstOnly(Header->Databases, dsDatabases);
+      break;
     case dField:
       if (rich) {
         Destination_ = dsFieldResult;
@@ -564,6 +570,8 @@ int TWPRtfReader::DoSpecialChar(int c) {
     case dsTitle:
     case dsComment:
     case dsSubject:
+    case dsInitCode:
+    case dsDatabases:
       PutChar(c);
       break;
     case dsFontTable:
@@ -600,6 +608,12 @@ void TWPRtfReader::PutChar(int c) {
       return;
     case dsSubject:
       Header->Subject += static_cast<char>(c);
+      return;
+    case dsInitCode:
+      Header->InitCode += static_cast<char>(c);
+      return;
+    case dsDatabases:
+      Header->Databases += static_cast<char>(c);
       return;
     default:
       break;

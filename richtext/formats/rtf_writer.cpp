@@ -239,18 +239,22 @@ void TWPRTFWriter::PageFormat() {
 // it as text; our reader takes the title, subject and comment from there.
 void TWPRTFWriter::DocumentInfo() {
   const TTextHeader& header = RtfText->Header;
-  if (header.Title.empty() && header.Subject.empty() && header.Comment.empty()) return;
-  Put("{\\info");
-  auto item = [&](std::string_view word, const std::string& text) {
+  auto item = [&](std::string_view word, const std::string& text, std::string_view end) {
     if (text.empty()) return;
     Put(word);
     Put(EscapeText(text));
-    Put("}");
+    Put(end);
   };
-  item("{\\title ", header.Title);
-  item("{\\subject ", header.Subject);
-  item("{\\comment ", header.Comment);
-  Put("}");
+  if (!header.Title.empty() || !header.Subject.empty() || !header.Comment.empty()) {
+    Put("{\\info");
+    item("{\\title ", header.Title, "}");
+    item("{\\subject ", header.Subject, "}");
+    item("{\\comment ", header.Comment, "}");
+    Put("}");
+  }
+  // Groups of their own, which readers that do not know them skip whole.
+  item("{\\*\\wpdatabases{", header.Databases, "}}");
+  item("{\\*\\wpinitcode{", header.InitCode, "}}");
 }
 
 void TWPRTFWriter::OutlineLevels() {

@@ -144,6 +144,10 @@ class TTextHeader : public TPersistent {
   std::string Title;
   std::string Subject;
   std::string Comment;
+  // Kept for the programs that fill the document from a database: the code they run first and the
+  // databases they use.
+  std::string InitCode;
+  std::string Databases;
   TWPUnit UsedUnit = UnitCm;
   bool RoundTabs = true;
   int RoundTabsDivForInch = 90;

@@ -101,6 +101,8 @@ void TWPRTFTextIo::ReadWhole(TStream& stream, TWPCustomTextReader& reader) {
       Header.Title.clear();
       Header.Subject.clear();
       Header.Comment.clear();
+      Header.InitCode.clear();
+      Header.Databases.clear();
     }
     if (Cursor.Par == nullptr) Cursor = {FirstPar, FirstPar->FirstLine, 0};
     CopyParagraphProperties(reader.ParTemplate, *Cursor.Par, pcAll);

@@ -187,10 +187,15 @@ TEST(RtfReader, IgnoredColourTableAddsNoColours) {
 }
 
 TEST(RtfReader, DocumentInformationKeepsTheFirstValue) {
-  TRtfRead read = ReadRtf("{\\rtf1{\\info{\\title One}{\\subject S}{\\comment C}}{\\title Two}x}");
+  TRtfRead read = ReadRtf(
+      "{\\rtf1{\\info{\\title One}{\\subject S}{\\comment C}}{\\title Two}{\\*\\wpinitcode{init \\{1\\}}}"
+      "{\\*\\wpdatabases{db1;db2}}{\\*\\wpinitcode{again}}{\\*\\wpdatabases{db3}}x}");
   EXPECT_EQ(read.Doc->Header.Title, "One");
   EXPECT_EQ(read.Doc->Header.Subject, "S");
   EXPECT_EQ(read.Doc->Header.Comment, "C");
+  EXPECT_EQ(read.Doc->Header.InitCode, "init {1}");
+  EXPECT_EQ(read.Doc->Header.Databases, "db1;db2");
+  EXPECT_EQ(read.Text(), "x");
 }
 
 TEST(RtfReader, PageSettingsOfAWholeLoad) {

@@ -303,6 +303,15 @@ TEST(RtfWriter, HeadTablesAndInformation) {
             std::string::npos);
   EXPECT_NE(rtf.find("{\\info{\\title A \\{title\\}}}"), std::string::npos);
   EXPECT_EQ(ReadRtf(rtf).Doc->Header.Title, "A {title}");
+  // Strings for programs that fill the document from a database stand beside the information.
+  doc.Header.InitCode = "open {x}";
+  doc.Header.Databases = "one\\two";
+  rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("{\\*\\wpdatabases{one\\\\two}}{\\*\\wpinitcode{open \\{x\\}}}"), std::string::npos);
+  const TRtfRead back = ReadRtf(rtf);
+  EXPECT_EQ(back.Doc->Header.InitCode, "open {x}");
+  EXPECT_EQ(back.Doc->Header.Databases, "one\\two");
+  EXPECT_EQ(back.Doc->Header.Title, "A {title}");
   const std::size_t table = rtf.find("{\\colortbl");
   const std::string colors = rtf.substr(table, rtf.find('}', table) - table);
   EXPECT_EQ(std::count(colors.begin(), colors.end(), ';'), 16) << "the standard colours only";
