@@ -4,6 +4,7 @@
 
 #include "base/code_page.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,16 +81,27 @@ TEST(RtfReader, CharacterProperties) {
   for (const TTextCase& c : cases) EXPECT_EQ(Runs(*ReadRtf(c.Rtf).Doc), c.Text) << c.Rtf;
 }
 
+// A file read in a code page: the text it gives and the read's result.
+struct TCodePageCase {
+  int CodePage;
+  const char* Rtf;
+  const char* Text;
+  std::uint8_t Result;
+};
+
+void ExpectReadsInCodePages(std::span<const TCodePageCase> cases) {
+  for (const TCodePageCase& c : cases) {
+    const TCodePageScope codePage(c.CodePage);
+    const TRtfRead read = ReadRtf(c.Rtf);
+    EXPECT_EQ(read.Text(), c.Text) << c.Rtf;
+    EXPECT_EQ(read.Result, c.Result) << c.Rtf;
+  }
+}
+
 // \u gives its character in the document's code page and skips the \uc bytes written after it for
 // other readers; where the code page lacks the character, those bytes stand and the read is lossy.
 TEST(RtfReader, UnicodeCharacters) {
-  struct TCase {
-    int CodePage;
-    const char* Rtf;
-    const char* Text;
-    std::uint8_t Result;
-  };
-  static const TCase kCases[] = {
+  static const TCodePageCase kCases[] = {
       {TCodePage::cpWestern, "{\\rtf1 caf\\u233?x}", "caf\xE9x", kReadDone},
       {TCodePage::cpWestern, "{\\rtf1 \\u8220\\'93q\\u8221\\'94 \\u8212\\'97 \\u8230\\'85}",
        "\x93q\x94 \x97 \x85", kReadDone},
@@ -105,25 +117,14 @@ TEST(RtfReader, UnicodeCharacters) {
       {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f \\u233?}", "\xCF\xF0 ?", kReadPartly},
       {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f}", "\xCF\xF0", kReadDone},
   };
-  for (const TCase& c : kCases) {
-    const TCodePageScope codePage(c.CodePage);
-    const TRtfRead read = ReadRtf(c.Rtf);
-    EXPECT_EQ(read.Text(), c.Text) << c.Rtf;
-    EXPECT_EQ(read.Result, c.Result) << c.Rtf;
-  }
+  ExpectReadsInCodePages(kCases);
 }
 
 // Bytes of text, escaped or not, are in the code page the file declares and become the document's
 // bytes for the same characters; a file without a declaration, or with one the suite does not know,
 // keeps its bytes.
 TEST(RtfReader, BytesOfTheFilesCodePage) {
-  struct TCase {
-    int CodePage;
-    const char* Rtf;
-    const char* Text;
-    std::uint8_t Result;
-  };
-  static const TCase kCases[] = {
+  static const TCodePageCase kCases[] = {
       {TCodePage::cpWestern, "{\\rtf1\\ansi\\ansicpg1251 \\'88 \\'cf\\'f0}", "\x80 ??", kReadPartly},
       {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1252 \\'80 caf\xE9 \\'e9}", "\x88 caf? ?", kReadPartly},
       {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1251 \\'cf\xF0\\'e8}", "\xCF\xF0\xE8", kReadDone},
@@ -135,12 +136,7 @@ TEST(RtfReader, BytesOfTheFilesCodePage) {
       {TCodePage::cpWestern, "{\\rtf1\\ansicpg1251{\\field{\\*\\fldinst HYPERLINK \"\\'88\"}{\\fldrslt x}}}",
        "{L:x}{H:\x80}", kReadDone},
   };
-  for (const TCase& c : kCases) {
-    const TCodePageScope codePage(c.CodePage);
-    const TRtfRead read = ReadRtf(c.Rtf);
-    EXPECT_EQ(read.Text(), c.Text) << c.Rtf;
-    EXPECT_EQ(read.Result, c.Result) << c.Rtf;
-  }
+  ExpectReadsInCodePages(kCases);
 }
 
 TEST(RtfReader, FontsMapThroughTheFontTable) {
