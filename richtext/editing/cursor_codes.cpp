@@ -42,7 +42,8 @@ void TWPRTFTextInput::MoveCursor(int code, bool extend) {
       break;
     case mcSelectionEnd:
     case mcSelectionStart: {
-      if (!HasSelection()) return;
+      // An object selected alone has no text positions to move to.
+      if (!TWPRTFText::HasSelection()) return;
       const bool later = (code == mcSelectionEnd) != SelReversed;
       Cursor = later ? SelEnd : SelAnchor;
       EndMove(false, true, true, false);

@@ -157,7 +157,8 @@ void TWPRTFTextInput::DeleteObjectEverywhere(int id) {
   if (record == nullptr) return;
   NewUndoGroup();
   SaveUndo(Cursor.Par, ukSnapshot, kObjectDeletedReported);
-  if (SelectedObjectId == id) SelectedObjectId = 0;
+  // The document lets go of the object first, so no selection is left naming a freed record.
+  if (SelectedObjectRecord == record || SelectedObjectId == id) SelectObject(nullptr);
   const bool floating = IsFloating(*record);
   DeleteObject(id);
   if (floating) Invalidate();

@@ -115,16 +115,48 @@ TEST_F(ObjectEnvTest, DeletingAnObjectRemovesPlaceholdersThatProtectionKeepsFrom
 }
 
 TEST_F(ObjectEnvTest, DeletingTheSelectedObjectLeavesTheDocumentWithoutASelectedRecord) {
-  Format("a{O5}b^");
-  Give(5, 300, 300);
-  doc.SelectObject(doc.FindObject(5));
-  env->DeleteSelected();
-  EXPECT_EQ(Dump(), "ab^");
-  // The freed record must not stay the document's selected one.
-  EXPECT_EQ(doc.SelectedObjectRecord, nullptr);
-  EXPECT_EQ(doc.SelectedObjectComponent, nullptr);
-  EXPECT_EQ(doc.SelectedObjectId, 0);
-  EXPECT_FALSE(frame->Shown);
+  struct TCase {
+    const char* Name;
+    TWPEditOptions Options;
+    std::function<void(TWPObjectEnv&, TWPRTFTextInput&)> Delete;
+  };
+  const TCase cases[] = {
+      {"delete the selection", wpObjectDeletion,
+       [](TWPObjectEnv& e, TWPRTFTextInput&) { e.DeleteSelected(); }},
+      {"delete its record", wpObjectDeletion,
+       [](TWPObjectEnv& e, TWPRTFTextInput& d) { e.DeleteObjectRecord(d.FindObject(5)); }},
+      // The user may not delete it, but the program may: the selection must go with it.
+      {"delete its record, object deletion off", 0,
+       [](TWPObjectEnv& e, TWPRTFTextInput& d) { e.DeleteObjectRecord(d.FindObject(5)); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    doc.EditOptions = c.Options;
+    Format("a{O5}b^");
+    Give(5, 300, 300);
+    doc.SelectObject(doc.FindObject(5));
+    c.Delete(*env, doc);
+    EXPECT_EQ(Dump(), "ab^");
+    // The freed record must not stay the document's selected one.
+    EXPECT_EQ(doc.SelectedObjectRecord, nullptr);
+    EXPECT_EQ(doc.SelectedObjectComponent, nullptr);
+    EXPECT_EQ(doc.SelectedObjectId, 0);
+    EXPECT_FALSE(frame->Shown);
+  }
+}
+
+// An object selected alone has no text positions: moving to the selection's start or end stays put.
+TEST_F(ObjectEnvTest, MovingToTheSelectionOfAnObjectSelectedAloneKeepsTheCursor) {
+  for (int code : {TWPRTFTextInput::mcSelectionStart, TWPRTFTextInput::mcSelectionEnd}) {
+    for (bool extend : {false, true}) {
+      SCOPED_TRACE(std::to_string(code) + (extend ? " extend" : ""));
+      Format("a{O5}b^");
+      doc.SelectObject(doc.FindObject(5));
+      doc.MoveCursor(code, extend);
+      EXPECT_EQ(Dump(), "a{O5}b^");
+      EXPECT_EQ(CheckModelInvariants(doc), "");
+    }
+  }
 }
 
 TEST_F(ObjectEnvTest, TheDeleteKeyOnASelectedObjectTakesItsPlaceholdersWithIt) {
