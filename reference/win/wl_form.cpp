@@ -200,6 +200,10 @@ void TWLForm::FormResize(TObject*) {
 
 void TWLForm::FollowDefsWidth() {
   if (Database == nullptr || Result().Senses.Count() == 0 || Defs->Width() == DefsWidth) return;
+  RebuildSenses();
+}
+
+void TWLForm::RebuildSenses() {
   const int highlighted = SenseLabelPosition();
   ShowSenses();
   if (highlighted >= 0 && highlighted < Defs->ControlCount()) {

@@ -152,6 +152,11 @@ class TWLForm : public TForm {
   // Builds the definition lines again, the highlighted sense kept, when the pane's width changed
   // since they were built: its lines follow the pane whatever narrowed or widened it.
   void FollowDefsWidth();
+  // Builds the definition lines again with the highlighted sense kept.
+  void RebuildSenses();
+  // Shows the definitions, the not-found notice and the tabs again in the language now active.
+  void RetranslateLookup();
+  int Language() const { return siLangDispatcher1->ActiveLanguage(); }
 
   int DefinitionsHeightPercent_ = InitialDefinitionsPercent;
   TSize LaidOutFor_;

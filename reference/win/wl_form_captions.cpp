@@ -49,8 +49,18 @@ void TWLForm::CreateTranslations() {
   siLangDispatcher1->OnChangeLanguage = [this](TObject*) {
     FitCaptions();
     Layout();
-    FollowDefsWidth();
+    RetranslateLookup();
   };
+}
+
+void TWLForm::RetranslateLookup() {
+  if (Database == nullptr) return;
+  if (Result().Senses.Count() > 0) {
+    RebuildSenses();
+  } else if (!CurrentWord.empty()) {
+    ShowNotFound(CurrentWord);
+  }
+  BuildTabs();
 }
 
 void TWLForm::FitCaptions() {

@@ -4,12 +4,12 @@
 
 #include "base/ansi_string.h"
 #include "reference/win/def_edit.h"
+#include "reference/win/definition_texts.h"
 
 namespace {
 
 constexpr int kGroupGap = 3;  // above a headword's group, except the first
 constexpr int kLineGap = 2;   // below a group label and below each definition
-constexpr const char* kNotFound = "Word not found: ";
 
 // Keeps the scroll bar of the definitions hidden while they are built.
 class TScrollBarHidden {
@@ -83,7 +83,7 @@ void TWLForm::ShowSenses() {
     const bool newSection = previous == nullptr || previous->Section != sense.Section;
     if (newSection || previous->Headword != sense.Headword) {
       if (y != 0) y += kGroupGap;
-      std::string caption = std::string(PartOfSpeechCaption(sense.Section)) + ": " + sense.Headword;
+      std::string caption = PartOfSpeechText(sense.Section, Language()) + ": " + sense.Headword;
       if (Database->Morpher) {
         const std::string forms = Database->Morpher->FormsText(sense.Headword, sense.Section);
         if (!forms.empty()) caption += " (" + forms + ")";
@@ -128,7 +128,7 @@ void TWLForm::ShowSenses() {
 
 void TWLForm::ShowNotFound(const std::string& Word) {
   ClearDefs();
-  BoldLabel(Defs, 0, kNotFound + Word);
+  BoldLabel(Defs, 0, NotFoundText(Language()) + Word);
 }
 
 // ---- the definitions and the focus ----
@@ -237,7 +237,7 @@ void TWLForm::BuildTabs() {
     if (result.Selected.Count() > 0) {
       const auto add = [&](int relation) {
         if (relation == CurrentRelation) selected = tabs.Count();
-        tabs.Add(RelationCaption(relation));
+        tabs.Add(RelationText(relation, Language()));
       };
       if (result.Synonyms.Count() > 0) add(rlSynonyms);
       for (int relation = 0; relation < rlSynonyms; ++relation)
@@ -253,7 +253,7 @@ void TWLForm::ViewTabsChange(TObject*) {
   if (index < 0) return;
   const std::string caption = ViewTabs->Tabs().Get(index);
   for (int relation = 0; relation < kRelationCount; ++relation) {
-    if (caption != RelationCaption(relation)) continue;
+    if (caption != RelationText(relation, Language())) continue;
     CurrentRelation = relation;
     SetRelatedWords(relation);
     break;

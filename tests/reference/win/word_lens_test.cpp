@@ -13,6 +13,8 @@
 #include "reference/win/def_edit.h"
 #include "reference/wl_error.h"
 #include "tests/support/string_items.h"
+#include "tests/support/win/interface_languages.h"
+#include "tests/support/win/layout_check.h"
 #include "tests/support/win/mouse.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
@@ -87,6 +89,38 @@ std::vector<int> EnabledButtons(TWLForm& form) {
     if (button->Enabled()) enabled.push_back(static_cast<int>(button->Tag));
   return enabled;
 }
+
+const std::string kDefinitionsWindow = "Definitions window";
+
+// The window's captions come in these wordings in each language, access keys and all; the keys
+// they share are not ours to move.
+const std::vector<wintest::TAllowedKeyClash> kGivenKeyClashes = [] {
+  const std::vector<std::vector<std::string>> clashes = {
+      {"Adve&rbs", "&Replace"},
+      {"S&l\xE5 op:", "&Luk"},
+      {"&Verwijz", "&Vorige", "&Verkw.", "&Vervangen"},
+      {"&Adjectif", "&Aide"},
+      {"Pr\xE9"
+       "c\xE9"
+       "&dent",
+       "A&dverbe"},
+      {"&Rechercher", "&Remplacer"},
+      {"N&achschlagen:", "&Adjektiv", "&Adverb"},
+      {"&Vorherige", "&Verb"},
+      {"&Cerca:", "&Cerca", "&Chiudi"},
+      {"&Verbi", "Av&verbio"},
+      {"&Anterior", "&Adjetivo", "&Ajuda"},
+      {"&Substantivo", "&Substituir"},
+      {"R&eferencia:", "C&errar"},
+      {"&Referencia", "&Reemplazar"},
+      {"&Sl\xE5 upp", "&Substantivet", "&St\xE4ng"},
+      {"&Verb", "Ad&verb"},
+  };
+  std::vector<wintest::TAllowedKeyClash> allowed;
+  for (const std::vector<std::string>& captions : clashes)
+    allowed.push_back({kDefinitionsWindow, captions, "the window's captions are given in these wordings"});
+  return allowed;
+}();
 
 void StoreLanguage(int langID) {
   TRegistry registry;
@@ -425,6 +459,53 @@ TEST_F(WordLensTest, LanguageOfTheSuiteTranslatesTheCaptionsAndSwitchesThemLive)
     EXPECT_EQ(f.CopyButton->Caption(), "&Take");
     EXPECT_EQ(f.HelpButton->Hint,
               "Open Help file|Open Help file on the Definitions Dictionary topic (Alt+H)");
+    PressKey({VK_ESCAPE}, f.Handle());
+  });
+}
+
+// The headings, the relation tabs and the not-found notice are built by the window, not set once:
+// they follow the language like its captions, and a translated tab still selects its relation.
+TEST_F(WordLensTest, HeadingsTabsAndNotFoundNoticeFollowTheLanguage) {
+  StoreLanguage(0x0407);
+  Lens.LookupWord = "dog";
+  Run([&](TWLForm& f) {
+    EXPECT_EQ(Headings(f)[0], "Substantiv: dog");
+    mouse::Click(Number(f, 3));
+    EXPECT_EQ(Tabs(f), (Words{"Synonyme", "Art von", "Arten"}));
+    ClickTab(f, "Art von");
+    EXPECT_EQ(f.CurrentRelation, rlTypeOf);
+    EXPECT_EQ(SelectedTab(f), "Art von");
+    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "German", kGivenKeyClashes}, "type-of");
+
+    ApplyLanguage(0x0C0A, nullptr);
+    EXPECT_EQ(Headings(f)[0], "Sustantivo: dog");
+    EXPECT_EQ(Tabs(f), (Words{"Sin\xF3nimos", "Tipo de", "Tipos"}));
+    EXPECT_EQ(SelectedTab(f), "Tipo de") << "the relation shown stays";
+    EXPECT_EQ(f.HighlightedLabel, &Number(f, 3)) << "the selected sense stays";
+    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "Spanish", kGivenKeyClashes}, "type-of");
+
+    f.LookUpWord("qwzx");
+    EXPECT_EQ(Headings(f), (Words{"Palabra no encontrada: qwzx"}));
+    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "Spanish", kGivenKeyClashes}, "not-found");
+    ApplyLanguage(0x0407, nullptr);
+    EXPECT_EQ(Headings(f), (Words{"Wort nicht gefunden: qwzx"}));
+    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "German", kGivenKeyClashes}, "not-found");
+    ApplyLanguage(0x0409, nullptr);
+    PressKey({VK_ESCAPE}, f.Handle());
+  });
+}
+
+TEST_F(WordLensTest, WindowWithDefinitionsAndTabsFitsInEveryLanguage) {
+  Lens.LookupWord = "dog";
+  Run([&](TWLForm& f) {
+    mouse::Click(Number(f, 3));
+    for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
+      const TLanguageRow& row = LanguageTable[language];
+      ApplyLanguage(row.LangID, nullptr);
+      const char* name = wintest::kInterfaceLanguageNames[static_cast<std::size_t>(row.SpellLanguage)];
+      wintest::ExpectGoodLayout(f, {kDefinitionsWindow, name, kGivenKeyClashes});
+    }
+    ApplyLanguage(0x0409, nullptr);
     PressKey({VK_ESCAPE}, f.Handle());
   });
 }
