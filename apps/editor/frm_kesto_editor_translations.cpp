@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "apps/editor/frm_kesto_editor.h"
 #include "win/lang/lang_translator.h"
@@ -381,7 +383,114 @@ constexpr TMenuWordings MenuWordings[] = {
      "\xC0"
      " &propos de",
      "&Info", "&Informazioni su", "&Sobre", "&Acerca de", "&Acerca de", "&Om"},
+    {"&New", "&Ny", "&Nieuw", "&Nouveau", "&Neu", "&Nuovo", "&Novo", "&Novo", "&Nuevo", "&Ny"},
+    {"&Open...",
+     "&\xC5"
+     "bn...",
+     "&Openen...", "&Ouvrir...", "\xD6&ffnen...", "&Apri...", "&Abrir...", "&Abrir...", "&Abrir...",
+     "&\xD6ppna..."},
+    {"Reloa&d", "Gen&indl\xE6s", "Opnieuw la&den", "Rechar&ger", "Neu &laden", "&Ricarica", "Recarre&gar",
+     "Reca&rregar", "&Recargar", "L\xE4s in i&gen"},
+    {"&Close", "&Luk", "&Sluiten", "&Fermer",
+     "&Schlie\xDF"
+     "en",
+     "&Chiudi", "&Fechar", "&Fechar", "&Cerrar", "&St\xE4ng"},
+    {"Clos&e All", "Luk all&e", "Alles slui&ten", "Fermer &tout",
+     "Alle schl&ie\xDF"
+     "en",
+     "Chiudi t&utto", "Fechar t&udo", "Fechar t&udo", "Cerrar t&odo", "St\xE4ng a&lla"},
+    {"&Save", "&Gem", "O&pslaan", "&Enregistrer", "S&peichern", "&Salva", "&Salvar", "&Guardar", "&Guardar",
+     "S&para"},
+    {"Save A&ll", "Gem &alle", "Alles ops&laan", "Enregistrer to&us", "Alle spei&chern", "Salva &tutti",
+     "Salvar to&dos", "Guardar to&dos", "Guardar to&dos", "Spara &alla"},
+    {"Save &As...", "Gem s&om...", "Opslaan &als...", "Enregistrer &sous...", "Speichern &unter...",
+     "Salva con no&me...", "Salvar c&omo...", "Guardar c&omo...", "Guardar co&mo...", "Spara s&om..."},
+    {"Pa&ge Setup", "&Sideops\xE6tning", "Pagina-&instelling", "&Mise en page", "Seite ein&richten",
+     "Imposta pa&gina", "Configurar &p\xE1gina", "Configurar &p\xE1gina", "Configurar &p\xE1gina",
+     "Si&dinst\xE4llningar"},
+    {"Print Pre&view", "&Vis udskrift", "Afdruk&voorbeeld", "&Aper\xE7u avant impression", "Seiten&ansicht",
+     "Anteprima &di stampa", "&Visualizar impress\xE3o", "Pr\xE9-&visualizar", "&Vista preliminar",
+     "&F\xF6rhandsgranska"},
+    {"&Print", "&Udskriv", "A&fdrukken", "&Imprimer", "&Drucken", "Stam&pa", "&Imprimir", "&Imprimir",
+     "&Imprimir", "Skriv &ut"},
+    {"Prin&t All...", "Udsk&riv alle...", "Alles afdru&kken...", "Im&primer tout...", "Alles druc&ken...",
+     "Stampa tutt&o...", "Imprimir &tudo...", "Imprimir &tudo...", "Imprimir &todo...", "Skriv ut all&t..."},
+    {"P&rinter Setup", "&Printerops\xE6tning", "P&rinterinstelling", "Configu&ration de l'imprimante",
+     "Drucker&einrichtung", "&Imposta stampante", "Configurar i&mpressora", "Configurar i&mpressora",
+     "Con&figurar impresora", "Skrivar&inst\xE4llningar"},
+    {"Recent &Files", "Seneste &filer", "Recente &bestanden",
+     "Fi&chiers r\xE9"
+     "cents",
+     "&Zuletzt ge\xF6"
+     "ffnet",
+     "&File recenti", "Arquivos re&centes", "Ficheiros re&centes", "Archivos recient&es", "Senaste fil&er"},
+    {"E&xit", "Afslu&t", "Afsl&uiten", "&Quitter", "&Beenden", "&Esci", "Sai&r", "&Sair", "&Salir",
+     "A&vsluta"},
+    {"&Spell Check", "&Stavekontrol", "&Spellingcontrole", "&Orthographe",
+     "&Rechtschreibpr\xFC"
+     "fung",
+     "&Controllo ortografia", "&Verificar ortografia", "&Verificar ortografia",
+     "&Ortograf\xED"
+     "a",
+     "&Stavningskontroll"},
+    {"&Thesaurus", "S&ynonymordbog", "&Thesaurus", "Dictionnaire des &synonymes", "&Thesaurus", "&Thesaurus",
+     "Dicion\xE1rio de &sin\xF4nimos", "Dicion\xE1rio de &sin\xF3nimos", "Diccionario de &sin\xF3nimos",
+     "S&ynonymordlista"},
+    {"&Definitions ClipBoard", "&Definitioner udklipsholder", "&Definities klembord",
+     "&D\xE9"
+     "finitions presse-papiers",
+     "&Definitionen Zwischenablage", "&Definizioni appunti",
+     "&Defini\xE7\xF5"
+     "es da \xE1rea de transfer\xEAncia",
+     "&Defini\xE7\xF5"
+     "es da \xE1rea de transfer\xEAncia",
+     "&Definiciones del portapapeles", "&Definitioner urklipp"},
+    {"S&pelling Options", "Stave&indstillinger", "S&pellingopties", "O&ptions d'orthographe",
+     "Rechtschreib&optionen", "&Opzioni ortografia",
+     "&Op\xE7\xF5"
+     "es de ortografia",
+     "&Op\xE7\xF5"
+     "es de ortografia",
+     "O&pciones de ortograf\xED"
+     "a",
+     "Stavnings&alternativ"},
+    {"Edit &Custom Dictionary", "Rediger &brugerordbog", "&Aangepast woordenboek bewerken",
+     "&Modifier le dictionnaire personnel", "&Benutzerw\xF6rterbuch bearbeiten",
+     "Modifica dizionario &personalizzato", "&Editar dicion\xE1rio personalizado",
+     "&Editar dicion\xE1rio personalizado", "&Editar diccionario personalizado", "Redigera &egen ordlista"},
+    {"&Allow multiple KestoEditors", "&Tillad flere KestoEditors", "&Meerdere KestoEditors toestaan",
+     "&Autoriser plusieurs KestoEditors", "&Mehrere KestoEditors zulassen", "Consenti pi\xF9 &KestoEditor",
+     "&Permitir v\xE1rios KestoEditors", "&Permitir v\xE1rios KestoEditors", "&Permitir varios KestoEditors",
+     "&Till\xE5t flera KestoEditors"},
+    {"General O&ptions", "&Generelle indstillinger", "Algemene o&pties", "O&ptions g\xE9n\xE9rales",
+     "Allgemeine O&ptionen", "Opzioni &generali",
+     "Op\xE7\xF5"
+     "es &gerais",
+     "Op\xE7\xF5"
+     "es &gerais",
+     "Opciones &generales", "&Allm\xE4nna alternativ"},
+    {"File", "Filer", "Bestand", "Fichier", "Datei", "File", "Arquivo", "Ficheiro", "Archivo", "Arkiv"},
+    {"&Open",
+     "&\xC5"
+     "bn",
+     "&Openen", "&Ouvrir", "\xD6&ffnen", "&Apri", "&Abrir", "&Abrir", "&Abrir", "&\xD6ppna"},
+    {"Save &As", "Gem s&om", "Opslaan &als", "Enregistrer &sous", "Speichern &unter", "Salva con no&me",
+     "Salvar c&omo", "Guardar c&omo", "Guardar co&mo", "Spara s&om"},
+    {"C&hange...", "&Erstat...", "Ver&vangen...", "Re&mplacer...", "&Ersetzen...", "Sostit&uisci...",
+     "Substitu&ir...", "Substitu&ir...", "&Reemplazar...", "&Ers\xE4tt..."},
+    {"&Definitions", "&Definitioner", "&Definities",
+     "&D\xE9"
+     "finitions",
+     "&Definitionen", "&Definizioni",
+     "&Defini\xE7\xF5"
+     "es",
+     "&Defini\xE7\xF5"
+     "es",
+     "&Definiciones", "&Definitioner"},
 };
+// The pop-up menu's "&Insert" puts in the clipboard's text: a paste, not the Insert menu.
+constexpr TMenuWordings PasteWordings = {"&Insert",  "&Inds\xE6t", "&Plakken", "&Coller", "&Einf\xFCgen",
+                                         "&Incolla", "&Colar",     "&Colar",   "&Pegar",  "&Klistra in"};
 constexpr TMenuWordings FormatStyleWordings = {
     "Format Style &", "Formatskabelon &", "Opmaakprofiel &", "Style &",  "Formatvorlage &",
     "Stile &",        "Estilo &",         "Estilo &",        "Estilo &", "Formatmall &"};
@@ -394,10 +503,11 @@ std::vector<std::string> Wordings(const TMenuWordings& row, const std::string& s
 }
 
 // The wordings of a caption (its key text kept after each), or none for a caption without them.
-std::vector<std::string> WordingsOf(const std::string& caption) {
+std::vector<std::string> WordingsOf(const std::string& caption, bool inPopup) {
   const std::size_t tab = caption.find('\t');
   const std::string text = caption.substr(0, tab);
   const std::string keys = tab == std::string::npos ? std::string() : caption.substr(tab);
+  if (inPopup && text == PasteWordings[0]) return Wordings(PasteWordings, keys);
   for (const TMenuWordings& row : MenuWordings)
     if (text == row[0]) return Wordings(row, keys);
   if (text.starts_with(FormatStylePrefix))
@@ -409,14 +519,16 @@ std::vector<std::string> WordingsOf(const std::string& caption) {
 
 void TfrmKestoEditor::TranslateMenus() {
   siLangKestoEdit = new TLangTranslator(this);
-  std::vector<TMenuItem*> pending = {MainMenu->Items()};
+  // The recent files' items are made again at each change of the list, so they are not kept here.
+  std::vector<std::pair<TMenuItem*, bool>> pending = {
+      {MainMenu->Items(), false}, {pmEditor->Items(), true}, {pmTabs->Items(), true}};
   while (!pending.empty()) {
-    TMenuItem* parent = pending.back();
+    const auto [parent, inPopup] = pending.back();
     pending.pop_back();
     for (int index = 0; index < parent->Count(); ++index) {
       TMenuItem* item = parent->Items(index);
-      pending.push_back(item);
-      if (std::vector<std::string> texts = WordingsOf(item->Caption); !texts.empty())
+      if (item != ReopenMenu_) pending.emplace_back(item, inPopup);
+      if (std::vector<std::string> texts = WordingsOf(item->Caption, inPopup); !texts.empty())
         siLangKestoEdit->AddText(item, std::move(texts),
                                  [item](const std::string& text) { item->Caption = text; });
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -468,6 +469,96 @@ TEST_F(EditorCommandsTest, TheMenusFollowTheInterfaceLanguage) {
   Form->LangDispatcher->SetActiveLanguage(1);
   EXPECT_EQ(captions()[1], "&Edit");
   EXPECT_EQ(Form->CommandItem(Bold)->Caption, "&Bold\tCtrl+B");
+}
+
+// The File, Tools and Options menus and both pop-up menus speak the interface language too, with
+// their key texts; in every language each of those menus' access keys stays apart.
+TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLanguage) {
+  const auto captionsOf = [](TMenuItem* menu) {
+    std::vector<std::string> shown;
+    for (int index = 0; index < menu->Count(); ++index)
+      if (menu->Items(index)->Caption != "-") shown.push_back(menu->Items(index)->Caption);
+    return shown;
+  };
+  TMenuItem* bar = Form->MainMenu->Items();
+  TMenuItem* const keyedMenus[] = {bar->Items(0), bar->Items(5), bar->Items(6)};
+  Form->LangDispatcher->SetActiveLanguage(5);  // German
+  struct TMenuCase {
+    const char* Name;
+    TMenuItem* Menu;
+    std::vector<std::string> Captions;
+  };
+  const TMenuCase cases[] = {
+      {"File",
+       keyedMenus[0],
+       {"&Neu\tCtrl+N", "\xD6&ffnen...\tCtrl+O", "Neu &laden\tF5",
+        "&Schlie\xDF"
+        "en\tCtrl+F4",
+        "Alle schl&ie\xDF"
+        "en\tCtrl+Shift+F4",
+        "S&peichern\tCtrl+S", "Alle spei&chern\tCtrl+Shift+S", "Speichern &unter...\tCtrl+Shift+Alt+S",
+        "Seite ein&richten", "Seiten&ansicht", "&Drucken\tCtrl+P", "Alles druc&ken...", "Drucker&einrichtung",
+        "&Zuletzt ge\xF6"
+        "ffnet",
+        "&Beenden\tAlt+F4"}},
+      {"Tools",
+       keyedMenus[1],
+       {"&Rechtschreibpr\xFC"
+        "fung\tF7",
+        "&Thesaurus\tF8", "&Definitionen Zwischenablage\tF9", "Rechtschreib&optionen\tCtrl+Shift+P",
+        "&Benutzerw\xF6rterbuch bearbeiten"}},
+      {"Options", keyedMenus[2], {"&Mehrere KestoEditors zulassen", "Allgemeine O&ptionen"}},
+      {"editor pop-up",
+       Form->pmEditor->Items(),
+       {"&Schlie\xDF"
+        "en",
+        "Alle schl&ie\xDF"
+        "en",
+        "Datei",
+        "R\xFC"
+        "ckg\xE4"
+        "ngig",
+        "&Wiederholen", "&Ausschneiden", "&Kopieren",
+        "&Einf\xFC"
+        "gen",
+        "&L\xF6"
+        "schen",
+        "Alles &markieren", "&Suchen...", "&Ersetzen...",
+        "&Rechtschreibpr\xFC"
+        "fung",
+        "&Thesaurus", "&Definitionen", "&Beenden"}},
+      {"editor pop-up's File",
+       Form->pmEditor->Items()->Items(2),
+       {"&Neu", "\xD6&ffnen", "S&peichern", "Speichern &unter", "&Drucken"}},
+      {"page tabs' pop-up",
+       Form->pmTabs->Items(),
+       {"&Schlie\xDF"
+        "en",
+        "Alle schl&ie\xDF"
+        "en",
+        "S&peichern", "Alle spei&chern", "Speichern &unter", "&Drucken", "Seiten&ansicht"}},
+  };
+  for (const TMenuCase& menu : cases) EXPECT_EQ(captionsOf(menu.Menu), menu.Captions) << menu.Name;
+  // The French pop-up pastes ("Coller"); the Insert menu keeps its own name.
+  Form->LangDispatcher->SetActiveLanguage(4);
+  EXPECT_EQ(Form->pmEditor->Items()->Items(9)->Caption, "&Coller");
+  EXPECT_EQ(bar->Items(3)->Caption, "&Insertion");
+  for (int language = 1; language <= 10; ++language) {
+    Form->LangDispatcher->SetActiveLanguage(language);
+    for (TMenuItem* menu : keyedMenus) {
+      std::set<char> keys;
+      for (const std::string& caption : captionsOf(menu)) {
+        const std::size_t amp = caption.find('&');
+        ASSERT_LT(amp + 1, caption.size()) << "language " << language << ": " << caption;
+        EXPECT_TRUE(
+            keys.insert(static_cast<char>(std::tolower(static_cast<unsigned char>(caption[amp + 1])))).second)
+            << "language " << language << ": " << caption;
+      }
+    }
+  }
+  Form->LangDispatcher->SetActiveLanguage(1);
+  EXPECT_EQ(captionsOf(Form->pmTabs->Items())[0], "&Close");
+  EXPECT_EQ(captionsOf(keyedMenus[0])[0], "&New\tCtrl+N");
 }
 
 }  // namespace

@@ -715,7 +715,7 @@ TEST_F(EditorProgramTest, ThePageDialogSpeaksTheInterfaceLanguage) {
   editor.Window();
   // The menu bar speaks German too: the File menu is "&Datei".
   editor.Keys({VK_MENU}, {'D'});
-  editor.Keys({}, {'G'});
+  editor.Keys({}, {'R'});  // "Seite ein&richten"
   HWND dialog = editor.WaitForForm("Seite einrichten");
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(TEditorProcess::ShowsText(dialog, "Q&uerformat"));
