@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/code_page.h"
 #include "base/stream.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/wprtf_text_io.h"
@@ -10,6 +11,14 @@ namespace {
 
 constexpr int kWrittenColors = 255;  // entry 255 is never written
 constexpr int kPitchFamilyMask = 0xF0;
+constexpr int kWesternCharset = 0;
+constexpr int kCyrillicCharset = 204;
+
+// Readers decode a font's text by its character set before the file's code page, so a font whose
+// set the document does not know names the one of the code page its bytes are in.
+int CodePageCharset() {
+  return ActiveCodePage().Id() == TCodePage::cpCyrillic ? kCyrillicCharset : kWesternCharset;
+}
 
 std::string_view FamilyWord(int pitchAndFamily) {
   switch (pitchAndFamily & kPitchFamilyMask) {
@@ -152,7 +161,10 @@ bool TWPRTFWriter::HasGroup(TGroupKind kind) const {
 std::uint8_t TWPRTFWriter::WriteHead(TStream& stream) {
   Stream = &stream;
   ShadingOpen = 0;
-  PutNumber("{\\rtf1\\ansi\\deff0\\deftab", RtfText->Header.GetDefaultTabstop());
+  // The text's bytes are in the program's code page; other readers (ours too, under another code page)
+  // decode them by this word.
+  PutNumber("{\\rtf1\\ansi\\ansicpg", ActiveCodePage().Id());
+  PutNumber("\\deff0\\deftab", RtfText->Header.GetDefaultTabstop());
   FontTable();
   ColorTable();
   std::uint8_t result = Flush();
@@ -176,7 +188,7 @@ void TWPRTFWriter::FontTable() {
   auto entry = [&](int number, const TFontEntry& font) {
     PutNumber("{\\f", number);
     Put(FamilyWord(font.PitchAndFamily));
-    PutNumber("\\fcharset", font.Charset > 0 ? font.Charset : 0);
+    PutNumber("\\fcharset", font.Charset > 0 ? font.Charset : CodePageCharset());
     Put(" ");
     Put(EscapeText(font.Name));
     Put(";}");

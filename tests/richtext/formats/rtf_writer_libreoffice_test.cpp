@@ -1,6 +1,7 @@
 // Our RTF through LibreOffice: the text it shows is ours, paragraph by paragraph.
 #include <gtest/gtest.h>
 
+#include "base/code_page.h"
 #include "richtext/formats/text_reader.h"
 #include "tests/richtext/formats/libreoffice_peer.h"
 #include "tests/richtext/formats/rtf_writer_fixture.h"
@@ -37,6 +38,41 @@ TEST(LibreOfficeInterop, OurRtfShowsOurText) {
   TWPTextReader reader;
   ASSERT_EQ(ReadDocument(theirs, reader, ReadFile(dir / "ours.txt")), kReadDone);
   EXPECT_EQ(VisibleParagraphs(theirs), VisibleParagraphs(doc));
+}
+
+// Accented Western and Cyrillic text, each written in its own code page, reads the same in LibreOffice:
+// the file names its code page and its fonts' character set.
+TEST(LibreOfficeInterop, OurRtfKeepsItsCodePage) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path dir = kBuildDir / "interop" / "libreoffice-code-pages";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  struct TCase {
+    int CodePage;
+    const char* Text;
+  };
+  static const TCase kCases[] = {
+      {TCodePage::cpWestern,
+       "caf\xE9 na\xEF"
+       "ve \x97 \xAB"
+       "d\xE9j\xE0 vu\xBB/\x80 5 \xDC\xDF\xF1"},
+      {TCodePage::cpCyrillic,
+       "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0 \x97 \xAB\xB8\xEB\xEA\xE0\xBB/\x88 5 \xA8\xDF"},
+  };
+  for (const TCase& c : kCases) {
+    const TCodePageScope codePage(c.CodePage);
+    TWPRTFTextIo doc;
+    doc.Header.AddFontName("Arial");
+    BuildDocument(doc, c.Text);
+    const std::string name = "ours-" + std::to_string(c.CodePage);
+    std::ofstream(dir / (name + ".rtf"), std::ios::binary) << WriteRtf(doc);
+    ASSERT_TRUE(Convert(dir / (name + ".rtf"),
+                        "txt:Text (encoded):MS_" + std::to_string(c.CodePage) + ",CRLF", dir, ""));
+    TWPRTFText theirs;
+    TWPTextReader reader;
+    ASSERT_EQ(ReadDocument(theirs, reader, ReadFile(dir / (name + ".txt"))), kReadDone);
+    EXPECT_EQ(VisibleParagraphs(theirs), VisibleParagraphs(doc)) << c.CodePage;
+  }
 }
 
 }  // namespace

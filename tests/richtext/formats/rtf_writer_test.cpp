@@ -7,6 +7,7 @@
 #include <regex>
 #include <span>
 
+#include "base/code_page.h"
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wp_object.h"
@@ -315,6 +316,36 @@ TEST(RtfWriter, HeadTablesAndInformation) {
   const std::size_t table = rtf.find("{\\colortbl");
   const std::string colors = rtf.substr(table, rtf.find('}', table) - table);
   EXPECT_EQ(std::count(colors.begin(), colors.end(), ';'), 16) << "the standard colours only";
+}
+
+// The file names the code page its bytes are in, so a reader in another code page gets the same
+// characters; one the other code page lacks reads as "?" and the read says it lost some.
+TEST(RtfWriter, BytesReadBackInAnotherCodePage) {
+  struct TCase {
+    int Written, Read;
+    const char* Text;
+    const char* Expected;
+    std::uint8_t Result;
+  };
+  static const TCase kCases[] = {
+      {TCodePage::cpWestern, TCodePage::cpCyrillic, "\x80 \xAB\x85\xBB \x97", "\x88 \xAB\x85\xBB \x97",
+       kReadDone},
+      {TCodePage::cpCyrillic, TCodePage::cpWestern, "\x88 \xAB\x97", "\x80 \xAB\x97", kReadDone},
+      {TCodePage::cpCyrillic, TCodePage::cpWestern, "\xCF\xF0\xE8 x", "??? x", kReadPartly},
+  };
+  for (const TCase& c : kCases) {
+    std::string rtf;
+    {
+      const TCodePageScope written(c.Written);
+      TWPRTFTextIo doc;
+      BuildDocument(doc, c.Text);
+      rtf = WriteRtf(doc);
+    }
+    const TCodePageScope read(c.Read);
+    const TRtfRead back = ReadRtf(rtf);
+    EXPECT_EQ(back.Text(), c.Expected) << rtf;
+    EXPECT_EQ(back.Result, c.Result) << rtf;
+  }
 }
 
 // In the extended colour mode a used colour past the 16 standard ones is written and mapped, with or
