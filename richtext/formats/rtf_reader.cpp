@@ -61,6 +61,7 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   CurrentAttr.Color = 0;
   CurrentAttr.BGColor = 0;
   TabReset_ = wholeLoad;
+  RtfText->FormattedLines = false;
   StartInOwnParagraph(kFirstLineRoom);
   InitialLineRoom = kLineRoom;
   FollowLineRoom = kLineRoom;

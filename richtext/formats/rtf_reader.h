@@ -273,7 +273,6 @@ class TWPRtfReader : public TWPTextReader {
   bool BorderBetween_ = false;
   int BorderSide_ = 0;
   bool SpecialHF_ = false;
-  bool Formatted_ = false;  // the file carries its line breaks
 
   // Keep-with-next chain.
   TParagraph* KeepFirst_ = nullptr;

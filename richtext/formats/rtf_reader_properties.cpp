@@ -308,11 +308,12 @@ bool TWPRtfReader::DoParagraphProperty(int action, int value) {
       both(&TParagraph::NumberStyle, ClampByte(value));
       break;
     case pFormatted:
-      Formatted_ = value != 0 && (Header->LoadOptions & soIgnoreWordwrapInformation) == 0;
-      InitialLineRoom = FollowLineRoom = Formatted_ ? kFirstLineRoom : kLineRoom;
+      RtfText->FormattedLines = value != 0 && (Header->LoadOptions & soIgnoreWordwrapInformation) == 0 &&
+                                !RtfText->RefuseStoredLineBreaks;
+      InitialLineRoom = FollowLineRoom = RtfText->FormattedLines ? kFirstLineRoom : kLineRoom;
       break;
     case pStoredLineBreak:
-      if (Formatted_) StoredLineBreak(value);
+      if (RtfText->FormattedLines) StoredLineBreak(value);
       break;
     case pSpecialHF:
       SpecialHF_ = true;

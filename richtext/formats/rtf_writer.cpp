@@ -97,6 +97,10 @@ TWPRTFTextIo* TWPRTFWriter::Io() const {
   return dynamic_cast<TWPRTFTextIo*>(RtfText);
 }
 
+bool TWPRTFWriter::StoresLineBreaks() const {
+  return RtfText->StoreLineBreaks || (RtfText->Header.StoreOptions & soWordwrapInformation) != 0;
+}
+
 std::uint8_t TWPRTFWriter::Flush() {
   const std::uint8_t result = WriteOut(Buf_);
   Buf_.clear();
@@ -169,7 +173,7 @@ std::uint8_t TWPRTFWriter::WriteHead(TStream& stream) {
   ColorTable();
   std::uint8_t result = Flush();
   if (result == kWriteDone) {
-    if (RtfText->Header.StoreOptions & soWordwrapInformation) Put("\\wpformatted1");
+    if (StoresLineBreaks()) Put("\\wpformatted1");
     PageFormat();
     result = Flush();
   }

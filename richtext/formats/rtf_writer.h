@@ -112,6 +112,8 @@ class TWPRTFWriter : public TWPTextWriter {
   std::uint8_t SpecialTexts();
   std::uint8_t SpecialText(std::string_view word, const TWPSpecialTextProperty* text, std::uint8_t kind);
   TWPRTFTextIo* Io() const;
+  // The document's line breaks are written (\wpformatted1, \wplin).
+  bool StoresLineBreaks() const;
 
   // Paragraphs and rows (rtf_writer_paragraphs.cpp).
   void CloseGroupsBefore(const TParagraph& par);

@@ -405,7 +405,7 @@ std::uint8_t TWPRTFWriter::WriteLineEnd() {
   if (CurPar->Next == nullptr && CurLine->Next == nullptr) CloseInsertPointField(true);
   const TStoreOptions options = RtfText->Header.StoreOptions;
   // Without a screen resolution there is no height to convert.
-  if ((options & soWordwrapInformation) && RtfText->ScreenResolution > 0) {
+  if (StoresLineBreaks() && RtfText->ScreenResolution > 0) {
     const std::int64_t height = std::int64_t{CurLine->Height} * kTwipsPerInch / RtfText->ScreenResolution;
     PutNumber("\\wplin", CurLine->Next == nullptr ? -height : height);
     Put(" ");

@@ -353,6 +353,12 @@ class TWPRTFText : public TPersistent {
   bool BulkDeletion = false;
   bool Busy = false;
   bool ExtendedColorMode = false;
+  // Line breaks kept in a file: a read sets FormattedLines when the file carries them (and its lines
+  // then end where they ended when it was written), unless the document refuses them; with
+  // StoreLineBreaks an RTF save writes them.
+  bool FormattedLines = false;
+  bool RefuseStoredLineBreaks = false;
+  bool StoreLineBreaks = false;
   int SnapshotLimit = 1000000;  // bytes of snapshots per undo or redo stack
   std::uint32_t UndoGroup = 0;
   int UndoLock = 0;               // steps are recorded only while this is 0 or less

@@ -66,6 +66,9 @@ TEST(RtfWriterRoundTrip, TextAndParagraphProperties) {
       {"{P:protected} text", nullptr, {}},
       {"<fi=-360,li=720,ri=100,sb=120,sa=60>a/<align=1>b/<ls=360,flags=8>c/<ls=-240>d/e", nullptr, {}},
       {"<prot,keep>a/<id=7>b/<hid>c/d", nullptr, {}},
+      // The private paragraph marks: no word wrap, no paragraph lines, merge start and end, and the
+      // table-of-contents mark.
+      {"<flags=256>a/<flags=8192>b/<flags=65536>c/<flags=131072>d/<flags=4096>e/f", nullptr, {}},
       {"<pb>a/<pb>b", nullptr, {}},
       // Keep-with-next is a word of its paragraph; the paragraphs after it keep their own properties.
       {"<flags=128>a/<flags=128>b/c/<li=300>d/e", nullptr, {}},
@@ -233,6 +236,41 @@ TEST(RtfWriterRoundTrip, HeaderAndFooterPrintMode) {
     TWPRtfReader reader;
     EXPECT_EQ(ReadDocument(back, reader, rtf), kReadDone);
     EXPECT_EQ(back.PrintHeaderFooter, options != 0 ? wprNotOnFirstPage : wprOnAllPages) << options;
+  }
+}
+
+// A document that stores its line breaks writes each line's end with the line's height; a reader
+// keeps those lines and marks the document as formatted, unless the reading document refuses them.
+TEST(RtfWriterRoundTrip, StoredLineBreaks) {
+  struct TCase {
+    bool Store, Refuse;
+    const char* Expected;
+  };
+  static const TCase kCases[] = {
+      {false, false, "one two/three"},
+      {true, false, "one |two/three"},
+      {true, true, "one two/three"},
+  };
+  constexpr int kLineHeight = 20;  // pixels at 96 per inch: 300 twips
+  for (const TCase& c : kCases) {
+    TWPRTFTextIo doc;
+    BuildDocument(doc, "one |two/three");
+    doc.ScreenResolution = 96;
+    doc.StoreLineBreaks = c.Store;
+    for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+      for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) line->Height = kLineHeight;
+    const std::string rtf = WriteRtf(doc);
+    TWPRTFTextIo back;
+    back.RefuseStoredLineBreaks = c.Refuse;
+    back.FormattedLines = true;  // a read starts from a document without stored breaks
+    TWPRtfReader reader;
+    ASSERT_EQ(ReadDocument(back, reader, rtf), kReadDone);
+    EXPECT_EQ(DumpChain(back.FirstPar), c.Expected) << rtf;
+    const bool kept = c.Store && !c.Refuse;
+    EXPECT_EQ(back.FormattedLines, kept) << rtf;
+    const TLine* first = back.FirstPar->FirstLine;
+    EXPECT_EQ(first->Width, kept ? 300 : 0) << rtf;
+    EXPECT_EQ((first->Flags & lfStoredBreak) != 0, kept) << rtf;
   }
 }
 
