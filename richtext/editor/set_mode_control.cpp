@@ -268,7 +268,7 @@ void TWPSetModeControl::SetOutlineStyle(TWPNumberStyle value) {
     TNumberLevel level;
     if (value == wp_bullet) {
       level.SetBefore(std::string(1, BulletChar));
-      Doc_->Header.AddFontName(BulletFont);
+      level.Font = static_cast<std::uint8_t>(Doc_->Header.AddFontName(BulletFont));
     } else {
       level.SetAfter(value == wp_lg_a || value == wp_a ? ")" : ".");
     }

@@ -311,7 +311,7 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
   const TStoreOptions options = RtfText->Header.StoreOptions;
   const bool inTable = IsTableCell(par);
   if ((options & soNoNumberCompatibilityText) == 0 || (options & soOnlyNumberCompatibilityText)) {
-    PutNumber("{\\pntext\\pard\\plain\\f", first->Font);
+    PutNumber("{\\pntext\\pard\\plain\\f", level->Style == wp_bullet ? level->Font : first->Font);
     Put(" ");
     Put(EscapeText(RtfText->GetNumberText(par)));
     Put("\\tab}");

@@ -54,6 +54,9 @@ void TLinePainter::DrawNumberText(TParagraph* par, TLine* line, const TLineFrame
   TCustomCanvas& canvas = *Doc_.Canvas();
   TScopedValue<bool> numbering(Doc_.NumberingText, true);
   TAttr look = line->Attrs ? line->Attrs[0] : Doc_.CurrentAttr;
+  // A bullet is a sign of its level's font: a Symbol or WingDings sign is another letter in the text's.
+  if (const TNumberLevel* level = Doc_.LastNumberLevel; level != nullptr && level->Style == wp_bullet)
+    look.Font = level->Font;
   Doc_.SelectAttrFont(&look, par);
   const int left = frame.Text.Left - width;
   std::vector<int> advances;

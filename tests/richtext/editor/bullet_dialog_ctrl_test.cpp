@@ -1,5 +1,6 @@
 #include "richtext/editor/bullet_dialog_ctrl.h"
 
+#include "richtext/model/wp_defs.h"
 #include "richtext/model/wp_list.h"
 #include "tests/richtext/editor/dialog_fixture.h"
 
@@ -28,6 +29,19 @@ TEST_F(BulletDialogCtrlTest, TheChoiceOpensFromTheStyleAndBulletsStandForEveryOt
     else
       EXPECT_EQ(choice, 0) << style;
   }
+}
+
+// Bullets are the bullet sign in the bullet font, which the level names, so they are drawn and saved
+// in it rather than as a letter of the text's font.
+TEST_F(BulletDialogCtrlTest, BulletsNameTheBulletFont) {
+  Start("[^one/two]");
+  doc.Header.AddFontName("Arial");
+  Number(wp_bullet);
+  const TNumberLevel* level = doc.NumberStyles.GetStyle(Par(0)->NumberStyle);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Before(), std::string(1, BulletChar));
+  EXPECT_EQ(level->Font, doc.Header.AddFontName(BulletFont));
+  EXPECT_NE(level->Font, doc.Header.AddFontName("Arial"));
 }
 
 TEST_F(BulletDialogCtrlTest, OkChangesTheNumberingOnlyWhenTheChoiceDiffersFromTheParagraphs) {

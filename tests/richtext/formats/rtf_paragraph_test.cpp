@@ -142,6 +142,8 @@ TEST(RtfParagraphs, BulletsKeepTheirFont) {
       "{\\pn\\pnlvlblt\\pnf3{\\pntxtb\\'b7}}a\\par{\\pn\\pndec\\pnf3}b}";
   TRtfRead first = ReadRtf(rtf);
   const std::string written = WriteRtf(*first.Doc);
+  // Readers without lists show the bullet as text, which needs the bullet's font too.
+  EXPECT_NE(written.find("{\\pntext\\pard\\plain\\f1 "), std::string::npos) << written;
   TRtfRead second = ReadRtf(written);
   for (TRtfRead* read : {&first, &second}) {
     TWPRTFText& doc = *read->Doc;

@@ -216,6 +216,44 @@ TEST_F(PagePaintingTest, TheNumberTextStandsBeforeTheNumberedParagraph) {
   EXPECT_EQ(canvas.Placed[1].X, start) << "the text starts after the number's room";
 }
 
+// A bullet is a sign of its level's font (a WingDings bullet is a letter in the text's font); a
+// number is drawn in the font of the paragraph's text, whatever font its level names.
+TEST_F(PagePaintingTest, ABulletIsDrawnInItsLevelsFont) {
+  SetTextWidth(40);
+  const int text = doc.Header.AddFontName("Arial");
+  const int signs = doc.Header.AddFontName("WingDings");
+  struct TCase {
+    TWPNumberStyle Style;
+    const char* Mark;  // drawn before the text
+    const char* Font;
+  } cases[] = {
+      {wp_bullet, "l", "WingDings"},
+      {wp_1, "1.", "Arial"},
+  };
+  for (const TCase& c : cases) {
+    TNumberLevel level;
+    level.Style = c.Style;
+    if (c.Style == wp_bullet)
+      level.SetBefore("l");
+    else
+      level.SetAfter(".");
+    level.Font = static_cast<std::uint8_t>(signs);
+    level.Indent = 360;
+    const std::uint8_t style = FindOrAddNumberStyle(doc.NumberStyles, level);
+    Format("one");
+    Line(0, 0)->Attrs[0].Font = Line(0, 0)->Attrs[1].Font = Line(0, 0)->Attrs[2].Font =
+        static_cast<std::uint8_t>(text);
+    Par(0)->NumberStyle = style;
+    doc.UpdateNumbering();
+    doc.FormatAll();
+    Paint();
+    ASSERT_EQ(canvas.Placed.size(), 2u) << c.Mark;
+    EXPECT_EQ(canvas.Placed[0].Text, c.Mark);
+    EXPECT_EQ(canvas.Placed[0].Font.Name(), c.Font) << c.Mark;
+    EXPECT_EQ(canvas.Placed[1].Font.Name(), "Arial") << "the text keeps its own font after " << c.Mark;
+  }
+}
+
 TEST_F(PagePaintingTest, ANumberTooLongIsCutAlikeWhereItIsMeasuredAndWhereItIsDrawn) {
   SetTextWidth(40);
   TNumberLevel level;
