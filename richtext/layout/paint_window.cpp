@@ -7,6 +7,9 @@
 
 namespace {
 
+// Lines a paint limited to its first pages draws before it stops at the next page start.
+constexpr int kFirstPagesLines = 3;
+
 // Orders text positions: paragraph number, line in the paragraph, offset.
 using TPlace = std::tuple<int, int, int>;
 
@@ -166,23 +169,34 @@ void TWPRTFTextPaint::PaintLines(const TRect& rect) {
 }
 
 void TWPRTFTextPaint::PaintTextArea(const TRect& rect) {
+  FillBelowText(rect, PaintVisibleLines(rect));
+}
+
+int TWPRTFTextPaint::PaintVisibleLines(const TRect& rect) {
   int lowest = rect.Top;
   const bool all = (PaintMode & PaintModeBit::PaintOutside) != 0;
+  // A paint that asks for only the first pages of what it shows stops at the next page it reaches
+  // once a few lines stand.
+  const bool firstPagesOnly = (PaintMode & PaintModeBit::ThreePagesOnly) != 0;
+  int painted = 0;
   TParagraph* from = all ? FirstPar : FirstParagraphReaching(rect.Top + YOffset);
   for (TParagraph* par = from; par != nullptr; par = par->Next) {
     if (par->FirstLine != nullptr &&
         par->FirstLine->Y - par->FirstLine->SpaceAbove - YOffset >= rect.Bottom && !all)
       break;
+    if (firstPagesOnly && painted > kFirstPagesLines && (par->Flags & parPageBreak)) break;
     for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
       const int top = line->Y - YOffset - line->SpaceAbove;
       const int bottom = line->Y - YOffset + line->Height + line->SpaceBelow;
       if (!all && (bottom <= rect.Top || top >= rect.Bottom)) continue;
       if (line->Height == 0 && line->SpaceBelow == 0) continue;
+      if (firstPagesOnly && painted >= kFirstPagesLines && (line->Flags & lfPageStart)) return lowest;
       PaintLine(par, line);
+      ++painted;
       lowest = std::max(lowest, bottom);
     }
   }
-  FillBelowText(rect, lowest);
+  return lowest;
 }
 
 void TWPRTFTextPaint::FillBelowText(const TRect& rect, int lowest) {

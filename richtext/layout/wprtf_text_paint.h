@@ -433,6 +433,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   bool LiesBehindText(const TTextObj& record) const;
   // The lines that meet the rectangle and the room below the text.
   void PaintTextArea(const TRect& rect);
+  // Paints the lines that meet the rectangle; answers the lowest bottom painted (the rectangle's
+  // top when none).
+  int PaintVisibleLines(const TRect& rect);
   void PaintFloatingObject(TTextObj* record, const TRect& rect);
   // Where a painted or floating record stands on the canvas; false when it has no place yet.
   bool ObjectCanvasRect(TTextObj* record, TRect& rect);

@@ -343,4 +343,27 @@ TEST_F(PagePaintingTest, ParagraphMarksFollowTheText) {
   EXPECT_EQ(canvas.Placed.size(), 2u) << "no marks in print";
 }
 
+TEST_F(PagePaintingTest, APaintOfTheFirstPagesOnlyStopsAtThePageItReachesAfterThreeLines) {
+  SetTextWidth(10);
+  SetPageLines(2);
+  const struct {
+    const char* Text;
+    std::uint32_t Mode;
+    const char* Painted;
+  } cases[] = {
+      {"a/b/c/d/e/f/g", 0, "abcdefg"},
+      // Pages [a b] [c d] [e f]: the fourth line is not a page start, the fifth is.
+      {"a/b/c/d/e/f/g", PaintModeBit::ThreePagesOnly, "abcd"},
+      {"a/<pb>b/c/d/e", PaintModeBit::ThreePagesOnly, "abc"},
+  };
+  for (const auto& c : cases) {
+    doc.PaintMode = c.Mode;
+    Format(c.Text);
+    Paint();
+    std::string painted;
+    for (const auto& placed : canvas.Placed) painted += placed.Text;
+    EXPECT_EQ(painted, c.Painted) << c.Text;
+  }
+}
+
 }  // namespace
