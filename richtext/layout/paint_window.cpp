@@ -75,7 +75,10 @@ TLineFrame TWPRTFTextPaint::LineFrameAt(TParagraph* par, TLine* line, int top) {
   SetLineAreas(par, line, frame);
   frame.BaseY = top + line->Base;
   frame.Paper = (PaintMode & PaintModeBit::WhitePaper) ? clWhite : GetPaperColor();
-  if (par->Shading != 0) {
+  if (par->Flags & (parMergeStart | parMergeEnd)) {
+    // A database band stands out from the text as a bar of its own.
+    frame.Shading = clBtnFace;
+  } else if (par->Shading != 0) {
     const TColorEntry& shade = Header.ColorEntry(par->ShadingColor);
     const int percent = std::clamp<int>(par->Shading, 0, 100);
     auto mix = [&](int c) { return 255 - (255 - c) * percent / 100; };

@@ -323,4 +323,24 @@ TEST_F(LinePaintingTest, APartialRepaintDrawsWhatTheFullPaintDrawsThere) {
   EXPECT_TRUE(canvas.Order.empty()) << "an empty rectangle draws nothing";
 }
 
+TEST_F(LinePaintingTest, ADatabaseBandStandsOnABarOfItsOwnBehindItsText) {
+  SetTextWidth(40);
+  for (const char* band : {"<flags=0x10000>", "<flags=0x20000>"}) {
+    Format(std::string("text/") + band + "band");
+    Paint();
+    TLine* line = Line(1, 0);
+    ASSERT_EQ(canvas.Placed.size(), 2u) << band;
+    EXPECT_EQ(canvas.Placed[1].Background, clBtnFace) << band;
+    EXPECT_TRUE(canvas.Placed[1].Opaque) << band;
+    EXPECT_FALSE(canvas.Placed[0].Opaque && canvas.Placed[0].Background == clBtnFace)
+        << "plain text has none";
+    bool bar = false;
+    for (std::size_t i = 0; i < canvas.Fills.size(); ++i)
+      bar |= canvas.FillColors[i] == clBtnFace && canvas.Fills[i].Top == line->Y &&
+             canvas.Fills[i].Left <= doc.GetCharX(Par(1), line, 0) &&
+             canvas.Fills[i].Right >= doc.GetCharX(Par(1), line, 4);
+    EXPECT_TRUE(bar) << band << ": the bar runs under the whole band text";
+  }
+}
+
 }  // namespace
