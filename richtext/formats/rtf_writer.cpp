@@ -241,12 +241,14 @@ void TWPRTFWriter::PageFormat() {
   if (header.StoreOptions & soNoPageFormatInRTF) return;
   if (header.GetLandscape()) Put("\\landscape");
   if (const TWPRTFTextIo* io = Io()) PutNumber("\\wpprheadfoot", io->PrintHeaderFooter);
-  PutNumber("\\paperw", header.GetPageWidth());
-  PutNumber("\\paperh", header.GetPageHeight());
-  PutNumber("\\margl", header.GetLeftMargin());
-  PutNumber("\\margr", header.GetRightMargin());
-  PutNumber("\\margt", header.GetTopMargin());
-  PutNumber("\\margb", header.GetBottomMargin());
+  // The header and footer margins have no section words.
+  const bool section = RtfText->SectionFormat;
+  PutNumber(section ? "\\pgwsxn" : "\\paperw", header.GetPageWidth());
+  PutNumber(section ? "\\pghsxn" : "\\paperh", header.GetPageHeight());
+  PutNumber(section ? "\\marglsxn" : "\\margl", header.GetLeftMargin());
+  PutNumber(section ? "\\margrsxn" : "\\margr", header.GetRightMargin());
+  PutNumber(section ? "\\margtsxn" : "\\margt", header.GetTopMargin());
+  PutNumber(section ? "\\margbsxn" : "\\margb", header.GetBottomMargin());
   PutNumber("\\margh", header.GetMarginHeader());
   PutNumber("\\margf", header.GetMarginFooter());
 }

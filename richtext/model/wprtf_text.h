@@ -359,6 +359,8 @@ class TWPRTFText : public TPersistent {
   bool FormattedLines = false;
   bool RefuseStoredLineBreaks = false;
   bool StoreLineBreaks = false;
+  // An RTF save writes the page size and margins as the section's (\pgwsxn, \marglsxn...).
+  bool SectionFormat = false;
   int SnapshotLimit = 1000000;  // bytes of snapshots per undo or redo stack
   std::uint32_t UndoGroup = 0;
   int UndoLock = 0;               // steps are recorded only while this is 0 or less

@@ -274,6 +274,44 @@ TEST(RtfWriterRoundTrip, StoredLineBreaks) {
   }
 }
 
+// The page size and margins come back whether they are written as the document's or as the
+// section's.
+TEST(RtfWriterRoundTrip, PageFormatInEitherForm) {
+  struct TCase {
+    bool Section;
+    const char* Words;
+  };
+  static const TCase kCases[] = {
+      {false, "\\paperw11000\\paperh15000\\margl1000\\margr1100\\margt1200\\margb1300\\margh400\\margf500"},
+      {true,
+       "\\pgwsxn11000\\pghsxn15000\\marglsxn1000\\margrsxn1100\\margtsxn1200\\margbsxn1300\\margh400\\margf50"
+       "0"},
+  };
+  for (const TCase& c : kCases) {
+    TWPRTFTextIo doc;
+    BuildDocument(doc, "a");
+    doc.SectionFormat = c.Section;
+    TTextHeader& page = doc.Header;
+    page.SetPageWidth(11000);
+    page.SetPageHeight(15000);
+    page.SetLeftMargin(1000);
+    page.SetRightMargin(1100);
+    page.SetTopMargin(1200);
+    page.SetBottomMargin(1300);
+    page.SetMarginHeader(400);
+    page.SetMarginFooter(500);
+    const std::string rtf = WriteRtf(doc);
+    EXPECT_NE(rtf.find(c.Words), std::string::npos) << rtf;
+    const TRtfRead back = ReadRtf(rtf);
+    const TTextHeader& read = back.Doc->Header;
+    EXPECT_EQ((std::array{read.GetPageWidth(), read.GetPageHeight(), read.GetLeftMargin(),
+                          read.GetRightMargin(), read.GetTopMargin(), read.GetBottomMargin(),
+                          read.GetMarginHeader(), read.GetMarginFooter()}),
+              (std::array{11000, 15000, 1000, 1100, 1200, 1300, 400, 500}))
+        << rtf;
+  }
+}
+
 // Objects travel in their object stream: the class, the properties and the size of the placement.
 TEST(RtfWriterRoundTrip, ObjectsInTheirPrivateForm) {
   RegisterObjectClasses();
