@@ -115,5 +115,4 @@ void TWPRTFTextInput::Enter(bool pageBreak) {
   LayoutText(documentStart ? nullptr : par);
   if (OnNewParCreatedEvent) OnNewParCreatedEvent(EditorControl);
   Run_.Scope = rsWindow;
-  if (CheckEditBox() && FlowedOut()) Run_.Stop = true;
 }

@@ -139,7 +139,6 @@ void TWPRTFTextInput::TypeChar(char ch, bool more) {
   }
   if (Run_.Changed) Run_.Scope = rsWindow;
   Cursor.Line->Flags |= lfChanged;
-  CheckEditBox();
   if (Run_.Scope == rsNothing) Run_.Scope = rsChangedLines;
   if (XOffset != xOffset) Run_.Scope = rsWindow;
 }

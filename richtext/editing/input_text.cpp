@@ -2,6 +2,7 @@
 #include "richtext/editing/caret_hidden.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
+#include "richtext/layout/whole_box_change.h"
 
 void TWPRTFTextInput::InputText(std::string_view text) {
   // The text ends at its first 0, as a zero-terminated string would.
@@ -16,7 +17,15 @@ void TWPRTFTextInput::InputString(std::string_view text, bool repaint) {
     TCaretHidden caret(*this);
     if (FirstPar != nullptr) {
       FullRepaint = false;
-      const TRepaintScope scope = ProcessChars(text);
+      TRepaintScope scope = rsNothing;
+      {
+        // A box that may not grow judges the keys once they are all in: judged key by key, or
+        // while a key is half done, it could take back part of them and let the rest land in the
+        // text it brought back.
+        TWholeBoxChange change(*this);
+        scope = ProcessChars(text);
+        if (change.End()) scope = rsWindow;
+      }
       if (repaint && !DevicePass) {
         {
           TScopedValue suppressed(CaretSuppressed, true);

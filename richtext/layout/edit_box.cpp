@@ -28,6 +28,7 @@ void TWPRTFTextPaint::UpdateEditBoxMode() {
   // A new mode is no change: a state kept for a change that never came (or went with the copy
   // when the modes went off) must not replace the text the new mode finds.
   EditBoxSnapshot_ = false;
+  ReleaseUndoHistory();
   const bool wanted = (EditBoxModes != 0 || MaxLength > 0) && EditBoxModes != wpemCheckCursorMovement;
   if (!wanted) {
     EditBoxCopy_.reset();
@@ -59,6 +60,7 @@ void TWPRTFTextPaint::SaveEditBoxState() {
   EditBoxCursor_ = GetCursorPos();
   EditBoxAttr_ = CurrentAttr;
   EditBoxSnapshot_ = true;
+  MarkUndoHistory();
 }
 
 bool TWPRTFTextPaint::TextOverflows() {
@@ -131,7 +133,12 @@ void TWPRTFTextPaint::FlowTextIn() {
 void TWPRTFTextPaint::UndoEditBoxChange() {
   ++EditBoxTakeBacks_;
   TScopedValue<bool> lock(LayoutLock, true);
-  Assign(*EditBoxCopy_);
+  // The history goes back first, so the text brought back keeps the object records its steps name.
+  RollBackUndoHistory();
+  {
+    TScopedValue<bool> restoring(RestoringFromUndo, true);
+    Assign(*EditBoxCopy_);
+  }
   SetCursorTo(EditBoxCursor_, 0, 0, 0);
   CurrentAttr = EditBoxAttr_;
   FormatAll();
@@ -216,5 +223,6 @@ bool TWPRTFTextPaint::CheckEditBox() {
   }
   // The snapshot belongs to the one change this check judged.
   EditBoxSnapshot_ = false;
+  ReleaseUndoHistory();
   return overflow;
 }

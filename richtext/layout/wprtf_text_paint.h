@@ -337,11 +337,14 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void UpdateEditBoxMode();
   // Whether typing `c` (and `extra` more) keeps the text within MaxLength; backspace always fits.
   bool FitsEditBox(char c, int extra) const;
-  // Keeps a copy of the text, cursor and typing attribute before a change, which a box that may
-  // not grow brings back when the change overflows it.
+  // Keeps a copy of the text, cursor and typing attribute before a change, and marks the undo
+  // history, which a box that may not grow brings back as they were when the change overflows it.
   void SaveEditBoxState();
   // A deletion comes: nothing kept before may take it back, even when the text still overflows.
-  void ForgetEditBoxState() { EditBoxSnapshot_ = false; }
+  void ForgetEditBoxState() {
+    EditBoxSnapshot_ = false;
+    ReleaseUndoHistory();
+  }
   // After formatting: sizes the box to its text, takes text back from the next editor, and passes
   // text that no longer fits on to it; answers whether the text overflows. Overflowing text leaves
   // this box only after the next editor took it; otherwise it stays, or the change is undone.

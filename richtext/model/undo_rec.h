@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,4 +76,18 @@ struct TUndoRec {
 struct TRedoRec {
   std::unique_ptr<TMemoryStream> Stream;
   TUndoCursor Cursor;
+};
+
+// The undo and redo history as an edit found it, held while the edit may still be taken back whole.
+// The steps the edit found stay as they were: those it takes off a stack wait here instead of being
+// freed, the newest of them is not shortened to a difference, and no limit frees the oldest.
+struct TUndoHistoryMark {
+  std::size_t UndoFound = 0;  // steps found still on the undo stack, the oldest ones
+  std::size_t RedoFound = 0;
+  TWPUndoKind HeadKind = 0;  // the newest step's reported kind, which a merged step changes
+  std::uint32_t Group = 0;
+  std::vector<std::unique_ptr<TUndoRec>> TakenUndo;  // newest first, as they were taken
+  std::vector<std::unique_ptr<TRedoRec>> TakenRedo;
+  // The history was cleared meanwhile: the steps left cannot be told from the edit's own.
+  bool Lost = false;
 };

@@ -259,6 +259,13 @@ class TWPRTFText : public TPersistent {
   // Newest first; empty stacks answer null.
   const TUndoRec* UndoHead() const { return UndoSteps_.empty() ? nullptr : UndoSteps_.back().get(); }
   const TRedoRec* RedoHead() const { return RedoSteps_.empty() ? nullptr : RedoSteps_.back().get(); }
+  // Keeps the history as it stands for an edit that may be taken back whole (a box that may not grow
+  // refusing what was typed): RollBackUndoHistory then leaves the history as it was here, undo and
+  // redo, or empty when it was cleared meanwhile; ReleaseUndoHistory keeps what the edit recorded.
+  // A new mark releases the one before.
+  void MarkUndoHistory();
+  void RollBackUndoHistory();
+  void ReleaseUndoHistory();
   // Oldest first.
   const std::deque<std::unique_ptr<TUndoRec>>& UndoSteps() const { return UndoSteps_; }
   const std::deque<std::unique_ptr<TRedoRec>>& RedoSteps() const { return RedoSteps_; }
@@ -517,13 +524,17 @@ class TWPRTFText : public TPersistent {
   void BoundRedoSnapshots();
   void ClearUndoSteps();
   void ReportUndoKind(TWPUndoKind before);
-  void UndoStep(TUndoRec& step);
+  void UndoStep(const TUndoRec& step);
+  // A step or snapshot taken off its stack: kept by the history's mark when it is one the marked
+  // edit found, freed otherwise.
+  void DropUndoStep(std::unique_ptr<TUndoRec> step);
+  void DropRedoStep(std::unique_ptr<TRedoRec> redo);
   void ReplaceLines(TParagraph* par, TLine* lines);
   void KeepAsDelta(TUndoRec& older, const TParagraph& newer);
-  bool RestoreDelta(TParagraph* par, TUndoRec& step);
+  bool RestoreDelta(TParagraph* par, const TUndoRec& step);
   TLine* LinesOfLengths(std::string_view text, const TAttr* attrs, bool withAttrs,
                         std::span<const std::uint16_t> lengths);
-  void RecreateParagraph(TUndoRec& step);
+  void RecreateParagraph(const TUndoRec& step);
   TParagraphChain CopyParagraph(TParagraph* par);
   TParagraph* ParagraphAt(int n);
   TUndoCursor CursorNow();
@@ -561,6 +572,7 @@ class TWPRTFText : public TPersistent {
   std::uint64_t FreedParagraphs_ = 0;
   std::deque<std::unique_ptr<TUndoRec>> UndoSteps_;  // oldest first
   std::deque<std::unique_ptr<TRedoRec>> RedoSteps_;
+  std::optional<TUndoHistoryMark> HistoryMark_;
   std::vector<TGaugeLevel> Gauges_;  // innermost last
   std::vector<std::unique_ptr<TFootnoteRec>> Footnotes_;
   std::vector<std::unique_ptr<TParStyleRec>> ParStyles_;

@@ -199,6 +199,8 @@ std::vector<bool> TWPRTFText::PlacedInOtherTexts(std::uint8_t layer) const {
 std::vector<bool> TWPRTFText::PlacedInUndoSteps() const {
   std::vector<bool> placed(kMaxObjectId + 1, false);
   for (const auto& step : UndoSteps_) MarkPlaceholders(step->Copy.First(), placed);
+  if (HistoryMark_)
+    for (const auto& step : HistoryMark_->TakenUndo) MarkPlaceholders(step->Copy.First(), placed);
   return placed;
 }
 

@@ -128,7 +128,9 @@ void TWPRTFText::PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind re
     } else {
       RecordStepData(*step, par);
       // The step before, for the same paragraph's text, now only needs what differs from this one.
-      if (head != nullptr && IsTextKind(head->Kind) && IsTextKind(kind) && !head->IsDelta &&
+      // A step a marked edit found stays whole: the edit may yet be taken back.
+      const bool headFound = HistoryMark_ && UndoSteps_.size() <= HistoryMark_->UndoFound;
+      if (head != nullptr && IsTextKind(head->Kind) && IsTextKind(kind) && !head->IsDelta && !headFound &&
           head->ParNumber == number && head->Copy.First() != nullptr)
         KeepAsDelta(*head, *step->Copy.First());
     }
@@ -156,12 +158,14 @@ bool TWPRTFText::RecordSnapshot(TUndoRec& step) {
   return true;
 }
 
+// A marked history keeps its steps until the mark goes.
 void TWPRTFText::BoundUndoSnapshots() {
-  KeepWithinLimit(UndoSteps_, SnapshotLimit, SnapshotSize);
+  if (!HistoryMark_) KeepWithinLimit(UndoSteps_, SnapshotLimit, SnapshotSize);
 }
 
 void TWPRTFText::BoundRedoSnapshots() {
-  KeepWithinLimit(RedoSteps_, SnapshotLimit, [](const TRedoRec& redo) { return redo.Stream->Size(); });
+  if (!HistoryMark_)
+    KeepWithinLimit(RedoSteps_, SnapshotLimit, [](const TRedoRec& redo) { return redo.Stream->Size(); });
 }
 
 TParagraphChain TWPRTFText::CopyParagraph(TParagraph* par) {
@@ -189,12 +193,14 @@ void TWPRTFText::EndUndoSnapshot() {
 // ---- Stacks ----
 
 void TWPRTFText::ClearUndoSteps() {
+  if (HistoryMark_) HistoryMark_->Lost = true;
   const TWPUndoKind before = GetUndoKind(*this);
   UndoSteps_.clear();
   ReportUndoKind(before);
 }
 
 void TWPRTFText::ClearUndo(const TUndoRec* from) {
+  if (HistoryMark_) HistoryMark_->Lost = true;
   if (from == nullptr || from == UndoHead()) {
     UndoSteps_.clear();
     UndoGroup = 0;
@@ -208,9 +214,14 @@ void TWPRTFText::ClearUndo(const TUndoRec* from) {
 
 void TWPRTFText::FreeRedo(const TRedoRec* from) {
   if (from == nullptr) {
-    RedoSteps_.clear();
+    while (!RedoSteps_.empty()) {
+      std::unique_ptr<TRedoRec> redo = std::move(RedoSteps_.back());
+      RedoSteps_.pop_back();
+      DropRedoStep(std::move(redo));
+    }
     return;
   }
+  if (HistoryMark_) HistoryMark_->Lost = true;
   auto it = std::find_if(RedoSteps_.begin(), RedoSteps_.end(),
                          [&](const auto& redo) { return redo.get() == from; });
   if (it != RedoSteps_.end()) RedoSteps_.erase(RedoSteps_.begin(), it + 1);
@@ -265,12 +276,14 @@ void TWPRTFText::Undo() {
     std::unique_ptr<TUndoRec> step = std::move(UndoSteps_.back());
     UndoSteps_.pop_back();
     UndoStep(*step);
+    DropUndoStep(std::move(step));
   }
   Reformat(1);
   ReportUndoKind(before);
 }
 
-void TWPRTFText::UndoStep(TUndoRec& step) {
+// The step stays as it was recorded: a marked history may take it back.
+void TWPRTFText::UndoStep(const TUndoRec& step) {
   if (step.Kind == ukSnapshot) {
     TScopedValue restoring(RestoringFromUndo, true);
     LoadFromUndoStream(step.Snapshot.get());
@@ -283,10 +296,12 @@ void TWPRTFText::UndoStep(TUndoRec& step) {
     if (step.Kind == ukInserted) {
       if (par->Prev != nullptr || par->Next != nullptr) DeleteParagraph(par);
     } else if (step.Kind == ukText || step.Kind == ukParagraph) {
-      if (step.IsDelta)
+      if (step.IsDelta) {
         RestoreDelta(par, step);
-      else
-        ReplaceLines(par, std::exchange(step.Copy.First()->FirstLine, nullptr));
+      } else {
+        TParagraphChain copy = DuplicateParagraph(*step.Copy.First());
+        ReplaceLines(par, std::exchange(copy.First()->FirstLine, nullptr));
+      }
       if (step.Kind == ukParagraph) {
         CopyParagraphProperties(*par, *step.Copy.First(), pcAll);
         CopyCellData(*par, *step.Copy.First());
@@ -309,13 +324,13 @@ void TWPRTFText::ReplaceLines(TParagraph* par, TLine* lines) {
   FreeLineChain(old);
 }
 
-void TWPRTFText::RecreateParagraph(TUndoRec& step) {
+void TWPRTFText::RecreateParagraph(const TUndoRec& step) {
   TParagraph* before = nullptr;
   if (step.ParNumber != kNoParagraphBefore) {
     before = ParagraphAt(step.ParNumber);
     if (before == nullptr) return;
   }
-  TParagraph* par = step.Copy.Release();
+  TParagraph* par = DuplicateParagraph(*step.Copy.First()).Release();
   TParagraphNumbering::MarkUnknown(par);
   par->Flags |= parNeedsReformat;
   if (before != nullptr) {
@@ -354,6 +369,7 @@ void TWPRTFText::Redo() {
     LoadFromUndoStream(redo->Stream.get());
   }
   PlaceCursor(redo->Cursor);
+  DropRedoStep(std::move(redo));
   Reformat(1);
   ReportUndoKind(before);
 }

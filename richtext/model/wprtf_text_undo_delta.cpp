@@ -104,7 +104,7 @@ void TWPRTFText::KeepAsDelta(TUndoRec& older, const TParagraph& newer) {
   older.DeltaLines = std::move(lengths);
 }
 
-bool TWPRTFText::RestoreDelta(TParagraph* par, TUndoRec& step) {
+bool TWPRTFText::RestoreDelta(TParagraph* par, const TUndoRec& step) {
   const TFlatText now = Flatten(*par);
   const TFlatText middle = Flatten(*step.Copy.First());
   const std::size_t prefix = static_cast<std::size_t>(step.DeltaPrefix);

@@ -492,8 +492,6 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
       doc.FormatAll();
     }
   }
-  // A box that took changes back replaced the text without undo knowing: undo is not compared there.
-  if (doc.EditBoxTakeBacks() > 0) return "";
   // Undoing back to the start is undo's own affair: no box limit judges the texts on the way.
   doc.EditBoxModes = 0;
   doc.UpdateEditBoxMode();
