@@ -18,7 +18,8 @@ namespace {
 using enum TEditorCommand;
 
 constexpr char ToolbarsPath[] = "\\Software\\Quillmere\\KestoEditor\\Toolbars";
-constexpr int ZoomListWidth = 80;
+// Wide enough for "Page Width" in the field.
+constexpr int ZoomListWidth = 96;
 constexpr int ZoomListLines = 11;
 
 }  // namespace

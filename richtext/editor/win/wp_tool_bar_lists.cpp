@@ -13,6 +13,8 @@ namespace {
 constexpr int kToolListTop = 4;
 constexpr int kToolListItemExtra = 2;
 constexpr int kToolFontNameMaxLength = 31;
+// The room a typing field keeps beside its text: the edit's margins and the list's frame.
+constexpr int kToolFieldMargins = 14;
 constexpr int kToolColorDropDownCount = 16;
 constexpr const char* kToolFontNamePadding = "    ";
 constexpr const char* kToolStyleListSample = "Blocksatz";
@@ -128,7 +130,11 @@ int TWPToolBar::ListWidth(int tag, TWPTBCombo& list) {
         width += GetSystemMetrics(SM_CXVSCROLL);
         break;
       case ToolListTag::FontSize:
-        width = 3 * canvas.TextWidth("8") + 24;
+        // The field beside the drop-down button shows the widest size whole, in any interface
+        // font; a fixed number of digit widths cut "10" to "1" in larger fonts.
+        for (int i = 0; i < list.Items().Count(); ++i)
+          width = std::max(width, canvas.TextWidth(list.Items().Get(i)));
+        width += kToolSizeIndent + kToolFieldMargins + GetSystemMetrics(SM_CXVSCROLL);
         break;
       case ToolListTag::ParStyle:
         width = canvas.TextWidth(kToolStyleListSample);

@@ -238,7 +238,8 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
   wintest::Pump();
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
     SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
-    wintest::ExpectGoodLayout(*Form, {"Editor main window", wintest::kInterfaceLanguageNames[language], {}});
+    wintest::ExpectGoodLayout(*Form,
+                              {"Editor main window", wintest::kInterfaceLanguageNames[language], {}, true});
   }
   SetInterfaceCodePage(1252);
 }

@@ -12,6 +12,7 @@
 #include "base/code_page.h"
 #include "tests/support/win/window_shot.h"
 #include "win/button.h"
+#include "win/combo_box.h"
 #include "win/form.h"
 #include "win/gdi_cache.h"
 #include "win/group_box.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr int ButtonMargin = 4;
 constexpr int CheckBoxGap = 4;
 constexpr int GroupCaptionRoom = 16;
+// The gap a combo box's field keeps between its text and its edges.
+constexpr int ComboTextMargin = 2;
 
 struct TScreenDC {
   HDC Handle = GetDC(nullptr);
@@ -96,7 +99,37 @@ class TLayoutWalk {
     CheckOverlaps(shown);
   }
 
+  // A picked item shows whole in the combo box's field, beside its drop-down button. Owner-drawn
+  // fields place their text themselves, so only the fields the system draws are measured.
+  void CheckComboItems(TComboBox& combo) {
+    if (combo.Style() != csDropDown && combo.Style() != csDropDownList) return;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(combo.Handle(), &info)) return;
+    // A typing field shows its text within the edit's own margins; a list field within the item.
+    RECT field = info.rcItem;
+    int margins = 2 * ComboTextMargin;
+    if (info.hwndItem != nullptr && info.hwndItem != combo.Handle()) {
+      SendMessageA(info.hwndItem, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&field));
+      margins = 0;
+    }
+    const int room = static_cast<int>(field.right - field.left) - margins;
+    for (int i = 0; i < combo.Items().Count(); ++i) {
+      const std::string item = combo.Items().Get(i);
+      const int needed = Measure(combo, item, false).cx;
+      if (needed > room) {
+        Defect(combo, "item " + Quoted(item) + " needs " + std::to_string(needed) + " px in the field, has " +
+                          std::to_string(room));
+        return;
+      }
+    }
+  }
+
   void CheckText(TControl& control) {
+    if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
+      if (Case_.ListItemsFit) CheckComboItems(*combo);
+      return;
+    }
     const std::string text = control.Caption();
     const TSize room{control.Width(), control.Height()};
     if (auto* label = dynamic_cast<TCustomLabel*>(&control)) {

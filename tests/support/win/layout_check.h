@@ -9,7 +9,8 @@ class TCustomForm;
 // control's own font, wrapped where the control wraps, with the room the platform's buttons and
 // check boxes take), no two visible sibling controls overlap unless one holds the other, every
 // control lies inside its parent's client area, every tab of a tab row is in view and no two
-// controls of the form share an access key.
+// controls of the form share an access key. Asked for, every item of a combo box shows whole in its
+// field (unless the field is owner-drawn).
 namespace wintest {
 
 // Captions that share an access key on purpose: the texts are given with the form as they are, and
@@ -24,6 +25,9 @@ struct TLayoutCase {
   std::string Form;
   std::string Language;
   std::vector<TAllowedKeyClash> AllowedClashes;
+  // The form sizes its combo boxes for their items (rather than for names of any length the user
+  // brings), so each item must fit its field.
+  bool ListItemsFit = false;
 };
 
 // One line per defect, each naming the form, the language and the control.
