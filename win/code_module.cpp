@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "win/module_release.h"
 #include "win/os_error.h"
 
 namespace {
@@ -16,7 +17,18 @@ std::set<std::string>& RegisteredClasses() {
   return *names;
 }
 
+// A DLL built on the library releases what it made when a host frees it, whatever its own DllMain
+// does: the loader calls the image's callbacks before the entry point.
+void NTAPI ReleaseAtDetach(PVOID, DWORD reason, PVOID reserved) {
+  if (reason == DLL_PROCESS_DETACH && reserved == nullptr && CodeIsHosted()) ReleaseCodeModule();
+}
+
 }  // namespace
+
+// The loader's callback list of the image, which the runtime's .CRT$XLA and .CRT$XLZ entries bound.
+extern "C" {
+__attribute__((section(".CRT$XLY"), used)) PIMAGE_TLS_CALLBACK KestoReleaseAtDetach = &ReleaseAtDetach;
+}
 
 HINSTANCE CodeModule() {
   static const HINSTANCE module = [] {

@@ -9,7 +9,10 @@
 // hidden windows do not count: they are made again on demand.
 bool CodeModuleInUse();
 
-// For the DLL's detach when the host frees it (not when the process ends, when other threads are
-// already gone): destroys every window of this module on the calling thread, stops its timers,
-// removes its window hooks and unregisters its window classes.
+// Runs by itself when a host frees a DLL built on the library (not when the process ends, when other
+// threads are already gone), before the DLL's own entry point sees the detach: every thread that
+// holds a window, a timer or a window hook of this module destroys, stops and removes them itself,
+// since only the thread that made them can, and then the module's window classes are unregistered.
+// Another thread is reached through the next message it takes; one that takes none for a while keeps
+// its windows, turned into plain windows that call nothing of ours.
 void ReleaseCodeModule();

@@ -1,6 +1,7 @@
 #include "win/system_timers.h"
 
 #include <map>
+#include <set>
 
 #include "win/application.h"
 #include "win/windows_api.h"
@@ -12,7 +13,7 @@ class TSystemTimerService : public TTimerService {
  public:
   TTimerId Start(std::uint32_t intervalMs, std::function<void()> callback) override {
     const UINT_PTR id = SetTimer(nullptr, 0, intervalMs, &TSystemTimerService::TimerProc);
-    if (id != 0) Callbacks()[id] = std::move(callback);
+    if (id != 0) Callbacks()[id] = TRunning{GetCurrentThreadId(), std::move(callback)};
     return id;
   }
 
@@ -24,16 +25,32 @@ class TSystemTimerService : public TTimerService {
 
   static std::size_t Running() { return Callbacks().size(); }
 
-  static void StopAll() {
-    for (const auto& [id, callback] : Callbacks()) KillTimer(nullptr, id);
-    Callbacks().clear();
+  // A thread timer can be killed only by the thread that set it.
+  static void StopThisThreads() {
+    const DWORD thread = GetCurrentThreadId();
+    std::erase_if(Callbacks(), [thread](const auto& entry) {
+      if (entry.second.Thread != thread) return false;
+      KillTimer(nullptr, entry.first);
+      return true;
+    });
+  }
+
+  static std::set<DWORD> Threads() {
+    std::set<DWORD> threads;
+    for (const auto& [id, running] : Callbacks()) threads.insert(running.Thread);
+    return threads;
   }
 
  private:
+  struct TRunning {
+    DWORD Thread;
+    std::function<void()> Callback;
+  };
+
   // Kept for the whole run: timers of objects that live until the program ends stop after
   // ordinary statics are gone.
-  static std::map<UINT_PTR, std::function<void()>>& Callbacks() {
-    static auto* callbacks = new std::map<UINT_PTR, std::function<void()>>();
+  static std::map<UINT_PTR, TRunning>& Callbacks() {
+    static auto* callbacks = new std::map<UINT_PTR, TRunning>();
     return *callbacks;
   }
 
@@ -41,7 +58,7 @@ class TSystemTimerService : public TTimerService {
     auto it = Callbacks().find(id);
     if (it == Callbacks().end()) return;
     // The callback may stop or restart its own timer.
-    std::function<void()> callback = it->second;
+    std::function<void()> callback = it->second.Callback;
     Application.Guard([&] { callback(); });
   }
 };
@@ -58,6 +75,10 @@ std::size_t RunningSystemTimers() {
   return TSystemTimerService::Running();
 }
 
-void StopAllSystemTimers() {
-  TSystemTimerService::StopAll();
+void StopThreadSystemTimers() {
+  TSystemTimerService::StopThisThreads();
+}
+
+std::set<DWORD> SystemTimerThreads() {
+  return TSystemTimerService::Threads();
 }

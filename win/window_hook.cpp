@@ -40,10 +40,20 @@ void TWindowHook::Detached() {
   InstalledHooks().erase(this);
 }
 
-void RemoveAllWindowHooks() {
+void RemoveThreadWindowHooks() {
   // Remove takes each hook out of the set, so work on a copy.
   const std::set<TWindowHook*> hooks = InstalledHooks();
-  for (TWindowHook* hook : hooks) hook->Remove();
+  for (TWindowHook* hook : hooks)
+    if (GetWindowThreadProcessId(hook->Window(), nullptr) == GetCurrentThreadId() ||
+        !IsWindow(hook->Window()))
+      hook->Remove();
+}
+
+std::set<DWORD> WindowHookThreads() {
+  std::set<DWORD> threads;
+  for (const TWindowHook* hook : InstalledHooks())
+    if (IsWindow(hook->Window())) threads.insert(GetWindowThreadProcessId(hook->Window(), nullptr));
+  return threads;
 }
 
 LRESULT CALLBACK TWindowHook::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "win/windows_api.h"
 
@@ -40,5 +41,8 @@ class TWindowHook {
   TAfterHandler After_;
 };
 
-// Takes every installed hook off its window (the DLL that holds the hook procedure is going).
-void RemoveAllWindowHooks();
+// Takes every hook off the calling thread's windows, and forgets those whose window is gone (the DLL
+// that holds the hook procedure is going). Only the window's own thread can take a hook off it.
+void RemoveThreadWindowHooks();
+// The threads whose windows carry a hook.
+std::set<DWORD> WindowHookThreads();

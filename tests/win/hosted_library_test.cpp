@@ -15,9 +15,9 @@ std::string ProgramFolder() {
 }
 
 // Runs the host program and answers its exit code (the failed checks), or -1 when it did not end.
-int RunHost() {
+int RunHost(const std::string& arguments) {
   const std::string folder = ProgramFolder();
-  std::string command = "\"" + folder + "hosted_host.exe\"";
+  std::string command = "\"" + folder + "hosted_host.exe\" " + arguments;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -32,8 +32,12 @@ int RunHost() {
   return static_cast<int>(code);
 }
 
-TEST(HostedLibraryTest, HostWithDelphiStyleClassesLoadsShowsAndFreesTheLibraryAndKeepsRunning) {
-  const int failures = RunHost();
+// The library is freed by the thread that made its windows, timers and hooks, or by another thread
+// while that one handles messages; the library's own entry point does nothing about either.
+class HostedLibraryTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(HostedLibraryTest, HostWithDelphiStyleClassesLoadsShowsAndFreesTheLibraryAndKeepsRunning) {
+  const int failures = RunHost(GetParam());
   ASSERT_NE(failures, -1) << "the host did not end";
   struct Check {
     HostedFailure bit;
@@ -50,5 +54,7 @@ TEST(HostedLibraryTest, HostWithDelphiStyleClassesLoadsShowsAndFreesTheLibraryAn
   // Anything else is a crash in the host after the library went (a timer or hook left behind).
   EXPECT_EQ(failures & ~0x3F, 0) << "host exit code " << failures;
 }
+
+INSTANTIATE_TEST_SUITE_P(FreedBy, HostedLibraryTest, testing::Values("", "--free-from-another-thread"));
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Unloading is a matter of the whole process: once the library's data module has lived in a process,
-// the library stays loaded there. So this test runs in a program of its own, where no earlier test
-// has loaded the library.
+// the library stays loaded there while COM holds it. So these tests run in a program of their own,
+// where no other test has loaded the library; the first frees what it loaded itself.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +13,60 @@
 namespace {
 
 using TCanUnloadNow = HRESULT(STDAPICALLTYPE*)();
+using TGetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
+
+BOOL CALLBACK CollectLibraryWindows(HWND window, LPARAM found) {
+  auto& windows = *reinterpret_cast<std::vector<HWND>*>(found);
+  if (reinterpret_cast<HMODULE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)) == GetModuleHandleA(ServerFile))
+    windows.push_back(window);
+  return TRUE;
+}
+
+DWORD WINAPI FreeLibraryThread(LPVOID library) {
+  FreeLibrary(static_cast<HMODULE>(library));
+  return 0;
+}
+
+// A host that uses the library on one thread and frees it from another, without asking whether it
+// may: the first thread's windows and resident timer go with the library, so the first thread goes on
+// handling messages (a window or timer left behind would call into the unloaded library).
+TEST_F(ZephSpellClientTest, FreedFromAnotherThreadItTakesTheWindowsAndTimersOfTheFirstAlong) {
+  const wintest::TWatchdog watchdog;
+  HMODULE library = LoadLibraryA(ServerFile);
+  ASSERT_NE(library, nullptr);
+  auto getClassObject = reinterpret_cast<TGetClassObject>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library, "DllGetClassObject")));
+  ASSERT_NE(getClassObject, nullptr);
+  IClassFactory* factory = nullptr;
+  ASSERT_EQ(getClassObject(CLSID_ZephSpell, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+  IZephSpell* spell = nullptr;
+  ASSERT_EQ(factory->CreateInstance(nullptr, IID_IZephSpell, reinterpret_cast<void**>(&spell)), S_OK);
+  factory->Release();
+  VARIANT_BOOL live = VARIANT_FALSE;
+  ASSERT_EQ(spell->get_LiveSpelling(&live), S_OK);
+  ASSERT_EQ(spell->StayResident(1), S_OK);
+  // A silent check of a correct text makes the library's windows on this thread.
+  ASSERT_EQ(spell->put_SilentMode(1), S_OK);
+  VARIANT text;
+  VariantInit(&text);
+  text.vt = VT_BSTR;
+  text.bstrVal = SysAllocString(L"the cat");
+  EXPECT_EQ(spell->LexivetString(&text), S_OK);
+  VariantClear(&text);
+  spell->Release();
+  std::vector<HWND> windows;
+  EnumThreadWindows(GetCurrentThreadId(), &CollectLibraryWindows, reinterpret_cast<LPARAM>(&windows));
+  EXPECT_FALSE(windows.empty()) << "the library made no window on this thread";
+
+  HANDLE freeing = CreateThread(nullptr, 0, &FreeLibraryThread, library, 0, nullptr);
+  ASSERT_NE(freeing, nullptr);
+  while (MsgWaitForMultipleObjects(1, &freeing, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    wintest::Pump();
+  CloseHandle(freeing);
+  EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr);
+  for (HWND window : windows) EXPECT_FALSE(IsWindow(window)) << "a window of the library outlived it";
+  wintest::Pump();
+}
 
 // CoFreeUnusedLibraries unloads the library after the last object is released, and not while a
 // lock, the library's editor window or its data module is alive.

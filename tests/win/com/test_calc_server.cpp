@@ -4,7 +4,6 @@
 #include "win/com/auto_object.h"
 #include "win/com/class_factory.h"
 #include "win/com/ole_string.h"
-#include "win/module_release.h"
 
 namespace {
 
@@ -63,8 +62,3 @@ class TTestCalc : public TAutoObject, public ICalcExtra {
     RegisterComClass(CLSID_TestCalc, [] { return CreateComObject<TTestCalc>(); });
 
 }  // namespace
-
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
-  if (reason == DLL_PROCESS_DETACH && reserved == nullptr) ReleaseCodeModule();
-  return TRUE;
-}

@@ -1,6 +1,6 @@
 // A DLL built on the class library, as the spell library is: the host program loads it, lets it
 // show a dialog, and frees it while some of its windows, a timer and a hook on the host's window
-// are still alive.
+// are still alive. It has no entry point of its own: the class library cleans up after itself.
 #include <algorithm>
 #include <cstring>
 
@@ -54,9 +54,4 @@ extern "C" __declspec(dllexport) void GuestFormClassName(char* buffer, int size)
   const std::size_t count = std::min(name.size(), static_cast<std::size_t>(size - 1));
   std::memcpy(buffer, name.data(), count);
   buffer[count] = '\0';
-}
-
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
-  if (reason == DLL_PROCESS_DETACH && reserved == nullptr) ReleaseCodeModule();
-  return TRUE;
 }

@@ -1,7 +1,10 @@
 // A host program that registers the Delphi-style class names "TForm" and "TApplication" before it
 // loads a DLL built on our class library, lets the DLL show a dialog, frees it and keeps handling
-// messages. The exit code holds one bit for every check that failed (HostedFailure).
+// messages. With "--free-from-another-thread" a second thread frees the DLL while the first, which
+// made the DLL's windows and timers, handles messages. The exit code holds one bit for every check
+// that failed (HostedFailure).
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "tests/win/hosted/hosted_failures.h"
@@ -56,9 +59,28 @@ TFunction* Entry(HMODULE module, const char* name) {
   return reinterpret_cast<TFunction*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
+DWORD WINAPI FreeLibraryThread(LPVOID library) {
+  FreeLibrary(static_cast<HMODULE>(library));
+  return 0;
+}
+
+// Frees the library from a thread of its own, handling this thread's messages until it has.
+void FreeFromAnotherThread(HMODULE library) {
+  HANDLE thread = CreateThread(nullptr, 0, &FreeLibraryThread, library, 0, nullptr);
+  if (!thread) return;
+  MSG msg;
+  while (MsgWaitForMultipleObjects(1, &thread, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  CloseHandle(thread);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool fromAnotherThread = argc > 1 && std::strcmp(argv[1], "--free-from-another-thread") == 0;
   RegisterHostClass("TForm");
   RegisterHostClass("TApplication");
   CreatingOwnWindow = true;
@@ -79,7 +101,10 @@ int main() {
   char formClass[256] = {};
   className(formClass, sizeof formClass);
 
-  FreeLibrary(guest);
+  if (fromAnotherThread)
+    FreeFromAnotherThread(guest);
+  else
+    FreeLibrary(guest);
   std::pair<HINSTANCE, int> left{guest, 0};
   EnumThreadWindows(GetCurrentThreadId(), &CountModuleWindows, reinterpret_cast<LPARAM>(&left));
   if (left.second != 0) failures |= HostedWindowsLeft;
