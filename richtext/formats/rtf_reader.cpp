@@ -8,6 +8,7 @@
 #include "base/stream.h"
 #include "richtext/formats/charset_decoder.h"
 #include "richtext/formats/rtf_control_words.h"
+#include "richtext/model/par_object_table.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -25,6 +26,7 @@ constexpr int kNoGroup = 2;
 constexpr int kUnknownKind = 3;
 // More fallback bytes per character than any writer gives; a larger \uc is taken as this.
 constexpr int kMaxUnicodeFallback = 16;
+constexpr std::size_t kMaxMergeText = 32000;  // as much as a line record holds
 constexpr int kUnicodeRange = 0x10000;
 
 bool IsLetter(int c) {
@@ -588,6 +590,10 @@ int TWPRtfReader::DoSpecialChar(int c) {
     case dsCellName:
     case dsCellComment:
       CellTextChar(c);
+      break;
+    case dsMergeText:
+      if (std::string& text = MakeBandObject(CurPar)->Text; text.size() < kMaxMergeText)
+        text += static_cast<char>(c);
       break;
     case dsStyleSheet:
       StyleSheetChar(c);

@@ -88,6 +88,8 @@ std::uint8_t TWPRTFWriter::WriteParStart() {
       ParagraphBorder(par);
     if ((RtfText->Header.StoreOptions & soNoShadingInformation) == 0 && par.ShadingColor != 0)
       Shading(par, false);
+    if (const TParBandObject* band = GetBandObject(&par); band != nullptr && !band->Text.empty())
+      Put("{\\*\\wpmergepar{" + EscapeText(band->Text) + "}}");
     if (par.Flags & parMergeStart) Put("\\wpmergestart");
     if (par.Flags & parMergeEnd) Put("\\wpmergeend");
     if (par.Flags & parKeep) Put("\\keep");

@@ -14,8 +14,12 @@ class TParRectObject : public TParObject {
   std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
-// The band text of a merge-start or merge-end paragraph.
-class TParBandObject : public TParObject {};
+// The band of a merge-start or merge-end paragraph, with the merge text a program that fills the
+// document from a database keeps for it.
+class TParBandObject : public TParObject {
+ public:
+  std::string Text;
+};
 
 // Cell widths and positions are counted in 255ths of the row.
 constexpr int kRowShares = 255;
@@ -39,6 +43,9 @@ TParObjectTable* FindTableObject(const TParagraph* par);
 // The band object of a merge-start or merge-end paragraph; null for other paragraphs or when it has
 // none.
 TParBandObject* GetBandObject(const TParagraph* par);
+// The paragraph's band object, whatever its marks, created at the head of its objects when it has
+// none (a file may give the band before the marks).
+TParBandObject* MakeBandObject(TParagraph* par);
 // Gives `to` the cell data of `from`, keeping its other objects; when `from` has none, `to` loses
 // its own, so a paragraph never keeps a width and place that belong to another row.
 void CopyCellData(TParagraph& to, const TParagraph& from);

@@ -57,6 +57,12 @@ void RemoveCellData(TParagraph& par) {
   }
 }
 
+TParBandObject* FindBandObject(const TParagraph* par) {
+  for (TParObject* object = par->ParObjects; object != nullptr; object = object->Next)
+    if (auto* band = dynamic_cast<TParBandObject*>(object)) return band;
+  return nullptr;
+}
+
 }  // namespace
 
 TParObjectTable* FindTableObject(const TParagraph* par) {
@@ -66,10 +72,15 @@ TParObjectTable* FindTableObject(const TParagraph* par) {
 }
 
 TParBandObject* GetBandObject(const TParagraph* par) {
-  if ((par->Flags & (parMergeStart | parMergeEnd)) == 0) return nullptr;
-  for (TParObject* object = par->ParObjects; object != nullptr; object = object->Next)
-    if (auto* band = dynamic_cast<TParBandObject*>(object)) return band;
-  return nullptr;
+  return (par->Flags & (parMergeStart | parMergeEnd)) != 0 ? FindBandObject(par) : nullptr;
+}
+
+TParBandObject* MakeBandObject(TParagraph* par) {
+  if (TParBandObject* found = FindBandObject(par)) return found;
+  auto* band = new TParBandObject;
+  band->Next = par->ParObjects;
+  par->ParObjects = band;
+  return band;
 }
 
 bool IsFullCell(const TParagraph* par) {

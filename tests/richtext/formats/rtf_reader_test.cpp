@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/memory_stream.h"
+#include "richtext/model/par_object_table.h"
 #include "tests/richtext/formats/rtf_fixture.h"
 
 namespace {
@@ -192,6 +193,20 @@ TEST(RtfReader, DocumentInformationKeepsTheFirstValue) {
   EXPECT_EQ(read.Doc->Header.InitCode, "init {1}");
   EXPECT_EQ(read.Doc->Header.Databases, "db1;db2");
   EXPECT_EQ(read.Text(), "x");
+}
+
+// A band's merge text is kept for its paragraph, before or after the merge mark and in pieces, never
+// as text; a paragraph without a mark shows no band.
+TEST(RtfReader, MergeTextsGoToTheirParagraphsBand) {
+  TRtfRead read = ReadRtf(
+      "{\\rtf1 {\\pard\\wpmergeend{\\*\\wpmergepar{SEL}{ECT}}a\\par}{\\pard{\\*\\wpmergepar x}b\\par}"
+      "\\pard\\wpmergestart c}");
+  EXPECT_EQ(read.Text(), "<flags=131072>a/b/<flags=65536>c");
+  const TParagraph* par = read.Doc->FirstPar;
+  ASSERT_NE(GetBandObject(par), nullptr);
+  EXPECT_EQ(GetBandObject(par)->Text, "SELECT");
+  EXPECT_EQ(GetBandObject(par->Next), nullptr);
+  EXPECT_EQ(GetBandObject(par->Next->Next), nullptr);
 }
 
 TEST(RtfReader, PageSettingsOfAWholeLoad) {

@@ -312,6 +312,30 @@ TEST(RtfWriterRoundTrip, PageFormatInEitherForm) {
   }
 }
 
+// A database band's merge text is written with its paragraph's merge mark, escaped, and comes back
+// in the band of the same paragraph; a band without text writes none.
+TEST(RtfWriterRoundTrip, MergeTextsOfDatabaseBands) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "<flags=65536>head/body/<flags=131072>tail/<flags=65536>empty");
+  const std::array<const char*, 4> texts = {"SELECT {x}; \\a", nullptr, "end caf\xE9", ""};
+  TParagraph* par = doc.FirstPar;
+  for (const char* text : texts) {
+    if (text != nullptr) MakeBandObject(par)->Text = text;
+    par = par->Next;
+  }
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("{\\*\\wpmergepar{SELECT \\{x\\}\\'3b \\\\a}}\\wpmergestart"), std::string::npos) << rtf;
+  EXPECT_TRUE(BracesBalance(rtf)) << rtf;
+  const TRtfRead back = ReadRtf(rtf);
+  EXPECT_EQ(back.Text(), DumpChain(doc.FirstPar));
+  par = back.Doc->FirstPar;
+  for (const char* text : texts) {
+    const TParBandObject* band = GetBandObject(par);
+    EXPECT_EQ(band != nullptr ? band->Text : std::string(), text != nullptr ? text : "") << rtf;
+    par = par->Next;
+  }
+}
+
 // Objects travel in their object stream: the class, the properties and the size of the placement.
 TEST(RtfWriterRoundTrip, ObjectsInTheirPrivateForm) {
   RegisterObjectClasses();
