@@ -163,7 +163,7 @@ void TWPHTMLReader::ListItem() {
   // A cell is one paragraph: its items are lines of it, and a number on it would pass on to every
   // paragraph after the table.
   if (InCell()) return;
-  const TListRecord& list = Lists_[static_cast<std::size_t>(ListDepth_)];
+  TListRecord& list = Lists_[static_cast<std::size_t>(ListDepth_)];
   if (list.Kind == wp_bullet) {
     TNumberLevel level{};
     level.Style = wp_bullet;
@@ -180,6 +180,10 @@ void TWPHTMLReader::ListItem() {
       }
     CurPar->NumberStyle = 0;
     CurPar->NumberLevel = static_cast<std::uint8_t>(outline);
+    // Each list of the page counts from 1, though its items share an outline level with the
+    // lists before it.
+    if (list.Counter == 0) CurPar->Flags |= parNumberRestart;
+    list.Counter = 1;
   }
   if (TableOpen_) return;
   CurPar->LeftIndent = static_cast<std::int16_t>(list.LeftIndent);

@@ -165,7 +165,9 @@ void TWPHTMLWriter::NumberedParagraph(std::string& out) {
     kind = static_cast<TWPNumberStyle>(RtfText->OutlineLevels[static_cast<std::size_t>(level - 1)].Style);
   }
   const int style = CurPar->NumberStyle != 0 ? CurPar->NumberStyle : -level - 1;
-  if (style != ListStyle) {
+  // A list that starts again is a list of its own, though it looks like the one before it.
+  const bool restarts = (CurPar->Flags & parNumberRestart) != 0 && OpenLists > 0;
+  if (style != ListStyle || restarts) {
     if (level > 0 && level < ListLevel) {
       while (ListLevel != level && !Blocks_.empty()) {
         const TBlock& block = Blocks_.back();

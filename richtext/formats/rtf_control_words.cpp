@@ -6,7 +6,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 252;
+constexpr std::size_t kWordCount = 253;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -147,6 +147,7 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"pnlcrm", 6, true, kwProperty, pNumStyle},
     {"pnindent", 0, false, kwProperty, pNumIndent},
     {"pnf", 0, false, kwProperty, pNumFont},
+    {"pnrestart", 0, false, kwProperty, pNumRestart},
     {"{", 0, false, kwChar, 123},
     {"}", 0, false, kwChar, 125},
     {"\\", 0, false, kwChar, 92},

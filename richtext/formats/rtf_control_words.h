@@ -116,6 +116,7 @@ enum TProp : std::uint8_t {
   pNumStyle,
   pNumIndent,
   pNumFont,
+  pNumRestart,
   pStyleAdditive,
   pStyleBasedOn,
   pStyleNext,

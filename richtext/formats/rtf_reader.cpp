@@ -454,6 +454,7 @@ int TWPRtfReader::BeginDestination(int action, int value) {
       NumberLevel_ = action == dNumbering ? 0 : value;
       NumberGroup_ = true;
       OutlineGroup_ = action == dOutlineNumbering;
+      NumberRestart_ = false;
       NumberGroupDepth_ = static_cast<int>(Groups_.size());
       break;
     case dNumberTextAfter:

@@ -308,6 +308,7 @@ class TWPRtfReader : public TWPTextReader {
   int NumberLevel_ = 0;
   bool NumberGroup_ = false;
   bool OutlineGroup_ = false;
+  bool NumberRestart_ = false;  // the group starts a new list (\pnrestart)
   int NumberGroupDepth_ = 0;
 
   TParagraph* FirstPar_ = nullptr;

@@ -535,6 +535,9 @@ bool TWPRtfReader::DoNumberingProperty(int action, int value) {
       if (value >= 0 && value < kFontMapSize - 1)
         Number_.Font = ClampByte(FontMap_[static_cast<std::size_t>(value)]);
       break;
+    case pNumRestart:
+      NumberRestart_ = true;
+      break;
     default:
       return false;
   }
@@ -567,4 +570,5 @@ void TWPRtfReader::EndNumberingGroup() {
   }
   CurPar->NumberStyle = ParTemplate.NumberStyle;
   CurPar->NumberLevel = ParTemplate.NumberLevel;
+  if (NumberRestart_ && !OutlineGroup_) CurPar->Flags |= parNumberRestart;
 }

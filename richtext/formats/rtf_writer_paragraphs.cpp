@@ -145,7 +145,7 @@ void TWPRTFWriter::CloseGroupsBefore(const TParagraph& par) {
       if (group.Kind == gkNumbering) numbering = &group;
     // Outline numbering has no style of its own: its level tells one list from another.
     if (numbering->NumberStyle != par.NumberStyle || numbering->NumberLevel != par.NumberLevel ||
-        IsTableCell(PrevPar))
+        IsTableCell(PrevPar) || (par.Flags & parNumberRestart))
       CloseDownTo(gkNumbering);
   }
   if (Groups_.empty()) {
@@ -341,6 +341,8 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
   Put(NumberStyleWord(level->Style));
   // A bullet is drawn in a font of its own; a number in the font of the paragraph's text.
   PutNumber("\\pnf", level->Style == wp_bullet ? level->Font : first->Font);
+  // A list that starts again says so; without the word its items count on from the list before.
+  if (par->Flags & parNumberRestart) Put("\\pnrestart");
   PutNumber("\\pnhang\\pnindent", level->Indent);
   if (const std::string before = level->Before(); !before.empty())
     Put("{\\pntxtb{" + EscapeText(before) + "}}");

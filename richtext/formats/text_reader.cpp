@@ -15,7 +15,8 @@ constexpr std::uint8_t kLF = 10;
 constexpr int kTrimSlack = 8;
 
 // Flags a paragraph built from the template must not take over from the paragraph it copies.
-constexpr std::uint32_t kNotInherited = parNoParLines | parProtected | parMergeStart | parMergeEnd;
+constexpr std::uint32_t kNotInherited =
+    parNoParLines | parProtected | parMergeStart | parMergeEnd | parNumberRestart;
 
 }  // namespace
 

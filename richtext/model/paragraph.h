@@ -69,6 +69,9 @@ enum TParFlag : std::uint32_t {
   parOutline = 0x1000,
   parNoParLines = 0x2000,
   parPreformatted = 0x4000,  // read from preformatted HTML: spaces and line breaks are kept
+  // A new list starts here: the count of the paragraph's level begins again at 1 instead of going
+  // on from an earlier list at that level. New paragraphs made after it do not take it over.
+  parNumberRestart = 0x8000,
   parMergeStart = 0x10000,
   parMergeEnd = 0x20000,
   parHidden = 0x40000,

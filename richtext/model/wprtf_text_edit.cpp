@@ -42,8 +42,8 @@ bool IsEmptyParagraph(const TParagraph* par) {
 void TWPRTFText::InheritParagraph(TParagraph* par, const TParagraph* from) {
   CopyParagraphProperties(*par, *from, kInheritedProperties);
   // A page break belongs to the paragraph that has it, not to the text that follows; a mark belongs
-  // to the marked cell, which the marked count counts.
-  par->Flags = from->Flags & ~(parOutline | parNoWordWrap | parPageBreak | parCellMarked);
+  // to the marked cell, which the marked count counts; a list's start belongs to its first item.
+  par->Flags = from->Flags & ~(parOutline | parNoWordWrap | parPageBreak | parCellMarked | parNumberRestart);
   if ((from->Flags & parInTable) == 0) par->Tabs = from->Tabs;
   if (from->NumberStyle != 0) par->NumberCounter = static_cast<std::uint16_t>(from->NumberCounter + 1);
   const TLine* last = LastLine(from);

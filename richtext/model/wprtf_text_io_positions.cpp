@@ -279,6 +279,7 @@ void TWPRTFTextIo::UpdateNumbering() {
                 counters.begin() + static_cast<std::ptrdiff_t>(from) + 1, 0);
     }
     current = level;
+    if (par->Flags & parNumberRestart) counters[current] = 0;
     if (par->FirstLine != nullptr && par->FirstLine->Length > 0) ++counters[current];
     par->NumberCounter = counters[current];
     styles[current] = par->NumberStyle;

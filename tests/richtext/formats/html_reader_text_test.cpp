@@ -246,7 +246,7 @@ TEST(HtmlReaderText, ListItemsAndTheirParagraphs) {
   static const TParCase kCases[] = {
       // A paragraph that opens an item is the item's text, not an empty item before it.
       {"<ol><li><p>a</p></li><li><p>b</p></li></ol>",
-       "<fi=-576,li=576,lvl=3,tabs=1>a/<fi=-576,li=576,lvl=3,tabs=1>b"},
+       "<restart,fi=-576,li=576,lvl=3,tabs=1>a/<fi=-576,li=576,lvl=3,tabs=1>b"},
       // A list in a cell is lines of the cell; the paragraphs after the table are no items.
       {"<table><tr><td><ol><li>a<li>b</ol></td></tr></table><p>x</p><p>y</p>",
        "<li=100,sb=57,sa=50,w=255,l=0>\na\nb\n/<sb=144,sa=144>x/<sb=144,sa=144>y"},
@@ -254,27 +254,44 @@ TEST(HtmlReaderText, ListItemsAndTheirParagraphs) {
   for (const TParCase& c : kCases) EXPECT_EQ(ReadHtml(c.Html).Text(), c.Dump) << c.Html;
 }
 
+// Each paragraph's number text after the page is read, "*" for a bullet, "/" between paragraphs.
+std::string NumbersOf(const char* html) {
+  TWPRTFTextIo doc;
+  doc.Header.AddFontName("Times New Roman");
+  TWPHTMLReader reader;
+  ReadDocument(doc, reader, html);
+  doc.UpdateNumbering();
+  std::string numbers;
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    const std::string text = doc.GetNumberText(par);
+    numbers += (par == doc.FirstPar ? "" : "/") + (text == std::string(1, BulletChar) ? "*" : text);
+  }
+  return numbers;
+}
+
+struct TNumbersCase {
+  const char* Html;
+  const char* Numbers;
+};
+
 TEST(HtmlReaderText, ANestedListKeepsTheCountOfTheListAroundIt) {
-  static const struct {
-    const char* Html;
-    const char* Numbers;  // each paragraph's number text, "*" for a bullet, "/" between paragraphs
-  } kCases[] = {
+  static const TNumbersCase kCases[] = {
       {"<ol><li>a<ul><li>b<li>c</ul><li>d</ol>", "1./*/*/2."},
       {"<ol><li>a<ol type=a><li>b</ol><li>c<ol type=a><li>d</ol></ol>", "1./a)/2./a)"},
   };
-  for (const auto& c : kCases) {
-    TWPRTFTextIo doc;
-    doc.Header.AddFontName("Times New Roman");
-    TWPHTMLReader reader;
-    ReadDocument(doc, reader, c.Html);
-    doc.UpdateNumbering();
-    std::string numbers;
-    for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
-      const std::string text = doc.GetNumberText(par);
-      numbers += (par == doc.FirstPar ? "" : "/") + (text == std::string(1, BulletChar) ? "*" : text);
-    }
-    EXPECT_EQ(numbers, c.Numbers) << c.Html;
-  }
+  for (const TNumbersCase& c : kCases) EXPECT_EQ(NumbersOf(c.Html), c.Numbers) << c.Html;
+}
+
+TEST(HtmlReaderText, EachNumberedListCountsFromOne) {
+  static const TNumbersCase kCases[] = {
+      {"<ol><li>a<li>b</ol><ol><li>c<li>d</ol>", "1./2./1./2."},
+      {"<ol><li>a<li>b</ol><p>x</p><ol><li>c<li>d</ol>", "1./2.//1./2."},
+      {"<ol><li>a<li>b</ol><ul><li>x</ul><ol><li>c<li>d</ol>", "1./2./*/1./2."},
+      {"<ol type=a><li>a</ol><ol type=a><li>b<li>c</ol>", "a)/a)/b)"},
+      // An empty first item leaves no paragraph of its own; the item after it starts the count.
+      {"<ol><li>a</ol><ol><li><li>b</ol>", "1./1."},
+  };
+  for (const TNumbersCase& c : kCases) EXPECT_EQ(NumbersOf(c.Html), c.Numbers) << c.Html;
 }
 
 TEST(HtmlReaderText, DeepListsAreCapped) {

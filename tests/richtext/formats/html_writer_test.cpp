@@ -79,6 +79,8 @@ TEST(HtmlWriter, ListsAndTables) {
       {"<ol type=A><li>a</ol>", "<ol TYPE=A><li>a</li></ol>"},
       {"<ul><li>a</ul><ol><li>b</ol>", "<ul><li>a</li></ul><ol TYPE=1><li>b</li></ol>"},
       {"<ul><li>a<ol><li>b</ol></ul>", "<ul><li>a</li><ol TYPE=1><li>b</li></ol></ul>"},
+      // A list that starts again stays a list of its own.
+      {"<ol><li>a</ol><ol><li>b<li>c</ol>", "<ol TYPE=1><li>a</li></ol><ol TYPE=1><li>b</li><li>c</li></ol>"},
       {"<table border=1><tr><td>a<td>b</table>",
        "<div align=\"center\"><table BORDER=\"1\" width = \"100%\"><tr><td WIDTH=\"49%\">a</td><td "
        "WIDTH=\"49%\">b</td></tr></table></div>"},
@@ -165,6 +167,7 @@ TEST(HtmlRoundTrip, FormattedTextKeepsItsLook) {
       "<p>caf&eacute; &lt;tag&gt; a&nbsp;&nbsp;b</p>",
       "<p align=center>centre</p><p align=right>right</p>",
       "<h1>Big</h1><p>text</p><h2>Sub part</h2><h3 align=right>three</h3>",
+      "<ol><li>a<li>b</ol><ol><li>c</ol><p>x</p><ol type=a><li>d</ol><ol type=a><li>e<ul><li>f</ul></ol>",
   };
   for (const char* page : kPages) {
     const THtmlRead first = ReadHtml(page);

@@ -100,6 +100,11 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
     doc.FirstPar->NumberLevel = 3;
     doc.FirstPar->Next->NumberLevel = 3;
   };
+  auto restartNumbered = [&numbered](TWPRTFTextIo& doc) {
+    numbered(doc);
+    doc.FirstPar->Next->Next->NumberStyle = doc.FirstPar->NumberStyle;
+    doc.FirstPar->Next->Flags |= parNumberRestart;
+  };
   auto allNumbered = [&numbered](TWPRTFTextIo& doc) {
     numbered(doc);
     doc.FirstPar->Next->Next->NumberStyle = doc.FirstPar->NumberStyle;
@@ -114,6 +119,9 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
       {"one/two/three", nullptr, outlined},
       // An empty item stays in its list, so the items after it keep their numbers.
       {"a//b", "<num=1>a/<num=1,ctr=1>/<num=1,ctr=2>b", allNumbered},
+      // A list that starts again right after another keeps its start, in either kind of numbering.
+      {"<lvl=1>a/<lvl=1,restart>b/<lvl=1>c/<lvl=1,restart>d", nullptr, {}},
+      {"a/b/c", "<num=1>a/<restart,num=1>b/<num=1,ctr=1>c", restartNumbered},
   });
 }
 

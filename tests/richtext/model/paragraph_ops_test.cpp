@@ -155,6 +155,8 @@ TEST(SplitParagraphTest, SplitsAndInherits) {
       {"<brd>ab^/<pb>c", SplitAtCursor(), "<brd>ab^/<brd>/<pb>c"},
       {"<brdx>a^b", SplitAtCursor(), "<brd>a^/<brdx>b"},  // the new paragraph closes the group
       {"<num=3,ctr=4,li=9>a^b", SplitAtCursor(), "<li=9,num=3,ctr=4>a^/<li=9,num=3,ctr=5>b"},
+      // The first item of a list that starts again stays its only start.
+      {"<restart,lvl=1>a^b", SplitAtCursor(), "<restart,lvl=1>a^/<lvl=1>b"},
       {"<pb,keep,flags=4352>a^b", SplitAtCursor(), "<pb,keep,flags=4352>a^/<keep>b"},
       {"<cell,tabs=6>a^b", SplitAtCursor(), "<cell,tabs=6>a^/<cell>b"},  // cells keep no tab set
       {"<flags=65536,shade=5>a^b", SplitAtCursor(), "<shade=5,flags=65536>a^/b"},

@@ -40,7 +40,7 @@ struct TFlagName {
   const char* Name;
   std::uint32_t Bit;
 };
-constexpr std::array<TFlagName, 8> kFlagNames = {{
+constexpr std::array<TFlagName, 9> kFlagNames = {{
     {"prot", parProtected},
     {"hid", parHidden},
     {"cell", parInTable},
@@ -49,6 +49,7 @@ constexpr std::array<TFlagName, 8> kFlagNames = {{
     {"mark", parCellMarked},
     {"pb", parPageBreak},
     {"keep", parKeep},
+    {"restart", parNumberRestart},
 }};
 
 struct TChar {

@@ -13,7 +13,8 @@ class TWPRTFText;
 //   ^        the cursor                    [ ] the selection's anchor and end (] before [ = reversed)
 //   <...>    paragraph properties at the start of a paragraph, comma-separated:
 //            prot hid cell pb keep brd (borders) brdx (closes a bordered group), prev and next (a
-//            cell before or after in the row), mark (a marked cell), and name=number for
+//            cell before or after in the row), mark (a marked cell), restart (a list starts again
+//            here), and name=number for
 //            fi li ri sb sa ls num lvl ctr style id tabs shade align flags bf (border flags); and
 //            for the cell's table object w (width share) l (left share) key (table key) span
 //   {XY:ab}  characters with style letters: B bold, F footnote, K bookmark, P protected, H hidden,

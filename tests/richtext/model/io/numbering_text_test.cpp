@@ -73,6 +73,15 @@ TEST(UpdateNumberingTest, CountersRestartAndContinueByLevel) {
       {"<lvl=1>a/<lvl=2>b/<num=1>c/<lvl=1>d/<lvl=2>e",
        "<lvl=1,ctr=1>a/<lvl=2,ctr=1>b/<num=1,ctr=1>c/<lvl=1,ctr=2>d/<lvl=2,ctr=1>e"},
       {"<lvl=1>a/<num=1>b/x/<lvl=1>c", "<lvl=1,ctr=1>a/<num=1,ctr=1>b/x/<lvl=1,ctr=2>c"},
+      // A list marked as starting again counts from 1 at its level, whatever stands before it; the
+      // levels around it keep their counts.
+      {"<lvl=1>a/<lvl=1>b/<lvl=1,restart>c/<lvl=1>d",
+       "<lvl=1,ctr=1>a/<lvl=1,ctr=2>b/<restart,lvl=1,ctr=1>c/<lvl=1,ctr=2>d"},
+      {"<num=1>a/<num=1,restart>b", "<num=1,ctr=1>a/<restart,num=1,ctr=1>b"},
+      {"<lvl=1>a/<lvl=2>b/<lvl=2,restart>c/<lvl=1>d",
+       "<lvl=1,ctr=1>a/<lvl=2,ctr=1>b/<restart,lvl=2,ctr=1>c/<lvl=1,ctr=2>d"},
+      // An empty first item starts the list without taking a number.
+      {"<lvl=1>a/<lvl=1,restart>/<lvl=1>b", "<lvl=1,ctr=1>a/<restart,lvl=1>/<lvl=1,ctr=1>b"},
   };
   for (const TCase& c : cases) {
     TWPRTFTextIo doc;
