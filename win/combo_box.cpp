@@ -41,6 +41,44 @@ void TComboBox::CreateWnd() {
     Saved_.reset();
     SetItemIndex(SavedIndex_);
   }
+  HookField();
+}
+
+void TComboBox::HookField() {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  if (Style_ != csDropDown || !GetComboBoxInfo(Handle_, &info) || info.hwndItem == nullptr) return;
+  FieldHook_.Install(info.hwndItem, [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    return FieldMessage(message, wParam, lParam, result);
+  });
+}
+
+bool TComboBox::FieldMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message != WM_CHAR) return false;
+  // The library's handlers take characters as bytes of the system's code page.
+  const HWND field = FieldHook_.Window();
+  const bool wide = IsWindowUnicode(field) != FALSE;
+  char key = static_cast<char>(wParam);
+  if (wide) {
+    const auto unit = static_cast<wchar_t>(wParam);
+    key = '?';
+    WideCharToMultiByte(CP_ACP, 0, &unit, 1, &key, 1, nullptr, nullptr);
+  }
+  const char typed = key;
+  if (DoKeyPress(key) || key == 0) {
+    result = 0;
+    return true;
+  }
+  if (key == typed) return false;
+  // A handler that put another character in its place: the field takes that one instead.
+  WPARAM replaced = static_cast<unsigned char>(key);
+  if (wide) {
+    wchar_t unit = 0;
+    MultiByteToWideChar(CP_ACP, 0, &key, 1, &unit, 1);
+    replaced = unit;
+  }
+  result = DefSubclassProc(field, message, replaced, lParam);
+  return true;
 }
 
 void TComboBox::DestroyWnd() {

@@ -7,9 +7,11 @@
 #include "win/list_control_strings.h"
 #include "win/owner_draw.h"
 #include "win/win_control.h"
+#include "win/window_hook.h"
 
 // The owner-drawn styles are drop-down lists whose items the program draws (OnDrawItem) and, for
-// the variable one, measures (OnMeasureItem).
+// the variable one, measures (OnMeasureItem). Characters typed into the field of csDropDown pass
+// OnKeyPress (and the form's key preview) first, as they would on the combo box itself.
 enum TComboBoxStyle { csDropDown, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 // A drop-down list, with an edit field for csDropDown. OnChange fires only for the user's changes
@@ -65,6 +67,10 @@ class TComboBox : public TWinControl {
   virtual void Change();
 
  private:
+  // The field is the system's own child window; its characters come through this hook.
+  void HookField();
+  bool FieldMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
   TListControlStrings Items_;
   TComboBoxStyle Style_ = csDropDown;
   int DropDownCount_ = 8;
@@ -75,4 +81,5 @@ class TComboBox : public TWinControl {
   std::unique_ptr<TStringList> Saved_;
   int SavedIndex_ = -1;
   std::string LastText_;
+  TWindowHook FieldHook_;
 };

@@ -240,6 +240,8 @@ class TfrmKestoEditor : public TForm {
   void BuildFormatMenu();
   void BuildHelpMenu();
   void CreateToolbars();
+  // Letters and signs typed into the font size and zoom lists are dropped.
+  void FilterNumberListKeys();
   void CreatePopupMenus();
   void TranslateMenus();
   // The right button released over a page's editor or over the page tabs: that pop-up menu at the

@@ -115,6 +115,7 @@ void TfrmKestoEditor::CreateToolbars() {
   sets.Outline = SelBullets | SelNumbers;
   sets.ListBoxes = SelFontName | SelFontSize | SelFontColor | SelBackgroundColor;
   FormatToolBar->SetIconSets(sets);
+  FilterNumberListKeys();
   FillToolbarsMenu();
 }
 

@@ -37,5 +37,8 @@ TControl* TBarCombo::CreateControl(TWinControl* parent) {
   ShowText();
   // The control reports only the user's changes; the item turns them into its own.
   Control_->OnChange = [this](TObject*) { SetText(Control_->Text()); };
+  Control_->OnKeyPress = [this](TObject*, char& key) {
+    if (OnKeyPress) OnKeyPress(this, key);
+  };
   return Control_;
 }

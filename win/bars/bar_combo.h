@@ -26,6 +26,11 @@ class TBarCombo : public TBarItem {
   void SetItemIndex(int index);
 
   TNotifyEvent OnChange;
+  // A character typed into the combo on a bar; setting it to 0 drops it.
+  TKeyPressEvent OnKeyPress;
+
+  // The combo on a docked bar; null while the item stands on none.
+  TComboBox* Control() const { return Control_; }
 
   // Combos stand on bars only.
   void AddToMenu(TBarMenu&, HMENU) override {}

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/editor/editor_class.h"
@@ -13,6 +14,7 @@
 #include "base/exception.h"
 #include "common/file_not_found.h"
 #include "richtext/editor/set_mode_control.h"
+#include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
 #include "richtext/editor/win/wp_speed_button.h"
@@ -25,6 +27,7 @@
 #include "win/bars/bar_combo.h"
 #include "win/bars/bar_manager.h"
 #include "win/clipboard.h"
+#include "win/combo_box.h"
 #include "win/key_state.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/main_menu.h"
@@ -559,6 +562,28 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
   Form->LangDispatcher->SetActiveLanguage(1);
   EXPECT_EQ(captionsOf(Form->pmTabs->Items())[0], "&Close");
   EXPECT_EQ(captionsOf(keyedMenus[0])[0], "&New\tCtrl+N");
+}
+
+// The zoom and font size lists drop letters and signs typed into their fields; digits and the
+// editing keys reach them.
+TEST_F(EditorCommandsTest, TheSizeAndZoomListsTakeDigitsOnly) {
+  TEditorClass& editor = PageWithTwoSelected();
+  const auto typeInto = [](TComboBox& list, std::string_view keys) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(list.Handle(), &info));
+    SendMessageA(info.hwndItem, EM_SETSEL, 0, -1);
+    for (const char key : keys) SendMessageA(info.hwndItem, WM_CHAR, static_cast<unsigned char>(key), 1);
+  };
+  TComboBox& sizes = *Form->FormatToolBar->List(ToolListTag::FontSize);
+  typeInto(sizes, "1a4%x\b6");
+  EXPECT_EQ(sizes.Text(), "16");
+  ASSERT_NE(Form->dxbcZoom->Control(), nullptr);
+  typeInto(*Form->dxbcZoom->Control(), "x%");
+  EXPECT_EQ(Form->dxbcZoom->Text(), "100%") << "nothing typed reached the zoom list";
+  EXPECT_EQ(editor.Zooming(), 100);
+  typeInto(*Form->dxbcZoom->Control(), "2");
+  EXPECT_EQ(editor.Zooming(), 10) << "a digit does";
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// The font size and zoom lists take numbers only: a typed letter or sign never reaches their
+// fields, while digits and the editing keys below the blank (Backspace, Ctrl+C, Ctrl+V) do.
+#include "apps/editor/frm_kesto_editor.h"
+#include "richtext/editor/tool_bar_buttons.h"
+#include "richtext/editor/win/wp_tool_bar.h"
+#include "win/bars/bar_combo.h"
+
+namespace {
+
+void KeepDigitsOnly(TObject*, char& key) {
+  const auto code = static_cast<unsigned char>(key);
+  if (code >= ' ' && (code < '0' || code > '9')) key = 0;
+}
+
+}  // namespace
+
+void TfrmKestoEditor::FilterNumberListKeys() {
+  dxbcZoom->OnKeyPress = KeepDigitsOnly;
+  if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize)) sizes->OnKeyPress = KeepDigitsOnly;
+}
