@@ -105,7 +105,9 @@ bool TWPCustomRtfEdit::CopyText() {
     const TScopedValue<TTextPosition> anchor(doc.SelAnchor, doc.SelAnchor);
     const TScopedValue<TTextPosition> end(doc.SelEnd, doc.SelEnd);
     WidenToTableRows(doc);
-    const TScopedValue<bool> clipboardMode(doc.ClipboardCopy, true);
+    // Protected text stays protected on the clipboard unless the editor's rule drops the mark.
+    const TScopedValue<bool> clipboardMode(doc.ClipboardCopy,
+                                           (doc.ProtectedProp & ppDontCopyProtectedAttribute) != 0);
     const TScopedValue<bool> insideCell(doc.CopyInsideCell, InsideOneCell(doc));
     if (!(ClipboardOptions & wpcoDontCopyRTF)) rtf = SelectionWrittenAs(doc, "RTF");
     if (!(ClipboardOptions & wpcoDontCopyANSI)) text = SelectionWrittenAs(doc, "ANSI");

@@ -82,6 +82,20 @@ TEST_P(ClipboardCopyTest, CopyOffersEachFormatItWritesAndLeavesTheTextAlone) {
 INSTANTIATE_TEST_SUITE_P(Options, ClipboardCopyTest, ::testing::ValuesIn(kCopyCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(ClipboardTest, CopiedProtectedTextKeepsItsProtectionUnlessTheEditorDropsIt) {
+  for (const bool drop : {false, true}) {
+    Start("x{P:[ab]}c", {});
+    Form.Doc().ProtectedProp = drop ? TProtectProp{ppDontCopyProtectedAttribute} : TProtectProp{0};
+    Edit.CopyToClipboard();
+    EXPECT_EQ(Clipboard().AsBytes(RtfFormat()).find("\\shad") != std::string::npos, !drop) << drop;
+
+    Form.Doc().ProtectedProp = 0;
+    Form.Load("12^");
+    Edit.PasteFromClipboard();
+    EXPECT_EQ(Form.Dump(), drop ? "12ab^" : "12{P:ab}^") << drop;
+  }
+}
+
 TEST_F(ClipboardTest, ARefusedCopyLeavesTheClipboardAsItWas) {
   Start("[ab]c", {{CF_TEXT, cliptest::Text("kept")}});
   Edit.OnBeforeCopyEvent = [](TObject*, bool& doIt) { doIt = false; };
