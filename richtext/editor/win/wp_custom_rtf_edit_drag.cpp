@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/memory_stream.h"
+#include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
@@ -95,6 +96,9 @@ bool TWPCustomRtfEdit::DropOwnSelection(const TTextPosition& place, bool copy) {
   }
   // Without the whole selection written, moving it would lose it.
   if (rtf.empty()) return false;
+  // Text taken from a table and dropped outside one leaves the table's borders behind.
+  const TParagraph* first = (doc.SelReversed ? doc.SelEnd : doc.SelAnchor).Par;
+  const bool outOfTable = (first->Flags & parInTable) && !(place.Par->Flags & parInTable);
   // The move is one step to undo: the deletion and the insertion together.
   doc.NewUndoGroup();
   doc.BeginUndoSnapshot(kDragUndoKind);
@@ -111,6 +115,7 @@ bool TWPCustomRtfEdit::DropOwnSelection(const TTextPosition& place, bool copy) {
   }
   Text_->Positions().Forget();
   Text_->SetCaretPosition(target);
+  const TScopedValue<bool> noBorders(doc.NoBorders, outOfTable);
   return ReadDropped(doc, std::move(rtf), OnBeforePasteEvent, DefaultReaderWriter().RTFReaderName);
 }
 

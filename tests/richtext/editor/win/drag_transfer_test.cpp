@@ -11,10 +11,11 @@
 
 namespace {
 
-// The client point on character `index` of the control's first line, as the engine laid it out.
-TPoint PointOfChar(TWPCustomRtfEdit& edit, int index) {
+// The client point on character `index` of the first line of paragraph `paragraph`, as the engine
+// laid it out.
+TPoint PointOfChar(TWPCustomRtfEdit& edit, int index, int paragraph = 0) {
   TWPRTFTextInput& doc = edit.Document();
-  TParagraph* par = doc.FirstPar;
+  TParagraph* par = doc.ParagraphByIndex(paragraph);
   TLine* line = par->FirstLine;
   const int x = doc.GetCharX(par, line, index) - doc.XOffset + doc.PrintOffsetX;
   const int y = line->Y + line->Height / 2 - doc.YOffset;
@@ -76,6 +77,23 @@ TEST_P(OwnDragTest, ASelectionDraggedWithinTheEditorMovesOrCopies) {
 
 INSTANTIATE_TEST_SUITE_P(Drags, OwnDragTest, ::testing::ValuesIn(kOwnDrags),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DragTransferTest, TextDraggedOutOfABorderedTableLeavesTheTablesBordersBehind) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(400, 160);
+  form.Load("<cell,next,brd,bf=0x7D,w=128,l=0>a[bc]d/<cell,prev,brd,bf=0x7D,w=127,l=128>xy/plain text");
+  TWPCustomRtfEdit& edit = form.Edit();
+
+  const TPoint drop = PointOfChar(edit, 5, 2);
+  edit.DragDrop(&edit, drop.X, drop.Y);
+
+  const std::string text = PlainText(form.Doc());
+  EXPECT_EQ(text.substr(0, 6), "ad/xy/");
+  EXPECT_NE(text.find("bc", 6), std::string::npos) << text;
+  for (const TParagraph* par = form.Doc().ParagraphByIndex(2); par != nullptr; par = par->Next)
+    EXPECT_EQ(par->Border.Flag, 0) << form.Dump();
+  EXPECT_FALSE(form.Doc().NoBorders) << "only while the text is read";
+}
 
 TEST(DragTransferTest, ADropOntoItselfOrARefusedCopyLeavesTheSelection) {
   wintest::TWatchdog watchdog;
