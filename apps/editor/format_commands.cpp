@@ -6,9 +6,6 @@
 namespace FormatCommands {
 namespace {
 
-// Black as a highlight: near enough to black to look it, distinct from "no highlight".
-constexpr TColor HighlightBlack = 0x010101;
-
 // The facade's writes gather while one is held and apply together when it goes.
 class TFacadeUpdate {
  public:

@@ -29,6 +29,8 @@ inline constexpr int IndentStep = 720;
 // The indent a Format Style adds per level.
 inline constexpr int StyleIndentStep = 360;
 inline constexpr int FormatStyleCount = 6;
+// Black as a highlight: near enough to black to look it, distinct from "no highlight".
+inline constexpr TColor HighlightBlack = 0x010101;
 
 // A style bit switched on when its button is down after the click, off when it is up.
 void ToggleStyle(TFormatTarget& page, WrtStyle bit, bool down);

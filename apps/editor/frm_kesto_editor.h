@@ -11,8 +11,10 @@
 #include "richtext/model/wp_types.h"
 #include "win/form.h"
 
+class TBarColorCombo;
 class TBarCombo;
 class TBarManager;
+class TColorDialog;
 class TEditorClass;
 class TGlyphBarButton;
 class TFileDrag;
@@ -117,6 +119,14 @@ class TfrmKestoEditor : public TForm {
   TBarManager* dxBarManager1 = nullptr;
   TBarCombo* dxbcZoom = nullptr;
   TWPToolBar* FormatToolBar = nullptr;
+  // The Font Color and Highlight Color buttons apply their list's colour to the selection; their
+  // drop-downs hold Automatic or None, the colour list, whose choice applies at once, and More
+  // Colors... Each button's picture shows the colour chosen last.
+  TGlyphBarButton* dxbbFontColor = nullptr;
+  TGlyphBarButton* dxbbHighlightColor = nullptr;
+  TBarColorCombo* dxccFontColor = nullptr;
+  TBarColorCombo* dxccHighlightColor = nullptr;
+  TColorDialog* ColorDialog1 = nullptr;
 
   // ---- Pages ----
   // 0 once the window has begun to close.
@@ -242,6 +252,14 @@ class TfrmKestoEditor : public TForm {
   void CreateToolbars();
   // Letters and signs typed into the font size and zoom lists are dropped.
   void FilterNumberListKeys();
+  void CreateColorButtons();
+  void FontColorAction();
+  void HighlightColorAction();
+  void FontColorChanged();
+  void HighlightColorChanged();
+  void ChooseNoHighlight();
+  void ChooseAutomaticColor();
+  void ChooseMoreColors(TBarColorCombo& list);
   void CreatePopupMenus();
   void TranslateMenus();
   // The right button released over a page's editor or over the page tabs: that pop-up menu at the
@@ -327,6 +345,10 @@ class TfrmKestoEditor : public TForm {
   std::vector<TMenuItem*> CommandItems_ =
       std::vector<TMenuItem*>(static_cast<std::size_t>(TEditorCommand::Count));
   std::vector<std::pair<TGlyphBarButton*, std::function<bool()>>> BarButtons_;
+  // The none flag (None writes colour 0 into the highlight list, which then means no highlight) and
+  // the highlight list's re-entry flag (its handler writes near black in place of black).
+  bool SettingNoHighlight_ = false;
+  bool HighlightReentry_ = false;
   std::string ZoomListText_ = "100%";
   // True while the program itself writes the zoom list's text.
   bool SettingZoomText_ = false;

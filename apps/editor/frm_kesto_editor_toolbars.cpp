@@ -97,6 +97,7 @@ void TfrmKestoEditor::CreateToolbars() {
   words->ItemLinks = {AddBarButton(
       "&Spell Check", "WPI_SPELL", [this] { SpellCheck(); }, withPage)};
   words->Position = 2;
+  CreateColorButtons();
   dxBarManager1->LoadFromRegistry();
   dxBarManager1->DockBars();
 
@@ -113,7 +114,8 @@ void TfrmKestoEditor::CreateToolbars() {
   sets.Action = 0;
   sets.Edit = 0;
   sets.Outline = SelBullets | SelNumbers;
-  sets.ListBoxes = SelFontName | SelFontSize | SelFontColor | SelBackgroundColor;
+  // The colours have buttons with drop-downs of their own on the manager's bar.
+  sets.ListBoxes = SelFontName | SelFontSize;
   FormatToolBar->SetIconSets(sets);
   FilterNumberListKeys();
   FillToolbarsMenu();

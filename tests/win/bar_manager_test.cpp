@@ -7,6 +7,7 @@
 
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
+#include "win/bars/bar_color_combo.h"
 #include "win/bars/bar_combo.h"
 #include "win/bars/bar_edit.h"
 #include "win/bars/bar_item.h"
@@ -393,6 +394,31 @@ TEST_F(BarManagerTest, PopupMenuRunsTheEntryChosenWithTheKeyboard) {
   QueueKeysForMenu(Form.Handle(), {VK_DOWN, VK_DOWN, VK_RETURN});
   popup.Popup(60, 60);
   EXPECT_EQ(clicked, std::vector<std::string>{"Copy"});
+}
+
+// A colour list in a menu shows one entry per colour of its palette and one for a colour of its
+// own, the current one checked; a new colour fires the change and then the close-up, the same
+// colour again the close-up alone.
+TEST_F(BarManagerTest, ColourListInAMenuChecksItsColourAndReportsEachChoice) {
+  TBarColorCombo colors(Manager);
+  colors.SetColor(0x123456);
+  std::vector<std::string> events;
+  colors.OnChange = [&](TObject*) { events.push_back("change " + std::to_string(colors.Color())); };
+  colors.OnCloseUp = [&](TObject*) { events.push_back("close-up"); };
+  TBarMenu menu(false);
+  menu.Build({&colors});
+  const int count = GetMenuItemCount(menu.Handle());
+  ASSERT_EQ(count, static_cast<int>(TBarColorCombo::Palette.size()) + 1) << "the palette and the own colour";
+  for (int entry = 0; entry < count; ++entry)
+    EXPECT_EQ((GetMenuState(menu.Handle(), static_cast<UINT>(entry), MF_BYPOSITION) & MF_CHECKED) != 0,
+              entry == count - 1)
+        << entry;
+  // The eleventh entry is lime.
+  menu.Command(GetMenuItemID(menu.Handle(), 10));
+  colors.Choose(0x00FF00);
+  EXPECT_EQ(events, (std::vector<std::string>{"change " + std::to_string(0x00FF00), "close-up", "close-up"}));
+  menu.Build({&colors});
+  EXPECT_EQ(GetMenuItemCount(menu.Handle()), count - 1) << "a palette colour needs no entry of its own";
 }
 
 }  // namespace

@@ -472,6 +472,16 @@ std::vector<TNamedGlyph> MakeGlyphs() {
          c.Line(13, 1, 13, 14, K::Blue);
          c.Line(9, 14, 13, 14, K::Blue);
        }},
+      // The text and highlight colour buttons: a letter and a marker pen above the rows 11 to 14,
+      // where the program shows the colour chosen last.
+      {"WPI_FONTCOLOR", [](C& c) { c.Text(5, 2, "A", K::Black, true); }},
+      {"WPI_HIGHLIGHT",
+       [](C& c) {
+         c.Pattern(3, 1,
+                   {".......##", "......#.#", ".....#.#.", "....#.#..", "...#.#...", "..###....", "..##.....",
+                    ".#.......", "#........"},
+                   K::Black);
+       }},
       // The table-size pop-up's buttons: borders on or off, cancel, confirm.
       {"WPTS_BORDERS", [](C& c) { PlainGrid(c); }},
       {"WPTS_CANCEL", [](C& c) { BigCross(c, K::Red); }},

@@ -12,8 +12,27 @@
 namespace {
 
 constexpr int ButtonSize = 23;
-constexpr int ArrowWidth = 11;
-constexpr char ArrowCaption[] = "v";
+constexpr int ArrowWidth = 12;
+constexpr int ArrowHalfWidth = 2;
+
+// The narrow button beside a command that opens its drop-down: a small triangle pointing down.
+class TDropDownArrow : public TSpeedButton {
+ public:
+  using TSpeedButton::TSpeedButton;
+
+ protected:
+  void Paint(TCustomCanvas& canvas) override {
+    TSpeedButton::Paint(canvas);
+    const int x = Width() / 2;
+    const int y = Height() / 2 - 1;
+    const TPoint tip[] = {{x - ArrowHalfWidth, y}, {x + ArrowHalfWidth, y}, {x, y + ArrowHalfWidth}};
+    const TColor color = Enabled() ? clBtnText : clGrayText;
+    canvas.Pen.Color = color;
+    canvas.Brush.Color = color;
+    canvas.Brush.Style = bsSolid;
+    canvas.Polygon(tip);
+  }
+};
 
 }  // namespace
 
@@ -65,6 +84,7 @@ void TBarButton::ShowDown() {
 void TBarButton::SetEnabled(bool value) {
   Enabled = value;
   ShowEnabled();
+  if (Arrow_ != nullptr) Arrow_->SetEnabled(value);
 }
 
 void TBarButton::ShowEnabled() {
@@ -72,21 +92,24 @@ void TBarButton::ShowEnabled() {
 }
 
 TControl* TBarButton::CreateControl(TWinControl* parent) {
-  if (DropDownMenu != nullptr) return WithDropDown(parent);
+  if (DropDownMenu != nullptr)
+    return WithDropDown(parent, [this](TWinControl* panel) { return MakeButton(panel); });
   return MakeButton(parent);
 }
 
-TControl* TBarButton::WithDropDown(TWinControl* parent) {
+TControl* TBarButton::WithDropDown(TWinControl* parent,
+                                   const std::function<TControl*(TWinControl*)>& makeButton) {
   auto* both = new TPanel(parent);
   both->SetBevelOuter(bvNone);
   both->SetCaption("");
   both->SetParent(parent);
   both->SetBounds(0, 0, ButtonSize + ArrowWidth, ButtonSize);
-  MakeButton(both);
-  auto* arrow = new TSpeedButton(both);
+  makeButton(both);
+  auto* arrow = new TDropDownArrow(both);
+  Arrow_ = arrow;
   arrow->SetParent(both);
-  arrow->SetCaption(ArrowCaption);
   arrow->Flat = true;
+  arrow->SetEnabled(Enabled);
   arrow->SetBounds(ButtonSize, 0, ArrowWidth, ButtonSize);
   arrow->OnClick = [this, both](TObject*) {
     POINT below{0, both->Height()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/component.h"
@@ -74,17 +75,24 @@ class TBarButton : public TBarItem {
   void Click() override;
   void AddToMenu(TBarMenu& menu, HMENU parent) override;
   TControl* CreateControl(TWinControl* parent) override;
-  void ForgetControl() override { Control_ = nullptr; }
+  void ForgetControl() override {
+    Control_ = nullptr;
+    Arrow_ = nullptr;
+  }
 
  protected:
   // Shows Enabled on the control the item made for a bar, if it has one.
   virtual void ShowEnabled();
+  // The button `makeButton` makes, with an arrow beside it that opens DropDownMenu below both; the
+  // panel that holds them is the bar's control.
+  TControl* WithDropDown(TWinControl* parent, const std::function<TControl*(TWinControl*)>& makeButton);
 
  private:
   void ShowDown();
   TSpeedButton* MakeButton(TWinControl* parent);
-  TControl* WithDropDown(TWinControl* parent);
 
   bool Down_ = false;
   TSpeedButton* Control_ = nullptr;
+  // The drop-down arrow on a bar; enabled as the item is.
+  TSpeedButton* Arrow_ = nullptr;
 };

@@ -28,13 +28,25 @@ void TBarMenu::AddItems(HMENU menu, const std::vector<TBarItem*>& links) {
     if (item->Visible) item->AddToMenu(*this, menu);
 }
 
-void TBarMenu::AddCommand(HMENU menu, const std::string& text, bool enabled, bool checked,
-                          std::function<void()> action) {
+UINT TBarMenu::NewId(std::function<void()> action) {
   if (NextId_ > LastMenuId) NextId_ = 1;
   const UINT id = NextId_++;
   Actions_[id] = std::move(action);
+  return id;
+}
+
+void TBarMenu::AddCommand(HMENU menu, const std::string& text, bool enabled, bool checked,
+                          std::function<void()> action) {
+  const UINT id = NewId(std::move(action));
   UINT flags = MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED) | (checked ? MF_CHECKED : MF_UNCHECKED);
   AppendMenuW(menu, flags, id, InterfaceTextToWide(text).c_str());
+}
+
+void TBarMenu::AddPictureCommand(HMENU menu, HBITMAP picture, bool enabled, bool checked,
+                                 std::function<void()> action) {
+  const UINT id = NewId(std::move(action));
+  UINT flags = MF_BITMAP | (enabled ? MF_ENABLED : MF_GRAYED) | (checked ? MF_CHECKED : MF_UNCHECKED);
+  AppendMenuW(menu, flags, id, reinterpret_cast<LPCWSTR>(picture));
 }
 
 void TBarMenu::AddSubMenu(HMENU menu, const std::string& text, bool enabled, TBarSubItem& subItem) {

@@ -11,6 +11,12 @@ constexpr int GlyphBarButtonSize = 23;
 
 TControl* TGlyphBarButton::CreateControl(TWinControl* parent) {
   if (Glyph.empty()) return nullptr;
+  if (DropDownMenu != nullptr)
+    return WithDropDown(parent, [this](TWinControl* panel) { return MakeGlyphButton(panel); });
+  return MakeGlyphButton(parent);
+}
+
+TWPSpeedButton* TGlyphBarButton::MakeGlyphButton(TWinControl* parent) {
   Button_ = new TWPSpeedButton(parent);
   Button_->SetParent(parent);
   Button_->Flat = true;

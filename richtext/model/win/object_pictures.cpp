@@ -6,32 +6,13 @@
 #include "richtext/model/object_bitmap_size.h"
 #include "richtext/model/win/wp_picture.h"
 #include "richtext/model/wp_object_image.h"
+#include "win/bitmap_dc.h"
 
 namespace {
 
 constexpr const char* kTempPicturePrefix = "PIC";
 // GetTempFileName uses the low 16 bits of its number; after these every number has been tried.
 constexpr UINT kTempNumbers = 0xFFFF;
-
-// A memory device context with a bitmap selected into it for the scope.
-class TBitmapDC {
- public:
-  explicit TBitmapDC(HBITMAP bitmap) : DC_(CreateCompatibleDC(nullptr)) {
-    if (DC_ != nullptr) Original_ = SelectObject(DC_, bitmap);
-  }
-  ~TBitmapDC() {
-    if (DC_ == nullptr) return;
-    SelectObject(DC_, Original_);
-    DeleteDC(DC_);
-  }
-  TBitmapDC(const TBitmapDC&) = delete;
-  TBitmapDC& operator=(const TBitmapDC&) = delete;
-  HDC Get() const { return DC_; }
-
- private:
-  HDC DC_;
-  HGDIOBJ Original_ = nullptr;
-};
 
 // A 24-bit bitmap of the size, white, with the metafile stretched over it.
 TGdiBitmap MetafileBitmap(HENHMETAFILE metafile, TObjectBitmapSize size) {

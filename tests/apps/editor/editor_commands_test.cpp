@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,9 +26,11 @@
 #include "tests/richtext/editor/win/tool_bar_button_named.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/application.h"
+#include "win/bars/bar_color_combo.h"
 #include "win/bars/bar_combo.h"
 #include "win/bars/bar_manager.h"
 #include "win/clipboard.h"
+#include "win/color_dialog.h"
 #include "win/combo_box.h"
 #include "win/key_state.h"
 #include "win/lang/lang_dispatcher.h"
@@ -419,14 +423,14 @@ TEST_F(EditorCommandsTest, TheToolbarsMenuHidesAndShowsTheBars) {
     captions.push_back(toolbars->Items(n)->Caption);
     EXPECT_TRUE(toolbars->Items(n)->Checked) << captions.back();
   }
-  EXPECT_EQ(captions,
-            (std::vector<std::string>{"Tools Toolbar", "Search Toolbar", "Main Toolbar", "Format"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Tools Toolbar", "Search Toolbar", "Main Toolbar",
+                                                "Color Toolbar", "Format"}));
   toolbars->Items(1)->Click();
-  toolbars->Items(3)->Click();
+  toolbars->Items(4)->Click();
   EXPECT_FALSE(Form->dxBarManager1->Bars()[1]->Visible);
   EXPECT_FALSE(Form->FormatToolBar->Visible());
   EXPECT_FALSE(toolbars->Items(1)->Checked);
-  toolbars->Items(3)->Click();
+  toolbars->Items(4)->Click();
   EXPECT_TRUE(Form->FormatToolBar->Visible());
 }
 
@@ -562,6 +566,94 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
   Form->LangDispatcher->SetActiveLanguage(1);
   EXPECT_EQ(captionsOf(Form->pmTabs->Items())[0], "&Close");
   EXPECT_EQ(captionsOf(keyedMenus[0])[0], "&New\tCtrl+N");
+}
+
+// The page's text colour and highlight inside the selection as the facade reads them: the colour
+// of the table entry, or "none" for entry 0.
+std::string SelectionColors(TEditorClass& editor) {
+  const int start = editor.GetSelStart();
+  const int length = editor.GetSelLength();
+  editor.SetSelection(start + 1, 0);
+  TWPSetModeControl& facade = editor.GetModeControl();
+  editortest::CaretAttributes(facade);
+  const auto shown = [&facade](int index) {
+    if (index == 0) return std::string("none");
+    char text[16];
+    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(facade.IndexToColor(index)));
+    return std::string(text);
+  };
+  const std::string colors = shown(facade.Color()) + "/" + shown(facade.BKColor());
+  editor.SetSelection(start, length);
+  return colors;
+}
+
+// Opens a colour button's drop-down and takes its entry `entry` (0 Automatic or None, then the
+// sixteen colours of the list, then More Colors... behind a colour of the user's own).
+void ChooseFromDropDown(TfrmKestoEditor& form, TGlyphBarButton& button, int entry) {
+  ASSERT_NE(button.Button(), nullptr);
+  auto* both = static_cast<TWinControl*>(button.Button()->Parent());
+  for (int n = 0; n <= entry; ++n) PostMessageA(form.Handle(), WM_KEYDOWN, VK_DOWN, 1);
+  PostMessageA(form.Handle(), WM_KEYDOWN, VK_RETURN, 1);
+  both->Controls(1)->Click();
+  wintest::Pump();
+}
+
+// The Font Color and Highlight Color drop-downs colour and highlight the selection as an entry is
+// taken: a colour of the list, Automatic, None, and the colour dialog's; black highlights as a black
+// entry of the colour table, never as entry 0 (no highlight). The buttons give their list's colour to a new
+// selection.
+TEST_F(EditorCommandsTest, TheColourDropDownsColourAndHighlightTheSelection) {
+  TEditorClass& editor = PageWithTwoSelected();
+  const TCommonDialogOverride dialog{[](TCommonDialog& shown) {
+    static_cast<TColorDialog&>(shown).Color = 0x123456;
+    return true;
+  }};
+  constexpr int Red = 10, Yellow = 12, Black = 1, MoreColors = 17;
+  const struct {
+    bool Highlight;
+    int Entry;
+    const char* Colors;
+  } steps[] = {
+      {false, Red, "0000FF/none"},
+      {true, Yellow, "0000FF/00FFFF"},
+      {true, Black, "0000FF/000000"},
+      {true, 0, "0000FF/none"},
+      {false, 0, "none/none"},
+      {false, MoreColors, "123456/none"},
+      {true, MoreColors, "123456/123456"},
+  };
+  for (const auto& step : steps) {
+    ChooseFromDropDown(*Form, step.Highlight ? *Form->dxbbHighlightColor : *Form->dxbbFontColor, step.Entry);
+    EXPECT_EQ(SelectionColors(editor), step.Colors)
+        << (step.Highlight ? "highlight " : "text ") << step.Entry;
+  }
+  EXPECT_TRUE(editor.Modified);
+  editor.SetSelection(0, 3);
+  Form->UpdateControls();
+  Form->dxbbFontColor->Click();
+  Form->dxbbHighlightColor->Click();
+  EXPECT_EQ(SelectionColors(editor), "123456/123456") << "the buttons apply their lists' colours";
+}
+
+// A colour the document's full colour table cannot take is refused with the component's message,
+// and the text keeps its colour.
+TEST_F(EditorCommandsTest, AFullColourTableRefusesTheDropDownsColour) {
+  TEditorClass& editor = PageWithTwoSelected();
+  editor.Document().ExtendedColorMode = true;
+  for (int n = 1; n < 256; ++n)
+    editor.Document().Header.ColorEntry(n) = {static_cast<std::uint8_t>(n), 0x80, 0x80, true};
+  std::vector<std::string> boxes;
+  const TMessageBoxOverride shown{[&boxes](HWND, const std::string& text, const std::string&, unsigned) {
+    boxes.push_back(text);
+    return IDOK;
+  }};
+  const TCommonDialogOverride dialog{[](TCommonDialog& asked) {
+    static_cast<TColorDialog&>(asked).Color = 0x123456;
+    return true;
+  }};
+  ChooseFromDropDown(*Form, *Form->dxbbFontColor, 17);
+  EXPECT_EQ(boxes, std::vector<std::string>{"All colors in palette in use"});
+  EXPECT_EQ(SelectionColors(editor), "none/none");
 }
 
 // The zoom and font size lists drop letters and signs typed into their fields; digits and the

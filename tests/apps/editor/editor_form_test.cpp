@@ -20,6 +20,8 @@
 #include "base/exception.h"
 #include "common/language_table.h"
 #include "common/win/app_language.h"
+#include "richtext/editor/win/glyph_bar_button.h"
+#include "richtext/editor/win/wp_speed_button.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/word_delimiters.h"
@@ -31,6 +33,7 @@
 #include "tests/support/win/shell_drop.h"
 #include "tests/support/win/test_printer.h"
 #include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
 #include "win/common_dialog.h"
 #include "win/file_dialog.h"
 #include "win/interface_text.h"
@@ -41,6 +44,7 @@
 #include "win/print_device.h"
 #include "win/screen.h"
 #include "win/status_bar.h"
+#include "win/window_hook.h"
 
 namespace {
 
@@ -253,6 +257,58 @@ TDialog* OpenDialog() {
     if (auto* form = dynamic_cast<TDialog*>(Screen.Forms(i))) return form;
   }
   return nullptr;
+}
+
+// The highlight drop-down opens below its button with None, the sixteen colours and More Colors...
+// in the interface language; a picture of the window with the open drop-down is left for English,
+// German and Russian.
+TEST_F(EditorFormTest, TheHighlightDropDownSpeaksTheInterfaceLanguage) {
+  Form->FileNew();
+  wintest::Pump();
+  // The drop-down's loop runs until a key ends it; a notice posted before it opens is read inside.
+  const HWND notices =
+      CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_NE(notices, nullptr);
+  std::vector<std::string> entries;
+  std::string shotName;
+  TWindowHook whileOpen;
+  whileOpen.Install(notices, [&](UINT message, WPARAM, LPARAM, LRESULT& result) {
+    if (message != WM_APP) return false;
+    const HWND menuWindow = FindWindowA("#32768", nullptr);
+    const auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
+    for (int entry = 0; entry < GetMenuItemCount(menu); ++entry) {
+      char text[64] = {};
+      GetMenuStringA(menu, static_cast<UINT>(entry), text, sizeof text, MF_BYPOSITION);
+      entries.emplace_back(text);
+    }
+    SaveWindowShot(GetDesktopWindow(), shotName);
+    PostMessageA(Form->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
+    result = 0;
+    return true;
+  });
+  TControl* arrow = Form->dxbbHighlightColor->Button()->Parent()->Controls(1);
+  const struct {
+    std::size_t Language;
+    const char* None;
+    const char* MoreColors;
+  } cases[] = {{1, "&None", "&More Colors..."},
+               {kGerman, "&Keine", "&Weitere Farben..."},
+               {0, "&None", "&More Colors..."}};
+  for (const auto& c : cases) {
+    editortest::UseInterfaceLanguage(*Form->LangDispatcher, c.Language);
+    shotName = std::string("Editor_highlight_drop-down-") + wintest::kInterfaceLanguageNames[c.Language];
+    entries.clear();
+    PostMessageA(notices, WM_APP, 0, 0);
+    arrow->Click();
+    std::vector<std::string> expected(18);
+    expected.front() = c.None;
+    expected.back() = c.MoreColors;
+    EXPECT_EQ(entries, expected) << wintest::kInterfaceLanguageNames[c.Language];
+  }
+  whileOpen.Remove();
+  DestroyWindow(notices);
+  editortest::UseInterfaceLanguage(*Form->LangDispatcher, 1);
+  SetInterfaceCodePage(1252);
 }
 
 // The editor's About box shows its name and version where the form places them, the program's

@@ -1,0 +1,131 @@
+// The text and highlight colour commands of the main window: their buttons on a bar of their own,
+// each with a drop-down of Automatic or None, the colour list and More Colors...
+#include <string>
+#include <vector>
+
+#include "apps/editor/format_commands.h"
+#include "apps/editor/frm_kesto_editor.h"
+#include "base/scoped_value.h"
+#include "richtext/editor/win/glyph_bar_button.h"
+#include "win/application.h"
+#include "win/bars/bar_color_combo.h"
+#include "win/bars/bar_manager.h"
+#include "win/bars/bar_popup_menu.h"
+#include "win/color_dialog.h"
+#include "win/lang/lang_translator.h"
+
+namespace {
+
+// What the highlight list starts with, before the user chooses.
+constexpr TColor FirstHighlightColor = 0x00FFFF;
+
+// The drop-downs' entries in the dispatcher's languages (English, Danish, Dutch, French, German,
+// Italian, Brazilian and European Portuguese, Spanish, Swedish).
+const std::vector<std::string> AutomaticWordings = {
+    "&Automatic",  "&Automatisk",    "&Automatisch",   "&Automatique",   "&Automatisch",
+    "&Automatico", "&Autom\xE1tico", "&Autom\xE1tico", "&Autom\xE1tico", "&Automatisk"};
+const std::vector<std::string> NoneWordings = {"&None",    "&Ingen",  "&Geen",   "&Aucune",  "&Keine",
+                                               "&Nessuno", "&Nenhum", "&Nenhum", "&Ninguno", "&Ingen"};
+const std::vector<std::string> MoreColorsWordings = {
+    "&More Colors...",  "&Flere farver...", "&Meer kleuren...", "Autres &couleurs...", "&Weitere Farben...",
+    "Altri &colori...", "&Mais cores...",   "&Mais cores...",   "&M\xE1s colores...",  "&Fler f\xE4rger..."};
+
+}  // namespace
+
+void TfrmKestoEditor::CreateColorButtons() {
+  ColorDialog1 = new TColorDialog(this);
+  auto* translator = new TLangTranslator(this);
+  const auto entry = [this, translator](const std::vector<std::string>& wordings,
+                                        std::function<void()> action) {
+    auto* button = new TBarButton(*dxBarManager1);
+    button->Caption = wordings.front();
+    button->OnClick = [action = std::move(action)](TObject*) { Application.Guard(action); };
+    translator->AddText(button, wordings, [button](const std::string& text) { button->Caption = text; });
+    return button;
+  };
+  // A button that applies its list's colour, with Automatic or None, the list and More Colors...
+  // in its drop-down.
+  const auto colorButton = [this, &entry](const char* caption, const char* glyph,
+                                          std::function<void()> action, TBarButton* first,
+                                          TBarColorCombo* list) {
+    TGlyphBarButton* button =
+        AddBarButton(caption, glyph, std::move(action), [this] { return PageCount() > 0; });
+    button->DropDownMenu = new TBarPopupMenu(this, *dxBarManager1);
+    button->DropDownMenu->ItemLinks = {first, list,
+                                       entry(MoreColorsWordings, [this, list] { ChooseMoreColors(*list); })};
+    return button;
+  };
+
+  dxccFontColor = new TBarColorCombo(*dxBarManager1);
+  dxccFontColor->OnChange = [this](TObject*) { Application.Guard([this] { FontColorChanged(); }); };
+  dxbbFontColor = colorButton(
+      "Font Color", "WPI_FONTCOLOR", [this] { FontColorAction(); },
+      entry(AutomaticWordings, [this] { ChooseAutomaticColor(); }), dxccFontColor);
+
+  dxccHighlightColor = new TBarColorCombo(*dxBarManager1);
+  dxccHighlightColor->SetColor(FirstHighlightColor);
+  const auto highlightChanged = [this](TObject*) { Application.Guard([this] { HighlightColorChanged(); }); };
+  dxccHighlightColor->OnChange = highlightChanged;
+  dxccHighlightColor->OnCloseUp = highlightChanged;
+  dxbbHighlightColor = colorButton(
+      "Highlight Color", "WPI_HIGHLIGHT", [this] { HighlightColorAction(); },
+      entry(NoneWordings, [this] { ChooseNoHighlight(); }), dxccHighlightColor);
+
+  TBar* colors = dxBarManager1->AddBar("ColorToolbar", "Color Toolbar");
+  colors->ItemLinks = {dxbbFontColor, dxbbHighlightColor};
+  colors->Position = 3;
+  translator->SetDispatcher(LangDispatcher);
+}
+
+void TfrmKestoEditor::FontColorAction() {
+  TFormatTarget page = ActiveFormatTarget();
+  FormatCommands::SetFontColor(page, dxccFontColor->Color());
+}
+
+void TfrmKestoEditor::HighlightColorAction() {
+  TFormatTarget page = ActiveFormatTarget();
+  // Only None leaves colour 0 in the list; the list's handler turns a chosen black into near black.
+  if (dxccHighlightColor->Color() == 0) {
+    FormatCommands::RemoveHighlight(page);
+  } else {
+    FormatCommands::SetHighlightColor(page, dxccHighlightColor->Color());
+  }
+}
+
+void TfrmKestoEditor::FontColorChanged() {
+  FontColorAction();
+}
+
+void TfrmKestoEditor::HighlightColorChanged() {
+  if (HighlightReentry_) return;
+  if (dxccHighlightColor->Color() == 0 && !SettingNoHighlight_) {
+    // Colour-table entry 0 is no highlight at all, so black is asked for as a black the table keeps
+    // apart from it.
+    const TScopedValue<bool> reentry(HighlightReentry_, true);
+    dxccHighlightColor->SetColor(FormatCommands::HighlightBlack);
+  }
+  HighlightColorAction();
+}
+
+void TfrmKestoEditor::ChooseNoHighlight() {
+  const TScopedValue<bool> none(SettingNoHighlight_, true);
+  // None chosen twice still takes the highlight off the new selection.
+  if (dxccHighlightColor->Color() == 0) {
+    HighlightColorChanged();
+  } else {
+    dxccHighlightColor->SetColor(0);
+  }
+}
+
+void TfrmKestoEditor::ChooseAutomaticColor() {
+  if (dxccFontColor->Color() != 0) {
+    dxccFontColor->SetColor(0);
+  } else {
+    FontColorChanged();
+  }
+}
+
+void TfrmKestoEditor::ChooseMoreColors(TBarColorCombo& list) {
+  ColorDialog1->Color = list.Color();
+  if (ColorDialog1->Execute()) list.SetColor(ColorDialog1->Color);
+}
