@@ -274,6 +274,10 @@ LRESULT TfrmKestoEditor::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case EditorMessages::Refresh:
       UpdateControls();
       return 0;
+    case EditorMessages::FontColorGlyph:
+    case EditorMessages::HighlightGlyph:
+      ShowColorGlyph(message);
+      return 0;
     default:
       break;
   }
@@ -312,6 +316,8 @@ void TfrmKestoEditor::ApplicationIdle() {
   FirstIdle_ = false;
   const unsigned long elapsed = GetTickCount() - StartTick_;
   UpdateControls();
+  PostFontColorGlyph();
+  PostHighlightGlyph();
   if (!Settings_.ShowLoadingTime) return;
   char seconds[32] = {};
   std::snprintf(seconds, sizeof seconds, "%1.2f", static_cast<double>(elapsed) / 1000);

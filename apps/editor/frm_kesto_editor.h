@@ -260,6 +260,11 @@ class TfrmKestoEditor : public TForm {
   void ChooseNoHighlight();
   void ChooseAutomaticColor();
   void ChooseMoreColors(TBarColorCombo& list);
+  // The buttons' pictures follow their lists after the current event (posted messages).
+  void PostFontColorGlyph();
+  void PostHighlightGlyph();
+  // The picture of the button the message names shows its list's colour.
+  void ShowColorGlyph(UINT message);
   void CreatePopupMenus();
   void TranslateMenus();
   // The right button released over a page's editor or over the page tabs: that pop-up menu at the
@@ -345,6 +350,9 @@ class TfrmKestoEditor : public TForm {
   std::vector<TMenuItem*> CommandItems_ =
       std::vector<TMenuItem*>(static_cast<std::size_t>(TEditorCommand::Count));
   std::vector<std::pair<TGlyphBarButton*, std::function<bool()>>> BarButtons_;
+  // The guard flag: set while the program itself writes the lists (the refresh, the window's
+  // making), so their handlers leave the text alone.
+  bool ListsGuarded_ = false;
   // The none flag (None writes colour 0 into the highlight list, which then means no highlight) and
   // the highlight list's re-entry flag (its handler writes near black in place of black).
   bool SettingNoHighlight_ = false;

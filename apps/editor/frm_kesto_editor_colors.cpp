@@ -1,12 +1,15 @@
 // The text and highlight colour commands of the main window: their buttons on a bar of their own,
-// each with a drop-down of Automatic or None, the colour list and More Colors...
+// each with a drop-down of Automatic or None, the colour list and More Colors..., and the buttons'
+// pictures, which show the colour chosen last.
 #include <string>
 #include <vector>
 
+#include "apps/editor/editor_messages.h"
 #include "apps/editor/format_commands.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "base/scoped_value.h"
 #include "richtext/editor/win/glyph_bar_button.h"
+#include "richtext/editor/win/wp_speed_button.h"
 #include "win/application.h"
 #include "win/bars/bar_color_combo.h"
 #include "win/bars/bar_manager.h"
@@ -16,6 +19,8 @@
 
 namespace {
 
+// The strip of a button's picture that shows its colour.
+constexpr TRect GlyphColorStrip{0, 11, 16, 15};
 // What the highlight list starts with, before the user chooses.
 constexpr TColor FirstHighlightColor = 0x00FFFF;
 
@@ -33,6 +38,8 @@ const std::vector<std::string> MoreColorsWordings = {
 }  // namespace
 
 void TfrmKestoEditor::CreateColorButtons() {
+  // The lists' first colours are the program's, not the user's choice.
+  const TScopedValue<bool> guard(ListsGuarded_, true);
   ColorDialog1 = new TColorDialog(this);
   auto* translator = new TLangTranslator(this);
   const auto entry = [this, translator](const std::vector<std::string>& wordings,
@@ -93,17 +100,20 @@ void TfrmKestoEditor::HighlightColorAction() {
 }
 
 void TfrmKestoEditor::FontColorChanged() {
+  if (ListsGuarded_) return;
+  PostFontColorGlyph();
   FontColorAction();
 }
 
 void TfrmKestoEditor::HighlightColorChanged() {
-  if (HighlightReentry_) return;
+  if (ListsGuarded_ || HighlightReentry_) return;
   if (dxccHighlightColor->Color() == 0 && !SettingNoHighlight_) {
     // Colour-table entry 0 is no highlight at all, so black is asked for as a black the table keeps
     // apart from it.
     const TScopedValue<bool> reentry(HighlightReentry_, true);
     dxccHighlightColor->SetColor(FormatCommands::HighlightBlack);
   }
+  PostHighlightGlyph();
   HighlightColorAction();
 }
 
@@ -128,4 +138,28 @@ void TfrmKestoEditor::ChooseAutomaticColor() {
 void TfrmKestoEditor::ChooseMoreColors(TBarColorCombo& list) {
   ColorDialog1->Color = list.Color();
   if (ColorDialog1->Execute()) list.SetColor(ColorDialog1->Color);
+}
+
+void TfrmKestoEditor::PostFontColorGlyph() {
+  PostMessageA(Handle(), EditorMessages::FontColorGlyph, 0, 0);
+}
+
+void TfrmKestoEditor::PostHighlightGlyph() {
+  PostMessageA(Handle(), EditorMessages::HighlightGlyph, 0, 0);
+}
+
+void TfrmKestoEditor::ShowColorGlyph(UINT message) {
+  // Before the first idle pass the pictures keep the colours they were drawn with.
+  if (FirstIdle_) return;
+  const bool highlight = message == EditorMessages::HighlightGlyph;
+  TWPSpeedButton* shown = (highlight ? dxbbHighlightColor : dxbbFontColor)->Button();
+  if (shown == nullptr) return;
+  TColor color = (highlight ? dxccHighlightColor : dxccFontColor)->Color();
+  // No highlight shows as the page's own background.
+  if (highlight && color == 0) color = clWindow;
+  TCanvas& canvas = shown->Glyph().Canvas();
+  canvas.Brush.Color = color;
+  canvas.Brush.Style = bsSolid;
+  canvas.FillRect(GlyphColorStrip);
+  shown->Invalidate();
 }

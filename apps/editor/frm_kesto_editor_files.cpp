@@ -8,6 +8,7 @@
 #include "base/exception.h"
 #include "base/file_name.h"
 #include "base/file_system.h"
+#include "base/scoped_value.h"
 #include "common/win/force_foreground_window.h"
 #include "common/win/long_file_name.h"
 #include "richtext/model/wprtf_strings.h"
@@ -215,6 +216,7 @@ void TfrmKestoEditor::CloseAllPages() {
 
 void TfrmKestoEditor::UpdateControls() {
   if (ReloadItem_ == nullptr) return;  // the menus are not made yet
+  const TScopedValue<bool> guard(ListsGuarded_, true);
   const bool hasPage = PageCount() > 0 && ActivePageIndex() >= 0;
   for (TMenuItem* item : PageItems_) item->Enabled = hasPage;
   // Reload needs the page's file on disk.

@@ -29,6 +29,7 @@
 #include "win/bars/bar_color_combo.h"
 #include "win/bars/bar_combo.h"
 #include "win/bars/bar_manager.h"
+#include "win/bitmap.h"
 #include "win/clipboard.h"
 #include "win/color_dialog.h"
 #include "win/combo_box.h"
@@ -654,6 +655,26 @@ TEST_F(EditorCommandsTest, AFullColourTableRefusesTheDropDownsColour) {
   ChooseFromDropDown(*Form, *Form->dxbbFontColor, 17);
   EXPECT_EQ(boxes, std::vector<std::string>{"All colors in palette in use"});
   EXPECT_EQ(SelectionColors(editor), "none/none");
+}
+
+// Each button's picture shows its list's colour from the first idle pass on, after the event that
+// chose it: the text colour, and the window's colour for no highlight.
+TEST_F(EditorCommandsTest, TheColourButtonsPicturesShowTheColourChosenLast) {
+  PageWithTwoSelected();
+  const auto strip = [](TGlyphBarButton& button) {
+    TBitmap& glyph = button.Button()->Glyph();
+    return static_cast<TColor>(GetPixel(glyph.Canvas().Handle(), 8, 12));
+  };
+  ChooseFromDropDown(*Form, *Form->dxbbFontColor, 10);
+  EXPECT_NE(strip(*Form->dxbbFontColor), TColor{0x0000FF}) << "before the first idle pass";
+  Form->ApplicationIdle();
+  wintest::Pump();
+  EXPECT_EQ(strip(*Form->dxbbFontColor), TColor{0x0000FF});
+  ChooseFromDropDown(*Form, *Form->dxbbHighlightColor, 11);
+  EXPECT_EQ(strip(*Form->dxbbHighlightColor), TColor{0x00FF00});
+  ChooseFromDropDown(*Form, *Form->dxbbHighlightColor, 0);
+  EXPECT_EQ(strip(*Form->dxbbHighlightColor), static_cast<TColor>(GetSysColor(COLOR_WINDOW)));
+  EXPECT_EQ(strip(*Form->dxbbFontColor), TColor{0x0000FF}) << "the other picture keeps its colour";
 }
 
 // The zoom and font size lists drop letters and signs typed into their fields; digits and the

@@ -264,6 +264,8 @@ TDialog* OpenDialog() {
 // German and Russian.
 TEST_F(EditorFormTest, TheHighlightDropDownSpeaksTheInterfaceLanguage) {
   Form->FileNew();
+  // The buttons' pictures show their colours from the first idle pass on.
+  Form->ApplicationIdle();
   wintest::Pump();
   // The drop-down's loop runs until a key ends it; a notice posted before it opens is read inside.
   const HWND notices =
