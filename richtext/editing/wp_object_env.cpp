@@ -1,17 +1,22 @@
 #include "richtext/editing/wp_object_env.h"
 
+#include <algorithm>
+
 #include "base/scoped_value.h"
 #include "richtext/editing/frame_drag.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
+#include "richtext/layout/whole_box_change.h"
+#include "richtext/model/undo_snapshot_scope.h"
 #include "richtext/model/wp_object.h"
 
 namespace {
 
 // The object placeholders among the special texts a document can mark for reformatting.
 constexpr std::uint32_t kObjectTextKind = 0x20000;
-// What the control shows for a deleted object.
+// What the control shows for a deleted object, and for one moved or resized.
 constexpr TWPUndoKind kObjectDeletedReported = 15;
+constexpr TWPUndoKind kObjectMovedReported = 14;
 
 bool IsPlaceholderOf(const TLine& line, int i, int id) {
   return line.Text[i] == kObjectChar && line.Attrs != nullptr && (line.Attrs[i].Style & afsIsObject) &&
@@ -163,6 +168,34 @@ void TWPRTFTextInput::DeleteObjectEverywhere(int id) {
   DeleteObject(id);
   if (floating) Invalidate();
   RemoveObjectPlaceholders(id);
+}
+
+void TWPRTFTextInput::MoveObjectInText(TTextObj* record, TParagraph* par, int position) {
+  if (record == nullptr || par == nullptr || par->FirstLine == nullptr) return;
+  // The place as it will read once the object's own placeholders before it are gone.
+  int before = 0;
+  int offset = 0;
+  for (const TLine* line = par->FirstLine; line != nullptr && offset < position; line = line->Next)
+    for (int i = 0; i < line->Length && offset < position; ++i, ++offset)
+      if (IsPlaceholderOf(*line, i, record->Id)) ++before;
+  position -= before;
+  // A box that may not grow judges the move once it is whole: judged when the placeholder leaves,
+  // it could bring back another text while `par` is still to be used.
+  TWholeBoxChange change(*this);
+  // The removal and the placing are one step: undone, the object stands where it stood. Without
+  // the snapshot an undo of the step by step mode would bring back the text it was placed in and
+  // not the placeholder it left.
+  NewUndoGroup();
+  TUndoSnapshotScope snapshot(*this, kObjectMovedReported);
+  RemoveObjectPlaceholders(record->Id);
+  TLine* line = par->FirstLine;
+  while (line->Next != nullptr && position > line->Length) {
+    position -= line->Length;
+    line = line->Next;
+  }
+  Cursor = {par, line, std::clamp(position, 0, static_cast<int>(line->Length))};
+  InsertObject(record);
+  LayoutText(nullptr);
 }
 
 bool TWPRTFTextInput::RemoveObjectPlaceholders(int id) {

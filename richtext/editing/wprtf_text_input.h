@@ -183,6 +183,9 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   void DeleteObjectEverywhere(int id);
   // Takes every placeholder of the id out of the text (the record stays); true when any was there.
   bool RemoveObjectPlaceholders(int id);
+  // Moves an in-line object to `position` characters into `par` (counted with its placeholders
+  // there, as the frame finds the place), as one undo step in either undo mode.
+  void MoveObjectInText(TTextObj* record, TParagraph* par, int position);
 
   // ---- Edit fields ----
   // Where the cursor stands among the fields: 0 outside, 1 at a field's start, 2 at its end, 3 in an

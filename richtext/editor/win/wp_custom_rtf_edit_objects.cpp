@@ -404,16 +404,7 @@ void TWPCustomRtfEdit::TextObjectReplaced(PTTextObj Placement, TParagraph* Parag
   if (Placement == nullptr || Paragraph == nullptr) return;
   RunEdit([&] {
     TWPRTFTextInput& doc = Document();
-    doc.RemoveObjectPlaceholders(Placement->Id);
-    TLine* line = Paragraph->FirstLine;
-    while (line != nullptr && line->Next != nullptr && Offset > line->Length) {
-      Offset -= line->Length;
-      line = line->Next;
-    }
-    if (line == nullptr) return true;
-    doc.Cursor = {Paragraph, line, std::clamp(Offset, 0, static_cast<int>(line->Length))};
-    doc.InsertObject(Placement);
-    doc.LayoutText(nullptr);
+    doc.MoveObjectInText(Placement, Paragraph, Offset);
     doc.Invalidate();
     if (OnTextObjectMove) OnTextObjectMove(this, Placement, dynamic_cast<TWPObject*>(Placement->Object));
     Invalidate();

@@ -1,10 +1,10 @@
 #include "richtext/editor/text_access.h"
-#include "richtext/editor/undo_snapshot_scope.h"
 #include "richtext/editor/win/update_lock_scope.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
 #include "richtext/editor/win/wp_rich_text.h"
 #include "richtext/editor/win/wp_table_insertion.h"
 #include "richtext/model/table_rows.h"
+#include "richtext/model/undo_snapshot_scope.h"
 
 namespace {
 

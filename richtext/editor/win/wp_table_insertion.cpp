@@ -1,8 +1,8 @@
 #include "richtext/editor/win/wp_table_insertion.h"
 
 #include "richtext/editor/table_row_cells.h"
-#include "richtext/editor/undo_snapshot_scope.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "richtext/model/undo_snapshot_scope.h"
 
 namespace {
 

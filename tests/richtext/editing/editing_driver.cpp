@@ -260,6 +260,12 @@ void Move(TRun& run, TBytes& bytes, std::string& log) {
   }
 }
 
+int PositionInParagraph(const TTextPosition& p) {
+  int position = p.Pos;
+  for (const TLine* line = p.Par->FirstLine; line != p.Line; line = line->Next) position += line->Length;
+  return position;
+}
+
 // Nothing of a freed text may stay selected after a load.
 std::string SelectedObjectFault(TRun& run) {
   if (run.Doc.SelectedObjectRecord != nullptr || run.Doc.SelectedObjectComponent != nullptr ||
@@ -314,13 +320,9 @@ void ObjectStep(TRun& run, TBytes& bytes, std::string& log) {
     const int x = bytes.Below(250);
     const int y = bytes.Below(140);
     log += " moved to " + std::to_string(x) + "," + std::to_string(y);
-    // One undo step brings the object back where it stood.
-    run.Doc.NewUndoGroup();
-    run.Doc.SaveUndo(run.Doc.Cursor.Par, ukSnapshot, 0);
-    run.Doc.RemoveObjectPlaceholders(record->Id);
+    // As the frame drops it: at the text position under the point.
     run.Doc.SetCursorToPoint(x, y, true, false);
-    run.Doc.InsertObject(record);
-    run.Doc.LayoutText(nullptr);
+    run.Doc.MoveObjectInText(record, run.Doc.Cursor.Par, PositionInParagraph(run.Doc.Cursor));
   }
   if (run.Fault.empty()) run.Fault = run.Box.Fault();
 }

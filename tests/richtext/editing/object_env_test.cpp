@@ -10,6 +10,8 @@
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/wp_object.h"
 #include "tests/richtext/editing/editing_fixture.h"
+#include "tests/richtext/editing/test_pictures.h"
+#include "tests/richtext/editing/undo_comparison.h"
 
 namespace {
 
@@ -256,6 +258,39 @@ TEST_F(ObjectEnvTest, SelectingFramesTheObjectUnlessFramesAreHidden) {
   doc.ViewOptions |= wpHideObjectFrame;
   env->SelectObject(doc.FindObject(5));
   EXPECT_FALSE(frame->Shown);
+}
+
+TEST_F(ObjectEnvTest, MovingAnInlineObjectIsOneUndoStepThatBringsItBack) {
+  RegisterFormatClasses();
+  RegisterTestPictures();
+  doc.SaveForUNDO = [this](TObject*) { doc.NewUndoGroup(); };
+  struct TCase {
+    const char* Start;  // the picture goes in at the cursor
+    int Par;
+    int Position;  // counted with the placeholder, as the frame finds the place
+    const char* Moved;
+  } cases[] = {
+      {"ab^cd/efgh", 1, 3, "abcd/efg{O1}^h"},
+      {"ab^cd/efgh", 0, 4, "abc{O1}^d/efgh"},
+      {"abc^d/efgh", 0, 1, "a{O1}^bcd/efgh"},
+  };
+  for (const unsigned mode : {0u, static_cast<unsigned>(wpStreamUndoOperation)}) {
+    doc.EditOptions = (doc.EditOptions & ~wpStreamUndoOperation) | wpActivateUndo | mode;
+    for (const TCase& c : cases) {
+      doc.Clear();
+      Format(c.Start);
+      TTestGraphic picture(TWPGraphic::TKind::Bitmap, 20, 10);
+      ASSERT_NE(env->InsertGraphic(picture), 0);
+      doc.ClearUndo(nullptr);
+      const TUndoStart placed(doc);
+
+      doc.MoveObjectInText(doc.FirstObject(), Par(c.Par), c.Position);
+      EXPECT_EQ(Dump(), c.Moved) << c.Start << " mode " << mode;
+      doc.Undo();
+      EXPECT_EQ(placed.Difference(doc), "") << c.Start << " mode " << mode;
+      EXPECT_EQ(doc.UndoHead(), nullptr) << "one step";
+    }
+  }
 }
 
 TEST_F(ObjectEnvTest, ObjectsUnderAPointAreFloatingOnesOrPlaceholdersOfTheLine) {

@@ -121,4 +121,28 @@ TEST(ObjectReplaceTest, AnObjectMovedInTheTextLeavesItsOldPlaceAndStandsAtTheNew
   }
 }
 
+TEST(ObjectReplaceTest, UndoingAMoveWithTheFrameBringsTheObjectBackWhereItStood) {
+  wintest::TWatchdog watchdog;
+  for (const unsigned mode : {0u, static_cast<unsigned>(wpStreamUndoOperation)}) {
+    TObjectForm form;
+    form.Load("ab^cd/efgh");
+    TWPCustomRtfEdit& edit = form.Edit();
+    edit.SetEditOptions((edit.EditOptions() & ~wpStreamUndoOperation) | wpActivateUndo | mode);
+    TTextObj* record = form.Insert(std::make_unique<TWPObject>());
+    form.Doc().ClearUndo(nullptr);
+    ASSERT_EQ(form.Dump(), "ab{O1}^cd/efgh");
+
+    edit.TextObjectReplaced(record, form.Doc().FirstPar->Next, 3);
+    ASSERT_EQ(form.Dump(), "abcd/efg{O1}^h");
+    edit.Undo();
+
+    // A snapshot read back numbers its objects anew.
+    std::string undone = form.Dump();
+    std::erase(undone, '^');
+    ASSERT_EQ(undone.find("{O"), 2u) << undone << " mode " << mode;
+    EXPECT_EQ(undone.substr(undone.find('}') + 1), "cd/efgh") << "mode " << mode;
+    EXPECT_EQ(form.Doc().UndoHead(), nullptr) << "the move is one undo step";
+  }
+}
+
 }  // namespace
