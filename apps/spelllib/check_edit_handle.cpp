@@ -10,6 +10,7 @@
 #include "apps/spelllib/line_breaks.h"
 #include "apps/spelllib/lx_remote_text.h"
 #include "apps/spelllib/viewer_check.h"
+#include "spell/win/dictionary_code_page.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly) {
   data.RestoreOwnSettings();
   LoadIniOptions(data);
   TWPKitVerbaSpell& spell = *data.WPVerbaSpell;
+  parser.TextCodePage = DictionaryCodePage(spell);
   spell.CheckParser(&parser,
                     checkSelectedOnly ? TWPKitVerbaSpell::cmSelection : TWPKitVerbaSpell::cmWholeText);
   const bool cancelled = spell.CheckCancelled;

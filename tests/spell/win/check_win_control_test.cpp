@@ -54,4 +54,31 @@ TEST_F(CheckWinControlTest, SelectionThenTheRestAfterTheCorrectedSelection) {
   EXPECT_FALSE(Spell.CheckCancelled);
 }
 
+// The dictionary carries no code page: the words of a Unicode control are read in the code page of
+// its language, so Cyrillic text is checked against a Russian dictionary on a Western system, and
+// the correction goes back as Cyrillic.
+TEST_F(CheckWinControlTest, CyrillicInAUnicodeControlIsCheckedWithARussianDictionary) {
+  // "мама мыла рму" with the last word corrected to "раму"; the words in code page 1251.
+  SaveMainDictionary(Folder.File("Russian.adm"), "Russian",
+                     {"\xEC\xE0\xEC\xE0", "\xEC\xFB\xEB\xE0", "\xF0\xE0\xEC\xF3"}, 0x0419);
+  TStringList main;
+  main.Add("Russian.adm");
+  Spell.SetConfigDefaultMain(main);
+  Spell.OnPromptWord = [this](TObject*, const std::string& word, bool) {
+    Prompts.push_back(word);
+    Spell.Change("\xF0\xE0\xEC\xF3");
+  };
+  Create("EDIT", "");
+  DestroyWindow(Control);
+  Control =
+      CreateWindowExW(0, L"EDIT", L"\u043C\u0430\u043C\u0430 \u043C\u044B\u043B\u0430 \u0440\u043C\u0443",
+                      kEditStyle, 10, 10, 400, 200, Window, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(Control && IsWindowUnicode(Control));
+  CheckWinControl(Spell, Control, TVerbaSpell3Base::cmWholeText);
+  EXPECT_EQ(Prompts, std::vector<std::string>{"\xF0\xEC\xF3"});
+  std::wstring text(64, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(Control, text.data(), 64)));
+  EXPECT_EQ(text, L"\u043C\u0430\u043C\u0430 \u043C\u044B\u043B\u0430 \u0440\u0430\u043C\u0443");
+}
+
 }  // namespace
