@@ -277,7 +277,7 @@ void TWPRTFWriter::DocumentInfo() {
 
 void TWPRTFWriter::OutlineLevels() {
   const TStoreOptions options = RtfText->Header.StoreOptions;
-  if (options & (soNoOutlineStyleTable | soOnlyNumberCompatibilityText)) return;
+  if ((options & (soNoOutlineStyleTable | soOnlyNumberCompatibilityText)) || RtfText->NoOutline) return;
   Put("\\sectd");
   Put(kLineBreak);
   for (int n = 1; n <= kOutlineLevels; ++n) {

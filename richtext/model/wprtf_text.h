@@ -368,6 +368,8 @@ class TWPRTFText : public TPersistent {
   bool StoreLineBreaks = false;
   // An RTF save writes the page size and margins as the section's (\pgwsxn, \marglsxn...).
   bool SectionFormat = false;
+  // An RTF save leaves the outline levels' numbering out.
+  bool NoOutline = false;
   int SnapshotLimit = 1000000;  // bytes of snapshots per undo or redo stack
   std::uint32_t UndoGroup = 0;
   int UndoLock = 0;               // steps are recorded only while this is 0 or less

@@ -344,6 +344,37 @@ TEST(RtfWriterRoundTrip, MergeTextsOfDatabaseBands) {
   }
 }
 
+// The outline levels' numbering is written, and reads back, unless the store options or the
+// document's switch leave it out.
+TEST(RtfWriterRoundTrip, OutlineLevels) {
+  struct TCase {
+    TStoreOptions Options;
+    bool NoOutline;
+    bool Written;
+  };
+  static const TCase kCases[] = {
+      {0, false, true},
+      {soNoOutlineStyleTable, false, false},
+      {soOnlyNumberCompatibilityText, false, false},
+      {0, true, false},
+  };
+  for (const TCase& c : kCases) {
+    TWPRTFTextIo doc;
+    BuildDocument(doc, "a");
+    doc.Header.StoreOptions = c.Options;
+    doc.NoOutline = c.NoOutline;
+    TNumberLevel& level = doc.OutlineLevels[2];
+    level.Style = wp_lg_i;
+    level.Indent = 500;
+    level.SetAfter(")");
+    const std::string rtf = WriteRtf(doc);
+    EXPECT_EQ(rtf.find("\\pnseclvl3\\pnucrm") != std::string::npos, c.Written) << rtf;
+    const TRtfRead read = ReadRtf(rtf);
+    const TNumberLevel& back = read.Doc->OutlineLevels[2];
+    EXPECT_EQ(back.Style == wp_lg_i && back.Indent == 500 && back.After() == ")", c.Written) << rtf;
+  }
+}
+
 // Objects travel in their object stream: the class, the properties and the size of the placement.
 TEST(RtfWriterRoundTrip, ObjectsInTheirPrivateForm) {
   RegisterObjectClasses();
