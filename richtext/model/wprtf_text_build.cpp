@@ -57,30 +57,36 @@ void RemoveCellData(TParagraph& par) {
   }
 }
 
-TParBandObject* FindBandObject(const TParagraph* par) {
+// The paragraph's first object of the kind; null when it has none.
+template <class TKind>
+TKind* FindParObject(const TParagraph* par) {
   for (TParObject* object = par->ParObjects; object != nullptr; object = object->Next)
-    if (auto* band = dynamic_cast<TParBandObject*>(object)) return band;
+    if (auto* found = dynamic_cast<TKind*>(object)) return found;
   return nullptr;
+}
+
+// The same, created at the head of the paragraph's objects when it has none.
+template <class TKind>
+TKind* MakeParObject(TParagraph* par) {
+  if (TKind* found = FindParObject<TKind>(par)) return found;
+  auto* object = new TKind;
+  object->Next = par->ParObjects;
+  par->ParObjects = object;
+  return object;
 }
 
 }  // namespace
 
 TParObjectTable* FindTableObject(const TParagraph* par) {
-  for (TParObject* object = par->ParObjects; object != nullptr; object = object->Next)
-    if (auto* cell = dynamic_cast<TParObjectTable*>(object)) return cell;
-  return nullptr;
+  return FindParObject<TParObjectTable>(par);
 }
 
 TParBandObject* GetBandObject(const TParagraph* par) {
-  return (par->Flags & (parMergeStart | parMergeEnd)) != 0 ? FindBandObject(par) : nullptr;
+  return (par->Flags & (parMergeStart | parMergeEnd)) != 0 ? FindParObject<TParBandObject>(par) : nullptr;
 }
 
 TParBandObject* MakeBandObject(TParagraph* par) {
-  if (TParBandObject* found = FindBandObject(par)) return found;
-  auto* band = new TParBandObject;
-  band->Next = par->ParObjects;
-  par->ParObjects = band;
-  return band;
+  return MakeParObject<TParBandObject>(par);
 }
 
 bool IsFullCell(const TParagraph* par) {
@@ -90,11 +96,7 @@ bool IsFullCell(const TParagraph* par) {
 }
 
 TParObjectTable* GetTableObject(TParagraph* par) {
-  if (TParObjectTable* found = FindTableObject(par)) return found;
-  auto* cell = new TParObjectTable;
-  cell->Next = par->ParObjects;
-  par->ParObjects = cell;
-  return cell;
+  return MakeParObject<TParObjectTable>(par);
 }
 
 void CopyCellData(TParagraph& to, const TParagraph& from) {
@@ -115,6 +117,7 @@ TParagraphChain TWPRTFText::DuplicateParagraph(const TParagraph& par) {
   copy.Append(record);
   CopyParagraphProperties(*record, par, pcAll);
   CopyCellData(*record, par);
+  if (const auto* band = FindParObject<TParBandObject>(&par)) MakeBandObject(record)->Text = band->Text;
   TLine* last = nullptr;
   for (const TLine* line = par.FirstLine; line != nullptr; line = line->Next) {
     TLine* duplicate = NewLine();

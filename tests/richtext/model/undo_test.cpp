@@ -404,6 +404,20 @@ TEST_F(UndoTest, ParagraphStepsOfACellBringItsCellDataBack) {
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
+// A database band's merge text is part of its paragraph: a deleted band comes back with it.
+TEST_F(UndoTest, AnUndoneDeletionBringsABandsMergeTextBack) {
+  Build("a/<flags=65536>^band/b");
+  MakeBandObject(doc.FirstPar->Next)->Text = "SELECT x";
+  doc.SaveUndo(doc.FirstPar->Next, ukDeleted, kStructure);
+  doc.DeleteParagraphByIndex(1);
+  doc.Undo();
+  ASSERT_EQ(PlainText(doc), "a/band/b");
+  const TParBandObject* band = GetBandObject(doc.FirstPar->Next);
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(band->Text, "SELECT x");
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
 TEST_F(UndoTest, AParagraphStepOfAParagraphWithoutCellDataTakesAwayWhatItTookOver) {
   Build("<li=100>^a/<cell,next,w=128,l=0>b/<cell,prev,w=127,l=128>c");
   doc.SaveUndo(doc.FirstPar, ukParagraph, kStructure);
