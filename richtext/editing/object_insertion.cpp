@@ -1,6 +1,8 @@
 // Putting objects into the text: pictures given by the class library, and objects of the engine.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/scoped_value.h"
 #include "richtext/editing/object_fit.h"
@@ -9,6 +11,9 @@
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/whole_box_change.h"
+#include "richtext/model/mul_div.h"
+#include "richtext/model/text_fields.h"
+#include "richtext/model/twips.h"
 #include "richtext/model/wp_object.h"
 #include "richtext/model/wp_object_image.h"
 
@@ -54,11 +59,11 @@ int TWPObjectEnv::InsertObjectEx(TPersistent& source, const std::string& name, i
   if (TWPObject* existing = ReusableObject(name)) {
     if (auto* picture = dynamic_cast<TWPOImageObject*>(existing)) graphic->GiveTo(*picture);
     PrepareObject(*existing, name, tag, streamName);
-    return PlaceObject(existing);
+    return PlaceObject(existing, name, tag);
   }
   std::unique_ptr<TWPObject> object = MakePictureObject(*graphic, Layer_.ScreenPixelsPerInch());
   PrepareObject(*object, name, tag, streamName);
-  return PlaceObject(object.release());
+  return PlaceObject(object.release(), name, tag);
 }
 
 int TWPObjectEnv::InsertObjectEx(std::unique_ptr<TWPObject> object, const std::string& name, int tag,
@@ -68,23 +73,52 @@ int TWPObjectEnv::InsertObjectEx(std::unique_ptr<TWPObject> object, const std::s
   if (TWPObject* existing = ReusableObject(name)) {
     object.reset();
     PrepareObject(*existing, name, tag, streamName);
-    return PlaceObject(existing);
+    return PlaceObject(existing, name, tag);
   }
   PrepareObject(*object, name, tag, streamName);
-  return PlaceObject(object.release());
+  return PlaceObject(object.release(), name, tag);
+}
+
+void TWPObjectEnv::SetPendingFieldSize(int widthTW, int heightTW) {
+  PendingFieldSize_ = {true, widthTW, heightTW};
 }
 
 void TWPObjectEnv::PrepareObject(TWPObject& object, const std::string& name, int tag,
                                  const std::string& streamName) {
+  const bool field = dynamic_cast<TWPObjectField*>(&object) != nullptr;
+  if (field) SizeFieldAsTyped(object);
   object.ObjName = name;
   object.StreamName = streamName;
   if (tag != 0) object.ObjTag = tag;
   bool callAgain = false;
   if (Layer_.OnTextObjectCheckProperties) Layer_.OnTextObjectCheckProperties(&object, callAgain);
   object.Checked = !callAgain;
+  if (field) TakePendingFieldSize(object);
 }
 
-int TWPObjectEnv::PlaceObject(TWPObject* object) {
+void TWPObjectEnv::SizeFieldAsTyped(TWPObject& field) const {
+  const TAttr& typed = Layer_.CurrentAttr;
+  // The cached size is in layout units: twips already at 1440 per inch, else screen pixels.
+  const int perInch = Layer_.ScreenResMode == rm1440 ? kTwipsPerInch : Layer_.ScreenPixelsPerInch();
+  field.WidthTW = std::max(0, WPMulDiv(typed.Width, kTwipsPerInch, perInch));
+  field.HeightTW = std::max(0, WPMulDiv(typed.Height, kTwipsPerInch, perInch));
+}
+
+void TWPObjectEnv::TakePendingFieldSize(TWPObject& field) {
+  if (!PendingFieldSize_.Given) return;
+  const TPendingFieldSize pending = std::exchange(PendingFieldSize_, {});
+  const int width = field.WidthTW;
+  const int height = field.HeightTW;
+  if (pending.WidthTW > 0) field.SetWidthTW(pending.WidthTW);
+  if (pending.HeightTW > 0) field.SetHeightTW(pending.HeightTW);
+  // A side to keep the proportions needs the other given and the field's own shape to follow.
+  if (pending.WidthTW == -1 && pending.HeightTW > 0 && height > 0)
+    field.SetWidthTW(WPMulDiv(pending.HeightTW, width, height));
+  if (pending.HeightTW == -1 && pending.WidthTW > 0 && width > 0)
+    field.SetHeightTW(WPMulDiv(pending.WidthTW, height, width));
+}
+
+int TWPObjectEnv::PlaceObject(TWPObject* object, const std::string& name, int tag) {
   const std::string extra = object->Extra.substr(0, kExtraTextLength);
   int id = 0;
   // A box that may not grow judges the insertion once it is whole: judged when the placeholder is
@@ -92,6 +126,7 @@ int TWPObjectEnv::PlaceObject(TWPObject* object) {
   TWholeBoxChange change(Layer_);
   TTextObj* record = Layer_.AddTextObject(id, object, object->HeightTW, object->WidthTW);
   if (record == nullptr) return 0;
+  record->Tag = name.empty() ? object->ObjTag : tag;
   record->ExtraText = extra;
   Layer_.LayoutText(nullptr);
   // Taken back, the record and its object are gone.

@@ -48,9 +48,13 @@ class TWPObjectEnv : public TPersistent {
   // a tag (when not 0) and a stream name. Raises the engine's messages for sources of other kinds and
   // for pictures without a registered picture class.
   int InsertObjectEx(TPersistent& source, const std::string& name, int tag, const std::string& streamName);
-  // Puts an object into the text; the document takes it over.
+  // Puts an object into the text; the document takes it over. A text field takes the typing
+  // attribute's size, or the pending field size when one was given.
   int InsertObjectEx(std::unique_ptr<TWPObject> object, const std::string& name, int tag,
                      const std::string& streamName);
+  // The size in twips the next text field inserted takes: a positive side as given, -1 a side
+  // that keeps the field's proportions to the other, 0 the side the field has. Used up by that field.
+  void SetPendingFieldSize(int widthTW, int heightTW);
 
   // A new size in twips; an anchored object is placed again, an in-line one makes the paragraphs
   // that hold it reformat. Nothing for null.
@@ -90,7 +94,11 @@ class TWPObjectEnv : public TPersistent {
   // Steps shared by both insertions once the object is known: its properties, then its record and
   // placeholder (the document takes the object over).
   void PrepareObject(TWPObject& object, const std::string& name, int tag, const std::string& streamName);
-  int PlaceObject(TWPObject* object);
+  // The record's tag is the given one for a named object, else the object's own.
+  int PlaceObject(TWPObject* object, const std::string& name, int tag);
+  // A text field is as large as the typing attribute's cached size.
+  void SizeFieldAsTyped(TWPObject& field) const;
+  void TakePendingFieldSize(TWPObject& field);
   // The existing object of that name, when it may be placed again.
   TWPObject* ReusableObject(const std::string& name) const;
   bool StartInsertion();
@@ -99,4 +107,9 @@ class TWPObjectEnv : public TPersistent {
   std::unique_ptr<TWPObjectFrameView> Frame_;
   TTextObj* Selected_ = nullptr;
   bool UpdatingSizes_ = false;
+  struct TPendingFieldSize {
+    bool Given = false;
+    int WidthTW = 0;
+    int HeightTW = 0;
+  } PendingFieldSize_;
 };

@@ -33,7 +33,10 @@ struct TTextObj {
   std::int32_t AnchorPar = 0;
   bool InTextMark = false;  // set by the layout when it meets the placeholder
   bool Selected = false;
-  std::string ExtraText;   // up to 60 characters the object keeps as its Extra property
+  std::string ExtraText;  // up to 60 characters the object keeps as its Extra property
+  // The program's tag for this placement: its object's ObjTag, or the tag given with the name the
+  // object was placed under.
+  std::int32_t Tag = 0;
   std::uint8_t Layer = 0;  // 0 body, 1 header, 2 footer
   // A floating object's place: twips from the page's left edge, and from its anchor paragraph's
   // first line (kAnchorParagraph) or the text's top (kAnchorPage).

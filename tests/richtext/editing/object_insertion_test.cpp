@@ -3,6 +3,7 @@
 
 #include "base/exception.h"
 #include "richtext/editing/wp_object_env.h"
+#include "richtext/model/text_fields.h"
 #include "tests/richtext/editing/editing_fixture.h"
 #include "tests/richtext/editing/test_pictures.h"
 
@@ -58,6 +59,10 @@ TEST_F(ObjectInsertionTest, TheNameOfAnExistingObjectPlacesItOnceMore) {
   // An engine object given under the name goes; the named one is placed a third time.
   const int third = env.InsertObjectEx(std::make_unique<TWPObject>(), "logo", 0, "");
   EXPECT_EQ(doc.FindObject(third)->Object, picture);
+  // Each placement under a name keeps the tag given with it, not the object's.
+  EXPECT_EQ(doc.FindObject(first)->Tag, 0);
+  EXPECT_EQ(doc.FindObject(second)->Tag, 7);
+  EXPECT_EQ(doc.FindObject(third)->Tag, 0);
   EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
@@ -67,12 +72,68 @@ TEST_F(ObjectInsertionTest, ObjectsOfTheEngineAreTakenOver) {
   object->SetWidthTW(600);
   object->SetHeightTW(300);
   object->Extra = std::string(80, 'x');
+  object->ObjTag = 5;
   TWPObject* given = object.get();
   const int id = env.InsertObjectEx(std::move(object), "", 0, "stream");
   ASSERT_NE(id, 0);
   EXPECT_EQ(doc.FindObject(id)->Object, given);
+  EXPECT_EQ(doc.FindObject(id)->Tag, 5);  // without a name the record takes the object's tag
   EXPECT_EQ(given->StreamName, "stream");
   EXPECT_EQ(doc.FindObject(id)->ExtraText.size(), 60u);
+}
+
+TEST_F(ObjectInsertionTest, AFieldTakesTheTypedSizeOrThePendingOneOnce) {
+  struct TCase {
+    TWPScreenResMode Mode;
+    bool Pending;
+    int PendingWidth, PendingHeight;
+    int Width, Height;  // twips
+  };
+  // Typed 40 x 20 layout units: 600 x 300 twips at 96 pixels per inch, as they are in rm1440.
+  const TCase cases[] = {
+      {rmNormal, false, 0, 0, 600, 300},   {rm1440, false, 0, 0, 40, 20},
+      {rmNormal, true, 900, 0, 900, 300},  {rmNormal, true, 0, 450, 600, 450},
+      {rmNormal, true, 900, -1, 900, 450}, {rmNormal, true, -1, 600, 1200, 600},
+      {rmNormal, true, -1, -1, 600, 300},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Mode << " " << c.PendingWidth << "x" << c.PendingHeight);
+    doc.ScreenResMode = c.Mode;
+    Format("a^");
+    if (c.Pending) env.SetPendingFieldSize(c.PendingWidth, c.PendingHeight);
+    const int typedWidth = c.Mode == rm1440 ? 40 : 600;
+    const int typedHeight = c.Mode == rm1440 ? 20 : 300;
+    for (int round = 0; round < 2; ++round) {
+      doc.CurrentAttr.Width = 40;
+      doc.CurrentAttr.Height = 20;
+      auto field = std::make_unique<TWPObjectField>();
+      TWPObjectField* placed = field.get();
+      const int id = env.InsertObjectEx(std::move(field), "", 0, "");
+      ASSERT_NE(id, 0);
+      // The pending size is used up by the first field; the next takes the typed size again.
+      const bool pendingUsed = round == 0 && c.Pending;
+      EXPECT_EQ(placed->WidthTW, pendingUsed ? c.Width : typedWidth);
+      EXPECT_EQ(placed->HeightTW, pendingUsed ? c.Height : typedHeight);
+      EXPECT_EQ(doc.FindObject(id)->WidthTW, placed->WidthTW);
+    }
+  }
+}
+
+TEST_F(ObjectInsertionTest, OnlyFieldsTakeTheTypedOrPendingSize) {
+  Format("a^");
+  env.SetPendingFieldSize(900, 900);
+  doc.CurrentAttr.Width = 40;
+  doc.CurrentAttr.Height = 20;
+  auto object = std::make_unique<TWPObject>();
+  TWPObject* placed = object.get();
+  ASSERT_NE(env.InsertObjectEx(std::move(object), "", 0, ""), 0);
+  EXPECT_EQ(placed->WidthTW, 1440);
+  EXPECT_EQ(placed->HeightTW, 720);
+  // Still pending for the field that follows.
+  auto field = std::make_unique<TWPObjectField>();
+  TWPObjectField* placedField = field.get();
+  ASSERT_NE(env.InsertObjectEx(std::move(field), "", 0, ""), 0);
+  EXPECT_EQ(placedField->WidthTW, 900);
 }
 
 TEST_F(ObjectInsertionTest, RefusedOrEmptySourcesInsertNothing) {
