@@ -118,8 +118,8 @@ void TWPOFormField::DefineProperties(TPropertyTable& table) {
 
 void TWPOFormField::PaintText(TCustomCanvas& canvas, const TRect& rect, int x, std::string_view text) {
   // Positions are the text's top: a canvas left aligned on the baseline would push it above the field.
+  // The canvas's font is the field's, sized for the canvas by whoever paints it.
   canvas.SetTextAlign(TextAlign::Top);
-  canvas.Font = Font;
   canvas.Brush.Color = Color;
   canvas.Brush.Style = bsSolid;
   canvas.ExtTextOut(x, rect.Top + kTextInset, TextOutOption::Opaque | TextOutOption::Clipped, &rect, text,
@@ -249,7 +249,6 @@ void TWPOCheckBox::AssignText(const std::string& value) {
 void TWPOMemo::PaintOn(TCustomCanvas& canvas, const TRect& rect) {
   HideControl();
   canvas.SetTextAlign(TextAlign::Top);
-  canvas.Font = Font;
   canvas.Brush.Color = Color;
   canvas.Brush.Style = bsSolid;
   canvas.FillRect(rect);

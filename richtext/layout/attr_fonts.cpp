@@ -41,9 +41,13 @@ TColor TableColor(TTextHeader& header, int index) {
 
 }  // namespace
 
+int TWPRTFTextPaint::PointResolution() const {
+  return ScreenResMode == rm1440 ? kLayoutResolution : YResolution();
+}
+
 int TWPRTFTextPaint::FontHeightFor(const TAttr& attr, bool superOrSub) const {
   const int size = attr.Size != 0 ? attr.Size : kDefaultFontSize;
-  int height = WPMulDiv(size, ScreenResMode == rm1440 ? kLayoutResolution : YResolution(), kPointsPerInch);
+  int height = WPMulDiv(size, PointResolution(), kPointsPerInch);
   if (superOrSub && height > 1) height = WPMulDiv(height, 2, 3);
   if (Resizing != 100) height = WPMulDiv(height, Resizing, 100);
   return height;

@@ -2,7 +2,7 @@
 
 #include "richtext/layout/canvas_painted_object.h"
 #include "richtext/layout/wprtf_text_paint.h"
-#include "richtext/model/wp_object_base.h"
+#include "richtext/model/wp_object.h"
 
 namespace {
 
@@ -58,7 +58,15 @@ void TWPRTFTextPaint::PaintObjectAt(const TRect& rect, TTextObj* record) {
     return;
   }
   try {
-    painted->PaintTo(canvas, rect);
+    auto* object = dynamic_cast<TWPObject*>(record->Object);
+    if (object == nullptr) {
+      painted->PaintTo(canvas, rect);
+    } else {
+      object->DrawInText([&] {
+        canvas.Font = object->ScaledFont(PointResolution());
+        painted->PaintTo(canvas, rect);
+      });
+    }
   } catch (const std::exception&) {
     // The record keeps its object (and with it the picture); only this paint shows the placeholder.
     DrawPlaceholder(canvas, rect, record->Object->ObjName);

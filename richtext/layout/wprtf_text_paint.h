@@ -462,6 +462,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
                         const TAttr& attr);
   void ReferenceChanged();
   int FontHeightFor(const TAttr& attr, bool superOrSub) const;
+  // The units per inch a font's points are converted with on the canvas, for text and objects alike.
+  int PointResolution() const;
   bool NoCanvas() const { return Canvas_ == nullptr || (PaintMode & PaintModeBit::NoCanvas) != 0; }
 
   TCustomCanvas* Canvas_ = nullptr;

@@ -11,6 +11,7 @@
 #include "base/property_block.h"
 #include "base/safe_save.h"
 #include "base/scoped_value.h"
+#include "richtext/model/mul_div.h"
 #include "richtext/model/text_obj.h"
 
 namespace {
@@ -228,6 +229,23 @@ void TWPObject::ToggleSelect() {
   AskForData(kLoadStreamOnSelect);
   Select(!Record->Selected);
   Changed();
+}
+
+void TWPObject::DrawInText(const std::function<void()>& paint) {
+  if (PaintingInText_) return;
+  TScopedValue painting(PaintingInText_, true);
+  AskForData(kLoadStreamOnPaint);
+  paint();
+  PaintedOnce = true;
+}
+
+TFont TWPObject::ScaledFont(int unitsPerInch) const {
+  constexpr int kPointsPerInch = 72;
+  constexpr int kSizeWithoutOne = 10;
+  TFont font = Font;
+  const int size = Font.Size() > 0 ? Font.Size() : kSizeWithoutOne;
+  font.SetHeight(-WPMulDiv(size, unitsPerInch, kPointsPerInch));
+  return font;
 }
 
 void TWPObject::ActivateIfPlaced() {

@@ -111,6 +111,16 @@ class TWPObject : public TWPObjectBase {
   bool IsActivated() const { return Activated; }
   void ActivateIfPlaced();
 
+  // ---- Painting in the text ----
+  // Paints the object where the text places it through `paint`: data held outside is asked for
+  // first, and a paint that the object's own painting sets off (a change it announces) paints
+  // nothing, so an object never paints inside itself.
+  void DrawInText(const std::function<void()>& paint);
+  // The object's font for a canvas of `unitsPerInch`: its point size (10 points without one) in
+  // those units, so the object's text keeps its size beside the text on a zoomed, 1440-per-inch or
+  // printer canvas.
+  TFont ScaledFont(int unitsPerInch) const;
+
   std::int32_t ObjTag = 0;
   std::string Extra;
   TWPObjectWriteRTFMode WriteRTFMode = wobOnlyStandard;
@@ -138,6 +148,7 @@ class TWPObject : public TWPObjectBase {
 
  private:
   bool AskingForData_ = false;
+  bool PaintingInText_ = false;
 };
 
 // The class name at the start of an object stream; empty for a bad mark or name length, which the

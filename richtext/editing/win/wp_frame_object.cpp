@@ -5,6 +5,7 @@
 #include "base/platform_services.h"
 #include "base/scoped_value.h"
 #include "richtext/layout/canvas_painted_object.h"
+#include "richtext/model/mul_div.h"
 #include "richtext/model/text_obj.h"
 #include "richtext/model/wp_object.h"
 #include "win/bitmap.h"
@@ -297,6 +298,10 @@ void TWPFrameObject::PaintInside(TCanvas& canvas, const TRect& inside) {
       picture.Canvas().Brush.Color = Host != nullptr ? Host->PaperColor() : clWindow;
       picture.Canvas().FillRect(whole);
     }
+    // The object's text as large as the window shows the text around it.
+    const int perInch =
+        Host != nullptr ? WPMulDiv(Host->PixelsPerInch(), Host->Zoom(), 100) : TFont::PixelsPerInch();
+    picture.Canvas().Font = Object_->ScaledFont(perInch);
     painted->PaintTo(picture.Canvas(), whole);
     canvas.CopyRect(inside, picture.Canvas(), {0, 0, inside.Width(), inside.Height()});
   } else {

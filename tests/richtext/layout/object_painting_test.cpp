@@ -111,6 +111,79 @@ TEST_F(ObjectPaintingTest, AnObjectThatCannotPaintKeepsItsRecordAndShowsItsPlace
   EXPECT_EQ(failing->Painted.size(), 1u) << "the next paint shows the picture";
 }
 
+TEST_F(ObjectPaintingTest, AnObjectsTextIsSizedForTheCanvasAsTheTextAroundIt) {
+  struct TCase {
+    TWPScreenResMode Mode;
+    int Zoom;
+    int Points;  // 0: the font has no size
+    int Height;  // the canvas font's height while the object paints
+  } cases[] = {{rmNormal, 100, 12, -16},
+               {rmNormal, 200, 12, -32},
+               {rmNormal, 100, 0, -13},
+               {rm1440, 100, 12, -240},
+               {rm1440, 200, 12, -240}};
+  SetTextWidth(40);
+  Format("a{O1}");
+  TPaintedObject* object = Attach(1);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Mode << " zoom " << c.Zoom << " " << c.Points << "pt");
+    doc.ScreenResMode = c.Mode;
+    doc.SetCanvas(nullptr);
+    doc.SetCanvas(&canvas);
+    doc.SetZooming(c.Zoom);
+    object->FontHeights.clear();
+    if (c.Points > 0) {
+      object->Font.SetSize(c.Points);
+    } else {
+      object->Font.SetHeight(0);
+    }
+    doc.FormatAll();
+    Paint();
+    EXPECT_EQ(object->FontHeights, std::vector<int>{c.Height});
+  }
+}
+
+TEST_F(ObjectPaintingTest, AnObjectWithDataHeldOutsideAsksForItWhenPainted) {
+  SetTextWidth(40);
+  Format("a{O1}");
+  TPaintedObject* object = Attach(1);
+  object->StreamName = "logo.bmp";
+  std::vector<int> states;
+  bool supply = false;
+  object->OnTextObjectLoadStream = [&](TObject* sender, const std::string& name, int state, bool& done) {
+    EXPECT_EQ(sender, object);
+    EXPECT_EQ(name, "logo.bmp");
+    states.push_back(state);
+    done = supply;
+  };
+  doc.FormatAll();
+  Paint();
+  EXPECT_EQ(states, std::vector<int>{kLoadStreamOnPaint});
+  EXPECT_FALSE(object->DataLoaded);
+  EXPECT_EQ(object->Painted.size(), 1u) << "painted without its data all the same";
+  EXPECT_TRUE(object->PaintedOnce);
+  supply = true;
+  Paint();
+  EXPECT_TRUE(object->DataLoaded);
+  Paint();
+  EXPECT_EQ(states, (std::vector<int>{kLoadStreamOnPaint, kLoadStreamOnPaint})) << "asked until supplied";
+}
+
+TEST_F(ObjectPaintingTest, AnObjectNeverPaintsInsideItsOwnPaint) {
+  SetTextWidth(40);
+  Format("a{O1}");
+  TPaintedObject* object = Attach(1);
+  doc.FormatAll();
+  Paint();
+  ASSERT_EQ(object->Painted.size(), 1u);
+  // A paint that asks for itself once more, as an object announcing a change while painting does.
+  bool reached = false;
+  object->WhilePainting = [&] { reached = object->PaintInPlace(); };
+  Paint();
+  EXPECT_TRUE(reached) << "the document was asked to paint it where it stands";
+  EXPECT_EQ(object->Painted.size(), 2u) << "but the object painted once";
+}
+
 TEST_F(ObjectPaintingTest, TheObjectPaintListHoldsThirtyEntries) {
   SetTextWidth(200);
   std::string text;

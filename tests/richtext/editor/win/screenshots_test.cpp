@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/formats/wpo_form_fields.h"
@@ -178,6 +180,38 @@ TEST(EditorScreenshotTest, ShapesAndFormFieldsPaintThemselvesInTheRectangleTheyA
     }
     EXPECT_GE(textRows, c.TextRows);
   }
+}
+
+// The rows of black text ink inside a rectangle of the window.
+int TextInkRows(const TScreen& screen, const TRect& rect) {
+  int rows = 0;
+  for (int y = std::max(0, rect.Top); y < rect.Bottom; ++y) {
+    bool ink = false;
+    for (int x = std::max(0, rect.Left); x < rect.Right && !ink; ++x) ink = screen.At(x, y) == RGB(0, 0, 0);
+    rows += ink ? 1 : 0;
+  }
+  return rows;
+}
+
+// A form field's text grows with the zoom as the text around it does.
+TEST(EditorScreenshotTest, AFieldsTextGrowsWithTheZoom) {
+  std::vector<int> rows;
+  for (const int zoom : {100, 200}) {
+    SCOPED_TRACE(zoom);
+    wintest::TWatchdog watchdog;
+    TObjectForm form;
+    TWPCustomRtfEdit& edit = form.Edit();
+    edit.SetZooming(zoom);
+    form.Load("ab^cd");
+    TTextObj* record = form.Insert(YellowEditField());
+    Show(edit);
+    EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_field_text_" + std::to_string(zoom)).empty());
+    const TRect rect = form.PaintedRect(record);
+    ASSERT_EQ(rect.Width(), zoom);
+    rows.push_back(TextInkRows(TScreen(edit.Handle()), rect));
+  }
+  ASSERT_GE(rows[0], 6);
+  EXPECT_NEAR(rows[1], 2 * rows[0], 2);
 }
 
 TEST(EditorScreenshotTest, AtTwoHundredPercentTheTextEndsTwiceAsFarFromItsStart) {
