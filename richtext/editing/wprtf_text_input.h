@@ -285,7 +285,7 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   void ScrollRight(int pixels);
   void ScrollLeft(int pixels);
   // Brings the cursor line into view with one more line below it, then places the caret.
-  void ScrollToCursor();
+  void ScrollToCursor() override;
   // Shows the caret where the cursor is, or hides it when the cursor is out of view.
   void ShowCursor();
   // The text-area clip rectangle (window pixels) whose layout copy UpdateClipRect keeps.

@@ -124,6 +124,8 @@ void TWPRTFTextPaint::WordWrapAll(bool remeasure) {
   else
     LayoutChanged(pass.FirstBroken, pass.LastBroken);
   if (!wasLocked) {
+    // The cursor's line may have moved out of the window with the new breaks.
+    ScrollToCursor();
     if (PlaceCaretHook) PlaceCaretHook();
     PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
     Invalidate();

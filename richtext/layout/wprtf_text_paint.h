@@ -208,6 +208,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   virtual std::string GetParText(TParagraph* par);
   // The paragraph's number, by which anchored objects name it, as decimal text.
   virtual std::string GetParIdText(TParagraph* par);
+  // Brings the cursor into view after the text was wrapped anew; the editing layer, which owns the
+  // view's scrolling, does it.
+  virtual void ScrollToCursor() {}
   // The whole window, then the ruler's guide over it.
   void PaintWindow();
   // Painting for print (to a printer or its preview): white paper, no selection, marks or caret.

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "base/scoped_value.h"
 #include "tests/richtext/editing/editing_fixture.h"
 #include "tests/support/richtext/placed_lines.h"
 
@@ -107,6 +108,26 @@ TEST_F(ScrollingTest, TheCursorIsScrolledIntoViewWithALineBelowIt) {
   doc.Cursor = {Par(2), Par(2)->FirstLine, 0};
   doc.ScrollToCursor();
   EXPECT_EQ(doc.YOffset, 26);
+}
+
+TEST_F(ScrollingTest, AWholeWrapBringsTheCursorIntoViewUnlessTheLayoutIsLocked) {
+  // Narrower than the lines, every paragraph takes two: line 15's cursor falls far below the window.
+  doc.SetWordWrap(true);
+  doc.Cursor = {Par(15), Par(15)->FirstLine, 0};
+  doc.YOffset = 0;
+  {
+    TScopedValue<bool> locked(doc.LayoutLock, true);
+    SetTextWidth(5);
+    doc.Reformat(1);
+    EXPECT_EQ(doc.YOffset, 0) << "a locked layout leaves the view to its holder";
+  }
+  SetTextWidth(4);
+  doc.Reformat(1);
+  const TLine* line = doc.Cursor.Line;
+  ASSERT_GT(line->Y, 130);
+  EXPECT_GT(doc.YOffset, 0);
+  EXPECT_LE(doc.YOffset, line->Y);
+  EXPECT_GE(doc.YOffset + 130, line->Y + line->Height);
 }
 
 TEST_F(EditingTest, ACursorLineTallerThanTheWindowShowsFromItsTop) {
