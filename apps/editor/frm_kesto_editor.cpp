@@ -21,6 +21,7 @@
 #include "common/window_placement.h"
 #include "richtext/model/wp_defs.h"
 #include "win/application.h"
+#include "win/bars/bar_edit.h"
 #include "win/bars/bar_manager.h"
 #include "win/file_dialog.h"
 #include "win/key_state.h"
@@ -192,6 +193,7 @@ bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
       {'A', ssCtrl, [this] { RunCommand(TEditorCommand::SelectAll); }},
       {'F', ssCtrl, [this] { RunCommand(TEditorCommand::Find); }},
       {VK_F3, 0, [this] { RunCommand(TEditorCommand::FindNext); }},
+      {VK_F2, 0, [this] { RunCommand(TEditorCommand::QuickFind); }},
       {'H', ssCtrl, [this] { RunCommand(TEditorCommand::Replace); }},
       {'B', ssCtrl, [this] { RunCommand(TEditorCommand::Bold); }},
       {'I', ssCtrl, [this] { RunCommand(TEditorCommand::Italic); }},
@@ -221,6 +223,11 @@ bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
     return true;
   }
   UpdateLockKeyPanels();
+  // Enter in the QuickFind box finds its word, where a dialog's Enter would press its default button.
+  if (key == VK_RETURN && mods == 0 && dxbeQuickFind != nullptr && dxbeQuickFind->Focused()) {
+    RunCommand(TEditorCommand::QuickFind);
+    return true;
+  }
   if (key == VK_INSERT) PostMessageA(Handle(), EditorMessages::Refresh, 0, 0);
   for (const TKeyCommand& command : commands) {
     if (command.Key != key || command.Shift != mods) continue;

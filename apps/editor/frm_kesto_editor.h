@@ -13,6 +13,7 @@
 
 class TBarColorCombo;
 class TBarCombo;
+class TBarEdit;
 class TBarManager;
 class TColorDialog;
 class TEditorClass;
@@ -49,6 +50,7 @@ enum class TEditorCommand {
   Find,
   FindNext,
   Replace,
+  QuickFind,
   LayoutNormal,
   LayoutPageGap,
   LayoutPrint,
@@ -118,6 +120,8 @@ class TfrmKestoEditor : public TForm {
   // bar of the rich-text component, which follows the active page's caret.
   TBarManager* dxBarManager1 = nullptr;
   TBarCombo* dxbcZoom = nullptr;
+  // The Search bar's box: a word typed there and Enter finds its next occurrence.
+  TBarEdit* dxbeQuickFind = nullptr;
   TWPToolBar* FormatToolBar = nullptr;
   // The Font Color and Highlight Color buttons apply their list's colour to the selection; their
   // drop-downs hold Automatic or None, the colour list, whose choice applies at once, and More
@@ -292,6 +296,10 @@ class TfrmKestoEditor : public TForm {
   // The find or the replace dialog, with a short selection as the text to find.
   void EditFind(bool replace);
   void EditFindNext();
+  // The next occurrence of the QuickFind box's text; a short selection becomes that text unless the
+  // user is typing into the box.
+  void EditQuickFind();
+  TBarEdit* CreateQuickFindBox();
   enum class ParagraphDialog { Paragraph, Bullets, Borders, Tabs };
   void RunParagraphDialog(ParagraphDialog dialog);
   void SetLayoutMode(TWPLayoutMode mode);

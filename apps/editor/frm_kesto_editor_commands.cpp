@@ -80,6 +80,9 @@ void TfrmKestoEditor::RunCommand(TEditorCommand command) {
     case Replace:
       EditFind(true);
       break;
+    case QuickFind:
+      EditQuickFind();
+      break;
     case LayoutNormal:
       SetLayoutMode(wplayNormal);
       break;

@@ -48,6 +48,8 @@ void TfrmKestoEditor::BuildEditMenu() {
   AddCommand(edit, "&Find...\tCtrl+F", Find);
   AddCommand(edit, "Find &Next\tF3", FindNext);
   AddCommand(edit, "&Change...\tCtrl+H", Replace);
+  line();
+  AddCommand(edit, "&QuickFind\tF2", QuickFind);
 }
 
 void TfrmKestoEditor::EditCut() {

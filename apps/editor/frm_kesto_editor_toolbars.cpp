@@ -9,6 +9,7 @@
 #include "richtext/editor/win/wp_tool_bar.h"
 #include "win/application.h"
 #include "win/bars/bar_combo.h"
+#include "win/bars/bar_edit.h"
 #include "win/bars/bar_manager.h"
 #include "win/bars/bar_sub_item.h"
 #include "win/popup_menu.h"
@@ -91,6 +92,8 @@ void TfrmKestoEditor::CreateToolbars() {
       AddBarButton("&Find...", "WPI_FIND", command(Find), commandEnabled(Find)),
       AddBarButton("Find &Next", "WPI_NEXT", command(FindNext), commandEnabled(FindNext)),
       AddBarButton("&Change...", "WPI_REPLACE", command(Replace), commandEnabled(Replace)),
+      CreateQuickFindBox(),
+      AddBarButton("&QuickFind", "WPI_TOEND", command(QuickFind), commandEnabled(QuickFind)),
   };
   search->Position = 1;
   TBar* words = dxBarManager1->AddBar("MainToolbar", "Main Toolbar");
@@ -137,6 +140,7 @@ void TfrmKestoEditor::FillToolbarsMenu() {
 
 void TfrmKestoEditor::UpdateBarButtons() {
   for (const auto& [button, enabled] : BarButtons_) button->SetEnabled(enabled());
+  dxbeQuickFind->SetEnabled(PageCount() > 0);
   if (FormatToolBar == nullptr) return;
   FormatToolBar->SetEnabled(PageCount() > 0);
   const std::vector<TBar*>& bars = dxBarManager1->Bars();

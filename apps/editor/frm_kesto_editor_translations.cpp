@@ -101,6 +101,9 @@ constexpr TMenuWordings MenuWordings[] = {
      "Substitu&ir...", "Substitu&ir...", "&Reemplazar...",
      "&Ers\xE4"
      "tt..."},
+    {"&QuickFind", "&Hurtigs\xF8g", "Sn&el zoeken", "Recherche rapi&de", "Sc&hnellsuche", "Ricerca ra&pida",
+     "Localiza\xE7\xE3o r\xE1pi&da", "Localiza\xE7\xE3o r\xE1pi&da", "B\xFAsqueda r\xE1pi&da",
+     "Sna&bbs\xF6k"},
     {"&Normal", "&Normal", "&Normaal", "&Normal", "&Normal", "&Normale", "&Normal", "&Normal", "&Normal",
      "&Normal"},
     {"N&ormal (with page breaks)", "N&ormal (med sideskift)", "N&ormaal (met paginaeinden)",

@@ -7,6 +7,15 @@ void TBarEdit::SetText(const std::string& value) {
   if (OnChange) OnChange(this);
 }
 
+void TBarEdit::SetEnabled(bool value) {
+  Enabled = value;
+  if (Control_ != nullptr) Control_->SetEnabled(Enabled);
+}
+
+bool TBarEdit::Focused() const {
+  return Control_ != nullptr && Control_->Focused();
+}
+
 TControl* TBarEdit::CreateControl(TWinControl* parent) {
   Control_ = new TEdit(parent);
   Control_->SetParent(parent);
@@ -14,6 +23,7 @@ TControl* TBarEdit::CreateControl(TWinControl* parent) {
   Control_->Hint = Hint;
   Control_->ShowHint = true;
   Control_->SetText(Text_);
+  Control_->SetEnabled(Enabled);
   Control_->OnChange = [this](TObject*) { SetText(Control_->Text()); };
   return Control_;
 }

@@ -15,6 +15,10 @@ class TBarEdit : public TBarItem {
 
   const std::string& Text() const { return Text_; }
   void SetText(const std::string& value);
+  // Sets Enabled and the box on a bar follows it.
+  void SetEnabled(bool value);
+  // The box on a bar has the keyboard focus: the user is typing into it.
+  bool Focused() const;
 
   TNotifyEvent OnChange;
 

@@ -19,6 +19,7 @@
 #include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
+#include "richtext/editor/win/wp_shared_find_dialogs.h"
 #include "richtext/editor/win/wp_speed_button.h"
 #include "richtext/editor/win/wp_tool_bar.h"
 #include "richtext/formats/format_classes.h"
@@ -28,16 +29,20 @@
 #include "win/application.h"
 #include "win/bars/bar_color_combo.h"
 #include "win/bars/bar_combo.h"
+#include "win/bars/bar_edit.h"
 #include "win/bars/bar_manager.h"
 #include "win/bitmap.h"
 #include "win/clipboard.h"
 #include "win/color_dialog.h"
 #include "win/combo_box.h"
+#include "win/edit.h"
+#include "win/find_dialog.h"
 #include "win/key_state.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/main_menu.h"
 #include "win/message_box.h"
 #include "win/page_control.h"
+#include "win/panel.h"
 #include "win/popup_menu.h"
 #include "win/shell.h"
 
@@ -79,6 +84,17 @@ class EditorCommandsTest : public ::testing::Test {
     const std::string attributes = editortest::CaretAttributes(editor.GetModeControl());
     if (length > 0) editor.SetSelection(start, length);
     return "'" + text + "' " + attributes;
+  }
+
+  // The QuickFind box as the Search bar shows it.
+  TEdit& QuickFindBox() const {
+    for (TPanel* row : Form->dxBarManager1->Rows())
+      for (int bar = 0; bar < row->ControlCount(); ++bar) {
+        auto* panel = dynamic_cast<TWinControl*>(row->Controls(bar));
+        for (int item = 0; panel != nullptr && item < panel->ControlCount(); ++item)
+          if (auto* box = dynamic_cast<TEdit*>(panel->Controls(item))) return *box;
+      }
+    throw Exception("no QuickFind box on the bars");
   }
 
   const wintest::TRegistrySandbox Registry;
@@ -209,6 +225,35 @@ TEST_F(EditorCommandsTest, TheItemsFollowThePageAndItsSelection) {
   EXPECT_TRUE(Form->CommandItem(AlignLeft)->Checked);
   EXPECT_TRUE(Form->CommandItem(LayoutNormal)->Checked || Form->CommandItem(LayoutPageGap)->Checked ||
               Form->CommandItem(LayoutPrint)->Checked);
+}
+
+// The Search bar's QuickFind box: a word typed there and Enter finds its next occurrence, again at
+// each Enter, whatever the page has selected; F2 on the page takes a short selection as the word.
+// The find dialog searches the same word afterwards.
+TEST_F(EditorCommandsTest, TheQuickFindBoxFindsTheNextOccurrenceOfItsWord) {
+  Form->UpdateControls();
+  TEdit& box = QuickFindBox();
+  EXPECT_FALSE(box.Enabled()) << "no page to search";
+  Form->FileNew();
+  TEditorClass& editor = *Form->ActiveEditor();
+  editor.SetAsString("{\\rtf1\\ansi two one two one two\\par}");
+  editor.SetSelection(4, 3);
+  Form->UpdateControls();
+  ASSERT_TRUE(box.Enabled());
+  box.SetFocus();
+  wintest::TypeText("two");
+  const auto selection = [&editor] { return std::pair{editor.GetSelStart(), editor.GetSelLength()}; };
+  for (int found : {8, 16}) {
+    wintest::PressKey({VK_RETURN});
+    EXPECT_EQ(selection(), std::pair(found, 3)) << "Enter finds the typed word, not the selected one";
+    EXPECT_TRUE(box.Focused()) << "the box keeps the keyboard for the next word";
+  }
+  editor.SetSelection(4, 3);
+  editor.SetFocus();
+  wintest::PressKey({VK_F2});
+  EXPECT_EQ(Form->dxbeQuickFind->Text(), "one");
+  EXPECT_EQ(selection(), std::pair(12, 3));
+  EXPECT_EQ(TWPSharedFindDialogs::Instance().FindDialog().FindText, "one");
 }
 
 // A read-only page keeps its text and attributes under the Format commands and Delete, and is not
