@@ -1,0 +1,100 @@
+// The editor program's main window with the 500-page benchmark document (bench/support/
+// bench_document.h) open in a page, under Wine on real fonts. Each keystroke in the middle of the
+// text (a character, Enter, Backspace: a real key-down and key-up posted to the page's editor) is
+// timed twice: until the messages it caused, its paint included, are handled, and until the idle
+// pass the program runs once the queue is empty has ended as well, which is when the window's
+// commands and bars show the caret's state. Prints each figure beside a frame. Not a test: run by
+// hand.
+//
+//   main_window_timing [samples] [corpus file]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "apps/editor/editor_class.h"
+#include "apps/editor/frm_kesto_editor.h"
+#include "bench/support/bench_document.h"
+#include "bench/support/bench_timing.h"
+#include "bench/support/win/bench_rtf_file.h"
+#include "bench/support/win/wine_timing.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/text_access.h"
+#include "richtext/formats/format_classes.h"
+#include "win/application.h"
+#include "win/windows_api.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+constexpr int kDefaultSamples = 200;
+constexpr int kWarmUp = 5;
+// More rounds than any keystroke needs: a step that keeps posting still ends.
+constexpr int kMaxPumpRounds = 50;
+
+struct TKeyTimes {
+  double Handled = 0;
+  double Idle = 0;
+};
+
+// Handles messages until none waits: the posted keys, what they post in turn and the paint they
+// cause; then the idle pass.
+TKeyTimes PressKey(TfrmKestoEditor& form, HWND editor, WORD key) {
+  const UINT scan = MapVirtualKeyA(key, 0);
+  const LPARAM flags = 1 | (static_cast<LPARAM>(scan) << 16);
+  const TClock::time_point start = TClock::now();
+  PostMessageA(editor, WM_KEYDOWN, key, flags);
+  PostMessageA(editor, WM_KEYUP, key, flags | (1U << 30) | (1U << 31));
+  MSG message;
+  for (int round = 0; round < kMaxPumpRounds; ++round) {
+    Application.ProcessMessages();
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) break;
+  }
+  TKeyTimes times;
+  times.Handled = Milliseconds(TClock::now() - start);
+  form.ApplicationIdle();
+  times.Idle = Milliseconds(TClock::now() - start);
+  return times;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultSamples;
+  const std::string corpus = argc > 2 ? argv[2] : TimingCorpusPath();
+  RegisterFormatClasses();
+  const std::string path = WriteBenchRtf(ReadBenchProse(corpus), "kesto_main_window_timing.rtf");
+  auto* form = new TfrmKestoEditor(nullptr);
+  form->SetBounds(0, 0, TBenchDocument::kWindowWidth + 16, TBenchDocument::kWindowHeight + 200);
+  form->Show();
+  form->OpenFile(path);
+  Application.ProcessMessages();
+  form->ApplicationIdle();
+  TEditorClass& editor = *form->ActiveEditor();
+  TWPRTFTextInput& doc = editor.Document();
+  TParagraph* middle = doc.ParagraphByIndex(TBenchDocument::kParagraphs / 2 + 1);
+  editor.TextAccess().PlaceCursor({middle, middle->FirstLine, middle->FirstLine->Length / 2});
+  editor.ShowCursor();
+  editor.SetFocus();
+  Application.ProcessMessages();
+  std::printf("editor main window under Wine, %d pages, %d samples\n", editor.GetPageCount(), samples);
+  std::vector<double> handled;
+  std::vector<double> idle;
+  for (int n = 0; n < kWarmUp + samples; ++n) {
+    for (WORD key : {WORD{'X'}, WORD{VK_BACK}, WORD{VK_RETURN}, WORD{VK_BACK}}) {
+      const TKeyTimes times = PressKey(*form, editor.Handle(), key);
+      if (n < kWarmUp) continue;
+      handled.push_back(times.Handled);
+      idle.push_back(times.Idle);
+    }
+  }
+  bool met = PrintBenchFigure("a keystroke mid-document, painted", handled, kFrameMilliseconds, "");
+  met = PrintBenchFigure("a keystroke mid-document, with the idle pass", idle, kFrameMilliseconds, "") && met;
+  editor.Modified = false;
+  delete form;
+  DeleteFileA(path.c_str());
+  return met ? 0 : 1;
+}
