@@ -317,9 +317,19 @@ int TfrmKestoEditor::ShowBox(const std::string& text, unsigned flags) {
   return ShowMessageBox(Handle(), text, Application.Title, flags);
 }
 
+void TfrmKestoEditor::CaretMoved() {
+  UpdateCaretPanels();
+  // A full refresh on every key would slow typing down; one pass once the keys waiting have been
+  // handled and painted shows the caret's state all the same.
+  CaretStateStale_ = true;
+}
+
 void TfrmKestoEditor::ApplicationIdle() {
   CreateLiveSpellers();
-  if (!FirstIdle_) return;
+  if (!FirstIdle_) {
+    if (CaretStateStale_) UpdateControls();
+    return;
+  }
   FirstIdle_ = false;
   const unsigned long elapsed = GetTickCount() - StartTick_;
   UpdateControls();

@@ -236,7 +236,8 @@ class TfrmKestoEditor : public TForm {
   // The program's start (the system's millisecond tick); the first idle pass measures the start-up
   // time from it.
   void SetStartTick(unsigned long tick) { StartTick_ = tick; }
-  // Runs when the program has nothing else to do; the first pass ends the start-up.
+  // Runs when the program has nothing else to do; the first pass ends the start-up, later passes
+  // refresh the commands when the caret has moved since the last refresh.
   void ApplicationIdle();
 
   // The untitled pages made so far; never counts down, so no name comes twice in a run.
@@ -320,6 +321,8 @@ class TfrmKestoEditor : public TForm {
   void ClosePage();
   void CloseAllPages();
   void EditorChange(TObject* sender);
+  // The status bar follows the caret at once; the commands and bars at the next idle pass.
+  void CaretMoved();
   void ReadSettings();
   // Settings_ takes what the window's controls hold now (filters, folders, bars, tabs).
   void TakeWindowSettings();
@@ -372,6 +375,8 @@ class TfrmKestoEditor : public TForm {
   int UntitledCount_ = 0;
   bool Closing_ = false;
   bool FirstIdle_ = true;
+  // The caret moved since the commands were last refreshed.
+  bool CaretStateStale_ = false;
   bool SpellChecking_ = false;
   UINT DeferredClose_ = 0;
   unsigned long StartTick_ = 0;

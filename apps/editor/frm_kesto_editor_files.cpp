@@ -217,6 +217,7 @@ void TfrmKestoEditor::CloseAllPages() {
 void TfrmKestoEditor::UpdateControls() {
   if (ReloadItem_ == nullptr) return;  // the menus are not made yet
   const TScopedValue<bool> guard(ListsGuarded_, true);
+  CaretStateStale_ = false;
   const bool hasPage = PageCount() > 0 && ActivePageIndex() >= 0;
   for (TMenuItem* item : PageItems_) item->Enabled = hasPage;
   // Reload needs the page's file on disk.

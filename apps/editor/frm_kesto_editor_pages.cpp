@@ -136,8 +136,8 @@ void TfrmKestoEditor::NewPage() {
   editor->OnChange = [this](TObject* sender) { EditorChange(sender); };
   editor->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState, int, int) { EditorMouseUp(button); };
   // The document reports every move of the caret through these.
-  editor->OnXPosChanged = [this](TObject*) { UpdateCaretPanels(); };
-  editor->OnYPosChanged = [this](TObject*) { UpdateCaretPanels(); };
+  editor->OnXPosChanged = [this](TObject*) { CaretMoved(); };
+  editor->OnYPosChanged = [this](TObject*) { CaretMoved(); };
   if (HandleAllocated() && editor->CanFocus()) SetActiveControl(editor);
 }
 

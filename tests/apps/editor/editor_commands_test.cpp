@@ -256,6 +256,34 @@ TEST_F(EditorCommandsTest, TheQuickFindBoxFindsTheNextOccurrenceOfItsWord) {
   EXPECT_EQ(TWPSharedFindDialogs::Instance().FindDialog().FindText, "one");
 }
 
+// The caret moved with the keys brings the commands along at the next idle pass, without a command
+// or a menu opened: Bold and Center checked on a bold centred word, Cut and Copy enabled on the menu
+// and the bar once a character is selected.
+TEST_F(EditorCommandsTest, TheCommandsFollowTheCaretAtTheNextIdlePass) {
+  Form->FileNew();
+  TEditorClass& editor = *Form->ActiveEditor();
+  editor.SetAsString("{\\rtf1\\ansi one\\par\\qc{\\b two}\\par}");
+  editor.SetCaretPosition(0);
+  Form->ApplicationIdle();  // the start-up's pass
+  TGlyphBarButton* cut = nullptr;
+  for (TBarItem* item : Form->dxBarManager1->Items())
+    if (auto* button = dynamic_cast<TGlyphBarButton*>(item); button != nullptr && button->Glyph == "WPI_CUT")
+      cut = button;
+  ASSERT_NE(cut, nullptr);
+  ASSERT_FALSE(Form->CommandItem(Bold)->Checked);
+  ASSERT_FALSE(cut->Enabled);
+  editor.SetFocus();
+  wintest::PressKey({VK_DOWN});
+  wintest::PressKey({VK_RIGHT, true});
+  ASSERT_EQ(editor.GetSelText(), "t");
+  Form->ApplicationIdle();
+  for (TEditorCommand command : {Bold, Center})
+    EXPECT_TRUE(Form->CommandItem(command)->Checked) << Form->CommandItem(command)->Caption;
+  for (TEditorCommand command : {Cut, Copy})
+    EXPECT_TRUE(Form->CommandItem(command)->Enabled) << Form->CommandItem(command)->Caption;
+  EXPECT_TRUE(cut->Enabled);
+}
+
 // A read-only page keeps its text and attributes under the Format commands and Delete, and is not
 // marked modified.
 TEST_F(EditorCommandsTest, AReadOnlyPageKeepsItsTextAndStaysUnmodified) {
