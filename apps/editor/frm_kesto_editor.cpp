@@ -39,6 +39,8 @@ namespace {
 constexpr char MainCaption[] = "KestoEditor";
 constexpr int DefaultWidth = 800;
 constexpr int DefaultHeight = 600;
+// Clear MRU List and Remove Obsolete, at the end of the recent-files menu.
+constexpr int RecentFilesCommands = 2;
 
 [[maybe_unused]] const bool FormRegistered = [] {
   // The window class is named after the registered class, which a second start looks for.
@@ -126,6 +128,10 @@ void TfrmKestoEditor::BuildMenus() {
   AddItem(file, "P&rinter Setup", [this] { FilePrinterSetup(); });
   AddItem(file, "-");
   ReopenMenu_ = AddItem(file, "Recent &Files");
+  // The list's two commands stay for good, so they are translated as the rest of the menu is; the
+  // entries come and go before them.
+  AddItem(ReopenMenu_, "&Clear MRU List", [this] { ClearRecentFiles(); });
+  AddItem(ReopenMenu_, "&Remove Obsolete", [this] { RemoveObsoleteRecentFiles(); });
   AddItem(file, "-");
   AddItem(file, "E&xit\tAlt+F4", [this] { Close(); });
   BuildEditMenu();
@@ -149,19 +155,17 @@ void TfrmKestoEditor::BuildMenus() {
 }
 
 void TfrmKestoEditor::FillRecentFilesMenu() {
-  ReopenMenu_->Clear();
+  while (ReopenMenu_->Count() > RecentFilesCommands) delete ReopenMenu_->Items(0);
   const auto& items = RecentFiles_.Items();
   for (std::size_t index = 0; index < items.size(); ++index) {
     const int entry = static_cast<int>(index);
     // Every entry gets a digit or letter to choose it by; "&" in a path is shown, not taken as a key.
     std::string shown = StringReplace(items[index], "&", "&&", rfReplaceAll);
     const char key = entry < 10 ? static_cast<char>('0' + entry) : static_cast<char>('A' + entry - 10);
-    AddItem(ReopenMenu_, entry < 36 ? std::string("&") + key + " " + shown : shown,
-            [this, entry] { ReopenFile(entry); });
+    InsertItem(ReopenMenu_, entry, entry < 36 ? std::string("&") + key + " " + shown : shown,
+               [this, entry] { ReopenFile(entry); });
   }
-  if (!items.empty()) AddItem(ReopenMenu_, "-");
-  AddItem(ReopenMenu_, "&Clear MRU List", [this] { ClearRecentFiles(); });
-  AddItem(ReopenMenu_, "&Remove Obsolete", [this] { RemoveObsoleteRecentFiles(); });
+  if (!items.empty()) InsertItem(ReopenMenu_, static_cast<int>(items.size()), "-");
   if (HandleAllocated()) MainMenu->Attach(Handle());
 }
 

@@ -427,6 +427,11 @@ constexpr TMenuWordings MenuWordings[] = {
      "&Zuletzt ge\xF6"
      "ffnet",
      "&File recenti", "Arquivos re&centes", "Ficheiros re&centes", "Archivos recient&es", "Senaste fil&er"},
+    {"&Clear MRU List", "&Ryd listen", "Lijst &wissen", "&Effacer la liste", "Liste &leeren",
+     "&Cancella elenco", "&Limpar lista", "&Limpar lista", "&Borrar lista", "&T\xF6m listan"},
+    {"&Remove Obsolete", "Fjern &for\xE6ldede", "&Verouderde verwijderen", "&Retirer les obsol\xE8tes",
+     "&Veraltete entfernen", "&Rimuovi obsoleti", "&Remover obsoletos", "&Remover obsoletos",
+     "&Quitar obsoletos", "Ta bort &inaktuella"},
     {"E&xit", "Afslu&t", "Afsl&uiten", "&Quitter", "&Beenden", "&Esci", "Sai&r", "&Sair", "&Salir",
      "A&vsluta"},
     {"&Spell Check", "&Stavekontrol", "&Spellingcontrole", "&Orthographe",
@@ -522,7 +527,7 @@ std::vector<std::string> WordingsOf(const std::string& caption, bool inPopup) {
 
 void TfrmKestoEditor::TranslateMenus() {
   siLangKestoEdit = new TLangTranslator(this);
-  // The recent files' items are made again at each change of the list, so they are not kept here.
+  // The recent files' entries are paths, which no wording matches; the list's two commands are.
   std::vector<std::pair<TMenuItem*, bool>> pending = {
       {MainMenu->Items(), false}, {pmEditor->Items(), true}, {pmTabs->Items(), true}};
   while (!pending.empty()) {
@@ -530,7 +535,7 @@ void TfrmKestoEditor::TranslateMenus() {
     pending.pop_back();
     for (int index = 0; index < parent->Count(); ++index) {
       TMenuItem* item = parent->Items(index);
-      if (item != ReopenMenu_) pending.emplace_back(item, inPopup);
+      pending.emplace_back(item, inPopup);
       if (std::vector<std::string> texts = WordingsOf(item->Caption, inPopup); !texts.empty())
         siLangKestoEdit->AddText(item, std::move(texts),
                                  [item](const std::string& text) { item->Caption = text; });

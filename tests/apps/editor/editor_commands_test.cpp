@@ -552,8 +552,9 @@ TEST_F(EditorCommandsTest, TheMenusFollowTheInterfaceLanguage) {
   EXPECT_EQ(Form->CommandItem(Bold)->Caption, "&Bold\tCtrl+B");
 }
 
-// The File, Tools and Options menus and both pop-up menus speak the interface language too, with
-// their key texts; in every language each of those menus' access keys stays apart.
+// The File, Tools and Options menus, the recent files' commands and both pop-up menus speak the
+// interface language too, with their key texts; in every language each of those menus' access keys
+// stays apart.
 TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLanguage) {
   const auto captionsOf = [](TMenuItem* menu) {
     std::vector<std::string> shown;
@@ -562,8 +563,14 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
     return shown;
   };
   TMenuItem* bar = Form->MainMenu->Items();
-  TMenuItem* const keyedMenus[] = {bar->Items(0), bar->Items(5), bar->Items(6)};
+  TMenuItem* recent = nullptr;
+  for (int index = 0; index < bar->Items(0)->Count(); ++index)
+    if (bar->Items(0)->Items(index)->Count() > 0) recent = bar->Items(0)->Items(index);
+  ASSERT_NE(recent, nullptr);
+  TMenuItem* const keyedMenus[] = {bar->Items(0), bar->Items(5), bar->Items(6), recent};
   Form->LangDispatcher->SetActiveLanguage(5);  // German
+  // The list's entries are made again as it changes; its commands keep the language.
+  Form->AddToMRU("C:\\Letters\\May.rtf");
   struct TMenuCase {
     const char* Name;
     TMenuItem* Menu;
@@ -589,6 +596,7 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
         "&Thesaurus\tF8", "&Definitionen Zwischenablage\tF9", "Rechtschreib&optionen\tCtrl+Shift+P",
         "&Benutzerw\xF6rterbuch bearbeiten"}},
       {"Options", keyedMenus[2], {"&Mehrere KestoEditors zulassen", "Allgemeine O&ptionen"}},
+      {"recent files", recent, {"&0 C:\\Letters\\May.rtf", "Liste &leeren", "&Veraltete entfernen"}},
       {"editor pop-up",
        Form->pmEditor->Items(),
        {"&Schlie\xDF"
