@@ -14,6 +14,7 @@
 #include "base/class_registry.h"
 #include "base/exception.h"
 #include "base/file_system.h"
+#include "base/minimize_name.h"
 #include "common/win/app_language.h"
 #include "common/win/file_drag.h"
 #include "common/win/force_foreground_window.h"
@@ -160,13 +161,20 @@ void TfrmKestoEditor::FillRecentFilesMenu() {
   for (std::size_t index = 0; index < items.size(); ++index) {
     const int entry = static_cast<int>(index);
     // Every entry gets a digit or letter to choose it by; "&" in a path is shown, not taken as a key.
-    std::string shown = StringReplace(items[index], "&", "&&", rfReplaceAll);
+    std::string shown = StringReplace(ShownRecentFile(items[index]), "&", "&&", rfReplaceAll);
     const char key = entry < 10 ? static_cast<char>('0' + entry) : static_cast<char>('A' + entry - 10);
     InsertItem(ReopenMenu_, entry, entry < 36 ? std::string("&") + key + " " + shown : shown,
                [this, entry] { ReopenFile(entry); });
   }
   if (!items.empty()) InsertItem(ReopenMenu_, static_cast<int>(items.size()), "-");
   if (HandleAllocated()) MainMenu->Attach(Handle());
+}
+
+std::string TfrmKestoEditor::ShownRecentFile(const std::string& path) const {
+  if (Settings_.MaxMruWidth < 0) return path;
+  TCustomCanvas& canvas = MeasureCanvas();
+  canvas.Font = Font();
+  return MinimizeName(path, canvas, Settings_.MaxMruWidth);
 }
 
 bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {

@@ -312,6 +312,9 @@ class TfrmKestoEditor : public TForm {
   void FillDateTimeMenu();
   void CreateStatusPanels();
   void FillRecentFilesMenu();
+  // A recent file as its menu entry shows it: whole, or shortened to the width the settings allow
+  // in the window's font.
+  std::string ShownRecentFile(const std::string& path) const;
   bool ShortCut(unsigned short key, TShiftState shift);
   // Ctrl+Tab and Ctrl+Shift+Tab, wrapping at either end.
   void SelectNextPage(bool forward);

@@ -86,6 +86,14 @@ class EditorCommandsTest : public ::testing::Test {
     return "'" + text + "' " + attributes;
   }
 
+  // File, Recent Files: the File menu's one sub-menu.
+  TMenuItem* RecentFilesMenu() const {
+    TMenuItem* file = Form->MainMenu->Items()->Items(0);
+    for (int index = 0; index < file->Count(); ++index)
+      if (file->Items(index)->Count() > 0) return file->Items(index);
+    throw Exception("no recent-files menu");
+  }
+
   // The QuickFind box as the Search bar shows it.
   TEdit& QuickFindBox() const {
     for (TPanel* row : Form->dxBarManager1->Rows())
@@ -534,6 +542,22 @@ TEST_F(EditorCommandsTest, TheRightButtonOpensThePopUpMenus) {
   EXPECT_EQ(questions, 1);
 }
 
+// The recent-files menu shortens an entry to the width the settings allow, the folders giving way to
+// "..." and the file name kept, and shows it whole without a limit.
+TEST_F(EditorCommandsTest, RecentFilesEntriesKeepToTheWidthTheSettingsAllow) {
+  const std::string path = "C:\\Documents and Settings\\Someone\\My Documents\\Letters\\May.rtf";
+  TMenuItem* recent = RecentFilesMenu();
+  Form->Settings().MaxMruWidth = -1;
+  Form->AddToMRU(path);
+  EXPECT_EQ(recent->Items(0)->Caption, "&0 " + path);
+  Form->Settings().MaxMruWidth = 150;
+  Form->AddToMRU(path);
+  const std::string shown = recent->Items(0)->Caption;
+  EXPECT_TRUE(shown.starts_with("&0 C:\\...\\")) << shown;
+  EXPECT_TRUE(shown.ends_with("\\May.rtf")) << shown;
+  EXPECT_LT(shown.size(), path.size()) << shown;
+}
+
 // The menus speak the interface language, their key texts kept; English comes back.
 TEST_F(EditorCommandsTest, TheMenusFollowTheInterfaceLanguage) {
   const auto captions = [this] {
@@ -563,10 +587,7 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
     return shown;
   };
   TMenuItem* bar = Form->MainMenu->Items();
-  TMenuItem* recent = nullptr;
-  for (int index = 0; index < bar->Items(0)->Count(); ++index)
-    if (bar->Items(0)->Items(index)->Count() > 0) recent = bar->Items(0)->Items(index);
-  ASSERT_NE(recent, nullptr);
+  TMenuItem* recent = RecentFilesMenu();
   TMenuItem* const keyedMenus[] = {bar->Items(0), bar->Items(5), bar->Items(6), recent};
   Form->LangDispatcher->SetActiveLanguage(5);  // German
   // The list's entries are made again as it changes; its commands keep the language.
