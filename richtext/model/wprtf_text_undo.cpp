@@ -305,6 +305,10 @@ void TWPRTFText::UndoStep(const TUndoRec& step) {
       if (step.Kind == ukParagraph) {
         CopyParagraphProperties(*par, *step.Copy.First(), pcAll);
         CopyCellData(*par, *step.Copy.First());
+      } else {
+        // The paragraph end carries an attribute as its characters do, and a style change over the
+        // paragraph changed it with them.
+        CopyParagraphProperties(*par, *step.Copy.First(), pcEndAttr);
       }
       par->Flags |= parNeedsReformat;
     } else {

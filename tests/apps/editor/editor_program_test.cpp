@@ -417,6 +417,46 @@ TEST_F(EditorProgramTest, InsertCharacterPutsTheChosenCharactersAtTheCaret) {
 
 // The status bar follows the caret through the keys: its line, column and position, and the typing
 // mode the Insert key switches.
+// Whether the RTF switches the control word on: the word with no number or with one other than 0.
+bool SwitchesOn(const std::string& rtf, const std::string& word) {
+  const std::string control = "\\" + word;
+  for (std::size_t at = rtf.find(control); at != std::string::npos; at = rtf.find(control, at + 1)) {
+    const std::size_t end = at + control.size();
+    const char next = end < rtf.size() ? rtf[end] : ' ';
+    if (std::isalpha(static_cast<unsigned char>(next)) == 0 && next != '0') return true;
+  }
+  return false;
+}
+
+// Attribute changes made through the menus reach Undo: the text made bold by Format, Font, Bold and
+// the paragraph indented by Format, Paragraph, Indent are each taken back by Edit, Undo.
+TEST_F(EditorProgramTest, FormatChangesFromTheMenusAreUndoneFromTheEditMenu) {
+  const std::string path = Document("list.rtf", "{\\rtf1\\ansi Shopping\\par}");
+  TEditorProcess editor(Quoted(path));
+  editor.Window();
+  const struct {
+    const char* What;
+    WORD SubMenu;
+    WORD Item;
+    const char* Control;
+  } changes[] = {{"Format, Font, Bold", 'F', 'B', "b"}, {"Format, Paragraph, Indent", 'P', 'I', "li"}};
+  for (const auto& change : changes) {
+    editor.Keys({VK_CONTROL}, {'A'});
+    editor.Keys({VK_MENU}, {'M'});
+    editor.Keys({}, {change.SubMenu});
+    editor.Keys({}, {change.Item});
+    editor.Keys({VK_CONTROL}, {'S'});
+    EXPECT_TRUE(SwitchesOn(ReadFile(path), change.Control)) << change.What << ": " << ReadFile(path);
+    // Undo, the first item of the Edit menu, is the one chosen when the menu opens from the keyboard.
+    editor.Keys({VK_MENU}, {'E'});
+    editor.Keys({}, {VK_RETURN});
+    editor.Keys({VK_CONTROL}, {'S'});
+    EXPECT_FALSE(SwitchesOn(ReadFile(path), change.Control)) << change.What << " undone: " << ReadFile(path);
+  }
+  editor.Close();
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+}
+
 TEST_F(EditorProgramTest, TheStatusBarFollowsTheCaret) {
   TEditorProcess editor(Quoted(Document("lines.txt", "one\r\ntwo three\r\n")));
   editor.Window();

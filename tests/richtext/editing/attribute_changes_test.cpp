@@ -83,6 +83,19 @@ TEST_F(AttributeChangesTest, StyleChangesAreUndoneAndAnnounced) {
   EXPECT_EQ(saves, 1);  // once per cursor paragraph
 }
 
+// Undoing a style change over several paragraphs gives their ends back as well, the empty last one's
+// included, so what is typed there afterwards is not in the undone style.
+TEST_F(AttributeChangesTest, UndoingAStyleChangeGivesTheParagraphEndsBack) {
+  Start("[ab/^]");
+  doc.EditOptions |= wpActivateUndo;
+  doc.ChangeStyle(afsBold, 1);
+  ASSERT_TRUE(Par(0)->EndAttr.Style & afsBold);
+  ASSERT_TRUE(Par(1)->EndAttr.Style & afsBold);
+  doc.Undo();
+  EXPECT_FALSE(Par(0)->EndAttr.Style & afsBold);
+  EXPECT_FALSE(Par(1)->EndAttr.Style & afsBold);
+}
+
 TEST_F(AttributeChangesTest, TableColorsAnswerEveryEntryAndZeroOutside) {
   Start("a^");
   int index = 0;
