@@ -139,6 +139,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void SetAcceptFiles(bool value);
   TColor ColorDesktop() const;
   void SetColorDesktop(TColor value);
+  // The paper the text stands on: white while the document prints, else the control's colour, so
+  // what takes its colour from the editor prints on white.
+  TColor Color() const;
   virtual bool GetReadOnly() const;
   virtual void SetReadOnly(bool value);
   bool Inserting() const;
@@ -560,7 +563,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   };
 
   // Window messages, one handler each.
-  void HandlePaint();
+  // Paints on `given` when the message brings a device context, else on the window.
+  void HandlePaint(HDC given);
   LRESULT HandleSize(UINT message, WPARAM wParam, LPARAM lParam);
   void HandleAutoZoom();
   void HandleVertScroll(int code, int position);

@@ -150,8 +150,12 @@ void TWPCustomRtfEdit::SetColorDesktop(TColor value) {
   Invalidate();
 }
 
+TColor TWPCustomRtfEdit::Color() const {
+  return const_cast<TWPCustomRtfEdit*>(this)->Document().GetPaperColor();
+}
+
 void TWPCustomRtfEdit::ColorChanged() {
-  Document().Color = Color();
+  Document().Color = TWPCustomRtfEditPrint::Color();
   TWPCustomRtfEditPrint::ColorChanged();
 }
 

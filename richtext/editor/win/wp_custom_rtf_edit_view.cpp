@@ -2,6 +2,7 @@
 // zooming and the screen resolution mode.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "base/scoped_value.h"
@@ -28,26 +29,62 @@ int ScaleShift(int excess) {
   return s > kScrollBitsWanted ? s - kScrollBitsWanted : 0;
 }
 
+// Begins painting the window and ends it however painting ends, so the window never stays invalid.
+class TWindowPaint {
+ public:
+  explicit TWindowPaint(HWND window) : Window_(window) { BeginPaint(window, &Paint_); }
+  ~TWindowPaint() { EndPaint(Window_, &Paint_); }
+  TWindowPaint(const TWindowPaint&) = delete;
+  TWindowPaint& operator=(const TWindowPaint&) = delete;
+
+ private:
+  HWND Window_;
+  PAINTSTRUCT Paint_{};
+};
+
+// Puts the canvas on a device context that a paint message brought, mapped as the document lays
+// out, and gives the canvas its own context back afterwards, and the caller's context its state,
+// however painting ends.
+class TPaintOnGiven {
+ public:
+  TPaintOnGiven(TCanvas& canvas, HDC given, int unitsPerInch)
+      : Canvas_(canvas), Own_(canvas.Handle()), Given_(given), Saved_(SaveDC(given)) {
+    canvas.SetHandle(given);
+    if (unitsPerInch > 0) canvas.SetLogicalUnits(unitsPerInch);
+  }
+  ~TPaintOnGiven() {
+    Canvas_.SetHandle(Own_);
+    RestoreDC(Given_, Saved_);
+  }
+  TPaintOnGiven(const TPaintOnGiven&) = delete;
+  TPaintOnGiven& operator=(const TPaintOnGiven&) = delete;
+
+ private:
+  TCanvas& Canvas_;
+  HDC Own_;
+  HDC Given_;
+  int Saved_;
+};
+
 }  // namespace
 
 // ---- Painting ----
 
-void TWPCustomRtfEdit::HandlePaint() {
+void TWPCustomRtfEdit::HandlePaint(HDC given) {
   RECT update{};
-  const bool partial = GetUpdateRect(Handle_, &update, FALSE) != FALSE;
-  PAINTSTRUCT paint;
-  BeginPaint(Handle_, &paint);
-  // EndPaint runs whatever painting raises, so the window never stays invalid.
-  struct TEndPaint {
-    HWND Window;
-    PAINTSTRUCT& Paint;
-    ~TEndPaint() { EndPaint(Window, &Paint); }
-  } endPaint{Handle_, paint};
+  const bool partial = given == nullptr && GetUpdateRect(Handle_, &update, FALSE) != FALSE;
+  // A device context the message brings is painted on as it is; only a paint of the window's own
+  // begins and ends on the window.
+  std::optional<TWindowPaint> windowPaint;
+  if (given == nullptr) windowPaint.emplace(Handle_);
   TWPRTFTextInput& doc = Document();
   if (FormatLocks_ > 0 || doc.PaintLock) return;
   if (doc.RemeasurePending) doc.Remeasure();
   EndScrollTracking();
   if (!Visible_) return;
+  std::optional<TPaintOnGiven> onGiven;
+  if (given != nullptr)
+    onGiven.emplace(Canvas_, given, doc.ScreenResMode == rm1440 ? doc.LayoutUnitsPerInch() : 0);
   doc.SetHeight(ClientHeight());
   const TRect client = ClientRect();
   const TRect area{update.left, update.top, update.right, update.bottom};
@@ -265,6 +302,8 @@ int ClampPercent(int value) {
 void TWPCustomRtfEdit::SetZooming(int value) {
   value = ClampPercent(value);
   if (value == Zooming_) return;
+  // The frame of a selected object would stand where the object was before the zoom.
+  Document().SelectObject(nullptr);
   const bool zoomingOut = value < Zooming_;
   Zooming_ = value;
   if (!AutoZoomPending_) AutoZoom_ = wpAutoZoomOff;

@@ -78,12 +78,19 @@ void TWPCustomRtfEdit::Loaded() {
 void TWPCustomRtfEdit::Invalidate() {
   if (Destroying_ || Document().PaintLock) return;
   TWPCustomRtfEditPrint::Invalidate();
+  // What shows through a transparent editor is its parent's: the parent paints its part anew first.
+  TWinControl* parent = Parent();
+  if (Transparent_ && parent != nullptr && parent->HandleAllocated()) {
+    const TRect bounds = BoundsRect();
+    const RECT area{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
+    InvalidateRect(parent->Handle(), &area, TRUE);
+  }
 }
 
 LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
-      HandlePaint();
+      HandlePaint(reinterpret_cast<HDC>(wParam));
       return 0;
     case WM_SIZE:
       return HandleSize(message, wParam, lParam);

@@ -113,4 +113,26 @@ TEST(TransparentControlTest, TheWindowIsMadeAgainTransparentAndBackgroundScrolli
   EXPECT_EQ(form.Doc().BackgroundImage, nullptr);
 }
 
+TEST(TransparentControlTest, RepaintingATransparentEditorRepaintsItsPartOfTheParent) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(240, 80);
+  form.Load("Hello world");
+  TWPCustomRtfEdit& edit = form.Edit();
+  const HWND parent = form.Form().Handle();
+  for (const bool transparent : {false, true}) {
+    edit.SetTransparent(transparent);
+    wintest::Pump();
+    ValidateRect(parent, nullptr);
+
+    edit.Invalidate();
+
+    RECT update{};
+    EXPECT_EQ(GetUpdateRect(parent, &update, FALSE) != FALSE, transparent);
+    if (transparent) {
+      const TRect bounds = edit.BoundsRect();
+      EXPECT_EQ((TRect{update.left, update.top, update.right, update.bottom}), bounds);
+    }
+  }
+}
+
 }  // namespace

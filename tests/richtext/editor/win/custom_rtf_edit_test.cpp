@@ -27,6 +27,17 @@ TEST(CustomRtfEditTest, AControlWithoutParentHasNoWindowAndKeepsItsDocument) {
   EXPECT_EQ(edit.Document().EditorControl, &edit);
 }
 
+TEST(CustomRtfEditTest, TheColourReadsAsThePaperTheTextStandsOnWhiteWhilePrinting) {
+  TWPCustomRtfEdit edit(nullptr);
+  edit.SetColor(clYellow);
+  EXPECT_EQ(edit.Color(), clYellow);
+  edit.Document().Printing = true;
+  EXPECT_EQ(edit.Color(), clWhite);
+  edit.Document().Printing = false;
+  EXPECT_EQ(edit.Color(), clYellow);
+  EXPECT_EQ(edit.Document().Color, clYellow) << "the document keeps the colour it was given";
+}
+
 TEST(CustomRtfEditTest, ChangingTheHeaderAndFooterPrintRuleLeavesAChangeForThePreview) {
   TEditorForm form(300, 120);
   form.Load("^Hello");

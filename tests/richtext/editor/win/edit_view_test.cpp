@@ -8,6 +8,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/win/window_shot.h"
+#include "win/bitmap.h"
 
 namespace {
 
@@ -251,6 +252,42 @@ TEST(EditPaintTest, TheWindowShowsItsTextWhereTheEngineLaysItOut) {
   EXPECT_GT(DarkPixels(edit.Handle(), 0, 0, 240, secondTop), 20);
   EXPECT_GT(DarkPixels(edit.Handle(), 0, secondTop, 240, secondBottom), 20);
   EXPECT_EQ(DarkPixels(edit.Handle(), 0, secondBottom + 2, 240, 80), 0);
+}
+
+// A paint message may bring the device context to paint on, as a program that prints or pictures
+// a window sends it: the text goes there, laid out as on screen, and the window keeps its own.
+TEST(EditPaintTest, APaintMessageWithADeviceContextPaintsTheTextOnIt) {
+  wintest::TWatchdog watchdog;
+  for (const TWPScreenResMode mode : {rmNormal, rm1440}) {
+    TEditorForm form(240, 80);
+    TWPCustomRtfEdit& edit = form.Edit();
+    edit.SetScreenResMode(mode);
+    form.Load("Hello world/Second line");
+    wintest::Pump();
+    const HDC own = edit.Canvas().Handle();
+    TBitmap picture(240, 80);
+    TCanvas& canvas = picture.Canvas();
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect({0, 0, 240, 80});
+
+    SendMessageA(edit.Handle(), WM_PAINT, reinterpret_cast<WPARAM>(canvas.Handle()), 0);
+
+    EXPECT_EQ(edit.Canvas().Handle(), own) << mode;
+    EXPECT_EQ(GetMapMode(canvas.Handle()), MM_TEXT) << "the caller's context keeps its mapping";
+    const TParagraph* second = form.Doc().FirstPar->Next;
+    const int secondTop = form.Doc().LayoutToScreen(second->FirstLine->Y);
+    const auto dark = [&](int top, int bottom) {
+      int count = 0;
+      for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < 240; ++x) count += GetRValue(GetPixel(canvas.Handle(), x, y)) < 128;
+      return count;
+    };
+    EXPECT_GT(dark(0, secondTop), 20) << mode;
+    EXPECT_GT(dark(secondTop, 80), 20) << mode;
+    EXPECT_FALSE(SaveBitmapShot(picture, mode == rmNormal ? "editor_paint_on_given_dc"
+                                                          : "editor_paint_on_given_dc_rm1440")
+                     .empty());
+  }
 }
 
 // Lines of the document and whether each one's visible characters (trailing blanks aside) end

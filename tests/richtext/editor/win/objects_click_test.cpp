@@ -331,4 +331,18 @@ TEST_P(ObjectLoadTest, ALoadLetsGoOfTheSelectedAndTheActivatedObject) {
 INSTANTIATE_TEST_SUITE_P(Loads, ObjectLoadTest, ::testing::ValuesIn(kLoadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(ObjectClickEventTest, AZoomDeselectsTheSelectedObject) {
+  ASSERT_TRUE(Place());
+  Edit.ObjectClickClock = [] { return std::uint64_t{1000}; };
+  ASSERT_TRUE(Edit.TextObjectClick(Rect.Left + 5, Rect.Top + 5, false));
+  ASSERT_TRUE(Record->Selected);
+  Edit.SetZooming(Edit.Zooming());
+  EXPECT_TRUE(Record->Selected) << "an unchanged zoom changes nothing";
+
+  Edit.SetZooming(200);
+
+  EXPECT_FALSE(Record->Selected);
+  EXPECT_EQ(Form.Doc().SelectedObjectRecord, nullptr);
+}
+
 }  // namespace
