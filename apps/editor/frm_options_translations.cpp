@@ -55,8 +55,8 @@ void TfrmOptions::CreateTranslations() {
            "&Barra de estado vis\xEDvel", "&Barra de estado visible", "&Statusf\xE4lt synligt"});
   caption(chkMultiLine,
           {"Show EditTabs in &MultiLine Tabs", "Vis faneblade i &flere r\xE6kker",
-           "Tabbladen in &meerdere rijen", "Onglets sur &plusieurs lignes",
-           "Registerkarten in &mehreren Zeilen", "Schede su &pi\xF9 righe", "Guias em &v\xE1rias linhas",
+           "Tabbladen in &meerdere rijen", "Onglets sur pl&usieurs lignes",
+           "Registerkarten in &mehreren Zeilen", "S&chede su pi\xF9 righe", "Guias em &v\xE1rias linhas",
            "Separadores em &v\xE1rias linhas", "Pesta\361as en &varias filas", "Flikar p\xE5 &flera rader"});
   caption(lblTabPos, {"Show tabs on:", "Vis faneblade:", "Tabbladen tonen:", "Onglets affich\xE9s :",
                       "Registerkarten:", "Mostra schede:", "Mostrar guias:", "Mostrar separadores:",
@@ -119,7 +119,7 @@ void TfrmOptions::CreateTranslations() {
   caption(lblFileTypes,
           {"File Type Extensions:", "Filtyper:", "Bestandstypen:", "Types de fichiers :", "Dateitypen:",
            "Tipi di file:", "Tipos de arquivo:", "Tipos de ficheiro:", "Tipos de archivo:", "Filtyper:"});
-  caption(btnAdd, {"&Add...", "&Tilf\xF8j...", "&Toevoegen...", "A&jouter...", "Hin&zuf\xFCgen...",
+  caption(btnAdd, {"&Add...", "&Tilf\xF8j...", "&Toevoegen...", "Ajo&uter...", "Hin&zuf\xFCgen...",
                    "&Aggiungi...", "&Adicionar...", "&Adicionar...", "&Agregar...", "&L\xE4gg till..."});
   caption(btnRem, {"&Remove", "&Fjern", "&Verwijderen", "&Supprimer", "&Entfernen", "&Rimuovi", "&Remover",
                    "&Remover", "&Quitar", "&Ta bort"});
@@ -128,7 +128,7 @@ void TfrmOptions::CreateTranslations() {
   caption(btnUp,
           {"&Up", "&Op", "&Omhoog", "Mon&ter", "Nach &oben", "&Su", "&Subir", "&Subir", "&Subir", "&Upp"});
   caption(btnDown, {"&Down", "&Ned", "Om&laag", "&Descendre", "Nach &unten", "Gi&\xF9", "&Descer", "&Descer",
-                    "Ba&jar", "&Ned"});
+                    "&Bajar", "&Ned"});
   caption(lblQuoteChar,
           {"&Quoted Characters...", "&Citattegn...", "&Aanhalingstekens...", "&Caract\xE8res de citation...",
            "&Zitatzeichen...", "&Caratteri di citazione...", "&Caracteres de cita\xE7\xE3o...",
@@ -147,7 +147,7 @@ void TfrmOptions::CreateTranslations() {
               {"P&ortrait", "&St\345ende", "&Staand", "&Portrait", "Ho&chformat", "&Verticale", "&Retrato",
                "&Vertical", "&Vertical", "&St\345ende"});
   radioChoice(rgOrientation, 1,
-              {"L&andscape", "&Liggende", "&Liggend", "Pa&ysage", "&Querformat", "&Orizzontale", "&Paisagem",
+              {"L&andscape", "&Liggende", "&Liggend", "Paysag&e", "&Querformat", "&Orizzontale", "&Paisagem",
                "&Horizontal", "&Horizontal", "&Liggande"});
   caption(gbMargins, {"Margins", "Margener", "Marges", "Marges", "R\xE4nder", "Margini", "Margens", "Margens",
                       "M\xE1rgenes", "Marginaler"});
@@ -162,6 +162,6 @@ void TfrmOptions::CreateTranslations() {
   caption(btnOK, {"O&K", "O&K", "O&K", "O&K", "O&K", "O&K", "O&K", "O&K", "O&K", "O&K"});
   caption(btnCancel, {"Cancel", "Annuller", "Annuleren", "Annuler", "Abbrechen", "Annulla", "Cancelar",
                       "Cancelar", "Cancelar", "Avbryt"});
-  caption(btnHelp, {"&Help", "&Hj\xE6lp", "&Help", "&Aide", "&Hilfe", "&Guida", "A&juda", "A&juda", "Ay&uda",
+  caption(btnHelp, {"&Help", "&Hj\xE6lp", "&Help", "&Aide", "&Hilfe", "&Guida", "Aj&uda", "Aj&uda", "Ay&uda",
                     "&Hj\xE4lp"});
 }

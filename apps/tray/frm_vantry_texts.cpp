@@ -340,7 +340,7 @@ const std::vector<TMenuTexts> MenuTexts = {
       "&Modifica dizionario personale", "Edi&tar dicion\xE1rio personalizado",
       "Edi&tar dicion\xE1rio personalizado", "Editar &diccionario personal", "Redigera &egen ordlista"}},
     {"pmtHelp",
-     {"&Help", "&Hj\xE6lp", "&Help", "Aid&e", "&Hilfe", "&Guida", "Aj&uda", "Aj&uda", "A&yuda", "&Hj\xE4lp"}},
+     {"&Help", "&Hj\xE6lp", "&Help", "Aid&e", "&Hilfe", "&Guida", "Aj&uda", "Aj&uda", "Ay&uda", "&Hj\xE4lp"}},
     {"pmtHelpContents",
      {"&Contents", "&Indhold", "&Inhoud", "&Sommaire", "&Inhalt", "&Sommario",
       "&Conte\xFA"
@@ -390,7 +390,7 @@ void TfrmVantry::CreateTranslations() {
   siLang1->AddCaption(bbtnCancel, {"Cancel", "Annuller", "Annuleren", "Annuler", "Abbrechen", "Annulla",
                                    "Cancelar", "Cancelar", "Cancelar", "Avbryt"});
   siLang1->AddCaption(bbtnHelp, {"&Help", "&Hj\xE6lp", "&Help", "Aid&e", "&Hilfe", "&Guida", "Aj&uda",
-                                 "Aj&uda", "A&yuda", "&Hj\xE4lp"});
+                                 "Aj&uda", "Ay&uda", "&Hj\xE4lp"});
   siLang1->AddCaption(chkSilentSpellMode, {"&Silent Spell Check Mode", "&Stille stavekontrol",
                                            "&Stille spellingcontrole", "V\xE9rification &silencieuse",
                                            "&Stille Rechtschreibpr\xFC"

@@ -18,7 +18,7 @@ void TWLForm::CreateTranslations() {
                             "&Substantivo", "&Substantivo", "&Nombres", "&Substantivet"});
   siLangWLForm->AddCaption(VerbButton, {"&Verbs", "&Verbum", "&Verkw.", "&Verbe", "&Verb", "&Verbi", "&Verbo",
                                         "&Verbo", "&Verbo", "&Verb"});
-  siLangWLForm->AddCaption(AdjButton, {"&Adjectives", "&Adjektiv", "Adjektiv", "&Adjectif", "&Adjektiv",
+  siLangWLForm->AddCaption(AdjButton, {"&Adjectives", "&Adjektiv", "&Adjektiv", "&Adjectif", "&Adjektiv",
                                        "&Aggettivo", "&Adjetivo", "&Adjetivo", "&Adjetivo", "&Adjektiv"});
   siLangWLForm->AddCaption(AdvButton, {"Adve&rbs", "A&dverbium", "Adve&rb", "A&dverbe", "&Adverb",
                                        "Av&verbio", "A&dv\xE9rbio", "A&dv\xE9rbio", "Adver&bio", "Ad&verb"});
@@ -37,7 +37,7 @@ void TWLForm::CreateTranslations() {
                                          "&F\xF6reg\xE5"
                                          "ende"});
   siLangWLForm->AddCaption(CloseButton, {"&Close", "&Luk", "&Sluiten", "&Fermer",
-                                         "Schlie\xDF"
+                                         "&Schlie\xDF"
                                          "en",
                                          "&Chiudi", "&Fechar", "&Fechar", "C&errar", "&St\xE4ng"});
   siLangWLForm->AddCaption(HelpButton, {"&Help", "&Hj\xE6lp", "&Help", "&Aide", "&Hilfe", "&Guida", "Aj&uda",

@@ -66,7 +66,7 @@ const TRowCase kFixedRows[] = {
       "Verificar la ortograf\xED"
       "a mientras escribe",
       "Check spelling as you type"}},
-    {44, {"\xCE\xCA", "&OK", "&OK", "&OK", "&OK", "&OK", "&OK", "&OK", "&OK", "Aceptar", "&OK"}},
+    {44, {"&\xCE\xCA", "&OK", "&OK", "&OK", "&OK", "&OK", "&OK", "&OK", "&OK", "Acepta&r", "&OK"}},
 };
 
 TEST(SpellUIText, FixedRowsInEveryLanguage) {

@@ -21,7 +21,6 @@
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
 #include "win/interface_text.h"
-#include "win/list_view.h"
 #include "win/page_control.h"
 #include "win/registry.h"
 
@@ -62,37 +61,14 @@ const std::vector<TAllowedKeyClash> kAllowedClashes = {
     {"Definitions window", {"&Verb", "Ad&verb"}, "Swedish captions as given"},
 };
 
+// English captions as given whose key sits under a descender (French keeps the English group caption).
+const std::vector<std::string> kGivenDescenderKeys = {"I&gnore", " O&ptions: "};
+
 static_assert(wintest::kInterfaceLanguageCount == SpellLanguageCount);
 
 TLayoutCase Case(const std::string& form, int language) {
-  return {form, wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)], kAllowedClashes};
-}
-
-// Every text of a report list shows whole in its column, or the list scrolls sideways to it: the
-// column is as wide as the text's label room needs ("Medical terms and abbreviati..." could not be
-// read at all).
-void ExpectItemsFitTheirColumns(TWinControl& parent, const TLayoutCase& layoutCase) {
-  // Room the list takes around a text inside its label rectangle.
-  constexpr int kLabelPadding = 4;
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    auto* list = dynamic_cast<TListView*>(parent.Controls(i));
-    if (auto* child = dynamic_cast<TWinControl*>(parent.Controls(i)); child != nullptr && list == nullptr)
-      ExpectItemsFitTheirColumns(*child, layoutCase);
-    if (list == nullptr || !list->Visible() || list->ViewStyle() != vsReport) continue;
-    for (int item = 0; item < list->ItemCount(); ++item) {
-      for (int column = 0; column < list->ColumnCount(); ++column) {
-        TListItem& row = *list->Item(item);
-        const std::string text = column == 0 ? row.Caption() : row.SubItems().Get(column - 1);
-        const std::wstring wide = InterfaceTextToWide(text);
-        const int needed =
-            static_cast<int>(list->Perform(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(wide.c_str())));
-        RECT label{LVIR_LABEL, column, 0, 0};
-        list->Perform(LVM_GETSUBITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&label));
-        EXPECT_LE(needed + kLabelPadding, label.right - label.left)
-            << layoutCase.Form << ", " << layoutCase.Language << ": \"" << text << "\" in column " << column;
-      }
-    }
-  }
+  return {form, wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)], kAllowedClashes, false,
+          kGivenDescenderKeys};
 }
 
 // The spelling component's forms over a main dictionary with the words of a realistic check, and
@@ -131,7 +107,6 @@ class SpellFormsLayoutTest : public SpellDialogTest {
     auto* pages = dynamic_cast<TPageControl*>(form.FindComponent("PageControl"));
     if (pages == nullptr) {
       ExpectGoodLayout(form, layoutCase);
-      ExpectItemsFitTheirColumns(form, layoutCase);
       return;
     }
     for (int i = 0; i < pages->PageCount(); ++i) {
@@ -140,7 +115,6 @@ class SpellFormsLayoutTest : public SpellDialogTest {
       if (pages->OnChange) pages->OnChange(pages);
       wintest::Pump();
       ExpectGoodLayout(form, layoutCase, "page" + std::to_string(i + 1));
-      ExpectItemsFitTheirColumns(form, layoutCase);
     }
   }
 };

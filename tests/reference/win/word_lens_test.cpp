@@ -448,7 +448,7 @@ TEST_F(WordLensTest, LanguageOfTheSuiteTranslatesTheCaptionsAndSwitchesThemLive)
     EXPECT_EQ(f.Caption(), "Definitions");
     EXPECT_EQ(f.LookupLab->Caption(), "N&achschlagen:");
     EXPECT_EQ(f.CloseButton->Caption(),
-              "Schlie\xDF"
+              "&Schlie\xDF"
               "en");
     EXPECT_EQ(f.NounButton->Caption(), "&Gegenstandswort");
     EXPECT_EQ(f.CopyButton->Caption(), "&Take");
@@ -681,7 +681,7 @@ TEST(WLForm, CaptionsInEveryLanguageOfTheDispatcher) {
         "A&dv\xE9rbio", "Adver&bio", "Ad&verb"}},
       {form.CloseButton,
        {"&Close", "&Luk", "&Sluiten", "&Fermer",
-        "Schlie\xDF"
+        "&Schlie\xDF"
         "en",
         "&Chiudi", "&Fechar", "&Fechar", "C&errar", "&St\xE4ng"}},
   };

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwctype>
 #include <map>
+#include <set>
+#include <string_view>
 #include <typeinfo>
 
-#include "base/code_page.h"
 #include "tests/support/win/window_shot.h"
 #include "win/button.h"
 #include "win/combo_box.h"
@@ -18,7 +20,9 @@
 #include "win/group_box.h"
 #include "win/interface_text.h"
 #include "win/label.h"
+#include "win/list_view.h"
 #include "win/page_control.h"
+#include "win/radio_button.h"
 #include "win/scroll_box.h"
 #include "win/speed_button.h"
 
@@ -34,6 +38,10 @@ constexpr int CheckBoxGap = 4;
 constexpr int GroupCaptionRoom = 16;
 // The gap a combo box's field keeps between its text and its edges.
 constexpr int ComboTextMargin = 2;
+// Room a report list takes around a text inside its label rectangle.
+constexpr int ListLabelPadding = 4;
+// Two push buttons side by side or one above the other read as one when closer than this.
+constexpr int MinButtonGap = 3;
 
 struct TScreenDC {
   HDC Handle = GetDC(nullptr);
@@ -92,11 +100,17 @@ class TLayoutWalk {
       if (!control->Visible()) continue;
       shown.push_back(control);
       CheckText(*control);
-      if (dynamic_cast<TScrollBox*>(&parent) == nullptr) CheckInside(parent, *control);
+      if (auto* box = dynamic_cast<TScrollBox*>(&parent)) {
+        CheckAcross(*box, *control);
+      } else {
+        CheckInside(parent, *control);
+      }
       if (auto* pages = dynamic_cast<TPageControl*>(control)) CheckTabs(*pages);
+      if (auto* list = dynamic_cast<TListView*>(control)) CheckColumns(*list);
       if (auto* child = dynamic_cast<TWinControl*>(control)) Walk(*child);
     }
     CheckOverlaps(shown);
+    CheckButtonGaps(shown);
   }
 
   // A picked item shows whole in the combo box's field, beside its drop-down button. Owner-drawn
@@ -143,7 +157,8 @@ class TLayoutWalk {
     int horizontal = 0;
     if (dynamic_cast<TButton*>(&control) != nullptr || dynamic_cast<TSpeedButton*>(&control) != nullptr) {
       horizontal = 2 * ButtonMargin;
-    } else if (dynamic_cast<TCheckBox*>(&control) != nullptr) {
+    } else if (dynamic_cast<TCheckBox*>(&control) != nullptr ||
+               dynamic_cast<TRadioButton*>(&control) != nullptr) {
       horizontal = GetSystemMetrics(SM_CXMENUCHECK) + CheckBoxGap;
     } else if (dynamic_cast<TGroupBox*>(&control) != nullptr) {
       horizontal = GroupCaptionRoom;
@@ -191,6 +206,58 @@ class TLayoutWalk {
                           ")");
   }
 
+  // A scroll box may be taller than its window (it scrolls down), but a child wider than the box is
+  // cut at the right unless the box scrolls sideways.
+  void CheckAcross(TScrollBox& box, const TControl& control) {
+    const bool scrollsSideways = (GetWindowLongW(box.Handle(), GWL_STYLE) & WS_HSCROLL) != 0;
+    const int width = box.ClientRect().Width();
+    if (!scrollsSideways && (control.Left() < 0 || control.BoundsRect().Right > width))
+      Defect(control, "runs past its scroll box's width (" + std::to_string(control.Left()) + "-" +
+                          std::to_string(control.BoundsRect().Right) + " in " + std::to_string(width) + ")");
+  }
+
+  // Every text of a report list shows whole in its column, or the list scrolls sideways to it.
+  void CheckColumns(TListView& list) {
+    if (list.ViewStyle() != vsReport) return;
+    for (int item = 0; item < list.ItemCount(); ++item) {
+      TListItem& row = *list.Item(item);
+      for (int column = 0; column < list.ColumnCount(); ++column) {
+        const std::string text = column == 0 ? row.Caption() : row.SubItems().Get(column - 1);
+        const std::wstring wide = InterfaceTextToWide(text);
+        const int needed =
+            static_cast<int>(list.Perform(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+        RECT label{LVIR_LABEL, column, 0, 0};
+        list.Perform(LVM_GETSUBITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&label));
+        if (needed + ListLabelPadding > label.right - label.left)
+          Defect(list, "item " + Quoted(text) + " needs " + std::to_string(needed + ListLabelPadding) +
+                           " px in column " + std::to_string(column) + ", has " +
+                           std::to_string(label.right - label.left));
+      }
+    }
+  }
+
+  // The gap between two rectangles along one axis when they face each other across it, or -1.
+  static int FacingGap(const TRect& a, const TRect& b) {
+    const bool sideBySide = a.Top < b.Bottom && b.Top < a.Bottom;
+    const bool stacked = a.Left < b.Right && b.Left < a.Right;
+    if (sideBySide && !stacked) return std::max(b.Left - a.Right, a.Left - b.Right);
+    if (stacked && !sideBySide) return std::max(b.Top - a.Bottom, a.Top - b.Bottom);
+    return -1;
+  }
+
+  void CheckButtonGaps(const std::vector<TControl*>& shown) {
+    std::vector<TControl*> buttons;
+    for (TControl* control : shown)
+      if (dynamic_cast<TButton*>(control) != nullptr) buttons.push_back(control);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        const int gap = FacingGap(buttons[i]->BoundsRect(), buttons[j]->BoundsRect());
+        if (gap >= 0 && gap < MinButtonGap)
+          Defect(*buttons[i], "stands " + std::to_string(gap) + " px from " + Describe(*buttons[j]));
+      }
+    }
+  }
+
   static bool Contains(const TRect& outer, const TRect& inner) {
     return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
            inner.Bottom <= outer.Bottom;
@@ -231,15 +298,63 @@ class TLayoutWalk {
     }
   }
 
+  // Notes the caption's key for the clash check. A key under a letter's descender shows no line to see,
+  // and a control reached by its key in one language is reached by one in every language.
   void NoteAccessKey(const TControl& control, const std::string& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-      if (caption[i] != '&') continue;
-      if (caption[i + 1] == '&') {
+    const std::wstring wide = InterfaceTextToWide(caption);
+    bool keyed = false;
+    for (std::size_t i = 0; i + 1 < wide.size() && !keyed; ++i) {
+      if (wide[i] != L'&') continue;
+      if (wide[i + 1] == L'&') {
         ++i;
         continue;
       }
-      Keys_[TCodePage::Get(InterfaceCodePage()).Upper(caption[i + 1])].push_back({&control, caption});
-      return;
+      if (std::wstring_view(L"gjpqy\x0440\x0443\x0444").find(wide[i + 1]) != std::wstring_view::npos &&
+          !Listed(Case_.AllowedDescenderKeys, caption))
+        Defect(control, "access key of " + Quoted(caption) + " sits under a descender");
+      Keys_[static_cast<wchar_t>(std::towupper(wide[i + 1]))].push_back({&control, caption});
+      keyed = true;
+    }
+    CheckKeyedInEveryLanguage(control, caption, keyed);
+  }
+
+  static bool Listed(const std::vector<std::string>& captions, const std::string& caption) {
+    return std::find(captions.begin(), captions.end(), caption) != captions.end();
+  }
+
+  // Where each control of each form checked so far had an access key, by language: the control is
+  // known by its place among its parents' children, which is the same in every language.
+  static std::map<std::string, std::map<std::string, bool>>& KeyedByLanguage() {
+    static std::map<std::string, std::map<std::string, bool>> keyed;
+    return keyed;
+  }
+
+  // A control's name, or, unnamed, its place among its parent's children after its named parent: the
+  // same in every language, as long as no one reorders the children.
+  std::string PlaceInForm(const TControl& control) const {
+    std::string place;
+    for (const TControl* c = &control; c != nullptr && c != &Form_; c = c->Parent()) {
+      if (!c->Name().empty()) return Case_.Form + "/" + c->Name() + place;
+      const TWinControl* parent = c->Parent();
+      int index = -1;
+      for (int i = 0; parent != nullptr && i < parent->ControlCount(); ++i)
+        if (parent->Controls(i) == c) index = i;
+      place = "/" + std::to_string(index) + place;
+    }
+    return Case_.Form + place;
+  }
+
+  void CheckKeyedInEveryLanguage(const TControl& control, const std::string& caption, bool keyed) {
+    static std::set<std::string> reported;
+    const std::string place = PlaceInForm(control);
+    auto& languages = KeyedByLanguage()[place];
+    languages[Case_.Language] = keyed;
+    for (const auto& [language, hasKey] : languages) {
+      if (hasKey == keyed) continue;
+      const std::string& without = keyed ? language : Case_.Language;
+      const std::string& with = keyed ? Case_.Language : language;
+      if (reported.insert(place + "|" + without).second)
+        Defect(control, Quoted(caption) + ": has an access key in " + with + " but none in " + without);
     }
   }
 
@@ -259,14 +374,15 @@ class TLayoutWalk {
       if (owners.size() < 2 || Allowed(owners)) continue;
       std::string captions;
       for (const auto& owner : owners) captions += " " + Quoted(owner.second);
-      Defect(*owners.front().first, "access key " + std::string(1, key) + " is shared by" + captions);
+      Defect(*owners.front().first,
+             "access key " + InterfaceTextFromWide(std::wstring(1, key)) + " is shared by" + captions);
     }
   }
 
   TCustomForm& Form_;
   const TLayoutCase& Case_;
   std::vector<std::string> Defects_;
-  std::map<char, std::vector<std::pair<const TControl*, std::string>>> Keys_;
+  std::map<wchar_t, std::vector<std::pair<const TControl*, std::string>>> Keys_;
 };
 
 }  // namespace

@@ -8,9 +8,11 @@ class TCustomForm;
 // Whether a shown form looks right to a user: every caption fits its control (measured with the
 // control's own font, wrapped where the control wraps, with the room the platform's buttons and
 // check boxes take), no two visible sibling controls overlap unless one holds the other, every
-// control lies inside its parent's client area, every tab of a tab row is in view and no two
-// controls of the form share an access key. Asked for, every item of a combo box shows whole in its
-// field (unless the field is owner-drawn).
+// control lies inside its parent's client area (a scroll box's children at least across it unless it
+// scrolls sideways), every item of a report list fits its column, push buttons keep a gap between
+// them, every tab of a tab row is in view, no two controls of the form share an access key, no key
+// sits under a descender and a control with a key in one language has one in every language. Asked for, every
+// item of a combo box shows whole in its field (unless the field is owner-drawn).
 namespace wintest {
 
 // Captions that share an access key on purpose: the texts are given with the form as they are, and
@@ -28,6 +30,8 @@ struct TLayoutCase {
   // The form sizes its combo boxes for their items (rather than for names of any length the user
   // brings), so each item must fit its field.
   bool ListItemsFit = false;
+  // Captions given with the form whose access key sits under a letter's descender.
+  std::vector<std::string> AllowedDescenderKeys = {};
 };
 
 // One line per defect, each naming the form, the language and the control.

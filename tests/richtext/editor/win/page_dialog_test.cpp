@@ -103,13 +103,17 @@ TEST_F(PageDialogTest, WithUpdatePrinterOkPutsThePaperIntoThePrintersSettingsAnd
 }
 
 TEST_F(PageDialogTest, TheFormLooksRightInEveryLanguageWithAndWithoutTheDrawing) {
+  // The English texts give the orientation's first choice and the printer button the same key.
   ExpectGoodLayoutInEveryLanguage(
-      "Page dialog", [&] { Dialog.Execute(); }, [&] { return Dialog.Form(); });
+      "Page dialog", [&] { Dialog.Execute(); }, [&] { return Dialog.Form(); },
+      {{"Page dialog", {"&Portrait", "&Printer"}, "English captions as given"}});
   Dialog.Options = ppoNoPagePreview;
   WhileOpen(
       [&] {
         EXPECT_FALSE(Shown().PagePreview->Visible());
-        wintest::ExpectGoodLayout(Shown(), {"Page dialog", "English", {}}, "no-drawing");
+        wintest::ExpectGoodLayout(
+            Shown(), {"Page dialog", "English", {{"Page dialog", {"&Portrait", "&Printer"}, "as given"}}},
+            "no-drawing");
         Shown().btnCancel->Click();
       },
       [&] { Dialog.Execute(); });

@@ -186,7 +186,7 @@ TEST_F(RulerOnRichTextTest, RulersAndAValueEditFitTheirFormInEveryInterfaceLangu
       {"Dutch", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Ingesprongen\talinea^",
        "Inspringing &links:"},
       {"French", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Paragraphe\tindent\xE9^",
-       "Retrait \xE0 &gauche :"},
+       "&Retrait \xE0 gauche :"},
       {"Italian", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Paragrafo\trientrato^",
        "Rientro &sinistro:"},
       {"Brazilian Portuguese", 1252, wrCentimeter, euCm, ',', "<li=720,fi=-360>Par\xE1grafo\trecuado^",
