@@ -395,7 +395,11 @@ void TWPRTFTextIo::CopyParagraphValues(TParagraph* target, const TParagraph& sou
   target->Flags = ((source.Flags & ~parCellMarked) | keptBreak | parNeedsReformat);
   if (target->Prev == nullptr) target->Flags &= ~parPageBreak;
   target->ParId = ForcedParId >= 0 ? static_cast<std::uint32_t>(ForcedParId) : source.ParId;
-  target->Flags = ForceProtected ? target->Flags | parProtected : target->Flags & ~parProtected;
+  // A whole copy filters nothing: each paragraph keeps its own protection unless all are forced.
+  if (ForceProtected)
+    target->Flags |= parProtected;
+  else if (!Copying)
+    target->Flags &= ~parProtected;
 }
 
 void TWPRTFTextIo::CopyAnchoredObjects(TParagraph& source, TParagraph* target) {

@@ -92,12 +92,16 @@ std::string RandomPiece(TBytes& bytes, int pieceKinds, unsigned extras) {
 }
 
 std::string RandomNotation(TBytes& bytes, unsigned extras) {
-  static constexpr const char* kProps[] = {"", "", "<num=1>", "<pb>", "<li=100>"};
+  // Protected paragraphs come last: plain documents leave them out.
+  static constexpr const char* kProps[] = {"", "", "<num=1>", "<pb>", "<li=100>", "<prot>"};
+  constexpr int kPlainProps = 5;
+  constexpr int kAllProps = 6;
   constexpr int kPlainPieces = 6;
   constexpr int kAllPieces = 8;
   // A third of the documents are plain text, which the reference text also edits.
   const bool plain = bytes.Below(3) == 0;
   const int pieceKinds = plain ? kPlainPieces : kAllPieces;
+  const int propKinds = plain ? kPlainProps : kAllProps;
   std::string text;
   const int paragraphs = 1 + bytes.Below(kMaxParagraphs);
   for (int p = 0; p < paragraphs; ++p) {
@@ -106,7 +110,7 @@ std::string RandomNotation(TBytes& bytes, unsigned extras) {
       // A row of two cells.
       text += "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd/";
     }
-    text += kProps[bytes.Below(static_cast<int>(std::size(kProps)))];
+    text += kProps[bytes.Below(propKinds)];
     if (extras & kLeadingBlanks)
       text += kBlanksAtStart[bytes.Below(static_cast<int>(std::size(kBlanksAtStart)))];
     const int pieces = bytes.Below(6);

@@ -57,6 +57,7 @@ TEST_F(LimitedBoxTypingTest, KeysThatOverflowTheBoxAreTakenBackWhole) {
       {"a/b^", "x\ry", "a fitting key before an overflowing one"},
       // The selection's deletion is checked as part of the keys, not as an edit of its own.
       {"[ab]/c^", "x\r\ry", "typing over a selection"},
+      {"<prot>a/b^", "\r", "the text brought back keeps its protected paragraph"},
   };
   for (const TCase& c : cases) {
     Start(c.Start);

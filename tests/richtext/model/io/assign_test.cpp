@@ -55,6 +55,15 @@ TEST_F(AssignTest, ACopyTakesTextHeaderNamesAndTheTextsThatHoldSomething) {
   EXPECT_EQ(DumpDocument(src), "^first {I2:x}/second") << "the source stays as it was";
 }
 
+TEST_F(AssignTest, ACopyKeepsEachParagraphsProtection) {
+  BuildDocument(src, "<prot>first/second/<prot>third");
+  doc.Assign(src);
+  EXPECT_EQ(DumpDocument(doc), "<prot>first/second/<prot>third^");
+  doc.ForceProtected = true;
+  doc.Assign(src);
+  EXPECT_EQ(DumpDocument(doc), "<prot>first/<prot>second/<prot>third^") << "forced protected";
+}
+
 TEST_F(AssignTest, TheDocumentsOwnOptionsKeepTheSourcesPageAndTextsOut) {
   BuildDocument(doc, "");
   doc.Header.DefaultPageWidth = 11000;  // what the cleared document's page takes
