@@ -81,18 +81,46 @@ void TCustomTabControl::CreateParams(TCreateParams& params) {
   params.WinClassName = WC_TABCONTROLA;
   params.SystemClass = true;
   params.Style |= WS_CLIPCHILDREN;
-  if (MultiLine_) params.Style |= TCS_MULTILINE;
+  params.Style |= TabStyle();
+}
+
+DWORD TCustomTabControl::TabStyle() const {
+  DWORD style = MultiLine_ ? TCS_MULTILINE : 0;
+  switch (TabPosition_) {
+    case tpBottom:
+      style |= TCS_BOTTOM;
+      break;
+    case tpLeft:
+      style |= TCS_VERTICAL | TCS_MULTILINE;
+      break;
+    case tpRight:
+      style |= TCS_VERTICAL | TCS_RIGHT | TCS_MULTILINE;
+      break;
+    case tpTop:
+      break;
+  }
+  return style;
+}
+
+void TCustomTabControl::ApplyTabStyle() {
+  if (!HandleAllocated()) return;
+  constexpr LONG_PTR tabBits = TCS_MULTILINE | TCS_BOTTOM | TCS_RIGHT | TCS_VERTICAL;
+  const LONG_PTR style = GetWindowLongPtrA(Handle_, GWL_STYLE);
+  SetWindowLongPtrA(Handle_, GWL_STYLE, (style & ~tabBits) | static_cast<LONG_PTR>(TabStyle()));
+  Realign();
+  Invalidate();
 }
 
 void TCustomTabControl::SetMultiLine(bool value) {
   if (value == MultiLine_) return;
   MultiLine_ = value;
-  if (HandleAllocated()) {
-    LONG_PTR style = GetWindowLongPtrA(Handle_, GWL_STYLE);
-    style = value ? (style | TCS_MULTILINE) : (style & ~static_cast<LONG_PTR>(TCS_MULTILINE));
-    SetWindowLongPtrA(Handle_, GWL_STYLE, style);
-    Realign();
-  }
+  ApplyTabStyle();
+}
+
+void TCustomTabControl::SetTabPosition(TTabPosition value) {
+  if (value == TabPosition_) return;
+  TabPosition_ = value;
+  ApplyTabStyle();
 }
 
 TRect TCustomTabControl::DisplayRect() {

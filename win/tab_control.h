@@ -24,6 +24,9 @@ class TTabStrings : public TStrings {
   TWinControl& Control_;
 };
 
+// The side of the control the tabs stand on.
+enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+
 // What tab controls and page controls share: the system control, the area below the tabs where
 // their children go, and the user's tab changes.
 class TCustomTabControl : public TWinControl {
@@ -32,7 +35,11 @@ class TCustomTabControl : public TWinControl {
 
   bool MultiLine() const { return MultiLine_; }
   void SetMultiLine(bool value);
-  // The area below the tabs, in client coordinates.
+  TTabPosition TabPosition() const { return TabPosition_; }
+  // Tabs at the left or right stand in rows of their own whatever MultiLine says: the system draws
+  // side tabs only so.
+  void SetTabPosition(TTabPosition value);
+  // The area beside the tabs, in client coordinates.
   TRect DisplayRect();
 
   TNotifyEvent OnChange;
@@ -49,7 +56,12 @@ class TCustomTabControl : public TWinControl {
   void SelectTab(int index);
 
  private:
+  // The style bits of the rows and the side, and the window taking them when it exists.
+  DWORD TabStyle() const;
+  void ApplyTabStyle();
+
   bool MultiLine_ = false;
+  TTabPosition TabPosition_ = tpTop;
 };
 
 // Tabs over a shared area (the program shows what belongs to the chosen tab).

@@ -155,6 +155,28 @@ TEST(TabControlTest, UserTabChangesFireTheEventsAndProgramOnesDoNot) {
   EXPECT_LT(display.Bottom, tabs->ClientHeight());
 }
 
+// The tabs stand on the side asked for, and the area for what they show lies beside them: the room
+// between that area and the control's edges is the tabs' on their side only.
+TEST(TabControlTest, TabsStandOnTheSideAskedFor) {
+  wintest::TWatchdog watchdog;
+  TForm form(nullptr);
+  auto* tabs = new TTabControl(&form);
+  tabs->SetParent(&form);
+  tabs->SetBounds(0, 0, 300, 200);
+  for (const char* caption : {"Synonyms", "Type of", "Antonyms"}) tabs->Tabs().Add(caption);
+  form.Show();
+  // More than a frame's width: the tabs are there.
+  constexpr int tabsRoom = 10;
+  for (TTabPosition side : {tpBottom, tpLeft, tpRight, tpTop}) {
+    tabs->SetTabPosition(side);
+    const TRect display = tabs->DisplayRect();
+    const int room[] = {display.Top, tabs->ClientHeight() - display.Bottom, display.Left,
+                        tabs->ClientWidth() - display.Right};
+    for (int edge = tpTop; edge <= tpRight; ++edge)
+      EXPECT_EQ(room[edge] > tabsRoom, edge == side) << "tabs at side " << side << ", edge " << edge;
+  }
+}
+
 TEST(BitBtnTest, KindsGiveCaptionResultAndDialogKey) {
   wintest::TWatchdog watchdog;
   TForm form(nullptr);
