@@ -373,6 +373,7 @@ void TfrmKestoEditor::TakeWindowSettings() {
   Settings_.SaveInitialDir = SaveDialog1->InitialDir;
   Settings_.StatusBarVisible = StatusBar->Visible();
   Settings_.MultilineTabs = pgcEditTab->MultiLine();
+  Settings_.TabPosition = pgcEditTab->TabPosition();
 }
 
 void TfrmKestoEditor::SaveSettings() {

@@ -39,6 +39,8 @@ void TfrmKestoEditor::ApplyWindowSettings() {
   SaveDialog1->Filter = Settings_.SaveFilter;
   StatusBar->SetVisible(Settings_.StatusBarVisible);
   pgcEditTab->SetMultiLine(Settings_.MultilineTabs);
+  // The settings keep the side within 0 (top) to 3 (right), as the control names them.
+  pgcEditTab->SetTabPosition(static_cast<TTabPosition>(Settings_.TabPosition));
   RecentFiles_.SetLimit(Settings_.MruLimit);
 }
 

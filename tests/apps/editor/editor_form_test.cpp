@@ -245,6 +245,17 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
     wintest::ExpectGoodLayout(*Form,
                               {"Editor main window", wintest::kInterfaceLanguageNames[language], {}, true});
   }
+  // The page tabs on the other sides the Options offer, in the Western and the Cyrillic code page.
+  for (const auto& [side, suffix] : {std::pair{tpBottom, "tabs-bottom"}, std::pair{tpLeft, "tabs-left"},
+                                     std::pair{tpRight, "tabs-right"}}) {
+    Form->pgcEditTab->SetTabPosition(side);
+    wintest::Pump();
+    for (std::size_t language : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+      SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
+      wintest::ExpectGoodLayout(
+          *Form, {"Editor main window", wintest::kInterfaceLanguageNames[language], {}, true}, suffix);
+    }
+  }
   SetInterfaceCodePage(1252);
 }
 
@@ -434,6 +445,7 @@ TEST_F(EditorFormTest, OptionsConfirmedApplyAtOnceAndAreStored) {
     TfrmOptions* options = OpenDialog<TfrmOptions>();
     ASSERT_NE(options, nullptr);
     options->chkStatusBar->SetChecked(false);
+    options->cmbTabPos->SetItemIndex(1);
     options->edMRULimit->SetText("4");
     options->rgMeasurementOptions->SetItemIndex(1);
     options->lbxFileTypes->SetItemIndex(3);
@@ -443,6 +455,7 @@ TEST_F(EditorFormTest, OptionsConfirmedApplyAtOnceAndAreStored) {
   Form->GeneralOptions();
   wintest::Pump();
   EXPECT_FALSE(Form->StatusBar->Visible());
+  EXPECT_EQ(Form->pgcEditTab->TabPosition(), tpBottom) << "the page tabs moved below the pages";
   EXPECT_EQ(Form->Settings().MruLimit, 3);
   EXPECT_EQ(DialogEditUnit, euCm);
   const std::string filter = "Rich Text (*.rtf)|*.rtf|Plain Text (*.txt)|*.txt|HTML (*.htm)|*.htm;*.html";
