@@ -112,9 +112,15 @@ int TWPRTFTextIo::LineLeft(TParagraph* par, bool firstLine) {
          (firstLine && par != nullptr ? GetNumberingWidth(par, par->FirstLine) : 0);
 }
 
+int TWPRTFTextIo::BorderSpacing(const TParagraph* par) const {
+  if (par == nullptr || IgnoreBorders || !(par->Border.Flag & kBorderSet) || (par->Flags & parInTable))
+    return 0;
+  return TwipsToX(par->Border.Data[kBorderSpaceByte] * kBorderSpaceUnit);
+}
+
 int TWPRTFTextIo::LineAvailable(TParagraph* par, bool firstLine) {
   const std::int64_t right = static_cast<std::int64_t>(GetTextRight(par, false)) - GetIndentRight(par);
-  std::int64_t width = right - LineLeft(par, firstLine);
+  std::int64_t width = right - LineLeft(par, firstLine) - 2 * std::int64_t{BorderSpacing(par)};
   if (width < 1) width = kNarrowLineWidth;
   return static_cast<int>(std::clamp<std::int64_t>(width, 1, kUnlimitedRight));
 }

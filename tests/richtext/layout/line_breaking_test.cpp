@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "base/platform_services.h"
@@ -177,6 +178,59 @@ TEST_F(LineBreakingTest, TabsResolveToStopsAndCentredTabsActAsBlanks) {
   Format("<align=1>aa\tbb");
   EXPECT_EQ(Dump(), "<align=1>^aa\t|bb");
   EXPECT_EQ(Line(0, 0)->Attrs[2].Width, kCharWidth);
+}
+
+TEST_F(LineBreakingTest, ABorderedParagraphKeepsItsDistanceFromTheBorderOnBothSides) {
+  // 14 characters of page; a box of 60 twips (4 pixels) leaves 12, a distance of 60 twips on either
+  // side 11 of them.
+  constexpr int kDistance = 4;
+  SetTextWidth(14);
+  struct TCase {
+    const char* Start;
+    bool Spaced;  // whether the text keeps the distance
+    const char* Lines;
+  } cases[] = {
+      {"<brd,bf=0x41>aaaaaaaaaaaa", true, "<bf=65>^aaaaaaaaaaa|a"},
+      {"<brd,bf=0x41,align=1>ab", true, "<bf=65,align=1>^ab"},
+      {"<brd,bf=0x41,align=2>ab", true, "<bf=65,align=2>^ab"},
+      // A table cell's byte is its row's cell gap.
+      {"<cell,next,w=127,l=0,bf=0x41>ab/<cell,prev,w=128,l=127>cd", false,
+       "<cell,next,bf=65,w=127,l=0>^ab/<cell,prev,w=128,l=127>cd"},
+  };
+  for (const bool ignored : {false, true}) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.Start << (ignored ? " borders ignored" : ""));
+      doc.IgnoreBorders = ignored;
+      Format(c.Start);
+      Par(0)->Border.Data[kBorderSpaceByte] = 3;
+      Par(0)->Flags |= parNeedsReformat;
+      doc.FormatAll();
+      const bool spaced = c.Spaced && !ignored;
+      if (!ignored) {
+        EXPECT_EQ(Dump(), c.Lines);
+      }
+      TParagraph* par = Par(0);
+      TLine* line = Line(0, 0);
+      const int inner = spaced ? kDistance : 0;
+      const int left = doc.GetTextLeft(par, false) + inner;
+      const int right = doc.GetTextRight(par, false) - inner;
+      const int start = doc.GetCharX(par, line, 0);
+      const int end = doc.GetCharX(par, line, line->Length);
+      switch (par->Align) {
+        case paralCenter:
+          EXPECT_NEAR(start - left, right - end, 1);
+          break;
+        case paralRight:
+          EXPECT_EQ(end, right);
+          break;
+        default:
+          EXPECT_EQ(start, std::max(1, left));
+          EXPECT_LE(end, right);
+      }
+      // The mouse finds the characters where they are drawn.
+      EXPECT_EQ(doc.GetCharIndexAt(par, line, start + kCharWidth + kCharWidth / 2), 1);
+    }
+  }
 }
 
 TEST_F(LineBreakingTest, JustifiedLinesShareTheRoomBetweenTheirInnerBlanks) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -212,6 +213,40 @@ TEST(EditorScreenshotTest, AFieldsTextGrowsWithTheZoom) {
   }
   ASSERT_GE(rows[0], 6);
   EXPECT_NEAR(rows[1], 2 * rows[0], 2);
+}
+
+// A bordered paragraph's letters stand the border's distance inside its box, where the engine puts
+// the first character.
+TEST(EditorScreenshotTest, ABorderedParagraphsTextStandsItsDistanceInsideTheBox) {
+  std::vector<int> firstInk;
+  for (const std::uint8_t distance : {0, 3}) {  // 20-twip units: 0 and 60 twips (4 pixels)
+    SCOPED_TRACE(static_cast<int>(distance));
+    wintest::TWatchdog watchdog;
+    TEditorForm form(400, 120);
+    form.Load("<brd,bf=0x41>MMMM");
+    TWPCustomRtfEdit& edit = form.Edit();
+    TWPRTFTextInput& doc = form.Doc();
+    doc.FirstPar->Border.Data[kBorderSpaceByte] = distance;
+    doc.FirstPar->Flags |= parNeedsReformat;
+    edit.Reformat();
+    Show(edit);
+    EXPECT_FALSE(
+        SaveWindowShot(edit.Handle(), "editor_control_border_distance_" + std::to_string(distance)).empty());
+    TLine* line = doc.FirstPar->FirstLine;
+    const int inner = doc.LayoutToScreen(doc.GetTextLeft(doc.FirstPar, false) - doc.XOffset);
+    const int charX = doc.LayoutToScreen(doc.GetCharX(doc.FirstPar, line, 0) - doc.XOffset);
+    const int top = doc.LayoutToScreen(line->Y - doc.YOffset);
+    const int base = top + doc.LayoutToScreen(line->Base);
+    const TScreen screen(edit.Handle());
+    int ink = -1;
+    for (int x = inner + 1; x < edit.ClientWidth() && ink < 0; ++x)
+      for (int y = top + (base - top) / 3; y < base && ink < 0; ++y)
+        if (screen.Ink(x, y)) ink = x;
+    ASSERT_GE(ink, charX);
+    EXPECT_LE(ink, charX + 2) << "the letters start where the engine places them";
+    firstInk.push_back(ink);
+  }
+  EXPECT_NEAR(firstInk[1] - firstInk[0], 4, 1);
 }
 
 TEST(EditorScreenshotTest, AtTwoHundredPercentTheTextEndsTwiceAsFarFromItsStart) {
