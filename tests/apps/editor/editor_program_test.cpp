@@ -3,6 +3,7 @@
 // close, and the recent-files list across restarts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -832,6 +833,85 @@ TEST_F(EditorProgramTest, MenuCommandsAndTheirKeysFormatTheSavedDocument) {
   SYSTEMTIME now;
   GetLocalTime(&now);
   EXPECT_NE(saved.find(", " + std::to_string(now.wYear)), std::string::npos) << "the date went in: " << saved;
+}
+
+// The colour buttons' drop-downs of the real program: the first word takes red from the Font Color
+// drop-down, the second yellow from the Highlight Color drop-down, and the saved document keeps
+// both colours on their words.
+TEST_F(EditorProgramTest, TheColourDropDownsColourTheSavedDocument) {
+  const std::string path = Document("colours.rtf", "{\\rtf1\\ansi red yellow plain\\par}");
+  {
+    TEditorProcess editor(Quoted(path));
+    const HWND window = editor.Window();
+    // The two buttons with drop-downs on the colour bar, left to right: each holds its picture and
+    // the arrow beside it.
+    std::vector<RECT> dropDowns;
+    EnumChildWindows(
+        window,
+        [](HWND item, LPARAM found) {
+          RECT r{};
+          GetWindowRect(item, &r);
+          if (r.right - r.left == 35 && r.bottom - r.top == 23)
+            reinterpret_cast<std::vector<RECT>*>(found)->push_back(r);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&dropDowns));
+    ASSERT_EQ(dropDowns.size(), 2u);
+    std::sort(dropDowns.begin(), dropDowns.end(),
+              [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    // Opens a drop-down with a click on its arrow and takes entry `entry` with the keyboard.
+    const auto choose = [&editor, window](const RECT& dropDown, int entry) {
+      POINT arrow{dropDown.left + 29, dropDown.top + 11};
+      const HWND panel = WindowFromPoint(arrow);
+      ScreenToClient(panel, &arrow);
+      PostMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+      PostMessageA(panel, WM_LBUTTONUP, 0, MAKELPARAM(arrow.x, arrow.y));
+      HWND menu = nullptr;
+      for (int attempt = 0; attempt < 100 && menu == nullptr; ++attempt) {
+        menu = FindWindowA("#32768", nullptr);
+        if (menu == nullptr || !IsWindowVisible(menu)) {
+          menu = nullptr;
+          Sleep(50);
+        }
+      }
+      ASSERT_NE(menu, nullptr) << "the drop-down opened";
+      for (int n = 0; n <= entry; ++n) PostMessageA(window, WM_KEYDOWN, VK_DOWN, 1);
+      PostMessageA(window, WM_KEYDOWN, VK_RETURN, 1);
+      editor.Settle();
+    };
+    editor.Keys({VK_CONTROL}, {VK_HOME});
+    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    choose(dropDowns[0], 10);  // red
+    editor.Keys({VK_CONTROL}, {VK_HOME});
+    editor.Keys({VK_CONTROL}, {VK_RIGHT});
+    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    choose(dropDowns[1], 12);  // yellow
+    EXPECT_FALSE(SaveWindowShot(window, "KestoEditor-coloured-by-drop-downs").empty());
+    editor.Keys({VK_CONTROL}, {'S'});
+    editor.Close();
+    EXPECT_EQ(editor.WaitForExit(), 0u);
+  }
+  const std::string saved = ReadFile(path);
+  // The entries of the colour table, counted from 0, and the run control words before each word.
+  const std::size_t table = saved.find("{\\colortbl");
+  ASSERT_NE(table, std::string::npos) << saved;
+  std::vector<std::string> entries;
+  for (std::size_t at = saved.find(';', table); at != std::string::npos && saved[at + 1] != '}';
+       at = saved.find(';', at + 1)) {
+    const std::size_t next = saved.find(';', at + 1);
+    entries.push_back(saved.substr(at + 1, next - at - 1));
+  }
+  const std::size_t text = saved.find("\\pard");
+  ASSERT_NE(text, std::string::npos) << saved;
+  const auto colourOf = [&](const std::string& word, const std::string& control) {
+    const std::size_t at = saved.find(" " + word + " ", text);
+    const std::size_t run = saved.rfind(control, at);
+    if (at == std::string::npos || run == std::string::npos || run < text) return std::string("none");
+    const auto index = static_cast<std::size_t>(std::stoi(saved.substr(run + control.size())));
+    return index >= 1 && index <= entries.size() ? entries[index - 1] : std::string("none");
+  };
+  EXPECT_EQ(colourOf("red", "\\cf"), "\\red255\\green0\\blue0") << saved;
+  EXPECT_EQ(colourOf("yellow", "\\cb"), "\\red255\\green255\\blue0") << saved;
 }
 
 }  // namespace
