@@ -62,10 +62,14 @@ void TWPRTFTextPaint::PaintObjectAt(const TRect& rect, TTextObj* record) {
     if (object == nullptr) {
       painted->PaintTo(canvas, rect);
     } else {
-      object->DrawInText([&] {
-        canvas.Font = object->ScaledFont(PointResolution());
-        painted->PaintTo(canvas, rect);
-      });
+      // Printed and composed off-screen, objects show as themselves, never through controls.
+      const bool controlsShown = !printing && !HideObjects;
+      object->DrawInText(
+          [&] {
+            canvas.Font = object->ScaledFont(PointResolution());
+            painted->PaintTo(canvas, rect);
+          },
+          controlsShown);
     }
   } catch (const std::exception&) {
     // The record keeps its object (and with it the picture); only this paint shows the placeholder.

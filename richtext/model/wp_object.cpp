@@ -231,8 +231,8 @@ void TWPObject::ToggleSelect() {
   Changed();
 }
 
-void TWPObject::DrawInText(const std::function<void()>& paint) {
-  if (PaintingInText_) return;
+void TWPObject::DrawInText(const std::function<void()>& paint, bool controlsShown) {
+  if (PaintingInText_ || (controlsShown && Activated)) return;
   TScopedValue painting(PaintingInText_, true);
   AskForData(kLoadStreamOnPaint);
   paint();

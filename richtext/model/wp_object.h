@@ -114,8 +114,10 @@ class TWPObject : public TWPObjectBase {
   // ---- Painting in the text ----
   // Paints the object where the text places it through `paint`: data held outside is asked for
   // first, and a paint that the object's own painting sets off (a change it announces) paints
-  // nothing, so an object never paints inside itself.
-  void DrawInText(const std::function<void()>& paint);
+  // nothing, so an object never paints inside itself. While the text shows in-place controls
+  // (`controlsShown`), an object being edited in place is left to its control: painting it would
+  // take away the control the user is typing in.
+  void DrawInText(const std::function<void()>& paint, bool controlsShown);
   // The object's font for a canvas of `unitsPerInch`: its point size (10 points without one) in
   // those units, so the object's text keeps its size beside the text on a zoomed, 1440-per-inch or
   // printer canvas.

@@ -184,6 +184,32 @@ TEST_F(ObjectPaintingTest, AnObjectNeverPaintsInsideItsOwnPaint) {
   EXPECT_EQ(object->Painted.size(), 2u) << "but the object painted once";
 }
 
+TEST_F(ObjectPaintingTest, AnObjectEditedInPlaceIsLeftToItsControlOnScreenOnly) {
+  SetTextWidth(40);
+  Format("a{O1}");
+  TPaintedObject* object = Attach(1);
+  object->Activated = true;
+  doc.FormatAll();
+  struct TCase {
+    bool Printing, HideObjects;
+    bool Painted;
+  } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "printing " << c.Printing << " hidden objects " << c.HideObjects);
+    object->Painted.clear();
+    doc.Printing = c.Printing;
+    doc.HideObjects = c.HideObjects;
+    Paint();
+    EXPECT_EQ(!object->Painted.empty(), c.Painted);
+  }
+  doc.Printing = false;
+  doc.HideObjects = false;
+  object->Activated = false;
+  object->Painted.clear();
+  Paint();
+  EXPECT_FALSE(object->Painted.empty()) << "deactivated, it paints itself again";
+}
+
 TEST_F(ObjectPaintingTest, TheObjectPaintListHoldsThirtyEntries) {
   SetTextWidth(200);
   std::string text;

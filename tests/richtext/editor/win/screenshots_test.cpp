@@ -16,6 +16,7 @@
 #include "tests/support/win/picture_probe.h"
 #include "tests/support/win/window_shot.h"
 #include "win/bitmap.h"
+#include "win/win_control.h"
 
 // What the editor window shows, read back from the screen and compared with where the engine says
 // it put things. Each test leaves its picture in the screenshot folder.
@@ -213,6 +214,28 @@ TEST(EditorScreenshotTest, AFieldsTextGrowsWithTheZoom) {
   }
   ASSERT_GE(rows[0], 6);
   EXPECT_NEAR(rows[1], 2 * rows[0], 2);
+}
+
+// A form field being edited in place keeps its control over it while the editor repaints.
+TEST(EditorScreenshotTest, AFieldEditedInPlaceKeepsItsControlThroughARepaint) {
+  wintest::TWatchdog watchdog;
+  TObjectForm form;
+  form.Load("ab^cd");
+  auto owned = YellowEditField();
+  auto* field = static_cast<TWPOEdit*>(owned.get());
+  TTextObj* record = form.Insert(std::move(owned));
+  TWPCustomRtfEdit& edit = form.Edit();
+  Show(edit);
+  field->SetParentWindow(&edit);
+  field->ShowControl();
+  auto* control = dynamic_cast<TWinControl*>(field->GetControl());
+  ASSERT_NE(control, nullptr);
+  ASSERT_TRUE(field->IsActivated());
+  ASSERT_TRUE(control->Visible());
+  Show(edit);
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_field_edited_in_place").empty());
+  EXPECT_TRUE(control->Visible());
+  EXPECT_EQ(control->BoundsRect(), form.PaintedRect(record));
 }
 
 // A bordered paragraph's letters stand the border's distance inside its box, where the engine puts
