@@ -3,6 +3,7 @@
 #include "base/file_name.h"
 #include "win/code_module.h"
 #include "win/form.h"
+#include "win/help_window.h"
 #include "win/hint_window.h"
 #include "win/message_box.h"
 #include "win/modeless_dialogs.h"
@@ -196,8 +197,10 @@ bool TApplication::HelpCommand(unsigned command, ULONG_PTR data) {
 }
 
 THelpSystemSeam::TValue THelpSystemSeam::BuiltIn() {
-  return [](HWND owner, const std::string& helpFile, unsigned command, ULONG_PTR data) {
-    return WinHelpA(owner, helpFile.c_str(), command, data) != FALSE;
+  // The platform's help viewer reads only files of a compiler we do not have; our help files are
+  // plain text shown by a window of our own.
+  return [](HWND, const std::string& helpFile, unsigned command, ULONG_PTR data) {
+    return RunHelpCommand(helpFile, command, data);
   };
 }
 

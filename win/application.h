@@ -163,7 +163,7 @@ class TApplication : public TComponent {
 
 extern TApplication Application;
 
-// The help system behind HelpCommand (WinHelp); tests replace it to see the requests.
+// The help system behind HelpCommand (the program's help window); tests replace it to see the requests.
 struct THelpSystemSeam {
   using TValue =
       std::function<bool(HWND owner, const std::string& helpFile, unsigned command, ULONG_PTR data)>;

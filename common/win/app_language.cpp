@@ -7,6 +7,7 @@
 #include "base/scoped_value.h"
 #include "common/language_table.h"
 #include "common/language_type.h"
+#include "common/win/help_window_language.h"
 #include "win/combo_box.h"
 #include "win/interface_text.h"
 #include "win/lang/lang_dispatcher.h"
@@ -120,6 +121,7 @@ void ApplyLanguage(std::int32_t langID, TComboBox* combo) {
   SetInterfaceCodePage(row.SpellLanguage == TSpellLanguageType::ltRussian ? TCodePage::cpCyrillic
                                                                           : TCodePage::cpWestern);
   ActivateDispatcherLanguage(langID);
+  TranslateHelpWindow(row.SpellLanguage);
   AppLanguage.StringOffset = row.StringOffset;
   // By index: a component told of the language may free another, whose registration then goes.
   for (std::size_t i = 0; i < AppLanguage.Registrations().size(); ++i) {
