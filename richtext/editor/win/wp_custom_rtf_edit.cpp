@@ -1,7 +1,8 @@
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 
-#include "base/scoped_value.h"
+#include <exception>
 
+#include "base/scoped_value.h"
 #include "richtext/editing/frame_host.h"
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
@@ -51,6 +52,8 @@ TWPCustomRtfEdit::TWPCustomRtfEdit(TComponent* owner)
   SetColor(clWindow);
   SetCursor(crIBeam);
   SetEditOptions(kDefaultEditOptions);
+  // The document measures on the printer from the window's making on; until then it agrees.
+  doc.SetWYSIWYG(WYSIWYG_);
   doc.WriteBitmapMode = wbmDIBBitmap;
   doc.BackgroundScrolling = true;
   SetBounds(Left(), Top(), 100, 100);
@@ -63,6 +66,7 @@ TWPCustomRtfEdit::~TWPCustomRtfEdit() {
   DestroyHandle();
   UnhookDocument();
   doc.SetCanvas(nullptr);
+  doc.SetReferenceDevice(nullptr);
   doc.Host = nullptr;
   doc.EditorControl = nullptr;
   doc.SelectTextLayer(kBodyLayer);
@@ -279,8 +283,20 @@ void TWPCustomRtfEdit::ReformatText(bool KeepTop) {
 void TWPCustomRtfEdit::RecalcMetrics() {
   TWPRTFTextInput& doc = Document();
   doc.ResetFontCache();
+  if (WYSIWYG_) UpdateReferencePrinter();
   doc.Remeasure();
   doc.Invalidate();
+}
+
+void TWPCustomRtfEdit::UpdateReferencePrinter() {
+  TWPRTFTextInput& doc = Document();
+  try {
+    ReferencePrinter_.Update();
+  } catch (const std::exception&) {
+    ReferencePrinter_.Release();
+  }
+  doc.SetReferenceDevice(ReferencePrinter_.Canvas());
+  doc.SetWYSIWYG(WYSIWYG_ && ReferencePrinter_.Canvas() != nullptr);
 }
 
 int TWPCustomRtfEdit::GetPageCount() const {

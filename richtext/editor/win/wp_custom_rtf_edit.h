@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/reference_printer.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_print.h"
 #include "richtext/layout/caret.h"
 #include "richtext/model/par_props.h"
@@ -581,6 +582,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void RunDeletion(const std::function<bool()>& deletion, bool atCursor = false);
   void EndScrollTracking();
   void ApplyLayoutBits();
+  // WYSIWYG lays the text out for the selected printer; without a usable one, or with one that
+  // fails, the document formats for the screen.
+  void UpdateReferencePrinter();
   void SetScrollBarInfo(int bar, int range, int position, int page);
   void HideScrollBar(int bar);
   void ApplyEditBoxModes(TWPEditBoxModes value);
@@ -669,6 +673,7 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   TWPAutoZoom AutoZoom_ = wpAutoZoomOff;
   int XOffset_ = 0;
   bool WYSIWYG_ = true;
+  TReferencePrinter ReferencePrinter_;
   TWPDBCSMode DBCSMode_ = 0;
   TScrollStyle ScrollBars_ = ssNone;
   TBorderStyle BorderStyle_ = bsSingleBorder;

@@ -38,6 +38,7 @@ void TWPCustomRtfEdit::CreateWnd() {
     } else {
       doc.SetPaintMode(doc.PaintMode & ~PaintModeBit::NoCanvas);
     }
+    if (WYSIWYG_ && !(ComponentState & csDesigning)) UpdateReferencePrinter();
     GiveDocumentClientArea();
     doc.UpdateEditBoxMode();
     doc.CalcPageOffset();

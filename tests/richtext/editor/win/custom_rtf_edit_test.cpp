@@ -5,8 +5,12 @@
 #include "base/class_registry.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/win/test_printer.h"
+#include "win/print_device.h"
 
 namespace {
+
+using wintest::TTestPrinter;
 
 TEST(CustomRtfEditTest, AControlBringsTheReadersWritersAndObjectClassesItsDocumentsName) {
   const char* names[] = {"TWPRTFReader", "TWPRTFWriter", "TWPTextReader", "TWPHTMLWriter",
@@ -36,6 +40,42 @@ TEST(CustomRtfEditTest, TheColourReadsAsThePaperTheTextStandsOnWhiteWhilePrintin
   edit.Document().Printing = false;
   EXPECT_EQ(edit.Color(), clYellow);
   EXPECT_EQ(edit.Document().Color, clYellow) << "the document keeps the colour it was given";
+}
+
+// WYSIWYG lays the text out on the selected printer from the window's making on; without a
+// printer the text is laid out for the screen, and a printer chosen later is taken when the
+// metrics are recalculated.
+TEST(CustomRtfEditTest, TheTextIsLaidOutForThePrinterWhenThereIsOneAndForTheScreenOtherwise) {
+  wintest::TWatchdog watchdog;
+  TTestPrinter none(false);
+  TTestPrinter installed;
+  const TPrintDeviceOverride noPrinter{&none};
+  TEditorForm form(300, 100);
+  TWPCustomRtfEdit& edit = form.Edit();
+  TWPRTFTextInput& doc = form.Doc();
+  EXPECT_TRUE(edit.WYSIWYG());
+  EXPECT_FALSE(doc.WYSIWYG());
+  EXPECT_EQ(doc.ReferenceDevice(), nullptr);
+  {
+    const TPrintDeviceOverride printer{&installed};
+    edit.RecalcMetrics();
+    EXPECT_TRUE(doc.WYSIWYG());
+    ASSERT_NE(doc.ReferenceDevice(), nullptr);
+    EXPECT_NE(doc.ReferenceDevice(), &edit.Canvas());
+    EXPECT_GT(doc.ReferenceDevice()->DeviceCaps(dcLogPixelsX), 0) << "a context to measure on";
+
+    edit.SetWYSIWYG(false);
+    EXPECT_FALSE(doc.WYSIWYG());
+    edit.SetWYSIWYG(true);
+    EXPECT_TRUE(doc.WYSIWYG());
+
+    TEditorForm second(300, 100);
+    EXPECT_TRUE(second.Doc().WYSIWYG()) << "a window made with a printer measures on it";
+    EXPECT_NE(second.Doc().ReferenceDevice(), nullptr);
+  }
+  edit.RecalcMetrics();
+  EXPECT_FALSE(doc.WYSIWYG()) << "the printer went";
+  EXPECT_EQ(doc.ReferenceDevice(), nullptr);
 }
 
 TEST(CustomRtfEditTest, ChangingTheHeaderAndFooterPrintRuleLeavesAChangeForThePreview) {
