@@ -12,26 +12,18 @@ constexpr std::uint32_t kRenumberingChanges =
     pacNumberStyle | pacNumberLevel | pacOutlineDeeper | pacOutlineHigher;
 // Border flags of the four sides of the border record, in its order.
 constexpr std::array<std::uint16_t, 4> kSideFlags = {kBorderLeft, kBorderRight, kBorderTop, kBorderBottom};
-// In 256-colour mode the border record's colours go to these colour bytes.
-constexpr std::array<int, 4> kColorByteOfEntry = {0, 2, 1, 3};
+// The sides of the border record's entries, in its order.
+constexpr std::array<TBorderSide, 4> kSideOfEntry = {bsLeft, bsRight, bsTop, bsBottom};
 
 void CopyFlag(TParagraph& par, const TParagraph& record, std::uint32_t flag) {
   par.Flags = (par.Flags & ~flag) | (record.Flags & flag);
 }
 
 void ChangeBorderColors(TParagraph& par, const TBorderRecord& borders, bool extendedColorMode) {
-  std::uint8_t* const color = par.Border.Data + kBorderColorByte;
-  for (std::size_t i = 0; i < borders.size(); ++i) {
-    if (!(borders[i].Given & TBorderEntry::kColorGiven)) continue;
-    const auto index = static_cast<std::uint8_t>(borders[i].Color);
-    if (extendedColorMode) {
-      color[kColorByteOfEntry[i]] = index;
-      continue;
-    }
-    std::uint8_t& both = color[i / 2];
-    both = i % 2 == 0 ? static_cast<std::uint8_t>((both & 0xF0) | (index & 0x0F))
-                      : static_cast<std::uint8_t>((both & 0x0F) | (index & 0x0F) << 4);
-  }
+  for (std::size_t i = 0; i < borders.size(); ++i)
+    if (borders[i].Given & TBorderEntry::kColorGiven)
+      SetBorderSideColor(par.Border, kSideOfEntry[i], static_cast<std::uint8_t>(borders[i].Color),
+                         extendedColorMode);
 }
 
 void ChangeBorderSides(TParagraph& par, const TBorderRecord& borders) {

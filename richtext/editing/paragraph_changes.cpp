@@ -32,9 +32,6 @@ void AddLineSpacing(std::int16_t& field, int delta) {
 std::uint8_t ToByte(int value) {
   return static_cast<std::uint8_t>(std::clamp(value, 0, kByteMax));
 }
-std::uint8_t Nibbles(int low, int high) {
-  return static_cast<std::uint8_t>((low & 0x0F) | (high & 0x0F) << 4);
-}
 
 }  // namespace
 
@@ -67,16 +64,10 @@ void ChangeBorders(TParagraph& par, std::uint16_t flags, int width, const std::a
   par.Border.Flag = flags;
   par.Border.Data[kBorderWidthByte] = ToByte(width);
   par.Border.Data[kBorderSpaceByte] = ToByte(spacing / kBorderSpaceUnit);
-  std::uint8_t* const color = par.Border.Data + kBorderColorByte;
-  if (extendedColorMode) {
-    color[0] = static_cast<std::uint8_t>(colors[0]);
-    color[1] = static_cast<std::uint8_t>(colors[2]);
-    color[2] = static_cast<std::uint8_t>(colors[1]);
-    color[3] = static_cast<std::uint8_t>(colors[3]);
-  } else {
-    color[0] = Nibbles(colors[0], colors[1]);
-    color[1] = Nibbles(colors[2], colors[3]);
-  }
+  // The colours come left, right, top, bottom.
+  constexpr std::array<TBorderSide, 4> kSides = {bsLeft, bsRight, bsTop, bsBottom};
+  for (std::size_t i = 0; i < kSides.size(); ++i)
+    SetBorderSideColor(par.Border, kSides[i], static_cast<std::uint8_t>(colors[i]), extendedColorMode);
 }
 
 void UpdateHasBorders(TParagraph& par) {

@@ -8,6 +8,17 @@ std::uint8_t BorderSideColor(const TParBorder& border, TBorderSide side, bool ex
   return side == bsRight || side == bsBottom ? pair >> 4 : pair & 0x0F;
 }
 
+void SetBorderSideColor(TParBorder& border, TBorderSide side, std::uint8_t index, bool extendedColors) {
+  if (extendedColors) {
+    border.Data[kBorderColorByte + side] = index;
+    return;
+  }
+  std::uint8_t& pair = border.Data[kBorderColorByte + (side == bsTop || side == bsBottom ? 1 : 0)];
+  const bool highHalf = side == bsRight || side == bsBottom;
+  pair = highHalf ? static_cast<std::uint8_t>((pair & 0x0F) | (index & 0x0F) << 4)
+                  : static_cast<std::uint8_t>((pair & 0xF0) | (index & 0x0F));
+}
+
 TLine* LastLine(const TParagraph* par) {
   if (par == nullptr) return nullptr;
   TLine* line = par->FirstLine;

@@ -120,6 +120,9 @@ enum TBorderSide { bsLeft, bsTop, bsRight, bsBottom };
 // Colour-table index of one side: a byte per side in the extended colour mode, else two sides to a
 // byte (left and right, then top and bottom, the first in the low half).
 std::uint8_t BorderSideColor(const TParBorder& border, TBorderSide side, bool extendedColors);
+// Gives one side the colour-table index, the other sides keep theirs; the layout with two sides to a
+// byte keeps the index's low half.
+void SetBorderSideColor(TParBorder& border, TBorderSide side, std::uint8_t index, bool extendedColors);
 
 // An object a paragraph owns (table cell data, band text, ...); the paragraph frees its chain.
 class TParObject {

@@ -115,6 +115,26 @@ TEST(BorderSideColorTest, ReadsBothColourLayouts) {
   }
 }
 
+TEST(BorderSideColorTest, EachSideIsWrittenAloneInBothColourLayouts) {
+  constexpr TBorderSide kSides[] = {bsLeft, bsTop, bsRight, bsBottom};
+  for (const bool extended : {false, true}) {
+    TParBorder border;
+    // The attribute command gives some sides a colour and leaves the others theirs.
+    for (const TBorderSide side : kSides)
+      SetBorderSideColor(border, side, static_cast<std::uint8_t>(side + 1), extended);
+    SetBorderSideColor(border, bsRight, 9, extended);
+    for (const TBorderSide side : kSides)
+      EXPECT_EQ(BorderSideColor(border, side, extended), side == bsRight ? 9 : side + 1)
+          << side << (extended ? " extended" : " small");
+    EXPECT_EQ(border.Data[kBorderWidthByte], 0);
+    EXPECT_EQ(border.Data[kBorderSpaceByte], 0);
+  }
+  TParBorder border;
+  SetBorderSideColor(border, bsTop, 0x1B, false);
+  EXPECT_EQ(BorderSideColor(border, bsTop, false), 0xB) << "a half byte keeps the index's low half";
+  EXPECT_EQ(BorderSideColor(border, bsBottom, false), 0);
+}
+
 TEST_F(DocumentModelTest, CursorPositionsCountEachParagraphEndOnce) {
   struct Case {
     int position;
