@@ -207,7 +207,7 @@ int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
   // DrawTextW wants a modifiable, terminated buffer for some flags.
   int height = 0;
   if (Font.Charset() == TFont::DefaultCharset) {
-    std::wstring buffer = InterfaceTextToWide(text);
+    std::wstring buffer = WindowTextToWide(WindowFromDC(DC_), text);
     height = ::DrawTextW(DC_, buffer.data(), static_cast<int>(buffer.size()), &r, format);
   } else {
     std::string buffer(text);

@@ -4,6 +4,9 @@
 
 namespace {
 
+// Where a form keeps a code page of its own.
+constexpr wchar_t CodePageProperty[] = L"TInterfaceCodePage";
+
 int& CurrentCodePage() {
   static int codePage = static_cast<int>(GetACP());
   return codePage;
@@ -47,8 +50,38 @@ std::string InterfaceTextFromWide(std::wstring_view text) {
   return CodePageTextFromWide(text, InterfaceCodePage());
 }
 
+void SetWindowCodePage(HWND window, int codePage) {
+  if (codePage != 0)
+    SetPropW(window, CodePageProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(codePage)));
+  else
+    RemovePropW(window, CodePageProperty);
+}
+
+int WindowCodePage(HWND window) {
+  // Boxes and lists are owned by the form they belong to, controls stand on it. The owner chain may
+  // run through other programs' windows; a few steps reach any form of ours.
+  constexpr int MaxOwnerSteps = 16;
+  int steps = 0;
+  for (HWND step = window; step != nullptr && steps < MaxOwnerSteps;
+       step = GetWindow(step, GW_OWNER), ++steps) {
+    HWND root = GetAncestor(step, GA_ROOT);
+    const auto stored = root != nullptr ? reinterpret_cast<INT_PTR>(GetPropW(root, CodePageProperty)) : 0;
+    if (stored != 0) return static_cast<int>(stored);
+    if (root != nullptr) step = root;
+  }
+  return InterfaceCodePage();
+}
+
+std::wstring WindowTextToWide(HWND window, std::string_view text) {
+  return CodePageTextToWide(text, WindowCodePage(window));
+}
+
+std::string WindowTextFromWide(HWND window, std::wstring_view text) {
+  return CodePageTextFromWide(text, WindowCodePage(window));
+}
+
 void SetWindowInterfaceText(HWND window, std::string_view text) {
-  const std::wstring wide = InterfaceTextToWide(text);
+  const std::wstring wide = WindowTextToWide(window, text);
   if (IsWindowUnicode(window)) {
     SetWindowTextW(window, wide.c_str());
     return;
@@ -69,5 +102,5 @@ std::string WindowInterfaceText(HWND window) {
         DefWindowProcW(window, WM_GETTEXT, wide.size(), reinterpret_cast<LPARAM>(wide.data()));
     wide.resize(static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, static_cast<LRESULT>(length))));
   }
-  return InterfaceTextFromWide(wide);
+  return WindowTextFromWide(window, wide);
 }

@@ -20,9 +20,18 @@ std::string CodePageTextFromWide(std::wstring_view text, int codePage);
 // Characters the interface code page has no byte for become "?".
 std::string InterfaceTextFromWide(std::wstring_view text);
 
-// A window's text. The class library's windows are Unicode windows (those of system classes through
-// the common controls' subclassing, our own through their procedure); a window still on an ANSI
-// procedure (one being made) gets and gives its text through the default window procedure, which
-// keeps it as it is instead of converting it with the system's code page.
+// A form may speak another language than the program: a component whose own language is set shows
+// its forms in it whatever the suite's language is. Such a form keeps its language's code page on its
+// window, and the texts of every window on it (and of boxes it owns) are converted with that code
+// page instead of the interface code page. 0 gives the form the interface code page back.
+void SetWindowCodePage(HWND window, int codePage);
+int WindowCodePage(HWND window);
+std::wstring WindowTextToWide(HWND window, std::string_view text);
+std::string WindowTextFromWide(HWND window, std::wstring_view text);
+
+// A window's text, in the code page of the form it stands on. The class library's windows are Unicode windows
+// (those of system classes through the common controls' subclassing, our own through their procedure); a
+// window still on an ANSI procedure (one being made) gets and gives its text through the default window
+// procedure, which keeps it as it is instead of converting it with the system's code page.
 void SetWindowInterfaceText(HWND window, std::string_view text);
 std::string WindowInterfaceText(HWND window);

@@ -36,7 +36,7 @@ std::string TListControlStrings::Get(int index) const {
   const LRESULT copied =
       SendWide(Msg_.GetText, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, length)));
-  return InterfaceTextFromWide(text);
+  return Control_.FromWideText(text);
 }
 
 std::intptr_t TListControlStrings::Data(int index) const {
@@ -59,12 +59,12 @@ void TListControlStrings::PutObject(int index, TObject* object) {
 
 void TListControlStrings::Insert(int index, std::string s) {
   if (index < 0 || index > Count()) Error(index);
-  const std::wstring wide = InterfaceTextToWide(s);
+  const std::wstring wide = Control_.ToWideText(s);
   SendWide(Msg_.InsertString, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 int TListControlStrings::Add(std::string s) {
-  const std::wstring wide = InterfaceTextToWide(s);
+  const std::wstring wide = Control_.ToWideText(s);
   return static_cast<int>(SendWide(Msg_.AddString, 0, reinterpret_cast<LPARAM>(wide.c_str())));
 }
 

@@ -121,7 +121,7 @@ void TListItem::EditCaption() {
 
 void TListColumn::SetCaption(const std::string& value) {
   Caption_ = value;
-  std::wstring wide = InterfaceTextToWide(value);
+  std::wstring wide = Owner_.ToWideText(value);
   LVCOLUMNW column{};
   column.mask = LVCF_TEXT;
   column.pszText = wide.data();
@@ -411,7 +411,7 @@ unsigned TListView::DialogCode(MSG& msg) {
 }
 
 void TListView::SetItemText(const TListItem& item, int subItem, const std::string& text) {
-  std::wstring wide = InterfaceTextToWide(text);
+  std::wstring wide = ToWideText(text);
   LVITEMW lv{};
   lv.iSubItem = subItem;
   lv.pszText = wide.data();

@@ -7,7 +7,8 @@ TMessageBoxSeam::TValue TMessageBoxSeam::BuiltIn() {
   // Box texts are in the interface language, whose code page need not be the system's: through
   // the wide call a Russian box reads as Cyrillic on a Western system too.
   return [](HWND owner, const std::string& text, const std::string& caption, unsigned flags) {
-    return MessageBoxW(owner, InterfaceTextToWide(text).c_str(), InterfaceTextToWide(caption).c_str(), flags);
+    return MessageBoxW(owner, WindowTextToWide(owner, text).c_str(), WindowTextToWide(owner, caption).c_str(),
+                       flags);
   };
 }
 

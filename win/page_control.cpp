@@ -103,7 +103,7 @@ void TPageControl::UpdateTabs() {
   int tab = 0;
   for (TTabSheet* page : Pages_) {
     if (!page->TabVisible()) continue;
-    std::wstring text = InterfaceTextToWide(page->Caption());
+    std::wstring text = ToWideText(page->Caption());
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = text.data();

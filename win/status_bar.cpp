@@ -89,7 +89,7 @@ void TStatusBar::SetSimpleText(const std::string& value) {
 }
 
 void TStatusBar::ShowPartText(WPARAM part, const std::string& text) {
-  const std::wstring wide = InterfaceTextToWide(text);
+  const std::wstring wide = ToWideText(text);
   Perform(SB_SETTEXTW, part, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
@@ -124,5 +124,5 @@ std::string TStatusBar::PanelText(int index) {
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   Perform(SB_GETTEXTW, part, reinterpret_cast<LPARAM>(text.data()));
   text.resize(std::min<std::size_t>(length, std::char_traits<wchar_t>::length(text.c_str())));
-  return InterfaceTextFromWide(text);
+  return FromWideText(text);
 }

@@ -24,12 +24,12 @@ std::string TTabStrings::Get(int index) const {
   item.pszText = buffer;
   item.cchTextMax = MaxTabText;
   Send(TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  return InterfaceTextFromWide(item.pszText ? item.pszText : L"");
+  return Control_.FromWideText(item.pszText ? item.pszText : L"");
 }
 
 void TTabStrings::Put(int index, std::string s) {
   if (index < 0 || index >= Count()) Error(index);
-  std::wstring wide = InterfaceTextToWide(s);
+  std::wstring wide = Control_.ToWideText(s);
   TCITEMW item{};
   item.mask = TCIF_TEXT;
   item.pszText = wide.data();
@@ -54,7 +54,7 @@ void TTabStrings::PutObject(int index, TObject* object) {
 
 void TTabStrings::Insert(int index, std::string s) {
   if (index < 0 || index > Count()) Error(index);
-  std::wstring wide = InterfaceTextToWide(s);
+  std::wstring wide = Control_.ToWideText(s);
   TCITEMW item{};
   item.mask = TCIF_TEXT | TCIF_PARAM;
   item.pszText = wide.data();

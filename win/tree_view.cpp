@@ -14,7 +14,7 @@ TTreeNode::TTreeNode(TTreeNodes& owner, TTreeNode* parent, std::string text, std
 void TTreeNode::SetText(const std::string& value) {
   Text_ = value;
   if (Item_ == nullptr) return;
-  std::wstring wide = InterfaceTextToWide(Text_);
+  std::wstring wide = Owner_.View_.ToWideText(Text_);
   TVITEMW item{};
   item.mask = TVIF_TEXT;
   item.hItem = Item_;
@@ -81,7 +81,7 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text, std:
 }
 
 void TTreeNodes::Show(TTreeNode& node) {
-  std::wstring wide = InterfaceTextToWide(node.Text_);
+  std::wstring wide = View_.ToWideText(node.Text_);
   TVINSERTSTRUCTW insert{};
   insert.hParent = node.Parent_ != nullptr ? node.Parent_->Item_ : TVI_ROOT;
   insert.hInsertAfter = TVI_LAST;

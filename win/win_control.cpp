@@ -105,14 +105,16 @@ void TWinControl::CreateWnd() {
                          : RegisterOwnWindowClass(params.WinClassName, DefWindowProcA, params.ClassStyle);
   SystemClass_ = params.SystemClass;
   const std::string text = TControl::Text();
-  const std::wstring wideText = InterfaceTextToWide(text);
+  // A window that keeps a code page of its own gets its text again below, once it has it.
+  const std::wstring wideText = WindowTextToWide(parent, text);
   const std::wstring wideClass(className.begin(), className.end());
   HMENU id = child ? reinterpret_cast<HMENU>(Application.NextChildId()) : nullptr;
   HWND window = CreateWindowExW(params.ExStyle, wideClass.c_str(), wideText.c_str(), params.Style, Left_,
                                 Top_, Width_, WindowHeight(), parent, id, CodeModule(), nullptr);
   if (!window) RaiseLastOSError("CreateWindowEx " + className);
+  if (TextCodePage_ != 0) SetWindowCodePage(window, TextCodePage_);
   // An ANSI window of our own took its creation text through the system's code page.
-  if (!text.empty() && !IsWindowUnicode(window)) SetWindowInterfaceText(window, text);
+  if (!text.empty() && (TextCodePage_ != 0 || !IsWindowUnicode(window))) SetWindowInterfaceText(window, text);
   Attach(window);
   ApplyFont();
   UpdateBoundsFromWindow();
@@ -141,6 +143,7 @@ void TWinControl::Attach(HWND window) {
 void TWinControl::Detach() {
   if (!Handle_) return;
   RemovePropA(Handle_, ControlProperty);
+  if (TextCodePage_ != 0) SetWindowCodePage(Handle_, 0);
   // Our own classes need no restoring: without the property their procedure passes everything
   // to the default one, and a procedure someone installed over it stays untouched.
   if (SystemClass_ && IsWindow(Handle_))
@@ -675,6 +678,25 @@ void TWinControl::SetText(const std::string& value) {
   } else {
     TControl::SetText(value);
   }
+}
+
+std::wstring TWinControl::ToWideText(std::string_view text) const {
+  return WindowTextToWide(NearestWindow(), text);
+}
+
+std::string TWinControl::FromWideText(std::wstring_view text) const {
+  return WindowTextFromWide(NearestWindow(), text);
+}
+
+HWND TWinControl::NearestWindow() const {
+  for (const TWinControl* control = this; control != nullptr; control = control->Parent())
+    if (control->Handle_ != nullptr) return control->Handle_;
+  return nullptr;
+}
+
+void TWinControl::SetTextCodePage(int codePage) {
+  TextCodePage_ = codePage;
+  if (Handle_) SetWindowCodePage(Handle_, codePage);
 }
 
 void TWinControl::TextChanged() {

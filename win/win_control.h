@@ -90,6 +90,15 @@ class TWinControl : public TControl {
   // Lays the children out again (Align and Anchors).
   void Realign();
 
+  // The code page of this window's texts and of every window on it, when it is not the program's
+  // interface code page (0): a form of a component whose own language is set. Texts set afterwards
+  // are converted with it.
+  int TextCodePage() const { return TextCodePage_; }
+  void SetTextCodePage(int codePage);
+  // A text of this control to and from UTF-16, in the code page of the form it stands on.
+  std::wstring ToWideText(std::string_view text) const;
+  std::string FromWideText(std::wstring_view text) const;
+
  protected:
   friend class TControl;
   friend class TApplication;
@@ -170,6 +179,9 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> TabList_;
   bool TabStop_ = false;
   bool SystemClass_ = false;
+  int TextCodePage_ = 0;
+  // This control's window or, before it has one, that of the nearest parent with one.
+  HWND NearestWindow() const;
   bool Aligning_ = false;
   TSize AlignedClientSize_;
   TControl* CaptureControl_ = nullptr;

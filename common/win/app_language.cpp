@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/ansi_string.h"
-#include "base/code_page.h"
 #include "base/scoped_value.h"
 #include "common/language_table.h"
 #include "common/language_type.h"
@@ -118,8 +117,7 @@ void InitLanguage(TLangDispatcher* dispatcher, TComboBox* combo, std::int32_t* o
 void ApplyLanguage(std::int32_t langID, TComboBox* combo) {
   const TLanguageRow& row = LanguageTable[static_cast<std::size_t>(FindLanguageRow(langID))];
   // The language's texts are in its code page whatever the system's is; windows get them converted.
-  SetInterfaceCodePage(row.SpellLanguage == TSpellLanguageType::ltRussian ? TCodePage::cpCyrillic
-                                                                          : TCodePage::cpWestern);
+  SetInterfaceCodePage(LanguageCodePage(row.SpellLanguage));
   ActivateDispatcherLanguage(langID);
   TranslateHelpWindow(row.SpellLanguage);
   AppLanguage.StringOffset = row.StringOffset;

@@ -68,7 +68,7 @@ int TitleOverflow(TCustomForm& Form) {
   HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
   HDC dc = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(dc, font);
-  std::wstring caption = InterfaceTextToWide(Form.Caption());
+  std::wstring caption = Form.ToWideText(Form.Caption());
   RECT r{};
   DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &r,
             DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);

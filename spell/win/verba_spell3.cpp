@@ -82,6 +82,7 @@ TConfigurationDialogCtrl* TVerbaSpell3::BindDialogCtrl(TComponent* Form, TCustom
 
 void TVerbaSpell3::CreateSpellDialog() {
   auto* form = new TSpellDialog(this);
+  form->SetTextCodePage(LanguageCodePage(UILanguage));
   KeepAboveOwnerForm(*form, Owner());
   ApplyUIFonts(form, true);
   SpellDialogForm = form;
@@ -119,6 +120,8 @@ void TVerbaSpell3::ShowModalDialog(TComponent* AOwner, TCustomDictionary* Dictio
                                    std::int32_t HelpContext) {
   // Owned by AOwner as the caller asked, and freed here on every way out.
   std::unique_ptr<TDialog> form(new TDialog(AOwner));
+  // The component's texts are in the code page of its own language, whatever the program's is.
+  form->SetTextCodePage(LanguageCodePage(UILanguage));
   KeepAboveOwnerForm(*form, AOwner);
   ApplyUIFonts(form.get(), UseTextFont);
   BindDialogCtrl(form.get(), Dictionary);

@@ -8,6 +8,8 @@
 #include "spell/win/lexivet_config_dialog.h"
 #include "spell/win/new_custom_dictionary.h"
 #include "tests/spell/win/spell_dialog_fixture.h"
+#include "tests/support/win/window_shot.h"
+#include "win/interface_text.h"
 
 namespace {
 
@@ -62,6 +64,43 @@ TEST_F(SpellDialogTest, EveryDialogShowsItsTextsInTheComponentsLanguage) {
     }
     EXPECT_NE(Text(c.controlId, Lang::ltEnglish), Text(c.controlId, Lang::ltGerman));
   }
+}
+
+// A program that sets only the component's language, as the library's clients do, keeps its own
+// Western interface code page: the dialog still shows its Russian texts, the Russian word it asks
+// about and its suggestions as Cyrillic, and the chosen word goes back into the text as Cyrillic.
+TEST_F(SpellDialogTest, ARussianCheckShowsCyrillicWhenOnlyTheComponentsLanguageIsSet) {
+  ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
+  // "мама мыла рму", the last word one letter short of "раму"; the dictionary's words in code page 1251.
+  SaveMainDictionary(Folder.File("Russian.adm"), "Russian",
+                     {"\xEC\xE0\xEC\xE0", "\xEC\xFB\xEB\xE0", "\xF0\xE0\xEC\xF3"}, 0x0419);
+  TStringList main;
+  main.Add("Russian.adm");
+  Spell.SetConfigDefaultMain(main);
+  Spell.UILanguage = Lang::ltRussian;
+  MakeEdit("");
+  DestroyWindow(Edit);
+  Edit = CreateWindowExW(0, L"EDIT", L"\u043C\u0430\u043C\u0430 \u043C\u044B\u043B\u0430 \u0440\u043C\u0443",
+                         WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 420, 120, Window, nullptr, nullptr,
+                         nullptr);
+  const auto wideText = [](TWinControl& control) {
+    std::wstring text(256, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control.Handle(), text.data(), 256)));
+    return text;
+  };
+  Steps = {{"\xF0\xEC\xF3", [&](TSpellDialog& d) {
+              EXPECT_EQ(wideText(d), CodePageTextToWide(Text(13, Lang::ltRussian), TCodePage::cpCyrillic));
+              EXPECT_EQ(wideText(*d.IgnoreAllButton),
+                        CodePageTextToWide(Text(24, Lang::ltRussian), TCodePage::cpCyrillic));
+              EXPECT_EQ(wideText(*d.NotFoundEdit), L"\u0440\u043C\u0443");
+              EXPECT_EQ(wideText(*d.ReplaceWithEdit), L"\u0440\u0430\u043C\u0443");
+              EXPECT_FALSE(SaveWindowShot(d.Handle(), "spelling_dialog_russian_component").empty());
+              PostKey(d.ReplaceWithEdit->Handle(), VK_RETURN);
+            }}};
+  Check();
+  std::wstring checked(64, L'\0');
+  checked.resize(static_cast<std::size_t>(GetWindowTextW(Edit, checked.data(), 64)));
+  EXPECT_EQ(checked, L"\u043C\u0430\u043C\u0430 \u043C\u044B\u043B\u0430 \u0440\u0430\u043C\u0443");
 }
 
 TEST_F(SpellDialogTest, UnboundSpellingDialogIgnoresItsButtons) {
