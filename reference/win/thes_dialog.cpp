@@ -5,6 +5,7 @@
 #include "base/ansi_string.h"
 #include "common/win/caption_fit.h"
 #include "common/win/form_placement.h"
+#include "reference/thesaurus_kind_text.h"
 #include "win/control_placement.h"
 
 namespace {
@@ -226,16 +227,23 @@ void TThesDialog::DialogControlPromptLookup(TObject*, const std::string& Word,
   }
 
   {
+    const TThesaurus3Base* bound = DialogControl->BoundThesaurus();
+    const TThesaurusLanguageType language =
+        bound != nullptr ? bound->UILanguage : TThesaurusLanguageType::ltEnglish;
     TListUpdate update(*ContextLV);
     ContextLV->ClearItems();
     for (const auto& context : Contexts) {
       TListItem* item = ContextLV->AddItem();
       item->SetCaption(context->HeadWord);
-      item->SubItems().Add(context->KindName);
+      item->SubItems().Add(ThesaurusKindText(*context, language));
     }
+    // The head words take the room the part of speech leaves, or, when one needs more, the room it
+    // needs: the list then scrolls sideways rather than cut it.
     ContextLV->Column(1).SetWidth(LVSCW_AUTOSIZE);
-    ContextLV->Column(0).SetWidth(ContextLV->ClientWidth() - VerticalScrollBarWidth() - ColumnMargin -
-                                  ContextLV->Column(1).Width());
+    ContextLV->Column(0).SetWidth(LVSCW_AUTOSIZE);
+    const int headWords = ContextLV->Column(0).Width();
+    ContextLV->Column(0).SetWidth(std::max(headWords, ContextLV->ClientWidth() - VerticalScrollBarWidth() -
+                                                          ColumnMargin - ContextLV->Column(1).Width()));
   }
 
   ContextLV->SetEnabled(ContextLV->ItemCount() > 0);

@@ -304,6 +304,13 @@ TEST_F(ThesaurusDialogTest, TextsFollowTheInterfaceLanguageAndTheGetStringEvent)
       d.Close();
     });
   }
+  // The parts of speech of the contexts found speak the language too.
+  Thesaurus.UILanguage = TThesaurusLanguageType::ltGerman;
+  Lookup("happy", [&](TThesDialog& d) {
+    ASSERT_GT(d.ContextLV->ItemCount(), 0);
+    EXPECT_EQ(d.ContextLV->Item(0)->SubItems().Get(0), "Adjektiv");
+    d.Close();
+  });
   Thesaurus.UILanguage = TThesaurusLanguageType::ltEnglish;
   Thesaurus.OnGetString = [](TObject*, TThesaurusLanguageString Id, std::string& Text) {
     if (Id == tsReplace) Text = "&Take";
