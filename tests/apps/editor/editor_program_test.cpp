@@ -490,6 +490,51 @@ TEST_F(EditorProgramTest, TheHelpMenuShowsTheAboutBox) {
   EXPECT_TRUE(editor.Running());
 }
 
+// The text of the page the editor's help window shows.
+std::string HelpPageText(HWND help) {
+  // Another process's control gives its text only to WM_GETTEXT.
+  char text[4096] = {};
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(FindWindowExA(help, nullptr, "Edit", nullptr), WM_GETTEXT, sizeof text,
+                      reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &answer);
+  return text;
+}
+
+bool WaitForHelpPage(HWND help, const std::string& title) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (HelpPageText(help).starts_with(title + "\r\n")) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+TEST_F(EditorProgramTest, HelpShowsTheContentsAndF1InTheOptionsShowsTheirPage) {
+  TEditorProcess editor;
+  editor.Window();
+  editor.Keys({VK_MENU}, {'H'});
+  editor.Keys({}, {'C'});
+  HWND help = editor.WaitForForm("KestoEditor Help");
+  ASSERT_NE(help, nullptr) << "Help, Contents shows the help window";
+  EXPECT_TRUE(WaitForHelpPage(help, "KestoEditor Help")) << HelpPageText(help);
+  EXPECT_NE(HelpPageText(help).find("General Options"), std::string::npos);
+  EXPECT_FALSE(SaveWindowShot(help, "KestoEditor-help").empty());
+
+  editor.Keys({VK_MENU}, {'O'});
+  editor.Keys({}, {'P'});
+  HWND options = editor.WaitForForm("Options");
+  ASSERT_NE(options, nullptr);
+  SetForegroundWindow(options);
+  INPUT f1[2] = {};
+  f1[0].type = f1[1].type = INPUT_KEYBOARD;
+  f1[0].ki.wVk = f1[1].ki.wVk = VK_F1;
+  f1[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, f1, sizeof(INPUT));
+  EXPECT_TRUE(WaitForHelpPage(help, "Options")) << HelpPageText(help);
+  EXPECT_EQ(editor.ShownForm("KestoEditor Help"), help) << "the same window shows the page";
+  PostMessageA(options, WM_CLOSE, 0, 0);
+  editor.Settle();
+}
+
 // Each page checks while the user types: a misspelled word is marked (see the picture).
 TEST_F(EditorProgramTest, TypingMarksAMisspelledWord) {
   TEditorProcess editor(Quoted(Document("typed.txt", "")));

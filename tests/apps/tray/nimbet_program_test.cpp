@@ -355,6 +355,35 @@ TEST_F(NimbetProgramTest, ClicksOnTheTrayIconRunTheirStoredActions) {
   }
 }
 
+// The options window's Help button opens the program's help window at the options page.
+TEST_F(NimbetProgramTest, TheOptionsHelpButtonShowsTheOptionsPageOfTheHelp) {
+  StoreClicks(7, 0);
+  TNimbetProcess nimbet;
+  nimbet.PostToTray(WM_LBUTTONDOWN);
+  HWND options = nimbet.WaitForOptions(5000);
+  ASSERT_NE(options, nullptr);
+  HWND helpButton = ChildOf(options, "Button", "&Help");
+  ASSERT_NE(helpButton, nullptr);
+  PostMessageA(helpButton, BM_CLICK, 0, 0);
+  std::string page;
+  for (int attempt = 0; attempt < 200 && !page.starts_with("Options\r\n"); ++attempt) {
+    Sleep(50);
+    DWORD owner = 0;
+    HWND help = FindWindowA(nullptr, "Nimbet Help");
+    if (help != nullptr && GetWindowThreadProcessId(help, &owner) && owner == nimbet.ProcessId()) {
+      // Another process's control gives its text only to WM_GETTEXT.
+      char text[4096] = {};
+      DWORD_PTR answer = 0;
+      SendMessageTimeoutA(FindWindowExA(help, nullptr, "Edit", nullptr), WM_GETTEXT, sizeof text,
+                          reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &answer);
+      page = text;
+    }
+  }
+  EXPECT_TRUE(page.starts_with("Options\r\n")) << page;
+  EXPECT_NE(page.find("Hotkeys"), std::string::npos);
+  PostMessageA(options, WM_CLOSE, 0, 0);
+}
+
 // The thesaurus's hot key pressed while wordpad is in front with a word selected: the program looks the
 // word up in its dialog and the word the user chose replaces the selection.
 TEST_F(NimbetProgramTest, TheThesaurusHotKeyReplacesTheWordSelectedInWordpad) {
