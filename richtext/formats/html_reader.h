@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "base/color.h"
 #include "richtext/formats/html_scanner.h"
 #include "richtext/formats/html_shared_tables.h"
 #include "richtext/formats/html_tag_table.h"
@@ -132,6 +134,8 @@ class TWPHTMLReader : public TWPTextReader {
   // Fonts, colours, links and entities (html_reader_inline.cpp).
   void FontAttributes(TAttr& attr);
   int ColorIndex(std::string_view value, int& last);
+  // The colour a COLOR or BGCOLOR value names; none for a name the reader does not know.
+  static std::optional<TColor> ColorValue(std::string_view value);
   void LinkTag(bool closing);
   void ReadEntity();
 
@@ -155,11 +159,13 @@ class TWPHTMLReader : public TWPTextReader {
   void PreformattedByte(char c);
   void PlaceTagField(const std::string& code, const std::string& tag, bool noLeftCorners,
                      bool noRightCorners);
-  // Footnotes of kept comments and of the body's background (html_reader_notes.cpp).
-  void BodyBackground(std::string_view value);
+  // The page's background colour and picture (html_reader_background.cpp).
+  void BodyBackground();
+  std::string BackgroundBitmapFile(const std::string& fileName);
+  // Footnotes of kept comments (html_reader_notes.cpp).
   void CommentFootnote(const std::string& comment);
   // A "!" footnote numbered by the comment counter, its character put into the text.
-  TFootnoteRec* AddCommentFootnote(std::string_view text);
+  TFootnoteRec* AddCommentFootnote();
 
   // Puts an object's placeholder into the text; false when the document has no room for its record.
   bool PlaceInText(std::unique_ptr<TWPObjectBase> object);

@@ -88,9 +88,9 @@ void TWPHTMLReader::DocumentTag(const THtmlTagEntry& tag) {
       BaseAttr_ = CurrentAttr;
       break;
     case hscBody:
-      if (const char* background = GetAttribute("BACKGROUND"); !closing && background != nullptr)
-        BodyBackground(background);
-      if (!closing) StartBodyText();
+      if (closing) break;
+      BodyBackground();
+      StartBodyText();
       break;
     default:
       break;

@@ -67,16 +67,15 @@ std::string TrimLinkValue(std::string_view value) {
 
 }  // namespace
 
+std::optional<TColor> TWPHTMLReader::ColorValue(std::string_view value) {
+  if (value.starts_with('#')) return RGBColor(HexPair(value, 1), HexPair(value, 3), HexPair(value, 5));
+  for (const TNamedColor& named : kColorNames)
+    if (SameText(value, named.Name)) return RGBColor(named.Red, named.Green, named.Blue);
+  return std::nullopt;
+}
+
 int TWPHTMLReader::ColorIndex(std::string_view value, int& last) {
-  if (value.starts_with('#')) {
-    last = RGBColor(HexPair(value, 1), HexPair(value, 3), HexPair(value, 5));
-  } else {
-    for (const TNamedColor& named : kColorNames)
-      if (SameText(value, named.Name)) {
-        last = RGBColor(named.Red, named.Green, named.Blue);
-        break;
-      }
-  }
+  last = ColorValue(value).value_or(last);
   int index = 0;
   if (!Header->FindOrAddColor(last, RtfText->ExtendedColorMode, index) && index < 0) index = 0;
   return std::max(index, 0);

@@ -53,8 +53,13 @@ std::uint8_t TWPHTMLWriter::Flush(std::string& out) {
 
 std::string TWPHTMLWriter::ColorText(int index) const {
   const TColorEntry& entry = RtfText->Header.ColorEntry(index);
+  return RgbText(RGBColor(entry.Red, entry.Green, entry.Blue));
+}
+
+std::string TWPHTMLWriter::RgbText(TColor color) {
   std::string out = "#";
-  for (std::uint8_t part : {entry.Red, entry.Green, entry.Blue}) {
+  for (const int shift : {0, 8, 16}) {
+    const auto part = static_cast<std::uint8_t>(color >> shift);
     out += kHexDigits[part >> 4];
     out += kHexDigits[part & 15];
   }
@@ -87,7 +92,11 @@ std::uint8_t TWPHTMLWriter::WriteHead(TStream& stream) {
     }
     out += " COLOR=\"" + ColorText(0) + "\">\r\n";
   }
-  out += "</HEAD>\r\n<BODY>\r\n";
+  out += "</HEAD>\r\n<BODY";
+  const TPageBackground& background = RtfText->PageBackground;
+  if (!background.FileName.empty()) out += " background=" + HtmlQuotedValue(background.FileName);
+  if (background.Color != clNone) out += " BGCOLOR=\"" + RgbText(background.Color) + "\"";
+  out += ">\r\n";
   return Flush(out);
 }
 

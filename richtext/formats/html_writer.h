@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/color.h"
 #include "base/memory_stream.h"
 #include "richtext/formats/text_writer.h"
 
@@ -81,6 +82,7 @@ class TWPHTMLWriter : public TWPTextWriter {
   void EndLinkText();
   std::uint8_t FontTags(std::string& out, const TAttr& attr);
   std::string ColorText(int index) const;
+  static std::string RgbText(TColor color);
   std::uint8_t Flush(std::string& out);
 
   std::vector<TBlock> Blocks_;

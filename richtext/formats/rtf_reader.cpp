@@ -492,6 +492,10 @@ int TWPRtfReader::BeginDestination(int action, int value) {
       StartPicture();
       ObjectData_ = true;
       break;
+    case dBackground:
+      StartPicture();
+      BackgroundData_ = true;
+      break;
     case dFootnote:
       if (rich)
         StartFootnote();
@@ -499,7 +503,7 @@ int TWPRtfReader::BeginDestination(int action, int value) {
         Destination_ = dsSkip;
       break;
     default:
-      // Background pictures and document strings the document has no place for are skipped whole.
+      // Document strings the document has no place for are skipped whole.
       Destination_ = dsSkip;
   }
   return 0;

@@ -334,8 +334,9 @@ class TWPRtfReader : public TWPTextReader {
   std::string PictureBytes_;
   int PictureHigh_ = -1;
   std::string PictureFile_;
-  bool ObjectData_ = false;  // the picture's data is an object stream
-  bool ObjectRead_ = false;  // an object was made and no text has followed it yet
+  bool ObjectData_ = false;      // the picture's data is an object stream
+  bool BackgroundData_ = false;  // the picture's data is the page's background bitmap
+  bool ObjectRead_ = false;      // an object was made and no text has followed it yet
 
   // Footnote being read, and the blanks and marks skipped before its text.
   TFootnoteRec* Footnote_ = nullptr;

@@ -14,11 +14,11 @@ namespace {
 // Room a metafile's data leaves for the placeable header the picture object fills in.
 constexpr std::size_t kPlaceableHeaderRoom = 22;
 constexpr std::uint8_t kMaxWrap = 3;
-constexpr int kPercent = 100;
+constexpr int kUnscaled = 100;  // the scale percentage that keeps a size
 
 int Scaled(int value, int percent) {
   if (percent == 0) return value;
-  return static_cast<int>(std::lround(static_cast<double>(value) * percent / kPercent));
+  return static_cast<int>(std::lround(static_cast<double>(value) * percent / kUnscaled));
 }
 
 }  // namespace
@@ -28,6 +28,7 @@ void TWPRtfReader::StartPicture() {
   PictureBytes_.clear();
   PictureHigh_ = -1;
   ObjectData_ = false;
+  BackgroundData_ = false;
   Destination_ = dsPictureData;
 }
 
@@ -110,6 +111,12 @@ bool TWPRtfReader::DoPictureProperty(int action, int value) {
 void TWPRtfReader::ReadPicture() {
   if (Picture_ == nullptr) return;
   const std::unique_ptr<TRtfPictureState> picture = std::move(Picture_);
+  if (BackgroundData_) {
+    // A file pasted into a document leaves the document's background as it was.
+    if (!InsertMode) RtfText->PageBackground.TakeBitmap(std::move(PictureBytes_));
+    PictureBytes_.clear();
+    return;
+  }
   // Objects stand only in text that keeps attributes.
   if (CurLine->Attrs == nullptr) return;
   if (ObjectData_) {

@@ -177,6 +177,7 @@ std::uint8_t TWPRTFWriter::WriteHead(TStream& stream) {
     PageFormat();
     result = Flush();
   }
+  if (result == kWriteDone) result = PageBackground();
   if (result == kWriteDone) {
     DocumentInfo();
     OutlineLevels();
@@ -251,6 +252,20 @@ void TWPRTFWriter::PageFormat() {
   PutNumber(section ? "\\margbsxn" : "\\margb", header.GetBottomMargin());
   PutNumber("\\margh", header.GetMarginHeader());
   PutNumber("\\margf", header.GetMarginFooter());
+}
+
+// The page's background bitmap goes with the page format, in a group of its own that other readers
+// skip whole.
+std::uint8_t TWPRTFWriter::PageBackground() {
+  const std::string& bitmap = RtfText->PageBackground.Bitmap;
+  if (bitmap.empty() || (RtfText->Header.StoreOptions & soNoPageFormatInRTF)) return kWriteDone;
+  Put("{\\*\\wpbackbmp{");
+  std::uint8_t result = Flush();
+  if (result == kWriteDone)
+    result = WriteHexData({reinterpret_cast<const std::uint8_t*>(bitmap.data()), bitmap.size()});
+  Put("}}");
+  const std::uint8_t closing = Flush();
+  return result != kWriteDone ? result : closing;
 }
 
 // The document information stands in an \info group, where other readers look for it and never show

@@ -107,6 +107,7 @@ class TWPRTFWriter : public TWPTextWriter {
   void FontTable();
   void ColorTable();
   void PageFormat();
+  std::uint8_t PageBackground();
   void DocumentInfo();
   void OutlineLevels();
   std::uint8_t SpecialTexts();

@@ -71,7 +71,7 @@ void TWPRTFTextPaint::SelectAttrFont(TAttr* attr, const TParagraph* par) {
   } else if ((PaintMode & (PaintModeBit::ClearTextBackground | PaintModeBit::Printing)) != 0) {
     canvas.Brush.Style = bsClear;
   } else {
-    canvas.Brush.Color = (PaintMode & PaintModeBit::WhitePaper) ? clWhite : Color;
+    canvas.Brush.Color = (PaintMode & PaintModeBit::WhitePaper) ? clWhite : ScreenPaperColor();
   }
   if (preset != nullptr && preset->UseBackgroundColor()) {
     canvas.Brush.Style = bsSolid;

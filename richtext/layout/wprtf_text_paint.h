@@ -235,7 +235,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   TPageBreakLine PageBreakLineAfter(const TParagraph* par, const TLine* line) const;
   // The text shown in the gap after a page (page numbers from 1); " " and the number unless set.
   TWPOnGetPageGapText OnGetPageGapText;
-  TColor GetPaperColor() const { return PaintingForPrint() ? clWhite : Color; }
+  TColor GetPaperColor() const { return PaintingForPrint() ? clWhite : ScreenPaperColor(); }
+  // A page's own colour stands for the window's on screen; printed paper stays white.
+  TColor ScreenPaperColor() const { return PageBackground.Color != clNone ? PageBackground.Color : Color; }
   // The window's right and bottom edges on the canvas: the host's client area, or the box set below.
   int WindowWidth() const;
   int WindowHeight() const;

@@ -19,6 +19,7 @@
 #include "richtext/model/character_attr.h"
 #include "richtext/model/footnote_rec.h"
 #include "richtext/model/gauge_level.h"
+#include "richtext/model/page_background.h"
 #include "richtext/model/par_props.h"
 #include "richtext/model/par_style_rec.h"
 #include "richtext/model/paragraph.h"
@@ -416,6 +417,7 @@ class TWPRTFText : public TPersistent {
 
   TParagraph* FirstPar = nullptr;  // of the edited layer
   TTextHeader Header;
+  TPageBackground PageBackground;  // a new load replaces it
   TWPList TableDefs{12};
   TWPList TagNames{0};  // names of insert points and automatic text
 

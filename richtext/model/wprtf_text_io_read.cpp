@@ -103,6 +103,7 @@ void TWPRTFTextIo::ReadWhole(TStream& stream, TWPCustomTextReader& reader) {
       Header.Comment.clear();
       Header.InitCode.clear();
       Header.Databases.clear();
+      PageBackground.Clear();
     }
     if (Cursor.Par == nullptr) Cursor = {FirstPar, FirstPar->FirstLine, 0};
     CopyParagraphProperties(reader.ParTemplate, *Cursor.Par, pcAll);

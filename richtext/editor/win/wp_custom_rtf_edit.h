@@ -773,10 +773,14 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // ---- Background and special texts ----
   // A transparent window takes the screen under the update rectangle as its background first.
   void TakeScreenBackground(const TRect& area);
+  // Shows the background bitmap a loaded document brought, or lets go of one an earlier document
+  // brought when the new one has none; a background the program set stays.
+  void ShowPageBackground();
   void HookSpecialTextPresets(bool hook);
   void SpecialTextChanged(WrtStyle kind, bool reformat);
   bool Transparent_ = false;
   bool BackgroundScrolling_ = true;
+  bool PageBackgroundShown_ = false;  // the picture holds the bitmap a document brought
   // The document's background: a copy of the picture's bitmap, or the transparent window's screen.
   TBitmap BackgroundBitmap_;
 

@@ -1,6 +1,7 @@
 // The editor control's background: a bitmap tiled behind the text, or, for a transparent control,
 // what the parent shows under the window.
 #include "base/exception.h"
+#include "base/memory_stream.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 
@@ -19,6 +20,27 @@ void TWPCustomRtfEdit::SetBackgroundImage(const TPicture* value) {
   if (value->HasMetafile()) throw Exception(kOnlyBitmapsMessage);
   // The picture's change notification updates the document and repaints.
   Background().Assign(*value);
+  PageBackgroundShown_ = false;
+}
+
+void TWPCustomRtfEdit::ShowPageBackground() {
+  const std::string& bitmap = Document().PageBackground.Bitmap;
+  if (bitmap.empty()) {
+    if (PageBackgroundShown_) ClearBackgroundImage();
+    PageBackgroundShown_ = false;
+    return;
+  }
+  // A bitmap the system cannot decode shows nothing; the document still keeps it for its next save.
+  TPicture picture;
+  try {
+    TMemoryStream stream{std::string_view(bitmap)};
+    picture.LoadFromStream(stream);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (!picture.HasBitmap()) return;
+  Background().Assign(picture);
+  PageBackgroundShown_ = true;
 }
 
 void TWPCustomRtfEdit::BackgroundChanged() {

@@ -122,6 +122,7 @@ LRESULT TWPCustomRtfEdit::HandleSetText(UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void TWPCustomRtfEdit::ShowLoadedText() {
+  ShowPageBackground();
   Document().RemeasurePending = true;
   Reformat();
 }

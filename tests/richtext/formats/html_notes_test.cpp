@@ -1,4 +1,4 @@
-// Comments a page keeps as footnotes, the body's background, and footnotes written back as HTML.
+// Comments a page keeps as footnotes, and footnotes written back as HTML.
 #include <gtest/gtest.h>
 
 #include "tests/richtext/formats/html_fixture.h"
@@ -66,27 +66,6 @@ TEST(HtmlComments, ACommentAloneInABlockIsItsParagraph) {
     const THtmlRead again = ReadHtml(WriteHtml(*read.Doc), options);
     EXPECT_EQ(VisibleWords(*again.Doc), VisibleWords(*read.Doc)) << c.Page;
   }
-}
-
-TEST(HtmlComments, TheBodysBackgroundIsNotedAsAFootnote) {
-  const THtmlRead read = ReadHtml("<body background=\"back.gif\">a</body>");
-  EXPECT_EQ(read.Text(), "<sa=50>{F1:!}a");
-  const TFootnoteRec& note = OnlyFootnote(read);
-  EXPECT_EQ(note.Text, "body background=\"back.gif\"");
-  EXPECT_EQ(note.HTMLText, "<body background=\"back.gif\">");
-  // Written back, the page names the same background and reads as the same document.
-  const THtmlRead again = ReadHtml(WriteHtml(*read.Doc));
-  EXPECT_EQ(Texts(*again.Doc), Texts(*read.Doc));
-  EXPECT_EQ(OnlyFootnote(again).Text, note.Text);
-  EXPECT_EQ(ReadHtml("<body bgcolor=red>a</body>").Text(), "<sa=50>a");
-  // A value whose entities decode to a quote, "<" or ">" is escaped again in the tag, so the page
-  // read back ends the tag where it ended and keeps the same note.
-  const THtmlRead marked = ReadHtml("<body background=\"a&lt;&gt;&quot;b\">a</body>");
-  EXPECT_EQ(OnlyFootnote(marked).Text, "body background=\"a<>\"b\"");
-  EXPECT_EQ(OnlyFootnote(marked).HTMLText, "<body background=\"a&lt;&gt;&quot;b\">");
-  const THtmlRead markedAgain = ReadHtml(WriteHtml(*marked.Doc));
-  EXPECT_EQ(Texts(*markedAgain.Doc), Texts(*marked.Doc));
-  EXPECT_EQ(OnlyFootnote(markedAgain).Text, OnlyFootnote(marked).Text);
 }
 
 // A footnote's text stays out of the page's text: it travels as a comment, which comes back as a

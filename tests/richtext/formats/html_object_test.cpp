@@ -1,5 +1,5 @@
 // In-text objects and tag fields through HTML, with small object classes of the test's own, and the
-// pictures a page links to.
+// pictures a page links to: in-text pictures and the page's background.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -192,6 +192,77 @@ TEST(HtmlPictures, LinkedFilesResolveInThePagesFolderOnly) {
     bitmap = std::make_unique<TTestBitmap>("event:" + name);
   };
   EXPECT_EQ(static_cast<TTestBitmap&>(*reader.LoadImage("http://x/y.bmp")).Path, "event:http://x/y.bmp");
+}
+
+TEST(HtmlBackground, TheBodysColourAndPictureStayWithTheDocument) {
+  struct TCase {
+    const char* Page;
+    const char* File;
+    TColor Color;
+  };
+  static const TCase kCases[] = {
+      {"<body background=\"back.gif\">a</body>", "back.gif", clNone},
+      {"<body bgcolor=red>a</body>", "", clRed},
+      {"<body BGCOLOR=\"#0080fF\" BACKGROUND=x.bmp>a", "x.bmp", RGBColor(0, 0x80, 0xFF)},
+      // A colour the reader does not know leaves the window's own.
+      {"<body bgcolor=transparent>a", "", clNone},
+      // A name whose entities decode to a quote, "<" or ">" is escaped again when written, so the
+      // page read back ends the tag where it ended.
+      {"<body background=\"a&lt;&gt;&quot;b\">a</body>", "a<>\"b", clNone},
+  };
+  for (const TCase& c : kCases) {
+    const THtmlRead read = ReadHtml(c.Page);
+    EXPECT_EQ(read.Text(), "<sa=50>a") << c.Page;
+    EXPECT_EQ(read.Doc->PageBackground.FileName, c.File) << c.Page;
+    EXPECT_EQ(read.Doc->PageBackground.Color, c.Color) << c.Page;
+    const std::string html = WriteHtml(*read.Doc);
+    const THtmlRead again = ReadHtml(html);
+    EXPECT_EQ(Texts(*again.Doc), "a") << html;
+    EXPECT_EQ(again.Doc->PageBackground.FileName, c.File) << html;
+    EXPECT_EQ(again.Doc->PageBackground.Color, c.Color) << html;
+  }
+  EXPECT_NE(WriteHtml(*ReadHtml("<body bgcolor=red background=b.bmp>a").Doc)
+                .find("<BODY background=\"b.bmp\" BGCOLOR=\"#FF0000\">\r\n<p>a</p>"),
+            std::string::npos);
+}
+
+TEST(HtmlBackground, ThePictureLoadsThroughThePagesFolder) {
+  const TTempFolder folder;
+  const std::string bitmap = std::string("BM") + std::string(60, '\x01');
+  std::ofstream(folder.File("back.bmp"), std::ios::binary) << bitmap;
+  std::ofstream(folder.File("text.bmp"), std::ios::binary) << "not a bitmap at all, only text";
+  bool loads = true;
+  TPlatformSeam<THtmlBitmapLoaderSeam>::TOverride loader(
+      [&loads](const std::string& path) { return loads ? std::make_unique<TTestBitmap>(path) : nullptr; });
+  THtmlReadOptions options;
+  options.BasePath = folder.Path();
+  struct TCase {
+    const char* Page;
+    bool Loads;
+    std::string Bitmap;
+  };
+  const TCase kCases[] = {
+      {"<body background=back.bmp>a", true, bitmap},
+      // A picture the platform cannot load, or a file that is no bitmap, leaves only the name.
+      {"<body background=back.bmp>a", false, ""},
+      {"<body background=text.bmp>a", true, ""},
+      {"<body background=missing.bmp>a", true, ""},
+  };
+  for (const TCase& c : kCases) {
+    loads = c.Loads;
+    const THtmlRead read = ReadHtml(c.Page, options);
+    EXPECT_EQ(read.Doc->PageBackground.Bitmap, c.Bitmap) << c.Page << " " << c.Loads;
+    EXPECT_FALSE(read.Doc->PageBackground.FileName.empty()) << c.Page;
+  }
+  // A page pasted into a document leaves the document's background alone.
+  loads = true;
+  THtmlRead own = ReadHtml("<body bgcolor=red>a", options);
+  TWPHTMLReader reader;
+  reader.BasePath = folder.Path();
+  ReadDocument(*own.Doc, reader, "<body bgcolor=blue background=back.bmp>b", true);
+  EXPECT_EQ(own.Doc->PageBackground.Color, clRed);
+  EXPECT_TRUE(own.Doc->PageBackground.FileName.empty());
+  EXPECT_TRUE(own.Doc->PageBackground.Bitmap.empty());
 }
 
 }  // namespace

@@ -76,16 +76,6 @@ class RtfObjects : public ::testing::Test {
     return read;
   }
 
-  static std::string Hex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char c : bytes) {
-      hex += kDigits[static_cast<std::uint8_t>(c) >> 4];
-      hex += kDigits[static_cast<std::uint8_t>(c) & 0xF];
-    }
-    return hex;
-  }
-
   static std::string NoteStream(const std::string& text) {
     TStreamNote note;
     note.Text = text;
@@ -94,7 +84,7 @@ class RtfObjects : public ::testing::Test {
     note.Extra = std::string(70, 'x');
     TMemoryStream stream;
     note.SaveObject(stream);
-    return Hex(stream.View());
+    return HexDigits(stream.View());
   }
 
   TTempFolder Folder;
@@ -171,7 +161,7 @@ TEST_F(RtfObjects, ABadObjectStreamIsSkippedAndTheReadGoesOn) {
   // The class name follows the mark and the name's length; these names have as many letters.
   auto renamed = [](const std::string& name) {
     std::string stream = NoteStream("x");
-    stream.replace(stream.find(Hex("TStreamNote")), name.size() * 2, Hex(name));
+    stream.replace(stream.find(HexDigits("TStreamNote")), name.size() * 2, HexDigits(name));
     return stream;
   };
   const std::string cases[] = {

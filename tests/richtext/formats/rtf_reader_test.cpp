@@ -209,6 +209,31 @@ TEST(RtfReader, MergeTextsGoToTheirParagraphsBand) {
   EXPECT_EQ(GetBandObject(par->Next->Next), nullptr);
 }
 
+TEST(RtfReader, ThePageBackgroundBitmapIsKept) {
+  struct TCase {
+    const char* Rtf;
+    std::string Bitmap;
+  };
+  const TCase kCases[] = {
+      {"{\\rtf1{\\*\\wpbackbmp{424D 0102030405060708090A0B0C0D0E0F}}x}",
+       std::string("BM\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F")},
+      // Data that is no bitmap file, or too short to hold its header, is not kept.
+      {"{\\rtf1{\\*\\wpbackbmp{0102030405060708090A0B0C0D0E0F1011}}x}", ""},
+      {"{\\rtf1{\\*\\wpbackbmp{424D00}}x}", ""},
+  };
+  for (const TCase& c : kCases) {
+    const TRtfRead read = ReadRtf(c.Rtf);
+    EXPECT_EQ(read.Doc->PageBackground.Bitmap, c.Bitmap) << c.Rtf;
+    EXPECT_EQ(read.Text(), "x") << c.Rtf;
+  }
+  // A file pasted into a document leaves the document's background alone.
+  TWPRTFText doc;
+  doc.PageBackground.Bitmap = "BM own";
+  TWPRtfReader reader;
+  ReadDocument(doc, reader, kCases[0].Rtf, true);
+  EXPECT_EQ(doc.PageBackground.Bitmap, "BM own");
+}
+
 TEST(RtfReader, PageSettingsOfAWholeLoad) {
   TRtfRead read =
       ReadRtf("{\\rtf1\\paperw11906\\paperh16838\\margl1000\\margr1100\\margt900\\margb800\\deftab567 x}");

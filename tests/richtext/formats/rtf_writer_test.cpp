@@ -487,6 +487,23 @@ TEST(RtfWriter, BytesReadBackInAnotherCodePage) {
   }
 }
 
+TEST(RtfWriter, ThePageBackgroundBitmapGoesWithThePageFormat) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "text");
+  doc.PageBackground.Bitmap = std::string("BM\x00\x01\xFE\xFF", 6) + std::string(20, 'x');
+  std::string rtf = WriteRtf(doc);
+  const std::size_t background = rtf.find("{\\*\\wpbackbmp{424d0001feff7878");
+  ASSERT_NE(background, std::string::npos) << rtf;
+  EXPECT_LT(rtf.find("\\margf"), background) << "after the page format";
+  EXPECT_TRUE(BracesBalance(rtf));
+  const TRtfRead back = ReadRtf(rtf);
+  EXPECT_EQ(back.Doc->PageBackground.Bitmap, doc.PageBackground.Bitmap);
+  EXPECT_EQ(back.Text(), "text");
+  // Without the page format the background is not written either.
+  doc.Header.StoreOptions |= soNoPageFormatInRTF;
+  EXPECT_EQ(WriteRtf(doc).find("wpbackbmp"), std::string::npos);
+}
+
 // In the extended colour mode a used colour past the 16 standard ones is written and mapped, with or
 // without the colour-use switch.
 TEST(RtfWriter, ExtendedColorsAreWrittenAndMapped) {

@@ -277,6 +277,28 @@ TEST_F(LinePaintingTest, APrinterGetsWhitePaperUnderColouredTextAndColouredBackg
       << "the background is filled over the run's box";
 }
 
+TEST_F(LinePaintingTest, ThePagesColourIsThePaperOnScreenAndPaperStaysWhite) {
+  SetTextWidth(40);
+  Format("ab");
+  doc.PageBackground.Color = clYellow;
+  Paint();
+  const TLine* line = Line(0, 0);
+  bool filled = false;
+  for (std::size_t i = 0; i < canvas.Fills.size(); ++i)
+    filled |= canvas.FillColors[i] == clYellow && canvas.Fills[i].Top <= line->Y &&
+              canvas.Fills[i].Bottom >= line->Y + line->Height;
+  EXPECT_TRUE(filled) << "the line stands on the page's colour";
+  ASSERT_FALSE(canvas.Placed.empty());
+  for (const auto& text : canvas.Placed) {
+    if (text.Opaque) {
+      EXPECT_EQ(text.Background, clYellow) << "the text's own background is the page's";
+    }
+  }
+  doc.Printing = true;
+  doc.PaintMode = PaintModeBit::Printing;
+  EXPECT_EQ(doc.GetPaperColor(), clWhite);
+}
+
 TEST_F(LinePaintingTest, ADraftPrintShowsBoxesWhereTheWordsStand) {
   SetTextWidth(40);
   Format("{B:ab} cd");

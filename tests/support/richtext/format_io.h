@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/memory_stream.h"
@@ -47,4 +48,15 @@ std::uint8_t WriteWhole(TWPRTFText& doc, TMemoryStream& out) {
   if (status == kWriteDone) status = writer.WriteBody(out);
   if (status == kWriteDone) status = writer.WriteTail(out);
   return status;
+}
+
+// Bytes as the lower-case hexadecimal digits RTF carries binary data in.
+inline std::string HexDigits(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    hex += kDigits[static_cast<std::uint8_t>(c) >> 4];
+    hex += kDigits[static_cast<std::uint8_t>(c) & 0xF];
+  }
+  return hex;
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/exception.h"
+#include "base/memory_stream.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/richtext/format_io.h"
 #include "tests/support/win/picture_probe.h"
 #include "tests/support/win/window_shot.h"
 #include "win/picture.h"
@@ -91,6 +93,39 @@ TEST(BackgroundImageTest, AMetafileIsRefusedAndTheBackgroundStaysAsItWas) {
   edit.SetBackgroundImage(nullptr);
   EXPECT_EQ(edit.BackgroundImage().Graphic(), nullptr);
   EXPECT_EQ(form.Doc().BackgroundImage, nullptr);
+}
+
+TEST(BackgroundImageTest, ALoadedDocumentsBackgroundIsPaintedAndTheNextDocumentsReplacesIt) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(240, 80);
+  TWPCustomRtfEdit& edit = form.Edit();
+  TPicture picture;
+  FillGreen(picture);
+  TMemoryStream bitmap;
+  picture.SaveToStream(bitmap);
+  auto below = [&form] {
+    const TLine* line = form.Doc().FirstPar->FirstLine;
+    return form.Doc().LayoutToScreen(line->Y + line->Height) + 10;
+  };
+  auto show = [&edit](const std::string& content) {
+    edit.SetAsString(content);
+    edit.Repaint();
+    wintest::Pump();
+  };
+  show("{\\rtf1{\\*\\wpbackbmp{" + HexDigits(bitmap.View()) + "}}Hello world}");
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_document_background").empty());
+  EXPECT_EQ(GreenPixels(edit.Handle(), below(), 240), 240);
+  // A page's colour is the paper; the page before's bitmap goes.
+  show("<html><body bgcolor=\"#00A000\">Hello page</body></html>");
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_page_colour").empty());
+  EXPECT_EQ(edit.BackgroundImage().Graphic(), nullptr);
+  EXPECT_EQ(GreenPixels(edit.Handle(), below(), 240), 240);
+  show("{\\rtf1 Plain}");
+  EXPECT_EQ(GreenPixels(edit.Handle(), below(), 240), 0);
+  // A background the program set stays through loads of documents without one.
+  edit.SetBackgroundImage(&picture);
+  show("{\\rtf1 Plain again}");
+  EXPECT_EQ(GreenPixels(edit.Handle(), below(), 240), 240);
 }
 
 TEST(TransparentControlTest, TheWindowIsMadeAgainTransparentAndBackgroundScrollingComesBack) {
