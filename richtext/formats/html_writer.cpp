@@ -1,6 +1,7 @@
 #include "richtext/formats/html_writer.h"
 
 #include "base/code_page.h"
+#include "base/scoped_value.h"
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/html_shared_tables.h"
 #include "richtext/formats/wpo_html_text.h"
@@ -273,13 +274,16 @@ std::uint8_t TWPHTMLWriter::WriteFootnote(std::uint16_t number) {
 }
 
 std::uint8_t TWPHTMLWriter::WriteObject(std::uint16_t number, TWPObjectBase* object) {
+  TTextObj* placement = RtfText->FindObject(number);
   if (object == nullptr) {
-    const TTextObj* record = RtfText->FindObject(number);
-    if (record == nullptr) return kWriteDone;
-    object = record->Object;
+    if (placement == nullptr) return kWriteDone;
+    object = placement->Object;
   }
   auto* html = dynamic_cast<TWPHTMLObject*>(object);
   if (html == nullptr) return kWriteDone;
+  // An object shared by several placements writes where and how this one places it.
+  const TScopedValue<TTextObj*> record(
+      object->Record, placement != nullptr && placement->Object == object ? placement : object->Record);
   return html->WriteHTML(*Stream, HTMLFilePath) ? kWriteDone : kWriteFailed;
 }
 

@@ -123,6 +123,8 @@ class TWPOImage : public TWPOImageObject,
   // Saves the picture as "PICn" with its kind's extension in the folder, under the first free
   // number; raises when the file cannot be written.
   void CreateHTMLImageFile(const std::string& directory) override;
+  // The quoted ALIGN value of a picture placed beside a paragraph.
+  std::string AlignText() const;
 
   // The colour the last transparent paint of the bitmap left out.
   TColor TransparentColor = clWhite;

@@ -40,6 +40,16 @@ bool TWPOImage::ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reade
   return false;
 }
 
+// A picture beside a paragraph floats to the side with the more room, as a browser lays it out.
+std::string TWPOImage::AlignText() const {
+  if (Document == nullptr) return "\"left\"";
+  const TTextHeader& header = Document->Header;
+  const std::int64_t textWidth =
+      std::int64_t{header.GetPageWidth()} - header.GetLeftMargin() - header.GetRightMargin();
+  const std::int64_t rightRoom = textWidth - Record->XOffsetTW - WidthTW;
+  return rightRoom < Record->XOffsetTW ? "\"right\"" : "\"left\"";
+}
+
 bool TWPOImage::WriteHTML(TStream& stream, const std::string& htmlFilePath) {
   try {
     if (HTMLImageFile.empty()) HTMLImageFile = !FileName.empty() ? FileName : StreamName;
@@ -50,7 +60,7 @@ bool TWPOImage::WriteHTML(TStream& stream, const std::string& htmlFilePath) {
     std::string html = "<IMG SRC=" + HtmlQuotedValue(MakeRelativeFileName(htmlFilePath, HTMLImageFile)) +
                        " WIDTH=" + PixelsText(WidthTW) + " HEIGHT=" + PixelsText(HeightTW);
     if (Record != nullptr && !Record->ExtraText.empty()) html += " ALT=" + HtmlQuotedValue(Record->ExtraText);
-    if (Record != nullptr && Record->AnchorKind == kAnchorParagraph) html += " ALIGN=\"left\"";
+    if (Record != nullptr && Record->AnchorKind == kAnchorParagraph) html += " ALIGN=" + AlignText();
     html += ">";
     return WriteAll(stream, html);
   } catch (const std::exception&) {

@@ -543,6 +543,36 @@ TEST_F(ImageObjects, ImageTagsEscapeTheirTextsAsThePageDoes) {
             "<IMG SRC=\"a&amp;b &#1040;.bmp\" WIDTH=\"96\" HEIGHT=\"48\" ALT=\"&quot;&#1040;&quot;\">");
 }
 
+// A picture beside a paragraph is written to float to the side with the more room; the writer points
+// the object at the placement it writes.
+TEST_F(ImageObjects, APictureBesideAParagraphFloatsToTheSideWithMoreRoom) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "a");
+  doc.Header.SetPageWidth(12000);
+  doc.Header.SetLeftMargin(1000);
+  doc.Header.SetRightMargin(1000);  // 10000 twips of text
+  struct TCase {
+    int X;
+    const char* Align;
+  };
+  static const TCase kCases[] = {{0, "left"}, {4000, "left"}, {4001, "right"}, {8000, "right"}};
+  for (const TCase& c : kCases) {
+    auto* image = new TWPOImage;
+    image->FileName = "p.bmp";
+    image->WidthTW = 2000;
+    image->HeightTW = 1440;
+    image->Document = &doc;
+    TTextObj* record = doc.AddObject(image);
+    record->AnchorKind = kAnchorParagraph;
+    record->XOffsetTW = c.X;
+    image->Record = nullptr;
+    const std::string html = WriteHtml(doc);
+    EXPECT_NE(html.find(std::string("ALIGN=\"") + c.Align + "\""), std::string::npos) << c.X << html;
+    EXPECT_EQ(image->Record, nullptr) << "the placement is the object's only while it writes";
+    doc.ClearObjects();
+  }
+}
+
 TEST_F(ImageObjects, WithoutAPictureThePlaceholderNamesTheObject) {
   struct TCase {
     const char* Extra;
