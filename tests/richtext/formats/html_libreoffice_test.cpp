@@ -15,6 +15,7 @@
 #include <iterator>
 #include <set>
 
+#include "richtext/model/wprtf_text_io.h"
 #include "tests/richtext/formats/html_fixture.h"
 #include "tests/richtext/formats/libreoffice_peer.h"
 
@@ -233,6 +234,30 @@ TEST(HtmlLibreOfficeInterop, ItShowsOurTextAndLook) {
     }
     EXPECT_EQ(RowShapes(*ours.Doc), RowShapes(*theirs.Doc)) << rtf;
   }
+}
+
+// A page LibreOffice writes from ours keeps each numbered list's own count and the page's colour.
+TEST(HtmlLibreOfficeInterop, ItsPageKeepsOurListsApartAndOurPageColour) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path dir = kBuildDir / "interop" / "libreoffice-html-lists";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "out");
+  THtmlRead ours =
+      ReadHtml("<body bgcolor=\"#FFFF00\"><ol><li>a<li>b</ol><ol><li>c<li>d</ol><p>x</p><ol><li>e</ol>");
+  const fs::path html = dir / "lists.html";
+  std::ofstream(html, std::ios::binary) << WriteHtml(*ours.Doc);
+  ASSERT_TRUE(Convert(html, "html:HTML (StarWriter)", dir / "out")) << html;
+  const std::string page = ReadFile(dir / "out" / "lists.html");
+  TWPRTFTextIo theirs;
+  theirs.Header.AddFontName("Times New Roman");
+  TWPHTMLReader reader;
+  ReadDocument(theirs, reader, page);
+  EXPECT_EQ(theirs.PageBackground.Color, RGBColor(255, 255, 0)) << page;
+  theirs.UpdateNumbering();
+  std::string numbers;
+  for (TParagraph* par = theirs.FirstPar; par != nullptr; par = par->Next)
+    if (!ParagraphIsEmpty(par)) numbers += theirs.GetNumberText(par) + "/";
+  EXPECT_EQ(numbers, "1./2./1./2.//1./") << page;
 }
 
 }  // namespace
