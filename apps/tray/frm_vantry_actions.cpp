@@ -17,6 +17,7 @@
 #include "common/win/front_control.h"
 #include "reference/win/word_lens.h"
 #include "richtext/engine_bridge/win/wp_kit_thesaurus.h"
+#include "win/application.h"
 #include "win/clipboard.h"
 #include "win/shell.h"
 
@@ -93,6 +94,12 @@ void TfrmVantry::HotKeyAction(LPARAM index) {
 }
 
 void TfrmVantry::TrayClicked(bool twice) {
+  // A window minimised into the tray (the options window, which keeps the menu off while it is open)
+  // comes back with a click, as from a task-bar button.
+  if (Application.Minimized()) {
+    Application.Restore();
+    return;
+  }
   if (SysTrayIcon95->State() == tsAnimated || !SysTrayIcon95->AutoPopup) return;
   RunMouseAction(twice ? Settings_.DoubleClick : Settings_.SingleClick);
 }

@@ -25,6 +25,28 @@ TComponent* FormOwner(TComponent* owner) {
   return owner;
 }
 
+// The application's minimise or restore handler while an icon holds it. It outlives the icon when a
+// later owner leaves it in place, and then does nothing.
+struct TAppSizeHandler {
+  std::weak_ptr<int> Alive;
+  TSysTrayIcon95* Icon;
+  bool Minimize;
+
+  void operator()(TObject*) const {
+    if (Alive.expired()) return;
+    if (Minimize)
+      Icon->AppMinimized();
+    else
+      Icon->AppRestored();
+  }
+};
+
+// Lets go of the application's handler only when it is still this icon's.
+void ReleaseAppHandler(std::function<void(TObject*)>& handler, const TSysTrayIcon95* icon) {
+  const auto* held = handler.target<TAppSizeHandler>();
+  if (held != nullptr && held->Icon == icon) handler = nullptr;
+}
+
 }  // namespace
 
 TSysTrayIcon95::TSysTrayIcon95(TComponent* owner)
@@ -48,11 +70,16 @@ TSysTrayIcon95::TSysTrayIcon95(TComponent* owner)
   Animation_.OnIconsChange = [this] {
     if (State_ == tsAnimated && Active_) Animation_.Index = 0;
   };
-  // The program lives in the tray: its own window never shows on the task bar.
+  // The program lives in the tray: its own window never shows on the task bar, and minimising it
+  // hides it there.
   ShowWindow(Application.Handle(), SW_HIDE);
+  Application.OnMinimize = TAppSizeHandler{Lifetime_, this, true};
+  Application.OnRestore = TAppSizeHandler{Lifetime_, this, false};
 }
 
 TSysTrayIcon95::~TSysTrayIcon95() {
+  ReleaseAppHandler(Application.OnMinimize, this);
+  ReleaseAppHandler(Application.OnRestore, this);
   TimerManager_->SetEnabled(false);
   delete TimerManager_;
   AnimationTimer_ = nullptr;
@@ -269,6 +296,9 @@ void TSysTrayIcon95::ShowApplication() {
           ShowWindow(app, IsIconic(app) ? SW_RESTORE : SW_SHOW);
         }
         if (TCustomForm* mainForm = Application.MainForm()) {
+          // A form minimised into the tray comes back at its size, not as an icon.
+          if (mainForm->HandleAllocated() && IsIconic(mainForm->Handle()))
+            ShowWindow(mainForm->Handle(), SW_RESTORE);
           // Without its own task-bar button the program goes back into the tray when the form closes.
           if (Options & toHideTaskBarIconOnShowApp) {
             TPGNotifyOnFormClose::For(*mainForm).OnFormClose = [this,

@@ -82,7 +82,9 @@ class TSysTrayIcon95 : public TComponent {
   void RemoveIcon();
   void Loaded() override;
 
-  // The program's minimise and restore go here (the icon hides the program into the tray).
+  // The program's minimise and restore go here (the icon hides the program into the tray): the icon
+  // takes over the application's OnMinimize and OnRestore when it is made, and lets go of them when it
+  // goes unless a later owner has replaced them.
   void AppMinimized();
   void AppRestored();
 

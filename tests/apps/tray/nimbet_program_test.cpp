@@ -19,6 +19,8 @@ namespace {
 constexpr char SettingsKey[] = "HKCU\\Software\\Quillmere\\Nimbet\\Options";
 constexpr UINT TrayCallbackMessage = WM_USER + 100;
 constexpr WPARAM TrayIconId = 42;
+// Stored click actions.
+constexpr DWORD NoAction = 0, OptionsAction = 7;
 
 std::string ProgramFolder() {
   char path[MAX_PATH] = {};
@@ -341,9 +343,9 @@ TEST_F(NimbetProgramTest, ClicksOnTheTrayIconRunTheirStoredActions) {
     bool DoubleClick;
     bool OptionsShow;
   };
-  constexpr DWORD none = 0, options = 7;
-  for (const TCase& c : {TCase{options, none, false, true}, TCase{options, none, true, false},
-                         TCase{none, options, true, true}, TCase{none, options, false, false}}) {
+  for (const TCase& c :
+       {TCase{OptionsAction, NoAction, false, true}, TCase{OptionsAction, NoAction, true, false},
+        TCase{NoAction, OptionsAction, true, true}, TCase{NoAction, OptionsAction, false, false}}) {
     StoreClicks(c.Single, c.Twice);
     TNimbetProcess nimbet;
     nimbet.PostToTray(WM_LBUTTONDOWN);
@@ -382,6 +384,32 @@ TEST_F(NimbetProgramTest, TheOptionsHelpButtonShowsTheOptionsPageOfTheHelp) {
   EXPECT_TRUE(page.starts_with("Options\r\n")) << page;
   EXPECT_NE(page.find("Hotkeys"), std::string::npos);
   PostMessageA(options, WM_CLOSE, 0, 0);
+}
+
+// Whether another program's window shows (or is hidden) within the time.
+bool BecomesVisible(HWND window, bool visible, DWORD milliseconds = 5000) {
+  const DWORD start = GetTickCount();
+  while ((IsWindowVisible(window) != FALSE) != visible) {
+    if (GetTickCount() - start >= milliseconds) return false;
+    Sleep(50);
+  }
+  return true;
+}
+
+// The program lives in the tray: minimising its options window hides the window there instead of
+// leaving it on the desktop as an icon, and a click on the tray icon brings it back at its size.
+TEST_F(NimbetProgramTest, MinimisingTheOptionsWindowHidesItInTheTrayAndAClickBringsItBack) {
+  StoreClicks(OptionsAction, NoAction);
+  TNimbetProcess nimbet;
+  nimbet.PostToTray(WM_LBUTTONDOWN);
+  HWND shown = nimbet.WaitForOptions(5000);
+  ASSERT_NE(shown, nullptr);
+  PostMessageA(shown, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(BecomesVisible(shown, false)) << "the minimised window stays on the desktop";
+  nimbet.PostToTray(WM_LBUTTONDOWN);
+  EXPECT_TRUE(BecomesVisible(shown, true)) << "a click on the icon does not bring the window back";
+  EXPECT_FALSE(IsIconic(shown));
+  PostMessageA(shown, WM_CLOSE, 0, 0);
 }
 
 // The thesaurus's hot key pressed while wordpad is in front with a word selected: the program looks the

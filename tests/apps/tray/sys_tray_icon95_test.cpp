@@ -330,6 +330,28 @@ TEST_F(TrayHiding, MinimisingHidesTheMainFormClosesTheOthersAndRestoringShowsThe
   EXPECT_FALSE(Form->Visible());
 }
 
+// The icon answers the application's minimise and restore from its making; freed, it lets go of them,
+// unless a later owner has put its own handler there, which stays.
+TEST_F(TrayIconTest, TheApplicationsMinimiseAndRestoreReachTheIconWhileItLives) {
+  int minimised = 0, restored = 0;
+  Icon->OnAppMinimize = [&](TObject*) { ++minimised; };
+  Icon->OnAppRestore = [&](TObject*) { ++restored; };
+  ASSERT_TRUE(Application.OnMinimize && Application.OnRestore);
+  Application.OnMinimize(&Application);
+  Application.OnRestore(&Application);
+  EXPECT_EQ(minimised, 1);
+  EXPECT_EQ(restored, 1);
+  int later = 0;
+  Application.OnRestore = [&](TObject*) { ++later; };
+  delete Icon;
+  Icon = nullptr;
+  EXPECT_FALSE(Application.OnMinimize);
+  ASSERT_TRUE(Application.OnRestore);
+  Application.OnRestore(&Application);
+  EXPECT_EQ(later, 1);
+  Application.OnRestore = nullptr;
+}
+
 // The main form outlives an icon freed on its own: closing the form afterwards is an ordinary close,
 // which leaves the other forms open and the program's window alone.
 TEST_F(TrayHiding, AnIconFreedBeforeTheMainFormNoLongerHidesTheProgramWhenTheFormCloses) {
