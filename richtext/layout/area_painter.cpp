@@ -4,6 +4,8 @@
 #include "richtext/layout/line_painter.h"
 #include "richtext/layout/stroke_line.h"
 #include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/mul_div.h"
+#include "richtext/model/par_object_table.h"
 
 namespace {
 
@@ -48,6 +50,36 @@ void TLinePainter::DrawBackgrounds(TParagraph* par, TLine* line, const TLineFram
     if (!(frame.Areas & bit & kPaperAreas)) continue;
     if (!image || !Doc_.PaintTextInRect(canvas, *rect, 0, 0, par, line)) Fill(canvas, *rect, frame.Paper);
   }
+}
+
+void TLinePainter::DrawBandLabel(TParagraph* par, const TLineFrame& frame) {
+  const TParBandObject* band = (par->Flags & (parMergeStart | parMergeEnd)) ? GetBandObject(par) : nullptr;
+  if (band == nullptr || band->Text.empty() || frame.PageText) return;
+  TCustomCanvas& canvas = *Doc_.Canvas();
+  TRect box{(frame.Areas & FrameArea::LeftMargin) ? frame.LeftMargin.Left : frame.Text.Left, frame.Text.Top,
+            (frame.Areas & FrameArea::RightMargin) ? frame.RightMargin.Right : frame.TextArea.Right,
+            frame.Text.Bottom};
+  TAttr look = par->EndAttr;
+  Doc_.SelectAttrFont(&look, par);
+  // The label is drawn in the window's pixels, as the band's font size is counted in them.
+  const bool layoutUnits = Doc_.ScreenResMode == rm1440;
+  if (layoutUnits) {
+    canvas.SetLogicalUnits(0);
+    box = {Doc_.LayoutToScreen(box.Left), Doc_.LayoutToScreen(box.Top), Doc_.LayoutToScreen(box.Right),
+           Doc_.LayoutToScreen(box.Bottom)};
+  }
+  int height = WPMulDiv(TWPRTFTextPaint::kBandFontSize, canvas.DeviceCaps(dcLogPixelsY),
+                        TWPRTFTextPaint::kPointsPerInch);
+  if (Doc_.Resizing != 100) height = WPMulDiv(height, Doc_.Resizing, 100);
+  canvas.Font.SetHeight(-height);
+  canvas.Font.SetStyle(0);
+  canvas.Font.SetColor(clWindowText);
+  canvas.Brush.Style = bsSolid;
+  canvas.Brush.Color = frame.Paper;
+  canvas.SetTextAlign(TextAlign::Top);
+  canvas.DrawText(band->Text, box,
+                  TextFormat::Left | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::NoPrefix);
+  if (layoutUnits) canvas.SetLogicalUnits(Doc_.LayoutUnitsPerInch());
 }
 
 bool TLinePainter::ShowsShading(const TLineFrame& frame) const {

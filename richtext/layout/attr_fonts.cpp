@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kBandFontSize = 11;
-constexpr int kPointsPerInch = 72;
 // Style bits that change a font or its widths; colours, underline, marks and the like share an
 // entry.
 constexpr std::uint32_t kCacheStyleMask = 0xE7F081FF;

@@ -64,6 +64,9 @@ class TLinePainter {
   // Answers the text-output options of a run on a printer.
   unsigned PrepareRunForPrinter(const TRect& box, unsigned options);
   void DrawPageFrames(const TLineFrame& frame);
+  // A database band's merge text, its label, at the band's size from the left of the margin, on
+  // paper, in the window's pixels.
+  void DrawBandLabel(TParagraph* par, const TLineFrame& frame);
   void DrawPageBreakLine(const TLineFrame& frame);
   void DrawNumberText(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawParagraphMark(TParagraph* par, TLine* line, const TLineFrame& frame);

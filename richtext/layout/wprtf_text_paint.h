@@ -59,6 +59,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int LayoutUnitsPerInch() const;
 
   // ---- Attribute fonts and metrics ----
+  // A database band's text and label stand at this size, whatever the attributes say.
+  static constexpr int kBandFontSize = 11;
+  static constexpr int kPointsPerInch = 72;
   // Puts the attribute's font, colours and pen on the canvas (null: the current attribute). A font
   // number past the table repairs the record itself to font 0, size 10.
   void SelectAttrFont(TAttr* attr, const TParagraph* par = nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "richtext/model/par_object_table.h"
 #include "tests/richtext/layout/layout_fixture.h"
 
 namespace {
@@ -363,6 +364,26 @@ TEST_F(LinePaintingTest, ADatabaseBandStandsOnABarOfItsOwnBehindItsText) {
              canvas.Fills[i].Right >= doc.GetCharX(Par(1), line, 4);
     EXPECT_TRUE(bar) << band << ": the bar runs under the whole band text";
   }
+}
+
+TEST_F(LinePaintingTest, ABandShowsItsMergeTextAsALabelFromTheMarginOnScreenOnly) {
+  SetTextWidth(40);
+  doc.Header.SetLeftMargin(30 * kTwipsPerPixel);
+  Format("text/<flags=0x10000>band");
+  MakeBandObject(Par(1))->Text = "Customers & co";
+  TLine* line = Line(1, 0);
+  Paint();
+  ASSERT_EQ(canvas.Texts.size(), 1u);
+  EXPECT_EQ(canvas.Texts[0].Text, "Customers & co");
+  EXPECT_EQ(canvas.Texts[0].Color, clWindowText);
+  EXPECT_LT(canvas.Texts[0].Rect.Left, doc.GetCharX(Par(1), line, 0)) << "it starts in the margin";
+  EXPECT_EQ(canvas.Texts[0].Rect.Top, line->Y);
+  EXPECT_EQ(canvas.Texts[0].Rect.Bottom, line->Y + line->Height);
+  EXPECT_EQ(Texts().back(), "band") << "the paragraph's own text follows";
+
+  doc.Printing = true;
+  Paint();
+  EXPECT_TRUE(canvas.Texts.empty());
 }
 
 }  // namespace
