@@ -737,6 +737,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   std::unique_ptr<TWPObjectFrameView> MakeObjectFrame();
   void HookObjectEvents();
   void UnhookObjectEvents();
+  // Shows the in-place control of an object the user has just activated over the object, where it
+  // has one; an activated object no longer paints itself in the text.
+  static void ShowActivatedControl(TWPObject& object);
   // Loads an object's data held outside the document, through the events or from its file.
   void LoadLinkedData(TWPObject& object);
   bool LoadFromBitmapRequest(TWPObject& object);

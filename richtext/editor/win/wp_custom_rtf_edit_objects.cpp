@@ -16,6 +16,7 @@
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "richtext/formats/wpo_form_fields.h"
 #include "richtext/model/object_factory.h"
 #include "richtext/model/win/object_pictures.h"
 #include "richtext/model/wp_object_image.h"
@@ -109,6 +110,9 @@ void TWPCustomRtfEdit::SetOnTextObjectEdit(TWPTextObjectEditEvent handler) {
 void TWPCustomRtfEdit::PrepareTextObject(TWPObjectBase* Obj, bool& CallAgain) {
   if (auto* object = dynamic_cast<TWPObject*>(Obj)) {
     object->OnTextObjectLoadStream = OnTextObjectLoadStreamEvent;
+    // A form field's control shows in this window however the field is activated (from the frame's
+    // double click or from the text); without a window it would not show at all.
+    if (auto* field = dynamic_cast<TWPOFormField*>(object)) field->SetParentWindow(this);
     if (auto* control = dynamic_cast<TControl*>(object->GetControl())) {
       control->OnClick = [this](TObject* sender) { DoTextObjectClick(sender); };
       control->OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) {
@@ -270,10 +274,12 @@ bool TWPCustomRtfEdit::TextObjectClick(int X, int Y, bool EditClick) {
   {
     // The document reports every selection it changes; a click reports its outcome once.
     TScopedValue quiet(selectEvent, TWPTextObjectSelectEvent{});
-    if (edit || now < SecondClickUntil_)
+    if (edit || now < SecondClickUntil_) {
       object->AfterPlace();
-    else
+      ShowActivatedControl(*object);
+    } else {
       object->ToggleSelect();
+    }
   }
   if (selectEvent) selectEvent(this, record, record->Selected);
   SecondClickUntil_ = now + kSecondClickMs;
@@ -303,7 +309,13 @@ void TWPCustomRtfEdit::ActivateObject(PTTextObj record) {
   TScopedValue placement(object->Record, record);
   CurrentObject_ = object;
   object->ActivateIfPlaced();
+  ShowActivatedControl(*object);
   if (object->IsActivated()) LastActivatedObject_ = object;
+}
+
+void TWPCustomRtfEdit::ShowActivatedControl(TWPObject& object) {
+  if (object.IsActivated() && dynamic_cast<TWinControl*>(object.GetControl()) != nullptr)
+    object.ShowControl();
 }
 
 // ---- In-place controls ----

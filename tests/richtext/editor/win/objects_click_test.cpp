@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "base/memory_stream.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/formats/wpo_form_fields.h"
 #include "richtext/model/text_fields.h"
 #include "tests/richtext/editor/win/objects_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -225,6 +227,53 @@ TEST_F(ObjectMouseTest, WithoutObjectSelectingADoubleClickActivatesTheObjectInst
   EXPECT_EQ(Edit.LastActivatedObject(), Object);
   EXPECT_EQ(Object->Record, nullptr) << "the placement is put back after the activation";
   EXPECT_FALSE(Form.Doc().TWPRTFText::HasSelection());
+}
+
+// A form field double-clicked by the user shows its edit control in the editor's window, over the
+// field: on the text, on the object frame of a field selected before, and with object selecting off.
+struct TFieldActivationCase {
+  const char* Name;
+  bool ObjectSelecting;
+  bool SelectedFirst;
+};
+
+TEST(FormFieldActivationTest, ADoubleClickedFieldShowsItsControlInTheEditorsWindow) {
+  const TFieldActivationCase cases[] = {
+      {"on the text", true, false},
+      {"on the frame of the selected field", true, true},
+      {"without object selecting", false, false},
+  };
+  for (const TFieldActivationCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    wintest::TWatchdog watchdog;
+    TObjectForm form;
+    TWPCustomRtfEdit& edit = form.Edit();
+    if (!c.ObjectSelecting) edit.SetEditOptions(edit.EditOptions() & ~wpObjectSelecting);
+    form.Load("ab^cd");
+    auto owned = std::make_unique<TWPOEdit>();
+    TWPOEdit& field = *owned;
+    field.Text = "field";
+    const TRect rect = form.PaintedRect(form.Insert(std::move(owned)));
+    ASSERT_GT(rect.Width(), 0);
+    std::uint64_t now = 1000;
+    edit.ObjectClickClock = [&] { return now; };
+    if (c.SelectedFirst) {
+      mouse::ClickAt(edit, rect.Left + 5, rect.Top + 5);
+      ASSERT_FALSE(field.IsActivated());
+      now = 5000;
+    }
+
+    mouse::DoubleClickAt(edit, rect.Left + 5, rect.Top + 5);
+
+    ASSERT_TRUE(field.IsActivated());
+    auto* control = dynamic_cast<TWinControl*>(field.GetControl());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->Parent(), &edit);
+    ASSERT_TRUE(control->HandleAllocated());
+    EXPECT_EQ(GetParent(control->Handle()), edit.Handle());
+    EXPECT_TRUE(IsWindowVisible(control->Handle()));
+    EXPECT_EQ(control->BoundsRect(), rect);
+  }
 }
 
 // What the in-place control's Tag names.
