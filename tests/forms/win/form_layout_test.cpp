@@ -7,6 +7,7 @@
 
 #include "common/language_table.h"
 #include "common/win/app_language.h"
+#include "common/win/help_window_language.h"
 #include "reference/thesaurus_ui_text.h"
 #include "reference/win/thes_dialog.h"
 #include "reference/win/thesaurus3.h"
@@ -20,6 +21,7 @@
 #include "tests/spell/win/spell_dialog_fixture.h"
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
+#include "win/help_window.h"
 #include "win/interface_text.h"
 #include "win/page_control.h"
 #include "win/registry.h"
@@ -219,6 +221,31 @@ TEST(ReferenceFormsLayoutTest, DefinitionsWindowShowingAWord) {
     EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)];
   }
   Application.ResetTerminated();
+}
+
+// ---- Help window --------------------------------------------------------------------------------
+
+TEST(HelpWindowLayoutTest, EachProgramsHelpInEveryLanguage) {
+  const wintest::TWatchdog watchdog;
+  struct TRow {
+    const char* Form;
+    const char* File;
+    int Context;
+  };
+  constexpr TRow rows[] = {{"KestoEditor help", KESTO_DATA_DIR "/KestoEditor.hlp", 5000},
+                           {"Nimbet help", KESTO_DATA_DIR "/Nimbet.hlp", 130}};
+  const int codePage = InterfaceCodePage();
+  for (const auto& row : rows) {
+    for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
+      SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
+      TranslateHelpWindow(static_cast<TSpellLanguageType>(language));
+      ASSERT_TRUE(RunHelpCommand(row.File, HELP_CONTEXT, static_cast<ULONG_PTR>(row.Context)));
+      ExpectGoodLayout(ProgramHelpWindow(), Case(row.Form, static_cast<int>(language)));
+    }
+  }
+  RunHelpCommand({}, HELP_QUIT, 0);
+  TranslateHelpWindow(TSpellLanguageType::ltEnglish);
+  SetInterfaceCodePage(codePage);
 }
 
 }  // namespace
