@@ -10,6 +10,7 @@
 #include "apps/spelllib/line_breaks.h"
 #include "apps/spelllib/lx_remote_text.h"
 #include "apps/spelllib/viewer_check.h"
+#include "base/scoped_value.h"
 #include "spell/win/dictionary_code_page.h"
 
 namespace {
@@ -33,7 +34,7 @@ std::int32_t CheckEditHandle(std::string_view options, HWND handle, bool checkSe
   return CheckedToTheEnd;
 }
 
-std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly) {
+std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly, bool silent) {
   if (checkSelectedOnly && NothingSelected(handle)) return CheckCancelledOrEmpty;
   THandleControlParser parser;
   parser.AttachTo(handle);
@@ -43,6 +44,7 @@ std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly) {
   LoadIniOptions(data);
   TWPKitVerbaSpell& spell = *data.WPVerbaSpell;
   parser.TextCodePage = DictionaryCodePage(spell);
+  const TScopedValue endMessage(spell.EndMessage, silent ? TSpellEndMessage::emNever : spell.EndMessage);
   spell.CheckParser(&parser,
                     checkSelectedOnly ? TWPKitVerbaSpell::cmSelection : TWPKitVerbaSpell::cmWholeText);
   const bool cancelled = spell.CheckCancelled;

@@ -19,5 +19,5 @@ std::int32_t CheckEditHandle(std::string_view options, HWND handle, bool checkSe
 // send, and changes it directly. With checkSelectedOnly an empty selection answers 3 at once, and
 // otherwise only the selection is checked. No option string is read: the ini file is the one the
 // last option string of the process named, else Lexivet.ini beside the host program. A handle that
-// is no edit control answering in time fails the call.
-std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly);
+// is no edit control answering in time fails the call. Silent holds back the end message of this check.
+std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly, bool silent = false);

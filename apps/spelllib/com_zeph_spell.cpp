@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "apps/spelllib/check_edit_handle.h"
 #include "apps/spelllib/check_text.h"
 #include "apps/spelllib/com_resident_reference.h"
 #include "apps/spelllib/data_spell.h"
@@ -194,10 +195,13 @@ STDMETHODIMP TZephSpell::LexivetHandle(int wHandle, int CheckSelectedOnly) {
   });
 }
 
-// In place, without the "Spelling" window; the check reads no option string.
+// In place, without the "Spelling" window; the check reads no option string, but the silent mode
+// holds back its end message as it does every other check's.
 STDMETHODIMP TZephSpell::LexivetHandleDirect(int wHandle, int CheckSelectedOnly) {
   return RunAction(IID_IZephSpell, [&] {
-    return CheckOutcome(::LexivetHandleDirect(nullptr, HandleOf(wHandle), CheckSelectedOnly));
+    return CheckOutcome(GuardedExport(CheckFailed, [&] {
+      return CheckEditHandleDirect(HandleOf(wHandle), CheckSelectedOnly != 0, Properties_.SilentMode != 0);
+    }));
   });
 }
 

@@ -295,14 +295,14 @@ TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
        {},
        "Nothing Checked",
        {}},
-      // In place the check reads no option string, so the silent mode does not hold its end message.
+      // In place the check reads no option string, yet the silent mode holds back its end message.
       {"a control in place",
        [&] {
          SendMessageA(reinterpret_cast<HWND>(static_cast<std::intptr_t>(edit.Handle())), WM_SETTEXT, 0,
                       reinterpret_cast<LPARAM>("I recieve it."));
          return spell->LexivetHandleDirect(edit.Handle(), 0);
        },
-       {{"C&hange", {}}, {"OK", {}}},
+       {{"C&hange", {}}},
        "Spell Check Complete",
        [&] { EXPECT_EQ(edit.Text(), "I receive it."); }},
       {"the clipboard",
