@@ -7,6 +7,8 @@
 #include "base/platform_seam.h"
 #include "base/property_block.h"
 #include "base/stream.h"
+#include "richtext/model/mul_div.h"
+#include "richtext/model/twips.h"
 #include "richtext/model/wp_defs.h"
 
 namespace {
@@ -55,9 +57,26 @@ TWPOFormField::TWPOFormField(TComponent* owner) : TWPObject(owner) {
 
 TWPOFormField::~TWPOFormField() = default;
 
+TWPOFieldControl* TWPOFormField::FieldControl() const {
+  if (!Control_) Control_ = TPlatformSeam<TWPOFieldControlSeam>::Current()(const_cast<TWPOFormField&>(*this));
+  return Control_.get();
+}
+
 TComponent* TWPOFormField::GetControl() {
-  if (!Control_) Control_ = TPlatformSeam<TWPOFieldControlSeam>::Current()(*this);
-  return Control_ ? &Control_->Component() : nullptr;
+  TWPOFieldControl* control = FieldControl();
+  return control != nullptr ? &control->Component() : nullptr;
+}
+
+int TWPOFormField::ControlWidthTW() const {
+  const TWPOFieldControl* control = FieldControl();
+  if (control == nullptr) return TWPObject::GetDefaultWidthTW();
+  return WPMulDiv(control->PixelSize().cx, kTwipsPerInch, ScreenPixelsPerInch);
+}
+
+int TWPOFormField::ControlHeightTW() const {
+  const TWPOFieldControl* control = FieldControl();
+  if (control == nullptr) return TWPObject::GetDefaultHeightTW();
+  return WPMulDiv(control->PixelSize().cy, kTwipsPerInch, ScreenPixelsPerInch);
 }
 
 void TWPOFormField::FreeControl() {

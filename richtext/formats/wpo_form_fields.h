@@ -68,9 +68,16 @@ class TWPOFormField : public TWPObject, public TWPHTMLObject, public TCanvasPain
   int FieldFontSize() const;
   // Shows a change the program made to the field in its control, when it has one.
   void LoadControl();
+  // The control's width or height in twips, the size a new field takes; the object's own default
+  // where the platform makes no control.
+  int ControlWidthTW() const;
+  int ControlHeightTW() const;
 
  private:
-  std::unique_ptr<TWPOFieldControl> Control_;
+  TWPOFieldControl* FieldControl() const;
+
+  // Made on first use, also by the const size questions.
+  mutable std::unique_ptr<TWPOFieldControl> Control_;
   TComponent* ParentWindow_ = nullptr;
 };
 
@@ -102,6 +109,8 @@ class TWPOComboBox : public TWPOFormField {
   };
 
   explicit TWPOComboBox(TComponent* owner = nullptr);
+  int GetDefaultWidthTW() const override { return ControlWidthTW(); }
+  int GetDefaultHeightTW() const override { return ControlHeightTW(); }
   void DefineProperties(TPropertyTable& table) override;
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
   // The value becomes the text; it selects its item when that is not the first one, or whenever
@@ -135,6 +144,7 @@ class TWPOCheckBox : public TWPOFormField {
   enum TCheckBoxAlignment : std::uint8_t { taLeftJustify, taRightJustify };
 
   explicit TWPOCheckBox(TComponent* owner = nullptr);
+  int GetDefaultHeightTW() const override { return ControlHeightTW(); }
   void DefineProperties(TPropertyTable& table) override;
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
   // The value becomes the text and checks the box when it is a truth word.

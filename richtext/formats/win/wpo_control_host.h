@@ -19,6 +19,7 @@ class TWPOControlHost : public TWPOFieldControl {
   void Load() override;
   void Show(TComponent* parent, const TRect& rect) override;
   void Hide() override { Control_->Hide(); }
+  TSize PixelSize() const override { return {Control_->Width(), Control_->Height()}; }
 
  protected:
   virtual void LoadState() = 0;

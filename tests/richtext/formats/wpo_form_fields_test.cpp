@@ -5,9 +5,13 @@
 #include <map>
 
 #include "base/memory_stream.h"
+#include "base/platform_seam.h"
+#include "base/scoped_value.h"
+#include "richtext/formats/wpo_field_control.h"
 #include "richtext/formats/wpo_form_fields.h"
 #include "richtext/formats/wpo_image.h"
 #include "richtext/formats/wpo_shape.h"
+#include "richtext/model/wp_defs.h"
 #include "tests/richtext/formats/html_fixture.h"
 #include "tests/richtext/formats/wpo_fixture.h"
 #include "tests/support/recording_canvas.h"
@@ -51,6 +55,43 @@ TEST(FormFields, TruthWordsCheckTheBoxWithoutRegardToCase) {
     EXPECT_EQ(box.Checked, c.Checked) << c.Value;
     EXPECT_EQ(box.Text, c.Value);
   }
+}
+
+// A control of the size a platform would make it, showing nothing.
+class TSizedControl : public TWPOFieldControl {
+ public:
+  explicit TSizedControl(TSize size) : Size_(size) {}
+  TComponent& Component() override { return Component_; }
+  void Load() override {}
+  void Show(TComponent*, const TRect&) override {}
+  void Hide() override {}
+  TSize PixelSize() const override { return Size_; }
+
+ private:
+  TComponent Component_;
+  TSize Size_;
+};
+
+// A combo box takes its control's width and height as its default size, a check box its control's
+// height; without a control, and for the other sizes, the object's own defaults stand.
+TEST(FormFields, DefaultSizesComeFromTheControls) {
+  const TScopedValue<int> resolution(ScreenPixelsPerInch, 96);
+  TWPOComboBox combo;
+  TWPOCheckBox check;
+  TWPOEdit edit;
+  EXPECT_EQ(combo.GetDefaultWidthTW(), 1001);
+  EXPECT_EQ(check.GetDefaultHeightTW(), 721);
+  const TPlatformSeam<TWPOFieldControlSeam>::TOverride sized([](TWPOFormField&) {
+    return std::make_unique<TSizedControl>(TSize{120, 24});
+  });
+  TWPOComboBox sizedCombo;
+  TWPOCheckBox sizedCheck;
+  TWPOEdit sizedEdit;
+  EXPECT_EQ(sizedCombo.GetDefaultWidthTW(), 1800);
+  EXPECT_EQ(sizedCombo.GetDefaultHeightTW(), 360);
+  EXPECT_EQ(sizedCheck.GetDefaultHeightTW(), 360);
+  EXPECT_EQ(sizedCheck.GetDefaultWidthTW(), 1001);
+  EXPECT_EQ(sizedEdit.GetDefaultHeightTW(), 721);
 }
 
 TEST(FormFields, AComboBoxSelectsItsValueUnlessItIsTheFirstItemOfAnEditableList) {

@@ -10,6 +10,7 @@
 
 #include "richtext/formats/win/wpo_embedded_combo_box.h"
 #include "richtext/formats/wpo_form_fields.h"
+#include "richtext/model/wp_defs.h"
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/win_test_support.h"
@@ -230,6 +231,21 @@ TEST_F(FieldControlsTest, AComboBoxKeepsItsHeightAtTheBottomOfATallerRectangle) 
   EXPECT_EQ(combo.BoundsRect(), Bounds(10, 50, 150, own));
   combo.SetBounds(10, 10, 150, own - 5);
   EXPECT_EQ(combo.Height(), own - 5);
+}
+
+// A new combo box or check box takes the size of the control the class library makes for it.
+TEST_F(FieldControlsTest, NewFieldsTakeTheirControlsSize) {
+  TWPOComboBox combo;
+  TWPOCheckBox check;
+  auto* comboControl = dynamic_cast<TControl*>(combo.GetControl());
+  auto* checkControl = dynamic_cast<TControl*>(check.GetControl());
+  ASSERT_NE(comboControl, nullptr);
+  ASSERT_NE(checkControl, nullptr);
+  ASSERT_GT(comboControl->Width(), 0);
+  ASSERT_GT(checkControl->Height(), 0);
+  EXPECT_EQ(combo.GetDefaultWidthTW(), comboControl->Width() * 1440 / ScreenPixelsPerInch);
+  EXPECT_EQ(combo.GetDefaultHeightTW(), comboControl->Height() * 1440 / ScreenPixelsPerInch);
+  EXPECT_EQ(check.GetDefaultHeightTW(), checkControl->Height() * 1440 / ScreenPixelsPerInch);
 }
 
 TEST_F(FieldControlsTest, TheCheckBoxStandsWhereTheFieldPaintsIt) {
