@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "base/scoped_value.h"
 #include "richtext/layout/wprtf_text_paint.h"
 
@@ -163,6 +166,7 @@ void TWPRTFTextPaint::Remeasure() {
   }
   UpdateHiddenMask();
   RemeasurePending = false;
+  ResetObjectMarks();
   LayoutSpecialTexts();
   if (NoCanvas() || LayoutSuppressed || Formatting_) return;
   TScopedValue<bool> formatting(Formatting_, true);
@@ -173,8 +177,22 @@ void TWPRTFTextPaint::Remeasure() {
     BreakParagraph(par, false);
   }
   LayoutText(nullptr);
+  DropUnusedObjects();
   if (PlaceCaretHook) PlaceCaretHook();
   PostChange(ChangeBit::CharAttributes);
+}
+
+void TWPRTFTextPaint::DropUnusedObjects() {
+  // Measuring skips hidden text and hidden paragraphs: their placeholders still stand in the text.
+  MarkPlaceholdersInText();
+  const std::vector<TTextObj*> unused = UnusedObjects();
+  const bool selectionGoes = std::ranges::any_of(unused, [this](const TTextObj* record) {
+    return record->Selected || record == SelectedObjectRecord ||
+           (record->Object != nullptr && record->Object == SelectedObjectComponent);
+  });
+  // The selection, the object frame and the selected component would otherwise name freed records.
+  if (selectionGoes) SelectObject(nullptr);
+  CollectUnusedObjects();
 }
 
 void TWPRTFTextPaint::Invalidate() {

@@ -431,6 +431,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
     bool Everything = false;  // a scroll bar came or went: every paragraph was broken again
   };
   TWrapPass WrapPass(bool remeasure, bool floating, int count);
+  // After a whole layout: frees the records whose placeholders left the text, letting go of the
+  // selection first when it is one of them.
+  void DropUnusedObjects();
   friend class TOffScreenPaint;
   void PaintLines(const TRect& rect);
   void PaintRulerGuide();

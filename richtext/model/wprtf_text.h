@@ -335,6 +335,12 @@ class TWPRTFText : public TPersistent {
   bool FreeObject(TWPObjectBase* object);
   void ClearObjects();
   void ResetObjectMarks();
+  // Marks the record of every placeholder in the shown text and the header and footer texts, whether
+  // the layout measured it or not (it skips hidden text).
+  void MarkPlaceholdersInText();
+  // The records CollectUnusedObjects frees: unmarked in-text records of the shown layer that no
+  // other text of the layer and no undo step places, and records anchored beyond the last paragraph.
+  std::vector<TTextObj*> UnusedObjects() const;
   void CollectUnusedObjects();
   void DeleteAnchoredObjects(int n);
   void ShiftObjectAnchors(int n, bool inserted);

@@ -204,23 +204,33 @@ std::vector<bool> TWPRTFText::PlacedInUndoSteps() const {
   return placed;
 }
 
-void TWPRTFText::CollectUnusedObjects() {
+std::vector<TTextObj*> TWPRTFText::UnusedObjects() const {
   const int paragraphs = IsEmpty() ? -1 : CountParagraphs();
   const std::uint8_t layer = ShownLayer();
   const std::vector<bool> placedElsewhere = PlacedInOtherTexts(layer);
-  for (TTextObj* record = FirstObject_; record != nullptr;) {
-    TTextObj* next = record->Next;
-    const bool unused =
-        record->Layer == layer &&
+  std::vector<TTextObj*> unused;
+  for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    if (record->Layer == layer &&
         ((record->AnchorKind == kAnchorInText && !record->InTextMark && !placedElsewhere[record->Id]) ||
-         (record->AnchorKind == kAnchorParagraph && record->AnchorPar > paragraphs));
-    if (unused) {
-      TWPObjectBase* object = record->Object;
-      UnlinkRecord(record);
-      delete record;
-      FreeObject(object);
-    }
-    record = next;
+         (record->AnchorKind == kAnchorParagraph && record->AnchorPar > paragraphs)))
+      unused.push_back(record);
+  return unused;
+}
+
+void TWPRTFText::MarkPlaceholdersInText() {
+  std::vector<bool> placed(kMaxObjectId + 1, false);
+  MarkPlaceholders(FirstPar, placed);
+  for (const TWPSpecialTextProperty* text : SpecialTexts_) MarkPlaceholders(text->First, placed);
+  for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
+    if (placed[record->Id]) record->InTextMark = true;
+}
+
+void TWPRTFText::CollectUnusedObjects() {
+  for (TTextObj* record : UnusedObjects()) {
+    TWPObjectBase* object = record->Object;
+    UnlinkRecord(record);
+    delete record;
+    FreeObject(object);
   }
 }
 

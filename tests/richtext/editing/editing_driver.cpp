@@ -145,12 +145,15 @@ std::string StepFault(TWPRTFTextInput& doc) {
     fault = PositionFault(doc, doc.SelAnchor, "selection anchor", true);
     if (fault.empty()) fault = PositionFault(doc, doc.SelEnd, "selection end", true);
   }
-  if (fault.empty() && doc.SelectedObjectRecord != nullptr) {
-    bool held = false;
-    for (const TTextObj* record = doc.FirstObject(); record != nullptr && !held; record = record->Next)
-      held = record == doc.SelectedObjectRecord;
-    if (!held) fault = "the selected object is none of the document's";
-  }
+  const auto held = [&doc](const TTextObj* selected) {
+    for (const TTextObj* record = doc.FirstObject(); record != nullptr; record = record->Next)
+      if (record == selected) return true;
+    return selected == nullptr;
+  };
+  if (fault.empty() && !held(doc.SelectedObjectRecord))
+    fault = "the selected object is none of the document's";
+  if (fault.empty() && doc.ObjectEnv != nullptr && !held(doc.ObjectEnv->SelectedRecord()))
+    fault = "the object frame holds none of the document's objects";
   return fault;
 }
 

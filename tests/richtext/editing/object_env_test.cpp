@@ -237,6 +237,39 @@ TEST_F(ObjectEnvTest, EmptyingTheDocumentLetsGoOfTheSelectedObject) {
   EXPECT_FALSE(frame->Shown);
 }
 
+TEST_F(ObjectEnvTest, ALayoutThatFreesTheSelectedObjectLetsGoOfItFirst) {
+  Format("a{O5}b^");
+  Give(5, 300, 300);
+  doc.SelectObject(doc.FindObject(5));
+  ASSERT_TRUE(frame->Shown);
+  doc.DeleteChar(Par(0), doc.FirstPar->FirstLine, 1);  // a program's edit: no undo step keeps it
+  doc.Remeasure();
+  EXPECT_EQ(doc.FindObject(5), nullptr);
+  EXPECT_EQ(doc.SelectedObjectRecord, nullptr);
+  EXPECT_EQ(doc.SelectedObjectComponent, nullptr);
+  EXPECT_EQ(doc.SelectedObjectId, 0);
+  EXPECT_EQ(env->SelectedRecord(), nullptr);
+  EXPECT_EQ(frame->Record, nullptr);
+  EXPECT_FALSE(frame->Shown);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
+TEST_F(ObjectEnvTest, AnObjectWhoseDeletionCanBeUndoneOutlivesTheLayout) {
+  doc.EditOptions |= wpActivateUndo;
+  Format("a^{O5}b");
+  TWPObject* object = Give(5, 300, 300);
+  Keys("\x7f")(doc);
+  ASSERT_EQ(Dump(), "a^b");
+  doc.Remeasure();
+  ASSERT_NE(doc.FindObject(5), nullptr);
+  doc.Undo();
+  EXPECT_EQ(Dump(), "a^{O5}b");
+  doc.Remeasure();
+  ASSERT_NE(doc.FindObject(5), nullptr);
+  EXPECT_EQ(doc.FindObject(5)->Object, object);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
+}
+
 TEST_F(ObjectEnvTest, SelectingFramesTheObjectUnlessFramesAreHidden) {
   Format("a{O5}b^");
   TWPObject* object = Give(5, 300, 300);

@@ -102,4 +102,20 @@ TEST_F(LayoutDriversTest, InvalidatingTheVisiblePartMarksTheParagraphsInTheWindo
   doc.Loading = false;
 }
 
+TEST_F(LayoutDriversTest, RemeasuringFreesTheRecordsWhosePlaceholdersLeftTheText) {
+  Format("a{O1}{O2}/<hid>b{O3}");
+  TTextObj* anchoredBeyond = doc.AddObject(nullptr);
+  anchoredBeyond->AnchorKind = kAnchorParagraph;
+  anchoredBeyond->AnchorPar = 5;
+  const int beyond = anchoredBeyond->Id;
+  doc.DeleteChar(Par(0), Line(0, 0), 2);  // the placeholder of object 2 goes
+  doc.Remeasure();
+  EXPECT_NE(doc.FindObject(1), nullptr);
+  EXPECT_EQ(doc.FindObject(2), nullptr);
+  // The layout does not measure a hidden paragraph, but its placeholder still stands in the text.
+  EXPECT_NE(doc.FindObject(3), nullptr);
+  EXPECT_EQ(doc.FindObject(beyond), nullptr);
+  EXPECT_EQ(Dump(), "^a{O1}/<hid>b{O3}");
+}
+
 }  // namespace
