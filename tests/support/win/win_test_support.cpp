@@ -40,6 +40,10 @@ void Pump() {
   for (int round = 0; round < 4; ++round) Application.ProcessMessages();
 }
 
+HDC PixelDC(HWND window) {
+  return GetDCEx(window, nullptr, DCX_CACHE);
+}
+
 void PressKey(TKey key, HWND target) {
   THeldKeys held(key.Shift, key.Alt);
   if (target == nullptr) target = GetFocus();

@@ -33,6 +33,11 @@ void WhenIdle(std::function<void()> action);
 // Handles every waiting message, a few rounds so that posted follow-ups are handled too.
 void Pump();
 
+// A context on `window`'s client area that reads it in pixels, as the screen shows it: one from the
+// system's cache, since a window with a context of its own (the editor control keeps its layout
+// mapping on its own) hands that one out, mapped, to GetDC. Give it back with ReleaseDC.
+HDC PixelDC(HWND window);
+
 // Puts the real pointer on a point of `window`'s client area and tells the window it moved there, so
 // the system's own tracking (mouse leave) agrees with the move wherever an earlier test left it.
 void MoveMouse(HWND window, int x, int y);

@@ -22,7 +22,7 @@ std::string ShotPath(const std::string& name) {
 struct TWindowDC {
   HWND Window;
   HDC Handle;
-  explicit TWindowDC(HWND window) : Window(window), Handle(GetDC(window)) {}
+  explicit TWindowDC(HWND window) : Window(window), Handle(wintest::PixelDC(window)) {}
   ~TWindowDC() { ReleaseDC(Window, Handle); }
 };
 struct TMemoryDC {

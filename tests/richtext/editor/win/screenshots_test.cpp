@@ -28,7 +28,7 @@ using wintest::kYellow;
 
 class TScreen {
  public:
-  explicit TScreen(HWND window) : Window_(window), Dc_(GetDC(window)) { GdiFlush(); }
+  explicit TScreen(HWND window) : Window_(window), Dc_(wintest::PixelDC(window)) { GdiFlush(); }
   ~TScreen() { ReleaseDC(Window_, Dc_); }
   TScreen(const TScreen&) = delete;
   TScreen& operator=(const TScreen&) = delete;
@@ -272,36 +272,43 @@ TEST(EditorScreenshotTest, ABorderedParagraphsTextStandsItsDistanceInsideTheBox)
   EXPECT_NEAR(firstInk[1] - firstInk[0], 4, 1);
 }
 
+// In both resolution modes: the program's pages are laid out at 1440 units an inch.
 TEST(EditorScreenshotTest, AtTwoHundredPercentTheTextEndsTwiceAsFarFromItsStart) {
-  wintest::TWatchdog watchdog;
-  TEditorForm form(400, 120);
-  form.Load("MMMM^");
-  TWPCustomRtfEdit& edit = form.Edit();
-  TWPRTFTextInput& doc = form.Doc();
-  int ends[2] = {};
-  int inks[2] = {};
-  for (int zoom : {100, 200}) {
-    edit.SetZooming(zoom);
-    Show(edit);
-    const TLine* line = doc.FirstPar->FirstLine;
-    const int left = doc.LayoutToScreen(doc.GetTextLeft(doc.FirstPar, true) - doc.XOffset);
-    const int top = doc.LayoutToScreen(line->Y - doc.YOffset);
-    const int bottom = top + doc.LayoutToScreen(line->Height);
-    const int i = zoom == 100 ? 0 : 1;
-    // The caret stands after the last character, where the engine puts that character's end.
-    doc.ShowCursor();
-    ends[i] = doc.CaretX - doc.XOffset - left;
-    inks[i] = TScreen(edit.Handle()).RightmostInk(top, bottom, 400) - left;
-    if (zoom == 200) {
-      EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_zoom200").empty());
+  for (const TWPScreenResMode mode : {rmNormal, rm1440}) {
+    SCOPED_TRACE(mode == rm1440 ? "rm1440" : "rmNormal");
+    wintest::TWatchdog watchdog;
+    TEditorForm form(400, 120);
+    TWPCustomRtfEdit& edit = form.Edit();
+    edit.SetScreenResMode(mode);
+    form.Load("MMMM^");
+    TWPRTFTextInput& doc = form.Doc();
+    int ends[2] = {};
+    int inks[2] = {};
+    for (int zoom : {100, 200}) {
+      edit.SetZooming(zoom);
+      Show(edit);
+      const TLine* line = doc.FirstPar->FirstLine;
+      const int left = doc.LayoutToScreen(doc.GetTextLeft(doc.FirstPar, true) - doc.XOffset);
+      const int top = doc.LayoutToScreen(line->Y - doc.YOffset);
+      const int bottom = top + doc.LayoutToScreen(line->Height);
+      const int i = zoom == 100 ? 0 : 1;
+      // The caret stands after the last character, where the engine puts that character's end.
+      doc.ShowCursor();
+      ends[i] = doc.LayoutToScreen(doc.CaretX - doc.XOffset) - left;
+      inks[i] = TScreen(edit.Handle()).RightmostInk(top, bottom, 400) - left;
+      if (zoom == 200) {
+        EXPECT_FALSE(SaveWindowShot(edit.Handle(), mode == rm1440 ? "editor_control_zoom200_rm1440"
+                                                                  : "editor_control_zoom200")
+                         .empty());
+      }
     }
-  }
-  // The engine's line doubles (within a pixel a character: fonts come in whole sizes), and the ink
-  // ends where the engine says the last character does.
-  EXPECT_NEAR(ends[1], 2 * ends[0], 4);
-  for (int i : {0, 1}) {
-    EXPECT_LE(inks[i], ends[i]) << i;
-    EXPECT_GT(inks[i], ends[i] - ends[i] / 4) << i;
+    // The engine's line doubles (within a pixel a character: fonts come in whole sizes), and the ink
+    // ends where the engine says the last character does.
+    EXPECT_NEAR(ends[1], 2 * ends[0], 4);
+    for (int i : {0, 1}) {
+      EXPECT_LE(inks[i], ends[i]) << i;
+      EXPECT_GT(inks[i], ends[i] - ends[i] / 4) << i;
+    }
   }
 }
 
