@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "win/control_placement.h"
+#include "win/gdi_cache.h"
 #include "win/interface_text.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr int TitleGaps = 16;
 
 // A push button's edge and focus rectangle take this much on each side of the caption.
 constexpr int ButtonCaptionMargin = 6;
+// The gap a drop-down list's field keeps between its text and its edges.
+constexpr int ComboTextMargin = 2;
 // Between a check box's box and its caption, and after the caption for the focus rectangle.
 constexpr int CheckBoxCaptionRoom = 8;
 
@@ -31,6 +34,25 @@ int ButtonWidthFor(std::initializer_list<const TControl*> Buttons, int Designed)
   for (const TControl* button : Buttons)
     width = std::max(width, button->CaptionExtent().cx + 2 * ButtonCaptionMargin);
   return width;
+}
+
+int ComboWidthFor(TComboBox& Combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetComboBoxInfo(Combo.Handle(), &info)) return Combo.Width();
+  const int room = static_cast<int>(info.rcItem.right - info.rcItem.left) - 2 * ComboTextMargin;
+  HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, TGdiCache::Instance().Font(Combo.Font()));
+  int widest = 0;
+  for (int i = 0; i < Combo.Items().Count(); ++i) {
+    const std::wstring item = Combo.ToWideText(Combo.Items().Get(i));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, item.data(), static_cast<int>(item.size()), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return Combo.Width() + std::max(0, widest - room);
 }
 
 int CheckBoxWidthFor(std::span<TCheckBox* const> Boxes, int Designed) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "win/button.h"
+#include "win/combo_box.h"
 #include "win/form.h"
 #include "win/label.h"
 #include "win/win_control.h"
@@ -14,6 +15,10 @@
 // The width a row or column of buttons needs so every caption fits with the platform's border and
 // focus rectangle around it; never less than Designed.
 int ButtonWidthFor(std::initializer_list<const TControl*> Buttons, int Designed);
+
+// The width a drop-down list needs so each of its items shows whole in its field beside the drop-down
+// button; never less than its present width, which sets the room the button and borders take.
+int ComboWidthFor(TComboBox& Combo);
 
 // The width check boxes need so every visible one's caption fits beside its box; never less than
 // Designed.

@@ -289,6 +289,8 @@ void TWPParagraphProp::LayOut() {
                                  labelWidth({kParAlignment}) - kParIndent + kParMargin) +
                         kParMargin;
   row(kParAlignment, cbxAlignment, kParMargin, leftEdits, kParMargin);
+  // The alignment row has the form's width to itself: its list grows into it for a long choice.
+  cbxAlignment->SetWidth(ComboWidthFor(*cbxAlignment));
   const int headings = kParMargin + kParRowHeight + kParMargin;
   L[kParIndentation]->SetBounds(kParMargin, headings, L[kParIndentation]->Width(),
                                 L[kParIndentation]->Height());

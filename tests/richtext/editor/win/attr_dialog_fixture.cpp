@@ -71,7 +71,8 @@ void AttrDialogTest::ExpectGoodLayoutInEveryLanguage(const std::string& name,
         [&] {
           TCustomForm* shown = form();
           ASSERT_NE(shown, nullptr);
-          wintest::ExpectGoodLayout(*shown, {name, wintest::kInterfaceLanguageNames[language], clashes});
+          wintest::ExpectGoodLayout(*shown,
+                                    {name, wintest::kInterfaceLanguageNames[language], clashes, true});
           shown->SetModalResult(mrCancel);
         },
         open);

@@ -32,7 +32,8 @@ class AttrDialogTest : public ::testing::Test {
   static void WhileOpen(const std::function<void()>& script, const std::function<void()>& open);
 
   // Opens the dialog in every interface language (with the language's code page and the decimal
-  // separator of its locale) and checks the shown form's layout; `form` answers the open form.
+  // separator of its locale) and checks the shown form's layout; `form` answers the open form. The
+  // dialogs' lists hold fixed choices, each of which must show whole in its field.
   void ExpectGoodLayoutInEveryLanguage(const std::string& name, const std::function<void()>& open,
                                        const std::function<TCustomForm*()>& form,
                                        const std::vector<wintest::TAllowedKeyClash>& clashes = {});

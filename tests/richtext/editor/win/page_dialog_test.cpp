@@ -112,7 +112,8 @@ TEST_F(PageDialogTest, TheFormLooksRightInEveryLanguageWithAndWithoutTheDrawing)
       [&] {
         EXPECT_FALSE(Shown().PagePreview->Visible());
         wintest::ExpectGoodLayout(
-            Shown(), {"Page dialog", "English", {{"Page dialog", {"&Portrait", "&Printer"}, "as given"}}},
+            Shown(),
+            {"Page dialog", "English", {{"Page dialog", {"&Portrait", "&Printer"}, "as given"}}, true},
             "no-drawing");
         Shown().btnCancel->Click();
       },

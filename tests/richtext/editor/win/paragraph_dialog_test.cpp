@@ -101,7 +101,7 @@ TEST_F(ParagraphDialogTest, TheFormLooksRightInEveryLanguageAlsoInATableCell) {
       [&] {
         EXPECT_FALSE(Shown().SpacingAfter->Visible());
         EXPECT_FALSE(Shown().ButUpdate->Visible());
-        wintest::ExpectGoodLayout(Shown(), {"Paragraph dialog", "English", {}}, "table-cell");
+        wintest::ExpectGoodLayout(Shown(), {"Paragraph dialog", "English", {}, true}, "table-cell");
         Shown().ButCancel->Click();
       },
       [&] { Execute(); });
