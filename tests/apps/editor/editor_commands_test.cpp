@@ -26,6 +26,7 @@
 #include "tests/apps/editor/caret_attributes.h"
 #include "tests/richtext/editor/win/tool_bar_button_named.h"
 #include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
 #include "win/application.h"
 #include "win/bars/bar_color_combo.h"
 #include "win/bars/bar_combo.h"
@@ -367,6 +368,21 @@ TEST_F(EditorCommandsTest, TheZoomListAppliesItsTextAndPageWidthSticks) {
   Form->UpdateControls();
   EXPECT_EQ(Form->ZoomListText(), std::to_string(editor.Zooming()) + "%");
   EXPECT_EQ(other.Zooming(), 75);
+}
+
+// A page, laid out at 1440 units an inch, shows its text at two hundred per cent from the zoom list.
+TEST_F(EditorCommandsTest, AtTwoHundredPercentFromTheZoomListThePageShowsItsText) {
+  TEditorClass& editor = PageWithTwoSelected();
+  ASSERT_EQ(editor.ScreenResMode(), rm1440);
+  Form->ZoomListItemChosen(1);
+  ASSERT_EQ(editor.Zooming(), 200);
+  EXPECT_FALSE(SaveWindowShot(Form->Handle(), "KestoEditor-zoom200").empty());
+  const HDC dc = wintest::PixelDC(editor.Handle());
+  int dark = 0;
+  for (int y = 0; y < editor.ClientHeight(); y += 2)
+    for (int x = 0; x < editor.ClientWidth(); x += 2) dark += GetRValue(GetPixel(dc, x, y)) < 128;
+  ReleaseDC(editor.Handle(), dc);
+  EXPECT_GT(dark, 20) << "the page's text shows";
 }
 
 // The Date/Time items insert their forms at the caret; the fourth ends its paragraph.
