@@ -6,6 +6,7 @@
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/format_io.h"
 #include "tests/support/win/picture_probe.h"
+#include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/picture.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr COLORREF kGreen = RGB(0, 160, 0);
 
 COLORREF WindowPixel(HWND window, int x, int y) {
-  HDC dc = GetDC(window);
+  HDC dc = wintest::PixelDC(window);
   const COLORREF c = GetPixel(dc, x, y);
   ReleaseDC(window, dc);
   return c;

@@ -3,6 +3,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/formats/format_classes.h"
 #include "tests/support/richtext/document_notation.h"
+#include "tests/support/win/win_test_support.h"
 
 TEditorForm::TEditorForm(int width, int height) : Edit_(new TWPCustomRtfEdit(&Form_)) {
   // Undo, redo and copies of documents go through the readers and writers, as in the programs.
@@ -43,7 +44,7 @@ void LoadNotation(TWPCustomRtfEdit& edit, std::string_view notation) {
 }
 
 int DarkPixels(HWND window, int left, int top, int right, int bottom, int brightness) {
-  HDC dc = GetDC(window);
+  HDC dc = wintest::PixelDC(window);
   int dark = 0;
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x) {

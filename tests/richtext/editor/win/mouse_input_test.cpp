@@ -7,6 +7,7 @@
 #include "richtext/editor/mouse_selection.h"
 #include "richtext/model/par_object_table.h"
 #include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/edit.h"
 
@@ -184,7 +185,7 @@ TEST(MouseShotTest, AMouseSelectionShowsInTheHighlightColourAndNowhereElse) {
   const int from = CharPoint(doc, 0, 2).x - 1;
   const int to = CharPoint(doc, 0, 8).x - 1;
   const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-  HDC dc = GetDC(edit.Handle());
+  HDC dc = wintest::PixelDC(edit.Handle());
   // The line's top row holds no glyph: the selection's colour alone shows there.
   EXPECT_EQ(GetPixel(dc, from + 1, top), highlight);
   EXPECT_EQ(GetPixel(dc, (from + to) / 2, top), highlight);

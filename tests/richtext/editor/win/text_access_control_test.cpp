@@ -6,6 +6,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
 #include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 
 namespace {
@@ -334,7 +335,7 @@ TEST_F(TextAccessControlTest, TheHeaderIsEditedAsALayerOfItsOwn) {
 // system's highlight, which the text and the paper have none of).
 int HighlightShare(HWND window, const TRect& box) {
   const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-  HDC dc = GetDC(window);
+  HDC dc = wintest::PixelDC(window);
   int shown = 0;
   for (int y = box.Top; y < box.Bottom; ++y)
     for (int x = box.Left; x < box.Right; ++x) shown += GetPixel(dc, x, y) == highlight ? 1 : 0;
