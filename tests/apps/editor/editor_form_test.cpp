@@ -230,6 +230,25 @@ TEST_F(EditorFormTest, AfterAPageIsMadeTheApostropheAndAtSignBelongToWords) {
     EXPECT_TRUE(WordDelimiters[static_cast<std::size_t>(ends)]) << ends;
 }
 
+constexpr std::size_t kGerman = 2;
+static_assert(std::string_view(wintest::kInterfaceLanguageNames[kGerman]) == "German");
+
+// The language code the user picks for an interface language. Russian users have the English texts,
+// in their code page.
+std::int32_t LangIdOf(std::size_t language) {
+  const auto row = std::find_if(
+      LanguageTable.begin(), LanguageTable.end(),
+      [language](const TLanguageRow& r) { return static_cast<std::size_t>(r.SpellLanguage) == language; });
+  return row != LanguageTable.end() ? row->LangID : 0x0409;
+}
+
+// Switches the program to an interface language as the user's pick in the Options does.
+void SwitchLanguage(TLangDispatcher& dispatcher, std::size_t language) {
+  ApplyLanguage(LangIdOf(language), nullptr);
+  editortest::UseInterfaceLanguage(dispatcher, language);
+  wintest::Pump();
+}
+
 TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
   // Hanging indents, so the ruler's indent markers stand apart.
   Form->FileNew();
@@ -240,8 +259,12 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
       "{\\rtf1\\ansi\\li360\\fi-360 Shopping:\\tab pears, plums and bread.\\par}");
   Form->SetActivePageIndex(0);
   wintest::Pump();
+  // Each language as the user switches to it, so the menus and bars show its texts.
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
-    SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
+    SwitchLanguage(*Form->LangDispatcher, language);
+    if (language == kGerman) {
+      EXPECT_EQ(Form->MainMenu->Items()->Items(0)->Caption, "&Datei");
+    }
     wintest::ExpectGoodLayout(*Form,
                               {"Editor main window", wintest::kInterfaceLanguageNames[language], {}, true});
   }
@@ -251,16 +274,13 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
     Form->pgcEditTab->SetTabPosition(side);
     wintest::Pump();
     for (std::size_t language : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
-      SetInterfaceCodePage(wintest::InterfaceCodePageOf(language));
+      SwitchLanguage(*Form->LangDispatcher, language);
       wintest::ExpectGoodLayout(
           *Form, {"Editor main window", wintest::kInterfaceLanguageNames[language], {}, true}, suffix);
     }
   }
-  SetInterfaceCodePage(1252);
+  SwitchLanguage(*Form->LangDispatcher, 0);
 }
-
-constexpr std::size_t kGerman = 2;
-static_assert(std::string_view(wintest::kInterfaceLanguageNames[kGerman]) == "German");
 
 template <class TDialog>
 TDialog* OpenDialog() {
@@ -399,12 +419,8 @@ TEST_F(EditorFormTest, TheOptionsDialogLooksRightOnEveryPageInEveryLanguage) {
   const wintest::TAllowedKeyClash multiLineAndMetric{
       "Options dialog", {"Show EditTabs in &MultiLine Tabs", "&Metric"}, "the English captions as given"};
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
-    // As the user picks a language: stored, so the dialog's own language list opens on it. Russian
-    // users have the English texts, in their code page.
-    const auto row = std::find_if(
-        LanguageTable.begin(), LanguageTable.end(),
-        [language](const TLanguageRow& r) { return static_cast<std::size_t>(r.SpellLanguage) == language; });
-    ApplyLanguage(row != LanguageTable.end() ? row->LangID : 0x0409, nullptr);
+    // As the user picks a language: stored, so the dialog's own language list opens on it.
+    ApplyLanguage(LangIdOf(language), nullptr);
     bool shown = false;
     wintest::WhenIdle([&] {
       TfrmOptions* options = OpenDialog<TfrmOptions>();
