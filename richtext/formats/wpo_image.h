@@ -106,8 +106,7 @@ class TWPOImage : public TWPOImageObject,
   std::string_view RTFPictureData() const;
   bool ReadRTFPicture(const TRtfPictureState& picture) override;
 
-  // HTML: IMG with the picture's file (chosen once, saved into the page's folder when the document
-  // asks for picture files).
+  // HTML: IMG with the picture's file (ChooseHTMLImageFile); nothing without one.
   bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
   void AddContentChar(char c, TWPCustomTextReader& reader) override {
     (void)c;
@@ -123,6 +122,9 @@ class TWPOImage : public TWPOImageObject,
   // Saves the picture as "PICn" with its kind's extension in the folder, under the first free
   // number; raises when the file cannot be written.
   void CreateHTMLImageFile(const std::string& directory) override;
+  // The picture's file on a page, chosen once: its own file, else what the document's
+  // HTMLCreateImages makes of it (a name from the program's event, a file of ours, or none).
+  void ChooseHTMLImageFile(const std::string& htmlFilePath);
   // The quoted ALIGN value of a picture placed beside a paragraph.
   std::string AlignText() const;
 

@@ -50,12 +50,29 @@ std::string TWPOImage::AlignText() const {
   return rightRoom < Record->XOffsetTW ? "\"right\"" : "\"left\"";
 }
 
+void TWPOImage::ChooseHTMLImageFile(const std::string& htmlFilePath) {
+  if (!HTMLImageFile.empty()) return;
+  HTMLImageFile = !FileName.empty() ? FileName : StreamName;
+  auto* document = dynamic_cast<TWPRTFTextIo*>(Document);
+  if (!HTMLImageFile.empty() || document == nullptr) return;
+  switch (document->HTMLCreateImages) {
+    case wpciCreateImageEvent:
+      // The program names the file, and writes it if it wants one: we write nothing.
+      if (document->OnHTMLCreateImageEvent)
+        document->OnHTMLCreateImageEvent(document->EditorControl, this, htmlFilePath, HTMLImageFile,
+                                         Picture_);
+      break;
+    case wpciCreateImages:
+      CreateHTMLImageFile(htmlFilePath);
+      break;
+    case wpciDontCreateImages:
+      break;
+  }
+}
+
 bool TWPOImage::WriteHTML(TStream& stream, const std::string& htmlFilePath) {
   try {
-    if (HTMLImageFile.empty()) HTMLImageFile = !FileName.empty() ? FileName : StreamName;
-    auto* document = dynamic_cast<TWPRTFTextIo*>(Document);
-    if (HTMLImageFile.empty() && document != nullptr && document->HTMLCreateImages == wpciCreateImages)
-      CreateHTMLImageFile(htmlFilePath);
+    ChooseHTMLImageFile(htmlFilePath);
     if (HTMLImageFile.empty()) return true;
     std::string html = "<IMG SRC=" + HtmlQuotedValue(MakeRelativeFileName(htmlFilePath, HTMLImageFile)) +
                        " WIDTH=" + PixelsText(WidthTW) + " HEIGHT=" + PixelsText(HeightTW);

@@ -15,6 +15,7 @@ class TGraphic;
 class TMemoryStream;
 class TWPObjectBase;
 class TWPCustomRtfEditClass;
+struct TWPOPicture;
 
 // Codes whose values the Parts that raise them fix (status items, undo kinds, tool-bar selections,
 // word-check answers); they travel as small integers.
@@ -44,9 +45,12 @@ using TWPSetStatusStringEvent = std::function<void(TObject* Sender, TWPStatusIte
                                                    const std::string& Text, const std::string& Value)>;
 using THTMLBitmapRequestEvent =
     std::function<void(TObject* Sender, const std::string& SRC, TGraphic*& Bitmap)>;
+// Names (and may write) the file of a picture a page shows: `path` is the page's folder, `filename`
+// the name the IMG element takes (left empty, the picture is not shown), `Picture` the picture the
+// object holds, empty when it has none.
 using THTMLCreateImageEvent =
     std::function<void(TObject* Sender, TWPObjectBase* WPObject, const std::string& path,
-                       std::string& filename, TGraphic* Bitmap)>;
+                       std::string& filename, const TWPOPicture& Picture)>;
 using TProtectedChangeEvent =
     std::function<void(TObject* Sender, const std::string& text, std::uint16_t Tag)>;
 using TLexivetWordEvent =

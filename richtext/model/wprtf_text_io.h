@@ -360,6 +360,8 @@ class TWPRTFTextIo : public TWPRTFText {
   std::string LoadedFilePath;
   TStoreHTMLComment HTMLStoreComment = shcFootnote;
   TWPHTMLCreateImages HTMLCreateImages = wpciDontCreateImages;
+  // Asked for the file of a picture without one while HTMLCreateImages is wpciCreateImageEvent.
+  THTMLCreateImageEvent OnHTMLCreateImageEvent;
   TWPWriteBitmapMode WriteBitmapMode = wbmBMPFile;
   TWPObjectWriteRTFModeGlobal WriteObjectMode = wobDependingOnObject;
   bool SavingToFile = false;

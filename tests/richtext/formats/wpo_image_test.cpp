@@ -11,6 +11,7 @@
 #include "base/memory_stream.h"
 #include "base/picture_format.h"
 #include "base/platform_seam.h"
+#include "richtext/formats/html_writer.h"
 #include "richtext/formats/text_writer.h"
 #include "richtext/formats/wpo_image.h"
 #include "richtext/formats/wpo_shape.h"
@@ -525,6 +526,72 @@ TEST_F(ImageObjects, PagesGetPictureFilesWhenTheDocumentAsksAndFailWhenTheyCanno
   TMemoryStream none;
   EXPECT_TRUE(unnamed.WriteHTML(none, folder.Path() + "/"));
   EXPECT_EQ(none.View(), "");
+}
+
+// In the event mode the program names each picture's file, once, from the picture the object holds;
+// the page names that file and we write none ourselves.
+TEST_F(ImageObjects, TheProgramsEventNamesEachPicturesFileOnce) {
+  const TTempFolder folder;
+  const std::string pageFolder = folder.Path() + "/";
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "a");
+  doc.HTMLFilePath = pageFolder;
+  doc.HTMLCreateImages = wpciCreateImageEvent;
+  TComponent editor(nullptr);
+  doc.EditorControl = &editor;
+  const TWPOPicture bitmap = PictureFromPackedDib(Dib(2, 2, 24, 16));
+  struct TCall {
+    TObject* Sender;
+    TWPObjectBase* Object;
+    std::string Path;
+    TWPOPicture Picture;
+  };
+  std::vector<TCall> calls;
+  doc.OnHTMLCreateImageEvent = [&](TObject* sender, TWPObjectBase* object, const std::string& path,
+                                   std::string& fileName, const TWPOPicture& picture) {
+    calls.push_back({sender, object, path, picture});
+    // The first picture gets a name in the page's folder, the second one a bare name; a third none.
+    if (calls.size() == 1) fileName = path + "first.bmp";
+    if (calls.size() == 2) fileName = "second.bmp";
+  };
+  auto place = [&doc](TWPOPicture picture) {
+    auto* image = new TWPOImage;
+    image->SetPictureData(std::move(picture));
+    image->WidthTW = 1440;
+    image->HeightTW = 720;
+    image->Document = &doc;
+    doc.AddObject(image)->AnchorKind = kAnchorParagraph;
+    return image;
+  };
+  TWPOImage* first = place(bitmap);
+  TWPOImage* second = place({});  // no picture: the program still decides
+  place(bitmap);
+  auto save = [&doc] {
+    TWPHTMLWriter writer;
+    TMemoryStream out;
+    EXPECT_EQ(doc.WriteWithWriter(out, &writer), kWriteDone);
+    return std::string(out.View());
+  };
+  const std::string page = save();
+  ASSERT_EQ(calls.size(), 3U) << page;
+  EXPECT_EQ(calls[0].Sender, &editor);
+  EXPECT_EQ(calls[0].Object, first);
+  EXPECT_EQ(calls[0].Path, pageFolder);
+  EXPECT_EQ(calls[0].Picture.Bytes, bitmap.Bytes);
+  EXPECT_EQ(calls[1].Object, second);
+  EXPECT_TRUE(calls[1].Picture.Empty());
+  EXPECT_NE(page.find("<IMG SRC=\"first.bmp\" WIDTH=\"96\" HEIGHT=\"48\""), std::string::npos) << page;
+  EXPECT_NE(page.find("<IMG SRC=\"second.bmp\""), std::string::npos) << page;
+  EXPECT_EQ(page.find("<IMG", page.find("second.bmp")), std::string::npos) << "the unnamed one is left out";
+  EXPECT_TRUE(folder.Entries().empty());
+  // The names are chosen once; a picture left unnamed is asked about again at the next save.
+  EXPECT_EQ(save(), page);
+  EXPECT_EQ(calls.size(), 4U);
+  // Without a handler nothing is asked and nothing is written.
+  doc.OnHTMLCreateImageEvent = nullptr;
+  EXPECT_EQ(save(), page);
+  EXPECT_EQ(calls.size(), 4U);
+  EXPECT_TRUE(folder.Entries().empty());
 }
 
 // SRC and ALT are escaped as the page's text is, letters of another code page as numbers.
