@@ -204,7 +204,8 @@ void TWPOComboBox::PaintOn(TCustomCanvas& canvas, const TRect& rect) {
   PaintText(canvas, rect, rect.Left + kTextInset, Text);
 }
 
-void TWPOComboBox::AssignText(const std::string& value) {
+void TWPOComboBox::AssignText(const std::string& label, const std::string& value) {
+  (void)label;
   Text = value;
   const int index = Items.IndexOf(value);
   if (index > 0 || ComboboxStyle == csDropDownList) ItemIndex = index;
@@ -257,10 +258,17 @@ void TWPOCheckBox::PaintOn(TCustomCanvas& canvas, const TRect& rect) {
   canvas.Polyline(outline);
 }
 
-void TWPOCheckBox::AssignText(const std::string& value) {
+void TWPOCheckBox::AssignText(const std::string& label, const std::string& value) {
   Text = value;
+  // The box's own state follows the value with or without a control: it paints that state itself.
   Checked = IsCheckBoxTruthWord(value);
+  Label_ = GetControl() != nullptr ? label : std::string();
   LoadControl();
+}
+
+void TWPOCheckBox::SetText(const std::string& text) {
+  Label_.clear();
+  TWPOFormField::SetText(text);
 }
 
 // ---- Memo ----

@@ -42,6 +42,7 @@ class TWPOFormField : public TWPObject, public TWPHTMLObject, public TCanvasPain
   void SetParentWindow(TComponent* parent);
   TComponent* ParentWindow() const { return ParentWindow_; }
   void SetText(const std::string& text) override;
+  using TWPObject::AssignText;
   void AssignText(const std::string& text) override;
 
   void DefineProperties(TPropertyTable& table) override;
@@ -114,8 +115,9 @@ class TWPOComboBox : public TWPOFormField {
   void DefineProperties(TPropertyTable& table) override;
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
   // The value becomes the text; it selects its item when that is not the first one, or whenever
-  // the list only offers its items.
-  void AssignText(const std::string& value) override;
+  // the list only offers its items. The combo box shows no label.
+  void AssignText(const std::string& label, const std::string& value) override;
+  void AssignText(const std::string& value) override { AssignText({}, value); }
   bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
   void AddContentChar(char c, TWPCustomTextReader& reader) override;
   bool IsInsideTag(std::string_view tagText, TWPCustomTextReader& reader) override;
@@ -147,8 +149,15 @@ class TWPOCheckBox : public TWPOFormField {
   int GetDefaultHeightTW() const override { return ControlHeightTW(); }
   void DefineProperties(TPropertyTable& table) override;
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
-  // The value becomes the text and checks the box when it is a truth word.
-  void AssignText(const std::string& value) override;
+  // The value becomes the text and checks the box when it is a truth word; the label becomes the
+  // caption of the control, where the platform makes one. The one-argument form labels the box
+  // with its value.
+  void AssignText(const std::string& label, const std::string& value) override;
+  void AssignText(const std::string& value) override { AssignText(value, value); }
+  // The object text, which the control shows as its caption again.
+  void SetText(const std::string& text) override;
+  // What the control shows beside its box: the label last assigned, else Text.
+  const std::string& Caption() const { return Label_.empty() ? Text : Label_; }
   bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
   bool WriteHTML(TStream& stream, const std::string& htmlFilePath) override;
   using TWPObject::WriteHTML;
@@ -156,6 +165,9 @@ class TWPOCheckBox : public TWPOFormField {
 
   bool Checked = false;
   TCheckBoxAlignment Alignment = taLeftJustify;
+
+ private:
+  std::string Label_;
 };
 
 // A memo of several lines; HTML <TEXTAREA>.
@@ -163,6 +175,7 @@ class TWPOMemo : public TWPOFormField {
  public:
   using TWPOFormField::TWPOFormField;
   void PaintOn(TCustomCanvas& canvas, const TRect& rect) override;
+  using TWPOFormField::AssignText;
   void AssignText(const std::string& value) override;
   bool ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reader) override;
   void AddContentChar(char c, TWPCustomTextReader& reader) override;

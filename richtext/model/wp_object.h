@@ -82,6 +82,12 @@ class TWPObject : public TWPObjectBase {
   // The published properties; descendants add theirs after calling this.
   virtual void DefineProperties(TPropertyTable& table);
   virtual void AssignText(const std::string& text) { Text = text; }
+  // A label and a value given to the object, as a filled-in form gives them: objects that show no
+  // label take the value as their text.
+  virtual void AssignText(const std::string& label, const std::string& value) {
+    (void)label;
+    AssignText(value);
+  }
   // The object's own data.
   virtual void LoadFromStream(TStream& stream) { (void)stream; }
   virtual void SaveToStream(TStream& stream) { (void)stream; }

@@ -77,7 +77,7 @@ class TCheckBoxControl : public TWPOControlHost {
  protected:
   void LoadState() override {
     Check().SetBoxRight(CheckField_.Alignment != TWPOCheckBox::taRightJustify);
-    Check().SetCaption(Field_.Text);
+    Check().SetCaption(CheckField_.Caption());
     Check().SetChecked(CheckField_.Checked);
   }
   void StoreState() override { CheckField_.Checked = Check().Checked(); }

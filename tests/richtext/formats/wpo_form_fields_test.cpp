@@ -115,6 +115,52 @@ TEST(FormFields, AComboBoxSelectsItsValueUnlessItIsTheFirstItemOfAnEditableList)
   }
 }
 
+// A filled-in form gives each field a label and a value: every field takes the value, and only a
+// check box with a control shows the label, as its caption, until its text is set again.
+TEST(FormFields, ALabelAndAValueFillEachField) {
+  RegisterEmbeddedObjectClasses();
+  TWPOCheckBox bare;
+  static_cast<TWPObject&>(bare).AssignText("Member", "ja");
+  EXPECT_EQ(bare.Text, "ja");
+  EXPECT_TRUE(bare.Checked);
+  EXPECT_EQ(bare.Caption(), "ja") << "without a control there is no caption to label";
+
+  const TPlatformSeam<TWPOFieldControlSeam>::TOverride controls([](TWPOFormField&) {
+    return std::make_unique<TSizedControl>(TSize{120, 24});
+  });
+  struct TCase {
+    const char* Value;
+    bool Checked;
+  };
+  static const TCase kCases[] = {{"Yes", true}, {"x", true}, {"no", false}, {"", false}};
+  for (const TCase& c : kCases) {
+    TWPOCheckBox check;
+    check.Checked = !c.Checked;
+    static_cast<TWPObject&>(check).AssignText("Member", c.Value);
+    EXPECT_EQ(check.Text, c.Value);
+    EXPECT_EQ(check.Checked, c.Checked) << c.Value;
+    EXPECT_EQ(check.Caption(), "Member") << c.Value;
+  }
+  TWPOCheckBox check;
+  check.AssignText("Member", "yes");
+  check.SetText("Guest");
+  EXPECT_EQ(check.Caption(), "Guest");
+  check.AssignText("1");
+  EXPECT_EQ(check.Caption(), "1") << "the one-argument form labels the box with its value";
+
+  TWPOEdit edit;
+  TWPOMemo memo;
+  TWPOComboBox combo;
+  combo.Items.SetText("one\ntwo");
+  for (TWPObject* field : std::initializer_list<TWPObject*>{&edit, &memo, &combo})
+    field->AssignText("Label", "two");
+  EXPECT_EQ(edit.Text, "two");
+  ASSERT_EQ(memo.Lines.Count(), 1);
+  EXPECT_EQ(memo.Lines.Get(0), "two");
+  EXPECT_EQ(combo.Text, "two");
+  EXPECT_EQ(combo.ItemIndex, 1);
+}
+
 TEST(FormFields, FieldsComeFromTheirTagsAndTheTextAfterThemStays) {
   RegisterEmbeddedObjectClasses();
   const THtmlRead read = ReadHtml(

@@ -200,6 +200,10 @@ TEST_F(FieldControlsTest, TheProgramsChangesShowInTheShownControl) {
   EXPECT_EQ(Shown(checkControl), "yes [x]");
   check->AssignText("no");
   EXPECT_EQ(Shown(checkControl), "no [ ]");
+  // A form's label shows as the caption; the value stays the field's text.
+  check->AssignText("Member", "x");
+  EXPECT_EQ(Shown(checkControl), "Member [x]");
+  EXPECT_EQ(check->Text, "x");
 
   auto edit = EditWith("old");
   TWinControl& editControl = ShowOver(*edit, {10, 70, 210, 94});
