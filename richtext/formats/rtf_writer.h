@@ -126,6 +126,9 @@ class TWPRTFWriter : public TWPTextWriter {
   void Shading(const TParagraph& par, bool cell);
   void TabStops(TTabSet tabs);
   void Numbering(TParagraph* par);
+  // Opens the group a list's paragraphs share, outside tables, unless the paragraph's list has it
+  // open already; false then (its words are in force).
+  bool EnterNumberingGroup(const TParagraph& par);
   void ParagraphWords(const TParagraph& par);
   bool IsCopyInCell() const { return CopyInsideCell; }
   std::uint8_t MappedColor(std::uint8_t index) const;

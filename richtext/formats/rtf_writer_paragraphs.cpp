@@ -299,6 +299,20 @@ void TWPRTFWriter::TabStops(TTabSet tabs) {
   }
 }
 
+bool TWPRTFWriter::EnterNumberingGroup(const TParagraph& par) {
+  if (IsTableCell(&par)) return true;
+  const TGroup* open = nullptr;
+  for (const TGroup& group : Groups_)
+    if (group.Kind == gkNumbering) open = &group;
+  if (open != nullptr && open->NumberStyle == par.NumberStyle && open->NumberLevel == par.NumberLevel)
+    return false;
+  OpenGroup(gkNumbering);
+  Top()->NumberStyle = par.NumberStyle;
+  Top()->NumberLevel = par.NumberLevel;
+  Put("{");
+  return true;
+}
+
 void TWPRTFWriter::Numbering(TParagraph* par) {
   // An empty numbered paragraph keeps its numbering too: without it the list would restart after it.
   if (par->NumberStyle == 0 && par->NumberLevel == 0) return;
@@ -307,11 +321,15 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
     level = RtfText->NumberStyles.GetStyle(par->NumberStyle);
   else if (par->NumberLevel >= 1 && par->NumberLevel <= kOutlineLevels)
     level = &RtfText->OutlineLevels[static_cast<std::size_t>(par->NumberLevel - 1)];
+  if (level == nullptr && par->NumberStyle != 0) {
+    // A style the document lacks numbers nothing, but the paragraph keeps naming it through a save.
+    if (EnterNumberingGroup(*par)) PutNumber("\\wpsnr", par->NumberStyle);
+    return;
+  }
   const TAttr* first =
       par->FirstLine != nullptr && par->FirstLine->Attrs ? &par->FirstLine->Attrs[0] : nullptr;
   if (level == nullptr || first == nullptr) return;
   const TStoreOptions options = RtfText->Header.StoreOptions;
-  const bool inTable = IsTableCell(par);
   if ((options & soNoNumberCompatibilityText) == 0 || (options & soOnlyNumberCompatibilityText)) {
     PutNumber("{\\pntext\\pard\\plain\\f", level->Style == wp_bullet ? level->Font : first->Font);
     Put(" ");
@@ -319,18 +337,7 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
     Put("\\tab}");
   }
   if (options & soOnlyNumberCompatibilityText) return;
-  const TGroup* open = nullptr;
-  for (const TGroup& group : Groups_)
-    if (group.Kind == gkNumbering) open = &group;
-  if (!inTable && open != nullptr && open->NumberStyle == par->NumberStyle &&
-      open->NumberLevel == par->NumberLevel)
-    return;
-  if (!inTable) {
-    OpenGroup(gkNumbering);
-    Top()->NumberStyle = par->NumberStyle;
-    Top()->NumberLevel = par->NumberLevel;
-    Put("{");
-  }
+  if (!EnterNumberingGroup(*par)) return;
   Put("{\\*\\pn ");
   if (level->Style != wp_bullet) {
     if (par->NumberStyle == 0)

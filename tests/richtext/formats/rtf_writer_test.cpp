@@ -122,6 +122,8 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
       // A list that starts again right after another keeps its start, in either kind of numbering.
       {"<lvl=1>a/<lvl=1,restart>b/<lvl=1>c/<lvl=1,restart>d", nullptr, {}},
       {"a/b/c", "<num=1>a/<restart,num=1>b/<num=1,ctr=1>c", restartNumbered},
+      // A numbering style the document lacks numbers nothing, and the paragraphs still name it.
+      {"<num=7>a/b/<num=9>c", nullptr, {}},
   });
 }
 
