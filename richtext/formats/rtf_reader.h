@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/picture_format.h"
 #include "richtext/formats/rtf_picture_object.h"
 #include "richtext/formats/rtf_style_block.h"
 #include "richtext/formats/rtf_unmarked_end.h"
@@ -66,6 +67,10 @@ class TWPRtfReader : public TWPTextReader {
   TWPRtfReader();
 
   int Parse(TStream& stream, TParagraph*& first) override;
+
+  // The most bytes one picture's data may have; a larger picture is dropped and the read counts as
+  // partial. Lowered by tests.
+  std::size_t MaxPictureBytes = kMaxPictureBytes;
 
   // Acts on a property word; 0 to go on.
   virtual int DoProperty(std::string_view word, int action, int value);
@@ -263,7 +268,7 @@ class TWPRtfReader : public TWPTextReader {
   bool NoText_ = false;
   int UnicodeFallback_ = 1;  // \uc: characters written after each \u for readers without it
   int UnicodeSkip_ = 0;      // of those, still to be skipped
-  bool Lossy_ = false;       // a character had no byte in the document's code page
+  bool Lossy_ = false;       // a character had no byte in the document's code page, or a picture was dropped
   bool InTable_ = false;
   bool TabReset_ = false;
   TRtfUnmarkedEnd UnmarkedEnd_;
@@ -334,9 +339,10 @@ class TWPRtfReader : public TWPTextReader {
   std::string PictureBytes_;
   int PictureHigh_ = -1;
   std::string PictureFile_;
-  bool ObjectData_ = false;      // the picture's data is an object stream
-  bool BackgroundData_ = false;  // the picture's data is the page's background bitmap
-  bool ObjectRead_ = false;      // an object was made and no text has followed it yet
+  bool ObjectData_ = false;       // the picture's data is an object stream
+  bool BackgroundData_ = false;   // the picture's data is the page's background bitmap
+  bool PictureTooLarge_ = false;  // the picture's data ran past MaxPictureBytes
+  bool ObjectRead_ = false;       // an object was made and no text has followed it yet
 
   // Footnote being read, and the blanks and marks skipped before its text.
   TFootnoteRec* Footnote_ = nullptr;

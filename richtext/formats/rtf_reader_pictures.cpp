@@ -1,5 +1,6 @@
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "base/class_registry.h"
 #include "richtext/formats/rtf_control_words.h"
@@ -29,6 +30,7 @@ void TWPRtfReader::StartPicture() {
   PictureHigh_ = -1;
   ObjectData_ = false;
   BackgroundData_ = false;
+  PictureTooLarge_ = false;
   Destination_ = dsPictureData;
 }
 
@@ -37,8 +39,15 @@ void TWPRtfReader::PictureHexDigit(int digit) {
     PictureHigh_ = digit;
     return;
   }
-  PictureBytes_ += static_cast<char>(PictureHigh_ * 16 + digit);
-  PictureHigh_ = -1;
+  const int high = std::exchange(PictureHigh_, -1);
+  if (PictureTooLarge_) return;
+  if (PictureBytes_.size() >= MaxPictureBytes) {
+    // The rest of the digits are read past without keeping them: the picture is dropped.
+    PictureTooLarge_ = true;
+    PictureBytes_ = std::string();
+    return;
+  }
+  PictureBytes_ += static_cast<char>(high * 16 + digit);
 }
 
 bool TWPRtfReader::DoPictureProperty(int action, int value) {
@@ -111,6 +120,11 @@ bool TWPRtfReader::DoPictureProperty(int action, int value) {
 void TWPRtfReader::ReadPicture() {
   if (Picture_ == nullptr) return;
   const std::unique_ptr<TRtfPictureState> picture = std::move(Picture_);
+  if (PictureTooLarge_) {
+    // A picture we cannot hold is missing from what was read.
+    Lossy_ = true;
+    return;
+  }
   if (BackgroundData_) {
     // A file pasted into a document leaves the document's background as it was.
     if (!InsertMode) RtfText->PageBackground.TakeBitmap(std::move(PictureBytes_));

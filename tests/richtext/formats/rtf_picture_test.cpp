@@ -72,4 +72,31 @@ TEST_F(RtfPictures, MetafilesAnchorsAndRefusals) {
   EXPECT_EQ(unregistered.Doc->FirstObject(), nullptr);
 }
 
+// The reader keeps no more of a picture's data than it may hold: a larger picture is dropped, with
+// its background kind, and the read says it is partial; the text after it is read.
+TEST_F(RtfPictures, APictureLargerThanTheReaderHoldsIsDroppedAndTheReadIsPartial) {
+  struct TCase {
+    const char* Rtf;
+    const char* Text;
+    std::uint8_t Result;
+    std::size_t Background;
+  };
+  static const TCase kCases[] = {
+      {"{\\rtf1 a{\\pict\\dibitmap0 0102030405060708090a0b0c0d0e0f10}b}", "a{O1}b", kReadDone, 0},
+      {"{\\rtf1 a{\\pict\\dibitmap0 0102030405060708090a0b0c0d0e0f1011}b}", "ab", kReadPartly, 0},
+      {"{\\rtf1 a{\\pict\\wmetafile8 01}b}", "ab", kReadPartly, 0},  // with its header's room
+      {"{\\rtf1 {\\*\\wpbackbmp{424d0102030405060708090a0b0c0d0e}}a}", "a", kReadDone, 16},
+      {"{\\rtf1 {\\*\\wpbackbmp{424d0102030405060708090a0b0c0d0e0f}}a}", "a", kReadPartly, 0},
+  };
+
+  for (const TCase& c : kCases) {
+    TWPRTFText doc;
+    TWPRtfReader reader;
+    reader.MaxPictureBytes = 16;
+    EXPECT_EQ(ReadDocument(doc, reader, c.Rtf), c.Result) << c.Rtf;
+    EXPECT_EQ(DumpChain(doc.FirstPar), c.Text) << c.Rtf;
+    EXPECT_EQ(doc.PageBackground.Bitmap.size(), c.Background) << c.Rtf;
+  }
+}
+
 }  // namespace
