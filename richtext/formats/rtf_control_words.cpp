@@ -6,7 +6,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 253;
+constexpr std::size_t kWordCount = 257;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -264,22 +264,26 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"objw", 0, false, kwProperty, pIgnored},
     {"objh", 0, false, kwProperty, pIgnored},
     {"wpprheadfoot", 0, false, kwProperty, pPrintHeadFoot},
+    {"background", 0, false, kwDestination, dPageColor},
+    {"shpinst", 0, false, kwDestination, dShapeInstruction},
+    {"sn", 0, false, kwDestination, dShapeName},
+    {"sv", 0, false, kwDestination, dShapeValue},
 }};
 
 // Table positions ordered by word; of equal words only the first entry is kept, since it is the
 // one that wins.
 struct TIndex {
-  std::array<std::uint8_t, kWordCount> Order{};
+  std::array<std::uint16_t, kWordCount> Order{};
   std::size_t Count = 0;
 };
 
 TIndex BuildIndex() {
   TIndex index;
-  std::array<std::uint8_t, kWordCount> all{};
-  for (std::size_t i = 0; i < kWordCount; ++i) all[i] = static_cast<std::uint8_t>(i);
+  std::array<std::uint16_t, kWordCount> all{};
+  for (std::size_t i = 0; i < kWordCount; ++i) all[i] = static_cast<std::uint16_t>(i);
   std::stable_sort(all.begin(), all.end(),
-                   [](std::uint8_t a, std::uint8_t b) { return kTable[a].Word < kTable[b].Word; });
-  for (std::uint8_t i : all)
+                   [](std::uint16_t a, std::uint16_t b) { return kTable[a].Word < kTable[b].Word; });
+  for (std::uint16_t i : all)
     if (index.Count == 0 || kTable[index.Order[index.Count - 1]].Word != kTable[i].Word)
       index.Order[index.Count++] = i;
   return index;
@@ -301,7 +305,7 @@ const TControlWord* FindControlWord(std::string_view word) {
   const auto end = index.Order.begin() + static_cast<std::ptrdiff_t>(index.Count);
   const auto it =
       std::lower_bound(index.Order.begin(), end, word,
-                       [](std::uint8_t entry, std::string_view w) { return kTable[entry].Word < w; });
+                       [](std::uint16_t entry, std::string_view w) { return kTable[entry].Word < w; });
   return it != end && kTable[*it].Word == word ? &kTable[*it] : nullptr;
 }
 

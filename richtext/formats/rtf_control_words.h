@@ -163,6 +163,10 @@ enum TDest : std::uint8_t {
   dCellName = 33,
   dCellComment = 34,
   dInfo = 35,
+  dPageColor = 36,         // the page's background shape, whose fill colour is the page's colour
+  dShapeInstruction = 37,  // a shape's properties: read only in the page's background shape
+  dShapeName = 38,         // a shape property's name and value
+  dShapeValue = 39,
 };
 
 // Special actions.

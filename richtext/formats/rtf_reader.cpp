@@ -401,6 +401,7 @@ int TWPRtfReader::BeginDestination(int action, int value) {
     Destination_ = dsSkip;
     return 0;
   }
+  if (BeginPageColorDestination(action)) return 0;
   const bool rich = CurLine->Attrs != nullptr;
   auto firstOnly = [&](const std::string& text, TDestination d) { Destination_ = text.empty() ? d : dsSkip; };
   switch (action) {
@@ -531,6 +532,10 @@ int TWPRtfReader::EndDestination(std::uint8_t destination) {
     case dsBookmarkName:
       EndBookmarkName();
       break;
+    case dsShapeName:
+    case dsShapeValue:
+      EndShapeProperty(destination);
+      break;
     case dsFootnote:
       Footnote_ = nullptr;
       break;
@@ -602,6 +607,10 @@ int TWPRtfReader::DoSpecialChar(int c) {
       break;
     case dsStyleSheet:
       StyleSheetChar(c);
+      break;
+    case dsShapeName:
+    case dsShapeValue:
+      ShapeTextChar(c);
       break;
     default:
       break;

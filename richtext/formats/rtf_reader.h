@@ -61,7 +61,10 @@ class TWPRtfReader : public TWPTextReader {
     dsDatabases = 23,
     dsCellName = 28,
     dsCellComment = 29,
-    dsInfo = 30,  // characters dropped, the title, subject and comment inside read
+    dsInfo = 30,       // characters dropped, the title, subject and comment inside read
+    dsPageColor = 31,  // the page's background shape: characters dropped, its fill colour read
+    dsShapeName = 32,
+    dsShapeValue = 33,
   };
 
   TWPRtfReader();
@@ -185,6 +188,12 @@ class TWPRtfReader : public TWPTextReader {
   void StartFootnote();
   void FootnoteChar(int c);
   void FootnoteMarkWord();
+
+  // The page's colour from its background shape (rtf_reader_page_color.cpp). True when the
+  // destination belongs to that shape, or is one only that shape reads.
+  bool BeginPageColorDestination(int action);
+  void ShapeTextChar(int c);
+  void EndShapeProperty(std::uint8_t destination);
 
   // Header and footer texts (rtf_reader_texts.cpp).
   void StartSpecialText(bool header, int value);
@@ -343,6 +352,10 @@ class TWPRtfReader : public TWPTextReader {
   bool BackgroundData_ = false;   // the picture's data is the page's background bitmap
   bool PictureTooLarge_ = false;  // the picture's data ran past MaxPictureBytes
   bool ObjectRead_ = false;       // an object was made and no text has followed it yet
+
+  // Shape property of the page's background being read: its name, then its value.
+  std::string ShapeName_;
+  std::string ShapeText_;
 
   // Footnote being read, and the blanks and marks skipped before its text.
   TFootnoteRec* Footnote_ = nullptr;

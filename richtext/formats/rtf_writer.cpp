@@ -179,6 +179,7 @@ std::uint8_t TWPRTFWriter::WriteHead(TStream& stream) {
   }
   if (result == kWriteDone) result = PageBackground();
   if (result == kWriteDone) {
+    PageColor();
     DocumentInfo();
     OutlineLevels();
     result = Flush();
@@ -266,6 +267,17 @@ std::uint8_t TWPRTFWriter::PageBackground() {
   Put("}}");
   const std::uint8_t closing = Flush();
   return result != kWriteDone ? result : closing;
+}
+
+// The page's colour has no word of its own: it is the fill colour of a background shape, as other
+// word processors write it, and shown in their views (\viewbksp1). Colour references are the same
+// numbers in RTF and in a TColor.
+void TWPRTFWriter::PageColor() {
+  const TColor color = RtfText->PageBackground.Color;
+  if (color == clNone || IsSystemColor(color) || (RtfText->Header.StoreOptions & soNoPageFormatInRTF)) return;
+  Put("\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn fillColor}");
+  PutNumber("{\\sv ", color);
+  Put("}}}}}");
 }
 
 // The document information stands in an \info group, where other readers look for it and never show

@@ -108,6 +108,7 @@ class TWPRTFWriter : public TWPTextWriter {
   void ColorTable();
   void PageFormat();
   std::uint8_t PageBackground();
+  void PageColor();
   void DocumentInfo();
   void OutlineLevels();
   std::uint8_t SpecialTexts();

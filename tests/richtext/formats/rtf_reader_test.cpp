@@ -234,6 +234,44 @@ TEST(RtfReader, ThePageBackgroundBitmapIsKept) {
   EXPECT_EQ(doc.PageBackground.Bitmap, "BM own");
 }
 
+// The page's colour comes as other word processors write it, the fill colour of a background shape;
+// nothing else of that shape, and no property of shapes elsewhere, reaches the text.
+TEST(RtfReader, ThePageColourIsTheBackgroundShapesFill) {
+  struct TCase {
+    const char* Rtf;
+    TColor Color;
+    const char* Text;
+  };
+  const TCase kCases[] = {
+      {"{\\rtf1\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}"
+       "{\\sp{\\sn fillColor}{\\sv 65535}}}}}x}",
+       RGBColor(255, 255, 0), "x"},
+      // A picture filling the page and the shape's other properties leave nothing in the document.
+      {"{\\rtf1{\\*\\background{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn fillColor}{\\sv 16711680}}"
+       "{\\sp{\\sn fillBlip}{\\sv {\\pict\\dibitmap0 0102}}}{\\sp{\\sn fFilled}{\\sv 1}}}}}x}",
+       RGBColor(0, 0, 255), "x"},
+      // System and scheme colours, and values that are no number, give no colour.
+      {"{\\rtf1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 268435700}}}}}x}", clNone, "x"},
+      {"{\\rtf1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv blue}}}}}x}", clNone, "x"},
+      {"{\\rtf1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn lineColor}{\\sv 255}}}}}x}", clNone, "x"},
+      // A shape in the text shows the picture written for readers without shapes, and no property.
+      {"{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 255}}}{\\shprslt b}}c}", clNone, "abc"},
+      {"{\\rtf1 a{\\sp{\\sn fillColor}{\\sv 255}}c}", clNone, "ac"},
+  };
+  for (const TCase& c : kCases) {
+    const TRtfRead read = ReadRtf(c.Rtf);
+    EXPECT_EQ(read.Doc->PageBackground.Color, c.Color) << c.Rtf;
+    EXPECT_EQ(read.Text(), c.Text) << c.Rtf;
+    EXPECT_EQ(read.Doc->FirstObject(), nullptr) << c.Rtf;
+  }
+  // A file pasted into a document leaves the document's page colour alone.
+  TWPRTFText doc;
+  doc.PageBackground.Color = clRed;
+  TWPRtfReader reader;
+  ReadDocument(doc, reader, kCases[0].Rtf, true);
+  EXPECT_EQ(doc.PageBackground.Color, clRed);
+}
+
 TEST(RtfReader, PageSettingsOfAWholeLoad) {
   TRtfRead read =
       ReadRtf("{\\rtf1\\paperw11906\\paperh16838\\margl1000\\margr1100\\margt900\\margb800\\deftab567 x}");

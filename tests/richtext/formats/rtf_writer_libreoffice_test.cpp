@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/code_page.h"
+#include "richtext/formats/html_reader.h"
+#include "richtext/formats/rtf_reader.h"
 #include "richtext/formats/text_reader.h"
 #include "tests/richtext/formats/libreoffice_peer.h"
 #include "tests/richtext/formats/rtf_writer_fixture.h"
@@ -73,6 +75,35 @@ TEST(LibreOfficeInterop, OurRtfKeepsItsCodePage) {
     ASSERT_EQ(ReadDocument(theirs, reader, ReadFile(dir / (name + ".txt"))), kReadDone);
     EXPECT_EQ(VisibleParagraphs(theirs), VisibleParagraphs(doc)) << c.CodePage;
   }
+}
+
+// The page's colour goes through RTF both ways: LibreOffice shows ours as its page's colour (and
+// writes it to a page of its own), and we read the colour of the RTF it writes back.
+TEST(LibreOfficeInterop, ThePageColourGoesThroughRtfBothWays) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path dir = kBuildDir / "interop" / "libreoffice-page-colour";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "a coloured page");
+  doc.PageBackground.Color = RGBColor(0, 0xA0, 0xFF);
+  const fs::path rtf = dir / "ours.rtf";
+  std::ofstream(rtf, std::ios::binary) << WriteRtf(doc);
+
+  ASSERT_TRUE(Convert(rtf, "html:HTML (StarWriter)", dir / "html", ""));
+  const std::string page = ReadFile(dir / "html" / "ours.html");
+  TWPRTFText theirPage;
+  TWPHTMLReader htmlReader;
+  ReadDocument(theirPage, htmlReader, page);
+  EXPECT_EQ(theirPage.PageBackground.Color, doc.PageBackground.Color) << page;
+
+  ASSERT_TRUE(Convert(rtf, "rtf:Rich Text Format", dir / "rtf", ""));
+  const std::string theirRtf = ReadFile(dir / "rtf" / "ours.rtf");
+  TWPRTFText theirs;
+  TWPRtfReader rtfReader;
+  ReadDocument(theirs, rtfReader, theirRtf);
+  EXPECT_EQ(theirs.PageBackground.Color, doc.PageBackground.Color) << theirRtf.substr(0, 3000);
+  EXPECT_EQ(VisibleParagraphs(theirs), VisibleParagraphs(doc));
 }
 
 }  // namespace

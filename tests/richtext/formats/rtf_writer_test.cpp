@@ -506,6 +506,30 @@ TEST(RtfWriter, ThePageBackgroundBitmapGoesWithThePageFormat) {
   EXPECT_EQ(WriteRtf(doc).find("wpbackbmp"), std::string::npos);
 }
 
+// The page's colour is written as other word processors write it, a background shape's fill, and
+// read back; without the page format, or with the window's own colour, nothing is written.
+TEST(RtfWriter, ThePageColourIsABackgroundShapesFill) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "text");
+  doc.PageBackground.Color = RGBColor(0, 0xA0, 0xFF);
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}"
+                     "{\\sp{\\sn fillColor}{\\sv 16752640}}}}}"),
+            std::string::npos)
+      << rtf;
+  EXPECT_TRUE(BracesBalance(rtf));
+  const TRtfRead back = ReadRtf(rtf);
+  EXPECT_EQ(back.Doc->PageBackground.Color, doc.PageBackground.Color);
+  EXPECT_EQ(back.Text(), "text");
+  for (const TColor color : {clNone, clWindow}) {
+    doc.PageBackground.Color = color;
+    EXPECT_EQ(WriteRtf(doc).find("background"), std::string::npos) << color;
+  }
+  doc.PageBackground.Color = clRed;
+  doc.Header.StoreOptions |= soNoPageFormatInRTF;
+  EXPECT_EQ(WriteRtf(doc).find("background"), std::string::npos);
+}
+
 // In the extended colour mode a used colour past the 16 standard ones is written and mapped, with or
 // without the colour-use switch.
 TEST(RtfWriter, ExtendedColorsAreWrittenAndMapped) {
