@@ -121,4 +121,26 @@ TEST(LayoutCheckTest, AControlKeyedInOneLanguageIsKeyedInEvery) {
             std::string::npos);
 }
 
+// A form of its own that a test program happens to check under the little form's name.
+class TOtherForm : public TForm {
+ public:
+  using TForm::TForm;
+};
+
+TEST(LayoutCheckTest, AnotherFormUnderTheSameNameIsNotComparedWithIt) {
+  {
+    TLittleForm english;
+    EXPECT_EQ(Joined(english.Defects("English")), "");
+  }
+  TOtherForm other(nullptr);
+  other.SetBounds(40, 40, 400, 240);
+  auto* unkeyed = new TLabel(&other);
+  unkeyed->SetParent(&other);
+  unkeyed->SetBounds(8, 8, 120, 16);
+  unkeyed->SetCaption("Name:");
+  other.Show();
+  wintest::Pump();
+  EXPECT_EQ(Joined(wintest::LayoutDefects(other, {"Little form", "German", {}})), "");
+}
+
 }  // namespace

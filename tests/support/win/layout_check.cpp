@@ -329,19 +329,23 @@ class TLayoutWalk {
     return keyed;
   }
 
-  // A control's name, or, unnamed, its place among its parent's children after its named parent: the
-  // same in every language, as long as no one reorders the children.
+  // The form as the languages of one test program share it: a fresh form object per language is the
+  // same form, but two forms of different classes checked under one name are not.
+  std::string FormIdentity() const { return Case_.Form + "|" + typeid(Form_).name(); }
+
+  // A control's name, or, unnamed, its kind and place among its parent's children after its named
+  // parent: the same in every language, as long as no one reorders the children.
   std::string PlaceInForm(const TControl& control) const {
     std::string place;
     for (const TControl* c = &control; c != nullptr && c != &Form_; c = c->Parent()) {
-      if (!c->Name().empty()) return Case_.Form + "/" + c->Name() + place;
+      if (!c->Name().empty()) return FormIdentity() + "/" + c->Name() + place;
       const TWinControl* parent = c->Parent();
       int index = -1;
       for (int i = 0; parent != nullptr && i < parent->ControlCount(); ++i)
         if (parent->Controls(i) == c) index = i;
-      place = "/" + std::to_string(index) + place;
+      place = "/" + std::string(typeid(*c).name()) + "#" + std::to_string(index) + place;
     }
-    return Case_.Form + place;
+    return FormIdentity() + place;
   }
 
   void CheckKeyedInEveryLanguage(const TControl& control, const std::string& caption, bool keyed) {
