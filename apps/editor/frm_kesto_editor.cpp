@@ -9,6 +9,7 @@
 #include "apps/editor/file_type_registration.h"
 #include "apps/editor/managed_reference_modules.h"
 #include "apps/editor/previous_instance.h"
+#include "apps/editor/recent_file_keys.h"
 #include "apps/editor/stay_resident.h"
 #include "base/ansi_string.h"
 #include "base/class_registry.h"
@@ -158,12 +159,17 @@ void TfrmKestoEditor::BuildMenus() {
 void TfrmKestoEditor::FillRecentFilesMenu() {
   while (ReopenMenu_->Count() > RecentFilesCommands) delete ReopenMenu_->Items(0);
   const auto& items = RecentFiles_.Items();
+  // The list's commands keep their keys in every language; the entries take the keys left.
+  const std::vector<char> keys = RecentFileKeys(items.size(), [this](char key) {
+    for (int index = 0; index < ReopenMenu_->Count(); ++index)
+      if (IsAccel(key, ReopenMenu_->Items(index)->Caption)) return true;
+    return false;
+  });
   for (std::size_t index = 0; index < items.size(); ++index) {
     const int entry = static_cast<int>(index);
-    // Every entry gets a digit or letter to choose it by; "&" in a path is shown, not taken as a key.
+    // "&" in a path is shown, not taken as a key.
     std::string shown = StringReplace(ShownRecentFile(items[index]), "&", "&&", rfReplaceAll);
-    const char key = entry < 10 ? static_cast<char>('0' + entry) : static_cast<char>('A' + entry - 10);
-    InsertItem(ReopenMenu_, entry, entry < 36 ? std::string("&") + key + " " + shown : shown,
+    InsertItem(ReopenMenu_, entry, keys[index] != '\0' ? std::string("&") + keys[index] + " " + shown : shown,
                [this, entry] { ReopenFile(entry); });
   }
   if (!items.empty()) InsertItem(ReopenMenu_, static_cast<int>(items.size()), "-");

@@ -541,9 +541,9 @@ void TfrmKestoEditor::TranslateMenus() {
                                  [item](const std::string& text) { item->Caption = text; });
     }
   }
-  // Last: the menu bar is made again with all its new captions.
-  siLangKestoEdit->AddText(this, std::vector<std::string>(10), [this](const std::string&) {
-    if (HandleAllocated()) MainMenu->Attach(Handle());
-  });
+  // Last: the recent files' entries take the keys the commands' new captions leave them, and the menu
+  // bar is made again with all its new captions.
+  siLangKestoEdit->AddText(this, std::vector<std::string>(10),
+                           [this](const std::string&) { FillRecentFilesMenu(); });
   siLangKestoEdit->SetDispatcher(LangDispatcher);
 }

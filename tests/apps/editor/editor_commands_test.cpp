@@ -669,6 +669,9 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
   Form->LangDispatcher->SetActiveLanguage(4);
   EXPECT_EQ(Form->pmEditor->Items()->Items(9)->Caption, "&Coller");
   EXPECT_EQ(bar->Items(3)->Caption, "&Insertion");
+  // A list as long as the keys go: past the digits its entries' letters keep clear of the commands' keys.
+  Form->RecentFiles().SetLimit(40);
+  for (int n = 0; n < 33; ++n) Form->AddToMRU("C:\\Letters\\" + std::to_string(n) + ".rtf");
   for (int language = 1; language <= 10; ++language) {
     Form->LangDispatcher->SetActiveLanguage(language);
     for (TMenuItem* menu : keyedMenus) {

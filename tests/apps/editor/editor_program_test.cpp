@@ -336,6 +336,34 @@ TEST_F(EditorProgramTest, RecentFilesKeepTheirOrderPastTenEntriesAcrossRestarts)
   EXPECT_EQ(again, paths);
 }
 
+// Fourteen recent files: each entry is reached by a key of its own, and so is each of the list's
+// commands.
+TEST_F(EditorProgramTest, RecentFilesAndTheListsCommandsKeepTheirKeysApart) {
+  SetSetting("Options", "MRU Limit", "20");
+  TNames paths;
+  for (int n = 0; n < 14; ++n) {
+    paths.push_back(Document("file" + std::to_string(n) + ".txt", "text"));
+    SetSetting("MRU Items", "F" + std::to_string(n), paths.back());
+  }
+  TEditorProcess editor;
+  editor.Window();
+  // File, Recent Files: past the digits, A and B, the thirteenth entry takes D, as Clear MRU List
+  // keeps C.
+  editor.Keys({VK_MENU}, {'F'});
+  editor.Keys({}, {'F'});
+  editor.Keys({}, {'D'});
+  // The program starts with a new page of its own.
+  EXPECT_EQ(editor.TabCaptions(), (TNames{"file12.txt", "untitled1"}));
+  editor.Keys({VK_MENU}, {'F'});
+  editor.Keys({}, {'F'});
+  editor.Keys({}, {'C'});
+  editor.Close();
+  ASSERT_EQ(editor.WaitForExit(), 0u);
+  // The list was cleared; closing the program entered the page it still showed.
+  EXPECT_EQ(Setting("MRU Items", "F0"), paths[12]);
+  EXPECT_EQ(Setting("MRU Items", "F1"), "(missing)");
+}
+
 TEST_F(EditorProgramTest, TheStartUpTimeShowsInTheCaptionWhenAsked) {
   SetSetting("Options", "DEBUG_LoadingTime", "1");
   TEditorProcess editor;
