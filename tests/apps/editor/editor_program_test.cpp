@@ -908,6 +908,87 @@ TEST_F(EditorProgramTest, MenuCommandsAndTheirKeysFormatTheSavedDocument) {
   EXPECT_NE(saved.find(", " + std::to_string(now.wYear)), std::string::npos) << "the date went in: " << saved;
 }
 
+// The two buttons with drop-downs on the real program's colour bar, Font Color and Highlight Color,
+// left to right: each holds its picture and the arrow beside it.
+class TColourDropDowns {
+ public:
+  static constexpr std::size_t FontColor = 0;
+  static constexpr std::size_t HighlightColor = 1;
+
+  explicit TColourDropDowns(TEditorProcess& editor) : Editor_(editor), Window_(editor.Window()) {
+    EnumChildWindows(
+        Window_,
+        [](HWND item, LPARAM found) {
+          RECT r{};
+          GetWindowRect(item, &r);
+          if (r.right - r.left == 35 && r.bottom - r.top == 23)
+            reinterpret_cast<std::vector<RECT>*>(found)->push_back(r);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Buttons_));
+    std::sort(Buttons_.begin(), Buttons_.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+  }
+
+  bool Found() const { return Buttons_.size() == 2; }
+
+  // Opens a drop-down with a click on its arrow and takes entry `entry` with the keyboard: entry 0 is
+  // Automatic or None, entries 1 to 16 the colours of the list.
+  void Choose(std::size_t button, int entry) {
+    POINT arrow{Buttons_[button].left + 29, Buttons_[button].top + 11};
+    const HWND panel = WindowFromPoint(arrow);
+    ScreenToClient(panel, &arrow);
+    PostMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+    PostMessageA(panel, WM_LBUTTONUP, 0, MAKELPARAM(arrow.x, arrow.y));
+    HWND menu = nullptr;
+    for (int attempt = 0; attempt < 100 && menu == nullptr; ++attempt) {
+      menu = FindWindowA("#32768", nullptr);
+      if (menu == nullptr || !IsWindowVisible(menu)) {
+        menu = nullptr;
+        Sleep(50);
+      }
+    }
+    ASSERT_NE(menu, nullptr) << "the drop-down opened";
+    for (int n = 0; n <= entry; ++n) PostMessageA(Window_, WM_KEYDOWN, VK_DOWN, 1);
+    PostMessageA(Window_, WM_KEYDOWN, VK_RETURN, 1);
+    Editor_.Settle();
+  }
+
+ private:
+  TEditorProcess& Editor_;
+  HWND Window_;
+  std::vector<RECT> Buttons_;
+};
+
+// The colour table's entries of a saved RTF text and the run control words before each word.
+class TSavedColours {
+ public:
+  explicit TSavedColours(std::string saved) : Saved_(std::move(saved)) {
+    const std::size_t table = Saved_.find("{\\colortbl");
+    if (table == std::string::npos) return;
+    for (std::size_t at = Saved_.find(';', table); at != std::string::npos && Saved_[at + 1] != '}';
+         at = Saved_.find(';', at + 1)) {
+      const std::size_t next = Saved_.find(';', at + 1);
+      Entries_.push_back(Saved_.substr(at + 1, next - at - 1));
+    }
+    Text_ = Saved_.find("\\pard");
+  }
+
+  // The colour `control` ("\\cf", "\\cb") gives the word, or "none".
+  std::string Of(const std::string& word, const std::string& control) const {
+    if (Text_ == std::string::npos) return "none";
+    const std::size_t at = Saved_.find(" " + word + " ", Text_);
+    const std::size_t run = Saved_.rfind(control, at);
+    if (at == std::string::npos || run == std::string::npos || run < Text_) return "none";
+    const auto index = static_cast<std::size_t>(std::stoi(Saved_.substr(run + control.size())));
+    return index >= 1 && index <= Entries_.size() ? Entries_[index - 1] : std::string("none");
+  }
+
+ private:
+  std::string Saved_;
+  std::vector<std::string> Entries_;
+  std::size_t Text_ = std::string::npos;
+};
+
 // The colour buttons' drop-downs of the real program: the first word takes red from the Font Color
 // drop-down, the second yellow from the Highlight Color drop-down, and the saved document keeps
 // both colours on their words.
@@ -916,75 +997,46 @@ TEST_F(EditorProgramTest, TheColourDropDownsColourTheSavedDocument) {
   {
     TEditorProcess editor(Quoted(path));
     const HWND window = editor.Window();
-    // The two buttons with drop-downs on the colour bar, left to right: each holds its picture and
-    // the arrow beside it.
-    std::vector<RECT> dropDowns;
-    EnumChildWindows(
-        window,
-        [](HWND item, LPARAM found) {
-          RECT r{};
-          GetWindowRect(item, &r);
-          if (r.right - r.left == 35 && r.bottom - r.top == 23)
-            reinterpret_cast<std::vector<RECT>*>(found)->push_back(r);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&dropDowns));
-    ASSERT_EQ(dropDowns.size(), 2u);
-    std::sort(dropDowns.begin(), dropDowns.end(),
-              [](const RECT& a, const RECT& b) { return a.left < b.left; });
-    // Opens a drop-down with a click on its arrow and takes entry `entry` with the keyboard.
-    const auto choose = [&editor, window](const RECT& dropDown, int entry) {
-      POINT arrow{dropDown.left + 29, dropDown.top + 11};
-      const HWND panel = WindowFromPoint(arrow);
-      ScreenToClient(panel, &arrow);
-      PostMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
-      PostMessageA(panel, WM_LBUTTONUP, 0, MAKELPARAM(arrow.x, arrow.y));
-      HWND menu = nullptr;
-      for (int attempt = 0; attempt < 100 && menu == nullptr; ++attempt) {
-        menu = FindWindowA("#32768", nullptr);
-        if (menu == nullptr || !IsWindowVisible(menu)) {
-          menu = nullptr;
-          Sleep(50);
-        }
-      }
-      ASSERT_NE(menu, nullptr) << "the drop-down opened";
-      for (int n = 0; n <= entry; ++n) PostMessageA(window, WM_KEYDOWN, VK_DOWN, 1);
-      PostMessageA(window, WM_KEYDOWN, VK_RETURN, 1);
-      editor.Settle();
-    };
+    TColourDropDowns dropDowns(editor);
+    ASSERT_TRUE(dropDowns.Found());
     editor.Keys({VK_CONTROL}, {VK_HOME});
     editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
-    choose(dropDowns[0], 10);  // red
+    dropDowns.Choose(TColourDropDowns::FontColor, 10);  // red
     editor.Keys({VK_CONTROL}, {VK_HOME});
     editor.Keys({VK_CONTROL}, {VK_RIGHT});
     editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
-    choose(dropDowns[1], 12);  // yellow
+    dropDowns.Choose(TColourDropDowns::HighlightColor, 12);  // yellow
     EXPECT_FALSE(SaveWindowShot(window, "KestoEditor-coloured-by-drop-downs").empty());
     editor.Keys({VK_CONTROL}, {'S'});
     editor.Close();
     EXPECT_EQ(editor.WaitForExit(), 0u);
   }
   const std::string saved = ReadFile(path);
-  // The entries of the colour table, counted from 0, and the run control words before each word.
-  const std::size_t table = saved.find("{\\colortbl");
-  ASSERT_NE(table, std::string::npos) << saved;
-  std::vector<std::string> entries;
-  for (std::size_t at = saved.find(';', table); at != std::string::npos && saved[at + 1] != '}';
-       at = saved.find(';', at + 1)) {
-    const std::size_t next = saved.find(';', at + 1);
-    entries.push_back(saved.substr(at + 1, next - at - 1));
-  }
-  const std::size_t text = saved.find("\\pard");
-  ASSERT_NE(text, std::string::npos) << saved;
-  const auto colourOf = [&](const std::string& word, const std::string& control) {
-    const std::size_t at = saved.find(" " + word + " ", text);
-    const std::size_t run = saved.rfind(control, at);
-    if (at == std::string::npos || run == std::string::npos || run < text) return std::string("none");
-    const auto index = static_cast<std::size_t>(std::stoi(saved.substr(run + control.size())));
-    return index >= 1 && index <= entries.size() ? entries[index - 1] : std::string("none");
-  };
-  EXPECT_EQ(colourOf("red", "\\cf"), "\\red255\\green0\\blue0") << saved;
-  EXPECT_EQ(colourOf("yellow", "\\cb"), "\\red255\\green255\\blue0") << saved;
+  const TSavedColours colours(saved);
+  EXPECT_EQ(colours.Of("red", "\\cf"), "\\red255\\green0\\blue0") << saved;
+  EXPECT_EQ(colours.Of("yellow", "\\cb"), "\\red255\\green255\\blue0") << saved;
+}
+
+// A colour chosen from the Highlight Color drop-down is one change of the text, though the list runs
+// its handler as the colour changes and again as it closes up: one Undo takes the highlight off the
+// selection's two paragraphs.
+TEST_F(EditorProgramTest, OneUndoTakesOffAHighlightChosenFromTheDropDown) {
+  const std::string path = Document("marked.rtf", "{\\rtf1\\ansi one marked\\par two marked\\par}");
+  TEditorProcess editor(Quoted(path));
+  TColourDropDowns dropDowns(editor);
+  ASSERT_TRUE(dropDowns.Found());
+  editor.Keys({VK_CONTROL}, {VK_HOME});
+  editor.Keys({VK_SHIFT}, {VK_DOWN, VK_END});
+  dropDowns.Choose(TColourDropDowns::HighlightColor, 11);  // lime, not the list's colour before
+  editor.Keys({VK_CONTROL}, {'S'});
+  for (const char* word : {"one", "two"})
+    EXPECT_EQ(TSavedColours(ReadFile(path)).Of(word, "\\cb"), "\\red0\\green255\\blue0") << ReadFile(path);
+  editor.Keys({VK_CONTROL}, {'Z'});
+  editor.Keys({VK_CONTROL}, {'S'});
+  for (const char* word : {"one", "two"})
+    EXPECT_EQ(TSavedColours(ReadFile(path)).Of(word, "\\cb"), "none") << ReadFile(path);
+  editor.Close();
+  EXPECT_EQ(editor.WaitForExit(), 0u);
 }
 
 }  // namespace
