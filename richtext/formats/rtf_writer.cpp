@@ -256,10 +256,12 @@ void TWPRTFWriter::PageFormat() {
 }
 
 // The page's background bitmap goes with the page format, in a group of its own that other readers
-// skip whole.
+// skip whole. One the program set goes only when the document asks for it.
 std::uint8_t TWPRTFWriter::PageBackground() {
   const std::string& bitmap = RtfText->PageBackground.Bitmap;
-  if (bitmap.empty() || (RtfText->Header.StoreOptions & soNoPageFormatInRTF)) return kWriteDone;
+  if (bitmap.empty() || (RtfText->Header.StoreOptions & soNoPageFormatInRTF) ||
+      (RtfText->PageBackground.ProgramSet && !RtfText->BackgroundSaveToFile))
+    return kWriteDone;
   Put("{\\*\\wpbackbmp{");
   std::uint8_t result = Flush();
   if (result == kWriteDone)

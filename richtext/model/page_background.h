@@ -13,7 +13,10 @@ struct TPageBackground {
   // hexadecimal digits, and no page background needs it.
   static constexpr std::size_t kMaxBitmapBytes = 16u << 20;
 
-  std::string Bitmap;     // the bytes of a bitmap file ("BM" and its headers), empty for none
+  std::string Bitmap;  // the bytes of a bitmap file ("BM" and its headers), empty for none
+  // The bitmap is the one the program set on the editor, not one a document brought: it is saved
+  // only when the document's BackgroundSaveToFile asks for it.
+  bool ProgramSet = false;
   std::string FileName;   // the picture's file as a page named it, empty for none
   TColor Color = clNone;  // the page's colour, clNone for the window's own
 

@@ -424,6 +424,9 @@ class TWPRTFText : public TPersistent {
   TParagraph* FirstPar = nullptr;  // of the edited layer
   TTextHeader Header;
   TPageBackground PageBackground;  // a new load replaces it
+  // A background the program set on the editor is saved with the document, as one a document
+  // brought always is.
+  bool BackgroundSaveToFile = false;
   TWPList TableDefs{12};
   TWPList TagNames{0};  // names of insert points and automatic text
 

@@ -496,6 +496,10 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void BackgroundChanged() override;
   bool BackgroundScrolling() const { return BackgroundScrolling_; }
   void SetBackgroundScrolling(bool value);
+  // The background set here is saved with the document (one a document brought always is); stored
+  // in the document.
+  bool BackgroundSaveToFile();
+  void SetBackgroundSaveToFile(bool value);
   // The parent shows through where the document paints no paper; the window is made again.
   bool Transparent() const { return Transparent_; }
   void SetTransparent(bool value);
@@ -779,6 +783,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // Shows the background bitmap a loaded document brought, or lets go of one an earlier document
   // brought when the new one has none; a background the program set stays.
   void ShowPageBackground();
+  // The document keeps the picture's bitmap as the background the program set, to save it when
+  // asked; without a bitmap it lets go of the one it kept.
+  void KeepProgramBackground();
   void HookSpecialTextPresets(bool hook);
   void SpecialTextChanged(WrtStyle kind, bool reformat);
   bool Transparent_ = false;

@@ -18,16 +18,21 @@ void TWPCustomRtfEdit::SetBackgroundImage(const TPicture* value) {
     return;
   }
   if (value->HasMetafile()) throw Exception(kOnlyBitmapsMessage);
-  // The picture's change notification updates the document and repaints.
-  Background().Assign(*value);
+  // The picture's change notification updates the document and repaints; by then the picture is
+  // the program's.
   PageBackgroundShown_ = false;
+  Background().Assign(*value);
 }
 
 void TWPCustomRtfEdit::ShowPageBackground() {
   const std::string& bitmap = Document().PageBackground.Bitmap;
   if (bitmap.empty()) {
-    if (PageBackgroundShown_) ClearBackgroundImage();
-    PageBackgroundShown_ = false;
+    if (PageBackgroundShown_) {
+      PageBackgroundShown_ = false;
+      ClearBackgroundImage();
+    }
+    // A background the program set stays, and goes with the new document.
+    KeepProgramBackground();
     return;
   }
   // A bitmap the system cannot decode shows nothing; the document still keeps it for its next save.
@@ -39,8 +44,30 @@ void TWPCustomRtfEdit::ShowPageBackground() {
     return;
   }
   if (!picture.HasBitmap()) return;
-  Background().Assign(picture);
   PageBackgroundShown_ = true;
+  Background().Assign(picture);
+}
+
+void TWPCustomRtfEdit::KeepProgramBackground() {
+  TPageBackground& page = Document().PageBackground;
+  // A bitmap the document brought is its own, and stays its background for saving.
+  if (PageBackgroundShown_ || Transparent_ || (!page.Bitmap.empty() && !page.ProgramSet)) return;
+  if (!Background().HasBitmap()) {
+    page.Bitmap.clear();
+    page.ProgramSet = false;
+    return;
+  }
+  TMemoryStream stream;
+  Background().Bitmap().SaveToStream(stream);
+  page.ProgramSet = page.TakeBitmap(std::string(stream.View()));
+}
+
+bool TWPCustomRtfEdit::BackgroundSaveToFile() {
+  return Document().BackgroundSaveToFile;
+}
+
+void TWPCustomRtfEdit::SetBackgroundSaveToFile(bool value) {
+  Document().BackgroundSaveToFile = value;
 }
 
 void TWPCustomRtfEdit::BackgroundChanged() {
@@ -57,6 +84,7 @@ void TWPCustomRtfEdit::UpdateBackground() {
     return;
   }
   doc.BackgroundScrolling = BackgroundScrolling_;
+  KeepProgramBackground();
   if (Background().HasBitmap()) {
     BackgroundBitmap_.Assign(Background().Bitmap());
     doc.BackgroundImage = &BackgroundBitmap_;

@@ -501,6 +501,11 @@ TEST(RtfWriter, ThePageBackgroundBitmapGoesWithThePageFormat) {
   const TRtfRead back = ReadRtf(rtf);
   EXPECT_EQ(back.Doc->PageBackground.Bitmap, doc.PageBackground.Bitmap);
   EXPECT_EQ(back.Text(), "text");
+  // One the program set is written only when the document asks for it.
+  doc.PageBackground.ProgramSet = true;
+  EXPECT_EQ(WriteRtf(doc).find("wpbackbmp"), std::string::npos);
+  doc.BackgroundSaveToFile = true;
+  EXPECT_NE(WriteRtf(doc).find("wpbackbmp"), std::string::npos);
   // Without the page format the background is not written either.
   doc.Header.StoreOptions |= soNoPageFormatInRTF;
   EXPECT_EQ(WriteRtf(doc).find("wpbackbmp"), std::string::npos);

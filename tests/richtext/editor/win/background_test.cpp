@@ -129,6 +129,38 @@ TEST(BackgroundImageTest, ALoadedDocumentsBackgroundIsPaintedAndTheNextDocuments
   EXPECT_EQ(GreenPixels(edit.Handle(), below(), 240), 240);
 }
 
+// A background the program sets is saved with the document only when the program asks for it, then
+// also with the documents loaded after it; one a document brought is saved without asking.
+TEST(BackgroundImageTest, AProgramsBackgroundIsSavedWhenTheProgramAsks) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(240, 80);
+  TWPCustomRtfEdit& edit = form.Edit();
+  form.Doc().TextSaveFormat = "RTF";
+  auto saves = [&edit] { return edit.GetAsString().find("wpbackbmp") != std::string::npos; };
+  edit.SetAsString("{\\rtf1 Hello}");
+  TPicture picture;
+  FillGreen(picture);
+  edit.SetBackgroundImage(&picture);
+  EXPECT_FALSE(edit.BackgroundSaveToFile());
+  EXPECT_FALSE(saves());
+  edit.SetBackgroundSaveToFile(true);
+  EXPECT_TRUE(saves());
+  edit.SetAsString("{\\rtf1 Another}");
+  const std::string saved = edit.GetAsString();
+  EXPECT_NE(saved.find("wpbackbmp"), std::string::npos) << "the background goes with the next document";
+  edit.SetBackgroundImage(nullptr);
+  EXPECT_FALSE(saves());
+
+  // Saved, it is the document's own: shown and saved again without asking.
+  edit.SetBackgroundSaveToFile(false);
+  edit.SetAsString(saved);
+  edit.Repaint();
+  wintest::Pump();
+  const TLine* line = form.Doc().FirstPar->FirstLine;
+  EXPECT_EQ(GreenPixels(edit.Handle(), form.Doc().LayoutToScreen(line->Y + line->Height) + 10, 240), 240);
+  EXPECT_TRUE(saves());
+}
+
 TEST(TransparentControlTest, TheWindowIsMadeAgainTransparentAndBackgroundScrollingComesBack) {
   wintest::TWatchdog watchdog;
   TEditorForm form(240, 80);
