@@ -320,6 +320,9 @@ void TWPCustomRtfEdit::ClearText() {
     TPaintSuspension suspended(doc.PaintLock);
     LastActivatedObject_ = nullptr;
     doc.Clear();
+    // The page's background and colour belonged to the text that went; one the program set stays.
+    doc.PageBackground.Clear();
+    ShowPageBackground();
     doc.YOffset = 0;
     doc.XOffset = 0;
     Text_->Positions().Forget();

@@ -161,6 +161,38 @@ TEST(BackgroundImageTest, AProgramsBackgroundIsSavedWhenTheProgramAsks) {
   EXPECT_TRUE(saves());
 }
 
+// Clearing the text lets go of the page's background and colour the text brought, and keeps the
+// background the program set.
+TEST(BackgroundImageTest, ClearingTheTextLetsGoOfThePagesBackground) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(240, 80);
+  TWPCustomRtfEdit& edit = form.Edit();
+  form.Doc().TextSaveFormat = "RTF";
+  TPicture picture;
+  FillGreen(picture);
+  TMemoryStream bitmap;
+  picture.SaveToStream(bitmap);
+  edit.SetAsString("{\\rtf1{\\*\\wpbackbmp{" + HexDigits(bitmap.View()) +
+                   "}}{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 40960}}}}}Hello}");
+  ASSERT_EQ(form.Doc().PageBackground.Color, static_cast<TColor>(kGreen));
+  auto green = [&edit] {
+    edit.Repaint();
+    wintest::Pump();
+    return GreenPixels(edit.Handle(), 40, 240);
+  };
+  EXPECT_EQ(green(), 240);
+  edit.ClearText();
+  EXPECT_EQ(green(), 0);
+  EXPECT_EQ(edit.GetAsString().find("background"), std::string::npos);
+  EXPECT_EQ(edit.GetAsString().find("wpbackbmp"), std::string::npos);
+  edit.SetBackgroundImage(&picture);
+  edit.SetBackgroundSaveToFile(true);
+  edit.ClearText();
+  EXPECT_EQ(green(), 240);
+  EXPECT_TRUE(form.Doc().PageBackground.ProgramSet);
+  EXPECT_FALSE(form.Doc().PageBackground.Bitmap.empty());
+}
+
 TEST(TransparentControlTest, TheWindowIsMadeAgainTransparentAndBackgroundScrollingComesBack) {
   wintest::TWatchdog watchdog;
   TEditorForm form(240, 80);
