@@ -61,6 +61,29 @@ bool TWPRTFTextInput::DeleteSelection() {
   return deleted;
 }
 
+bool TWPRTFTextInput::CanDeleteSelection() {
+  if (MarkedCellCount > 0) return DeleteMarkedCellsHook != nullptr;
+  TTextPosition a;
+  TTextPosition b;
+  if (DeletingSelection_ || !OrderedSelection(a, b)) return false;
+  if (EditFieldsOnly() && !InOneField(SelAnchor, SelEnd)) return false;
+  // The protection check leaves the cursor on the first protected character it finds.
+  const TScopedValue<TTextPosition> cursor(Cursor, Cursor);
+  return !SelectionIsProtected(a, b);
+}
+
+bool TWPRTFTextInput::OrderedSelection(TTextPosition& a, TTextPosition& b) const {
+  if (SelAnchor.Par == nullptr || SelAnchor.Line == nullptr || SelEnd.Par == nullptr ||
+      SelEnd.Line == nullptr)
+    return false;
+  a = SelAnchor;
+  b = SelEnd;
+  ClampToLine(a);
+  ClampToLine(b);
+  if (SelReversed || AbsolutePosition(b) < AbsolutePosition(a)) std::swap(a, b);
+  return true;
+}
+
 void TWPRTFTextInput::AfterSelectionDeletion() {
   BulkDeletion = false;
   RecheckCursorWord(false);
@@ -125,11 +148,9 @@ bool TWPRTFTextInput::CoversWholeRows(const TTextPosition& a, const TTextPositio
 }
 
 bool TWPRTFTextInput::DeleteSelectedRange() {
-  TTextPosition a = SelAnchor;
-  TTextPosition b = SelEnd;
-  ClampToLine(a);
-  ClampToLine(b);
-  if (SelReversed || AbsolutePosition(b) < AbsolutePosition(a)) std::swap(a, b);
+  TTextPosition a;
+  TTextPosition b;
+  OrderedSelection(a, b);
   if (SelectionIsProtected(a, b)) return false;
   Cursor = a;
   const bool fromParagraphStart = a.Line == a.Par->FirstLine && a.Pos == 0;

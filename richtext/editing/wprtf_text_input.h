@@ -208,6 +208,9 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   // selection, a deletion already runs, or protected text refused it (the cursor then stands on the
   // first protected character).
   bool DeleteSelection() override;
+  // Whether DeleteSelection would delete something now: cells are marked, or a selection is there
+  // that protection and the edit-field rule let go. Changes nothing, the cursor included.
+  bool CanDeleteSelection();
   // Takes the characters flagged `afsDelete` out of every line of the paragraph, whatever protects
   // them, and marks it for reformat.
   void RemoveDeletedChars(TParagraph* par);
@@ -384,6 +387,8 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   // Deleting the selection.
   void HideObjectControls();
   bool DeleteSelectedRange();
+  // The selection's earlier and later end, each inside its line; false without both ends.
+  bool OrderedSelection(TTextPosition& a, TTextPosition& b) const;
   void AfterSelectionDeletion();
   bool SelectionIsProtected(const TTextPosition& a, const TTextPosition& b);
   bool KeepsTableStructure(const TTextPosition& a, const TTextPosition& b) const;

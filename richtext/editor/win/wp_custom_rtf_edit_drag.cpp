@@ -2,30 +2,18 @@
 #include <string>
 #include <utility>
 
-#include "base/memory_stream.h"
-#include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/paste_state.h"
+#include "richtext/editor/selection_move.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
-#include "richtext/editor/win/wp_custom_rtf_edit_clipboard_transfer.h"
 #include "richtext/model/default_reader_writer.h"
 #include "win/key_state.h"
 
 namespace {
 
-constexpr TWPUndoKind kDragUndoKind = 11;
 // Another control's text is plain text, read by the plain reader itself whatever the default is.
 constexpr const char* kPlainTextReaderClass = "TWPTextReader";
-constexpr std::size_t kStreamTerminator = 4;
-
-// Reads dragged text at the cursor as a drop; true when text went in.
-bool ReadDropped(TWPRTFTextInput& doc, std::string data, const TWPBeforePasteEvent& beforePaste,
-                 const std::string& readerClass) {
-  data.append(kStreamTerminator, '\0');
-  TMemoryStream stream(data);
-  TPasteState state(doc, beforePaste, 0, kDragUndoKind);
-  return ReadAsPaste(doc, stream, readerClass, state);
-}
 
 }  // namespace
 
@@ -79,44 +67,10 @@ void TWPCustomRtfEdit::DragDrop(TObject* source, int x, int y) {
 }
 
 bool TWPCustomRtfEdit::DropOwnSelection(const TTextPosition& place, bool copy) {
-  TWPRTFTextInput& doc = Document();
-  const int drop = Text_->Positions().PositionOf(place);
-  const int start = Text_->GetSelStart();
-  const int length = Text_->GetSelLength();
-  if (length <= 0) return false;
-  // Moved onto itself, the text would stay where it is.
-  if (!copy && drop >= start && drop <= start + length) return false;
+  if (!Document().HasSelection()) return false;
   bool doIt = true;
   if (OnBeforeCopyEvent) OnBeforeCopyEvent(this, doIt);
-  if (!doIt) return false;
-  std::string rtf;
-  {
-    const TPaintSuspension painting(doc.PaintLock);
-    rtf = SelectionWrittenAs(doc, "RTF");
-  }
-  // Without the whole selection written, moving it would lose it.
-  if (rtf.empty()) return false;
-  // Text taken from a table and dropped outside one leaves the table's borders behind.
-  const TParagraph* first = (doc.SelReversed ? doc.SelEnd : doc.SelAnchor).Par;
-  const bool outOfTable = (first->Flags & parInTable) && !(place.Par->Flags & parInTable);
-  // The move is one step to undo: the deletion and the insertion together.
-  doc.NewUndoGroup();
-  doc.BeginUndoSnapshot(kDragUndoKind);
-  const struct TSnapshotEnd {
-    TWPRTFTextInput& Doc;
-    ~TSnapshotEnd() { Doc.EndUndoSnapshot(); }
-  } snapshotEnd{doc};
-  int target = drop;
-  if (copy) {
-    doc.SetSelectionPoint();
-  } else {
-    doc.DeleteSelection();
-    if (drop > start) target = drop - length;
-  }
-  Text_->Positions().Forget();
-  Text_->SetCaretPosition(target);
-  const TScopedValue<bool> noBorders(doc.NoBorders, outOfTable);
-  return ReadDropped(doc, std::move(rtf), OnBeforePasteEvent, DefaultReaderWriter().RTFReaderName);
+  return doIt && MoveSelection(*Text_, place, copy, OnBeforePasteEvent);
 }
 
 bool TWPCustomRtfEdit::DropOtherEditor(TWPCustomRtfEdit& source) {
@@ -128,11 +82,11 @@ bool TWPCustomRtfEdit::DropOtherEditor(TWPCustomRtfEdit& source) {
   if (rtf.empty()) return false;
   from.SetSelectionPoint();
   source.Invalidate();
-  return ReadDropped(Document(), std::move(rtf), OnBeforePasteEvent, DefaultReaderWriter().RTFReaderName);
+  return ReadDroppedText(Document(), std::move(rtf), OnBeforePasteEvent, DefaultReaderWriter().RTFReaderName);
 }
 
 bool TWPCustomRtfEdit::DropControlText(TControl& source) {
   std::string text = source.Text();
   if (text.empty()) return false;
-  return ReadDropped(Document(), std::move(text), OnBeforePasteEvent, kPlainTextReaderClass);
+  return ReadDroppedText(Document(), std::move(text), OnBeforePasteEvent, kPlainTextReaderClass);
 }

@@ -11,17 +11,6 @@
 
 namespace {
 
-// The client point on character `index` of the first line of paragraph `paragraph`, as the engine
-// laid it out.
-TPoint PointOfChar(TWPCustomRtfEdit& edit, int index, int paragraph = 0) {
-  TWPRTFTextInput& doc = edit.Document();
-  TParagraph* par = doc.ParagraphByIndex(paragraph);
-  TLine* line = par->FirstLine;
-  const int x = doc.GetCharX(par, line, index) - doc.XOffset + doc.PrintOffsetX;
-  const int y = line->Y + line->Height / 2 - doc.YOffset;
-  return {doc.LayoutToScreen(x) + 1, doc.LayoutToScreen(y)};
-}
-
 // Drags the source's selection with the mouse to a point of `target`, as the user does: a press on
 // the source's selected character `from`, moves with the button held, the release; mouse messages go
 // to the source's window, which holds the capture.
@@ -93,6 +82,39 @@ TEST(DragTransferTest, TextDraggedOutOfABorderedTableLeavesTheTablesBordersBehin
   for (const TParagraph* par = form.Doc().ParagraphByIndex(2); par != nullptr; par = par->Next)
     EXPECT_EQ(par->Border.Flag, 0) << form.Dump();
   EXPECT_FALSE(form.Doc().NoBorders) << "only while the text is read";
+}
+
+// Two cells of one row above a plain paragraph.
+constexpr const char* kCellsAndText = "<cell,next,w=128,l=0>abc/<cell,prev,w=127,l=128>xyz/plain text";
+
+TEST(DragTransferTest, CellTextDraggedIntoPlainTextJoinsItsParagraphAndUndoesInOneStep) {
+  wintest::TWatchdog watchdog;
+  struct {
+    int SelectTo;  // the mouse selection runs from the first cell's 'b' to here
+    int SelectToParagraph;
+    const char* Expected;
+  } const cases[] = {
+      // Within one cell: the characters go into the paragraph, which stays one.
+      {3, 0, "<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>xyz/plain tebcxt"},
+      // Into the next cell: both cells are marked and their text arrives as two paragraphs, the
+      // cells left empty in their row.
+      {2, 1, "<cell,next,w=128,l=0>/<cell,prev,w=127,l=128>/plain teabc/xyzxt"},
+  };
+  for (const auto& c : cases) {
+    TEditorForm form(400, 160);
+    form.Load(kCellsAndText);
+    TWPCustomRtfEdit& edit = form.Edit();
+    SelectWithMouse(edit, PointOfChar(edit, 1, 0), PointOfChar(edit, c.SelectTo, c.SelectToParagraph));
+    ASSERT_TRUE(form.Doc().HasSelection()) << c.Expected;
+
+    DragWithMouse(edit, 2, edit, PointOfChar(edit, 8, 2));
+
+    EXPECT_EQ(WithoutTableKeys(DumpChain(form.Doc().FirstPar)), c.Expected);
+    edit.Undo();
+    EXPECT_EQ(WithoutTableKeys(DumpChain(form.Doc().FirstPar)),
+              "<cell,next,w=128,l=0>abc/<cell,prev,w=127,l=128>xyz/plain text")
+        << c.Expected;
+  }
 }
 
 TEST(DragTransferTest, ADropOntoItselfOrARefusedCopyLeavesTheSelection) {

@@ -27,6 +27,25 @@ std::string TEditorForm::Dump() {
   return DumpDocument(Doc());
 }
 
+TPoint PointOfChar(TWPCustomRtfEdit& edit, int index, int paragraph) {
+  TWPRTFTextInput& doc = edit.Document();
+  TParagraph* par = doc.ParagraphByIndex(paragraph);
+  TLine* line = par->FirstLine;
+  const int x = doc.GetCharX(par, line, index) - doc.XOffset + doc.PrintOffsetX;
+  const int y = line->Y + line->Height / 2 - doc.YOffset;
+  return {doc.LayoutToScreen(x) + 1, doc.LayoutToScreen(y)};
+}
+
+void SelectWithMouse(TWPCustomRtfEdit& edit, TPoint from, TPoint to) {
+  const auto post = [&](UINT message, WPARAM keys, TPoint p) {
+    PostMessageA(edit.Handle(), message, keys, MAKELPARAM(p.X, p.Y));
+    wintest::Pump();
+  };
+  post(WM_LBUTTONDOWN, MK_LBUTTON, from);
+  post(WM_MOUSEMOVE, MK_LBUTTON, to);
+  post(WM_LBUTTONUP, 0, to);
+}
+
 std::string TEditorForm::Paragraphs(int count) {
   std::string text;
   for (int i = 0; i < count; ++i) text += "Line " + std::to_string(i) + " of the text/";

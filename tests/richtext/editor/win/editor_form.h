@@ -39,6 +39,12 @@ class TEditorForm {
 // load is.
 void LoadNotation(TWPCustomRtfEdit& edit, std::string_view notation);
 
+// The client point on character `index` of the first line of paragraph `paragraph`, as the engine
+// laid it out.
+TPoint PointOfChar(TWPCustomRtfEdit& edit, int index, int paragraph = 0);
+// Selects from one client point of the editor to another with the mouse, as the user does.
+void SelectWithMouse(TWPCustomRtfEdit& edit, TPoint from, TPoint to);
+
 // The number of pixels in a box of the window that are darker than mid-grey, or than the grey of
 // `brightness` (0 to 255): small text is drawn in light greys.
 int DarkPixels(HWND window, int left, int top, int right, int bottom, int brightness = 128);

@@ -1,4 +1,4 @@
-#include "richtext/editor/win/wp_custom_rtf_edit_clipboard_transfer.h"
+#include "richtext/editor/paste_state.h"
 
 #include <memory>
 

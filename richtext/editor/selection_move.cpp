@@ -1,0 +1,122 @@
+#include "richtext/editor/selection_move.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "base/memory_stream.h"
+#include "base/scoped_value.h"
+#include "richtext/editing/text_order.h"
+#include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/paste_state.h"
+#include "richtext/editor/text_access.h"
+#include "richtext/model/default_reader_writer.h"
+#include "richtext/model/undo_snapshot_scope.h"
+
+namespace {
+
+constexpr std::size_t kStreamTerminator = 4;
+
+bool IsCellMarked(const TParagraph* par) {
+  return (par->Flags & parCellMarked) != 0;
+}
+
+// The reach of what a move takes: the marked cells whole, as the deletion empties them, or the
+// selection from its earlier to its later end. False when marked cells leave others between them.
+bool MovedRange(const TWPRTFTextInput& doc, TTextPosition& first, TTextPosition& last) {
+  if (doc.MarkedCellCount == 0) {
+    const bool reversed = StandsBefore(doc.SelEnd, doc.SelAnchor);
+    first = reversed ? doc.SelEnd : doc.SelAnchor;
+    last = reversed ? doc.SelAnchor : doc.SelEnd;
+    return true;
+  }
+  TParagraph* from = doc.FirstPar;
+  while (from != nullptr && !IsCellMarked(from)) from = from->Next;
+  if (from == nullptr) return false;
+  TParagraph* to = from;
+  while (to->Next != nullptr && IsCellMarked(to->Next)) to = to->Next;
+  for (const TParagraph* par = to->Next; par != nullptr; par = par->Next)
+    if (IsCellMarked(par)) return false;
+  TLine* end = LastLine(to);
+  first = {from, from->FirstLine, 0};
+  last = {to, end, end->Length};
+  return true;
+}
+
+// The paragraphs from `first` to `last` without their table flags for a scope, so cells are written as
+// plain paragraphs: dropped outside a table, their text arrives as paragraphs at the drop point, not
+// as a table that splits the paragraph there.
+class TCellsAsParagraphs {
+ public:
+  TCellsAsParagraphs(TParagraph* first, const TParagraph* last, bool active) {
+    if (!active) return;
+    for (TParagraph* par = first; par != nullptr; par = par->Next) {
+      Saved_.emplace_back(par, par->Flags);
+      par->Flags &= ~kTableFlags;
+      if (par == last) break;
+    }
+  }
+  ~TCellsAsParagraphs() {
+    for (const auto& [par, flags] : Saved_) par->Flags = flags;
+  }
+  TCellsAsParagraphs(const TCellsAsParagraphs&) = delete;
+  TCellsAsParagraphs& operator=(const TCellsAsParagraphs&) = delete;
+
+ private:
+  static constexpr std::uint32_t kTableFlags = parInTable | parCellHasPrev | parCellHasNext;
+  std::vector<std::pair<TParagraph*, std::uint32_t>> Saved_;
+};
+
+}  // namespace
+
+bool ReadDroppedText(TWPRTFTextInput& doc, std::string data, const TWPBeforePasteEvent& beforePaste,
+                     const std::string& readerClass) {
+  data.append(kStreamTerminator, '\0');
+  TMemoryStream stream(data);
+  TPasteState state(doc, beforePaste, 0, kDragUndoKind);
+  return ReadAsPaste(doc, stream, readerClass, state);
+}
+
+bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
+                   const TWPBeforePasteEvent& beforePaste) {
+  TWPRTFTextInput& doc = text.Doc();
+  TTextPosition first;
+  TTextPosition last;
+  if (place.Par == nullptr || !doc.HasSelection() || !MovedRange(doc, first, last)) return false;
+  TTextPositions& positions = text.Positions();
+  const int drop = positions.PositionOf(place);
+  const int start = positions.PositionOf(first);
+  const int end = positions.PositionOf(last);
+  if (end <= start) return false;
+  // Moved onto itself, the text would stay where it is; text that cannot go is not moved.
+  if (!copy && ((drop >= start && drop <= end) || !doc.CanDeleteSelection())) return false;
+  const bool outOfTable = (first.Par->Flags & parInTable) && !(place.Par->Flags & parInTable);
+  std::string rtf;
+  {
+    const TScopedValue<bool> painting(doc.PaintLock, true);
+    const TScopedValue<TTextPosition> anchor(doc.SelAnchor, first);
+    const TScopedValue<TTextPosition> selectionEnd(doc.SelEnd, last);
+    const TCellsAsParagraphs plain(first.Par, last.Par, outOfTable);
+    rtf = SelectionWrittenAs(doc, "RTF");
+  }
+  // Without the whole selection written, moving it would lose it.
+  if (rtf.empty()) return false;
+  // The move is one step to undo: the deletion and the insertion together.
+  doc.NewUndoGroup();
+  const TUndoSnapshotScope undoStep(doc, kDragUndoKind);
+  int target = drop;
+  if (copy) {
+    doc.SetSelectionPoint();
+  } else {
+    // Counted from the text's end, the drop point after the selection keeps its place whatever the
+    // deletion took: cells it emptied, or paragraph ends it left between cells that stay.
+    const int fromEnd = positions.TextLength() - drop;
+    if (!doc.DeleteSelection()) return false;
+    positions.Forget();
+    if (drop > end) target = positions.TextLength() - fromEnd;
+  }
+  positions.Forget();
+  text.SetCaretPosition(target);
+  const TScopedValue<bool> noBorders(doc.NoBorders, outOfTable);
+  return ReadDroppedText(doc, std::move(rtf), beforePaste, DefaultReaderWriter().RTFReaderName);
+}

@@ -1,0 +1,104 @@
+#include "richtext/editor/selection_move.h"
+
+#include <string>
+
+#include "richtext/editor/text_access.h"
+#include "richtext/formats/format_classes.h"
+#include "tests/richtext/editing/editing_fixture.h"
+
+namespace {
+
+// A selection dragged within its editor, as the control moves it: the text goes where it was
+// dropped, and one undo brings back the text as it was.
+class SelectionMoveTest : public EditingTest {
+ protected:
+  SelectionMoveTest() {
+    RegisterFormatClasses();  // the move writes and reads RTF, and undo keeps RTF snapshots
+    doc.EditOptions |= wpActivateUndo;
+    // As the control does: marked cells are emptied whole.
+    doc.DeleteMarkedCellsHook = [this] {
+      doc.ClearMarkedCells();
+      doc.ClearSelection();
+    };
+  }
+  TTextAccess access{doc};
+};
+
+// Two cells side by side in one row.
+#define CELL1 "<cell,next,w=128,l=0>"
+#define CELL2 "<cell,prev,w=127,l=128>"
+
+TEST_F(SelectionMoveTest, TheSelectionArrivesWhereItWasDroppedAndOneUndoTakesTheMoveBack) {
+  struct TCase {
+    const char* Start;
+    int DropAt;  // an absolute position of the start
+    bool Copy;
+    bool MarkCells;  // the selection is extended from its anchor as the mouse does, marking cells
+    const char* Expected;
+  };
+  for (const TCase& c : {
+           // Plain text dropped after the selection: the drop point shifts left by what left.
+           TCase{"a[b/c]d/efgh", 7, false, false, "ad/eb/c^fgh"},
+           TCase{"efgh/a[b/c]d", 2, false, false, "efb/c^gh/ad"},
+           TCase{"a[b/c]d/efgh", 7, true, false, "ab/cd/eb/c^fgh"},
+           // The text of two cells leaves the cells in their row and arrives as plain paragraphs.
+           TCase{CELL1 "a[bc/" CELL2 "xy]z/plain text", 16, false, false,
+                 CELL1 "a/" CELL2 "z/plain tebc/xy^xt"},
+           TCase{"plain text/" CELL1 "a[bc/" CELL2 "xy]z/end", 2, false, false,
+                 "plbc/xy^ain text/" CELL1 "a/" CELL2 "z/end"},
+           // Part of one cell's text joins the paragraph it is dropped in.
+           TCase{CELL1 "a[bc]/" CELL2 "xyz/plain text", 16, false, false,
+                 CELL1 "a/" CELL2 "xyz/plain tebc^xt"},
+           // Marked cells move whole and are left empty.
+           TCase{CELL1 "a[bc/" CELL2 "xy]z/plain text", 16, false, true,
+                 CELL1 "/" CELL2 "/plain teabc/xyz^xt"},
+       }) {
+    Format(c.Start);
+    const std::string before = DumpChain(doc.FirstPar);
+    if (c.MarkCells) {
+      const TTextPosition anchor = doc.SelAnchor;
+      const TTextPosition end = doc.SelEnd;
+      doc.SetSelectionPoint(anchor.Par, anchor.Line, false, false, anchor.Pos);
+      doc.SetSelectionPoint(end.Par, end.Line, false, true, end.Pos);
+      ASSERT_EQ(doc.MarkedCellCount, 2);
+    }
+    EXPECT_TRUE(MoveSelection(access, access.Positions().PlaceAt(c.DropAt), c.Copy, nullptr)) << c.Start;
+    EXPECT_EQ(Dump(), c.Expected) << "from " << c.Start;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
+    doc.Undo();
+    doc.FormatAll();
+    EXPECT_EQ(WithoutTableKeys(DumpChain(doc.FirstPar)), before) << "undo from " << c.Start;
+  }
+}
+
+TEST_F(SelectionMoveTest, AMoveThatWouldLoseOrDoubleTextChangesNothing) {
+  struct TCase {
+    const char* Start;
+    int DropAt;
+    const char* Why;
+  } const cases[] = {
+      {"ab[cd]^ef", 3, "dropped inside the selection"},
+      {"ab[cd]^ef", 4, "dropped at the selection's end"},
+      {"a{P:b[c}d]^ef", 6, "protected text that continues before the selection"},
+      // Marking from the second cell of the first row to the last of the second leaves the second
+      // row's first cell unmarked between them.
+      {"<cell,next,w=85,l=0>a/<cell,prev,next,w=85,l=85>[b/<cell,prev,w=85,l=170>c/"
+       "<cell,next,w=85,l=0>d/<cell,prev,next,w=85,l=85>e/<cell,prev,w=85,l=170>f]^/end",
+       14, "marked cells with other cells between them"},
+  };
+  doc.ProtectedProp = ppProtected;
+  for (const TCase& c : cases) {
+    Format(c.Start);
+    const TTextPosition anchor = doc.SelAnchor;
+    const TTextPosition end = doc.SelEnd;
+    doc.SetSelectionPoint(anchor.Par, anchor.Line, false, false, anchor.Pos);
+    doc.SetSelectionPoint(end.Par, end.Line, false, true, end.Pos);
+    const std::string before = DumpChain(doc.FirstPar);
+    const std::size_t steps = doc.UndoSteps().size();
+    EXPECT_FALSE(MoveSelection(access, access.Positions().PlaceAt(c.DropAt), false, nullptr)) << c.Why;
+    EXPECT_EQ(DumpChain(doc.FirstPar), before) << c.Why;
+    EXPECT_EQ(doc.UndoSteps().size(), steps) << c.Why;
+  }
+}
+
+}  // namespace
