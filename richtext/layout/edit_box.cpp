@@ -58,6 +58,10 @@ void TWPRTFTextPaint::SaveEditBoxState() {
   if (!EditBoxCopy_) return;
   EditBoxCopy_->Assign(*this);
   EditBoxCursor_ = GetCursorPos();
+  const bool selected = TWPRTFText::HasSelection();
+  EditBoxSelAnchor_ = selected ? AbsolutePosition(SelAnchor) : -1;
+  EditBoxSelEnd_ = selected ? AbsolutePosition(SelEnd) : -1;
+  EditBoxSelReversed_ = SelReversed;
   EditBoxAttr_ = CurrentAttr;
   EditBoxSnapshot_ = true;
   MarkUndoHistory();
@@ -142,6 +146,13 @@ void TWPRTFTextPaint::UndoEditBoxChange() {
   SetCursorTo(EditBoxCursor_, 0, 0, 0);
   CurrentAttr = EditBoxAttr_;
   FormatAll();
+  // The keys that replaced the selection are gone; the selection they replaced comes back with the text.
+  if (EditBoxSelAnchor_ >= 0 && FirstPar != nullptr) {
+    SelAnchor = PlaceFrom(FirstPar, EditBoxSelAnchor_);
+    SelEnd = PlaceFrom(FirstPar, EditBoxSelEnd_);
+    SelReversed = EditBoxSelReversed_;
+    Invalidate();
+  }
   if (PlaceCaretHook) PlaceCaretHook();
   PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
 }

@@ -506,6 +506,10 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   bool CheckingEditBox_ = false;
   bool FlowedOut_ = false;
   int EditBoxCursor_ = 0;
+  // The selection's anchor and end as absolute positions (-1 without a selection), and its direction.
+  int EditBoxSelAnchor_ = -1;
+  int EditBoxSelEnd_ = -1;
+  bool EditBoxSelReversed_ = false;
   TAttr EditBoxAttr_;
   bool EditBoxSnapshot_ = false;  // the copy holds the state before the change being checked
   int EditBoxTakeBacks_ = 0;

@@ -57,13 +57,16 @@ TEST_F(LimitedBoxTypingTest, KeysThatOverflowTheBoxAreTakenBackWhole) {
       {"a/b^", "x\ry", "a fitting key before an overflowing one"},
       // The selection's deletion is checked as part of the keys, not as an edit of its own.
       {"[ab]/c^", "x\r\ry", "typing over a selection"},
+      {"a]b/c^[", "x\r\ry", "typing over a selection made backwards"},
       {"<prot>a/b^", "\r", "the text brought back keeps its protected paragraph"},
   };
   for (const TCase& c : cases) {
     Start(c.Start);
     const std::string before = DumpChain(doc.FirstPar);
+    const std::string cursorAndSelection = Dump();
     EXPECT_TRUE(Type(c.Keys)) << c.Why;
     EXPECT_EQ(DumpChain(doc.FirstPar), before) << c.Why;
+    EXPECT_EQ(Dump(), cursorAndSelection) << c.Why;
     EXPECT_EQ(CheckModelInvariants(doc), "") << c.Why;
   }
 }

@@ -309,13 +309,13 @@ TEST(ChangeProtocolBoxTest, AnEditThatWouldOverflowALimitedBoxIsTakenBackUnannou
     edit.SetEditBoxModes(wpemLimitTextHeight);
     int changes = 0;
     edit.OnChange = [&](TObject*) { ++changes; };
-    // The box brings the text and the cursor back, not a selection.
-    const std::string before = DumpChain(form.Doc().FirstPar);
+    // The box brings back the text, the cursor and the selection.
+    const std::string before = form.Dump();
 
     c.Act(edit);
     wintest::Pump();
 
-    EXPECT_EQ(DumpChain(form.Doc().FirstPar), before) << c.Name;
+    EXPECT_EQ(form.Dump(), before) << c.Name;
     EXPECT_FALSE(edit.Modified) << c.Name;
     EXPECT_EQ(changes, 0) << c.Name;
   }
@@ -343,6 +343,24 @@ TEST(ChangeProtocolLockTest, UnderTheFormatLockOnlyTheProgramsOwnInsertionsGoUna
     wintest::Pump();
     EXPECT_EQ(DumpChain(form.Doc().FirstPar) != before, own) << name;
   }
+}
+
+TEST(ChangeProtocolBoxTest, KeysTypedOverAMouseSelectionThatOverflowTheBoxGiveTheSelectionBack) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(200, kOneLineBoxHeight);
+  form.Load("abcd");
+  TWPCustomRtfEdit& edit = form.Edit();
+  edit.SetEditBoxModes(wpemLimitTextHeight);
+  SelectWithMouse(edit, PointOfChar(edit, 1), PointOfChar(edit, 3));
+  const std::string selected = form.Dump();
+  ASSERT_EQ(selected, "a[bc]^d");
+  edit.SetFocus();
+
+  wintest::PressKey({VK_RETURN});
+  EXPECT_EQ(form.Dump(), selected) << "a second line does not fit";
+
+  wintest::TypeText("x");
+  EXPECT_EQ(form.Dump(), "ax^d") << "the selection given back is the one typing replaces";
 }
 
 TEST(ChangeProtocolTypingTest, AFullEditBoxRefusesMoreText) {
