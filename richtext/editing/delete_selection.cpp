@@ -37,7 +37,12 @@ bool TWPRTFTextInput::DeleteSelection() {
   PendingSelStartKnown_ = false;
   PendingSelLengthKnown_ = false;
   if (MarkedCellCount > 0) {
-    if (DeleteMarkedCellsHook) DeleteMarkedCellsHook();
+    if (DeleteMarkedCellsHook) {
+      // The control empties the cells; what they held comes back with undo.
+      for (TParagraph* par = FirstPar; par != nullptr; par = par->Next)
+        if (par->Flags & parCellMarked) SaveUndo(par, kUndoText, kReportSelectionDeletion);
+      DeleteMarkedCellsHook();
+    }
     return true;
   }
   if (SelAnchor.Par == nullptr || SelAnchor.Line == nullptr || SelEnd.Par == nullptr ||

@@ -95,14 +95,22 @@ TEST_F(DeleteSelectionTest, AnObjectThatFailsToHideKeepsItsRecord) {
   EXPECT_EQ(doc.FindObject(id)->Object, object);
 }
 
-TEST_F(DeleteSelectionTest, MarkedCellsAreEmptiedByTheControl) {
-  Format("<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd");
+TEST_F(DeleteSelectionTest, MarkedCellsAreEmptiedByTheControlAndComeBackWithUndo) {
+  Format("<cell,next,w=85,l=0>ab/<cell,prev,next,w=85,l=85>cd/<cell,prev,w=85,l=170>ef");
+  doc.EditOptions |= wpActivateUndo;
   int calls = 0;
   doc.DeleteMarkedCellsHook = [&] { ++calls; };
   ASSERT_TRUE(doc.MarkCellRange(Par(0), Par(1)));
   EXPECT_TRUE(doc.DeleteSelection());
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(DumpChain(doc.FirstPar), "<cell,next,mark,w=128,l=0>ab/<cell,prev,mark,w=127,l=128>cd");
+  EXPECT_EQ(DumpChain(doc.FirstPar),
+            "<cell,next,mark,w=85,l=0>ab/<cell,prev,next,mark,w=85,l=85>cd/<cell,prev,w=85,l=170>ef");
+  // Emptied as the editor control empties them, the cells get their text back with one undo.
+  doc.DeleteMarkedCellsHook = [&] { doc.ClearMarkedCells(); };
+  EXPECT_TRUE(doc.DeleteSelection());
+  ASSERT_EQ(PlainText(doc), "//ef");
+  doc.Undo();
+  EXPECT_EQ(PlainText(doc), "ab/cd/ef");
 }
 
 TEST_F(DeleteSelectionTest, AbsoluteRangesTreatNegativeValuesAsNothing) {
