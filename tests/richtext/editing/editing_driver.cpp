@@ -11,6 +11,8 @@
 #include "base/platform_services.h"
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/selection_move.h"
+#include "richtext/editor/text_access.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/wp_list.h"
 #include "tests/richtext/editing/box_change_check.h"
@@ -41,8 +43,11 @@ enum TRunExtra : unsigned {
   kHeightLimited = 1u << 2,
   // Objects the user may not delete: object deletion off and protected placeholders.
   kProtectedObjects = 1u << 3,
+  // Selections dragged and dropped within the text, often from cells marked by a mouse selection
+  // that runs from one cell into another; marked cells are emptied as the control empties them.
+  kDrops = 1u << 4,
 };
-constexpr int kExtraKinds = 4;
+constexpr int kExtraKinds = 5;
 constexpr int kFirstByteWithExtras = 128;
 constexpr int kLimitedBoxHeight = 45;
 
@@ -106,7 +111,8 @@ std::string RandomNotation(TBytes& bytes, unsigned extras) {
   const int paragraphs = 1 + bytes.Below(kMaxParagraphs);
   for (int p = 0; p < paragraphs; ++p) {
     if (p > 0) text += '/';
-    if (!plain && bytes.Below(6) == 0) {
+    // Runs with drops have more rows, to drag from and into.
+    if (!plain && bytes.Below((extras & kDrops) ? 2 : 6) == 0) {
       // A row of two cells.
       text += "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd/";
     }
@@ -346,6 +352,53 @@ void BoxedEdit(TRun& run, bool deletesOnly, std::string& log, TEdit edit) {
   if (run.Reference != nullptr && run.Box.TookBack()) run.Reference->Take(run.Doc);
 }
 
+// A place in a random paragraph's first line, named in the log by paragraph and position.
+TTextPosition RandomPlace(TWPRTFTextInput& doc, TBytes& bytes, std::string& log) {
+  int count = 0;
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) ++count;
+  const int index = bytes.Below(count);
+  TParagraph* par = doc.ParagraphByIndex(index);
+  TLine* line = par->FirstLine;
+  int position = bytes.Below(line->Length + 1);
+  // The mouse never lands between the two bytes of a double-byte character.
+  if (position < line->Length && line->Attrs != nullptr && (line->Attrs[position].Style & afsDBCSTwo) &&
+      position > 0)
+    --position;
+  log += std::to_string(index) + ":" + std::to_string(position);
+  return {par, line, position};
+}
+
+// The selection dragged to a place and dropped there, moved or copied; half of the time it is first
+// made as the mouse makes it, from one place to another, which marks the cells between two cells
+// of a table.
+void DragStep(TRun& run, TBytes& bytes, std::string& log) {
+  TWPRTFTextInput& doc = run.Doc;
+  if (bytes.Below(2) == 0) {
+    log += "mouse select ";
+    const TTextPosition from = RandomPlace(doc, bytes, log);
+    TTextPosition to;
+    if (bytes.Below(2) == 0 && from.Par->Next != nullptr) {
+      // Into the next paragraph, the next cell of a row most often in a run with rows.
+      to = {from.Par->Next, from.Par->Next->FirstLine, 0};
+      log += " to the next paragraph's start, ";
+    } else {
+      log += " to ";
+      to = RandomPlace(doc, bytes, log);
+      log += ", ";
+    }
+    doc.SetSelectionPoint(from.Par, from.Line, true, false, from.Pos);
+    doc.SetSelectionPoint(to.Par, to.Line, true, true, to.Pos);
+  }
+  const bool copy = bytes.Below(3) == 0;
+  log += copy ? "drag copy to " : "drag move to ";
+  const TTextPosition place = RandomPlace(doc, bytes, log);
+  BoxedEdit(run, false, log, [&] {
+    TTextAccess access(doc);
+    log += MoveSelection(access, place, copy, nullptr) ? " dropped" : " not dropped";
+  });
+  if (run.Reference != nullptr) run.Reference->Take(doc);
+}
+
 // One random step; its description goes to `log`. The reference, when there is one, is told the
 // step, or follows the document where it cannot foretell it. Objects are inserted and deleted only
 // with an object environment (streaming undo).
@@ -353,6 +406,12 @@ void RandomStep(TRun& run, TBytes& bytes, std::string& log) {
   TWPRTFTextInput& doc = run.Doc;
   TReferenceText* reference = run.Reference;
   const int kinds = run.Objects == nullptr ? 8 : run.Extras != 0 ? 11 : 10;
+  // Runs with drops drag a selection one step in six, whatever else they do.
+  if ((run.Extras & kDrops) && bytes.Below(6) == 0) {
+    DragStep(run, bytes, log);
+    log += "\n";
+    return;
+  }
   switch (bytes.Below(kinds)) {
     case 0:
     case 1:
@@ -452,6 +511,15 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   if (extras & kDoubleByte) doc.DBCSMode = wpdb_Enabled;
   if (extras & kProtectedObjects) {
     doc.EditOptions &= ~wpObjectDeletion;
+  }
+  if (extras & kDrops) {
+    // As the control does: marked cells are emptied whole, and the text laid out again before the
+    // control shows it.
+    doc.DeleteMarkedCellsHook = [&doc] {
+      doc.ClearMarkedCells();
+      doc.ClearSelection();
+      doc.Reformat(1);
+    };
   }
   std::uint32_t clock = 0;
   // Snapshots read the clock as they are taken.

@@ -6,7 +6,8 @@
 #include <string>
 
 // Random editing on the editing layer for the random test and the fuzz target alike: a random
-// document, then random keys, moves, clicks, selections, deletions, zoom changes, undo and redo,
+// document, then random keys, moves, clicks, selections, deletions, zoom changes, undo and redo, and
+// in some runs selections (marked table cells among them) dragged and dropped within the text,
 // with the checks below after every step. The bytes choose everything; running out of bytes ends
 // the run. Half the runs record undo in the streaming mode, whose snapshots go through the real RTF
 // writer and reader; only they hold objects (a picture to start with, pictures inserted and object
