@@ -50,6 +50,7 @@ enum TRunExtra : unsigned {
 constexpr int kExtraKinds = 5;
 constexpr int kFirstByteWithExtras = 128;
 constexpr int kLimitedBoxHeight = 45;
+constexpr int kMaxCopiedTextLength = 200;
 
 class TBytes {
  public:
@@ -389,13 +390,14 @@ void DragStep(TRun& run, TBytes& bytes, std::string& log) {
     doc.SetSelectionPoint(from.Par, from.Line, true, false, from.Pos);
     doc.SetSelectionPoint(to.Par, to.Line, true, true, to.Pos);
   }
-  const bool copy = bytes.Below(3) == 0;
+  TTextAccess access(doc);
+  // Copies of copies double the text: past a short text only moves, so the undo history keeps to
+  // its size limit and leads back to the start.
+  const bool copy = bytes.Below(3) == 0 && access.Positions().TextLength() < kMaxCopiedTextLength;
   log += copy ? "drag copy to " : "drag move to ";
   const TTextPosition place = RandomPlace(doc, bytes, log);
-  BoxedEdit(run, false, log, [&] {
-    TTextAccess access(doc);
-    log += MoveSelection(access, place, copy, nullptr) ? " dropped" : " not dropped";
-  });
+  BoxedEdit(run, false, log,
+            [&] { log += MoveSelection(access, place, copy, nullptr) ? " dropped" : " not dropped"; });
   if (run.Reference != nullptr) run.Reference->Take(doc);
 }
 
