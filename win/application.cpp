@@ -225,8 +225,9 @@ void TApplication::MainFormSized(bool minimized) {
   if (handler) Guard([&] { handler(this); });
 }
 
-int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags,
+                             int codePage) {
   HWND owner = GetActiveWindow();
   if (owner == nullptr) owner = Handle();
-  return ShowMessageBox(owner, text, caption, flags);
+  return ShowMessageBox(owner, text, caption, flags, codePage);
 }

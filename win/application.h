@@ -62,7 +62,8 @@ class TApplication : public TComponent {
     }
   }
 
-  int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+  // A box over the active window; codePage as for ShowMessageBox.
+  int MessageBox(const std::string& text, const std::string& caption, unsigned flags, int codePage = 0);
 
   // The program's help file, opened at a topic number; false when there is no help to show.
   std::string HelpFile;

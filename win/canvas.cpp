@@ -207,7 +207,8 @@ int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
   // DrawTextW wants a modifiable, terminated buffer for some flags.
   int height = 0;
   if (Font.Charset() == TFont::DefaultCharset) {
-    std::wstring buffer = WindowTextToWide(WindowFromDC(DC_), text);
+    const int codePage = TextCodePage_ != 0 ? TextCodePage_ : WindowCodePage(WindowFromDC(DC_));
+    std::wstring buffer = CodePageTextToWide(text, codePage);
     height = ::DrawTextW(DC_, buffer.data(), static_cast<int>(buffer.size()), &r, format);
   } else {
     std::string buffer(text);

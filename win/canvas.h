@@ -25,6 +25,9 @@ class TCanvas : public TCustomCanvas {
   TCanvas& operator=(const TCanvas&) = delete;
 
   HDC Handle() const { return DC_; }
+  // The code page of the texts drawn when it is not that of the form whose window the context
+  // belongs to (0): a canvas on the screen's context measuring texts of any form.
+  void SetTextCodePage(int codePage) { TextCodePage_ = codePage; }
   // Takes a context the caller keeps owning; zero lets go of the current one.
   void SetHandle(HDC dc);
 
@@ -70,6 +73,7 @@ class TCanvas : public TCustomCanvas {
   void DrawFigure(Draw draw);
 
   HDC DC_ = nullptr;
+  int TextCodePage_ = 0;
   HGDIOBJ OriginalFont_ = nullptr;
   HGDIOBJ OriginalPen_ = nullptr;
   TFont RealizedFont_;

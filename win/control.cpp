@@ -4,6 +4,7 @@
 #include "win/canvas.h"
 #include "win/drag_manager.h"
 #include "win/form.h"
+#include "win/interface_text.h"
 #include "win/win_control.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
@@ -214,8 +215,10 @@ TSize TControl::CaptionExtent() const {
   return {rect.Width(), rect.Height()};
 }
 
-TCustomCanvas& TControl::MeasureCanvas() {
+TCustomCanvas& TControl::MeasureCanvas() const {
   static TCanvas canvas(GetDC(nullptr));
+  // The screen's context belongs to no form: the texts measured are this control's.
+  canvas.SetTextCodePage(EffectiveCodePage());
   return canvas;
 }
 
@@ -242,4 +245,16 @@ std::string StripHotkey(const std::string& caption) {
     result += caption[i];
   }
   return result;
+}
+
+int TControl::EffectiveCodePage() const {
+  return Parent_ != nullptr ? Parent_->EffectiveCodePage() : InterfaceCodePage();
+}
+
+std::wstring TControl::ToWideText(std::string_view text) const {
+  return CodePageTextToWide(text, EffectiveCodePage());
+}
+
+std::string TControl::FromWideText(std::wstring_view text) const {
+  return CodePageTextFromWide(text, EffectiveCodePage());
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/color.h"
 #include "base/component.h"
@@ -100,6 +101,12 @@ class TControl : public TComponent {
   virtual std::string Text() const { return Text_; }
   virtual void SetText(const std::string& value);
   std::string Caption() const { return Text(); }
+  // The code page of this control's texts (its caption, its hint, its items): that of the form it
+  // stands on, which may speak another language than the program (TWinControl::SetTextCodePage).
+  virtual int EffectiveCodePage() const;
+  // A text of this control to and from UTF-16, in that code page.
+  std::wstring ToWideText(std::string_view text) const;
+  std::string FromWideText(std::wstring_view text) const;
   void SetCaption(const std::string& value) { SetText(value); }
 
   // The room the caption takes on one line in the control's font (its accelerator mark not counted),
@@ -204,8 +211,8 @@ class TControl : public TComponent {
   // Sets visibility without the effects of SetVisible (for constructors).
   void SetVisibleFlag(bool value) { Visible_ = value; }
 
-  // The canvas that measures text for automatic sizing (the screen's).
-  static TCustomCanvas& MeasureCanvas();
+  // The canvas that measures this control's texts for automatic sizing (the screen's).
+  TCustomCanvas& MeasureCanvas() const;
 
   int Left_ = 0;
   int Top_ = 0;

@@ -88,21 +88,23 @@ std::vector<std::string> FileDialogResult(std::string_view buffer) {
 }
 
 bool TOpenDialog::RunSystemDialog() {
-  // The title and the filter's descriptions are interface texts; the names are file names, kept in
-  // the programs' code page everywhere else. Both reach the dialog as wide text.
+  // The title and the filter's descriptions are interface texts, in the code page of the owner's form;
+  // the names are file names, kept in the programs' code page everywhere else. Both reach the dialog
+  // as wide text.
   const std::wstring fileName = AnsiToWide(FileName);
   TNameBuffer buffer;
   buffer.Chars.assign(std::max<std::size_t>(InitialBufferSize, fileName.size() + 1), L'\0');
   std::copy(fileName.begin(), fileName.end(), buffer.Chars.begin());
   const std::string filter = FileDialogFilter(Filter);
-  const std::wstring wideFilter = InterfaceTextToWide(filter);
+  const HWND owner = OwnerWindow();
+  const std::wstring wideFilter = WindowTextToWide(owner, filter);
   const std::wstring initialDir = AnsiToWide(InitialDir);
-  const std::wstring title = InterfaceTextToWide(Title);
+  const std::wstring title = WindowTextToWide(owner, Title);
   const std::wstring defaultExt = AnsiToWide(DefaultExt);
 
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = OwnerWindow();
+  ofn.hwndOwner = owner;
   ofn.lpstrFilter = Filter.empty() ? nullptr : wideFilter.c_str();
   ofn.nFilterIndex = static_cast<DWORD>(std::max(FilterIndex, 0));
   ofn.lpstrFile = buffer.Chars.data();

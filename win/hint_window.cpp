@@ -2,7 +2,6 @@
 
 #include "win/application.h"
 #include "win/code_module.h"
-#include "win/interface_text.h"
 #include "win/timer.h"
 
 std::string GetShortHint(const std::string& hint) {
@@ -76,7 +75,7 @@ void THintWindow::ShowFor(TControl* control) {
   if (Text_.empty()) return;
   Shown_ = control;
   HWND window = Window();
-  WideText_ = InterfaceTextToWide(Text_);
+  WideText_ = control->ToWideText(Text_);
   Tool_.lpszText = WideText_.data();
   SendMessageW(window, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&Tool_));
   POINT cursor{};

@@ -3,8 +3,8 @@
 #include "win/interface_text.h"
 #include "win/popup_menu.h"
 
-TMenuBuilder::TMenuBuilder(std::function<std::string(const TMenuItem&)> caption)
-    : Caption_(std::move(caption)) {}
+TMenuBuilder::TMenuBuilder(std::function<std::string(const TMenuItem&)> caption, int codePage)
+    : Caption_(std::move(caption)), CodePage_(codePage) {}
 
 TMenuBuilder::~TMenuBuilder() {
   if (Root_) DestroyMenu(Root_);
@@ -32,13 +32,18 @@ void TMenuBuilder::SyncStates() const {
     EnableMenuItem(Root_, id, MF_BYCOMMAND | (item->Enabled ? MF_ENABLED : MF_GRAYED));
     CheckMenuItem(Root_, id, MF_BYCOMMAND | (item->Checked ? MF_CHECKED : MF_UNCHECKED));
     // A caption the program changed while the menu was closed (a clock in it, say) shows as it is now.
-    const std::wstring text = InterfaceTextToWide(Caption_(*item));
+    const std::wstring text = WideCaption(*item);
     MENUITEMINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_STRING;
     info.dwTypeData = const_cast<wchar_t*>(text.c_str());
     SetMenuItemInfoW(Root_, id, FALSE, &info);
   }
+}
+
+std::wstring TMenuBuilder::WideCaption(const TMenuItem& item) const {
+  const int codePage = item.TextCodePage != 0 ? item.TextCodePage : CodePage_;
+  return codePage != 0 ? CodePageTextToWide(Caption_(item), codePage) : InterfaceTextToWide(Caption_(item));
 }
 
 HMENU TMenuBuilder::Fill(TMenuItem& parent) {
@@ -56,7 +61,7 @@ void TMenuBuilder::Append(HMENU menu, TMenuItem& item) {
   UINT flags = MF_STRING;
   if (item.Checked) flags |= MF_CHECKED;
   if (!item.Enabled) flags |= MF_GRAYED;
-  const std::wstring text = InterfaceTextToWide(Caption_(item));
+  const std::wstring text = WideCaption(item);
   if (item.Count() > 0) {
     AppendMenuW(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(Fill(item)), text.c_str());
     return;

@@ -12,8 +12,9 @@ class TMenuItem;
 // item stands behind each id while the menu lives. Hidden items are left out and separators kept.
 class TMenuBuilder {
  public:
-  // `caption` gives the text an item shows (with its access key mark).
-  explicit TMenuBuilder(std::function<std::string(const TMenuItem&)> caption);
+  // `caption` gives the text an item shows (with its access key mark), in `codePage` (0: the
+  // interface code page) unless the item has a code page of its own.
+  explicit TMenuBuilder(std::function<std::string(const TMenuItem&)> caption, int codePage = 0);
   // Destroys the menu unless it was handed over with Release.
   ~TMenuBuilder();
   TMenuBuilder(const TMenuBuilder&) = delete;
@@ -32,8 +33,10 @@ class TMenuBuilder {
  private:
   void Append(HMENU menu, TMenuItem& item);
   HMENU Fill(TMenuItem& parent);
+  std::wstring WideCaption(const TMenuItem& item) const;
 
   std::function<std::string(const TMenuItem&)> Caption_;
+  int CodePage_;
   HMENU Root_ = nullptr;
   UINT NextId_ = 1;
   std::map<UINT, TMenuItem*> Commands_;

@@ -11,7 +11,11 @@
 using TMessageBoxHandler =
     std::function<int(HWND owner, const std::string& text, const std::string& caption, unsigned flags)>;
 
-int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, unsigned flags);
+// The texts are in the code page of the owner's form. A component that speaks a language of its own
+// shows a box over the program's windows (after its dialog has closed) with the code page of its texts
+// given; 0 keeps the owner's.
+int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, unsigned flags,
+                   int codePage = 0);
 
 // An information box with the application's title and an OK button.
 void ShowMessage(const std::string& text);

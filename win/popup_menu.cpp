@@ -105,7 +105,7 @@ std::string TPopupMenu::DisplayCaption(const TMenuItem& item) const {
 
 void TPopupMenu::Popup(int x, int y) {
   if (OnPopup) OnPopup(this);
-  TMenuBuilder builder([this](const TMenuItem& item) { return DisplayCaption(item); });
+  TMenuBuilder builder([this](const TMenuItem& item) { return DisplayCaption(item); }, TextCodePage);
   HMENU menu = builder.BuildPopup(*Items_);
   HWND owner = GetActiveWindow();
   if (owner == nullptr) owner = Application.Handle();

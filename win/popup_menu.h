@@ -19,6 +19,9 @@ class TMenuItem : public TComponent {
   bool Enabled = true;
   bool Visible = true;
   bool Default = false;
+  // The code page of the caption when it is not the menu's (0): a word of a dictionary in another
+  // language than the menu's own texts.
+  int TextCodePage = 0;
   TNotifyEvent OnClick;
 
   // Adds a child; an item without an owner becomes owned by this one.
@@ -47,6 +50,9 @@ class TPopupMenu : public TComponent {
 
   TMenuItem* Items() { return Items_; }
   TMenuAutoFlag AutoHotkeys = maAutomatic;
+  // The code page of the captions when it is not the program's interface code page (0): the menu
+  // of a component that speaks a language of its own.
+  int TextCodePage = 0;
   TNotifyEvent OnPopup;
   // The control whose context menu this is while it shows.
   TComponent* PopupComponent = nullptr;

@@ -38,9 +38,9 @@ bool SystemShellOpen(const std::string& verb, const std::string& file, const std
 }
 
 std::optional<std::string> BrowseForFolder(HWND parent, const std::string& title, unsigned flags) {
-  // The title is an interface text, shown wide whatever the system's code page; the path is a file
-  // name, handed back in the programs' code page.
-  const std::wstring wideTitle = InterfaceTextToWide(title);
+  // The title is an interface text in the code page of the parent's form, shown wide whatever the
+  // system's code page; the path is a file name, handed back in the programs' code page.
+  const std::wstring wideTitle = WindowTextToWide(parent, title);
   wchar_t display[MAX_PATH] = {};
   BROWSEINFOW info{};
   info.hwndOwner = parent;

@@ -680,18 +680,14 @@ void TWinControl::SetText(const std::string& value) {
   }
 }
 
-std::wstring TWinControl::ToWideText(std::string_view text) const {
-  return WindowTextToWide(NearestWindow(), text);
-}
-
-std::string TWinControl::FromWideText(std::wstring_view text) const {
-  return WindowTextFromWide(NearestWindow(), text);
-}
-
-HWND TWinControl::NearestWindow() const {
-  for (const TWinControl* control = this; control != nullptr; control = control->Parent())
-    if (control->Handle_ != nullptr) return control->Handle_;
-  return nullptr;
+int TWinControl::EffectiveCodePage() const {
+  // A form keeps its code page before its window is made; a window tells the code page of the form
+  // it stands on, or of the form owning it.
+  for (const TWinControl* control = this; control != nullptr; control = control->Parent()) {
+    if (control->TextCodePage_ != 0) return control->TextCodePage_;
+    if (control->Handle_ != nullptr) return WindowCodePage(control->Handle_);
+  }
+  return InterfaceCodePage();
 }
 
 void TWinControl::SetTextCodePage(int codePage) {

@@ -95,9 +95,7 @@ class TWinControl : public TControl {
   // are converted with it.
   int TextCodePage() const { return TextCodePage_; }
   void SetTextCodePage(int codePage);
-  // A text of this control to and from UTF-16, in the code page of the form it stands on.
-  std::wstring ToWideText(std::string_view text) const;
-  std::string FromWideText(std::wstring_view text) const;
+  int EffectiveCodePage() const override;
 
  protected:
   friend class TControl;
@@ -180,8 +178,6 @@ class TWinControl : public TControl {
   bool TabStop_ = false;
   bool SystemClass_ = false;
   int TextCodePage_ = 0;
-  // This control's window or, before it has one, that of the nearest parent with one.
-  HWND NearestWindow() const;
   bool Aligning_ = false;
   TSize AlignedClientSize_;
   TControl* CaptureControl_ = nullptr;

@@ -10,9 +10,11 @@
 #include "base/code_page.h"
 #include "tests/support/win/dialog_driver.h"
 #include "tests/support/win/win_test_support.h"
+#include "win/application.h"
 #include "win/button.h"
 #include "win/file_dialog.h"
 #include "win/form.h"
+#include "win/hint_window.h"
 #include "win/interface_text.h"
 #include "win/list_box.h"
 #include "win/list_view.h"
@@ -28,11 +30,8 @@ namespace {
 const std::string kRussian = "\xCE\xF0\xF4\xEE\xE3\xF0\xE0\xF4\xE8\xFF";
 const std::wstring kRussianWide = L"\u041E\u0440\u0444\u043E\u0433\u0440\u0430\u0444\u0438\u044F";
 
-std::wstring WindowTextW(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+using wintest::ShownTexts;
+using wintest::WideWindowText;
 
 class InterfaceTextTest : public ::testing::Test {
  public:
@@ -67,19 +66,19 @@ TEST_F(InterfaceTextTest, RussianTextsShowAsCyrillicInRealWindowsAndReadBackAsTh
        [](InterfaceTextTest& t) {
          t.Form.HandleNeeded();
          t.Form.SetCaption(kRussian);
-         return std::pair{WindowTextW(t.Form.Handle()), t.Form.Caption()};
+         return std::pair{WideWindowText(t.Form.Handle()), t.Form.Caption()};
        }},
       {"caption of a form whose window is made with the text",
        [](InterfaceTextTest&) {
          TForm form(nullptr);
          form.SetCaption(kRussian);
-         return std::pair{WindowTextW(form.Handle()), form.Caption()};
+         return std::pair{WideWindowText(form.Handle()), form.Caption()};
        }},
       {"caption of a button (a system window class)",
        [](InterfaceTextTest& t) {
          auto* button = t.Make<TButton>();
          button->SetCaption(kRussian);
-         return std::pair{WindowTextW(button->Handle()), button->Caption()};
+         return std::pair{WideWindowText(button->Handle()), button->Caption()};
        }},
       {"item of a list box",
        [](InterfaceTextTest& t) {
@@ -158,18 +157,6 @@ TEST_F(InterfaceTextTest, RussianTextsShowAsCyrillicInRealWindowsAndReadBackAsTh
   }
 }
 
-BOOL CALLBACK CollectText(HWND window, LPARAM texts) {
-  reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(WindowTextW(window));
-  return TRUE;
-}
-
-// The title of a box and the texts of its children, as they show.
-std::vector<std::wstring> ShownTexts(HWND box) {
-  std::vector<std::wstring> texts{WindowTextW(box)};
-  EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&texts));
-  return texts;
-}
-
 std::wstring FilterDescription(HWND box) {
   wchar_t text[64] = {};
   SendDlgItemMessageW(box, cmb1, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
@@ -209,7 +196,7 @@ TEST_F(InterfaceTextTest, MessageBoxesAndFileDialogsShowRussianTitlesAndTextsAsC
     std::wstring title;
     std::wstring filter;
     wintest::TDialogDriver driver([&](HWND box) {
-      title = WindowTextW(box);
+      title = WideWindowText(box);
       filter = FilterDescription(box);
       wintest::PressButton(box, IDCANCEL);
     });
@@ -224,6 +211,84 @@ TEST_F(InterfaceTextTest, CharactersTheInterfaceCodePageLacksReadBackAsQuestionM
   auto* button = Make<TButton>();
   SetWindowTextW(button->Handle(), L"A\u4E2DB");
   EXPECT_EQ(button->Caption(), "A?B");
+}
+
+// The tool tip window of this thread that shows now, or null.
+HWND ShownToolTip() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) {
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        if (std::wstring(name) != TOOLTIPS_CLASSW || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::wstring ToolTipText(HWND tip) {
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = Application.Handle();
+  tool.uId = 1;
+  wchar_t text[128] = {};
+  tool.lpszText = text;
+  SendMessageW(tip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+// A form of a component that speaks a language of its own keeps that language's code page while the
+// program's interface stays Western: what it shows beyond its own windows (its hints, its boxes, the
+// folder dialogs it opens, also boxes shown over the program's window once it has closed) shows its
+// letters too.
+TEST(FormCodePageTest, HintsBoxesAndFolderDialogsOfARussianFormShowCyrillicInAWesternProgram) {
+  ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
+  const wintest::TWatchdog watchdog;
+  TForm form(nullptr);
+  form.SetTextCodePage(TCodePage::cpCyrillic);
+  form.SetBounds(100, 100, 300, 200);
+  auto* button = new TButton(&form);
+  button->SetParent(&form);
+  button->SetBounds(8, 8, 75, 25);
+  button->Hint = kRussian + "|" + kRussian;
+  button->ShowHint = true;
+  {
+    wintest::TFakeTimers clock;
+    form.Show();
+    wintest::MoveMouse(button->Handle(), 5, 5);
+    wintest::Pump();
+    clock.Advance(THintWindow::PauseMs);
+    ASSERT_EQ(THintWindow::Instance().Showing(), button);
+    const HWND tip = ShownToolTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(ToolTipText(tip), kRussianWide) << "the hint";
+    THintWindow::Instance().Cancel();
+  }
+  {
+    std::vector<std::wstring> shown;
+    wintest::TDialogDriver driver([&](HWND box) {
+      shown = ShownTexts(box);
+      wintest::PressButton(box, IDOK);
+    });
+    // Over no form of the component: the caller gives the code page of its texts.
+    EXPECT_EQ(ShowMessageBox(nullptr, kRussian, kRussian, MB_OK, TCodePage::cpCyrillic), IDOK);
+    ASSERT_TRUE(driver.Ran());
+    EXPECT_EQ(shown.front(), kRussianWide) << "the box's title";
+    EXPECT_NE(std::find(shown.begin() + 1, shown.end(), kRussianWide), shown.end()) << "the box's text";
+  }
+  {
+    std::vector<std::wstring> shown;
+    wintest::TDialogDriver driver([&](HWND box) {
+      shown = ShownTexts(box);
+      wintest::PressButton(box, IDCANCEL);
+    });
+    EXPECT_FALSE(BrowseForFolder(form.Handle(), kRussian, 0));
+    ASSERT_TRUE(driver.Ran());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), kRussianWide), shown.end()) << "the folder box's title";
+  }
 }
 
 }  // namespace

@@ -11,6 +11,11 @@ std::map<UINT_PTR, TDialogDriver*>& Drivers() {
   return drivers;
 }
 
+BOOL CALLBACK CollectText(HWND window, LPARAM texts) {
+  reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(WideWindowText(window));
+  return TRUE;
+}
+
 BOOL CALLBACK FirstDialog(HWND window, LPARAM found) {
   char name[16] = {};
   GetClassNameA(window, name, sizeof(name));
@@ -67,6 +72,18 @@ std::string ControlText(HWND dialog, int id) {
 
 void PressButton(HWND dialog, int id) {
   SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+std::wstring WideWindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::vector<std::wstring> ShownTexts(HWND box) {
+  std::vector<std::wstring> texts{WideWindowText(box)};
+  EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&texts));
+  return texts;
 }
 
 }  // namespace wintest

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "win/windows_api.h"
 
@@ -35,5 +36,9 @@ void SetControlText(HWND dialog, int id, const std::string& text);
 std::string ControlText(HWND dialog, int id);
 // Presses a button of the dialog (a push button or a check box) with a click.
 void PressButton(HWND dialog, int id);
+// A window's text as it shows, in UTF-16.
+std::wstring WideWindowText(HWND window);
+// The title of a box and the texts of its children, as they show.
+std::vector<std::wstring> ShownTexts(HWND box);
 
 }  // namespace wintest

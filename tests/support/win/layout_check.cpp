@@ -18,7 +18,6 @@
 #include "win/form.h"
 #include "win/gdi_cache.h"
 #include "win/group_box.h"
-#include "win/interface_text.h"
 #include "win/label.h"
 #include "win/list_view.h"
 #include "win/page_control.h"
@@ -52,7 +51,7 @@ struct TScreenDC {
 TSize Measure(const TControl& control, const std::string& text, bool prefix, int wrapWidth = 0) {
   const TScreenDC dc;
   const HGDIOBJ old = SelectObject(dc.Handle, TGdiCache::Instance().Font(control.Font()));
-  std::wstring wide = InterfaceTextToWide(text.empty() ? std::string(" ") : text);
+  std::wstring wide = control.ToWideText(text.empty() ? std::string(" ") : text);
   RECT r{0, 0, wrapWidth, 0};
   UINT format = DT_CALCRECT | DT_EXPANDTABS | (prefix ? 0 : DT_NOPREFIX);
   if (wrapWidth > 0) format |= DT_WORDBREAK;
@@ -181,7 +180,7 @@ class TLayoutWalk {
     const HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
     const TScreenDC dc;
     const HGDIOBJ old = SelectObject(dc.Handle, font);
-    std::wstring caption = InterfaceTextToWide(Form_.Caption());
+    std::wstring caption = Form_.ToWideText(Form_.Caption());
     RECT r{};
     DrawTextW(dc.Handle, caption.data(), static_cast<int>(caption.size()), &r,
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
@@ -223,7 +222,7 @@ class TLayoutWalk {
       TListItem& row = *list.Item(item);
       for (int column = 0; column < list.ColumnCount(); ++column) {
         const std::string text = column == 0 ? row.Caption() : row.SubItems().Get(column - 1);
-        const std::wstring wide = InterfaceTextToWide(text);
+        const std::wstring wide = list.ToWideText(text);
         const int needed =
             static_cast<int>(list.Perform(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(wide.c_str())));
         RECT label{LVIR_LABEL, column, 0, 0};
@@ -301,7 +300,7 @@ class TLayoutWalk {
   // Notes the caption's key for the clash check. A key under a letter's descender shows no line to see,
   // and a control reached by its key in one language is reached by one in every language.
   void NoteAccessKey(const TControl& control, const std::string& caption) {
-    const std::wstring wide = InterfaceTextToWide(caption);
+    const std::wstring wide = control.ToWideText(caption);
     bool keyed = false;
     for (std::size_t i = 0; i + 1 < wide.size() && !keyed; ++i) {
       if (wide[i] != L'&') continue;
@@ -379,7 +378,7 @@ class TLayoutWalk {
       std::string captions;
       for (const auto& owner : owners) captions += " " + Quoted(owner.second);
       Defect(*owners.front().first,
-             "access key " + InterfaceTextFromWide(std::wstring(1, key)) + " is shared by" + captions);
+             "access key " + Form_.FromWideText(std::wstring(1, key)) + " is shared by" + captions);
     }
   }
 
