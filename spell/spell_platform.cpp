@@ -8,8 +8,8 @@ namespace {
 class TPortableSpellPlatform : public TSpellPlatform {
  public:
   bool WaitForMessages() override { return false; }
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  void ShowMessage(const std::string&, const std::string&) override {}
+  bool AskYesNo(const std::string&, const std::string&, int) override { return false; }
+  void ShowMessage(const std::string&, const std::string&, int) override {}
   void SetBusyCursor(bool) override {}
   char DecimalSeparator() override { return SystemLocale().DecimalSeparator; }
   void ReadMSWordCustomDictionaryList(TStrings&) override {}

@@ -19,10 +19,11 @@ class TSpellPlatform {
   // Blocks until the application's queue holds messages, then handles those pending. False, at
   // once, when the application is terminating or has no queue: a wait must then give up.
   virtual bool WaitForMessages() = 0;
-  // Asks with Yes and No buttons and the information icon; true for Yes.
-  virtual bool AskYesNo(const std::string& Text, const std::string& Caption) = 0;
-  // Shows a message with an OK button and the information icon.
-  virtual void ShowMessage(const std::string& Text, const std::string& Caption) = 0;
+  // Asks with Yes and No buttons and the information icon; true for Yes. The texts are in CodePage,
+  // that of the component's own language, which need not be the program's.
+  virtual bool AskYesNo(const std::string& Text, const std::string& Caption, int CodePage) = 0;
+  // Shows a message with an OK button and the information icon; CodePage as for AskYesNo.
+  virtual void ShowMessage(const std::string& Text, const std::string& Caption, int CodePage) = 0;
   // Shows the hourglass (true) or puts back the cursor it replaced (false).
   virtual void SetBusyCursor(bool Busy) = 0;
   // The decimal separator of the user's number format (the system locale's, see SystemLocale).

@@ -243,7 +243,7 @@ void TVerbaSpell3Base::ShowEndMessage() {
   std::string text = GetString(stCheckComplete);
   if (EndMessageWordCount)
     text += std::string(kLineBreaks) + GetString(stWordsChecked) + " " + IntToStr(WordCount_);
-  Platform->ShowMessage(text, GetString(stSpelling));
+  Platform->ShowMessage(text, GetString(stSpelling), LanguageCodePage(UILanguage));
 }
 
 // ---- Checks in several parts -----------------------------------------------------------------
@@ -284,7 +284,8 @@ void TVerbaSpell3Base::CheckPartsOf(TControlParser& P) {
     ey = TrackedEnd_.Y;
   }
   if (CheckCancelled) return;
-  const bool rest = Platform->AskYesNo(GetString(stCheckRemainder), GetString(stSpelling));
+  const bool rest =
+      Platform->AskYesNo(GetString(stCheckRemainder), GetString(stSpelling), LanguageCodePage(UILanguage));
   if (alive.Ended()) return;
   if (!rest) {
     CheckCancelled = true;

@@ -17,14 +17,16 @@ std::string ShownLiterally(const std::string& caption) {
   return shown;
 }
 
-void AddItems(TMenuItem& parent, const std::vector<TLiveMenuItem>& items, const TLiveMenuItem*& chosen) {
+void AddItems(TMenuItem& parent, const std::vector<TLiveMenuItem>& items, int wordCodePage,
+              const TLiveMenuItem*& chosen) {
   for (const TLiveMenuItem& entry : items) {
     auto* item = new TMenuItem(nullptr);
     item->Caption = entry.Literal ? ShownLiterally(entry.Caption) : entry.Caption;
+    if (entry.Literal) item->TextCodePage = wordCodePage;
     item->Enabled = entry.Enabled;
     parent.Add(item);
     if (!entry.Items.empty()) {
-      AddItems(*item, entry.Items, chosen);
+      AddItems(*item, entry.Items, wordCodePage, chosen);
     } else if (!entry.IsLine()) {
       const TLiveMenuItem* target = &entry;
       item->OnClick = [&chosen, target](TObject*) { chosen = target; };
@@ -40,7 +42,8 @@ const TLiveMenuItem* TWinLiveMenuPresenter::Popup(TComponent* Owner, const std::
   TPopupMenu menu(nullptr);
   menu.AutoHotkeys = maManual;
   menu.PopupComponent = Owner;
-  AddItems(*menu.Items(), Items, chosen);
+  menu.TextCodePage = TextCodePage;
+  AddItems(*menu.Items(), Items, WordCodePage, chosen);
   menu.Popup(X, Y);
   // A click that reached the menu's own message loop is handled before the choice is read.
   Application.ProcessMessages();

@@ -5,6 +5,7 @@
 #include "spell/configuration_dialog_ctrl.h"
 #include "spell/win/custom_dictionaries_dialog.h"
 #include "spell/win/custom_dictionary_edit_dialog.h"
+#include "spell/win/dictionary_code_page.h"
 #include "spell/win/lexivet_config_dialog.h"
 #include "spell/win/spell_dialog.h"
 #include "win/application.h"
@@ -99,6 +100,8 @@ void TVerbaSpell3::PromptCurrentWord() {
 
 std::int32_t TVerbaSpell3::LivePopupMenu(TComponent* Owner, TSpellPopupOptions Options, std::int32_t X,
                                          std::int32_t Y, std::string& Word) {
+  MenuPresenter_.TextCodePage = LanguageCodePage(UILanguage);
+  MenuPresenter_.WordCodePage = DictionaryCodePage(*this);
   return RunLivePopupMenu(*this, MenuPresenter_, PopupBusy, Owner, Options, X, Y, Word);
 }
 

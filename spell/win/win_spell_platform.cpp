@@ -18,12 +18,14 @@ bool TWinSpellPlatform::WaitForMessages() {
   return !Application.Terminated();
 }
 
-bool TWinSpellPlatform::AskYesNo(const std::string& Text, const std::string& Caption) {
-  return Application.MessageBox(Text, Caption, MB_YESNO | MB_ICONINFORMATION) == IDYES;
+// The box stands over whatever window is active, the program's once the spelling dialog has closed,
+// so it takes the code page of the component's texts rather than its owner's.
+bool TWinSpellPlatform::AskYesNo(const std::string& Text, const std::string& Caption, int CodePage) {
+  return Application.MessageBox(Text, Caption, MB_YESNO | MB_ICONINFORMATION, CodePage) == IDYES;
 }
 
-void TWinSpellPlatform::ShowMessage(const std::string& Text, const std::string& Caption) {
-  Application.MessageBox(Text, Caption, MB_OK | MB_ICONINFORMATION);
+void TWinSpellPlatform::ShowMessage(const std::string& Text, const std::string& Caption, int CodePage) {
+  Application.MessageBox(Text, Caption, MB_OK | MB_ICONINFORMATION, CodePage);
 }
 
 void TWinSpellPlatform::SetBusyCursor(bool Busy) {

@@ -13,8 +13,8 @@ class TWinSpellPlatform : public TSpellPlatform {
       "Software\\Microsoft\\Shared Tools\\Proofing Tools\\Custom Dictionaries";
 
   bool WaitForMessages() override;
-  bool AskYesNo(const std::string& Text, const std::string& Caption) override;
-  void ShowMessage(const std::string& Text, const std::string& Caption) override;
+  bool AskYesNo(const std::string& Text, const std::string& Caption, int CodePage) override;
+  void ShowMessage(const std::string& Text, const std::string& Caption, int CodePage) override;
   void SetBusyCursor(bool Busy) override;
   char DecimalSeparator() override;
   void ReadMSWordCustomDictionaryList(TStrings& List) override;

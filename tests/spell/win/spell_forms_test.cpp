@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "base/file_name.h"
@@ -8,6 +9,7 @@
 #include "spell/win/lexivet_config_dialog.h"
 #include "spell/win/new_custom_dictionary.h"
 #include "tests/spell/win/spell_dialog_fixture.h"
+#include "tests/support/win/dialog_driver.h"
 #include "tests/support/win/window_shot.h"
 #include "win/interface_text.h"
 
@@ -101,6 +103,36 @@ TEST_F(SpellDialogTest, ARussianCheckShowsCyrillicWhenOnlyTheComponentsLanguageI
   std::wstring checked(64, L'\0');
   checked.resize(static_cast<std::size_t>(GetWindowTextW(Edit, checked.data(), 64)));
   EXPECT_EQ(checked, L"\u043C\u0430\u043C\u0430 \u043C\u044B\u043B\u0430 \u0440\u0430\u043C\u0443");
+}
+
+// The end-of-check message shows once the dialog has closed, over the program's own window: a
+// component that speaks Russian in a Western program shows it in Cyrillic all the same.
+TEST_F(SpellDialogTest, TheEndOfCheckMessageOfARussianComponentShowsCyrillicAfterItsDialogClosed) {
+  ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
+  Spell.OnShowEndMessage = nullptr;
+  Spell.UILanguage = Lang::ltRussian;
+  MakeEdit("the quikc fox");
+  std::vector<std::wstring> shown;
+  bool dialogGone = false;
+  wintest::TDialogDriver driver([&](HWND box) {
+    dialogGone = Dialog() == nullptr || !IsWindowVisible(Dialog()->Handle());
+    shown = wintest::ShownTexts(box);
+    wintest::PressButton(box, IDOK);
+  });
+  Steps = {{"quikc", [&](TSpellDialog& d) { PostKey(d.ReplaceWithEdit->Handle(), VK_RETURN); }}};
+  const wintest::TWatchdog watchdog(kWatchdogMs);
+  RunWithSteps([&] {
+    // The box itself shows, to be read as the user sees it.
+    const TMessageBoxOverride realBoxes(TMessageBoxSeam::BuiltIn());
+    CheckWinControl(Spell, Edit, TVerbaSpell3Base::cmWholeText);
+  });
+  ASSERT_TRUE(driver.Ran());
+  EXPECT_TRUE(dialogGone);
+  EXPECT_EQ(shown.front(), CodePageTextToWide(Text(stSpelling, Lang::ltRussian), TCodePage::cpCyrillic));
+  const std::wstring message =
+      CodePageTextToWide(Text(stCheckComplete, Lang::ltRussian), TCodePage::cpCyrillic);
+  EXPECT_NE(std::find(shown.begin() + 1, shown.end(), message), shown.end()) << "the message";
+  EXPECT_EQ(EditText(), "the quick fox");
 }
 
 TEST_F(SpellDialogTest, UnboundSpellingDialogIgnoresItsButtons) {

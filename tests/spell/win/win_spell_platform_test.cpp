@@ -106,8 +106,8 @@ TEST_F(WinSpellHost, QuestionsAndMessagesAreInformationBoxes) {
     texts.push_back(caption + ": " + text);
     return (f & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
   });
-  EXPECT_TRUE(WinSpellPlatform().AskYesNo("Go on?", "Spelling"));
-  WinSpellPlatform().ShowMessage("Done.", "Spelling");
+  EXPECT_TRUE(WinSpellPlatform().AskYesNo("Go on?", "Spelling", TCodePage::cpWestern));
+  WinSpellPlatform().ShowMessage("Done.", "Spelling", TCodePage::cpWestern);
   EXPECT_EQ(flags, (std::vector<unsigned>{MB_YESNO | MB_ICONINFORMATION, MB_OK | MB_ICONINFORMATION}));
   EXPECT_EQ(texts, (std::vector<std::string>{"Spelling: Go on?", "Spelling: Done."}));
 }

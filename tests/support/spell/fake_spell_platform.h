@@ -21,11 +21,11 @@ class TFakeSpellPlatform : public TSpellPlatform {
     message();
     return true;
   }
-  bool AskYesNo(const std::string& Text, const std::string& Caption) override {
+  bool AskYesNo(const std::string& Text, const std::string& Caption, int) override {
     Questions.push_back(Caption + ": " + Text);
     return AnswerYes;
   }
-  void ShowMessage(const std::string& Text, const std::string& Caption) override {
+  void ShowMessage(const std::string& Text, const std::string& Caption, int) override {
     Shown.push_back(Caption + ": " + Text);
   }
   void SetBusyCursor(bool Busy) override { BusyChanges.push_back(Busy); }
