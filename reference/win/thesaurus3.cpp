@@ -14,7 +14,10 @@ bool TThesaurus3::LookupWinControl(HWND Control) {
 }
 
 void TThesaurus3::CreateDialog() {
-  DialogForm = new TThesDialog(this);
+  auto* form = new TThesDialog(this);
+  // The component's texts are in the code page of its own language, whatever the program's is.
+  form->SetTextCodePage(LanguageCodePage(UILanguage));
+  DialogForm = form;
 }
 
 std::int32_t TThesaurus3::BeginHourglass() {

@@ -123,16 +123,23 @@ class SpellFormsLayoutTest : public SpellDialogTest {
 
 TEST_F(SpellFormsLayoutTest, SpellingDialogStoppedAtAWord) {
   MakeEdit("I recieve letters every day");
-  for (int language = 0; language < SpellLanguageCount; ++language) {
-    UseLanguage(language);
-    Steps.push_back({"recieve", [language](TSpellDialog& dialog) {
-                       ExpectGoodLayout(dialog, Case("Spelling dialog", language));
+  const auto check = [this](int language, const std::string& suffix) {
+    Steps.push_back({"recieve", [language, suffix](TSpellDialog& dialog) {
+                       ExpectGoodLayout(dialog, Case("Spelling dialog", language), suffix);
                        dialog.DialogControl->Cancel();
                      }});
     Check();
     // The dialog is released once the messages queued for it are handled.
     wintest::Pump();
+  };
+  for (int language = 0; language < SpellLanguageCount; ++language) {
+    UseLanguage(language);
+    check(language, {});
   }
+  // A program that sets only the component's language keeps its own Western code page.
+  SetInterfaceCodePage(TCodePage::cpWestern);
+  Spell.UILanguage = TSpellLanguageType::ltRussian;
+  check(static_cast<int>(TSpellLanguageType::ltRussian), "component-language-only");
 }
 
 TEST_F(SpellFormsLayoutTest, OptionsDialog) {
@@ -178,19 +185,25 @@ TEST(ReferenceFormsLayoutTest, ThesaurusDialogShowingAWord) {
     TThesDialog& Dialog() const { return *dynamic_cast<TThesDialog*>(DialogForm); }
   } thesaurus;
   thesaurus.SetFilename(KESTO_DATA_DIR "/Thesaurus.adt");
-  for (int language = 0; language < ThesaurusLanguageCount; ++language) {
+  const auto check = [&thesaurus](int language, const std::string& suffix) {
     thesaurus.UILanguage = static_cast<TThesaurusLanguageType>(language);
-    SetInterfaceCodePage(wintest::InterfaceCodePageOf(static_cast<std::size_t>(language)));
     bool shown = false;
     wintest::WhenIdle([&] {
       shown = true;
-      ExpectGoodLayout(thesaurus.Dialog(), Case("Thesaurus dialog", language));
+      ExpectGoodLayout(thesaurus.Dialog(), Case("Thesaurus dialog", language), suffix);
       thesaurus.Dialog().CloseButton->Click();
     });
     std::string replacement;
     thesaurus.LookupWord("happy", replacement);
-    EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)];
+    EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)] << suffix;
+  };
+  for (int language = 0; language < ThesaurusLanguageCount; ++language) {
+    SetInterfaceCodePage(wintest::InterfaceCodePageOf(static_cast<std::size_t>(language)));
+    check(language, {});
   }
+  // A program that sets only the component's language keeps its own Western code page.
+  SetInterfaceCodePage(TCodePage::cpWestern);
+  check(static_cast<int>(TThesaurusLanguageType::ltRussian), "component-language-only");
   Application.ResetTerminated();
 }
 

@@ -6,9 +6,11 @@
 
 #include "base/ansi_string.h"
 #include "reference/thesaurus_file.h"
+#include "reference/thesaurus_ui_text.h"
 #include "reference/win/thes_dialog.h"
 #include "reference/win/thesaurus3.h"
 #include "tests/support/string_items.h"
+#include "tests/support/win/dialog_driver.h"
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/mouse.h"
 #include "tests/support/win/win_test_support.h"
@@ -344,7 +346,34 @@ TEST_F(ThesaurusDialogTest, ButtonsKeepTheirGapInEveryLanguage) {
       d.Close();
     });
   }
-  SetInterfaceCodePage(wintest::InterfaceCodePageOf(0));
+  SetInterfaceCodePage(static_cast<int>(GetACP()));
+}
+
+// A program on a Western system that sets only the component's language, as the library's clients
+// do, sees the dialog's Russian texts as Cyrillic, its parts of speech included.
+TEST_F(ThesaurusDialogTest, ARussianComponentShowsCyrillicInAWesternProgram) {
+  ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
+  Thesaurus.UILanguage = TThesaurusLanguageType::ltRussian;
+  const auto russian = [](TThesaurusLanguageString id) {
+    return CodePageTextToWide(ThesaurusUIText(id, TThesaurusLanguageType::ltRussian), TCodePage::cpCyrillic);
+  };
+  Lookup("happy", [&](TThesDialog& d) {
+    const std::pair<TButton*, TThesaurusLanguageString> buttons[] = {{d.PreviousButton, tsPrevious},
+                                                                     {d.LookupButton, tsLookup},
+                                                                     {d.ReplaceButton, tsReplace},
+                                                                     {d.CloseButton, tsClose}};
+    for (const auto& [button, id] : buttons)
+      EXPECT_EQ(wintest::WideWindowText(button->Handle()), russian(id)) << button->Name();
+    wchar_t kind[32] = {};
+    LVITEMW item{};
+    item.iSubItem = 1;
+    item.pszText = kind;
+    item.cchTextMax = 32;
+    SendMessageW(d.ContextLV->Handle(), LVM_GETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(std::wstring(kind), L"\u043F\u0440\u0438\u043B.") << "the part of speech of \"happy\"";
+    EXPECT_FALSE(SaveWindowShot(d.Handle(), "thesaurus_dialog_russian_component").empty());
+    d.Close();
+  });
 }
 
 TEST_F(ThesaurusDialogTest, WordAtTheCaretOfAnEditControlIsLookedUpAndReplaced) {
