@@ -1,6 +1,8 @@
 #include "apps/tray/frm_vantry.h"
 
+#include "apps/editor/editor_settings.h"
 #include "apps/editor/managed_reference_modules.h"
+#include "apps/editor/stay_resident.h"
 #include "apps/tray/auto_run.h"
 #include "apps/tray/sa_key_codes.h"
 #include "apps/tray/ts_build.h"
@@ -10,6 +12,7 @@
 #include "common/win/app_language.h"
 #include "win/application.h"
 #include "win/control_placement.h"
+#include "win/reg_ini_file.h"
 
 namespace {
 
@@ -92,8 +95,10 @@ TfrmVantry::TfrmVantry(TComponent* owner) : TForm(owner) {
   Application.Title = DisplayName;
   HotKeyIds_.fill(-1);
   BuildOptionsTree();
+  // The holders take the minutes as the editor's do, before LoadSettings writes the program's default.
+  TRegIniFile tray(TraySettingsKey);
+  const auto minutes = static_cast<std::uint32_t>(ReadStayResidentMinutes(tray));
   LoadSettings();
-  const auto minutes = static_cast<std::uint32_t>(Settings_.StayResidentMinutes);
   ManagedThesaurus_ = std::make_unique<TManagedThesaurus>(minutes);
   ManagedDefinitions_ = std::make_unique<TManagedDefinitions>(minutes);
   SysTrayIcon95->SetActive(true);

@@ -62,6 +62,10 @@ class TfrmVantry : public TForm {
   // The list index of an action's hot key, -1 when it has none.
   int HotKeyId(TVantryAction action) const { return HotKeyIds_[ActionSlot(action)]; }
   const TVantrySettings& Settings() const { return Settings_; }
+  // The holders of the look-ups' data, which keep it for the stay-resident minutes stored when the
+  // program started, before the program wrote its own default there.
+  TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }
+  TManagedDefinitions& ManagedDefinitions() { return *ManagedDefinitions_; }
 
   // Shows the options window modally; the tray menu stays closed meanwhile.
   void ShowOptions();

@@ -1,7 +1,6 @@
 #include "apps/tray/vantry_settings.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "apps/editor/editor_settings.h"
 #include "apps/editor/stay_resident.h"
@@ -54,18 +53,6 @@ std::string HotKeyValueName(TVantryAction action) {
   return std::string(VantryActionEntry(action).Name) + std::string(VantryValueNames::HotKeySuffix);
 }
 
-std::int32_t StayResidentMinutesFromText(std::string_view text) {
-  std::int64_t minutes = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, minutes);
-  if (error == std::errc::invalid_argument || stop != end) return DefaultTrayStayResidentMinutes;
-  // A number too large for 64 bits is still more than a day.
-  if (error == std::errc::result_out_of_range)
-    return text.front() == '-' ? MinStayResidentMinutes : MaxStayResidentMinutes;
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(minutes, MinStayResidentMinutes, MaxStayResidentMinutes));
-}
-
 TVantrySettings LoadVantrySettings(TVantrySettingsStore& store, TTsBuild edition) {
   WriteDefaults(store, edition);
   TVantrySettings settings;
@@ -75,9 +62,10 @@ TVantrySettings LoadVantrySettings(TVantrySettingsStore& store, TTsBuild edition
   const auto [single, twice] = DefaultClickActions(edition);
   settings.SingleClick = ReadClickAction(store, VantryValueNames::OnSingleClick, single);
   settings.DoubleClick = ReadClickAction(store, VantryValueNames::OnDoubleClick, twice);
-  settings.StayResidentMinutes = store.Kind(StayResidentValue) == TStoredKind::Text
-                                     ? StayResidentMinutesFromText(store.ReadText(StayResidentValue))
-                                     : DefaultTrayStayResidentMinutes;
+  settings.StayResidentMinutes =
+      store.Kind(StayResidentValue) == TStoredKind::Text
+          ? StayResidentMinutesFromText(store.ReadText(StayResidentValue), DefaultTrayStayResidentMinutes)
+          : DefaultTrayStayResidentMinutes;
   settings.SilentSpellMode = store.Kind(VantryValueNames::SilentSpellMode) == TStoredKind::Integer &&
                              store.ReadInteger(VantryValueNames::SilentSpellMode) != 0;
   return settings;

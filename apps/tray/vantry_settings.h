@@ -65,6 +65,3 @@ TVantrySettings LoadVantrySettings(TVantrySettingsStore& store, TTsBuild edition
 // Writes what the options window's OK keeps: both click values, the nine hot keys and the silent
 // mode.
 void SaveVantrySettings(TVantrySettingsStore& store, const TVantrySettings& settings);
-
-// The minutes a stored "Stay Resident" text stands for.
-std::int32_t StayResidentMinutesFromText(std::string_view text);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@
 #include "win/print_device.h"
 #include "win/screen.h"
 #include "win/status_bar.h"
+#include "win/timer.h"
 #include "win/window_hook.h"
 
 namespace {
@@ -524,6 +526,20 @@ TEST(EditorUnitsTest, TheDialogsLengthUnitFollowsTheMeasurementSetting) {
                     "MeasurementUnitsEnglish       ", REG_SZ, stored, 2);
     const TfrmKestoEditor form(nullptr);
     EXPECT_EQ(DialogEditUnit, expected) << stored;
+  }
+}
+
+// The look-ups' holders keep their data for the minutes the tray program stores as decimal text.
+TEST(ManagedReferenceModulesTest, TheHoldersTakeTheTrayProgramsDecimalMinutes) {
+  const wintest::TRegistrySandbox registry;
+  for (const auto& [stored, minutes] : {std::pair{"30", 30u}, std::pair{"$30", 60u}}) {
+    RegSetKeyValueA(HKEY_CURRENT_USER, "SOFTWARE\\Quillmere\\Nimbet\\Options", "Stay Resident", REG_SZ,
+                    stored, static_cast<DWORD>(std::strlen(stored) + 1));
+    TfrmKestoEditor form(nullptr);
+    EXPECT_EQ(form.ManagedThesaurus().UnloadTimer().Interval(), TObjectManager::IntervalFor(minutes))
+        << stored;
+    EXPECT_EQ(form.ManagedDefinitions().UnloadTimer().Interval(), TObjectManager::IntervalFor(minutes))
+        << stored;
   }
 }
 

@@ -154,10 +154,11 @@ TEST(EditorSettings, SavingWritesEveryValueUnderItsExactNameAndReadsBack) {
   EXPECT_EQ(read.QuoteChars, ">|");
 }
 
+// The holders read the decimal text the tray program writes: "30" is half an hour, never 0x30.
 TEST(EditorSettings, StayResidentMinutesAreClampedToOneMinuteToADay) {
-  const std::pair<const char*, std::int32_t> cases[] = {{nullptr, 60}, {"20", 20},     {"0", 1},
-                                                        {"-5", 1},     {"1440", 1440}, {"100000", 1440},
-                                                        {"soon", 60},  {"", 60}};
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {nullptr, 60}, {"20", 20}, {"30", 30},  {"0", 1},     {"-5", 1},   {"1440", 1440}, {"100000", 1440},
+      {"soon", 60},  {"", 60},   {"$30", 60}, {"0x30", 60}, {" 30", 60}, {"2.5", 60}};
   for (const auto& [stored, expected] : cases) {
     TExactSettingsStore tray;
     if (stored != nullptr) tray.WriteString(OptionsSection, StayResidentValue, stored);

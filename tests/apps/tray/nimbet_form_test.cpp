@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/editor/managed_reference_modules.h"
 #include "apps/tray/auto_run.h"
 #include "apps/tray/frm_about.h"
 #include "apps/tray/sa_key_codes.h"
@@ -27,6 +28,7 @@
 #include "win/clipboard.h"
 #include "win/registry.h"
 #include "win/screen.h"
+#include "win/timer.h"
 
 namespace {
 
@@ -119,6 +121,32 @@ TEST_F(NimbetFormTest, StartingReadsTheDefaultsWithoutRunningTheCheckBoxesClicks
   EXPECT_EQ(Form->SysTrayIcon95->Hint(), "Kestoria");
   EXPECT_TRUE(Form->SysTrayIcon95->AutoPopup);
   EXPECT_TRUE(Form->SysTrayIcon95->Active());
+}
+
+// The look-ups' holders read the minutes as the editor's do: the decimal text stored before the start,
+// 60 when there is none; the minutes the program hands the spell library keep its own default of 20.
+TEST_F(NimbetFormTest, TheLookUpsKeepTheirDataForTheStoredDecimalMinutes) {
+  struct TCase {
+    const char* Stored;
+    std::uint32_t HolderMinutes;
+    std::int32_t LibraryMinutes;
+  };
+  const TCase cases[] = {{nullptr, 60, 20}, {"30", 30, 30}, {"$30", 60, 20}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Stored != nullptr ? c.Stored : "(missing)");
+    Form.reset();
+    TRegistry registry;
+    registry.OpenKey(VantrySettingsKey, true);
+    if (c.Stored != nullptr)
+      registry.WriteString("Stay Resident", c.Stored);
+    else
+      registry.DeleteValue("Stay Resident");
+    Start();
+    const std::uint32_t interval = TObjectManager::IntervalFor(c.HolderMinutes);
+    EXPECT_EQ(Form->ManagedThesaurus().UnloadTimer().Interval(), interval);
+    EXPECT_EQ(Form->ManagedDefinitions().UnloadTimer().Interval(), interval);
+    EXPECT_EQ(Form->Settings().StayResidentMinutes, c.LibraryMinutes);
+  }
 }
 
 TEST_F(NimbetFormTest, AutorunIsWrittenOnlyByAClickQuotedForTheUser) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "apps/editor/stay_resident.h"
+
 namespace {
 
 struct TBinary {
@@ -133,7 +135,7 @@ TEST(VantrySettings, StayResidentTextIsAWholeNumberHeldToADay) {
       {"-99999999999999999999", 1},
   };
   for (const TCase& c : cases) {
-    EXPECT_EQ(StayResidentMinutesFromText(c.Text), c.Minutes) << c.Text;
+    EXPECT_EQ(StayResidentMinutesFromText(c.Text, DefaultTrayStayResidentMinutes), c.Minutes) << c.Text;
     TFakeStore store;
     store.Values = {{"Stay Resident", std::string(c.Text)}};
     EXPECT_EQ(LoadVantrySettings(store, tsKesto).StayResidentMinutes, c.Minutes) << c.Text;

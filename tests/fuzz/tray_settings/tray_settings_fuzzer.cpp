@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/editor/stay_resident.h"
 #include "apps/tray/hot_key_rec.h"
 #include "apps/tray/ts_build.h"
 #include "apps/tray/vantry_settings.h"
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   const auto edition = static_cast<TTsBuild>(input.ConsumeIntegralInRange<int>(tsOrle, tsPerl));
   const std::string minutesText = input.ConsumeRandomLengthString(32);
-  const std::int32_t minutes = StayResidentMinutesFromText(minutesText);
+  const std::int32_t minutes = StayResidentMinutesFromText(minutesText, DefaultTrayStayResidentMinutes);
   Require(minutes >= 1 && minutes <= 1440);
 
   TFuzzedStore store(input);
