@@ -1,8 +1,6 @@
 #include "win/help_window.h"
 
-#include "base/file_name.h"
 #include "win/application.h"
-#include "win/code_module.h"
 #include "win/interface_text.h"
 #include "win/list_box.h"
 #include "win/memo.h"
@@ -14,12 +12,6 @@ THelpWindow* MadeHelpWindow = nullptr;
 // The help files are UTF-8; windows take interface text.
 std::string ShownText(const std::string& utf8) {
   return InterfaceTextFromWide(CodePageTextToWide(utf8, CP_UTF8));
-}
-
-// Programs name their help file bare or with its folder; a bare name is the file beside the program,
-// whatever the current folder is.
-std::string HelpFilePath(const std::string& name) {
-  return ExtractFilePath(name).empty() ? ExtractFilePath(CodeModuleFileName()) + name : name;
 }
 
 const std::string& ReasonText(EHelpFileError::TReason reason) {
@@ -72,15 +64,15 @@ THelpWindow::THelpWindow(TComponent* owner) : TForm(owner) {
 }
 
 bool THelpWindow::Open(const std::string& helpFile) {
-  const std::string path = HelpFilePath(helpFile);
-  if (path == FileName_ && !File_.Topics().empty()) return true;
+  if (helpFile == FileName_ && !File_.Topics().empty()) return true;
   try {
-    File_.LoadFromFile(path);
+    File_.LoadFromFile(helpFile);
   } catch (const EHelpFileError& error) {
-    Application.MessageBox(ReasonText(error.Reason) + "\n" + path, Application.Title, MB_OK | MB_ICONERROR);
+    Application.MessageBox(ReasonText(error.Reason) + "\n" + helpFile, Application.Title,
+                           MB_OK | MB_ICONERROR);
     return false;
   }
-  FileName_ = path;
+  FileName_ = helpFile;
   lstTopics->Clear();
   for (const THelpTopic& topic : File_.Topics()) lstTopics->Items().Add(ShownText(topic.Title));
   SetCaption(ShownText(File_.Topics()[File_.ContentsIndex()].Title));

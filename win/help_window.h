@@ -30,6 +30,7 @@ class THelpWindow : public TForm {
   explicit THelpWindow(TComponent* owner);
 
   // Loads the file unless it is the one shown; false after telling the user why it cannot be shown.
+  // The programs name their file with its folder (their help handlers put it beside the program).
   bool Open(const std::string& helpFile);
   // Shows the page of the context number, the contents page for a number without one.
   void ShowContext(int context);

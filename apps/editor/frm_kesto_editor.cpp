@@ -91,6 +91,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   ManagedThesaurus_ = std::make_unique<TManagedThesaurus>(minutes);
   ManagedDefinitions_ = std::make_unique<TManagedDefinitions>(minutes);
   RegisterFileTypes(ProgramPath());
+  Application.OnHelp = &TfrmKestoEditor::ApplicationHelp;
   SetUpSpelling();
   // The rich-text component's dialogs follow the language through the engine's string offset.
   InitLanguage(LangDispatcher, nullptr, &StringOffset, WPVerbaSpell, nullptr);

@@ -218,6 +218,9 @@ class TfrmKestoEditor : public TForm {
   void HelpContents();
   void HelpTopics();
   void HelpWebSite();
+  // The application's help handler (F1 in any of the program's windows): the topic is shown from the
+  // help file beside the program.
+  static bool ApplicationHelp(int context);
 
   // ---- Edit, format and view commands ----
   // Runs a command as its menu item does; a command that needs a page raises "Please open or

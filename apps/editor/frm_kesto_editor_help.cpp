@@ -4,8 +4,8 @@
 #include "apps/editor/add_menu_item.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/tray/show_about_box.h"
-#include "base/file_name.h"
 #include "common/file_not_found.h"
+#include "common/win/app_dir.h"
 #include "win/application.h"
 #include "win/main_menu.h"
 #include "win/popup_menu.h"
@@ -19,11 +19,9 @@ constexpr char AboutCopyright[] = "Copyright (c) Quillmere. All rights reserved.
 constexpr char MakerWebAddress[] = "https://quillmere.example";
 constexpr char HelpFileName[] = "KestoEditor.hlp";
 
-// The help file beside the program, wherever it was started from.
-std::string ProgramHelpFile() {
-  char path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return ExtractFilePath(std::string(path, length < MAX_PATH ? length : 0)) + HelpFileName;
+// Every help request names the file beside the program, wherever it was started from.
+void UseProgramHelpFile() {
+  Application.HelpFile = AppDirFile(HelpFileName);
 }
 
 }  // namespace
@@ -38,13 +36,18 @@ void TfrmKestoEditor::BuildHelpMenu() {
   AddItem(help, "&About", [this] { About(); });
 }
 
+bool TfrmKestoEditor::ApplicationHelp(int context) {
+  UseProgramHelpFile();
+  return Application.HelpCommand(HELP_CONTEXT, static_cast<ULONG_PTR>(context));
+}
+
 void TfrmKestoEditor::HelpContents() {
-  Application.HelpFile = ProgramHelpFile();
+  UseProgramHelpFile();
   Application.HelpCommand(HELP_FINDER, 0);
 }
 
 void TfrmKestoEditor::HelpTopics() {
-  Application.HelpFile = ProgramHelpFile();
+  UseProgramHelpFile();
   static const char NoKey[] = "";
   Application.HelpCommand(HELP_PARTIALKEY, reinterpret_cast<ULONG_PTR>(NoKey));
 }

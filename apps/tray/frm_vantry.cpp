@@ -93,6 +93,7 @@ TfrmVantry::TfrmVantry(TComponent* owner) : TForm(owner) {
     ClickCaptions_[action.Value] = std::string(action.Caption);
   CreateTranslations();
   Application.Title = DisplayName;
+  Application.OnHelp = &TfrmVantry::AppHelp;
   HotKeyIds_.fill(-1);
   BuildOptionsTree();
   // The holders take the minutes as the editor's do, before LoadSettings writes the program's default.

@@ -69,6 +69,9 @@ class TfrmVantry : public TForm {
 
   // Shows the options window modally; the tray menu stays closed meanwhile.
   void ShowOptions();
+  // The application's help handler (F1 in any of the program's windows): the topic is shown from the
+  // help file beside the program.
+  static bool AppHelp(int context);
 
   // While an action runs the tray icon is busy (tray_busy_guard.h): hot keys, clicks and the menu wait for
   // idle. An action without a routine in this program is not offered.

@@ -31,6 +31,11 @@ TMenuItem* AddLine(TMenuItem& parent, const std::string& name) {
   return AddItem(parent, name, "-");
 }
 
+// Every help request names the file beside the program, wherever it was started from.
+void UseProgramHelpFile() {
+  Application.HelpFile = AppDirFile(HelpFileName);
+}
+
 }  // namespace
 
 void TfrmVantry::CreateTrayMenu() {
@@ -60,8 +65,12 @@ void TfrmVantry::CreateTrayMenu() {
   });
   AddLine(items, "pmtHelpLine");
   TMenuItem& help = *AddItem(items, "pmtHelp", "&Help");
-  AddItem(help, "pmtHelpContents", "&Contents", [](TObject*) { Application.HelpCommand(HELP_FINDER, 0); });
+  AddItem(help, "pmtHelpContents", "&Contents", [](TObject*) {
+    UseProgramHelpFile();
+    Application.HelpCommand(HELP_FINDER, 0);
+  });
   AddItem(help, "pmtHelpTopics", "Help &Topics", [](TObject*) {
+    UseProgramHelpFile();
     static const char noKey[] = "";
     Application.HelpCommand(HELP_PARTIALKEY, reinterpret_cast<ULONG_PTR>(noKey));
   });
@@ -69,7 +78,11 @@ void TfrmVantry::CreateTrayMenu() {
   pmtAbout = AddItem(help, "pmtAbout", "&About", [this](TObject*) { ShowAbout(); });
   AddLine(items, "pmtExitLine");
   pmtExit = AddItem(items, "pmtExit", "E&xit", [this](TObject*) { Close(); });
-  Application.HelpFile = AppDir() + HelpFileName;
+}
+
+bool TfrmVantry::AppHelp(int context) {
+  UseProgramHelpFile();
+  return Application.HelpCommand(HELP_CONTEXT, static_cast<ULONG_PTR>(context));
 }
 
 // The items of the tools the edition lacks are hidden, with the separators that stand for them.

@@ -22,8 +22,12 @@ std::string AppDir() {
   return ExtractFilePath(std::string(path, std::min<DWORD>(length, MAX_PATH)));
 }
 
+std::string AppDirFile(const std::string& fileName) {
+  return AppDir() + fileName;
+}
+
 void CheckAppDirFile(const std::string& fileName) {
-  if (!FileExists(AppDir() + fileName)) throw EFileNotFoundAppDir(fileName);
+  if (!FileExists(AppDirFile(fileName))) throw EFileNotFoundAppDir(fileName);
 }
 
 std::string ResolveInAppDir(const std::string& name) {

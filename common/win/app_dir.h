@@ -5,6 +5,8 @@
 
 // The folder of the running program's executable, with a trailing backslash.
 std::string AppDir();
+// The file of that name in the program folder.
+std::string AppDirFile(const std::string& fileName);
 
 // Raises EFileNotFoundAppDir (message: the name) when the program folder holds no such file.
 void CheckAppDirFile(const std::string& fileName);

@@ -5,12 +5,10 @@
 #include <fstream>
 #include <vector>
 
-#include "base/file_name.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/application.h"
-#include "win/code_module.h"
 #include "win/interface_text.h"
 #include "win/list_box.h"
 #include "win/memo.h"
@@ -105,19 +103,6 @@ TEST_F(HelpWindowTest, TheTopicTextIsReadOnlyAndEscapeClosesTheWindow) {
   ASSERT_TRUE(Application.HelpCommand(HELP_FINDER, 0));
   EXPECT_EQ(&Window(), first);
   EXPECT_TRUE(Showing());
-}
-
-// The editor names its help file without a folder; it is the file beside the program wherever the
-// current folder is.
-TEST_F(HelpWindowTest, AFileNamedWithoutAFolderIsTheOneBesideTheProgram) {
-  const std::string name = "help_window_test_" + std::to_string(GetCurrentProcessId()) + ".hlp";
-  const std::string beside = ExtractFilePath(CodeModuleFileName()) + name;
-  std::ofstream(beside, std::ios::binary) << "@topic 5000 | Beside\n";
-  Application.HelpFile = name;
-  const bool shown = Application.HelpContext(5000);
-  DeleteFileA(beside.c_str());
-  ASSERT_TRUE(shown) << (Boxes.empty() ? "" : Boxes.front());
-  EXPECT_EQ(Window().File().Topics()[Window().ShownTopic()].Title, "Beside");
 }
 
 TEST_F(HelpWindowTest, AFileThatCannotBeShownIsNamedInAMessageBox) {

@@ -19,7 +19,9 @@
 #include "apps/editor/managed_reference_modules.h"
 #include "apps/tray/frm_about.h"
 #include "base/exception.h"
+#include "base/scoped_value.h"
 #include "common/language_table.h"
+#include "common/win/app_dir.h"
 #include "common/win/app_language.h"
 #include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/editor/win/wp_speed_button.h"
@@ -99,6 +101,23 @@ TEST_F(EditorFormTest, UntitledNamesAreNeverReusedAndClosingActivatesThePageBefo
   EXPECT_EQ(Form->ActivePageIndex(), 0) << "closing the first page shows the new first page";
   EXPECT_EQ(PageNames(), (TNames{"untitled3", "untitled4"}));
   EXPECT_TRUE(Questions.empty()) << "unmodified pages close without a question";
+}
+
+// F1 in any of the program's windows and the Help menu's commands ask for the help file beside the
+// program, whatever file an earlier request named.
+TEST_F(EditorFormTest, HelpRequestsNameTheHelpFileBesideTheProgram) {
+  std::vector<std::pair<std::string, unsigned>> requests;
+  const THelpSystemOverride help([&](HWND, const std::string& file, unsigned command, ULONG_PTR) {
+    requests.emplace_back(file, command);
+    return true;
+  });
+  const TScopedValue<std::string> file(Application.HelpFile, "Other.hlp");
+  EXPECT_TRUE(Application.HelpContext(5000));
+  Application.HelpFile = "Other.hlp";
+  Form->HelpContents();
+  const std::string beside = AppDir() + "KestoEditor.hlp";
+  EXPECT_EQ(requests,
+            (std::vector<std::pair<std::string, unsigned>>{{beside, HELP_CONTEXT}, {beside, HELP_FINDER}}));
 }
 
 // Close All asks from the last page to the first; Cancel for the third of five pages keeps it and

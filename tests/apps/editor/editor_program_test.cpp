@@ -536,8 +536,9 @@ bool WaitForHelpPage(HWND help, const std::string& title) {
   return false;
 }
 
+// Started from another folder, the program still finds its own help file beside it.
 TEST_F(EditorProgramTest, HelpShowsTheContentsAndF1InTheOptionsShowsTheirPage) {
-  TEditorProcess editor;
+  TEditorProcess editor({}, Folder.Path());
   editor.Window();
   editor.Keys({VK_MENU}, {'H'});
   editor.Keys({}, {'C'});

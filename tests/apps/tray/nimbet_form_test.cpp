@@ -14,7 +14,9 @@
 #include "apps/tray/frm_about.h"
 #include "apps/tray/sa_key_codes.h"
 #include "apps/tray/tray_busy_guard.h"
+#include "base/scoped_value.h"
 #include "common/language_table.h"
+#include "common/win/app_dir.h"
 #include "common/win/app_language.h"
 #include "reference/win/thes_dialog.h"
 #include "reference/win/wl_form.h"
@@ -147,6 +149,25 @@ TEST_F(NimbetFormTest, TheLookUpsKeepTheirDataForTheStoredDecimalMinutes) {
     EXPECT_EQ(Form->ManagedDefinitions().UnloadTimer().Interval(), interval);
     EXPECT_EQ(Form->Settings().StayResidentMinutes, c.LibraryMinutes);
   }
+}
+
+// F1 in any of the program's windows and the options window's Help button ask for the help file beside
+// the program, whatever file an earlier request named.
+TEST_F(NimbetFormTest, HelpRequestsNameTheHelpFileBesideTheProgram) {
+  Start();
+  std::vector<std::pair<std::string, ULONG_PTR>> requests;
+  const THelpSystemOverride help([&](HWND, const std::string& file, unsigned command, ULONG_PTR data) {
+    EXPECT_EQ(command, static_cast<unsigned>(HELP_CONTEXT));
+    requests.emplace_back(file, data);
+    return true;
+  });
+  const TScopedValue<std::string> file(Application.HelpFile, "Other.hlp");
+  EXPECT_TRUE(Application.HelpContext(TfrmVantry::MenuHelpContext));
+  Application.HelpFile = "Other.hlp";
+  Form->bbtnHelp->Click();
+  const std::string beside = AppDir() + "Nimbet.hlp";
+  EXPECT_EQ(requests, (std::vector<std::pair<std::string, ULONG_PTR>>{
+                          {beside, TfrmVantry::MenuHelpContext}, {beside, TfrmVantry::OptionsHelpContext}}));
 }
 
 TEST_F(NimbetFormTest, AutorunIsWrittenOnlyByAClickQuotedForTheUser) {

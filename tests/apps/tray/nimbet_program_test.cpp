@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,13 +170,14 @@ std::string Output(const std::string& commandLine) {
 // One start of the program, ended with the test when it still runs.
 class TNimbetProcess {
  public:
-  TNimbetProcess() {
+  // Started in `folder` when one is given, else in the test's.
+  explicit TNimbetProcess(const std::string& folder = {}) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     std::string command = "Nimbet.exe";
     const std::string program = ProgramFolder() + "\\Nimbet.exe";
-    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &Process_))
+    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &Process_))
       ADD_FAILURE() << "could not start " << program;
   }
   ~TNimbetProcess() {
@@ -357,22 +359,14 @@ TEST_F(NimbetProgramTest, ClicksOnTheTrayIconRunTheirStoredActions) {
   }
 }
 
-// The options window's Help button opens the program's help window at the options page.
-TEST_F(NimbetProgramTest, TheOptionsHelpButtonShowsTheOptionsPageOfTheHelp) {
-  StoreClicks(7, 0);
-  TNimbetProcess nimbet;
-  nimbet.PostToTray(WM_LBUTTONDOWN);
-  HWND options = nimbet.WaitForOptions(5000);
-  ASSERT_NE(options, nullptr);
-  HWND helpButton = ChildOf(options, "Button", "&Help");
-  ASSERT_NE(helpButton, nullptr);
-  PostMessageA(helpButton, BM_CLICK, 0, 0);
+// The page the program's help window shows, once it starts with `title`; what it shows otherwise.
+std::string WaitForHelpPage(DWORD process, const std::string& title) {
   std::string page;
-  for (int attempt = 0; attempt < 200 && !page.starts_with("Options\r\n"); ++attempt) {
+  for (int attempt = 0; attempt < 200 && !page.starts_with(title + "\r\n"); ++attempt) {
     Sleep(50);
     DWORD owner = 0;
     HWND help = FindWindowA(nullptr, "Nimbet Help");
-    if (help != nullptr && GetWindowThreadProcessId(help, &owner) && owner == nimbet.ProcessId()) {
+    if (help != nullptr && GetWindowThreadProcessId(help, &owner) && owner == process) {
       // Another process's control gives its text only to WM_GETTEXT.
       char text[4096] = {};
       DWORD_PTR answer = 0;
@@ -381,9 +375,39 @@ TEST_F(NimbetProgramTest, TheOptionsHelpButtonShowsTheOptionsPageOfTheHelp) {
       page = text;
     }
   }
-  EXPECT_TRUE(page.starts_with("Options\r\n")) << page;
-  EXPECT_NE(page.find("Hotkeys"), std::string::npos);
-  PostMessageA(options, WM_CLOSE, 0, 0);
+  return page;
+}
+
+// The options window's Help button, and F1 pressed in the window, open the program's own help file at
+// the options page, also when the program was started from another folder.
+TEST_F(NimbetProgramTest, TheOptionsHelpButtonAndF1ShowTheOptionsPageOfTheHelp) {
+  struct TCase {
+    const char* Name;
+    void (*Ask)(HWND options);
+  };
+  const TCase cases[] = {
+      {"Help button",
+       [](HWND options) { PostMessageA(ChildOf(options, "Button", "&Help"), BM_CLICK, 0, 0); }},
+      {"F1",
+       [](HWND options) {
+         SetForegroundWindow(options);
+         PressCombination({}, VK_F1);
+       }},
+  };
+  StoreClicks(OptionsAction, NoAction);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TNimbetProcess nimbet(std::filesystem::temp_directory_path().string());
+    nimbet.PostToTray(WM_LBUTTONDOWN);
+    HWND options = nimbet.WaitForOptions(5000);
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(ChildOf(options, "Button", "&Help"), nullptr);
+    c.Ask(options);
+    const std::string page = WaitForHelpPage(nimbet.ProcessId(), "Options");
+    EXPECT_TRUE(page.starts_with("Options\r\n")) << page;
+    EXPECT_NE(page.find("Hotkeys"), std::string::npos);
+    PostMessageA(options, WM_CLOSE, 0, 0);
+  }
 }
 
 // Whether another program's window shows (or is hidden) within the time.
