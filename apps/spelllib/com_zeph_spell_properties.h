@@ -3,20 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "apps/spelllib/lexivet_options.h"
+
 // What a ZephSpell object keeps for its client between calls: the placement and size limits of the
 // "Spelling" window and the silent end, turned into an option string for every check, and values a
 // client stores and reads back. A negative position or size counts as absent in that string, so a
 // new object leaves the window where its stored placement puts it.
 struct TZephSpellProperties {
   bool ActiveSpell = false;
-  std::int32_t XPOS = -1;
-  std::int32_t YPOS = -1;
-  std::int32_t Width = -1;
-  std::int32_t Height = -1;
-  std::int32_t MAXWidth = 0;
-  std::int32_t MAXHeight = 0;
-  std::int32_t MINWidth = 0;
-  std::int32_t MINHeight = 0;
+  // XPOS, YPOS, Width, Height, MAXWidth, MAXHeight, MINWidth and MINHeight.
+  TViewerPlacement Placement;
   std::int32_t MAXLength = 0;
   bool AutoSave = false;
   bool MaximizeWindow = false;

@@ -23,6 +23,18 @@ std::optional<std::string_view> FindEntry(std::string_view options, std::string_
   return std::nullopt;
 }
 
+// The placement's options with the fields they fill, in the order an option string lists them.
+struct TPlacementOption {
+  std::string_view Name;
+  std::int32_t TViewerPlacement::*Field;
+};
+constexpr TPlacementOption PlacementOptions[] = {
+    {OptionLeft, &TViewerPlacement::Left},           {OptionTop, &TViewerPlacement::Top},
+    {OptionWidth, &TViewerPlacement::Width},         {OptionHeight, &TViewerPlacement::Height},
+    {OptionMaxWidth, &TViewerPlacement::MaxWidth},   {OptionMinWidth, &TViewerPlacement::MinWidth},
+    {OptionMaxHeight, &TViewerPlacement::MaxHeight}, {OptionMinHeight, &TViewerPlacement::MinHeight},
+};
+
 bool IsPlacementName(std::string_view name) {
   return name == OptionLeft || name == OptionTop || name == OptionWidth || name == OptionHeight;
 }
@@ -64,16 +76,20 @@ std::string ReadOptionStr(std::string_view options, std::string_view name) {
   return DigitsOf(options, name).value_or(std::to_string(DefaultOf(name)));
 }
 
+std::string PlacementOptionString(const TViewerPlacement& placement) {
+  std::string options;
+  for (const auto& [name, field] : PlacementOptions) {
+    if (!options.empty()) options += EntrySeparator;
+    options += name;
+    options += NameValueSeparator;
+    options += std::to_string(placement.*field);
+  }
+  return options;
+}
+
 TViewerOptions ReadViewerOptions(std::string_view options) {
   TViewerOptions result;
-  result.Left = ReadOptionInt(options, OptionLeft);
-  result.Top = ReadOptionInt(options, OptionTop);
-  result.Width = ReadOptionInt(options, OptionWidth);
-  result.Height = ReadOptionInt(options, OptionHeight);
-  result.MaxWidth = ReadOptionInt(options, OptionMaxWidth);
-  result.MinWidth = ReadOptionInt(options, OptionMinWidth);
-  result.MaxHeight = ReadOptionInt(options, OptionMaxHeight);
-  result.MinHeight = ReadOptionInt(options, OptionMinHeight);
+  for (const auto& [name, field] : PlacementOptions) result.Placement.*field = ReadOptionInt(options, name);
   result.Silent = ReadOptionInt(options, OptionSilent) != 0;
   result.IniFile = ReadOptionStr(options, OptionIniFile);
   return result;

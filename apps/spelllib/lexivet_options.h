@@ -34,9 +34,10 @@ std::int32_t ReadOptionInt(std::string_view options, std::string_view name);
 // default ini file); other names give their digits, or "-1" / "0" as ReadOptionInt's defaults.
 std::string ReadOptionStr(std::string_view options, std::string_view name);
 
-// Everything one option string says about a check through the viewer.
-struct TViewerOptions {
-  // Placement in screen pixels; each used only when >= 0.
+// Where the "Spelling" viewer goes and how far it may be sized: what an option string says, and what a
+// ZephSpell object keeps for its client's next option string.
+struct TViewerPlacement {
+  // Screen pixels; each used only when >= 0.
   std::int32_t Left = -1;
   std::int32_t Top = -1;
   std::int32_t Width = -1;
@@ -46,6 +47,17 @@ struct TViewerOptions {
   std::int32_t MinWidth = 0;
   std::int32_t MaxHeight = 0;
   std::int32_t MinHeight = 0;
+
+  friend bool operator==(const TViewerPlacement&, const TViewerPlacement&) = default;
+};
+
+// "x=..;y=..;w=..;h=..;maxw=..;minw=..;maxh=..;minh=.." in that order, every value as a decimal number
+// (a negative one reads back as absent).
+std::string PlacementOptionString(const TViewerPlacement& placement);
+
+// Everything one option string says about a check through the viewer.
+struct TViewerOptions {
+  TViewerPlacement Placement;
   // No end-of-check message.
   bool Silent = false;
   // Full path of the ini file to use instead of the default; empty = the default.

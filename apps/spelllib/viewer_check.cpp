@@ -14,7 +14,7 @@ namespace {
 // The plain-text reader.
 constexpr const char* PlainTextFormat = "ANSI";
 
-void ApplyPlacement(TfrmSpellViewer& viewer, const TViewerOptions& o) {
+void ApplyPlacement(TfrmSpellViewer& viewer, const TViewerPlacement& o) {
   viewer.Constraints.MaxWidth = o.MaxWidth;
   viewer.Constraints.MinWidth = o.MinWidth;
   viewer.Constraints.MaxHeight = o.MaxHeight;
@@ -62,7 +62,7 @@ TViewerCheck::TViewerCheck(std::string_view options)
     : Viewer_(std::make_unique<TfrmSpellViewer>(nullptr)), Data_(DataSpell()) {
   const TViewerOptions o = ReadViewerOptions(options);
   Data_.RestoreOwnSettings();
-  ApplyPlacement(*Viewer_, o);
+  ApplyPlacement(*Viewer_, o.Placement);
   Data_.WPVerbaSpell->EndMessage = o.Silent ? TSpellEndMessage::emNever : TSpellEndMessage::emExceptCancel;
   SetLibraryIniOption(o.IniFile);
   LoadIniOptions(Data_);

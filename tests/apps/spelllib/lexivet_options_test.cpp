@@ -53,12 +53,12 @@ TEST(LexivetOptions, AllDigitsMeansNonEmptyAndNothingButDigits) {
 
 TEST(LexivetOptions, AViewerReadsEveryOptionOfItsString) {
   TViewerOptions expected;
-  expected.Left = 10;
-  expected.Top = 20;
-  expected.Width = 500;
-  expected.Height = 400;
-  expected.MaxWidth = 300;
-  expected.MinHeight = 100;
+  expected.Placement.Left = 10;
+  expected.Placement.Top = 20;
+  expected.Placement.Width = 500;
+  expected.Placement.Height = 400;
+  expected.Placement.MaxWidth = 300;
+  expected.Placement.MinHeight = 100;
   expected.Silent = true;
   expected.IniFile = "d:\\x.ini";
   EXPECT_EQ(ReadViewerOptions("X=10;y=20;w=500;h=400;maxw=300;minh=100;sil=1;inifile=D:\\X.ini"), expected);

@@ -55,8 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (std::string_view name : NumericOptions) CheckNumber(options, name);
   const TViewerOptions viewer = ReadViewerOptions(options);
-  Require(viewer.Left >= -1 && viewer.Top >= -1 && viewer.Width >= -1 && viewer.Height >= -1);
-  Require(viewer.MaxWidth >= 0 && viewer.MinWidth >= 0 && viewer.MaxHeight >= 0 && viewer.MinHeight >= 0);
+  const TViewerPlacement& placement = viewer.Placement;
+  Require(placement.Left >= -1 && placement.Top >= -1 && placement.Width >= -1 && placement.Height >= -1);
+  Require(placement.MaxWidth >= 0 && placement.MinWidth >= 0 && placement.MaxHeight >= 0 &&
+          placement.MinHeight >= 0);
+  // What the viewer read, written as a ZephSpell object writes it, reads back the same.
+  Require(ReadViewerOptions(PlacementOptionString(placement)).Placement == placement);
   // The ini path is a piece of the caller's (lower-cased) string, never anything beyond it.
   Require(AnsiLowerCase(options).find(viewer.IniFile) != std::string::npos);
   Require(viewer.IniFile.find(';') == std::string::npos);
