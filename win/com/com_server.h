@@ -39,6 +39,9 @@ class TComServer {
   HRESULT GetClassObject(REFCLSID classId, REFIID interfaceId, void** object);
   // S_OK only while no object, lock, window or timer of this module lives; the type library goes then.
   HRESULT CanUnloadNow();
+  // Lets go of the type library. The server outlives the module's statics, so a DLL whose host frees it
+  // without asking CanUnloadNow (FreeLibrary, CoUninitialize, regsvr32) calls this from its detach.
+  void ReleaseTypeLib();
   // Writes (or removes) every class's in-process registration and the type library's.
   HRESULT RegisterServer();
   HRESULT UnregisterServer();
@@ -50,7 +53,6 @@ class TComServer {
   void Register();
   void Unregister();
   std::string LibraryName();
-  void ReleaseTypeLib();
 
   std::vector<std::unique_ptr<TComClassFactory>> Factories_;
   ITypeLib* TypeLib_ = nullptr;

@@ -27,6 +27,21 @@ DWORD WINAPI FreeLibraryThread(LPVOID library) {
   return 0;
 }
 
+// An object made as a host that loaded the library itself makes one: through the library's export,
+// without COM knowing of the library. Null when it cannot be made.
+IZephSpell* CreateFromLibrary(HMODULE library) {
+  auto getClassObject = reinterpret_cast<TGetClassObject>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library, "DllGetClassObject")));
+  IClassFactory* factory = nullptr;
+  if (getClassObject == nullptr ||
+      getClassObject(CLSID_ZephSpell, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK)
+    return nullptr;
+  IZephSpell* spell = nullptr;
+  const HRESULT made = factory->CreateInstance(nullptr, IID_IZephSpell, reinterpret_cast<void**>(&spell));
+  factory->Release();
+  return made == S_OK ? spell : nullptr;
+}
+
 // A host that uses the library on one thread and frees it from another, without asking whether it
 // may: the first thread's windows and resident timer go with the library, so the first thread goes on
 // handling messages (a window or timer left behind would call into the unloaded library).
@@ -34,14 +49,8 @@ TEST_F(ZephSpellClientTest, FreedFromAnotherThreadItTakesTheWindowsAndTimersOfTh
   const wintest::TWatchdog watchdog;
   HMODULE library = LoadLibraryA(ServerFile);
   ASSERT_NE(library, nullptr);
-  auto getClassObject = reinterpret_cast<TGetClassObject>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library, "DllGetClassObject")));
-  ASSERT_NE(getClassObject, nullptr);
-  IClassFactory* factory = nullptr;
-  ASSERT_EQ(getClassObject(CLSID_ZephSpell, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
-  IZephSpell* spell = nullptr;
-  ASSERT_EQ(factory->CreateInstance(nullptr, IID_IZephSpell, reinterpret_cast<void**>(&spell)), S_OK);
-  factory->Release();
+  IZephSpell* spell = CreateFromLibrary(library);
+  ASSERT_NE(spell, nullptr);
   VARIANT_BOOL live = VARIANT_FALSE;
   ASSERT_EQ(spell->get_LiveSpelling(&live), S_OK);
   ASSERT_EQ(spell->StayResident(1), S_OK);
@@ -66,6 +75,28 @@ TEST_F(ZephSpellClientTest, FreedFromAnotherThreadItTakesTheWindowsAndTimersOfTh
   EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr);
   for (HWND window : windows) EXPECT_FALSE(IsWindow(window)) << "a window of the library outlived it";
   wintest::Pump();
+}
+
+// A host that frees the library without asking whether it may (as FreeLibrary after regsvr32's call or
+// CoUninitialize do): the type library it loaded for a late-bound call goes with it.
+TEST_F(ZephSpellClientTest, FreedWithoutBeingAskedItLetsGoOfItsTypeLibrary) {
+  const wintest::TWatchdog watchdog;
+  HMODULE library = LoadLibraryA(ServerFile);
+  ASSERT_NE(library, nullptr);
+  IZephSpell* spell = CreateFromLibrary(library);
+  ASSERT_NE(spell, nullptr);
+  LPOLESTR name = const_cast<LPOLESTR>(L"XPOS");
+  DISPID dispid = 0;
+  ASSERT_EQ(spell->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &dispid), S_OK);
+  spell->Release();
+  // The same file's type library is the one the library loaded, shared.
+  wchar_t serverPath[MAX_PATH] = {};
+  ASSERT_NE(GetModuleFileNameW(library, serverPath, MAX_PATH), 0u);
+  ITypeLib* typeLibrary = nullptr;
+  ASSERT_EQ(LoadTypeLibEx(serverPath, REGKIND_NONE, &typeLibrary), S_OK);
+  FreeLibrary(library);
+  EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr);
+  EXPECT_EQ(typeLibrary->Release(), 0u) << "the freed library still holds its type library";
 }
 
 // CoFreeUnusedLibraries unloads the library after the last object is released, and not while a
