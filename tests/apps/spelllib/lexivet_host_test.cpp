@@ -66,6 +66,20 @@ class LexivetHostTest : public testing::Test {
   static inline HMODULE Library = nullptr;
 };
 
+// Wine's notepad is the other program: started for each test, its edit control found once its window is
+// up, and ended with the test however the test ends, so a failure leaves no notepad behind.
+class LexivetNotepadTest : public LexivetHostTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(Library, nullptr);
+    Edit = Notepad.FindControl("Edit");
+    ASSERT_NE(Edit, nullptr);
+  }
+
+  TForeignProgram Notepad = TForeignProgram::Notepad();
+  HWND Edit = nullptr;
+};
+
 TEST_F(LexivetHostTest, EveryFunctionIsFoundByItsNameAndByItsOrdinal) {
   ASSERT_NE(Library, nullptr);
   for (const TExport& e : Exports) {
@@ -233,16 +247,12 @@ TEST_F(LexivetHostTest, AStringIsCheckedThroughTheDialogAndComesBackAsPlainText)
 }
 
 // Wine's notepad is the other program: its edit control is checked by its window handle.
-TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
-  ASSERT_NE(Library, nullptr);
+TEST_F(LexivetNotepadTest, NotepadsTextIsCheckedByItsWindowHandle) {
   using THandle = decltype(LexivetHandle);
   using TCtrlSilent = decltype(LexivetCtrlSilent);
   auto* handle = ByName<THandle>("LexivetHandle");
   auto* ctrlSilent = ByOrdinal<TCtrlSilent>(5);
   ASSERT_TRUE(handle && ctrlSilent);
-  TForeignProgram notepad = TForeignProgram::Notepad();
-  HWND edit = notepad.FindControl("Edit");
-  ASSERT_NE(edit, nullptr);
   const std::string mistakes = "I recieve it\r\nbecuase it works.";
   const std::string corrected = "I receive it\r\nbecause it works.";
   // Looks like RTF, but a control's text is taken as its characters.
@@ -261,7 +271,7 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
        mistakes,
        0,
        0,
-       [&] { return ctrlSilent(edit, 1); },
+       [&] { return ctrlSilent(Edit, 1); },
        {{"C&hange", {}}, {"C&hange", {}}},
        2,
        corrected},
@@ -269,7 +279,7 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
        mistakes,
        0,
        0,
-       [&] { return handle("sil=1", edit, 0); },
+       [&] { return handle("sil=1", Edit, 0); },
        {{"C&hange", {}}, {"Cancel", {}}},
        3,
        mistakes},
@@ -277,7 +287,7 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
        mistakes,
        3,
        3,
-       [&] { return handle("", edit, 1); },
+       [&] { return handle("", Edit, 1); },
        {},
        3,
        mistakes},
@@ -285,7 +295,7 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
        mistakes,
        14,
        21,
-       [&] { return handle("sil=1", edit, 1); },
+       [&] { return handle("sil=1", Edit, 1); },
        {{"C&hange", {}}},
        2,
        "I recieve it\r\nbecause it works."},
@@ -293,11 +303,11 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
        rtfLike,
        0,
        0,
-       [&] { return handle("sil=1", edit, 0); },
+       [&] { return handle("sil=1", Edit, 0); },
        {{"C&hange", {}}},
        2,
        "{\\rtf1 I receive it}"},
-      {"not an edit control",
+      {"not an Edit control",
        mistakes,
        0,
        0,
@@ -309,27 +319,23 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedByItsWindowHandle) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    SetForeignText(edit, c.Text);
-    SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
+    SetForeignText(Edit, c.Text);
+    SendMessageA(Edit, EM_SETSEL, c.SelStart, c.SelEnd);
     TDialogAnswers answers(c.Answers);
     EXPECT_EQ(c.Call(), c.Result);
     EXPECT_EQ(answers.Left(), 0u);
-    EXPECT_EQ(ForeignText(edit), c.After);
+    EXPECT_EQ(ForeignText(Edit), c.After);
   }
 }
 
 // Notepad's edit control checked in place: the dialog's corrections go straight into the control.
-TEST_F(LexivetHostTest, NotepadsTextIsCheckedInPlaceByItsWindowHandle) {
+TEST_F(LexivetNotepadTest, NotepadsTextIsCheckedInPlaceByItsWindowHandle) {
   // A walk that ends early leaves answers waiting; the watchdog ends the wait as a failure.
   const wintest::TWatchdog watchdog;
-  ASSERT_NE(Library, nullptr);
   using THandleDirect = decltype(LexivetHandleDirect);
   auto* byName = ByName<THandleDirect>("LexivetHandleDirect");
   auto* byOrdinal = ByOrdinal<THandleDirect>(11);
   ASSERT_TRUE(byName && byOrdinal);
-  TForeignProgram notepad = TForeignProgram::Notepad();
-  HWND edit = notepad.FindControl("Edit");
-  ASSERT_NE(edit, nullptr);
   const std::string mistakes = "I recieve it\r\nbecuase it works.";
   struct TCase {
     const char* Name;
@@ -344,7 +350,7 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedInPlaceByItsWindowHandle) {
   const TCase cases[] = {
       {"the whole text",
        byName,
-       edit,
+       Edit,
        0,
        0,
        0,
@@ -353,7 +359,7 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedInPlaceByItsWindowHandle) {
        "I receive it\r\nbecause it works."},
       {"cancelled after one change",
        byOrdinal,
-       edit,
+       Edit,
        0,
        0,
        0,
@@ -362,39 +368,35 @@ TEST_F(LexivetHostTest, NotepadsTextIsCheckedInPlaceByItsWindowHandle) {
        "I receive it\r\nbecuase it works."},
       {"only the selection",
        byName,
-       edit,
+       Edit,
        14,
        21,
        1,
        {{"C&hange", {}}, {"OK", {}}},
        2,
        "I recieve it\r\nbecause it works."},
-      {"nothing selected with only the selection: no dialog", byName, edit, 3, 3, 1, {}, 3, mistakes},
-      {"not an edit control", byName, GetDesktopWindow(), 0, 0, 0, {}, 1, mistakes},
+      {"nothing selected with only the selection: no dialog", byName, Edit, 3, 3, 1, {}, 3, mistakes},
+      {"not an Edit control", byName, GetDesktopWindow(), 0, 0, 0, {}, 1, mistakes},
       {"no window at all", byName, nullptr, 0, 0, 0, {}, 1, mistakes},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    SetForeignText(edit, mistakes);
-    SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
+    SetForeignText(Edit, mistakes);
+    SendMessageA(Edit, EM_SETSEL, c.SelStart, c.SelEnd);
     TDialogAnswers answers(c.Answers);
     EXPECT_EQ(c.Call("", c.Window, c.CheckSelectedOnly), c.Result);
     EXPECT_EQ(answers.Left(), 0u);
-    EXPECT_EQ(ForeignText(edit), c.After);
+    EXPECT_EQ(ForeignText(Edit), c.After);
   }
 }
 
 // The application in front is notepad; its selection goes out and back by the clipboard, which
 // holds a picture of the user's before and after.
-TEST_F(LexivetHostTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipboardKept) {
-  ASSERT_NE(Library, nullptr);
+TEST_F(LexivetNotepadTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipboardKept) {
   using TApp = decltype(SpellApp);
   auto* app = ByName<TApp>("SpellApp");
   auto* appAll = ByOrdinal<TApp>(19);
   ASSERT_TRUE(app && appAll);
-  TForeignProgram notepad = TForeignProgram::Notepad();
-  HWND edit = notepad.FindControl("Edit");
-  ASSERT_NE(edit, nullptr);
   const std::string mistakes = "I recieve it becuase it works.";
   struct TCase {
     const char* Name;
@@ -418,9 +420,9 @@ TEST_F(LexivetHostTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipbo
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    SetForeignText(edit, mistakes);
-    SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
-    SetForegroundWindow(GetAncestor(edit, GA_ROOT));
+    SetForeignText(Edit, mistakes);
+    SendMessageA(Edit, EM_SETSEL, c.SelStart, c.SelEnd);
+    SetForegroundWindow(GetAncestor(Edit, GA_ROOT));
     wintest::Pump();
     Clipboard().Open();
     Clipboard().Clear();
@@ -430,11 +432,11 @@ TEST_F(LexivetHostTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipbo
     TDialogAnswers answers(c.Answers);
     EXPECT_EQ(c.Call("sil=1"), c.Result);
     EXPECT_EQ(answers.Left(), 0u);
-    EXPECT_EQ(ForeignText(edit), c.After);
+    EXPECT_EQ(ForeignText(Edit), c.After);
     EXPECT_EQ(Clipboard().AsText(), "copied earlier");
     EXPECT_TRUE(Clipboard().HasFormat(CF_BITMAP));
     DWORD start = 0, end = 0;
-    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageA(Edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, static_cast<DWORD>(c.SelStart));
     EXPECT_EQ(end, static_cast<DWORD>(c.SelEnd));
   }
