@@ -8,6 +8,7 @@
 
 #include "richtext/layout/dbcs.h"
 #include "richtext/layout/paint_mode.h"
+#include "richtext/model/table_rows.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ void TLineBreaker::Fill(TParagraph* par) {
   }
 }
 
-int TLineBreaker::Compare(TParagraph* par) const {
+int TLineBreaker::Compare(TParagraph* par, bool placed) const {
   int oldTotal = 0;
   for (const TOldLine& old : Old_) oldTotal += old.Height;
   int newTotal = 0;
@@ -300,9 +301,11 @@ int TLineBreaker::Compare(TParagraph* par) const {
       continue;
     }
     const TOldLine& old = Old_[k];
-    line->PageNumber = old.Page;
-    line->SpaceAbove = old.Above;
-    line->SpaceBelow = old.Below;
+    if (!placed) {
+      line->PageNumber = old.Page;
+      line->SpaceAbove = old.Above;
+      line->SpaceBelow = old.Below;
+    }
     bool same =
         old.Length == line->Length && old.Advance == line->StretchAdvance &&
         std::memcmp(Text_.data() + old.Start, line->Text.get(), static_cast<std::size_t>(old.Length)) == 0;
@@ -335,5 +338,7 @@ int TLineBreaker::Break(TParagraph* par, bool compare, const TOptions& options) 
     y += line->Height;
   }
   par->Flags &= ~parNeedsReformat;
-  return compare ? Compare(par) : 0;
+  if (!compare) return 0;
+  const bool placed = IsTableCell(par) && Doc_.LayoutChanged(par, par) != 0;
+  return Compare(par, placed);
 }

@@ -18,7 +18,9 @@
 // Promises: the new lines concatenate to the old text; no line is empty unless it is the
 // paragraph's only one; no line holds more than kMaxLineLength characters; a line passes its
 // limit only by hanging blanks and tabs or by its one forced first character (two for a double-
-// byte pair). Re-breaking an unchanged paragraph reports 0.
+// byte pair). Re-breaking an unchanged paragraph reports 0. A table cell is laid out again before
+// the comparison: its last line carries the filler that brings it down to its row's bottom, and
+// only the layout knows the row's new height.
 class TLineBreaker {
  public:
   struct TOptions {
@@ -60,7 +62,8 @@ class TLineBreaker {
   void Fill(TParagraph* par);
   TOffsets RememberPositions(TParagraph* par) const;
   void RestorePositions(TParagraph* par, const TOffsets& offsets);
-  int Compare(TParagraph* par) const;
+  // `placed`: the lines were laid out again and keep the page and room the layout gave them.
+  int Compare(TParagraph* par, bool placed) const;
 
   TWPRTFTextIo& Doc_;
   bool Rich_ = false;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/platform_services.h"
+#include "richtext/model/par_object_table.h"
 
 #include "tests/richtext/layout/layout_fixture.h"
 
@@ -133,6 +134,26 @@ TEST_F(LineBreakingTest, ComparisonReportsWhatChanged) {
 
   SetTextWidth(4);
   EXPECT_EQ(doc.BreakParagraph(Par(0), true), 3);  // one line more
+}
+
+TEST_F(LineBreakingTest, ACellComparesItsLinesAsTheRowPlacesThem) {
+  SetTextWidth(20);
+  // A row of two cells, the second one two lines high, then a paragraph.
+  BuildDocument(doc, "<flags=3072>aaa aaa/<flags=2560>bbb bbb bbb/c");
+  for (int n = 0; n < 2; ++n) GetTableObject(Par(n))->Width = 127;
+  doc.FormatAll();
+  ASSERT_EQ(Line(1, 1)->Next, nullptr);
+  ASSERT_EQ(Line(0, 0)->Height, 2 * kLineHeight) << "the first cell is filled to the row's height";
+
+  // Narrowed, the first cell wraps to the row's height of its own and needs no filler.
+  GetTableObject(Par(0))->Width = 60;
+  EXPECT_EQ(doc.BreakParagraph(Par(0), true), 3);
+  ASSERT_NE(Line(0, 1), nullptr);
+  EXPECT_EQ(Line(0, 1)->Height, kLineHeight);
+  EXPECT_EQ(Line(0, 1)->Y + Line(0, 1)->Height, Line(1, 1)->Y + Line(1, 1)->Height)
+      << "both cells end at the row's bottom";
+  EXPECT_EQ(Line(2, 0)->Y, 2 * kLineHeight);
+  EXPECT_EQ(doc.BreakParagraph(Par(0), true), 0) << "broken again unchanged, nothing to report";
 }
 
 TEST_F(LineBreakingTest, ANoWrapParagraphPastItsMarginBreaksTheSameWayAgain) {
