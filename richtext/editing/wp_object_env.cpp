@@ -23,12 +23,6 @@ bool IsPlaceholderOf(const TLine& line, int i, int id) {
          line.Attrs[i].Tag == id;
 }
 
-bool LineHoldsPlaceholder(const TLine& line, int id) {
-  for (int i = 0; i < line.Length; ++i)
-    if (IsPlaceholderOf(line, i, id)) return true;
-  return false;
-}
-
 }  // namespace
 
 TWPObjectEnv::TWPObjectEnv(TWPRTFTextInput& layer, std::unique_ptr<TWPObjectFrameView> frame)
@@ -66,21 +60,12 @@ void TWPObjectEnv::UpdateObjectSizes(TWPObject* object) {
 }
 
 TTextObj* TWPObjectEnv::ObjectAt(int x, int y) {
-  for (TTextObj* record = Layer_.FirstObject(); record != nullptr; record = record->Next) {
-    if (!Bounds(record->DevX, record->DevY, record->DevWidth, record->DevHeight).Contains({x, y})) continue;
-    if (!IsFloating(*record)) {
-      TParagraph* par = nullptr;
-      TLine* line = nullptr;
-      Layer_.GetLineAt(par, line, x, y);
-      if (line == nullptr || !LineHoldsPlaceholder(*line, record->Id)) continue;
-    }
-    if (auto* object = dynamic_cast<TWPObject*>(record->Object)) {
-      object->Record = record;
-      object->Text.clear();
-    }
-    return record;
+  TTextObj* record = Layer_.ObjectInDocumentAt(x, y);
+  if (auto* object = record != nullptr ? dynamic_cast<TWPObject*>(record->Object) : nullptr) {
+    object->Record = record;
+    object->Text.clear();
   }
-  return nullptr;
+  return record;
 }
 
 void TWPObjectEnv::SelectObject(TTextObj* record) {

@@ -61,8 +61,8 @@ class TWPObjectEnv : public TPersistent {
   void ResizeObject(TTextObj* record, int widthTW, int heightTW);
   // The records take the sizes of their objects (only `object`'s when given).
   void UpdateObjectSizes(TWPObject* object);
-  // The object under a point (device units, document coordinates): a floating object whose painted
-  // rectangle holds it, or an in-line one whose placeholder stands in the line there.
+  // The object under a point (device units, document coordinates): a floating object whose place
+  // holds it, or an in-line one of the line there whose box, as the layout placed it, holds it.
   TTextObj* ObjectAt(int x, int y);
   // Puts the frame round the record's object; null hides it.
   void SelectObject(TTextObj* record);

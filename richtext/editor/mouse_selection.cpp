@@ -44,22 +44,16 @@ bool TMouseSelection::InSelection(int x, int y) {
 }
 
 bool TMouseSelection::ClickObjectAt(int x, int y) {
-  // Painted objects are listed with the horizontal offset taken off and the vertical one added.
-  const int px = x - Doc_.XOffset;
-  const int py = DocY(y);
-  for (const auto& entry : Doc_.PaintedObjects()) {
-    if (px < entry.X || px >= entry.X + entry.Width || py < entry.Y || py >= entry.Y + entry.Height) continue;
-    if (entry.Record == nullptr) continue;
-    if (dynamic_cast<TWPObject*>(entry.Record->Object) != nullptr) {
-      Host_.ActivateObject(entry.Record);
-    } else {
-      Doc_.SelectObjectChar(entry.Record->Id);
-      Doc_.BeginSelecting(false);
-      Doc_.NotifyChange();
-    }
-    return true;
+  TTextObj* record = Doc_.ObjectInDocumentAt(DocX(x), DocY(y) - Doc_.PrintOffsetY);
+  if (record == nullptr) return false;
+  if (dynamic_cast<TWPObject*>(record->Object) != nullptr) {
+    Host_.ActivateObject(record);
+  } else {
+    Doc_.SelectObjectChar(record->Id);
+    Doc_.BeginSelecting(false);
+    Doc_.NotifyChange();
   }
-  return false;
+  return true;
 }
 
 bool TMouseSelection::ClickAt(int x, int y) {

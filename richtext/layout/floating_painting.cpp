@@ -32,20 +32,6 @@ bool TWPRTFTextPaint::AnchorPrinted(const TTextObj& record) {
   return page >= PrintFirstPage && page <= PrintLastPage;
 }
 
-bool TWPRTFTextPaint::ObjectCanvasRect(TTextObj* record, TRect& rect) {
-  TRect place;
-  if (IsFloating(*record)) {
-    if (!FloatingObjectRect(*record, place)) return false;
-  } else {
-    if (!record->Painted) return false;
-    place = {record->DevX, record->DevY, record->DevX + record->DevWidth, record->DevY + record->DevHeight};
-  }
-  const int dx = PrintOffsetX - XOffset;
-  const int dy = PrintOffsetY - YOffset;
-  rect = {place.Left + dx, place.Top + dy, place.Right + dx, place.Bottom + dy};
-  return true;
-}
-
 void TWPRTFTextPaint::FillBehindObject(const TRect& rect) {
   // Print keeps its paper as it is; a transparent paint fills nothing.
   if (PaintingForPrint() || (PaintMode & PaintModeBit::Transparent)) return;
@@ -90,10 +76,8 @@ void TWPRTFTextPaint::PaintTextObjects(std::vector<TRect>* cutOut, bool paintNow
   for (TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
     const bool behind = LiesBehindText(*record);
     TRect rect;
-    if (!IsFloating(*record) || !(paintNow || allAgain || behind) || !ObjectCanvasRect(record, rect))
+    if (!IsFloating(*record) || !(paintNow || allAgain || behind) || !ObjectCanvasRect(*record, rect))
       continue;
-    record->DevX = rect.Left - PrintOffsetX + XOffset;
-    record->DevY = rect.Top - PrintOffsetY + YOffset;
     record->DevWidth = rect.Width();
     record->DevHeight = rect.Height();
     if (!MeetsWindow(rect) && !(PaintingForPrint() && AnchorPrinted(*record))) continue;
@@ -107,7 +91,7 @@ bool TWPRTFTextPaint::PaintObject(TWPObjectBase* object) {
   bool shown = false;
   for (TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
     TRect rect;
-    if (record->Object != object || record->Layer != ShownLayer() || !ObjectCanvasRect(record, rect))
+    if (record->Object != object || record->Layer != ShownLayer() || !ObjectCanvasRect(*record, rect))
       continue;
     if (!MeetsWindow(rect)) continue;
     PaintObjectAt(rect, record);
@@ -123,7 +107,7 @@ void TWPRTFTextPaint::UpdateObjects(TWPObjectBase* object) {
     record->DevWidth = TwipsToX(record->WidthTW);
     record->DevHeight = TwipsToY(record->HeightTW);
     TRect rect;
-    if (record->Layer == ShownLayer() && ObjectCanvasRect(record, rect) && MeetsWindow(rect))
+    if (record->Layer == ShownLayer() && ObjectCanvasRect(*record, rect) && MeetsWindow(rect))
       PaintObjectAt(rect, record);
   }
 }
@@ -133,7 +117,7 @@ void TWPRTFTextPaint::PaintWindowControls() {
   for (TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
     auto* control = dynamic_cast<TWindowControlObject*>(record->Object);
     TRect rect;
-    if (control == nullptr || record->Layer != ShownLayer() || !ObjectCanvasRect(record, rect)) continue;
+    if (control == nullptr || record->Layer != ShownLayer() || !ObjectCanvasRect(*record, rect)) continue;
     control->PlaceWindowControl(rect, MeetsWindow(rect));
   }
 }

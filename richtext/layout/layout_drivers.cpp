@@ -197,7 +197,6 @@ void TWPRTFTextPaint::DropUnusedObjects() {
 
 void TWPRTFTextPaint::Invalidate() {
   if (PaintLock) return;
-  PaintedObjects_.clear();
   PaintWindow();
 }
 

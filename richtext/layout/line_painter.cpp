@@ -168,8 +168,7 @@ void TLinePainter::DrawObject(TLine* line, const TLineFrame& frame, const TRun& 
   const TAttr& a = line->Attrs[run.Start];
   TTextObj* record = Doc_.FindObject(a.Tag);
   if (record == nullptr || a.Width == 0) return;
-  // An object no taller than the line's base stands on the base line.
-  const int top = a.Height <= line->Base ? frame.BaseY - a.Height : frame.Text.Top;
+  const int top = frame.Text.Top + TWPRTFTextPaint::InlineObjectDrop(*line, a.Height);
   const TRect place{run.X, top, run.X + a.Width, top + a.Height};
   const TRect box{run.X, frame.Text.Top, run.X + a.Width, frame.Text.Bottom};
   Doc_.PaintObjectOver(record, place, box, [&](const TRect& r) { FillObjectBox(frame, run, r); });

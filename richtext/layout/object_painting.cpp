@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "richtext/layout/canvas_painted_object.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/wp_object.h"
@@ -31,27 +29,11 @@ void DrawPlaceholder(TCustomCanvas& canvas, const TRect& rect, const std::string
 
 }  // namespace
 
-void TWPRTFTextPaint::ListPaintedObject(TTextObj* record, const TRect& rect) {
-  TObjectPaintEntry entry{record, rect.Left - XOffset, rect.Top + YOffset, rect.Width(), rect.Height()};
-  auto listed = std::find_if(PaintedObjects_.begin(), PaintedObjects_.end(),
-                             [&](const TObjectPaintEntry& e) { return e.Record == record; });
-  if (listed != PaintedObjects_.end()) {
-    *listed = entry;
-  } else if (PaintedObjects_.size() < kObjectPaintListSize) {
-    PaintedObjects_.push_back(entry);
-  } else {
-    PaintedObjects_.back() = entry;  // a full list keeps the last one painted in its last entry
-  }
-}
-
 void TWPRTFTextPaint::PaintObjectAt(const TRect& rect, TTextObj* record) {
   const bool printing = PaintingForPrint();
   if (NoCanvas() || record == nullptr || (printing && (PrintOptions & wpIgnoreGraphics))) return;
   TCustomCanvas& canvas = *Canvas_;
-  if (!printing) ListPaintedObject(record, rect);
   record->Painted = true;
-  record->DevX = rect.Left + XOffset - PrintOffsetX;
-  record->DevY = rect.Top + YOffset - PrintOffsetY;
   auto* painted = dynamic_cast<TCanvasPaintedObject*>(record->Object);
   if (painted == nullptr) {
     DrawPlaceholder(canvas, rect, record->Object != nullptr ? record->Object->ObjName : std::string());
@@ -78,26 +60,26 @@ void TWPRTFTextPaint::PaintObjectAt(const TRect& rect, TTextObj* record) {
   canvas.SetTextAlign(TextAlign::Baseline);
 }
 
-const TWPRTFTextPaint::TObjectPaintEntry* TWPRTFTextPaint::PaintedObject(const TTextObj* record) const {
-  for (const TObjectPaintEntry& entry : PaintedObjects_)
-    if (entry.Record == record) return &entry;
-  return nullptr;
-}
-
 bool TWPRTFTextPaint::GetObjectScreenRect(TWPObjectBase* object) {
   if (NoCanvas() || object == nullptr) return false;
-  const TObjectPaintEntry* entry = nullptr;
-  for (const TObjectPaintEntry& e : PaintedObjects_)
-    if (e.Record != nullptr && e.Record->Object == object) entry = &e;
-  if (entry == nullptr) return false;
-  // The list holds the painted place with only the scroll offsets taken out; the page's offset in
-  // the window is already in it.
-  const int left = LayoutToScreen(entry->X + XOffset);
-  const int top = LayoutToScreen(entry->Y - YOffset);
+  const TTextObj* shown = nullptr;
+  TRect rect;
+  for (const TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
+    TRect place;
+    if (record->Object != object || !ObjectCanvasRect(*record, place)) continue;
+    if (shown == nullptr || record == object->Record) {
+      shown = record;
+      rect = place;
+    }
+    if (record == object->Record) break;
+  }
+  if (shown == nullptr) return false;
+  const int left = LayoutToScreen(rect.Left);
+  const int top = LayoutToScreen(rect.Top);
   object->ScreenLeft = left;
   object->ScreenTop = top;
-  object->ScreenRight = left + LayoutToScreen(entry->Width);
-  object->ScreenBottom = top + LayoutToScreen(entry->Height);
+  object->ScreenRight = left + LayoutToScreen(rect.Width());
+  object->ScreenBottom = top + LayoutToScreen(rect.Height());
   const int width = Host != nullptr ? Host->ClientWidth() : LayoutToScreen(WindowWidth());
   const int height = Host != nullptr ? Host->ClientHeight() : LayoutToScreen(WindowHeight());
   return object->ScreenRight > 0 && object->ScreenBottom > 0 && left < width && top < height;

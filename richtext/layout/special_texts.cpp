@@ -34,10 +34,12 @@ int TWPRTFTextPaint::FormatFrom(TParagraph* par) {
   while (head->Prev != nullptr) head = head->Prev;
   // The edited layer's chain is the document's own text; any other is a header or footer, laid
   // out on its own so the body's pages stay as they are.
-  if (head == FirstPar)
+  if (head == FirstPar) {
     LayoutText(par);
-  else
+  } else {
     LayoutSpecialChain(head);
+    PlaceInlineObjects(head);
+  }
   TParagraph* last = par;
   while (last->Next != nullptr) last = last->Next;
   const TLine* line = LastLine(last);

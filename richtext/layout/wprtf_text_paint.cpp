@@ -119,9 +119,13 @@ int TWPRTFTextPaint::BreakParagraph(TParagraph* par, bool compare) {
     ComputeLineSpacing(par);
     for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) CalcLineHeight(par, line);
     par->Flags &= ~parNeedsReformat;
+    PlaceParagraphObjects(par);
     return 0;
   }
-  return Breaker_->Break(par, compare, BreakOptions());
+  const int result = Breaker_->Break(par, compare, BreakOptions());
+  // An edit that keeps the paragraph's height is laid out no further: its objects move here.
+  PlaceParagraphObjects(par);
+  return result;
 }
 
 void TWPRTFTextPaint::BreakParagraphAt(TParagraph* par, int offset) {
@@ -146,6 +150,7 @@ TLineBreaker::TOptions TWPRTFTextPaint::BreakOptions() const {
 int TWPRTFTextPaint::LayoutText(TParagraph* par) {
   if (Loading || LayoutSuppressed || NoCanvas()) return 0;
   const int height = TWPRTFTextIo::LayoutText(par);
+  PlaceObjectsOfLastLayout();
   TextHeightScreen_ = LayoutToScreen(height);
   // The text's height may have changed: the edit that follows checks its box.
   if (EditBoxActive_) EditBoxCheckPending_ = true;
@@ -156,10 +161,16 @@ int TWPRTFTextPaint::LayoutText(TParagraph* par) {
 int TWPRTFTextPaint::LayoutChanged(TParagraph* first, TParagraph* last) {
   if (Loading || LayoutSuppressed || NoCanvas()) return 0;
   const int height = TWPRTFTextIo::LayoutChanged(first, last);
+  PlaceObjectsOfLastLayout();
   TextHeightScreen_ = LayoutToScreen(height);
   if (EditBoxActive_) EditBoxCheckPending_ = true;
   UpdateScrollRanges();
   return height;
+}
+
+void TWPRTFTextPaint::PlaceObjectsOfLastLayout() {
+  const TLayoutStart& start = LayoutStarts()[LayoutStamp() % kLayoutStartHistory];
+  if (start.Stamp == LayoutStamp()) PlaceInlineObjects(start.From);
 }
 
 void TWPRTFTextPaint::UpdateScrollRanges() {

@@ -284,17 +284,25 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   bool PaintingIntoBuffer() const { return PaintingIntoBuffer_; }
 
   // ---- Objects on screen ----
-  // Where an object was painted last (canvas x less the horizontal offset, y plus the vertical
-  // offset): the mouse finds objects through these.
-  struct TObjectPaintEntry {
-    TTextObj* Record = nullptr;
-    int X = 0;
-    int Y = 0;
-    int Width = 0;
-    int Height = 0;
-  };
-  static constexpr std::size_t kObjectPaintListSize = 30;
-  // Paints the record's object into `rect` and lists it; an object that cannot paint itself, or
+  // Places the in-line objects of the lines from `from` to the end of its chain where the layout
+  // put their lines: each record's DevX/DevY (document coordinates). Run after every layout.
+  void PlaceInlineObjects(TParagraph* from);
+  // The same for one paragraph, as its lines were just broken; run after every break.
+  void PlaceParagraphObjects(TParagraph* par);
+  // How far below its line's top an in-line object of that height stands: one no taller than the
+  // line's base stands on the base line, a taller one at the line's top.
+  static int InlineObjectDrop(const TLine& line, int height);
+  // Where the record's object stands in the document (device units, no scroll or page offset):
+  // an in-line one where the layout placed it, a floating one from its anchor; false when it has
+  // no place in the shown layer.
+  bool ObjectDocumentRect(const TTextObj& record, TRect& rect);
+  // The same on the canvas: scroll offsets taken off, the page's offset added.
+  bool ObjectCanvasRect(const TTextObj& record, TRect& rect);
+  // The object of the shown layer under a point of the document (device units, document
+  // coordinates): a floating one whose place holds it (the last such, as painted over the others),
+  // else an in-line one of the line there whose box holds it. Null when none.
+  TTextObj* ObjectInDocumentAt(int x, int y);
+  // Paints the record's object into `rect`; an object that cannot paint itself, or
   // fails to, shows its name in a frame or a crossed box and keeps its record.
   void PaintObjectAt(const TRect& rect, TTextObj* record);
   // The same over what `fillBox` puts into `box` (which holds `place`) first: a picture is
@@ -304,9 +312,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
                        const std::function<void(const TRect&)>& fillBox);
   // The background image, else (on screen) the paper, under an object about to be painted.
   void FillBehindObject(const TRect& rect);
-  const std::vector<TObjectPaintEntry>& PaintedObjects() const { return PaintedObjects_; }
-  const TObjectPaintEntry* PaintedObject(const TTextObj* record) const;
-  // The object's screen rectangle where it was painted last; true when it meets the window.
+  // The object's screen rectangle where its record stands (the object's own record when it names
+  // one of the shown layer, else its first there); true when it meets the window.
   bool GetObjectScreenRect(TWPObjectBase* object) override;
   // Paints the floating objects of the shown layer that meet the window: all of them with
   // `paintNow`, else only those that lie behind the text (every one with
@@ -315,7 +322,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void PaintTextObjects(std::vector<TRect>* cutOut, bool paintNow);
   // Whether the shown layer holds floating objects.
   bool HasFloatingObjects() const;
-  // Paints the object again where it was painted last (a floating one where it stands now); false
+  // Paints the object again where it stands; false
   // when it is not shown in the window.
   bool PaintObject(TWPObjectBase* object) override;
   // The painted records of the object (of every object for null) take their device size from their
@@ -334,10 +341,6 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // layout units show as blocks where their words stand, not as unreadable text.
   int SmallTextHeight = 0;
   int PrintLastPage = -1;
-  bool Clear() override {
-    PaintedObjects_.clear();
-    return TWPRTFTextIo::Clear();
-  }
 
   // ---- Edit-box mode ----
   // Turns the mode on when the control has edit-box modes (other than only the cursor check) or a
@@ -443,7 +446,6 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void FillBelowText(const TRect& rect, int lowest);
   bool ShiftCellShare(TParagraph* cell, int width);
   void MarkCell(TParagraph* cell);
-  void ListPaintedObject(TTextObj* record, const TRect& rect);
   bool LiesBehindText(const TTextObj& record) const;
   // The lines that meet the rectangle and the room below the text.
   void PaintTextArea(const TRect& rect);
@@ -451,8 +453,6 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // top when none).
   int PaintVisibleLines(const TRect& rect);
   void PaintFloatingObject(TTextObj* record, const TRect& rect);
-  // Where a painted or floating record stands on the canvas; false when it has no place yet.
-  bool ObjectCanvasRect(TTextObj* record, TRect& rect);
   bool MeetsWindow(const TRect& rect) const;
   bool AnchorPrinted(const TTextObj& record);
   bool TextOverflows();
@@ -462,6 +462,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   bool FlowTextOut();
   void UndoEditBoxChange();
   void UpdateScrollRanges();
+  // The in-line objects move with the lines the layout just placed.
+  void PlaceObjectsOfLastLayout();
   void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr);
   void MeasureObject(TParagraph* par, TAttr& attr);
   void MeasureField(TParagraph* par, TWPObjectField& field, TAttr& attr);
@@ -499,7 +501,6 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   std::unique_ptr<TLineBreaker> Breaker_;
   std::unique_ptr<TLinePainter> Painter_;
   TParagraphIndex Index_;
-  std::vector<TObjectPaintEntry> PaintedObjects_;
   std::unique_ptr<TWPRTFTextIo> EditBoxCopy_;
   bool EditBoxActive_ = false;
   bool EditBoxCheckPending_ = false;

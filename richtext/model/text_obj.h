@@ -44,7 +44,10 @@ struct TTextObj {
   std::int32_t YOffsetTW = 0;
   std::uint8_t WrapKind = 0;
   bool Painted = false;  // painted at least once since it was placed
-  // Where the object was painted last, device units in document coordinates.
+  // Where an in-line object stands: the top left of its box in device units of the reference
+  // canvas, in document coordinates (no scroll or page offset). The layout sets it as it places the
+  // placeholder's line; painting, hit tests and the object frame take it from here. A floating
+  // object's place follows from its anchor and offsets instead.
   std::int32_t DevX = 0;
   std::int32_t DevY = 0;
 };

@@ -188,26 +188,17 @@ void TWPCustomRtfEdit::LoadLinkedFile(TWPObject& object) {
 
 PTTextObj TWPCustomRtfEdit::TextObjectAt(int X, int Y) {
   TWPRTFTextInput& doc = Document();
-  const int x = doc.ScreenToLayout(X) - doc.XOffset;
-  const int y = doc.ScreenToLayout(Y) + doc.YOffset;
-  for (const auto& entry : doc.PaintedObjects()) {
-    if (entry.Record == nullptr || x < entry.X || x >= entry.X + entry.Width || y < entry.Y ||
-        y >= entry.Y + entry.Height)
-      continue;
-    const auto* object = dynamic_cast<const TWPObject*>(entry.Record->Object);
-    if (object != nullptr && object->MouseHits) return entry.Record;
-  }
-  return nullptr;
+  PTTextObj record = doc.ObjectInDocumentAt(doc.ScreenToLayout(X) + doc.XOffset - doc.PrintOffsetX,
+                                            doc.ScreenToLayout(Y) + doc.YOffset - doc.PrintOffsetY);
+  const auto* object = record != nullptr ? dynamic_cast<const TWPObject*>(record->Object) : nullptr;
+  return object != nullptr && object->MouseHits ? record : nullptr;
 }
 
 TWPObject* TWPCustomRtfEdit::ObjectUnder(int X, int Y, PTTextObj& record, TPoint& local) {
   record = TextObjectAt(X, Y);
-  if (record == nullptr) return nullptr;
-  TWPRTFTextInput& doc = Document();
-  for (const auto& entry : doc.PaintedObjects()) {
-    if (entry.Record != record) continue;
-    local = {X - doc.LayoutToScreen(entry.X + doc.XOffset), Y - doc.LayoutToScreen(entry.Y - doc.YOffset)};
-  }
+  TRect place;
+  if (record == nullptr || !Document().ObjectCanvasRect(*record, place)) return nullptr;
+  local = {X - Document().LayoutToScreen(place.Left), Y - Document().LayoutToScreen(place.Top)};
   return dynamic_cast<TWPObject*>(record->Object);
 }
 

@@ -327,20 +327,25 @@ TEST_F(ObjectEnvTest, MovingAnInlineObjectIsOneUndoStepThatBringsItBack) {
 }
 
 TEST_F(ObjectEnvTest, ObjectsUnderAPointAreFloatingOnesOrPlaceholdersOfTheLine) {
-  Format("a{O5}b/cd{O6}^");
+  BuildDocument(doc, "a{O5}b/cd{O6}^");
   for (int id : {5, 6}) {
-    TTextObj* record = doc.FindObject(id);
-    record->DevX = 0;
-    record->DevY = 0;
-    record->DevWidth = 100;
-    record->DevHeight = 100;
+    doc.FindObject(id)->WidthTW = 10 * kTwipsPerPixel;
+    doc.FindObject(id)->HeightTW = 10 * kTwipsPerPixel;
   }
-  // The first line holds object 5's placeholder, the second object 6's.
-  EXPECT_EQ(env->ObjectAt(2, 2), doc.FindObject(5));
-  EXPECT_EQ(env->ObjectAt(2, kLineHeight + 2), doc.FindObject(6));
+  doc.FormatAll();
+  TTextObj* five = doc.FindObject(5);
+  TTextObj* six = doc.FindObject(6);
+  // Each in-line object is found in its box where the layout placed it; the text beside it is none.
+  EXPECT_EQ(env->ObjectAt(five->DevX + 2, five->DevY + 2), five);
+  EXPECT_EQ(env->ObjectAt(six->DevX + 9, six->DevY + 9), six);
+  EXPECT_EQ(env->ObjectAt(five->DevX - 2, five->DevY + 2), nullptr);
   EXPECT_EQ(env->ObjectAt(200, 2), nullptr);
-  doc.FindObject(5)->AnchorKind = kAnchorParagraph;
-  EXPECT_EQ(env->ObjectAt(2, kLineHeight + 2), doc.FindObject(5));
+  // Anchored to its paragraph a line below its top, at the page's left, it is found over the second
+  // line.
+  five->AnchorKind = kAnchorParagraph;
+  five->AnchorPar = 0;
+  five->YOffsetTW = kLineHeight * kTwipsPerPixel;
+  EXPECT_EQ(env->ObjectAt(2, kLineHeight + 2), five);
 }
 
 TEST_F(ObjectEnvTest, ResizingAnInlineObjectReformatsItsParagraphs) {

@@ -99,13 +99,13 @@ TEST_F(ObjectPaintingTest, AnObjectThatCannotPaintKeepsItsRecordAndShowsItsPlace
   SetTextWidth(40);
   Format("{O1}{O2}");
   TPaintedObject* failing = Attach(1, true);
-  Attach(2);
+  TPaintedObject* next = Attach(2);
   doc.FormatAll();
   Paint();
   EXPECT_EQ(doc.FindObject(1)->Object, failing) << "the record keeps the object";
   ASSERT_EQ(canvas.Texts.size(), 1u);
   EXPECT_EQ(canvas.Texts[0].Text, "pic1") << "the placeholder names the object";
-  EXPECT_EQ(doc.PaintedObjects().size(), 2u) << "painting went on";
+  EXPECT_EQ(next->Painted.size(), 1u) << "painting went on";
   failing->Fails = false;
   Paint();
   EXPECT_EQ(failing->Painted.size(), 1u) << "the next paint shows the picture";
@@ -210,7 +210,7 @@ TEST_F(ObjectPaintingTest, AnObjectEditedInPlaceIsLeftToItsControlOnScreenOnly) 
   EXPECT_FALSE(object->Painted.empty()) << "deactivated, it paints itself again";
 }
 
-TEST_F(ObjectPaintingTest, TheObjectPaintListHoldsThirtyEntries) {
+TEST_F(ObjectPaintingTest, RecordsWithoutAnObjectShowACrossedBoxOnTheBaseLine) {
   SetTextWidth(200);
   std::string text;
   for (int id = 1; id <= 31; ++id) text += "{O" + std::to_string(id) + "}";
@@ -221,16 +221,10 @@ TEST_F(ObjectPaintingTest, TheObjectPaintListHoldsThirtyEntries) {
   }
   doc.FormatAll();
   Paint();
-  const auto& list = doc.PaintedObjects();
-  ASSERT_EQ(list.size(), TWPRTFTextPaint::kObjectPaintListSize);
-  EXPECT_EQ(list.back().Record, doc.FindObject(31)) << "the last entry names the last painted";
   // Records without an object show a crossed box (a frame and both diagonals) and stand on the base
   // line.
   EXPECT_EQ(canvas.Polylines.size(), 31u * 3);
   EXPECT_EQ(canvas.Polylines[0].Points[2].Y, Line(0, 0)->Base - 1);
-  doc.PaintWindow();
-  EXPECT_EQ(doc.PaintedObjects().size(), TWPRTFTextPaint::kObjectPaintListSize)
-      << "painted twice, listed once";
 }
 
 TEST_F(ObjectPaintingTest, PrintingWithoutGraphicsDrawsNoObjects) {

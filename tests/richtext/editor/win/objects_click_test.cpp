@@ -25,7 +25,7 @@ class ObjectOnALineTest : public ::testing::Test {
     Form.Load(text);
     Object = Form.InsertControlled(Record);
     if (Record == nullptr) return false;
-    Rect = Form.PaintedRect(Record);
+    Rect = Form.ShownRect(Record);
     return Rect.Width() > 0;
   }
   wintest::TWatchdog Watchdog;
@@ -149,7 +149,7 @@ TEST_F(ObjectClickEventTest, ATextFieldIsNoObjectForTheMouse) {
   ASSERT_NE(fieldRecord, nullptr);
   Edit.InsertText("cd");
   TTextObj* objectRecord = Form.Insert(std::make_unique<TControlledObject>());
-  const TRect object = Form.PaintedRect(objectRecord);
+  const TRect object = Form.ShownRect(objectRecord);
   ASSERT_GT(object.Width(), 0);
   // Across the whole line only the object is found; clicks anywhere else go to the text.
   const int y = object.Bottom - 2;
@@ -253,7 +253,7 @@ TEST(FormFieldActivationTest, ADoubleClickedFieldShowsItsControlInTheEditorsWind
     auto owned = std::make_unique<TWPOEdit>();
     TWPOEdit& field = *owned;
     field.Text = "field";
-    const TRect rect = form.PaintedRect(form.Insert(std::move(owned)));
+    const TRect rect = form.ShownRect(form.Insert(std::move(owned)));
     ASSERT_GT(rect.Width(), 0);
     std::uint64_t now = 1000;
     edit.ObjectClickClock = [&] { return now; };

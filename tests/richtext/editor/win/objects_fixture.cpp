@@ -33,13 +33,10 @@ TControlledObject* TObjectForm::InsertControlled(TTextObj*& record) {
   return object;
 }
 
-TRect TObjectForm::PaintedRect(const TTextObj* record) {
+TRect TObjectForm::ShownRect(const TTextObj* record) {
   TWPRTFTextInput& doc = Doc();
-  for (const auto& entry : doc.PaintedObjects()) {
-    if (entry.Record != record) continue;
-    const int left = doc.LayoutToScreen(entry.X + doc.XOffset);
-    const int top = doc.LayoutToScreen(entry.Y - doc.YOffset);
-    return {left, top, left + doc.LayoutToScreen(entry.Width), top + doc.LayoutToScreen(entry.Height)};
-  }
-  return {};
+  TRect place;
+  if (record == nullptr || !doc.ObjectCanvasRect(*record, place)) return {};
+  return {doc.LayoutToScreen(place.Left), doc.LayoutToScreen(place.Top), doc.LayoutToScreen(place.Right),
+          doc.LayoutToScreen(place.Bottom)};
 }

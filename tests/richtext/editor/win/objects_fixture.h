@@ -27,6 +27,7 @@ class TObjectForm : public TEditorForm {
   TTextObj* Insert(std::unique_ptr<TWPObject> object, const std::string& streamName = "");
   // Inserts an object with an in-place control; answers it, and its record in `record`.
   TControlledObject* InsertControlled(TTextObj*& record);
-  // Where the window shows the record's object (client pixels), as the engine painted it.
-  TRect PaintedRect(const TTextObj* record);
+  // Where the window shows the record's object (client pixels), as the layout placed it; empty
+  // when it has no place.
+  TRect ShownRect(const TTextObj* record);
 };

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/formats/wpo_form_fields.h"
 #include "richtext/formats/wpo_image.h"
 #include "richtext/formats/wpo_shape.h"
 #include "richtext/model/win/object_pictures.h"
 #include "tests/richtext/editor/win/objects_fixture.h"
+#include "tests/support/win/mouse.h"
 #include "tests/support/win/picture_probe.h"
 #include "tests/support/win/window_shot.h"
 #include "win/bitmap.h"
@@ -79,20 +81,25 @@ TEST(EditorScreenshotTest, TableGridLinesStandAtTheCellEdgesTheLayoutComputes) {
   }
 }
 
-TEST(EditorScreenshotTest, APictureFillsTheRectangleItIsPlacedIn) {
-  wintest::TWatchdog watchdog;
-  TObjectForm form;
+// Loads "ab^cd" and puts a red picture at the cursor; answers its record.
+TTextObj* InsertRedPicture(TObjectForm& form) {
   form.Load("ab^cd");
   TBitmap red(10, 10);
   red.Canvas().Brush.Color = static_cast<TColor>(kRed);
   red.Canvas().FillRect({0, 0, 10, 10});
   auto image = std::make_unique<TWPOImage>();
   PictureOf(*image)->SetGraphic(&red);
-  TTextObj* record = form.Insert(std::move(image));
+  return form.Insert(std::move(image));
+}
+
+TEST(EditorScreenshotTest, APictureFillsTheRectangleItIsPlacedIn) {
+  wintest::TWatchdog watchdog;
+  TObjectForm form;
+  TTextObj* record = InsertRedPicture(form);
   TWPCustomRtfEdit& edit = form.Edit();
   Show(edit);
   EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_picture").empty());
-  const TRect rect = form.PaintedRect(record);
+  const TRect rect = form.ShownRect(record);
   ASSERT_EQ(rect.Width(), 100);
   ASSERT_EQ(rect.Height(), 50);
   const TScreen screen(edit.Handle());
@@ -108,6 +115,42 @@ TEST(EditorScreenshotTest, APictureFillsTheRectangleItIsPlacedIn) {
     }
     EXPECT_NE(screen.At(x, rect.Bottom), kRed) << x;
   }
+}
+
+TEST(EditorScreenshotTest, AClickWhereTheLayoutMovedAPictureSelectsItBeforeItIsPaintedThere) {
+  wintest::TWatchdog watchdog;
+  TObjectForm form;
+  TTextObj* record = InsertRedPicture(form);
+  TWPCustomRtfEdit& edit = form.Edit();
+  Show(edit);
+  const TRect painted = form.ShownRect(record);
+  {
+    // Typed in front of it while the window paints nothing: only the layout knows where it went.
+    TScopedValue<bool> unpainted(form.Doc().PaintLock, true);
+    edit.SetCaretPosition(0);
+    edit.InsertText("wxyz ");
+  }
+  const TRect rect = form.ShownRect(record);
+  ASSERT_EQ(rect.Width(), 100);
+  EXPECT_GT(rect.Left, painted.Left);
+  EXPECT_EQ(rect.Top, painted.Top);
+  // Each click stands alone: none is the second of a double click.
+  std::uint64_t now = 1000;
+  edit.ObjectClickClock = [&] { return now += 1000; };
+  EXPECT_TRUE(edit.TextObjectClick(rect.Left + painted.Width() - 5, rect.Top + 5, false));
+  EXPECT_TRUE(record->Selected);
+
+  Show(edit);
+  EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_picture_moved_selected").empty());
+  const TScreen screen(edit.Handle());
+  EXPECT_EQ(screen.At(rect.Left + 50, rect.Top + 25), kRed);
+  EXPECT_EQ(screen.At(rect.Right - 10, rect.Top + 25), kRed);
+  EXPECT_NE(screen.At(painted.Left + 2, rect.Top + 25), kRed) << "the picture left its old place";
+  // A real click beside the picture goes to the text and lets it go; one on it selects it again.
+  mouse::ClickAt(edit, rect.Left - 10, rect.Bottom - 3);
+  EXPECT_FALSE(record->Selected);
+  mouse::ClickAt(edit, rect.Left + 50, rect.Top + 25);
+  EXPECT_TRUE(record->Selected);
 }
 
 // Objects that draw themselves: each is inked in its own colour where the engine places it, so
@@ -153,7 +196,7 @@ TEST(EditorScreenshotTest, ShapesAndFormFieldsPaintThemselvesInTheRectangleTheyA
     TWPCustomRtfEdit& edit = form.Edit();
     Show(edit);
     EXPECT_FALSE(SaveWindowShot(edit.Handle(), c.Shot).empty());
-    const TRect rect = form.PaintedRect(record);
+    const TRect rect = form.ShownRect(record);
     ASSERT_EQ(rect.Width(), 100);
     ASSERT_EQ(rect.Height(), 50);
     const TScreen screen(edit.Handle());
@@ -208,7 +251,7 @@ TEST(EditorScreenshotTest, AFieldsTextGrowsWithTheZoom) {
     TTextObj* record = form.Insert(YellowEditField());
     Show(edit);
     EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_field_text_" + std::to_string(zoom)).empty());
-    const TRect rect = form.PaintedRect(record);
+    const TRect rect = form.ShownRect(record);
     ASSERT_EQ(rect.Width(), zoom);
     rows.push_back(TextInkRows(TScreen(edit.Handle()), rect));
   }
@@ -235,7 +278,7 @@ TEST(EditorScreenshotTest, AFieldEditedInPlaceKeepsItsControlThroughARepaint) {
   Show(edit);
   EXPECT_FALSE(SaveWindowShot(edit.Handle(), "editor_control_field_edited_in_place").empty());
   EXPECT_TRUE(control->Visible());
-  EXPECT_EQ(control->BoundsRect(), form.PaintedRect(record));
+  EXPECT_EQ(control->BoundsRect(), form.ShownRect(record));
 }
 
 // A bordered paragraph's letters stand the border's distance inside its box, where the engine puts
