@@ -52,13 +52,24 @@ void TLinePainter::DrawBackgrounds(TParagraph* par, TLine* line, const TLineFram
   }
 }
 
-void TLinePainter::DrawBandLabel(TParagraph* par, const TLineFrame& frame) {
-  const TParBandObject* band = (par->Flags & (parMergeStart | parMergeEnd)) ? GetBandObject(par) : nullptr;
-  if (band == nullptr || band->Text.empty() || frame.PageText) return;
+void TLinePainter::DrawBand(TParagraph* par, TLine* line, const TLineFrame& frame) {
+  if (!(par->Flags & (parMergeStart | parMergeEnd)) || frame.PageText) return;
   TCustomCanvas& canvas = *Doc_.Canvas();
   TRect box{(frame.Areas & FrameArea::LeftMargin) ? frame.LeftMargin.Left : frame.Text.Left, frame.Text.Top,
             (frame.Areas & FrameArea::RightMargin) ? frame.RightMargin.Right : frame.TextArea.Right,
             frame.Text.Bottom};
+  // The band stands on paper from margin to margin; its text area keeps the band's bar.
+  Fill(canvas, {box.Left, box.Top, frame.TextArea.Left, box.Bottom}, frame.Paper);
+  Fill(canvas, {frame.TextArea.Right, box.Top, box.Right, box.Bottom}, frame.Paper);
+  if (line->SpaceAbove > 0) {
+    // Above it, up to the desktop strip between the pages, which stays the page frames'.
+    const int top =
+        (frame.Areas & FrameArea::GapAbove) ? frame.GapAbove.Bottom : frame.Text.Top - line->SpaceAbove;
+    const int left = (frame.Areas & FrameArea::PageFrameLeft) ? frame.PageFrameLeft.Right : box.Left;
+    Fill(canvas, {left, top, frame.TextArea.Left, frame.Text.Top}, frame.Paper);
+  }
+  const TParBandObject* band = GetBandObject(par);
+  if (band == nullptr || band->Text.empty()) return;
   TAttr look = par->EndAttr;
   Doc_.SelectAttrFont(&look, par);
   // The label is drawn in the window's pixels, as the band's font size is counted in them.

@@ -349,7 +349,7 @@ void TLinePainter::DrawLine(TParagraph* par, TLine* line, const TLineFrame& fram
     if (line->SpaceBelow > 0 && (Doc_.PageLayoutBits & kLayoutPaintFooters))
       Doc_.PaintPageText(false, frame, line);
   }
-  if (!printing) DrawBandLabel(par, frame);
+  if (!printing) DrawBand(par, line, frame);
   DrawPageFrames(frame);
   CollectRuns(par, line, frame);
   DrawNumberText(par, line, frame);

@@ -64,9 +64,10 @@ class TLinePainter {
   // Answers the text-output options of a run on a printer.
   unsigned PrepareRunForPrinter(const TRect& box, unsigned options);
   void DrawPageFrames(const TLineFrame& frame);
-  // A database band's merge text, its label, at the band's size from the left of the margin, on
-  // paper, in the window's pixels.
-  void DrawBandLabel(TParagraph* par, const TLineFrame& frame);
+  // A database band's own part of the line: paper in the margins beside it (and, above a band that
+  // opens a page, left of its text area up to the page's edge) and its merge text, its label, at
+  // the band's size from the left of the margin, in the window's pixels.
+  void DrawBand(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawPageBreakLine(const TLineFrame& frame);
   void DrawNumberText(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawParagraphMark(TParagraph* par, TLine* line, const TLineFrame& frame);

@@ -92,6 +92,35 @@ TEST_F(PagePaintingTest, PageLayoutsDrawTheDesktopAroundEachPage) {
   EXPECT_GE(edges, 2);
 }
 
+TEST_F(PagePaintingTest, ABandStandsOnPaperInTheMarginAndAboveItFromThePageEdgeToItsText) {
+  SetTextWidth(10);
+  SetPageLines(2);
+  doc.Header.SetLeftMargin(6 * kTwipsPerPixel);
+  doc.Header.SetTopMargin(10 * kTwipsPerPixel);
+  doc.Header.SetPageWidth(70 * kTwipsPerPixel);
+  doc.PageLayoutBits = kLayoutPageFrames | kLayoutHeaderRoom | kLayoutFillPages;
+  for (const char* first : {"<flags=0x10000>band", "<flags=0x20000>band", "text"}) {
+    SCOPED_TRACE(first);
+    Format(std::string(first) + "/b/c");
+    const TLine* line = Line(0, 0);
+    // Below the desktop strip over the page: the page's top margin.
+    const int gap = doc.TwipsToY(doc.Header.PageGap / 2);
+    ASSERT_GT(line->SpaceAbove, gap);
+    const int textLeft = doc.GetTextLeft(Par(0), true);
+    const TRect above{doc.PrintOffsetX, line->Y - line->SpaceAbove + gap, textLeft, line->Y};
+    const TRect beside{doc.PrintOffsetX, line->Y, textLeft, line->Y + line->Height};
+    const bool band = std::string(first) != "text";
+    for (bool printing : {false, true}) {
+      doc.Printing = printing;
+      Paint();
+      const std::vector<TRect> paper = FillsIn(doc.GetPaperColor());
+      EXPECT_EQ(std::count(paper.begin(), paper.end(), above), band && !printing ? 1 : 0) << printing;
+      EXPECT_EQ(std::count(paper.begin(), paper.end(), beside), band && !printing ? 1 : 0) << printing;
+    }
+    doc.Printing = false;
+  }
+}
+
 TEST_F(PagePaintingTest, BordersFrameTheParagraph) {
   SetTextWidth(20);
   struct TCase {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "base/exception.h"
 #include "base/memory_stream.h"
 #include "richtext/editing/wprtf_text_input.h"
@@ -232,6 +234,40 @@ TEST(TransparentControlTest, RepaintingATransparentEditorRepaintsItsPartOfThePar
       const TRect bounds = edit.BoundsRect();
       EXPECT_EQ((TRect{update.left, update.top, update.right, update.bottom}), bounds);
     }
+  }
+}
+
+TEST(BackgroundImageTest, ABandStandsOnPaperInTheMarginAndAboveItWhereOtherLinesShowTheImage) {
+  wintest::TWatchdog watchdog;
+  for (const char* text : {"<flags=0x10000>band/text", "text/more"}) {
+    SCOPED_TRACE(text);
+    const bool band = std::string_view(text).starts_with("<");
+    TEditorForm form(360, 160);
+    TWPCustomRtfEdit& edit = form.Edit();
+    edit.SetLayoutMode(wplayLayout);
+    form.Load(text);
+    TWPRTFTextInput& doc = form.Doc();
+    doc.Header.SetLeftMargin(720);
+    doc.Header.SetTopMargin(720);
+    edit.RecalcMetrics();
+    edit.Reformat();
+    TPicture picture;
+    FillGreen(picture);
+    edit.SetBackgroundImage(&picture);
+    edit.Repaint();
+    wintest::Pump();
+    EXPECT_FALSE(
+        SaveWindowShot(edit.Handle(), band ? "editor_control_band_page_top" : "editor_control_text_page_top")
+            .empty());
+    // Just above the first line, left of its text area: inside the page's top margin; then beside it.
+    const TLine* line = doc.FirstPar->FirstLine;
+    ASSERT_GT(line->SpaceAbove, doc.TwipsToY(doc.Header.PageGap / 2) + 4);
+    const int x = doc.LayoutToScreen(doc.GetTextLeft(doc.FirstPar, true) - doc.XOffset) - 4;
+    const int y = doc.LayoutToScreen(line->Y - doc.YOffset + doc.PrintOffsetY) - 3;
+    ASSERT_GT(x, 0);
+    const COLORREF paper = RGB(255, 255, 255);
+    EXPECT_EQ(WindowPixel(edit.Handle(), x, y), band ? paper : kGreen) << x << "," << y;
+    EXPECT_EQ(WindowPixel(edit.Handle(), x, y + 6), band ? paper : kGreen) << "beside the line itself";
   }
 }
 
