@@ -39,6 +39,10 @@ TPasteState::TPasteState(TWPRTFTextInput& doc, const TWPBeforePasteEvent& before
 
 bool ReadAsPaste(TWPRTFTextInput& doc, TStream& stream, const std::string& readerClass, TPasteState& state) {
   const std::unique_ptr<TWPCustomTextReader> reader = CreateReaderByName(readerClass);
-  doc.ReadWithReader(&stream, reader.get());
-  return state.Accepted() && (reader->Result == kReadDone || reader->Result == kReadPartly);
+  return ReadAsPaste(doc, stream, *reader, state);
+}
+
+bool ReadAsPaste(TWPRTFTextInput& doc, TStream& stream, TWPCustomTextReader& reader, TPasteState& state) {
+  doc.ReadWithReader(&stream, &reader);
+  return state.Accepted() && (reader.Result == kReadDone || reader.Result == kReadPartly);
 }

@@ -8,6 +8,7 @@
 #include "richtext/model/wprtf_text_io.h"
 
 class TStream;
+class TWPCustomTextReader;
 class TWPRTFTextInput;
 
 // Text that enters the editor control as a block (a paste, a dropped file, a drag) or leaves it
@@ -41,3 +42,5 @@ class TPasteState {
 // Reads the stream into the document at the cursor with the named reader class, under the paste
 // state; true when text was read and let in. A class no reader bears raises the engine's message.
 bool ReadAsPaste(TWPRTFTextInput& doc, TStream& stream, const std::string& readerClass, TPasteState& state);
+// The same with a reader already made.
+bool ReadAsPaste(TWPRTFTextInput& doc, TStream& stream, TWPCustomTextReader& reader, TPasteState& state);

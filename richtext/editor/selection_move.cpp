@@ -1,6 +1,8 @@
 #include "richtext/editor/selection_move.h"
 
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,7 +12,9 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/paste_state.h"
 #include "richtext/editor/text_access.h"
+#include "richtext/model/custom_text_reader.h"
 #include "richtext/model/default_reader_writer.h"
+#include "richtext/model/format_choice.h"
 #include "richtext/model/undo_snapshot_scope.h"
 
 namespace {
@@ -45,36 +49,46 @@ bool MovedRange(const TWPRTFTextInput& doc, TTextPosition& first, TTextPosition&
 
 // The paragraphs from `first` to `last` without their table flags for a scope, so cells are written as
 // plain paragraphs: dropped outside a table, their text arrives as paragraphs at the drop point, not
-// as a table that splits the paragraph there.
+// as a table that splits the paragraph there. A cell's space after is the layout's padding that
+// evens its row out, no spacing of the cell's own: it stays behind with the row.
 class TCellsAsParagraphs {
  public:
   TCellsAsParagraphs(TParagraph* first, const TParagraph* last, bool active) {
     if (!active) return;
     for (TParagraph* par = first; par != nullptr; par = par->Next) {
-      Saved_.emplace_back(par, par->Flags);
+      Saved_.push_back({par, par->Flags, par->SpaceAfter});
+      if (par->Flags & parInTable) par->SpaceAfter = 0;
       par->Flags &= ~kTableFlags;
       if (par == last) break;
     }
   }
   ~TCellsAsParagraphs() {
-    for (const auto& [par, flags] : Saved_) par->Flags = flags;
+    for (const TSaved& saved : Saved_) {
+      saved.Par->Flags = saved.Flags;
+      saved.Par->SpaceAfter = saved.SpaceAfter;
+    }
   }
   TCellsAsParagraphs(const TCellsAsParagraphs&) = delete;
   TCellsAsParagraphs& operator=(const TCellsAsParagraphs&) = delete;
 
  private:
   static constexpr std::uint32_t kTableFlags = parInTable | parCellHasPrev | parCellHasNext;
-  std::vector<std::pair<TParagraph*, std::uint32_t>> Saved_;
+  struct TSaved {
+    TParagraph* Par;
+    std::uint32_t Flags;
+    std::int16_t SpaceAfter;
+  };
+  std::vector<TSaved> Saved_;
 };
 
 }  // namespace
 
 bool ReadDroppedText(TWPRTFTextInput& doc, std::string data, const TWPBeforePasteEvent& beforePaste,
-                     const std::string& readerClass) {
+                     TWPCustomTextReader& reader) {
   data.append(kStreamTerminator, '\0');
   TMemoryStream stream(data);
   TPasteState state(doc, beforePaste, 0, kDragUndoKind);
-  return ReadAsPaste(doc, stream, readerClass, state);
+  return ReadAsPaste(doc, stream, reader, state);
 }
 
 bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
@@ -92,12 +106,17 @@ bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
   if (!copy && ((drop >= start && drop <= end) || !doc.CanDeleteSelection())) return false;
   const bool outOfTable = (first.Par->Flags & parInTable) && !(place.Par->Flags & parInTable);
   std::string rtf;
-  {
+  std::unique_ptr<TWPCustomTextReader> reader;
+  try {
     const TScopedValue<bool> painting(doc.PaintLock, true);
     const TScopedValue<TTextPosition> anchor(doc.SelAnchor, first);
     const TScopedValue<TTextPosition> selectionEnd(doc.SelEnd, last);
     const TCellsAsParagraphs plain(first.Par, last.Par, outOfTable);
     rtf = SelectionWrittenAs(doc, "RTF");
+    reader = CreateReaderByName(DefaultReaderWriter().RTFReaderName);
+  } catch (const std::exception&) {
+    // No writer or no reader for the text: nothing has changed yet.
+    return false;
   }
   // Without the whole selection written, moving it would lose it.
   if (rtf.empty()) return false;
@@ -118,5 +137,5 @@ bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
   positions.Forget();
   text.SetCaretPosition(target);
   const TScopedValue<bool> noBorders(doc.NoBorders, outOfTable);
-  return ReadDroppedText(doc, std::move(rtf), beforePaste, DefaultReaderWriter().RTFReaderName);
+  return ReadDroppedText(doc, std::move(rtf), beforePaste, *reader);
 }

@@ -6,6 +6,7 @@
 #include "richtext/model/wprtf_text_io.h"
 
 class TTextAccess;
+class TWPCustomTextReader;
 class TWPRTFTextInput;
 
 // Text dragged into an editor: the selection moved or copied within its own text, and whatever a
@@ -14,15 +15,16 @@ class TWPRTFTextInput;
 // The undo kind a drop is recorded with.
 constexpr TWPUndoKind kDragUndoKind = 11;
 
-// Reads dropped data at the cursor with the named reader class; true when text went in.
+// Reads dropped data at the cursor with the reader; true when text went in.
 bool ReadDroppedText(TWPRTFTextInput& doc, std::string data, const TWPBeforePasteEvent& beforePaste,
-                     const std::string& readerClass);
+                     TWPCustomTextReader& reader);
 
 // Moves the selection to `place`, or with `copy` copies it there, as one step to undo. With cells
 // marked, what moves is the whole marked cells, which the move empties; otherwise the selected text,
 // a cell's text going out of the cells and leaving them in their rows. Text from a table dropped
 // outside one arrives as plain paragraphs at the drop point, without the table's borders. False, with
 // nothing changed, without a selection, for a move onto itself, when the selection cannot be written
-// or deleted whole, and for marked cells that are no run of paragraphs (other cells stand between).
+// or deleted whole or no reader can read it back, and for marked cells that are no run of paragraphs
+// (other cells stand between).
 bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
                    const TWPBeforePasteEvent& beforePaste);

@@ -7,7 +7,9 @@
 #include "richtext/editor/selection_move.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
+#include "richtext/model/custom_text_reader.h"
 #include "richtext/model/default_reader_writer.h"
+#include "richtext/model/format_choice.h"
 #include "win/key_state.h"
 
 namespace {
@@ -82,11 +84,13 @@ bool TWPCustomRtfEdit::DropOtherEditor(TWPCustomRtfEdit& source) {
   if (rtf.empty()) return false;
   from.SetSelectionPoint();
   source.Invalidate();
-  return ReadDroppedText(Document(), std::move(rtf), OnBeforePasteEvent, DefaultReaderWriter().RTFReaderName);
+  return ReadDroppedText(Document(), std::move(rtf), OnBeforePasteEvent,
+                         *CreateReaderByName(DefaultReaderWriter().RTFReaderName));
 }
 
 bool TWPCustomRtfEdit::DropControlText(TControl& source) {
   std::string text = source.Text();
   if (text.empty()) return false;
-  return ReadDroppedText(Document(), std::move(text), OnBeforePasteEvent, kPlainTextReaderClass);
+  return ReadDroppedText(Document(), std::move(text), OnBeforePasteEvent,
+                         *CreateReaderByName(kPlainTextReaderClass));
 }

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "base/scoped_value.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/formats/format_classes.h"
+#include "richtext/model/default_reader_writer.h"
 #include "tests/richtext/editing/editing_fixture.h"
 
 namespace {
@@ -27,6 +29,8 @@ class SelectionMoveTest : public EditingTest {
 // Two cells side by side in one row.
 #define CELL1 "<cell,next,w=128,l=0>"
 #define CELL2 "<cell,prev,w=127,l=128>"
+// Text that takes three lines of the first cell.
+#define A45 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
 
 TEST_F(SelectionMoveTest, TheSelectionArrivesWhereItWasDroppedAndOneUndoTakesTheMoveBack) {
   struct TCase {
@@ -46,6 +50,10 @@ TEST_F(SelectionMoveTest, TheSelectionArrivesWhereItWasDroppedAndOneUndoTakesThe
                  CELL1 "a/" CELL2 "z/plain tebc/xy^xt"},
            TCase{"plain text/" CELL1 "a[bc/" CELL2 "xy]z/end", 2, false, false,
                  "plbc/xy^ain text/" CELL1 "a/" CELL2 "z/end"},
+           // A cell shorter than its row is padded by the layout; its text leaves the padding behind.
+           TCase{CELL1 A45 "[bc/" CELL2 "xy]z/plain text", 60, false, false,
+                 CELL1 "aaaaaaaaaaaaaaaaaaa|aaaaaaaaaaaaaaaaaaa|aaaaaaa/<cell,prev,sa=390,w=127,l=128>z/"
+                       "plain tebc/xy^xt"},
            // Part of one cell's text joins the paragraph it is dropped in.
            TCase{CELL1 "a[bc]/" CELL2 "xyz/plain text", 16, false, false,
                  CELL1 "a/" CELL2 "xyz/plain tebc^xt"},
@@ -98,6 +106,18 @@ TEST_F(SelectionMoveTest, AMoveThatWouldLoseOrDoubleTextChangesNothing) {
     EXPECT_FALSE(MoveSelection(access, access.Positions().PlaceAt(c.DropAt), false, nullptr)) << c.Why;
     EXPECT_EQ(DumpChain(doc.FirstPar), before) << c.Why;
     EXPECT_EQ(doc.UndoSteps().size(), steps) << c.Why;
+  }
+}
+
+TEST_F(SelectionMoveTest, ATextNoClassCanWriteOrReadBackIsNotMoved) {
+  TDefaultReaderWriter& classes = DefaultReaderWriter();
+  for (std::string* name : {&classes.RTFWriterName, &classes.RTFReaderName}) {
+    const TScopedValue<std::string> missing(*name, "TNoSuchClass");
+    Format("ab[cd]^ef/gh");
+    const std::size_t steps = doc.UndoSteps().size();
+    EXPECT_FALSE(MoveSelection(access, access.Positions().PlaceAt(7), false, nullptr)) << *name;
+    EXPECT_EQ(Dump(), "ab[cd]^ef/gh") << *name;
+    EXPECT_EQ(doc.UndoSteps().size(), steps) << *name;
   }
 }
 
