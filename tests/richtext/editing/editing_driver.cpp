@@ -515,6 +515,7 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
     doc.EditOptions &= ~wpObjectDeletion;
   }
   if (extras & kDrops) {
+    RegisterFormatClasses();  // a drag writes the selection as RTF and reads it back
     // As the control does: marked cells are emptied whole, and the text laid out again before the
     // control shows it.
     doc.DeleteMarkedCellsHook = [&doc] {
