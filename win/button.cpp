@@ -1,5 +1,7 @@
 #include "win/button.h"
 
+#include "win/canvas.h"
+
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
   FallbackClassName_ = "BUTTON";
   SetTabStop(true);
@@ -42,6 +44,50 @@ bool TButton::DialogChar(char key) {
 
 void TButton::CommandNotify(WORD code) {
   if (code == BN_CLICKED) Click();
+}
+
+bool TButton::DrawsDisabledFace() const {
+  // A button that draws itself (owner-drawn) keeps its own drawing.
+  return HandleAllocated() && !IsWindowEnabled(Handle_) &&
+         (GetWindowLongW(Handle_, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW;
+}
+
+LRESULT TButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT && DrawsDisabledFace()) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(Handle_, &ps);
+    PaintDisabledFace(dc);
+    EndPaint(Handle_, &ps);
+    return 0;
+  }
+  if (message == WM_PRINTCLIENT && DrawsDisabledFace()) {
+    PaintDisabledFace(reinterpret_cast<HDC>(wParam));
+    return 0;
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}
+
+void TButton::PaintDisabledFace(HDC dc) {
+  RECT face{};
+  GetClientRect(Handle_, &face);
+  if (Default_) {
+    FrameRect(dc, &face, GetSysColorBrush(COLOR_WINDOWFRAME));
+    InflateRect(&face, -1, -1);
+  }
+  DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_INACTIVE);
+  TCanvas canvas(dc);
+  canvas.Font = Font();
+  canvas.Brush.Style = bsClear;
+  // Engraved, as the platform shows a disabled caption: a light copy one pixel down and right under
+  // the shadow-coloured text.
+  const TRect area = FromRECT(face);
+  constexpr unsigned format = TextFormat::SingleLine | TextFormat::Center | TextFormat::VCenter;
+  TRect light{area.Left + 1, area.Top + 1, area.Right + 1, area.Bottom + 1};
+  canvas.Font.SetColor(clBtnHighlight);
+  canvas.DrawText(Caption(), light, format);
+  TRect text = area;
+  canvas.Font.SetColor(clBtnShadow);
+  canvas.DrawText(Caption(), text, format);
 }
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {

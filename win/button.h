@@ -22,8 +22,16 @@ class TButton : public TWinControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void CommandNotify(WORD code) override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The platform draws a disabled button's caption in black and white into a bitmap only as wide as
+  // the caption measures, where its letters can run wider than they measure and lose the caption's
+  // end; a disabled push button is drawn here instead, its caption in the colours and font an
+  // enabled one measures with.
+  bool DrawsDisabledFace() const;
+  void PaintDisabledFace(HDC dc);
+
   bool Default_ = false;
 };
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
 #include "win/button.h"
 #include "win/edit.h"
 #include "win/form.h"
@@ -154,6 +158,49 @@ TEST_F(ControlsTest, SpeedButtonsOfAGroupStayDownOneAtATime) {
   verb->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { verb->EndPress(); };
   wintest::ClickAt(Form.Handle(), 10, 25);
   EXPECT_EQ(clicks, 2);
+}
+
+// Where a button's caption shows, pixel by pixel inside its edges: darker than the button's face by at
+// least half as much as its darkest pixel, so black letters and grey ones show the same shapes.
+std::vector<bool> CaptionPixels(TButton& button) {
+  constexpr int edge = 3;
+  const auto brightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+  HDC dc = wintest::PixelDC(button.Handle());
+  std::vector<int> shown;
+  for (int y = edge; y < button.Height() - edge; ++y)
+    for (int x = edge; x < button.Width() - edge; ++x) shown.push_back(brightness(GetPixel(dc, x, y)));
+  ReleaseDC(button.Handle(), dc);
+  const int face = brightness(GetSysColor(COLOR_BTNFACE));
+  const int middle = (face + *std::min_element(shown.begin(), shown.end())) / 2;
+  std::vector<bool> caption;
+  for (const int pixel : shown) caption.push_back(pixel < middle);
+  return caption;
+}
+
+// A disabled button shows its caption as an enabled one does, only engraved in other colours: the
+// same letters in the same places, none lost at its end.
+TEST_F(ControlsTest, ADisabledButtonShowsItsCaptionAsAnEnabledOneDoes) {
+  auto* enabled = Make<TButton>(&Form, 8, 8, 75, 23);
+  auto* disabled = Make<TButton>(&Form, 96, 8, 75, 23);
+  auto* focused = Make<TEdit>(&Form, 8, 40, 100, 21);
+  for (TButton* button : {enabled, disabled}) button->SetCaption("&Sostituisci");
+  disabled->SetEnabled(false);
+  Form.SetBounds(40, 40, 240, 120);
+  Form.Show();
+  focused->SetFocus();
+  wintest::Pump();
+  const std::vector<bool> letters = CaptionPixels(*enabled);
+  const std::vector<bool> engraved = CaptionPixels(*disabled);
+  ASSERT_EQ(letters.size(), engraved.size());
+  const auto count = [](const std::vector<bool>& pixels) {
+    return std::count(pixels.begin(), pixels.end(), true);
+  };
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < letters.size(); ++i) differing += letters[i] != engraved[i] ? 1 : 0;
+  EXPECT_GT(count(letters), 40);
+  EXPECT_LT(differing * 10, static_cast<std::size_t>(count(letters)))
+      << differing << " of " << count(letters);
+  SaveWindowShot(Form.Handle(), "Disabled_button");
 }
 
 TEST_F(ControlsTest, AlignAndAnchorsFollowTheParentsSize) {
