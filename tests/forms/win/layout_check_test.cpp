@@ -100,6 +100,12 @@ TEST(LayoutCheckTest, EachSpoiledThingIsNamed) {
       {"two controls with one key", [](TLittleForm& f) { f.Second->SetCaption("&Over"); }, "is shared by"},
       {"a key under a descender", [](TLittleForm& f) { f.Second->SetCaption("Cl&ypeus"); },
        "sits under a descender"},
+      {"a disabled radio button whose letters the platform draws wider than they measure",
+       [](TLittleForm& f) {
+         f.Choice->SetCaption("&Sostituisci");
+         f.Choice->SetEnabled(false);
+       },
+       "its end is cut"},
   };
   for (const TSpoilCase& c : cases) {
     TLittleForm little;

@@ -60,6 +60,37 @@ TSize Measure(const TControl& control, const std::string& text, bool prefix, int
   return {static_cast<int>(r.right), static_cast<int>(r.bottom)};
 }
 
+// How wide the caption's letters show when the platform draws them disabled: in black and white,
+// into a bitmap only as wide as the caption measures, where letters can run wider than they measure.
+int DisabledInkWidth(const TControl& control, const std::string& text) {
+  constexpr int width = 1024;
+  constexpr int height = 64;
+  struct TMonochrome {
+    HDC DC = CreateCompatibleDC(nullptr);
+    HBITMAP Bitmap = CreateBitmap(width, height, 1, 1, nullptr);
+    HGDIOBJ OldBitmap = SelectObject(DC, Bitmap);
+    ~TMonochrome() {
+      SelectObject(DC, OldBitmap);
+      DeleteObject(Bitmap);
+      DeleteDC(DC);
+    }
+  } mono;
+  const HGDIOBJ old = SelectObject(mono.DC, TGdiCache::Instance().Font(control.Font()));
+  RECT all{0, 0, width, height};
+  FillRect(mono.DC, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  std::wstring wide = control.ToWideText(text);
+  DrawTextW(mono.DC, wide.data(), static_cast<int>(wide.size()), &all, DT_SINGLELINE | DT_NOCLIP);
+  SelectObject(mono.DC, old);
+  int right = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = width - 1; x >= right; --x)
+      if (GetPixel(mono.DC, x, y) == RGB(0, 0, 0)) {
+        right = x + 1;
+        break;
+      }
+  return right;
+}
+
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
@@ -169,7 +200,23 @@ class TLayoutWalk {
     if (needed.cx + horizontal > room.cx || (!groupBox && needed.cy > room.cy))
       Defect(control, "text " + Quoted(text) + " needs " + std::to_string(needed.cx + horizontal) +
                           " px across, has " + std::to_string(room.cx));
+    if (PlatformDrawsDisabled(control)) {
+      const int ink = DisabledInkWidth(control, text);
+      if (ink > needed.cx)
+        Defect(control, "disabled, text " + Quoted(text) + " shows " + std::to_string(ink) +
+                            " px wide in the " + std::to_string(needed.cx) +
+                            " px it measures: its end is cut");
+    }
     NoteAccessKey(control, text);
+  }
+
+  // Check boxes and radio buttons the platform draws, also disabled; a push button draws its disabled
+  // face itself.
+  static bool PlatformDrawsDisabled(TControl& control) {
+    auto* window = dynamic_cast<TWinControl*>(&control);
+    return window != nullptr && window->HandleAllocated() && !IsWindowEnabled(window->Handle()) &&
+           (dynamic_cast<TCheckBox*>(&control) != nullptr ||
+            dynamic_cast<TRadioButton*>(&control) != nullptr);
   }
 
   // The caption shows whole between the title bar's icon and its close button.

@@ -7,12 +7,13 @@ class TCustomForm;
 
 // Whether a shown form looks right to a user: every caption fits its control (measured with the
 // control's own font, wrapped where the control wraps, with the room the platform's buttons and
-// check boxes take), no two visible sibling controls overlap unless one holds the other, every
-// control lies inside its parent's client area (a scroll box's children at least across it unless it
-// scrolls sideways), every item of a report list fits its column, push buttons keep a gap between
-// them, every tab of a tab row is in view, no two controls of the form share an access key, no key
-// sits under a descender and a control with a key in one language has one in every language. Asked for, every
-// item of a combo box shows whole in its field (unless the field is owner-drawn).
+// check boxes take; a disabled check box's or radio button's caption as the platform draws it, in
+// black and white, where its letters may run wider than they measure), no two visible sibling controls
+// overlap unless one holds the other, every control lies inside its parent's client area (a scroll box's
+// children at least across it unless it scrolls sideways), every item of a report list fits its column, push
+// buttons keep a gap between them, every tab of a tab row is in view, no two controls of the form share an
+// access key, no key sits under a descender and a control with a key in one language has one in every
+// language. Asked for, every item of a combo box shows whole in its field (unless the field is owner-drawn).
 namespace wintest {
 
 // Captions that share an access key on purpose: the texts are given with the form as they are, and
