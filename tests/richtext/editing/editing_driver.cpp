@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,6 +145,33 @@ std::string PositionFault(const TWPRTFTextInput& doc, const TTextPosition& p, co
   return "";
 }
 
+// Each in-line object of a laid-out paragraph stands where its line shows its placeholder (the last
+// one, when the text holds its id more than once).
+std::string PlacementFault(TWPRTFTextInput& doc) {
+  std::map<int, TRect> shown;
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    if (par->Flags & (parNeedsReformat | parHidden)) continue;
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      for (int i = 0; line->Attrs != nullptr && i < line->Length; ++i) {
+        const TAttr& a = line->Attrs[i];
+        if (line->Text[i] != kObjectChar || !(a.Style & afsIsObject) || a.Width == 0) continue;
+        const int left = doc.GetCharX(par, line, i);
+        const int top = line->Y + TWPRTFTextPaint::InlineObjectDrop(*line, a.Height);
+        shown[a.Tag] = {left, top, left, top};
+      }
+  }
+  for (const auto& [id, place] : shown) {
+    const TTextObj* record = doc.FindObject(id);
+    TRect rect;
+    if (record == nullptr || IsFloating(*record) || !doc.ObjectDocumentRect(*record, rect)) continue;
+    if (rect.Left != place.Left || rect.Top != place.Top)
+      return "object " + std::to_string(id) + " stands at " + std::to_string(rect.Left) + "," +
+             std::to_string(rect.Top) + ", its placeholder at " + std::to_string(place.Left) + "," +
+             std::to_string(place.Top);
+  }
+  return "";
+}
+
 std::string StepFault(TWPRTFTextInput& doc) {
   std::string fault = CheckModelInvariants(doc);
   if (fault.empty()) fault = PositionFault(doc, doc.Cursor, "cursor", true);
@@ -161,6 +189,7 @@ std::string StepFault(TWPRTFTextInput& doc) {
     fault = "the selected object is none of the document's";
   if (fault.empty() && doc.ObjectEnv != nullptr && !held(doc.ObjectEnv->SelectedRecord()))
     fault = "the object frame holds none of the document's objects";
+  if (fault.empty()) fault = PlacementFault(doc);
   return fault;
 }
 
