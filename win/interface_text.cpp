@@ -58,16 +58,16 @@ void SetWindowCodePage(HWND window, int codePage) {
 }
 
 int WindowCodePage(HWND window) {
-  // Boxes and lists are owned by the form they belong to, controls stand on it. The owner chain may
-  // run through other programs' windows; a few steps reach any form of ours.
-  constexpr int MaxOwnerSteps = 16;
+  // A control may keep a code page of its own (a field of words in another language than its form's);
+  // else it takes that of the windows it stands on, up to its form. Boxes and lists are owned by the
+  // form they belong to. The chain may run through other programs' windows; a bounded walk reaches
+  // any form of ours.
+  constexpr int MaxSteps = 64;
   int steps = 0;
-  for (HWND step = window; step != nullptr && steps < MaxOwnerSteps;
-       step = GetWindow(step, GW_OWNER), ++steps) {
-    HWND root = GetAncestor(step, GA_ROOT);
-    const auto stored = root != nullptr ? reinterpret_cast<INT_PTR>(GetPropW(root, CodePageProperty)) : 0;
+  for (HWND step = window; step != nullptr && steps < MaxSteps; ++steps) {
+    const auto stored = reinterpret_cast<INT_PTR>(GetPropW(step, CodePageProperty));
     if (stored != 0) return static_cast<int>(stored);
-    if (root != nullptr) step = root;
+    step = (GetWindowLongW(step, GWL_STYLE) & WS_CHILD) != 0 ? GetParent(step) : GetWindow(step, GW_OWNER);
   }
   return InterfaceCodePage();
 }

@@ -23,7 +23,8 @@ std::string InterfaceTextFromWide(std::wstring_view text);
 // A form may speak another language than the program: a component whose own language is set shows
 // its forms in it whatever the suite's language is. Such a form keeps its language's code page on its
 // window, and the texts of every window on it (and of boxes it owns) are converted with that code
-// page instead of the interface code page. 0 gives the form the interface code page back.
+// page instead of the interface code page; a control on it may keep one of its own the same way. 0
+// gives the window the code page of what it stands on back.
 void SetWindowCodePage(HWND window, int codePage);
 int WindowCodePage(HWND window);
 std::wstring WindowTextToWide(HWND window, std::string_view text);

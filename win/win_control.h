@@ -90,9 +90,9 @@ class TWinControl : public TControl {
   // Lays the children out again (Align and Anchors).
   void Realign();
 
-  // The code page of this window's texts and of every window on it, when it is not the program's
-  // interface code page (0): a form of a component whose own language is set. Texts set afterwards
-  // are converted with it.
+  // The code page of this window's texts and of every window on it, when it is not that of what it
+  // stands on (0): a form of a component whose own language is set, or a field of words in another
+  // language than its form's. Texts set afterwards are converted with it.
   int TextCodePage() const { return TextCodePage_; }
   void SetTextCodePage(int codePage);
   int EffectiveCodePage() const override;

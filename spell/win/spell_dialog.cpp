@@ -189,6 +189,8 @@ void TSpellDialog::PromptWord(const std::string& Word, bool Repeated) {
   AutoCorrectButton->SetEnabled(CustomUsable(Cmd::sdcAutoCorrect));
   TStringList suggestions;
   DialogControl->GetSuggestions(Word, suggestions);
+  // The list holds either the words or, without any, the dialog's own text saying so.
+  SuggestionsListbox->SetTextCodePage(suggestions.Count() > 0 ? WordCodePage_ : 0);
   SuggestionsListbox->Items().AddStrings(suggestions);
   SuggestionsListbox->SetEnabled(suggestions.Count() > 0);
   if (suggestions.Count() > 0) {
@@ -201,6 +203,13 @@ void TSpellDialog::PromptWord(const std::string& Word, bool Repeated) {
     ReplacementChanged();
     SuggestionsListbox->Items().Add(DialogControl->GetString(stNoSuggestions));
   }
+}
+
+void TSpellDialog::SetWordCodePage(int CodePage) {
+  WordCodePage_ = CodePage;
+  NotFoundEdit->SetTextCodePage(CodePage);
+  ReplaceWithEdit->SetTextCodePage(CodePage);
+  SuggestionsListbox->SetTextCodePage(CodePage);
 }
 
 void TSpellDialog::ReplacementChanged() {

@@ -51,6 +51,10 @@ class TSpellDialog : public TForm {
   bool Deactivated = false;
 
   void SetCommandsEnabled(bool Active);
+  // The code page of the words it shows (the doubtful word, the suggestions, the replacement): that
+  // of the dictionary they come from, which need not be the code page of the dialog's language.
+  // 0 gives them the dialog's.
+  void SetWordCodePage(int CodePage);
 
  private:
   void ConfigurationAvailable();
@@ -62,4 +66,6 @@ class TSpellDialog : public TForm {
   bool CustomUsable(TSpellDialogCommand Command) const;
   void Command(TSpellDialogCommand Command);
   void Caption(TControl& Control, TSpellText TextId);
+
+  int WordCodePage_ = 0;
 };

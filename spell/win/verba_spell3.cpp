@@ -84,6 +84,7 @@ TConfigurationDialogCtrl* TVerbaSpell3::BindDialogCtrl(TComponent* Form, TCustom
 void TVerbaSpell3::CreateSpellDialog() {
   auto* form = new TSpellDialog(this);
   form->SetTextCodePage(LanguageCodePage(UILanguage));
+  form->SetWordCodePage(DictionaryCodePage(*this));
   KeepAboveOwnerForm(*form, Owner());
   ApplyUIFonts(form, true);
   SpellDialogForm = form;

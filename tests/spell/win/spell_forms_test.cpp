@@ -69,8 +69,9 @@ TEST_F(SpellDialogTest, EveryDialogShowsItsTextsInTheComponentsLanguage) {
 }
 
 // A program that sets only the component's language, as the library's clients do, keeps its own
-// Western interface code page: the dialog still shows its Russian texts, the Russian word it asks
-// about and its suggestions as Cyrillic, and the chosen word goes back into the text as Cyrillic.
+// Western interface code page: the dialog shows its texts in the component's language, the Russian
+// word it asks about and its suggestions as Cyrillic whichever language the component speaks, and the
+// chosen word goes back into the text as Cyrillic.
 TEST_F(SpellDialogTest, ARussianCheckShowsCyrillicWhenOnlyTheComponentsLanguageIsSet) {
   ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
   // "мама мыла рму", the last word one letter short of "раму"; the dictionary's words in code page 1251.
@@ -79,30 +80,54 @@ TEST_F(SpellDialogTest, ARussianCheckShowsCyrillicWhenOnlyTheComponentsLanguageI
   TStringList main;
   main.Add("Russian.adm");
   Spell.SetConfigDefaultMain(main);
+  const auto wideText = [](TWinControl& control) { return wintest::WideWindowText(control.Handle()); };
+  for (const auto& [language, shot] : {std::pair{Lang::ltRussian, "spelling_dialog_russian_component"},
+                                       std::pair{Lang::ltEnglish, "spelling_dialog_english_russian_words"}}) {
+    SCOPED_TRACE(shot);
+    Spell.UILanguage = language;
+    if (Window) DestroyWindow(Window);
+    MakeEdit("");
+    DestroyWindow(Edit);
+    Edit = CreateWindowExW(
+        0, L"EDIT", L"\u043C\u0430\u043C\u0430 \u043C\u044B\u043B\u0430 \u0440\u043C\u0443",
+        WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 420, 120, Window, nullptr, nullptr, nullptr);
+    const int codePage = LanguageCodePage(language);
+    Steps = {{"\xF0\xEC\xF3", [&](TSpellDialog& d) {
+                EXPECT_EQ(wideText(d), CodePageTextToWide(Text(13, language), codePage));
+                EXPECT_EQ(wideText(*d.IgnoreAllButton), CodePageTextToWide(Text(24, language), codePage));
+                EXPECT_EQ(wideText(*d.NotFoundEdit), L"\u0440\u043C\u0443");
+                EXPECT_EQ(wideText(*d.ReplaceWithEdit), L"\u0440\u0430\u043C\u0443");
+                wchar_t suggestion[16] = {};
+                SendMessageW(d.SuggestionsListbox->Handle(), LB_GETTEXT, 0,
+                             reinterpret_cast<LPARAM>(suggestion));
+                EXPECT_EQ(std::wstring(suggestion), L"\u0440\u0430\u043C\u0443");
+                EXPECT_FALSE(SaveWindowShot(d.Handle(), shot).empty());
+                PostKey(d.ReplaceWithEdit->Handle(), VK_RETURN);
+              }}};
+    Check();
+    // The dialog is released once the messages queued for it are handled.
+    wintest::Pump();
+    std::wstring checked(64, L'\0');
+    checked.resize(static_cast<std::size_t>(GetWindowTextW(Edit, checked.data(), 64)));
+    EXPECT_EQ(checked, L"\u043C\u0430\u043C\u0430 \u043C\u044B\u043B\u0430 \u0440\u0430\u043C\u0443");
+  }
+}
+
+// The suggestion list of a word without suggestions says so in the dialog's language, while the words
+// the dialog shows keep the dictionary's letters: a Russian component checking English text.
+TEST_F(SpellDialogTest, ARussianComponentSaysInCyrillicThatAnEnglishWordHasNoSuggestions) {
+  ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
   Spell.UILanguage = Lang::ltRussian;
-  MakeEdit("");
-  DestroyWindow(Edit);
-  Edit = CreateWindowExW(0, L"EDIT", L"\u043C\u0430\u043C\u0430 \u043C\u044B\u043B\u0430 \u0440\u043C\u0443",
-                         WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 420, 120, Window, nullptr, nullptr,
-                         nullptr);
-  const auto wideText = [](TWinControl& control) {
-    std::wstring text(256, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control.Handle(), text.data(), 256)));
-    return text;
-  };
-  Steps = {{"\xF0\xEC\xF3", [&](TSpellDialog& d) {
-              EXPECT_EQ(wideText(d), CodePageTextToWide(Text(13, Lang::ltRussian), TCodePage::cpCyrillic));
-              EXPECT_EQ(wideText(*d.IgnoreAllButton),
-                        CodePageTextToWide(Text(24, Lang::ltRussian), TCodePage::cpCyrillic));
-              EXPECT_EQ(wideText(*d.NotFoundEdit), L"\u0440\u043C\u0443");
-              EXPECT_EQ(wideText(*d.ReplaceWithEdit), L"\u0440\u0430\u043C\u0443");
-              EXPECT_FALSE(SaveWindowShot(d.Handle(), "spelling_dialog_russian_component").empty());
-              PostKey(d.ReplaceWithEdit->Handle(), VK_RETURN);
+  MakeEdit("the zzzzqx fox");
+  Steps = {{"zzzzqx", [](TSpellDialog& d) {
+              EXPECT_EQ(wintest::WideWindowText(d.NotFoundEdit->Handle()), L"zzzzqx");
+              wchar_t entry[64] = {};
+              SendMessageW(d.SuggestionsListbox->Handle(), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(entry));
+              EXPECT_EQ(std::wstring(entry),
+                        CodePageTextToWide(Text(stNoSuggestions, Lang::ltRussian), TCodePage::cpCyrillic));
+              d.DialogControl->Cancel();
             }}};
   Check();
-  std::wstring checked(64, L'\0');
-  checked.resize(static_cast<std::size_t>(GetWindowTextW(Edit, checked.data(), 64)));
-  EXPECT_EQ(checked, L"\u043C\u0430\u043C\u0430 \u043C\u044B\u043B\u0430 \u0440\u0430\u043C\u0443");
 }
 
 // The end-of-check message shows once the dialog has closed, over the program's own window: a
