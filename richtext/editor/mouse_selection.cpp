@@ -36,6 +36,7 @@ bool TMouseSelection::InSelection(int x, int y) {
   if (!Doc_.TWPRTFText::HasSelection()) return false;
   const TTextPosition at = Doc_.TextPlaceAt(x, y);
   if (at.Line == nullptr) return false;
+  if (Doc_.MarkedCellCount > 0 && (at.Par->Flags & parCellMarked)) return true;
   const bool reversed = StandsBefore(Doc_.SelEnd, Doc_.SelAnchor);
   const TTextPosition& from = reversed ? Doc_.SelEnd : Doc_.SelAnchor;
   const TTextPosition& to = reversed ? Doc_.SelAnchor : Doc_.SelEnd;

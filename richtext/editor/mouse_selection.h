@@ -82,6 +82,9 @@ class TMouseSelection {
   bool ClickAt(int x, int y);
 
   TState State() const { return State_; }
+  // Whether the point lies on selected text: a character from the selection's start up to its end,
+  // or anywhere in a marked cell, whose text is selected whole.
+  bool InSelection(int x, int y);
   // The cell whose right border the mouse is over (or drags), null when none.
   TParagraph* ResizedCell() const { return ResizeCell_; }
 
@@ -89,8 +92,6 @@ class TMouseSelection {
   // The document x of a window x (both layout units).
   int DocX(int x) const;
   int DocY(int y) const;
-  // Whether the point lies on selected text.
-  bool InSelection(int x, int y);
   bool ClickObjectAt(int x, int y);
   void PlaceCursor(int x, int y, bool extend);
   // The cell whose right border lies within kBorderDistance of the point, when resizing is on.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/mouse_selection.h"
 #include "richtext/editor/paste_state.h"
 #include "richtext/editor/selection_move.h"
 #include "richtext/editor/text_access.h"
@@ -25,12 +26,8 @@ bool TWPCustomRtfEdit::PlaceAtPoint(int x, int y, TTextPosition& place) {
 }
 
 bool TWPCustomRtfEdit::IsInSelection(int X, int Y) {
-  if (!DragAndDropSupport || !Document().HasSelection()) return false;
-  TTextPosition place;
-  if (!PlaceAtPoint(X, Y, place)) return false;
-  const int position = Text_->Positions().PositionOf(place);
-  const int start = Text_->GetSelStart();
-  return position >= start && position < start + Text_->GetSelLength();
+  // A press starts a drag exactly where this says the point is in the selection.
+  return DragAndDropSupport && Mouse_->InSelection(ToLayout(X), ToLayout(Y));
 }
 
 void TWPCustomRtfEdit::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {

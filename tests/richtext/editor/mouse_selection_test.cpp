@@ -58,6 +58,7 @@ class MouseSelectionTest : public EditingTest {
   void Run(std::initializer_list<TCase> cases, bool dragAndDrop = false, bool readOnly = false,
            bool oneClickHyperlink = false) {
     for (const TCase& c : cases) {
+      doc.MarkedCellCount = 0;  // the cells an earlier case marked went with its text
       Format(c.Start);
       TRecordingMouseHost host;
       TMouseSelection mouse(doc, host);
@@ -131,6 +132,28 @@ TEST_F(MouseSelectionTest, APressOnTheSelectionDragsOnlyAfterTheMouseMovedFarEno
           {"a[bcd]^e", {{'d', 2, 0}, {'u', 2, 0}}, "ab^cde", TState::kIdle, ""},
           {"a[bcd]^e", {{'d', 0, 0}}, "^abcde", TState::kSelecting, "focus capture "},  // off the selection
       },
+      true);
+  // Selected from the first cell's 'b' into the second cell's 'y', both cells are marked whole: a
+  // press on their text before or after the selection's ends lies on the selection too, one on the
+  // paragraph below them does not.
+  constexpr const char* kCells = "<cell,next,w=128,l=0>abc/<cell,prev,w=127,l=128>xyz/plain";
+  constexpr const char* kMarked = "<cell,next,mark,w=128,l=0>a[bc/<cell,prev,mark,w=127,l=128>xy]^z/plain";
+  // Cells' text starts a character in from their left edges.
+  Run({{kCells,
+        {{'d', 2, 0}, {'m', 23, 0}, {'u', 23, 0}, {'d', 1, 0}},
+        kMarked,
+        TState::kDragPending,
+        "focus capture release "},
+       {kCells,
+        {{'d', 2, 0}, {'m', 23, 0}, {'u', 23, 0}, {'d', 24, 0}},
+        kMarked,
+        TState::kDragPending,
+        "focus capture release "},
+       {kCells,
+        {{'d', 2, 0}, {'m', 23, 0}, {'u', 23, 0}, {'d', 2, 1}},
+        "<cell,next,w=128,l=0>abc/<cell,prev,w=127,l=128>xyz/pl^ain",
+        TState::kSelecting,
+        "focus capture release focus capture "}},
       true);
   // A read-only control does not drag: the press starts a new selection.
   Run({{"a[bcd]^e", {{'d', 2, 0}, {'m', 4, 0}}, "ab[cd]^e", TState::kSelecting, "focus capture "}}, true,

@@ -87,27 +87,38 @@ TEST(DragTransferTest, TextDraggedOutOfABorderedTableLeavesTheTablesBordersBehin
 // Two cells of one row above a plain paragraph.
 constexpr const char* kCellsAndText = "<cell,next,w=128,l=0>abc/<cell,prev,w=127,l=128>xyz/plain text";
 
+// A drag of cells' text into the plain paragraph: the text of kCellsAndText selected with the mouse
+// from the first cell's 'b' to a character, the drag started on a character of the first cell.
+struct TCellDrag {
+  int SelectTo;
+  int SelectToParagraph;
+  int PressAt;
+  const char* Expected;
+
+  void Select(TWPCustomRtfEdit& edit) const {
+    SelectWithMouse(edit, PointOfChar(edit, 1, 0), PointOfChar(edit, SelectTo, SelectToParagraph));
+  }
+};
+
 TEST(DragTransferTest, CellTextDraggedIntoPlainTextJoinsItsParagraphAndUndoesInOneStep) {
   wintest::TWatchdog watchdog;
-  struct {
-    int SelectTo;  // the mouse selection runs from the first cell's 'b' to here
-    int SelectToParagraph;
-    const char* Expected;
-  } const cases[] = {
+  const TCellDrag cases[] = {
       // Within one cell: the characters go into the paragraph, which stays one.
-      {3, 0, "<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>xyz/plain tebcxt"},
+      {3, 0, 2, "<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>xyz/plain tebcxt"},
       // Into the next cell: both cells are marked and their text arrives as two paragraphs, the
       // cells left empty in their row.
-      {2, 1, "<cell,next,w=128,l=0>/<cell,prev,w=127,l=128>/plain teabc/xyzxt"},
+      {2, 1, 2, "<cell,next,w=128,l=0>/<cell,prev,w=127,l=128>/plain teabc/xyzxt"},
+      // A marked cell is selected whole: a drag starts on its text before the selection's anchor.
+      {2, 1, 0, "<cell,next,w=128,l=0>/<cell,prev,w=127,l=128>/plain teabc/xyzxt"},
   };
   for (const auto& c : cases) {
     TEditorForm form(400, 160);
     form.Load(kCellsAndText);
     TWPCustomRtfEdit& edit = form.Edit();
-    SelectWithMouse(edit, PointOfChar(edit, 1, 0), PointOfChar(edit, c.SelectTo, c.SelectToParagraph));
+    c.Select(edit);
     ASSERT_TRUE(form.Doc().HasSelection()) << c.Expected;
 
-    DragWithMouse(edit, 2, edit, PointOfChar(edit, 8, 2));
+    DragWithMouse(edit, c.PressAt, edit, PointOfChar(edit, 8, 2));
 
     EXPECT_EQ(WithoutTableKeys(DumpChain(form.Doc().FirstPar)), c.Expected);
     edit.Undo();
@@ -147,6 +158,24 @@ TEST(DragTransferTest, OnlyPointsOnSelectedCharactersLieInTheSelection) {
   edit.DragAndDropSupport = false;
   const TPoint p = PointOfChar(edit, 3);
   EXPECT_FALSE(edit.IsInSelection(p.X, p.Y));
+}
+
+TEST(DragTransferTest, AllTheTextOfMarkedCellsLiesInTheSelection) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(400, 160);
+  form.Load(kCellsAndText);
+  TWPCustomRtfEdit& edit = form.Edit();
+  SelectWithMouse(edit, PointOfChar(edit, 1, 0), PointOfChar(edit, 2, 1));
+  ASSERT_EQ(form.Doc().MarkedCellCount, 2);
+  struct {
+    int Index;
+    int Paragraph;
+    bool Inside;
+  } const points[] = {{0, 0, true}, {2, 0, true}, {0, 1, true}, {2, 1, true}, {2, 2, false}};
+  for (const auto& point : points) {
+    const TPoint p = PointOfChar(edit, point.Index, point.Paragraph);
+    EXPECT_EQ(edit.IsInSelection(p.X, p.Y), point.Inside) << point.Index << " of " << point.Paragraph;
+  }
 }
 
 TEST(DragTransferTest, AnotherEditorsSelectionIsCopiedToTheDropPoint) {
