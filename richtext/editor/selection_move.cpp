@@ -26,8 +26,10 @@ bool IsCellMarked(const TParagraph* par) {
 }
 
 // The reach of what a move takes: the marked cells whole, as the deletion empties them, or the
-// selection from its earlier to its later end. False when marked cells leave others between them.
+// selection from its earlier to its later end. False without a selection, and when marked cells
+// leave others between them.
 bool MovedRange(const TWPRTFTextInput& doc, TTextPosition& first, TTextPosition& last) {
+  if (!doc.HasSelection()) return false;
   if (doc.MarkedCellCount == 0) {
     const bool reversed = StandsBefore(doc.SelEnd, doc.SelAnchor);
     first = reversed ? doc.SelEnd : doc.SelAnchor;
@@ -81,6 +83,43 @@ class TCellsAsParagraphs {
   std::vector<TSaved> Saved_;
 };
 
+// The text from `first` to `last` written for a drop, and the reader that reads it back. Cells
+// dropped outside a table are written as plain paragraphs.
+struct TDropText {
+  std::string Rtf;
+  std::unique_ptr<TWPCustomTextReader> Reader;
+  bool OutOfTable = false;
+};
+
+// False, with nothing changed, when no writer or reader takes the text or nothing was written.
+bool WriteForDrop(TWPRTFTextInput& doc, const TTextPosition& first, const TTextPosition& last,
+                  bool outOfTable, TDropText& text) {
+  text.OutOfTable = outOfTable;
+  try {
+    const TScopedValue<bool> painting(doc.PaintLock, true);
+    const TScopedValue<TTextPosition> anchor(doc.SelAnchor, first);
+    const TScopedValue<TTextPosition> selectionEnd(doc.SelEnd, last);
+    const TCellsAsParagraphs plain(first.Par, last.Par, outOfTable);
+    text.Rtf = SelectionWrittenAs(doc, "RTF");
+    text.Reader = CreateReaderByName(DefaultReaderWriter().RTFReaderName);
+  } catch (const std::exception&) {
+    return false;
+  }
+  // Without the whole selection written, moving it would lose it.
+  return !text.Rtf.empty();
+}
+
+// Reads the written text at the cursor of `doc`; cells that left their table leave its borders
+// behind.
+bool ReadForDrop(TWPRTFTextInput& doc, TDropText& text, const TWPBeforePasteEvent& beforePaste) {
+  const TScopedValue<bool> noBorders(doc.NoBorders, text.OutOfTable);
+  return ReadDroppedText(doc, std::move(text.Rtf), beforePaste, *text.Reader);
+}
+
+bool LeavesTable(const TTextPosition& first, const TParagraph* target) {
+  return (first.Par->Flags & parInTable) && !(target->Flags & parInTable);
+}
+
 }  // namespace
 
 bool ReadDroppedText(TWPRTFTextInput& doc, std::string data, const TWPBeforePasteEvent& beforePaste,
@@ -96,7 +135,7 @@ bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
   TWPRTFTextInput& doc = text.Doc();
   TTextPosition first;
   TTextPosition last;
-  if (place.Par == nullptr || !doc.HasSelection() || !MovedRange(doc, first, last)) return false;
+  if (place.Par == nullptr || !MovedRange(doc, first, last)) return false;
   TTextPositions& positions = text.Positions();
   const int drop = positions.PositionOf(place);
   const int start = positions.PositionOf(first);
@@ -104,22 +143,8 @@ bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
   if (end <= start) return false;
   // Moved onto itself, the text would stay where it is; text that cannot go is not moved.
   if (!copy && ((drop >= start && drop <= end) || !doc.CanDeleteSelection())) return false;
-  const bool outOfTable = (first.Par->Flags & parInTable) && !(place.Par->Flags & parInTable);
-  std::string rtf;
-  std::unique_ptr<TWPCustomTextReader> reader;
-  try {
-    const TScopedValue<bool> painting(doc.PaintLock, true);
-    const TScopedValue<TTextPosition> anchor(doc.SelAnchor, first);
-    const TScopedValue<TTextPosition> selectionEnd(doc.SelEnd, last);
-    const TCellsAsParagraphs plain(first.Par, last.Par, outOfTable);
-    rtf = SelectionWrittenAs(doc, "RTF");
-    reader = CreateReaderByName(DefaultReaderWriter().RTFReaderName);
-  } catch (const std::exception&) {
-    // No writer or no reader for the text: nothing has changed yet.
-    return false;
-  }
-  // Without the whole selection written, moving it would lose it.
-  if (rtf.empty()) return false;
+  TDropText written;
+  if (!WriteForDrop(doc, first, last, LeavesTable(first, place.Par), written)) return false;
   // The move is one step to undo: the deletion and the insertion together.
   doc.NewUndoGroup();
   const TUndoSnapshotScope undoStep(doc, kDragUndoKind);
@@ -136,6 +161,16 @@ bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
   }
   positions.Forget();
   text.SetCaretPosition(target);
-  const TScopedValue<bool> noBorders(doc.NoBorders, outOfTable);
-  return ReadDroppedText(doc, std::move(rtf), beforePaste, *reader);
+  return ReadForDrop(doc, written, beforePaste);
+}
+
+bool CopySelectionFrom(TWPRTFTextInput& source, TWPRTFTextInput& doc,
+                       const TWPBeforePasteEvent& beforePaste) {
+  TTextPosition first;
+  TTextPosition last;
+  if (doc.Cursor.Par == nullptr || !MovedRange(source, first, last)) return false;
+  TDropText written;
+  if (!WriteForDrop(source, first, last, LeavesTable(first, doc.Cursor.Par), written)) return false;
+  source.SetSelectionPoint();
+  return ReadForDrop(doc, written, beforePaste);
 }

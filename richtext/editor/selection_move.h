@@ -28,3 +28,9 @@ bool ReadDroppedText(TWPRTFTextInput& doc, std::string data, const TWPBeforePast
 // (other cells stand between).
 bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
                    const TWPBeforePasteEvent& beforePaste);
+
+// Copies the selection of another editor's text `source` to the cursor of `doc`, taking what a move
+// within `source` would take, and removes the selection there; the source's text stays as it is.
+// Table text dropped outside a table arrives as plain paragraphs, as in a move. False, with nothing
+// changed, when `source` has nothing to give or its selection cannot be written or read back.
+bool CopySelectionFrom(TWPRTFTextInput& source, TWPRTFTextInput& doc, const TWPBeforePasteEvent& beforePaste);

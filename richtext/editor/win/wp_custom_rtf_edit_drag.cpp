@@ -4,12 +4,10 @@
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/mouse_selection.h"
-#include "richtext/editor/paste_state.h"
 #include "richtext/editor/selection_move.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/model/custom_text_reader.h"
-#include "richtext/model/default_reader_writer.h"
 #include "richtext/model/format_choice.h"
 #include "win/key_state.h"
 
@@ -76,13 +74,9 @@ bool TWPCustomRtfEdit::DropOtherEditor(TWPCustomRtfEdit& source) {
   bool doIt = true;
   if (source.OnBeforeCopyEvent) source.OnBeforeCopyEvent(this, doIt);
   if (!doIt) return false;
-  TWPRTFTextInput& from = source.Document();
-  std::string rtf = SelectionWrittenAs(from, "RTF");
-  if (rtf.empty()) return false;
-  from.SetSelectionPoint();
+  const bool changed = CopySelectionFrom(source.Document(), Document(), OnBeforePasteEvent);
   source.Invalidate();
-  return ReadDroppedText(Document(), std::move(rtf), OnBeforePasteEvent,
-                         *CreateReaderByName(DefaultReaderWriter().RTFReaderName));
+  return changed;
 }
 
 bool TWPCustomRtfEdit::DropControlText(TControl& source) {

@@ -34,20 +34,27 @@ class EditingTest : public ::testing::Test {
   static constexpr int kCharWidth = TRecordingCanvas::CharWidth;
   static constexpr int kLineHeight = TRecordingCanvas::LineHeight;
 
-  EditingTest() {
-    doc.Host = &host;
-    doc.WordWrap = false;
-    doc.SetCanvas(&canvas);
-    doc.Header.SetLeftMargin(0);
-    doc.Header.SetRightMargin(0);
-    doc.Header.SetTopMargin(0);
-    doc.Header.SetBottomMargin(0);
-    SetTextWidth(40);
-    doc.SetWidth(host.Width);
-    doc.SetHeight(host.Height);
+  EditingTest() { Prepare(doc); }
+
+  // Puts a document in the fixture's window and on its canvas, with its page, as `doc` is: a test
+  // with two texts prepares the other one so.
+  void Prepare(TWPRTFTextInput& text) {
+    text.Host = &host;
+    text.WordWrap = false;
+    text.SetCanvas(&canvas);
+    text.Header.SetLeftMargin(0);
+    text.Header.SetRightMargin(0);
+    text.Header.SetTopMargin(0);
+    text.Header.SetBottomMargin(0);
+    SetTextWidth(40, text);
+    text.SetWidth(host.Width);
+    text.SetHeight(host.Height);
   }
 
-  void SetTextWidth(int chars) { doc.Header.SetPageWidth(chars * kCharWidth * kTwipsPerPixel); }
+  void SetTextWidth(int chars) { SetTextWidth(chars, doc); }
+  static void SetTextWidth(int chars, TWPRTFTextInput& text) {
+    text.Header.SetPageWidth(chars * kCharWidth * kTwipsPerPixel);
+  }
 
   // Builds the document and measures, breaks and lays it out.
   void Format(std::string_view notation) {

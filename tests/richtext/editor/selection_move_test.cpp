@@ -26,6 +26,15 @@ class SelectionMoveTest : public EditingTest {
   TTextAccess access{doc};
 };
 
+// Marks the cells from the selection's anchor to its end, as a mouse selection from one cell into
+// the next does.
+void MarkCells(TWPRTFTextInput& text) {
+  const TTextPosition anchor = text.SelAnchor;
+  const TTextPosition end = text.SelEnd;
+  text.SetSelectionPoint(anchor.Par, anchor.Line, false, false, anchor.Pos);
+  text.SetSelectionPoint(end.Par, end.Line, false, true, end.Pos);
+}
+
 // Two cells side by side in one row.
 #define CELL1 "<cell,next,w=128,l=0>"
 #define CELL2 "<cell,prev,w=127,l=128>"
@@ -64,10 +73,7 @@ TEST_F(SelectionMoveTest, TheSelectionArrivesWhereItWasDroppedAndOneUndoTakesThe
     Format(c.Start);
     const std::string before = DumpChain(doc.FirstPar);
     if (c.MarkCells) {
-      const TTextPosition anchor = doc.SelAnchor;
-      const TTextPosition end = doc.SelEnd;
-      doc.SetSelectionPoint(anchor.Par, anchor.Line, false, false, anchor.Pos);
-      doc.SetSelectionPoint(end.Par, end.Line, false, true, end.Pos);
+      MarkCells(doc);
       ASSERT_EQ(doc.MarkedCellCount, 2);
     }
     EXPECT_TRUE(MoveSelection(access, access.Positions().PlaceAt(c.DropAt), c.Copy, nullptr)) << c.Start;
@@ -119,6 +125,46 @@ TEST_F(SelectionMoveTest, ATextNoClassCanWriteOrReadBackIsNotMoved) {
     EXPECT_EQ(Dump(), "ab[cd]^ef/gh") << *name;
     EXPECT_EQ(doc.UndoSteps().size(), steps) << *name;
   }
+}
+
+// Another editor's selection dropped into this one: copied to the cursor, the cells of a table
+// arriving outside one as plain paragraphs, the source's text left as it was.
+TEST_F(SelectionMoveTest, AnotherEditorsSelectionIsCopiedAsAMoveWithinItWouldTakeIt) {
+  TWPRTFTextInput source;
+  Prepare(source);
+  struct TCase {
+    const char* Source;
+    bool MarkCells;
+    const char* Target;
+    const char* Expected;
+  };
+  for (const TCase& c : {
+           TCase{"{B:[hello]} world", false, "1^2", "1{B:hello}^2"},
+           // The text of two cells arrives as two paragraphs; part of one cell's text joins the
+           // paragraph it is dropped in.
+           TCase{CELL1 "a[bc/" CELL2 "xy]z", false, "plain te^xt", "plain tebc/xy^xt"},
+           TCase{CELL1 "a[bc]/" CELL2 "xyz", false, "plain te^xt", "plain tebc^xt"},
+           // Marked cells give their whole text.
+           TCase{CELL1 "a[bc/" CELL2 "xy]z", true, "plain te^xt", "plain teabc/xyz^xt"},
+       }) {
+    BuildDocument(source, c.Source);
+    source.FormatAll();
+    const std::string sourceText = DumpChain(source.FirstPar);
+    if (c.MarkCells) MarkCells(source);
+    Format(c.Target);
+
+    EXPECT_TRUE(CopySelectionFrom(source, doc, nullptr)) << c.Source;
+
+    EXPECT_EQ(WithoutTableKeys(Dump()), c.Expected) << "from " << c.Source;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Source;
+    EXPECT_EQ(DumpChain(source.FirstPar), sourceText);
+    EXPECT_FALSE(source.HasSelection()) << c.Source;
+    EXPECT_EQ(source.MarkedCellCount, 0) << c.Source;
+  }
+  // Without a selection there, nothing comes.
+  Format("ab^");
+  EXPECT_FALSE(CopySelectionFrom(source, doc, nullptr));
+  EXPECT_EQ(Dump(), "ab^");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editor/win/editor_form.h"
 #include "tests/support/richtext/document_notation.h"
+#include "tests/support/richtext/model_invariants.h"
 #include "win/edit.h"
 #include "win/key_state.h"
 
@@ -193,6 +194,34 @@ TEST(DragTransferTest, AnotherEditorsSelectionIsCopiedToTheDropPoint) {
   EXPECT_EQ(DumpChain(source.Doc().FirstPar), "{B:hello} world");
   EXPECT_FALSE(source.Doc().HasSelection());
   EXPECT_FALSE(source.Edit().Modified);
+}
+
+TEST(DragTransferTest, AnotherEditorsCellsArriveInPlainTextAsItsParagraphs) {
+  wintest::TWatchdog watchdog;
+  const TCellDrag cases[] = {
+      // Part of one cell's text joins the paragraph it is dropped in.
+      {3, 0, 2, "plain tebcxt"},
+      // Marked cells give all their text, as paragraphs; a press anywhere on them drags it.
+      {2, 1, 0, "plain teabc/xyzxt"},
+  };
+  for (const auto& c : cases) {
+    TEditorForm source(300, 100);
+    TEditorForm target(300, 100);
+    target.Form().SetBounds(400, 40, 340, 160);
+    source.Load(kCellsAndText);
+    target.Load("plain text");
+    TWPCustomRtfEdit& edit = source.Edit();
+    c.Select(edit);
+
+    DragWithMouse(edit, c.PressAt, target.Edit(), PointOfChar(target.Edit(), 8));
+
+    EXPECT_EQ(DumpChain(target.Doc().FirstPar), c.Expected);
+    EXPECT_EQ(CheckModelInvariants(target.Doc()), "") << c.Expected;
+    // A drag to another editor copies: the source keeps its text and loses its selection.
+    EXPECT_EQ(WithoutTableKeys(DumpChain(source.Doc().FirstPar)), kCellsAndText) << c.Expected;
+    EXPECT_FALSE(source.Doc().HasSelection()) << c.Expected;
+    EXPECT_FALSE(source.Edit().Modified) << c.Expected;
+  }
 }
 
 TEST(DragTransferTest, DraggingOverAnEditorChangesNothingAndAReadOnlyOneRefuses) {
