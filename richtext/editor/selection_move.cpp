@@ -25,12 +25,29 @@ bool IsCellMarked(const TParagraph* par) {
   return (par->Flags & parCellMarked) != 0;
 }
 
+bool OnSecondByte(const TTextPosition& p) {
+  return p.Line != nullptr && p.Line->Attrs && p.Pos < p.Line->Length &&
+         (p.Line->Attrs[p.Pos].Style & afsDBCSTwo);
+}
+
+// The selection widened to whole double-byte characters: an end between the two bytes of one goes
+// before its first byte at the selection's start and after its second at its end, so a move never
+// takes one byte of a pair and leaves the other.
+void SelectWholeCharacters(TWPRTFTextInput& doc) {
+  const bool reversed = StandsBefore(doc.SelEnd, doc.SelAnchor);
+  TTextPosition& first = reversed ? doc.SelEnd : doc.SelAnchor;
+  TTextPosition& last = reversed ? doc.SelAnchor : doc.SelEnd;
+  if (OnSecondByte(first)) --first.Pos;
+  if (OnSecondByte(last)) ++last.Pos;
+}
+
 // The reach of what a move takes: the marked cells whole, as the deletion empties them, or the
-// selection from its earlier to its later end. False without a selection, and when marked cells
-// leave others between them.
-bool MovedRange(const TWPRTFTextInput& doc, TTextPosition& first, TTextPosition& last) {
+// selection from its earlier to its later end, widened to whole characters. False without a
+// selection, and when marked cells leave others between them.
+bool MovedRange(TWPRTFTextInput& doc, TTextPosition& first, TTextPosition& last) {
   if (!doc.HasSelection()) return false;
   if (doc.MarkedCellCount == 0) {
+    SelectWholeCharacters(doc);
     const bool reversed = StandsBefore(doc.SelEnd, doc.SelAnchor);
     first = reversed ? doc.SelEnd : doc.SelAnchor;
     last = reversed ? doc.SelAnchor : doc.SelEnd;
@@ -137,7 +154,8 @@ bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
   TTextPosition last;
   if (place.Par == nullptr || !MovedRange(doc, first, last)) return false;
   TTextPositions& positions = text.Positions();
-  const int drop = positions.PositionOf(place);
+  // A drop between the two bytes of a double-byte character lands after it.
+  const int drop = positions.PositionOf(place) + (OnSecondByte(place) ? 1 : 0);
   const int start = positions.PositionOf(first);
   const int end = positions.PositionOf(last);
   if (end <= start) return false;

@@ -25,7 +25,8 @@ bool ReadDroppedText(TWPRTFTextInput& doc, std::string data, const TWPBeforePast
 // outside one arrives as plain paragraphs at the drop point, without the table's borders. False, with
 // nothing changed, without a selection, for a move onto itself, when the selection cannot be written
 // or deleted whole or no reader can read it back, and for marked cells that are no run of paragraphs
-// (other cells stand between).
+// (other cells stand between). A selection that ends between the two bytes of a double-byte
+// character is first widened to take the character whole, and a drop between them lands after it.
 bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
                    const TWPBeforePasteEvent& beforePaste);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/platform_services.h"
 #include "base/scoped_value.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/formats/format_classes.h"
@@ -33,6 +34,13 @@ void MarkCells(TWPRTFTextInput& text) {
   const TTextPosition end = text.SelEnd;
   text.SetSelectionPoint(anchor.Par, anchor.Line, false, false, anchor.Pos);
   text.SetSelectionPoint(end.Par, end.Line, false, true, end.Pos);
+}
+
+// Code page 932, whose lead byte 0x82 starts a pair, for the document's double-byte text.
+TLocaleValues Japanese() {
+  TLocaleValues values;
+  values.AnsiCodePage = 932;
+  return values;
 }
 
 // Two cells side by side in one row.
@@ -124,6 +132,37 @@ TEST_F(SelectionMoveTest, ATextNoClassCanWriteOrReadBackIsNotMoved) {
     EXPECT_FALSE(MoveSelection(access, access.Positions().PlaceAt(7), false, nullptr)) << *name;
     EXPECT_EQ(Dump(), "ab[cd]^ef/gh") << *name;
     EXPECT_EQ(doc.UndoSteps().size(), steps) << *name;
+  }
+}
+
+TEST_F(SelectionMoveTest, ADoubleByteCharacterMovesWholeAndNothingLandsBetweenItsBytes) {
+  const TLocaleOverride japanese(Japanese);
+  doc.DBCSMode = wpdb_Enabled;
+  // Lines of four characters: the pair 0x82 0xA0 ends the first.
+  SetTextWidth(4);
+  struct TCase {
+    const char* Start;
+    int DropAt;  // an absolute position, or -1 for the mouse right of the first line's end
+    const char* Expected;
+  };
+  for (const TCase& c : {
+           // The mouse right of a line that ends in a pair finds the place before its second byte.
+           TCase{"[x]y{D:\x82}{E:\xa0}|cd", -1, "y{D:\x82}{E:\xa0}x|^cd"},
+           TCase{"[x]y{D:\x82}{E:\xa0}|cd", 3, "y{D:\x82}{E:\xa0}x|^cd"},
+           // A selection that starts or ends between the bytes takes the pair whole.
+           TCase{"xy{D:\x82}[{E:\xa0}|c]d", 0, "{D:\x82}{E:\xa0}c^x|yd"},
+           TCase{"x[y{D:\x82}]{E:\xa0}|cd", 6, "xcdy|{D:\x82}{E:\xa0}^"},
+       }) {
+    Format(c.Start);
+    const std::string before = DumpChain(doc.FirstPar);
+    const TTextPosition place = c.DropAt >= 0 ? access.Positions().PlaceAt(c.DropAt)
+                                              : doc.TextPlaceAt(39 * kCharWidth, kLineHeight / 2);
+    EXPECT_TRUE(MoveSelection(access, place, false, nullptr)) << c.Start;
+    doc.FormatAll();
+    EXPECT_EQ(Dump(), c.Expected) << "from " << c.Start;
+    doc.Undo();
+    doc.FormatAll();
+    EXPECT_EQ(DumpChain(doc.FirstPar), before) << "undo from " << c.Start;
   }
 }
 
