@@ -11,10 +11,14 @@ std::string FullRelayoutDifference(const TWPRTFTextInput& doc) {
   copy.SetZooming(doc.Zooming());
   copy.SetWidthTW(doc.WidthTW());
   copy.SetHeightTW(doc.HeightTW());
+  copy.Header.AssignPage(doc.Header);
   // The notation holds everything the random documents carry but the paragraphs' end attributes,
   // which measure empty lines; a document's own copy would treat the text as pasted instead (cells
   // lose their spacing after, stray table records go).
   BuildDocument(copy, DumpDocument(doc));
+  // Numbering styles are the document's, not the notation's: a number's width takes room from its
+  // paragraph's first line.
+  copy.NumberStyles.Assign(doc.NumberStyles);
   for (TParagraph *from = doc.FirstPar, *to = copy.FirstPar; from != nullptr && to != nullptr;
        from = from->Next, to = to->Next)
     to->EndAttr = from->EndAttr;
