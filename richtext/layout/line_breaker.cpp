@@ -302,9 +302,12 @@ int TLineBreaker::Compare(TParagraph* par, bool placed) const {
     }
     const TOldLine& old = Old_[k];
     if (!placed) {
+      // A comparison stands in for the layout while the lines keep their shape: each keeps its place
+      // on the pages, and the mark of a line that starts one.
       line->PageNumber = old.Page;
       line->SpaceAbove = old.Above;
       line->SpaceBelow = old.Below;
+      line->Flags = static_cast<std::uint8_t>((line->Flags & ~lfPageStart) | (old.Flags & lfPageStart));
     }
     bool same =
         old.Length == line->Length && old.Advance == line->StretchAdvance &&

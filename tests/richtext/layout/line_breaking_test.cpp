@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "base/platform_services.h"
@@ -134,6 +135,36 @@ TEST_F(LineBreakingTest, ComparisonReportsWhatChanged) {
 
   SetTextWidth(4);
   EXPECT_EQ(doc.BreakParagraph(Par(0), true), 3);  // one line more
+}
+
+TEST_F(LineBreakingTest, ComparedLinesOfTheSameShapeKeepTheirPlacesOnThePages) {
+  // Typing that keeps the lines' shape lays nothing out again: the lines keep their pages, and the
+  // third one the mark that it starts the second page.
+  struct Case {
+    const char* Edit;
+    std::function<void()> Change;
+    const char* Lines;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, "^aaa |bbb |cc"},
+      {"a character typed on the second page", [this] { doc.InsertChar(Par(0), Line(0, 2), 'x', 2); },
+       "^aaa |bbb |ccx"},
+      {"a character typed on the first page", [this] { doc.InsertChar(Par(0), Line(0, 0), 'x', 0); },
+       "^xaaa |bbb |cc"},
+  };
+  for (const Case& c : cases) {
+    SetTextWidth(5);
+    SetPageLines(2);
+    Format("aaa bbb cc");
+    ASSERT_TRUE(Line(0, 2)->Flags & lfPageStart);
+    c.Change();
+    doc.MeasureParagraph(Par(0));
+    doc.BreakParagraph(Par(0), true);
+    ASSERT_EQ(Dump(), c.Lines) << c.Edit;
+    EXPECT_TRUE(Line(0, 2)->Flags & lfPageStart) << c.Edit;
+    EXPECT_FALSE((Line(0, 0)->Flags | Line(0, 1)->Flags) & lfPageStart) << c.Edit;
+    EXPECT_EQ(Line(0, 2)->PageNumber, 1) << c.Edit;
+  }
 }
 
 TEST_F(LineBreakingTest, ACellComparesItsLinesAsTheRowPlacesThem) {
