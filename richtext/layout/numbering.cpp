@@ -18,6 +18,14 @@ bool Numbered(const TParagraph* par) {
   return par != nullptr && (par->NumberStyle != 0 || par->NumberLevel != 0);
 }
 
+// The record holding the paragraph's first character. An edit can leave the first records empty
+// until the paragraph is broken again, and breaking it measures the number the new first line gets.
+const TLine* FirstCharacters(const TParagraph* par) {
+  const TLine* line = par->FirstLine;
+  while (line != nullptr && line->Length == 0) line = line->Next;
+  return line;
+}
+
 std::string Limited(std::string text) {
   if (text.size() > kNumberTextLimit) text.resize(kNumberTextLimit);
   return text;
@@ -27,18 +35,20 @@ std::string Limited(std::string text) {
 
 int TWPRTFTextPaint::GetNumberingWidth(TParagraph* par, TLine* line) {
   if (!Numbered(par) || (PaintMode & PaintModeBit::NoMargins) || line == nullptr || line != par->FirstLine ||
-      line->Length == 0 || NoCanvas())
+      NoCanvas())
     return 0;
+  const TLine* first = FirstCharacters(par);
+  if (first == nullptr) return 0;
   const std::string number = GetNumberText(par);
   const TNumberLevel* level = LastNumberLevel;
   if (level == nullptr) return 0;
   const int indent = std::max<int>(-par->FirstIndent, level->Indent);
   int width = TwipsToX(indent);
-  if (!line->Attrs) return width;
+  if (!first->Attrs) return width;
   const std::string text =
       Limited(level->Style == wp_bullet ? level->Before() + kBulletProbe + level->After() : number);
   TScopedValue<bool> numbering(NumberingText, true);
-  TAttr look = line->Attrs[0];
+  TAttr look = first->Attrs[0];
   SelectAttrFont(&look, par);
   TSize size;
   if (!text.empty() && Canvas_->TryTextExtent(text, size)) width = std::max(width, size.cx);

@@ -4,6 +4,7 @@
 
 #include "base/platform_services.h"
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/wp_list.h"
 
 #include "tests/richtext/layout/layout_fixture.h"
 
@@ -165,6 +166,24 @@ TEST_F(LineBreakingTest, ComparedLinesOfTheSameShapeKeepTheirPlacesOnThePages) {
     EXPECT_FALSE((Line(0, 0)->Flags | Line(0, 1)->Flags) & lfPageStart) << c.Edit;
     EXPECT_EQ(Line(0, 2)->PageNumber, 1) << c.Edit;
   }
+}
+
+TEST_F(LineBreakingTest, ANumberKeepsItsRoomWhenAnEditEmptiedTheFirstLineRecord) {
+  // Deleting the first word empties the paragraph's first line record: the number in front of the
+  // line that the break makes takes its 4 characters' room all the same.
+  SetTextWidth(20);
+  TNumberLevel level;
+  level.Style = wp_1;
+  level.Indent = 4 * kCharWidth * kTwipsPerPixel;
+  Format("aaa bbb ccc ddd eee fff");
+  Par(0)->NumberStyle = FindOrAddNumberStyle(doc.NumberStyles, level);
+  doc.FormatAll();
+  ASSERT_EQ(Dump(), "<num=1>^aaa bbb ccc ddd |eee fff");
+  doc.DeleteTextInParagraph(Par(0), 0, 4);
+  ASSERT_EQ(Par(0)->FirstLine->Length, 0);
+  doc.MeasureParagraph(Par(0));
+  doc.BreakParagraph(Par(0), true);
+  EXPECT_EQ(Dump(), "<num=1>^bbb ccc ddd eee |fff");
 }
 
 TEST_F(LineBreakingTest, ACellComparesItsLinesAsTheRowPlacesThem) {
