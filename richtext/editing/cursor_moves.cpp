@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "base/scoped_value.h"
+#include "richtext/editing/double_byte_place.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
 #include "richtext/model/word_delimiters.h"
@@ -44,9 +45,6 @@ int LineEnd(const TLine* line) {
   return line->Next != nullptr && line->Length > 0 ? line->Length - 1 : line->Length;
 }
 
-bool SecondByteAt(const TTextPosition& p) {
-  return p.Line->Attrs && p.Pos < p.Line->Length && (p.Line->Attrs[p.Pos].Style & afsDBCSTwo);
-}
 }  // namespace
 
 bool TWPRTFTextInput::ZeroWidthAt(const TTextPosition& p) const {

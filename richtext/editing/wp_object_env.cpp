@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/scoped_value.h"
+#include "richtext/editing/double_byte_place.h"
 #include "richtext/editing/frame_drag.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/layout/paint_mode.h"
@@ -179,6 +180,8 @@ void TWPRTFTextInput::MoveObjectInText(TTextObj* record, TParagraph* par, int po
     line = line->Next;
   }
   Cursor = {par, line, std::clamp(position, 0, static_cast<int>(line->Length))};
+  // Dropped between the two bytes of a double-byte character, the object goes after it.
+  if (SecondByteAt(Cursor)) ++Cursor.Pos;
   InsertObject(record);
   LayoutText(nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include "base/memory_stream.h"
 #include "base/scoped_value.h"
+#include "richtext/editing/double_byte_place.h"
 #include "richtext/editing/text_order.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/paste_state.h"
@@ -25,11 +26,6 @@ bool IsCellMarked(const TParagraph* par) {
   return (par->Flags & parCellMarked) != 0;
 }
 
-bool OnSecondByte(const TTextPosition& p) {
-  return p.Line != nullptr && p.Line->Attrs && p.Pos < p.Line->Length &&
-         (p.Line->Attrs[p.Pos].Style & afsDBCSTwo);
-}
-
 // The selection widened to whole double-byte characters: an end between the two bytes of one goes
 // before its first byte at the selection's start and after its second at its end, so a move never
 // takes one byte of a pair and leaves the other.
@@ -37,8 +33,8 @@ void SelectWholeCharacters(TWPRTFTextInput& doc) {
   const bool reversed = StandsBefore(doc.SelEnd, doc.SelAnchor);
   TTextPosition& first = reversed ? doc.SelEnd : doc.SelAnchor;
   TTextPosition& last = reversed ? doc.SelAnchor : doc.SelEnd;
-  if (OnSecondByte(first)) --first.Pos;
-  if (OnSecondByte(last)) ++last.Pos;
+  if (SecondByteAt(first)) --first.Pos;
+  if (SecondByteAt(last)) ++last.Pos;
 }
 
 // The reach of what a move takes: the marked cells whole, as the deletion empties them, or the
@@ -155,7 +151,7 @@ bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
   if (place.Par == nullptr || !MovedRange(doc, first, last)) return false;
   TTextPositions& positions = text.Positions();
   // A drop between the two bytes of a double-byte character lands after it.
-  const int drop = positions.PositionOf(place) + (OnSecondByte(place) ? 1 : 0);
+  const int drop = positions.PositionOf(place) + (SecondByteAt(place) ? 1 : 0);
   const int start = positions.PositionOf(first);
   const int end = positions.PositionOf(last);
   if (end <= start) return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/memory_stream.h"
+#include "base/platform_services.h"
 #include "richtext/editing/frame_drag.h"
 #include "richtext/editing/wp_object_env.h"
 #include "richtext/formats/format_classes.h"
@@ -306,7 +307,15 @@ TEST_F(ObjectEnvTest, MovingAnInlineObjectIsOneUndoStepThatBringsItBack) {
       {"ab^cd/efgh", 1, 3, "abcd/efg{O1}^h"},
       {"ab^cd/efgh", 0, 4, "abc{O1}^d/efgh"},
       {"abc^d/efgh", 0, 1, "a{O1}^bcd/efgh"},
+      // Dropped between the two bytes of a double-byte character, the object goes after it.
+      {"ab^cd/e{D:\x82}{E:\xa0}h", 1, 2, "abcd/e{D:\x82}{E:\xa0}{O1}^h"},
   };
+  const TLocaleOverride japanese([] {
+    TLocaleValues values;
+    values.AnsiCodePage = 932;
+    return values;
+  });
+  doc.DBCSMode = wpdb_Enabled;
   for (const unsigned mode : {0u, static_cast<unsigned>(wpStreamUndoOperation)}) {
     doc.EditOptions = (doc.EditOptions & ~wpStreamUndoOperation) | wpActivateUndo | mode;
     for (const TCase& c : cases) {
