@@ -6,6 +6,7 @@
 #include "base/file_name.h"
 #include "spell/configuration_dialog_ctrl.h"
 #include "spell/custom_dictionary.h"
+#include "spell/win/dictionary_code_page.h"
 #include "spell/win/spell_form_layout.h"
 #include "win/screen.h"
 
@@ -184,7 +185,15 @@ void TCustomDictionaryEditDialog::DictionaryAvailable() {
   }
   HelpButton->SetVisible(visible.Has(Cmd::sdcHelp));
   HelpButton->SetEnabled(DialogControl->CommandsEnabled().Has(Cmd::sdcHelp));
+  if (DialogControl->SpellComponent != nullptr)
+    SetWordCodePage(DictionaryCodePage(*DialogControl->SpellComponent));
   FitCaptions();
+}
+
+void TCustomDictionaryEditDialog::SetWordCodePage(int CodePage) {
+  for (TWinControl* words : std::initializer_list<TWinControl*>{IgnoreEdit, IgnoreList, ReplaceEdit, WithEdit,
+                                                                AutoCorrectList, ExcludeEdit, ExcludeList})
+    words->SetTextCodePage(CodePage);
 }
 
 void TCustomDictionaryEditDialog::FitCaptions() {

@@ -74,6 +74,9 @@ class TCustomDictionaryEditDialog : public TForm {
   TCustomDictionary* Dictionary() const;
   void ConfigurationAvailable();
   void DictionaryAvailable();
+  // The code page of the entries the fields and lists show and hand to the dictionary: that of the
+  // dictionary's language, which need not be the code page of the dialog's own language.
+  void SetWordCodePage(int CodePage);
   // Makes room for captions longer than the English ones.
   void FitCaptions();
   void SheetShown(TTabSheet* Sheet);

@@ -198,13 +198,7 @@ TEST_F(SpellDialogTest, TheMenuOfSuggestionsShowsTheComponentsLanguageAndTheDict
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TVerbaSpell3 spell;
-    spell.Platform = &WinSpellPlatform();
-    spell.SetConfigStorage(TConfigStorage::csFile);
-    spell.SetConfigFilename(Folder.File(std::string(c.what) + ".cfg"));
-    spell.SetConfigDictionaryDir(Spell.ConfigDictionaryDir());
-    TStringList main;
-    main.Add(c.dictionary);
-    spell.SetConfigDefaultMain(main);
+    SetUpAnotherSpell(spell, c.what, c.dictionary);
     spell.UILanguage = c.language;
     const auto entry = [&c](TSpellLanguageString id) {
       return CodePageTextToWide(SpellUIText(id, c.language), LanguageCodePage(c.language));

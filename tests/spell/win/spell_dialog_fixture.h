@@ -59,6 +59,18 @@ class SpellDialogTest : public testing::Test, public TSpellDialogSteps {
     return buffer;
   }
 
+  // Sets up another component over the folder: its configuration in a file of its own (Name.cfg), and
+  // the main dictionary of the folder it checks with.
+  void SetUpAnotherSpell(TVerbaSpell3& spell, const std::string& name, const std::string& mainDictionary) {
+    spell.Platform = &WinSpellPlatform();
+    spell.SetConfigStorage(TConfigStorage::csFile);
+    spell.SetConfigFilename(Folder.File(name + ".cfg"));
+    spell.SetConfigDictionaryDir(Spell.ConfigDictionaryDir());
+    TStringList main;
+    main.Add(mainDictionary);
+    spell.SetConfigDefaultMain(main);
+  }
+
   TSpellDialog* Dialog() const { return dynamic_cast<TSpellDialog*>(Spell.SpellDialogForm); }
   TSpellDialog* ShownDialog() const override { return Dialog(); }
 

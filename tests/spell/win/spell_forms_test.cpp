@@ -566,6 +566,115 @@ TEST_F(EditDialogTest, PairsAreAddedAndDeletedThroughTheButtons) {
   EXPECT_EQ(Form.AutoCorrectList->ItemFocused()->Caption(), "recieve");
 }
 
+// A custom dictionary holds words of the dictionary's language: the dialog shows them, and hands what
+// is typed to the dictionary, in that language's letters whatever language the dialog speaks, while its
+// own captions keep the component's language. An English component edits a Russian dictionary in
+// Cyrillic (code page 1251), a Russian one an English dictionary in accented Latin letters (1252).
+TEST_F(EditDialogTest, EntriesShowAndGoBackInTheLettersOfTheDictionarysLanguage) {
+  ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
+  SaveMainDictionary(Folder.File("Russian.adm"), "Russian", {"\xEC\xE0\xEC\xE0"}, 0x0419);
+  // A word as the dictionary holds it and as the dialog shows it.
+  struct Word {
+    std::string held;
+    std::wstring shown;
+  };
+  struct Case {
+    const char* what;
+    Lang language;
+    const char* dictionary;
+    Word added, wrong, right, excluded, typed;
+  };
+  const Case cases[] = {
+      {"english_component_russian_words",
+       Lang::ltEnglish,
+       "Russian.adm",
+       {"\xEC\xE0\xEC\xE0", L"\u043C\u0430\u043C\u0430"},
+       {"\xF0\xEC\xF3", L"\u0440\u043C\u0443"},
+       {"\xF0\xE0\xEC\xF3", L"\u0440\u0430\u043C\u0443"},
+       {"\xEC\xFB\xEB\xEE", L"\u043C\u044B\u043B\u043E"},
+       {"\xF0\xE0\xEC\xE0", L"\u0440\u0430\u043C\u0430"}},
+      {"russian_component_english_words",
+       Lang::ltRussian,
+       "Little.adm",
+       {"caf\xE9", L"caf\u00E9"},
+       {"naive", L"naive"},
+       {"na\xEFve", L"na\u00EFve"},
+       {"d\xE9j\xE0", L"d\u00E9j\u00E0"},
+       {"gar\xE7on", L"gar\u00E7on"}},
+  };
+  const auto listBoxText = [](TWinControl& list, int index) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(list.Handle(), LB_GETTEXTLEN, index, 0)) + 1,
+                      L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(list.Handle(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+  };
+  const auto listViewText = [](TWinControl& list, int index, int column) {
+    wchar_t text[64] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = 64;
+    SendMessageW(list.Handle(), LVM_GETITEMTEXTW, index, reinterpret_cast<LPARAM>(&item));
+    return std::wstring(text);
+  };
+  const auto type = [](TWinControl& field, const std::wstring& text) {
+    SetWindowTextW(field.Handle(), text.c_str());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TVerbaSpell3 spell;
+    SetUpAnotherSpell(spell, c.what, c.dictionary);
+    spell.UILanguage = c.language;
+    TCustomDictionary words;
+    words.AddIgnore(c.added.held);
+    words.AddAutoCorrect(c.wrong.held, c.right.held);
+    words.AddExclude(c.excluded.held);
+    TCustomDictionaryEditDialog form(nullptr);
+    // As the component shows it: in its own language's code page.
+    form.SetTextCodePage(LanguageCodePage(c.language));
+    spell.BindDialogCtrl(&form, &words);
+    form.Show();
+    wintest::Pump();
+    EXPECT_EQ(wintest::WideWindowText(form.AddIgnoreButton->Handle()),
+              CodePageTextToWide(Text(stAdd, c.language), LanguageCodePage(c.language)));
+
+    ASSERT_EQ(form.IgnoreList->Items().Count(), 1);
+    EXPECT_EQ(listBoxText(*form.IgnoreList, 0), c.added.shown);
+    type(*form.IgnoreEdit, c.typed.shown);
+    ASSERT_TRUE(form.AddIgnoreButton->Enabled());
+    form.AddIgnoreButton->Click();
+    EXPECT_TRUE(words.HasIgnore(c.typed.held));
+    type(*form.IgnoreEdit, c.added.shown);
+    ASSERT_TRUE(form.DeleteIgnoreButton->Enabled()) << "the shown word is found in the dictionary";
+    form.DeleteIgnoreButton->Click();
+    EXPECT_FALSE(words.HasIgnore(c.added.held));
+    ASSERT_EQ(form.IgnoreList->Items().Count(), 1);
+    EXPECT_EQ(listBoxText(*form.IgnoreList, 0), c.typed.shown);
+
+    form.PageControl->SetActivePage(form.AutoCorrectWordsSheet);
+    form.PageControl->OnChange(form.PageControl);
+    ASSERT_EQ(form.AutoCorrectList->ItemCount(), 1);
+    EXPECT_EQ(listViewText(*form.AutoCorrectList, 0, 0), c.wrong.shown);
+    EXPECT_EQ(listViewText(*form.AutoCorrectList, 0, 1), c.right.shown);
+    type(*form.ReplaceEdit, c.wrong.shown);
+    EXPECT_EQ(wintest::WideWindowText(form.WithEdit->Handle()), c.right.shown);
+    type(*form.WithEdit, c.typed.shown);
+    std::string replacement;
+    EXPECT_TRUE(words.FindAutoCorrect(c.wrong.held, replacement));
+    EXPECT_EQ(replacement, c.typed.held);
+    EXPECT_EQ(listViewText(*form.AutoCorrectList, 0, 1), c.typed.shown);
+    wintest::Pump();
+    EXPECT_FALSE(SaveWindowShot(form.Handle(), "dictionary_edit_dialog_" + std::string(c.what)).empty());
+
+    form.PageControl->SetActivePage(form.ExcludedWordsSheet);
+    form.PageControl->OnChange(form.PageControl);
+    ASSERT_EQ(form.ExcludeList->Items().Count(), 1);
+    EXPECT_EQ(listBoxText(*form.ExcludeList, 0), c.excluded.shown);
+    form.Hide();
+  }
+}
+
 }  // namespace
 
 namespace {
