@@ -167,9 +167,6 @@ bool TWPRTFTextInput::SetCursorToPoint(int x, int y, bool scroll, bool extend) {
   if (place.Line == nullptr) return false;
   const TTextPosition old = Cursor;
   Cursor = place;
-  if (Cursor.Line->Attrs && Cursor.Pos < Cursor.Line->Length &&
-      (Cursor.Line->Attrs[Cursor.Pos].Style & afsDBCSTwo))
-    Cursor.Pos += (Selecting_ && SelReversed) ? -1 : 1;
   CursorX = GetCharX(Cursor.Par, Cursor.Line, Cursor.Pos);
   if (!CheckFieldAfterMove()) return false;
   if (extend) {

@@ -87,9 +87,11 @@ int TWPRTFTextPaint::GetCharIndexAt(TParagraph* par, TLine* line, int x) {
   }
   if (line->Attrs)
     while (i < length && (line->Attrs[i].Width == 0 || (line->Attrs[i].Style & afsDBCSTwo))) ++i;
+  // Right of a wrapped line the caret stays on the line's last character, unless that is the second
+  // byte of a pair: no place lies between the two bytes, so it goes after the whole character.
   if (i >= length) {
     i = length;
-    if (line->Next != nullptr) --i;
+    if (line->Next != nullptr && !(line->Attrs && i > 0 && (line->Attrs[i - 1].Style & afsDBCSTwo))) --i;
   }
   return std::max(0, i);
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/platform_services.h"
 #include "richtext/layout/line_advance.h"
 #include "tests/richtext/layout/layout_fixture.h"
 
@@ -60,6 +61,35 @@ TEST_F(HitTestingTest, PointsMapToTheCharacterUnderThem) {
       {0, start - 50, 0},   // left of the line
   };
   for (const TCase& c : cases) EXPECT_EQ(doc.GetCharIndexAt(par, Line(0, c.Line), c.X), c.Index) << c.X;
+}
+
+TEST_F(HitTestingTest, NoPointFindsThePlaceBetweenTheTwoBytesOfAPair) {
+  const TLocaleOverride japanese([] {
+    TLocaleValues values;
+    values.AnsiCodePage = 932;  // 0x82 leads a pair
+    return values;
+  });
+  SetTextWidth(4);
+  struct TCase {
+    TWPDBCSMode Mode;
+    int Line, X, Index;
+  } cases[] = {
+      {wpdb_Enabled, 0, 500, 4},  // right of a wrapped line ending in a pair: after the pair
+      {wpdb_Enabled, 1, 500, 3},  // right of the last line, which ends in a pair: its length
+      {wpdb_Enabled, 0, 1, 0},    // on the first character: its place
+      {0, 0, 500, 3},             // the same bytes as two characters: the last one
+  };
+  for (const TCase& c : cases) {
+    doc.DBCSMode = c.Mode;
+    // "xy" and a pair on the first line, "c" and a pair on the second.
+    Format(
+        "xy\x82\xa0"
+        "c\x82\xa0");
+    TParagraph* par = Par(0);
+    ASSERT_NE(Line(0, 1), nullptr) << DumpChain(par);
+    EXPECT_EQ(doc.GetCharIndexAt(par, Line(0, c.Line), doc.LineStartX(par, Line(0, 0)) + c.X), c.Index)
+        << "mode " << c.Mode << " line " << c.Line << " x " << c.X << " in " << DumpChain(par);
+  }
 }
 
 TEST_F(HitTestingTest, APageXPassesACharacterOnlyMoreThanThreePixelsIntoIt) {
