@@ -77,6 +77,9 @@ TEST_F(SelectionMoveTest, TheSelectionArrivesWhereItWasDroppedAndOneUndoTakesThe
            // Marked cells move whole and are left empty.
            TCase{CELL1 "a[bc/" CELL2 "xy]z/plain text", 16, false, true,
                  CELL1 "/" CELL2 "/plain teabc/xyz^xt"},
+           // Cells hold no table: dropped into a cell, the text of two cells joins it as lines.
+           TCase{CELL1 "a[bc/" CELL2 "xy]z/" CELL1 "12/" CELL2 "q/end", 9, false, false,
+                 CELL1 "a/" CELL2 "z/" CELL1 "1bc\n|xy^2/<cell,prev,sa=195,w=127,l=128>q/end"},
        }) {
     Format(c.Start);
     const std::string before = DumpChain(doc.FirstPar);
@@ -183,6 +186,8 @@ TEST_F(SelectionMoveTest, AnotherEditorsSelectionIsCopiedAsAMoveWithinItWouldTak
            // paragraph it is dropped in.
            TCase{CELL1 "a[bc/" CELL2 "xy]z", false, "plain te^xt", "plain tebc/xy^xt"},
            TCase{CELL1 "a[bc]/" CELL2 "xyz", false, "plain te^xt", "plain tebc^xt"},
+           TCase{CELL1 "a[bc/" CELL2 "xy]z", false, CELL1 "1^2/" CELL2 "q",
+                 CELL1 "1bc\n|xy^2/<cell,prev,sa=195,w=127,l=128>q"},
            // Marked cells give their whole text.
            TCase{CELL1 "a[bc/" CELL2 "xy]z", true, "plain te^xt", "plain teabc/xyz^xt"},
        }) {
