@@ -258,6 +258,9 @@ void TWPRTFTextIo::UpdateNumbering() {
   std::size_t outline = 0;
   for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
     if (par->NumberStyle == 0 && par->NumberLevel == 0) {
+      // A paragraph whose numbering was taken away (Backspace in an empty item) counts nothing, as
+      // one read from a file does.
+      par->NumberCounter = 0;
       if (styles[current] != 0) {
         styles[current] = 0;
         counters[current] = 0;

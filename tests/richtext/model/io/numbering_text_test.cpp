@@ -63,6 +63,8 @@ TEST(UpdateNumberingTest, CountersRestartAndContinueByLevel) {
     const char* Expected;
   } cases[] = {
       {"<num=1>a/<num=1>b/x/<num=1>c", "<num=1,ctr=1>a/<num=1,ctr=2>b/x/<num=1,ctr=1>c"},
+      // A paragraph no longer numbered keeps no count of the list it left.
+      {"<num=1>a/<ctr=2>x", "<num=1,ctr=1>a/x"},
       {"<lvl=1>a/<lvl=1>b/<lvl=2>c/<lvl=1>d", "<lvl=1,ctr=1>a/<lvl=1,ctr=2>b/<lvl=2,ctr=1>c/<lvl=1,ctr=3>d"},
       {"<num=1>a/<num=1>/<num=1>b", "<num=1,ctr=1>a/<num=1,ctr=1>/<num=1,ctr=2>b"},
       {"<num=1>a/<num=2>b", "<num=1,ctr=1>a/<num=2,ctr=1>b"},
