@@ -7,6 +7,8 @@ std::string FullRelayoutDifference(const TWPRTFTextInput& doc) {
   TWPRTFTextInput copy;
   copy.Host = doc.Host;
   copy.WordWrap = doc.WordWrap;
+  // A double-byte pair stays together on its line only in double-byte mode.
+  copy.DBCSMode = doc.DBCSMode;
   copy.SetCanvas(doc.Canvas());
   copy.SetZooming(doc.Zooming());
   copy.SetWidthTW(doc.WidthTW());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
+#include "base/platform_services.h"
 #include "richtext/model/wp_list.h"
 #include "tests/richtext/editing/editing_fixture.h"
 #include "tests/richtext/editing/full_relayout_check.h"
@@ -11,6 +13,12 @@ namespace {
 class FullRelayoutCheckTest : public EditingTest {};
 
 TEST_F(FullRelayoutCheckTest, FindsLinesThatAFreshLayoutPlacesOtherwise) {
+  // Code page 932 for the double-byte pair below; the other texts are plain letters.
+  const TLocaleOverride japanese([] {
+    TLocaleValues values;
+    values.AnsiCodePage = 932;
+    return values;
+  });
   struct Case {
     const char* What;
     std::function<void()> Change;
@@ -26,6 +34,15 @@ TEST_F(FullRelayoutCheckTest, FindsLinesThatAFreshLayoutPlacesOtherwise) {
          level.Indent = 4 * kCharWidth * kTwipsPerPixel;
          Par(0)->NumberStyle = FindOrAddNumberStyle(doc.NumberStyles, level);
          doc.FormatAll();
+       },
+       false},
+      // The double-byte pair that reaches past the 20th character goes to the next line whole.
+      {"a double-byte pair at a line's end, laid out in full",
+       [this] {
+         doc.DBCSMode = wpdb_Enabled;
+         BuildDocument(doc, std::string(19, 'a') + "{D:\x81}{E:x}bb");
+         doc.FormatAll();
+         ASSERT_EQ(Line(0, 0)->Length, 19);
        },
        false},
       {"text inserted without a new layout",
