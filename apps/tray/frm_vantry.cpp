@@ -94,6 +94,7 @@ TfrmVantry::TfrmVantry(TComponent* owner) : TForm(owner) {
   CreateTranslations();
   Application.Title = DisplayName;
   Application.OnHelp = &TfrmVantry::AppHelp;
+  OnClose = [](TObject*, TCloseAction&) { FormClose(); };
   HotKeyIds_.fill(-1);
   BuildOptionsTree();
   // The holders take the minutes as the editor's do, before LoadSettings writes the program's default.

@@ -72,6 +72,8 @@ class TfrmVantry : public TForm {
   // The application's help handler (F1 in any of the program's windows): the topic is shown from the
   // help file beside the program.
   static bool AppHelp(int context);
+  // The window's OnClose: the help window the program opened closes with it.
+  static void FormClose();
 
   // While an action runs the tray icon is busy (tray_busy_guard.h): hot keys, clicks and the menu wait for
   // idle. An action without a routine in this program is not offered.

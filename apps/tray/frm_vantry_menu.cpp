@@ -85,6 +85,11 @@ bool TfrmVantry::AppHelp(int context) {
   return Application.HelpCommand(HELP_CONTEXT, static_cast<ULONG_PTR>(context));
 }
 
+void TfrmVantry::FormClose() {
+  UseProgramHelpFile();
+  Application.HelpCommand(HELP_QUIT, 0);
+}
+
 // The items of the tools the edition lacks are hidden, with the separators that stand for them.
 void TfrmVantry::ShowEditionMenuItems() {
   const bool spelling = EditionOffers(ProgramEdition, TVantryFeature::Spelling);

@@ -28,6 +28,7 @@
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/clipboard.h"
+#include "win/help_window.h"
 #include "win/registry.h"
 #include "win/screen.h"
 #include "win/timer.h"
@@ -168,6 +169,26 @@ TEST_F(NimbetFormTest, HelpRequestsNameTheHelpFileBesideTheProgram) {
   const std::string beside = AppDir() + "Nimbet.hlp";
   EXPECT_EQ(requests, (std::vector<std::pair<std::string, ULONG_PTR>>{
                           {beside, TfrmVantry::MenuHelpContext}, {beside, TfrmVantry::OptionsHelpContext}}));
+}
+
+// Help opened from the options window does not outlive it, however the window is closed.
+TEST_F(NimbetFormTest, TheHelpWindowClosesWithTheOptionsWindow) {
+  Start();
+  const auto helpShowing = [] {
+    return ProgramHelpWindow().HandleAllocated() && IsWindowVisible(ProgramHelpWindow().Handle());
+  };
+  for (bool closeBox : {false, true}) {
+    WithOptions([&](TfrmVantry& f) {
+      f.bbtnHelp->Click();
+      EXPECT_TRUE(helpShowing()) << "the help file beside the program did not open";
+      if (closeBox) {
+        SendMessageW(f.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      } else {
+        f.bbtnCancel->Click();
+      }
+    });
+    EXPECT_FALSE(helpShowing()) << (closeBox ? "close box" : "Cancel");
+  }
 }
 
 TEST_F(NimbetFormTest, AutorunIsWrittenOnlyByAClickQuotedForTheUser) {
