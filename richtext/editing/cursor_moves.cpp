@@ -217,8 +217,12 @@ void TWPRTFTextInput::WordRight(int count, bool extend, bool scroll) {
   for (int i = 0; i < count; ++i) {
     const int length = Cursor.Line->Length;
     if (Cursor.Pos >= length) {
+      const TParagraph* par = Cursor.Par;
       if (!StepToNextLine(Cursor)) break;
       Cursor.Pos = 0;
+      // A line record's end and the next record's start are one place in the text: the move goes
+      // on to the next word. A paragraph's end is a place of its own.
+      if (Cursor.Par == par) --i;
       continue;
     }
     const char* text = Cursor.Line->Text.get();

@@ -47,6 +47,14 @@ TEST_F(CursorMovesTest, MoveCodesPlaceTheCursor) {
                    {"^abc  def", Move(C::mcWordRight), "abc  ^def"},
                    {"abc^...", Move(C::mcWordRight), "abc...^"},  // punctuation runs to the line end
                    {"abc^/d", Move(C::mcWordRight), "abc/^d"},
+                   // from the end of a line record, where the cursor may stand after a line break:
+                   // the next word, not the next record's start at the same place
+                   {"ab\\\ncd ef",
+                    [](TWPRTFTextInput& d) {
+                      d.Cursor = {d.FirstPar, d.FirstPar->FirstLine, d.FirstPar->FirstLine->Length};
+                      d.MoveCursor(C::mcWordRight, false);
+                    },
+                    "ab\n|cd ^ef"},
                    {"ab^c/def", Move(C::mcDown), "abc/de^f"},  // the column is kept
                    {"abc/d^ef", Move(C::mcUp), "a^bc/def"},
                    {"^ab", Move(C::mcUp), "^ab"},
