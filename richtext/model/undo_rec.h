@@ -66,8 +66,10 @@ struct TUndoRec {
   std::vector<std::uint16_t> DeltaLines;
   // Property kinds: the recorded values, in a paragraph record that is linked nowhere.
   TParagraph Props;
-  // ukSnapshot.
+  // ukSnapshot. A text that ends with a table reads back with a paragraph after it, which
+  // restoring takes away again.
   std::unique_ptr<TMemoryStream> Snapshot;
+  bool SnapshotEndsWithTable = false;
   std::uint32_t Tick = 0;
   TUndoCursor Cursor;
 };
@@ -75,6 +77,7 @@ struct TUndoRec {
 // One redo snapshot: the document before an Undo.
 struct TRedoRec {
   std::unique_ptr<TMemoryStream> Stream;
+  bool EndsWithTable = false;  // as TUndoRec::SnapshotEndsWithTable
   TUndoCursor Cursor;
 };
 

@@ -253,10 +253,11 @@ class TWPRTFText : public TPersistent {
   // Frees `from` and the snapshots older than it; null frees all.
   void FreeRedo(const TRedoRec* from);
   // The whole document in "RTF" into `stream` (made when null, emptied otherwise); false when
-  // nothing could be saved.
-  bool SaveToUndoStream(std::unique_ptr<TMemoryStream>& stream);
-  // Clears the document and, for a stream, loads it in "RTF".
-  bool LoadFromUndoStream(TMemoryStream* stream);
+  // nothing could be saved. `endsWithTable` tells whether the text saved ended with a table.
+  bool SaveToUndoStream(std::unique_ptr<TMemoryStream>& stream, bool& endsWithTable);
+  // Clears the document and, for a stream, loads it in "RTF": the paragraphs saved, without the one
+  // the reader adds after a table that ended the text (`endsWithTable`).
+  bool LoadFromUndoStream(TMemoryStream* stream, bool endsWithTable);
   // Newest first; empty stacks answer null.
   const TUndoRec* UndoHead() const { return UndoSteps_.empty() ? nullptr : UndoSteps_.back().get(); }
   const TRedoRec* RedoHead() const { return RedoSteps_.empty() ? nullptr : RedoSteps_.back().get(); }
@@ -543,6 +544,7 @@ class TWPRTFText : public TPersistent {
   void DropUndoStep(std::unique_ptr<TUndoRec> step);
   void DropRedoStep(std::unique_ptr<TRedoRec> redo);
   void ReplaceLines(TParagraph* par, TLine* lines);
+  void DropParagraphAfterLastRow();
   void KeepAsDelta(TUndoRec& older, const TParagraph& newer);
   bool RestoreDelta(TParagraph* par, const TUndoRec& step);
   TLine* LinesOfLengths(std::string_view text, const TAttr* attrs, bool withAttrs,

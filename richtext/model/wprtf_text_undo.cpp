@@ -8,6 +8,7 @@
 #include "base/scoped_value.h"
 #include "richtext/model/chain_links.h"
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/table_rows.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
@@ -153,7 +154,7 @@ void TWPRTFText::RequireSnapshot(TUndoRec& step) {
 
 bool TWPRTFText::RecordSnapshot(TUndoRec& step) {
   step.Kind = ukSnapshot;
-  if (!SaveToUndoStream(step.Snapshot)) return false;
+  if (!SaveToUndoStream(step.Snapshot, step.SnapshotEndsWithTable)) return false;
   step.Tick = Ticks();
   return true;
 }
@@ -230,13 +231,14 @@ void TWPRTFText::FreeRedo(const TRedoRec* from) {
 void TWPRTFText::SaveRedo() {
   if ((EditOptions & wpActivateRedo) == 0) return;
   auto redo = std::make_unique<TRedoRec>();
-  if (!SaveToUndoStream(redo->Stream)) return;
+  if (!SaveToUndoStream(redo->Stream, redo->EndsWithTable)) return;
   redo->Cursor = CursorNow();
   RedoSteps_.push_back(std::move(redo));
   BoundRedoSnapshots();
 }
 
-bool TWPRTFText::SaveToUndoStream(std::unique_ptr<TMemoryStream>& stream) {
+bool TWPRTFText::SaveToUndoStream(std::unique_ptr<TMemoryStream>& stream, bool& endsWithTable) {
+  endsWithTable = IsTableCell(ChainEnd(FirstPar));
   if (stream == nullptr)
     stream = std::make_unique<TMemoryStream>();
   else
@@ -249,13 +251,25 @@ bool TWPRTFText::SaveToUndoStream(std::unique_ptr<TMemoryStream>& stream) {
   }
 }
 
-bool TWPRTFText::LoadFromUndoStream(TMemoryStream* stream) {
+bool TWPRTFText::LoadFromUndoStream(TMemoryStream* stream, bool endsWithTable) {
   TScopedValue format(TextLoadFormat, std::string(kUndoStreamFormat));
   TScopedValue loading(LoadingForUndo, true);
   Clear();
   if (stream == nullptr) return true;
   stream->Seek(0, TSeekOrigin::soBeginning);
-  return LoadFromStream(*stream);
+  const bool loaded = LoadFromStream(*stream);
+  if (endsWithTable) DropParagraphAfterLastRow();
+  return loaded;
+}
+
+// A text that ends with a table reads back with an empty paragraph after its last row, as a file
+// must have one; a snapshot gives back the paragraphs it saved.
+void TWPRTFText::DropParagraphAfterLastRow() {
+  TParagraph* last = ChainEnd(FirstPar);
+  if (last == nullptr || IsTableCell(last) || !IsTableCell(last->Prev)) return;
+  const TLine* line = last->FirstLine;
+  if (line != nullptr && (line->Length > 0 || line->Next != nullptr)) return;
+  DeleteParagraph(last);
 }
 
 void TWPRTFText::ReportUndoKind(TWPUndoKind before) {
@@ -286,7 +300,7 @@ void TWPRTFText::Undo() {
 void TWPRTFText::UndoStep(const TUndoRec& step) {
   if (step.Kind == ukSnapshot) {
     TScopedValue restoring(RestoringFromUndo, true);
-    LoadFromUndoStream(step.Snapshot.get());
+    LoadFromUndoStream(step.Snapshot.get(), step.SnapshotEndsWithTable);
   } else if (step.Kind == ukDeleted) {
     RecreateParagraph(step);
   } else {
@@ -370,7 +384,7 @@ void TWPRTFText::Redo() {
   RedoSteps_.pop_back();
   {
     TScopedValue restoring(RestoringFromUndo, true);
-    LoadFromUndoStream(redo->Stream.get());
+    LoadFromUndoStream(redo->Stream.get(), redo->EndsWithTable);
   }
   PlaceCursor(redo->Cursor);
   DropRedoStep(std::move(redo));

@@ -111,12 +111,16 @@ std::string RandomNotation(TBytes& bytes, unsigned extras) {
   const int propKinds = plain ? kPlainProps : kAllProps;
   std::string text;
   const int paragraphs = 1 + bytes.Below(kMaxParagraphs);
+  // A row of two cells.
+  constexpr std::string_view kRow = "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd";
+  bool endsWithRow = false;
   for (int p = 0; p < paragraphs; ++p) {
     if (p > 0) text += '/';
     // Runs with drops have more rows, to drag from and into.
     if (!plain && bytes.Below((extras & kDrops) ? 2 : 6) == 0) {
-      // A row of two cells.
-      text += "<cell,next,w=128,l=0>ab/<cell,prev,w=127,l=128>cd/";
+      // The last paragraph's row comes after it half of the time, so that the text ends with a table.
+      endsWithRow = p + 1 == paragraphs && bytes.Below(2) == 0;
+      if (!endsWithRow) (text += kRow) += '/';
     }
     text += kProps[bytes.Below(propKinds)];
     if (extras & kLeadingBlanks)
@@ -124,6 +128,7 @@ std::string RandomNotation(TBytes& bytes, unsigned extras) {
     const int pieces = bytes.Below(6);
     for (int i = 0; i < pieces; ++i) text += RandomPiece(bytes, pieceKinds, extras);
   }
+  if (endsWithRow) (text += '/') += kRow;
   return text;
 }
 

@@ -1,0 +1,47 @@
+// Undo snapshots written and read back through the RTF writer and reader.
+#include <string>
+
+#include "richtext/formats/format_classes.h"
+#include "richtext/model/undo_snapshot_scope.h"
+#include "tests/richtext/editing/editing_fixture.h"
+#include "tests/richtext/editing/undo_comparison.h"
+
+namespace {
+
+class UndoSnapshotTest : public EditingTest {};
+
+// A text that ends with a table reads back with an empty paragraph after the table; the text an undo
+// or a redo brings back has no such paragraph unless it had one.
+TEST_F(UndoSnapshotTest, UndoAndRedoGiveBackExactlyTheParagraphsAroundATableAtTheEnd) {
+  RegisterFormatClasses();
+  const char* starts[] = {
+      "a^b/<cell,next,w=127,l=0>cd/<cell,prev,w=128,l=127>ef",
+      "<cell,next,w=127,l=0>a^b/<cell,prev,w=128,l=127>cd",
+      "a^b/<cell,next,w=127,l=0>cd/<cell,prev,w=128,l=127>ef/",
+      "a^b/<cell,next,w=127,l=0>cd/<cell,prev,w=128,l=127>ef/gh",
+  };
+  for (const unsigned mode : {0u, static_cast<unsigned>(wpStreamUndoOperation)}) {
+    doc.EditOptions = (doc.EditOptions & ~wpStreamUndoOperation) | wpActivateUndo | wpActivateRedo | mode;
+    for (const char* start : starts) {
+      doc.Clear();
+      Format(start);
+      doc.ClearUndo(nullptr);
+      const TUndoStart before(doc);
+      const int paragraphs = doc.CountParagraphs();
+      // As a drag-move does: one snapshot, then the change.
+      {
+        const TUndoSnapshotScope snapshot(doc);
+        doc.InputText("x");
+      }
+      const TUndoStart edited(doc);
+      doc.Undo();
+      EXPECT_EQ(doc.CountParagraphs(), paragraphs) << start << " mode " << mode;
+      EXPECT_EQ(before.Difference(doc), "") << start << " mode " << mode;
+      EXPECT_EQ(CheckModelInvariants(doc), "") << start << " mode " << mode;
+      doc.Redo();
+      EXPECT_EQ(edited.Difference(doc), "") << start << " mode " << mode << " redone";
+    }
+  }
+}
+
+}  // namespace
