@@ -103,7 +103,14 @@ void TWPRTFTextInput::BeginSelecting(bool extend) {
 }
 
 void TWPRTFTextInput::ColumnToPosition() {
-  Cursor.Pos = CursorX >= kLineEndX ? LineEnd(Cursor.Line) : GetCharIndexAt(Cursor.Par, Cursor.Line, CursorX);
+  if (CursorX < kLineEndX) {
+    Cursor.Pos = GetCharIndexAt(Cursor.Par, Cursor.Line, CursorX);
+    return;
+  }
+  Cursor.Pos = LineEnd(Cursor.Line);
+  // The last character of a wrapped line may be the second byte of a double-byte pair: the line's
+  // end is then before the pair.
+  if (SecondByteAt(Cursor)) --Cursor.Pos;
 }
 
 void TWPRTFTextInput::CursorUp(int count, bool extend, bool cellMoves, bool scroll) {

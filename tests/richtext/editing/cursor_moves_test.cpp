@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/platform_services.h"
 #include "tests/richtext/editing/editing_fixture.h"
 
 namespace {
@@ -176,6 +177,35 @@ TEST_F(CursorMovesTest, TheEndOfAWrappedLineIsTheStartOfTheNext) {
   EXPECT_EQ(Dump(), "ab |^cd");  // one step from before the blank to the next line's start
   doc.MoveCursor(TWPRTFTextInput::mcLeft, false);
   EXPECT_EQ(Dump(), "ab^ |cd");
+}
+
+// Lines four characters wide: a wrapped line ending in a double-byte pair has the pair's second byte as
+// its last character, and a vertical move from a line's end must not stop between the two bytes.
+TEST_F(CursorMovesTest, AVerticalMoveFromALinesEndStopsBeforeAPairThatEndsAWrappedLine) {
+  const TLocaleOverride japanese([] {
+    TLocaleValues values;
+    values.AnsiCodePage = 932;  // 0x82 leads a pair
+    return values;
+  });
+  doc.DBCSMode = wpdb_Enabled;
+  SetTextWidth(4);
+  struct TCase {
+    const char* Start;
+    int Code;
+    const char* Moved;
+  } cases[] = {
+      {"xy{D:\x82}{E:\xa0}c{D:\x82}{E:\xa0}^", TWPRTFTextInput::mcUp,
+       "xy^{D:\x82}{E:\xa0}|c{D:\x82}{E:\xa0}"},
+      {"a^b/xy{D:\x82}{E:\xa0}c", TWPRTFTextInput::mcDown, "ab/xy^{D:\x82}{E:\xa0}|c"},
+      // A wrapped line ending in a single-byte character: the place before it.
+      {"a^b/xyzwv", TWPRTFTextInput::mcDown, "ab/xyz^w|v"},
+  };
+  for (const TCase& c : cases) {
+    Format(c.Start);
+    doc.MoveCursor(TWPRTFTextInput::mcLineEnd, false);
+    doc.MoveCursor(c.Code, false);
+    EXPECT_EQ(Dump(), c.Moved) << "from " << c.Start;
+  }
 }
 
 }  // namespace
