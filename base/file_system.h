@@ -14,6 +14,9 @@ bool FileExists(const std::string& fileName);
 bool DirectoryExists(const std::string& dirName);
 // True when the file is gone afterwards (also when it never existed).
 bool RemoveFile(const std::string& fileName);
+// Removes the folder when it is empty, in one step that fails on anything else under that name (a
+// file, a folder with entries). True when a folder was removed.
+bool RemoveEmptyFolder(const std::string& dirName);
 // Moves `source` over `target`, replacing it in one step where the platform allows; raises
 // EInOutError on failure, leaving `target` as it was.
 void MoveFileOver(const std::string& source, const std::string& target);

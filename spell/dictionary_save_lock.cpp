@@ -1,7 +1,5 @@
 #include "spell/dictionary_save_lock.h"
 
-#include <filesystem>
-#include <system_error>
 #include <thread>
 
 #include "base/file_system.h"
@@ -10,23 +8,16 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{10};
 
-// Earlier versions locked with a folder of the lock file's name, which a program killed while saving
-// left behind. Such a folder is empty; removing it lets the lock file take its place.
-void RemoveLeftoverLockFolder(const std::string& lockName) {
-  if (!DirectoryExists(lockName)) return;
-  try {
-    std::error_code error;
-    std::filesystem::remove(lockName, error);
-  } catch (const std::exception&) {
-    // A name the platform cannot convert: the lock then reports itself unavailable.
-  }
-}
-
 }  // namespace
 
 TDictionarySaveLock::TDictionarySaveLock(const std::string& fileName, std::chrono::milliseconds wait) {
   const std::string lockName = LockName(fileName);
-  RemoveLeftoverLockFolder(lockName);
+  // Earlier versions locked with a folder of the lock file's name, which a program killed while
+  // saving left behind; such a folder is empty, and going lets the lock file take its place. The
+  // removal is one step that only ever takes an empty folder: another program may have made and
+  // locked its lock file under that name a moment ago, and a test followed by a removal would take
+  // that file away, leaving two holders.
+  RemoveEmptyFolder(lockName);
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     Lock_ = std::make_unique<TFileLock>(lockName);

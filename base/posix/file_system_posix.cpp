@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +24,10 @@ bool RemoveFile(const std::string& fileName) {
   std::error_code error;
   fs::remove(fileName, error);
   return !fs::exists(fs::symlink_status(fileName, error));
+}
+
+bool RemoveEmptyFolder(const std::string& dirName) {
+  return ::rmdir(dirName.c_str()) == 0;
 }
 
 void MoveFileOver(const std::string& source, const std::string& target) {

@@ -30,6 +30,10 @@ bool RemoveFile(const std::string& fileName) {
   return GetFileAttributesA(fileName.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
+bool RemoveEmptyFolder(const std::string& dirName) {
+  return RemoveDirectoryA(dirName.c_str()) != 0;
+}
+
 void MoveFileOver(const std::string& source, const std::string& target) {
   if (!MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     throw EInOutError("Cannot replace file \"" + target + "\"");

@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "base/file_system.h"
 #include "base/safe_save.h"
@@ -138,6 +143,77 @@ TEST(SharedDictionaryFile, SaveKilledMidwayBlocksNoOtherSave) {
   TCustomDictionary reader;
   ASSERT_TRUE(reader.SetFilename(name));
   EXPECT_EQ(Words(reader), (TWords{"I:alpha", "I:gamma"}));
+}
+
+// Counters both programs of a race see: memory shared across the fork.
+struct TRaceBoard {
+  std::atomic<int> Round{0};
+  std::atomic<int> OtherFinished{0};
+  std::atomic<int> Holders{0};
+  std::atomic<int> Holds{0};
+  std::atomic<int> DoubleHolds{0};
+};
+
+class TSharedRaceBoard {
+ public:
+  TSharedRaceBoard() {
+    void* memory =
+        ::mmap(nullptr, sizeof(TRaceBoard), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory != MAP_FAILED) Board_ = new (memory) TRaceBoard;
+  }
+  ~TSharedRaceBoard() {
+    if (Board_ != nullptr) ::munmap(Board_, sizeof(TRaceBoard));
+  }
+  TSharedRaceBoard(const TSharedRaceBoard&) = delete;
+  TSharedRaceBoard& operator=(const TSharedRaceBoard&) = delete;
+
+  TRaceBoard* operator->() const { return Board_; }
+  TRaceBoard& operator*() const { return *Board_; }
+  bool Made() const { return Board_ != nullptr; }
+
+ private:
+  TRaceBoard* Board_ = nullptr;
+};
+
+// One attempt at the save lock, held a moment when it comes, counting any moment another program
+// held it as well. Not waiting keeps the rounds quick: the race is over once one program holds it.
+void HoldTheSaveLock(const std::string& name, TRaceBoard& board) {
+  constexpr std::chrono::microseconds kHold{500};
+  const TDictionarySaveLock lock(name, std::chrono::milliseconds(0));
+  if (!lock.Acquired()) return;
+  ++board.Holds;
+  if (board.Holders.fetch_add(1) > 0) ++board.DoubleHolds;
+  std::this_thread::sleep_for(kHold);
+  --board.Holders;
+}
+
+// Two programs start saving at the same moment over the lock folder an earlier version left: the
+// one that clears the folder must never clear the lock file the other has just made and holds.
+TEST(SharedDictionaryFile, TwoProgramsClearingAnOldLockFolderNeverHoldTheLockTogether) {
+  constexpr int kRounds = 2000;
+  TTempFolder folder;
+  const std::string name = folder.File("words.adu");
+  const std::string lockFolder = TDictionarySaveLock::LockName(name);
+  TSharedRaceBoard board;
+  ASSERT_TRUE(board.Made());
+  TOtherProgram other([&](int ready) {
+    TOtherProgram::TellReady(ready);
+    for (int round = 1; round <= kRounds; ++round) {
+      while (board->Round.load() < round) std::this_thread::yield();
+      HoldTheSaveLock(name, *board);
+      board->OtherFinished.store(round);
+    }
+  });
+  ASSERT_TRUE(other.Started() && other.WaitReady());
+  for (int round = 1; round <= kRounds; ++round) {
+    ASSERT_TRUE(std::filesystem::create_directory(lockFolder)) << "round " << round;
+    board->Round.store(round);
+    HoldTheSaveLock(name, *board);
+    while (board->OtherFinished.load() < round) std::this_thread::yield();
+  }
+  EXPECT_EQ(board->DoubleHolds.load(), 0);
+  // In every round one of the two at least gets the lock.
+  EXPECT_GE(board->Holds.load(), kRounds);
 }
 
 // A user other than the one running the tests: made with useradd the first time, which needs root.
