@@ -13,6 +13,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/paste_state.h"
 #include "richtext/editor/text_access.h"
+#include "richtext/layout/whole_box_change.h"
 #include "richtext/model/custom_text_reader.h"
 #include "richtext/model/default_reader_writer.h"
 #include "richtext/model/format_choice.h"
@@ -159,7 +160,9 @@ bool MoveSelection(TTextAccess& text, const TTextPosition& place, bool copy,
   if (!copy && ((drop >= start && drop <= end) || !doc.CanDeleteSelection())) return false;
   TDropText written;
   if (!WriteForDrop(doc, first, last, LeavesTable(first, place.Par), written)) return false;
-  // The move is one step to undo: the deletion and the insertion together.
+  // The move is one change: one step to undo, and one change for a box that may not grow to judge
+  // once it is whole. Judged after its deletion alone, it would be taken back half made.
+  const TWholeBoxChange wholeChange(doc);
   doc.NewUndoGroup();
   const TUndoSnapshotScope undoStep(doc, kDragUndoKind);
   int target = drop;

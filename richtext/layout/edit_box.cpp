@@ -22,6 +22,18 @@ bool& Flowing() {
   return flowing;
 }
 
+// Gives each paragraph of `to` the cell mark of its counterpart in `from`, a copy of the same chain;
+// answers how many are marked. A copy of a text leaves its marks behind, which belong to the
+// selection rather than to the text.
+int CopyCellMarks(const TParagraph* from, TParagraph* to) {
+  int marked = 0;
+  for (; from != nullptr && to != nullptr; from = from->Next, to = to->Next) {
+    to->Flags = (to->Flags & ~parCellMarked) | (from->Flags & parCellMarked);
+    if (to->Flags & parCellMarked) ++marked;
+  }
+  return marked;
+}
+
 }  // namespace
 
 void TWPRTFTextPaint::UpdateEditBoxMode() {
@@ -57,6 +69,7 @@ bool TWPRTFTextPaint::FitsEditBox(char c, int extra) const {
 void TWPRTFTextPaint::SaveEditBoxState() {
   if (!EditBoxCopy_) return;
   EditBoxCopy_->Assign(*this);
+  EditBoxCopy_->MarkedCellCount = CopyCellMarks(FirstPar, EditBoxCopy_->FirstPar);
   EditBoxCursor_ = GetCursorPos();
   const bool selected = TWPRTFText::HasSelection();
   EditBoxSelAnchor_ = selected ? AbsolutePosition(SelAnchor) : -1;
@@ -146,7 +159,9 @@ void TWPRTFTextPaint::UndoEditBoxChange() {
   SetCursorTo(EditBoxCursor_, 0, 0, 0);
   CurrentAttr = EditBoxAttr_;
   FormatAll();
-  // The keys that replaced the selection are gone; the selection they replaced comes back with the text.
+  // The keys that replaced the selection are gone; the selection they replaced comes back with the
+  // text, and so do the cells it marked.
+  MarkedCellCount = CopyCellMarks(EditBoxCopy_->FirstPar, FirstPar);
   if (EditBoxSelAnchor_ >= 0 && FirstPar != nullptr) {
     SelAnchor = PlaceFrom(FirstPar, EditBoxSelAnchor_);
     SelEnd = PlaceFrom(FirstPar, EditBoxSelEnd_);

@@ -169,6 +169,38 @@ TEST_F(SelectionMoveTest, ADoubleByteCharacterMovesWholeAndNothingLandsBetweenIt
   }
 }
 
+// A box two lines high that may not grow refuses a move that leaves its text three lines long. It
+// judges the move once it is whole, not after the deletion it starts with, and gives back exactly the
+// text, cursor, selection and marked cells there were.
+TEST_F(SelectionMoveTest, AMoveABoxThatMayNotGrowRefusesLeavesEverythingAsItWas) {
+  host.Height = 2 * kLineHeight;
+  doc.SetHeight(host.Height);
+  // As the control does: marked cells are emptied whole and the text laid out again at once.
+  doc.DeleteMarkedCellsHook = [this] {
+    doc.ClearMarkedCells();
+    doc.ClearSelection();
+    doc.Reformat(1);
+  };
+  for (const bool markCells : {false, true}) {
+    doc.EditBoxModes = 0;
+    doc.UpdateEditBoxMode();
+    Format(CELL1 "a[bc/" CELL2 "xy]z/plain text");
+    if (markCells) MarkCells(doc);
+    doc.EditBoxModes = wpemLimitTextHeight;
+    doc.UpdateEditBoxMode();
+    const std::string before = Dump();
+    const int markedBefore = doc.MarkedCellCount;
+    const int takeBacks = doc.EditBoxTakeBacks();
+    // As the control asks before a change: the state before it is kept.
+    doc.SaveEditBoxState();
+    MoveSelection(access, access.Positions().PlaceAt(16), false, nullptr);
+    EXPECT_EQ(doc.EditBoxTakeBacks(), takeBacks + 1) << "marked cells " << markCells;
+    EXPECT_EQ(Dump(), before) << "marked cells " << markCells;
+    EXPECT_EQ(doc.MarkedCellCount, markedBefore) << "marked cells " << markCells;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << "marked cells " << markCells;
+  }
+}
+
 // Another editor's selection dropped into this one: copied to the cursor, the cells of a table
 // arriving outside one as plain paragraphs, the source's text left as it was.
 TEST_F(SelectionMoveTest, AnotherEditorsSelectionIsCopiedAsAMoveWithinItWouldTakeIt) {
