@@ -100,7 +100,10 @@ TParagraph* MergeCellWithNext(TWPRTFText& doc, TParagraph* cell) {
   cell->Border.Flag =
       static_cast<std::uint16_t>((cell->Border.Flag & ~kBorderRight) | (next->Border.Flag & kBorderRight));
   if (!(next->Flags & parCellHasNext)) cell->Flags &= ~parCellHasNext;
-  table->Width = static_cast<std::uint8_t>(std::min(kRowShares, table->Width + nextTable->Width));
+  // Within the row whatever the two held: cells that overlap (a damaged file's row) add up to more
+  // than the room right of this cell's place.
+  table->Width =
+      static_cast<std::uint8_t>(std::min(kRowShares - table->CellLeft, table->Width + nextTable->Width));
   if (table->Span < UINT8_MAX) ++table->Span;
   cell->Flags |= parNeedsReformat;
   Unlink(next);

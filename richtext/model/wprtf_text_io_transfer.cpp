@@ -40,6 +40,19 @@ void EndRowsWhereFlagsDisagree(TParagraph* before, TParagraph* after) {
   if (after != nullptr) after->Flags &= ~parCellHasPrev;
 }
 
+// A row's cells go from left to right. A character 13 or 12 in a cell's text reads back as a
+// paragraph end with that same cell's record, which would put a second cell on the first one's place
+// in its row; the cell that does not start right of the cell before it starts a row of its own.
+void EndRowWhereCellsOverlap(TParagraph* before, TParagraph* after) {
+  if (!(after->Flags & parCellHasPrev) || before == nullptr) return;
+  const TParObjectTable* previous = FindTableObject(before);
+  const TParObjectTable* cell = FindTableObject(after);
+  if (previous == nullptr || cell == nullptr || cell->CellLeft >= previous->CellLeft + previous->Width)
+    return;
+  before->Flags &= ~parCellHasNext;
+  after->Flags &= ~parCellHasPrev;
+}
+
 }  // namespace
 
 // ---- Maps ----
@@ -181,6 +194,7 @@ void TWPRTFTextIo::StartAppendedParagraph(const TParagraph& record, bool pageBre
   if (pageBreak) par->Flags |= parPageBreak;
   // Characters read from inside a row start with a cell whose row began before the copy.
   EndRowsWhereFlagsDisagree(par->Prev, par);
+  EndRowWhereCellsOverlap(par->Prev, par);
   Cursor = {par, par->FirstLine, 0};
 }
 

@@ -180,6 +180,9 @@ TEST(TableCellsTest, DeletingCellsEmptiesEveryMarkedCellBeforeMerging) {
       // The cursor's cell, the last of its row, goes into the cell before it.
       {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>^b", [](TWPRTFTextIo& d) { d.DeleteCells(); },
        "<cell,w=255,l=0,span=1>^a|"},
+      // Cells that overlap, as a damaged file's row can: the merged cell still ends within the row.
+      {"<cell,next,w=200,l=50>^a/<cell,prev,w=200,l=50>b", [](TWPRTFTextIo& d) { d.DeleteCells(); },
+       "<cell,w=205,l=50,span=1>^|b"},
   });
 }
 

@@ -77,6 +77,25 @@ TEST_F(TransferTest, CellsAppendedCharacterByCharacterKeepTheirWidthAndPlace) {
   EXPECT_EQ(Check(), "");
 }
 
+// A character 13 or 12 in a cell's text reads back as a paragraph end that hands on the cell's own
+// record: the cell it starts begins a row of its own rather than sharing the first one's place.
+TEST_F(TransferTest, ParagraphEndsReadFromACellsTextNeverPutTwoCellsOnOnePlace) {
+  for (const char end : {'\r', '\f'}) {
+    BuildDocument(src, std::string("x/<cell,next,w=85,l=0>a/<cell,prev,next,w=85,l=85>b") + end +
+                           "c/<cell,prev,w=85,l=170>d");
+    BuildDocument(doc, "");
+    TAttr attr;
+    TParagraphRecord record;
+    char c = 0;
+    while (src.ReadCursorChar(attr, c, record) == 1) doc.AppendChar(attr, c, record);
+    EXPECT_EQ(DumpChain(doc.FirstPar),
+              std::string("x/<cell,next,w=85,l=0>a/<cell,prev,w=85,l=85>b/<cell,next,") +
+                  (end == '\f' ? "pb," : "") + "w=85,l=85>c/<cell,prev,w=85,l=170>d")
+        << int{end};
+    EXPECT_EQ(Check(), "");
+  }
+}
+
 TEST_F(TransferTest, ObjectsAppendedCharacterByCharacterComeAlongOrLoseTheirMark) {
   BuildDocument(src, "a{O2}");
   for (TWPRTFTextIo* from : {&src, static_cast<TWPRTFTextIo*>(nullptr)}) {
