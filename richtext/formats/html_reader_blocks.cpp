@@ -355,6 +355,9 @@ void TWPHTMLReader::CharacterTag(const THtmlTagEntry& tag) {
     case hscUnderline:
       StyleBit(afsUnderline);
       break;
+    case hscStrike:
+      StyleBit(afsStrikeOut);
+      break;
     case hscItalic:
       StyleBit(afsItalic);
       break;

@@ -41,6 +41,10 @@ const THtmlTagTable& THtmlTagTable::Shared() {
     t.AddHTMLTag("pre", htkCharacter, hscPre, 0);
     t.AddHTMLTag("font", htkCharacter, hscFont, 0);
     t.AddHTMLTag("small", htkCharacter, hscSmall, 0);
+    // The writer marks strike-out with s; other writers use the older strike or the edit mark del.
+    t.AddHTMLTag("s", htkCharacter, hscStrike, 0);
+    t.AddHTMLTag("strike", htkCharacter, hscStrike, 0);
+    t.AddHTMLTag("del", htkCharacter, hscStrike, 0);
     t.AddHTMLTag("table", htkTable, hscTableTag, 0);
     t.AddHTMLTag("tr", htkTable, hscRow, 0);
     t.AddHTMLTag("left", htkAlign, paralLeft, 0);

@@ -14,7 +14,7 @@ enum THtmlTagKind : std::uint8_t {
   htkPicture = 3,    // img
   htkLink = 4,       // a
   htkAlign = 5,      // left, center, right, justified, justify; the sub-code is the TParAlign
-  htkCharacter = 6,  // b, strong, u, i, em, sub, sup, pre, font, small
+  htkCharacter = 6,  // b, strong, u, i, em, sub, sup, pre, font, small, s, strike, del
   htkTable = 7,      // table, tr
   htkList = 8,       // div, ul, ol
   htkRule = 10,      // hr
@@ -35,6 +35,7 @@ enum THtmlSubCode : std::uint8_t {
   hscPre = 6,
   hscFont = 7,
   hscSmall = 8,
+  hscStrike = 9,
   hscTableTag = 0,
   hscRow = 1,
   hscDivision = 0,
@@ -55,7 +56,7 @@ struct THtmlTagEntry {
 
 class THtmlTagTable {
  public:
-  static constexpr int kCapacity = 41;
+  static constexpr int kCapacity = 44;
   static constexpr std::size_t kMaxNameLength = 8;
 
   // The table every reader shares, filled once.

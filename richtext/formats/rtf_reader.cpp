@@ -72,6 +72,8 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   first = CurPar;
   FirstPar_ = CurPar;
   Groups_.clear();
+  DeepGroups_ = 0;
+  DeepSkipFrom_ = 0;
   TabKind_ = 0;
   Footnote_ = nullptr;
   ObjectRead_ = false;
@@ -114,8 +116,8 @@ void TWPRtfReader::Finish(bool pageToHeader) {
   if (!pageToHeader) return;
   Header->BeginUpdate();
   Header->SetLandscape(false);
-  Header->SetPageWidth(Page_.Width);
-  Header->SetPageHeight(Page_.Height);
+  Header->SetPageWidth(Page_.PortraitWidth());
+  Header->SetPageHeight(Page_.PortraitHeight());
   Header->SetLeftMargin(Page_.Left);
   Header->SetRightMargin(Page_.Right);
   Header->SetTopMargin(Page_.Top);
@@ -266,6 +268,7 @@ int TWPRtfReader::DoControlWord(std::string_view word, int value, bool given) {
     return 0;
   }
   const TControlWord* entry = FindControlWord(word);
+  if (PastDepthLimit()) return DeepControlWord(entry, word, value, given);
   if (entry == nullptr) {
     if (Ignorable_) Destination_ = dsSkip;
     Ignorable_ = false;
@@ -321,9 +324,9 @@ int TWPRtfReader::DoSpecial(int action) {
 }
 
 int TWPRtfReader::PushGroup() {
-  if (static_cast<int>(Groups_.size()) >= kMaxGroupDepth) {
-    Result = kReadPartly;
-    return kStop;
+  if (PastDepthLimit() || static_cast<int>(Groups_.size()) >= kMaxGroupDepth) {
+    OpenDeepGroup();
+    return 0;
   }
   if (Destination_ == dsBody) UnmarkedEnd_.GroupOpening(CurLine, LinePos, Depth());
   TGroup& group = Groups_.emplace_back();
@@ -342,6 +345,10 @@ int TWPRtfReader::PushGroup() {
 }
 
 int TWPRtfReader::PopGroup() {
+  if (PastDepthLimit()) {
+    CloseDeepGroup();
+    return 0;
+  }
   if (Groups_.empty()) return kNoGroup;
   TGroup& group = Groups_.back();
   // A file that ends without a paragraph mark still gives its last paragraph the properties it set.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -17,6 +18,10 @@
 #include "richtext/model/text_obj.h"
 #include "richtext/model/wp_list.h"
 
+namespace rtf {
+struct TControlWord;
+}
+
 // Reads RTF into the document: the byte loop, control words (rtf_control_words.h), groups and their
 // saved state, destinations, and the character, paragraph, tab, border, shading, page and table
 // properties.
@@ -28,7 +33,8 @@
 // goes on; what has been read always stays in the document.
 class TWPRtfReader : public TWPTextReader {
  public:
-  // Deeper nesting than any real file has; reading stops there with "read only in part".
+  // Deeper nesting than any real file has; groups past it are counted, not saved
+  // (rtf_reader_deep_groups.cpp).
   static constexpr int kMaxGroupDepth = 3000;
   static constexpr int kFontMapSize = 100;  // RTF font numbers 0..98 are mapped
   static constexpr int kMaxCells = 50;
@@ -104,6 +110,10 @@ class TWPRtfReader : public TWPTextReader {
     int Width = 0, Height = 0, Left = 0, Right = 0, Top = 0, Bottom = 0;
     int DefaultTab = 0, MarginHeader = 0, MarginFooter = 0;
     bool Facing = false, Landscape = false;
+    // A landscape page lies with its long side across, whichever order the file gave the sides in.
+    int LaidOutWidth() const { return Landscape ? std::max(Width, Height) : Width; }
+    int PortraitWidth() const { return Landscape ? std::min(Width, Height) : Width; }
+    int PortraitHeight() const { return Landscape ? std::max(Width, Height) : Height; }
   };
 
   struct TCellDef {
@@ -120,6 +130,15 @@ class TWPRtfReader : public TWPTextReader {
   int ReadInstructionEscape();
   int PushGroup();
   int PopGroup();
+  // Groups past the depth limit (rtf_reader_deep_groups.cpp).
+  bool PastDepthLimit() const;
+  void OpenDeepGroup();
+  void CloseDeepGroup();
+  // Drops the rest of the deep group; `leftOut`: the document loses what it held.
+  void SkipDeepGroup(bool leftOut);
+  // A control word past the depth limit: characters and breaks are read, words whose effect a closing
+  // group would undo are left out.
+  int DeepControlWord(const rtf::TControlWord* entry, std::string_view word, int value, bool given);
   int ReadControlWord();
   int DoControlWord(std::string_view word, int value, bool given);
   // \u: the character in the document's code page, the bytes written for other readers skipped; where
@@ -260,6 +279,9 @@ class TWPRtfReader : public TWPTextReader {
   // A deque: the groups' paragraph images are never moved.
   std::deque<TGroup> Groups_;
   bool GroupOpened_ = false;
+  std::int64_t DeepGroups_ = 0;    // groups open past the depth limit
+  std::int64_t DeepSkipFrom_ = 0;  // the deep group whose destination is skipped, 0 for none
+  std::uint8_t DeepSkipped_ = dsBody;
   int HexHigh_ = -1;
 
   std::array<std::int32_t, kFontMapSize> FontMap_{};

@@ -354,8 +354,7 @@ void TWPRtfReader::AddTab(int position) {
   }
   if (TabKind_ == kTabRightKind) {
     // In 64 bits: page sizes, margins and tab places from a file may each reach the 32-bit limits.
-    const std::int64_t textWidth =
-        std::int64_t{Page_.Landscape ? Page_.Height : Page_.Width} - Page_.Left - Page_.Right;
+    const std::int64_t textWidth = std::int64_t{Page_.LaidOutWidth()} - Page_.Left - Page_.Right;
     if (std::abs(position - textWidth) <= kRightTabSnap)
       position = static_cast<int>(std::clamp<std::int64_t>(
           textWidth - kRightTabInset, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

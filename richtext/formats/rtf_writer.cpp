@@ -69,7 +69,6 @@ void TWPRTFWriter::Init() {
   BookmarkOpen = false;
   InSpecialText = false;
   RestartGroups_ = false;
-  PrevLineSpacing_ = 0;
   for (int i = 0; i < 256; ++i) ColorMap[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
 }
 
@@ -245,8 +244,9 @@ void TWPRTFWriter::PageFormat() {
   if (const TWPRTFTextIo* io = Io()) PutNumber("\\wpprheadfoot", io->PrintHeaderFooter);
   // The header and footer margins have no section words.
   const bool section = RtfText->SectionFormat;
-  PutNumber(section ? "\\pgwsxn" : "\\paperw", header.GetPageWidth());
-  PutNumber(section ? "\\pghsxn" : "\\paperh", header.GetPageHeight());
+  // Width and height as the paper lies, the way other programs write and read a landscape page.
+  PutNumber(section ? "\\pgwsxn" : "\\paperw", header.LayoutWidth());
+  PutNumber(section ? "\\pghsxn" : "\\paperh", header.LayoutHeight());
   PutNumber(section ? "\\marglsxn" : "\\margl", header.GetLeftMargin());
   PutNumber(section ? "\\margrsxn" : "\\margr", header.GetRightMargin());
   PutNumber(section ? "\\margtsxn" : "\\margt", header.GetTopMargin());

@@ -131,6 +131,7 @@ class TWPRTFWriter : public TWPTextWriter {
   // open already; false then (its words are in force).
   bool EnterNumberingGroup(const TParagraph& par);
   void ParagraphWords(const TParagraph& par);
+  void LineSpacingWords(const TParagraph& par);
   bool IsCopyInCell() const { return CopyInsideCell; }
   std::uint8_t MappedColor(std::uint8_t index) const;
   std::uint8_t BorderColor(const TParBorder& border, TBorderSide side) const;
@@ -158,6 +159,5 @@ class TWPRTFWriter : public TWPTextWriter {
   int RowCellCount_ = 0;
   bool PardWritten_ = false;
   bool RestartGroups_ = false;  // the paragraph before left properties no group holds
-  std::int32_t PrevLineSpacing_ = 0;
   std::string Buf_;
 };

@@ -64,7 +64,6 @@ std::uint8_t TWPRTFWriter::WriteParStart() {
     Put(InSpecialText ? "\\pard" : "{\\pard");
     PardWritten_ = true;
     BorderGroupOpen = false;
-    PrevLineSpacing_ = 0;
   }
   CloseGroupsBefore(par);
   std::uint8_t result = Flush();
@@ -191,6 +190,9 @@ void TWPRTFWriter::RowDefinition(TParagraph* par) {
   const std::int64_t left = def.Left;
   const std::int64_t right = def.Right;
   OpenGroup(gkRow);
+  // The row's \pard leaves the reader with no line spacing.
+  Top()->LineSpacing = 0;
+  Top()->Flags &= ~parSpacingMultiple;
   PutNumber("{\\pard\\trowd\\trgaph", std::max(0, def.Gap));
   BorderGroupOpen = false;
   PutNumber("\\trleft", left);
@@ -367,15 +369,24 @@ void TWPRTFWriter::ParagraphWords(const TParagraph& par) {
   PutNumber("\\fi", par.FirstIndent);
   PutNumber("\\ri", par.RightIndent);
   PutNumber("\\sb", par.SpaceBefore);
-  // A line spacing of 0 is written when the one before was not, which the reader would keep.
-  if (par.LineSpacing != 0 || PrevLineSpacing_ != 0) {
-    PutNumber("\\sl", par.LineSpacing);
-    if (par.Flags & parSpacingMultiple) Put("\\slmult1");
-  }
-  PrevLineSpacing_ = par.LineSpacing;
+  LineSpacingWords(par);
   PutNumber("\\sa", par.SpaceAfter);
   if (par.Flags & parOutline) Put("\\toc1");
   Put(" ");
+}
+
+// The reader keeps a line spacing until a word changes it or the group it was read in closes, so the
+// spacing is written wherever it differs from what the innermost open group holds. A cell's words
+// end with the cell's own brace and leave the group as it was.
+void TWPRTFWriter::LineSpacingWords(const TParagraph& par) {
+  TGroup& group = *Top();
+  const std::uint32_t multiple = par.Flags & parSpacingMultiple;
+  if (par.LineSpacing == group.LineSpacing && multiple == (group.Flags & parSpacingMultiple)) return;
+  PutNumber("\\sl", par.LineSpacing);
+  if (multiple) Put("\\slmult1");
+  if (IsTableCell(&par)) return;
+  group.LineSpacing = par.LineSpacing;
+  group.Flags = (group.Flags & ~parSpacingMultiple) | multiple;
 }
 
 std::uint8_t TWPRTFWriter::WriteParEnd() {

@@ -72,6 +72,16 @@ TEST(HtmlReaderInline, FontSizesAndFaces) {
   EXPECT_EQ(read.Doc->Header.Font(attrs[1].Font).Name, "Arial");
 }
 
+// Strike-out comes in three spellings; each is read as strike-out, and a written one comes back.
+TEST(HtmlReaderInline, StrikeOutInEverySpelling) {
+  for (const char* tag : {"s", "strike", "del", "S"}) {
+    const std::string html = std::string("a <") + tag + ">gone</" + tag + "> b";
+    const THtmlRead read = ReadHtml(html);
+    EXPECT_EQ(Runs(*read.Doc), "a [s:gone] b") << html;
+    EXPECT_EQ(Runs(*ReadHtml(WriteHtml(*read.Doc)).Doc), "a [s:gone] b") << html;
+  }
+}
+
 TEST(HtmlReaderInline, LinksAndAnchors) {
   const THtmlRead read = ReadHtml(
       "see <a href=\"http://x.org/a?b=1&amp;c=2\">the page</a>. "

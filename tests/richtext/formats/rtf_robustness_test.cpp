@@ -26,8 +26,8 @@ TEST(RtfRobustness, DamagedInputReadsWhatItCan) {
   const TBadCase cases[] = {
       {"more closing braces", "{\\rtf1 a}}}b", "a", kReadDone},
       {"unclosed groups", "{\\rtf1 {{{a\\par b", "a/b", kReadPartly},
-      {"nesting beyond the cap", "{\\rtf1 a" + Repeat("{", 100000) + "x" + Repeat("}", 100000) + "}", "a",
-       kReadPartly},
+      {"nesting beyond the cap", "{\\rtf1 a" + Repeat("{", 100000) + "x" + Repeat("}", 100000) + "}", "ax",
+       kReadDone},
       {"25-digit parameters", "{\\rtf1 \\li1234567890123456789012345\\fi-1234567890123456789012345 a}",
        "<fi=-32768,li=32767>a", kReadDone},
       {"\\bin without digits skips nothing", "{\\rtf1 \\bin x}", "x", kReadDone},
@@ -63,6 +63,33 @@ TEST(RtfRobustness, DamagedInputReadsWhatItCan) {
   for (const TBadCase& c : cases) {
     TRtfRead read = ReadRtf(c.Rtf);
     EXPECT_EQ(read.Text(), c.Text) << c.What;
+    EXPECT_EQ(read.Result, c.Result) << c.What;
+  }
+}
+
+// Past the depth limit the text goes on with the formatting in force there; the read is partial only
+// where a word past the limit had to be left out.
+TEST(RtfRobustness, TextPastTheDepthLimitIsKept) {
+  auto nested = [](const std::string& inside) {
+    const int depth = TWPRtfReader::kMaxGroupDepth + 10;
+    return "{\\rtf1 {\\i a" + Repeat("{", depth) + inside + Repeat("}", depth) + " b} c}";
+  };
+  struct TCase {
+    const char* What;
+    std::string Rtf;
+    const char* Runs;
+    std::uint8_t Result;
+  };
+  const TCase kCases[] = {
+      {"text and breaks", nested("x\\par y\\tab\\'e9\\u8211? z"), "[i:ax]/[i:y\t\xE9\x96 z b] c", kReadDone},
+      {"a destination no reader needs", nested("x{\\*\\unknown gone} y"), "[i:ax y b] c", kReadDone},
+      {"a bookmark", nested("x{\\*\\bkmkstart m} y"), "[i:ax y b] c", kReadPartly},
+      {"a formatting word", nested("x{\\b\\plain y}z"), "[i:axyz b] c", kReadPartly},
+      {"a footnote", nested("x{\\footnote note}y"), "[i:axy b] c", kReadPartly},
+  };
+  for (const TCase& c : kCases) {
+    const TRtfRead read = ReadRtf(c.Rtf);
+    EXPECT_EQ(Runs(*read.Doc), c.Runs) << c.What;
     EXPECT_EQ(read.Result, c.Result) << c.What;
   }
 }

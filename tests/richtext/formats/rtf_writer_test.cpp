@@ -127,6 +127,27 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
   });
 }
 
+// A paragraph after one that opened a group of its own (border, tab stops, list) reads back with its
+// own line spacing, not with the one in force outside that group.
+TEST(RtfWriterRoundTrip, LineSpacingEndsWithItsParagraph) {
+  auto tabbed = [](TWPRTFTextIo& doc) {
+    doc.FirstPar->Next->Tabs = TTabSet{1} << doc.Header.AddTabStop(1000, 0);
+  };
+  auto bulleted = [](TWPRTFTextIo& doc) {
+    TNumberLevel bullet;
+    bullet.Style = wp_bullet;
+    bullet.Indent = 360;
+    doc.FirstPar->Next->NumberStyle = FindOrAddNumberStyle(doc.NumberStyles, bullet);
+  };
+  ExpectRoundTrips({
+      {"<ls=360>a/<brd,bf=61>b/c/d", nullptr, {}},
+      {"<ls=-240>a/b\tx/c", nullptr, tabbed},
+      {"<ls=360>a/b/c", nullptr, bulleted},
+      {"<ls=240,flags=8>a/<brd,bf=61,ls=240>b/c", nullptr, {}},
+      {"<brd,bf=61,ls=360>a/b/<ls=360>c", nullptr, {}},
+  });
+}
+
 TEST(RtfWriterRoundTrip, Tables) {
   // Tables of the page's width without definitions come back without one.
   ExpectRoundTrips({
@@ -319,6 +340,39 @@ TEST(RtfWriterRoundTrip, PageFormatInEitherForm) {
                           read.GetMarginHeader(), read.GetMarginFooter()}),
               (std::array{11000, 15000, 1000, 1100, 1200, 1300, 400, 500}))
         << rtf;
+  }
+}
+
+// A landscape page is written with its width and height as the paper lies, and read so from the files
+// of other programs too; a file that gives a landscape page its portrait sides still lies across.
+TEST(RtfWriterRoundTrip, LandscapePagesLieAcross) {
+  TWPRTFTextIo doc;
+  BuildDocument(doc, "a");
+  doc.Header.SetPageWidth(11906);
+  doc.Header.SetPageHeight(16838);
+  doc.Header.SetLandscape(true);
+  const std::string written = WriteRtf(doc);
+  EXPECT_NE(written.find("\\paperw16838\\paperh11906"), std::string::npos) << written;
+  struct TCase {
+    std::string Rtf;
+    int Width, Height;
+  };
+  const TCase kCases[] = {
+      {written, 16838, 11906},
+      {"{\\rtf1\\paperw15840\\paperh12240\\landscape a}", 15840, 12240},
+      {"{\\rtf1\\landscape\\paperw12240\\paperh15840 a}", 15840, 12240},
+      {"{\\rtf1\\paperw12240\\paperh15840 a}", 12240, 15840},
+  };
+  for (const TCase& c : kCases) {
+    const TRtfRead read = ReadRtf(c.Rtf);
+    const TTextHeader& page = read.Doc->Header;
+    EXPECT_EQ((std::array{page.LayoutWidth(), page.LayoutHeight()}), (std::array{c.Width, c.Height}))
+        << c.Rtf;
+    EXPECT_EQ(page.GetLandscape(), c.Width > c.Height) << c.Rtf;
+    EXPECT_NE(WriteRtf(*read.Doc).find("\\paperw" + std::to_string(c.Width) + "\\paperh" +
+                                       std::to_string(c.Height)),
+              std::string::npos)
+        << c.Rtf;
   }
 }
 
