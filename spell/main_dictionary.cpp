@@ -78,7 +78,6 @@ void TMainDictionary::SetActive(bool value) {
   if (!value) {
     File_.Close();
     Linkage_ = {};
-    Answers_.reset();
     Active_ = false;
     return;
   }
@@ -93,7 +92,12 @@ void TMainDictionary::SetActive(bool value) {
   Linkage_ = data.subspan(Layout_.NodeArraysEnd + 4, Layout_.LinkageSize);
   std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(Layout_.NodeArraysEnd + 4 + Layout_.LinkageSize),
               FirstChars_.size(), FirstChars_.begin());
-  Answers_ = std::make_unique<TWordAnswerCache>();
+  // A dictionary opened again keeps its cache's memory and empties it: a fresh one costs a megabyte
+  // of zeroed pages at every opening.
+  if (Answers_ == nullptr)
+    Answers_ = std::make_unique<TWordAnswerCache>();
+  else
+    Answers_->Clear();
   Active_ = true;
 }
 

@@ -124,6 +124,17 @@ TEST_F(MainDictionaryTest, FileChangedBeforeActivationIsCheckedAgain) {
   EXPECT_FALSE(dictionary.FindWord("cat"));
 }
 
+// The answers kept for one file never answer for the next one the dictionary opens.
+TEST_F(MainDictionaryTest, AnotherFileOpenedGivesItsOwnAnswers) {
+  TMainDictionary dictionary;
+  dictionary.Open(Save("first.adm", CompileWords({"cat"})));
+  ASSERT_TRUE(dictionary.FindWord("cat"));
+  ASSERT_FALSE(dictionary.FindWord("cow"));
+  dictionary.Open(Save("second.adm", CompileWords({"cow"})));
+  EXPECT_FALSE(dictionary.FindWord("cat"));
+  EXPECT_TRUE(dictionary.FindWord("cow"));
+}
+
 // Root, then 'b' below 'a' with no words of its own: "a" is a word only when the first-character
 // table says so, whatever the nodes hold.
 TEST_F(MainDictionaryTest, OneLetterWordsComeFromTheFirstCharacterTable) {

@@ -77,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   }
 
-  TMainDictionary dictionary;
+  // One dictionary opens every input, as a program opens one file after another: a new one for each
+  // would spend most of the input's time making its answer cache.
+  static TMainDictionary dictionary;
   dictionary.WalkWorkBudget = kWalkWorkPerInputByte * size;
   dictionary.Open(FileName());
   for (const std::string& word : words) {
@@ -94,5 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint32_t child = 0;
   while (offset < 256 && dictionary.ReadChildList(offset, child)) {
   }
+  // Unmapped before the next input rewrites the file under the mapping.
+  dictionary.SetActive(false);
   return 0;
 }
