@@ -3,7 +3,8 @@
 // One call of the library from another program, start to end. The library keeps one spelling
 // component, one viewer and one ini path per process, so calls must not overlap: a call that
 // comes while another one is running (a program calling again from inside a check's dialog) is
-// told so and refused, rather than nesting into the running one.
+// told so and refused, rather than nesting into the running one. The same holds for two threads
+// of a host calling at once: one is admitted, the other refused.
 class TLibraryCall {
  public:
   TLibraryCall();
@@ -17,3 +18,6 @@ class TLibraryCall {
  private:
   bool Admitted_;
 };
+
+// Whether a call is running now.
+bool LibraryCallRunning();

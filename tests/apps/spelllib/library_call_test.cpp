@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -25,6 +27,38 @@ TEST(LibraryCall, ACallMadeWhileAnotherRunsIsRefusedAndTheNextOneAdmitted) {
   } catch (const std::runtime_error&) {
   }
   EXPECT_TRUE(TLibraryCall().Admitted());
+}
+
+// Two threads that call at the very same moment: one is admitted, the other refused, round after
+// round (a flag read and then set lets both in now and then).
+TEST(LibraryCall, OfTwoThreadsCallingAtOnceOneIsAdmitted) {
+  constexpr int Rounds = 20000;
+  std::barrier meet(2);
+  int bothAdmitted = 0;
+  int noneAdmitted = 0;
+  bool admitted[2] = {};
+  const auto caller = [&](int index) {
+    for (int round = 0; round < Rounds; ++round) {
+      meet.arrive_and_wait();
+      {
+        const TLibraryCall call;
+        admitted[index] = call.Admitted();
+        // Both calls are alive here, whichever was admitted.
+        meet.arrive_and_wait();
+        if (index == 0) {
+          bothAdmitted += admitted[0] && admitted[1] ? 1 : 0;
+          noneAdmitted += !admitted[0] && !admitted[1] ? 1 : 0;
+        }
+        meet.arrive_and_wait();
+      }
+    }
+  };
+  std::thread other(caller, 1);
+  caller(0);
+  other.join();
+  EXPECT_EQ(bothAdmitted, 0);
+  EXPECT_EQ(noneAdmitted, 0);
+  EXPECT_FALSE(LibraryCallRunning());
 }
 
 }  // namespace
