@@ -6,6 +6,7 @@
 #include "apps/spelllib/check_text.h"
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/handle_control_parser.h"
+#include "apps/spelllib/library_dictionaries.h"
 #include "apps/spelllib/library_ini.h"
 #include "apps/spelllib/line_breaks.h"
 #include "apps/spelllib/lx_remote_text.h"
@@ -43,6 +44,7 @@ std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly, bool sil
   data.RestoreOwnSettings();
   LoadIniOptions(data);
   TWPKitVerbaSpell& spell = *data.WPVerbaSpell;
+  RequireMainDictionary(spell);
   parser.TextCodePage = DictionaryCodePage(spell);
   const TScopedValue endMessage(spell.EndMessage, silent ? TSpellEndMessage::emNever : spell.EndMessage);
   spell.CheckParser(&parser,

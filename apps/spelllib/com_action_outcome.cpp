@@ -30,7 +30,7 @@ std::string ActionCompletedMessage(TActionOutcome outcome, std::string_view stat
     case TActionOutcome::EditorWindowClosed:
       return std::string(EditorWindowClosedText);
     case TActionOutcome::NothingDone:
-      return std::string(NothingCheckedText);
+      return std::string(statusText);
     case TActionOutcome::Checked:
       // A check that found nothing to check ends without a status.
       return statusText.empty() ? std::string(NothingCheckedText) : std::string(statusText);

@@ -5,11 +5,12 @@
 #include <string_view>
 
 // What a ZephSpell method tells its client through OnActionCompleted. The status text is cleared
-// before every method, so a method that checked nothing never repeats an earlier check's outcome:
-// it says so in its own words.
+// before every method, so a method whose check found nothing to check says so in its own words.
+// Checking the application in front is the exception clients rely on: when it copies nothing it
+// keeps and reports the status of the process's previous check (empty when there was none).
 enum class TActionOutcome {
   Checked,      // a check ran (to its end or cancelled): the status text says which
-  NothingDone,  // nothing to check, or nothing copied from the application in front
+  NothingDone,  // nothing copied from the application in front
   Failed,
   DialogShown,  // a setup dialog: nothing to report
   EditorWindowClosed,

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr DISPID OnActionCompletedDispid = 1;
-constexpr std::uint32_t MillisecondsPerMinute = 60000;
 
 VARIANT_BOOL AutomationBool(bool value) {
   return value ? VARIANT_TRUE : VARIANT_FALSE;
@@ -26,9 +25,17 @@ HWND HandleOf(int wHandle) {
   return reinterpret_cast<HWND>(static_cast<std::intptr_t>(wHandle));
 }
 
+constexpr DISPID LexivetFileDispid = 0x15;
+
 // A variant passed by reference through IDispatch arrives as a reference to the client's variant.
 VARIANT& Referenced(VARIANT& variant) {
   return variant.vt == (VT_BYREF | VT_VARIANT) && variant.pvarVal != nullptr ? *variant.pvarVal : variant;
+}
+
+// A late-bound client's string variable passed by reference (a VBA String): the text goes back into
+// that variable.
+bool IsStringReference(const VARIANT& variant) {
+  return variant.vt == (VT_BYREF | VT_BSTR) && variant.pbstrVal != nullptr;
 }
 
 // The text a client passed in a variant of any type that converts to a string.
@@ -47,6 +54,12 @@ std::string VariantText(VARIANT& variant) {
 
 void SetVariantText(VARIANT& variant, const std::string& text) {
   VARIANT& target = Referenced(variant);
+  if (IsStringReference(target)) {
+    const BSTR checked = AnsiToBstr(text);
+    SysFreeString(*target.pbstrVal);
+    *target.pbstrVal = checked;
+    return;
+  }
   VariantClear(&target);
   target.vt = VT_BSTR;
   target.bstrVal = AnsiToBstr(text);
@@ -75,7 +88,8 @@ std::string StatusText() {
 }  // namespace
 
 TZephSpell::TZephSpell()
-    : TAutoObject({IID_IZephSpell, IID_IInstantSpell, IID_IVantry}, &DIID_IZephSpellEvents) {}
+    : TAutoObject({IID_IZephSpell, IID_IInstantSpell, IID_IVantry}, &DIID_IZephSpellEvents,
+                  &CLSID_ZephSpell) {}
 
 void* TZephSpell::FindInterface(REFIID interfaceId) {
   if (IsEqualIID(interfaceId, IID_IZephSpell))
@@ -136,13 +150,15 @@ STDMETHODIMP TZephSpell::put_SilentMode(int Value) { return Put(Properties_.Sile
 // clang-format on
 
 // Runs one action of the library: the status text starts empty, so what the event reports is what
-// this action did, and the event comes after the library call has ended, so a client may call again
-// from its handler.
+// this action did (an action that did nothing keeps the previous check's), and the event comes after
+// the library call has ended, so a client may call again from its handler.
 template <class TAction>
 HRESULT TZephSpell::RunAction(REFIID source, TAction&& action) {
   return SafeCall(source, [&] {
+    const std::string previous = StatusText();
     if (DataSpellExists()) DataSpell().StatusText.clear();
     const TActionOutcome outcome = action();
+    if (outcome == TActionOutcome::NothingDone && DataSpellExists()) DataSpell().StatusText = previous;
     RaiseActionCompleted(ActionCompletedMessage(outcome, StatusText()));
   });
 }
@@ -165,11 +181,13 @@ STDMETHODIMP TZephSpell::ActionCompleted(BSTR sMessage) {
 
 STDMETHODIMP TZephSpell::StayResident(int Minutes) {
   return SafeCall(IID_IZephSpell, [&] {
+    const std::optional<std::uint32_t> interval = ResidentIntervalMs(Minutes);
+    if (!interval) throw EOleSysError("The minutes to stay resident are 0 to a day's", E_INVALIDARG);
     TTimer& timer = *DataSpell().StayResidentTimer;
     timer.SetEnabled(false);
     // One reference however often the client asks; a new count of minutes starts with each call.
     ResidentReference().Hold(static_cast<IUnknown*>(FindInterface(IID_IZephSpell)));
-    timer.SetInterval(static_cast<std::uint32_t>(ClampResidentMinutes(Minutes)) * MillisecondsPerMinute);
+    timer.SetInterval(*interval);
     timer.SetEnabled(true);
   });
 }
@@ -217,11 +235,24 @@ STDMETHODIMP TZephSpell::LexivetString(VARIANT* sText) {
   });
 }
 
-STDMETHODIMP TZephSpell::LexivetFile(BSTR sFilename) {
+STDMETHODIMP TZephSpell::LexivetFile(LPSTR sFilename) {
   return RunAction(IID_IZephSpell, [&] {
-    const std::string fileName = BstrToAnsi(sFilename);
-    return CheckOutcome(::LexivetFile(Properties_.BuildOptionString().c_str(), fileName.c_str()));
+    return CheckOutcome(::LexivetFile(Properties_.BuildOptionString().c_str(), sFilename));
   });
+}
+
+// Script hosts pass LexivetFile's name as a string, which the type information cannot make the
+// ANSI pointer the method takes.
+HRESULT TZephSpell::InvokeOwn(DISPID dispid, WORD flags, DISPPARAMS& params) {
+  if (dispid != LexivetFileDispid || (flags & DISPATCH_METHOD) == 0) return DISP_E_MEMBERNOTFOUND;
+  if (params.cNamedArgs != 0) return DISP_E_NONAMEDARGS;
+  if (params.cArgs != 1 || params.rgvarg == nullptr) return DISP_E_BADPARAMCOUNT;
+  VARIANT name;
+  VariantInit(&name);
+  if (FAILED(VariantChangeType(&name, &Referenced(params.rgvarg[0]), 0, VT_BSTR))) return DISP_E_TYPEMISMATCH;
+  std::string fileName = BstrToAnsi(name.bstrVal);
+  VariantClear(&name);
+  return LexivetFile(fileName.data());
 }
 
 STDMETHODIMP TZephSpell::get_LiveSpelling(VARIANT_BOOL* Value) {

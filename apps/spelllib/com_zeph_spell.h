@@ -53,7 +53,7 @@ class TZephSpell : public TAutoObject, public IInstantSpell, public IVantry {
   STDMETHODIMP LexivetHandle(int wHandle, int CheckSelectedOnly) override;
   STDMETHODIMP LexivetHandleDirect(int wHandle, int CheckSelectedOnly) override;
   STDMETHODIMP LexivetString(VARIANT* sText) override;
-  STDMETHODIMP LexivetFile(BSTR sFilename) override;
+  STDMETHODIMP LexivetFile(LPSTR sFilename) override;
   STDMETHODIMP ActionCompleted(BSTR sMessage) override;
   STDMETHODIMP get_LiveSpelling(VARIANT_BOOL* Value) override;
   STDMETHODIMP put_LiveSpelling(VARIANT_BOOL Value) override;
@@ -68,6 +68,7 @@ class TZephSpell : public TAutoObject, public IInstantSpell, public IVantry {
 
  protected:
   void* FindInterface(REFIID interfaceId) override;
+  HRESULT InvokeOwn(DISPID dispid, WORD flags, DISPPARAMS& params) override;
 
  private:
   template <class TAction>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "apps/spelllib/lexivet_options.h"
@@ -22,8 +23,9 @@ struct TZephSpellProperties {
   std::string BuildOptionString() const;
 };
 
-// How long StayResident keeps the library loaded: a day at most, and never less than a minute, so a
-// client's 0 or negative count cannot make a timer that fires at once or never.
-inline constexpr std::int32_t MinResidentMinutes = 1;
+// How long StayResident keeps the library loaded, as the resident timer's interval: 0 minutes keeps
+// it for good (the timer never runs), 1 to a day's minutes keep it that long. A negative count or
+// one above a day has no interval and is refused rather than cut to another time.
 inline constexpr std::int32_t MaxResidentMinutes = 1440;
-std::int32_t ClampResidentMinutes(std::int32_t minutes);
+inline constexpr std::uint32_t MillisecondsPerMinute = 60000;
+std::optional<std::uint32_t> ResidentIntervalMs(std::int32_t minutes);

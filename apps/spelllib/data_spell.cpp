@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "apps/spelllib/com_resident_reference.h"
+#include "apps/spelllib/library_call.h"
+#include "apps/spelllib/library_dictionaries.h"
 #include "base/string_list.h"
 #include "spell/win/win_spell_platform.h"
 #include "win/application.h"
+#include "win/com/com_server.h"
 
 namespace {
 
@@ -13,6 +16,18 @@ std::unique_ptr<TDataSpell>& Instance() {
   static std::unique_ptr<TDataSpell> instance;
   return instance;
 }
+
+// Nothing of the data module outlives it, so it may go whenever no call is using it.
+bool ReleaseIdleDataSpell() {
+  if (LibraryCallRunning()) return false;
+  Instance().reset();
+  return true;
+}
+
+[[maybe_unused]] const bool IdleReleaseSet = [] {
+  ComServer().OnIdle = &ReleaseIdleDataSpell;
+  return true;
+}();
 
 bool& DataSpellResidentFlag() {
   static bool held = false;
@@ -56,7 +71,7 @@ void TDataSpell::SetUpSpelling() {
   s.SetConfigFilename("%AppDir%\\Spell.cfg");
   s.SetConfigStorage(TConfigStorage::csRegistry);
   TStringList folders;
-  SetList(folders, {"%AppDir%"});
+  ListLibraryDictionaryFolders(folders);
   s.SetConfigDictionaryDir(folders);
   s.ConfigAvailableOptions = {O::soLiveSpelling, O::soLiveCorrect, O::soUpcase, O::soNumbers,
                               O::soHTML,         O::soInternet,    O::soQuoted, O::soAbbreviations,
@@ -123,6 +138,9 @@ void FreeDataSpell() {
 }
 
 void LetCheckDialogGo() {
+  // The host's loop is outside the library: a quit message met here ends this pass and is posted
+  // again for that loop, and the library is not left marked as ending.
+  const TApplication::TLoopScope loop(Application);
   try {
     Application.ProcessMessages();
   } catch (...) {

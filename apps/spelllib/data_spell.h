@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "apps/spelllib/com_server_hold.h"
 #include "apps/spelllib/lexivet_spell_settings.h"
 #include "richtext/engine_bridge/win/wp_kit_verba_spell.h"
 #include "win/data_module.h"
@@ -12,8 +11,9 @@
 
 // The library's spelling engine, one per process, shared by every call: the spelling component
 // with the library's settings, its translation dispatcher and the status text of the last check.
-// While it lives the library stays loaded; when it goes it lets go of the object a COM client left
-// resident.
+// It is kept between calls only to spare the next one its making: a COM host that unloads unused
+// libraries frees it once no object of the library is alive and no call runs. When it goes it
+// lets go of the object a COM client left resident.
 class TDataSpell : public TDataModule {
  public:
   static constexpr std::string_view StatusComplete = "Spell Check Complete";
@@ -37,7 +37,6 @@ class TDataSpell : public TDataModule {
   void SetUpSpelling();
   void StayResidentTimerTimer(TObject* sender);
 
-  TComServerHold ServerHold_;
   TLexivetSpellSettings OwnSettings_;
 };
 

@@ -1,14 +1,48 @@
 #include "apps/spelllib/frm_spell_viewer.h"
 
+#include <algorithm>
+
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/library_word_delimiters.h"
 #include "common/win/app_language.h"
 #include "richtext/model/wp_defs.h"
 #include "win/registry.h"
+#include "win/screen.h"
 
 namespace {
 
 constexpr const char* PlacementValues[] = {"Top", "Left", "Width", "Height"};
+
+// How much of the window a screen must show for the user to reach it (its caption, a corner to size).
+constexpr int MinVisibleExtent = 32;
+
+// Far beyond any screen: a stored or asked-for place outside it is a stray value, and the sums below
+// stay within an int.
+constexpr int FarthestCoordinate = 1 << 20;
+
+bool WithinReach(int left, int top, int width, int height) {
+  for (const int value : {left, top, width, height})
+    if (value < -FarthestCoordinate || value > FarthestCoordinate) return false;
+  return true;
+}
+
+bool ShowsOnAScreen(const TRect& bounds) {
+  if (bounds.IsEmpty()) return false;
+  for (int i = 0; i < Screen.MonitorCount(); ++i) {
+    const TRect screen = Screen.Monitors(i).BoundsRect;
+    const int visibleWidth = std::min(bounds.Right, screen.Right) - std::max(bounds.Left, screen.Left);
+    const int visibleHeight = std::min(bounds.Bottom, screen.Bottom) - std::max(bounds.Top, screen.Top);
+    if (visibleWidth >= MinVisibleExtent && visibleHeight >= MinVisibleExtent) return true;
+  }
+  return false;
+}
+
+// 0 is no limit.
+int Constrained(int extent, int minimum, int maximum) {
+  if (maximum > 0) extent = std::min(extent, maximum);
+  if (minimum > 0) extent = std::max(extent, minimum);
+  return extent;
+}
 
 }  // namespace
 
@@ -83,17 +117,31 @@ void TfrmSpellViewer::DoShow() {
   SetForegroundWindow(Handle());
 }
 
+bool TfrmSpellViewer::Place(int left, int top, int width, int height) {
+  if (!WithinReach(left, top, width, height) || !ShowsOnAScreen(Bounds(left, top, width, height)))
+    return false;
+  Position = poDesigned;
+  SetBounds(left, top, width, height);
+  return true;
+}
+
+void TfrmSpellViewer::ApplyConstraints() {
+  SetBounds(Left(), Top(), Constrained(Width(), Constraints.MinWidth, Constraints.MaxWidth),
+            Constrained(Height(), Constraints.MinHeight, Constraints.MaxHeight));
+}
+
 void TfrmSpellViewer::LoadPlacement() {
   TRegistry registry(HKEY_CURRENT_USER);
   if (!registry.OpenKeyReadOnly(PlacementKey)) return;
   int values[] = {Top(), Left(), Width(), Height()};
   for (std::size_t i = 0; i < std::size(values); ++i)
     if (registry.ValueExists(PlacementValues[i])) values[i] = registry.ReadInteger(PlacementValues[i]);
-  Position = poDesigned;
-  SetBounds(values[1], values[0], values[2], values[3]);
+  Place(values[1], values[0], values[2], values[3]);
 }
 
+// A window the user cannot see (moved off the screens by an option) leaves the stored place as it was.
 void TfrmSpellViewer::SavePlacement() {
+  if (!ShowsOnAScreen(BoundsRect())) return;
   TRegistry registry(HKEY_CURRENT_USER);
   if (!registry.OpenKey(PlacementKey, true)) return;
   const int values[] = {Top(), Left(), Width(), Height()};

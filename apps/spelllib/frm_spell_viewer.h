@@ -25,6 +25,13 @@ class TfrmSpellViewer : public TForm {
   // type nor drop files into it.
   void SetChecking(bool checking);
 
+  // Moves and sizes the window as asked when that rectangle has a size and shows on a screen; a
+  // place off every screen (a monitor since removed, a stray option) or without a size is not used
+  // and the window stays where it was. Answers whether it was used.
+  bool Place(int left, int top, int width, int height);
+  // Keeps the window's present size within Constraints too, not only the user's resizing.
+  void ApplyConstraints();
+
  protected:
   void DoShow() override;
 

@@ -4,10 +4,10 @@
 // convention and is exported under its plain name and its fixed ordinal (Lexivet.def); texts are
 // zero-terminated ANSI strings that the caller owns.
 //
-// Result buffers: MaxLen is the buffer's whole capacity in bytes, the terminating zero included,
-// so a caller passes its buffer's size and never gets a byte written past it; a result longer than
-// MaxLen - 1 characters is cut there. A null buffer or a MaxLen of 0 or less is refused with the
-// function's failure result, and nothing is written.
+// Result buffers: a buffer of MaxLen receives at most MaxLen characters and a terminating zero, so
+// it must hold MaxLen + 1 bytes; a longer result is cut after MaxLen characters. A MaxLen of 0
+// receives the zero alone. A null buffer or a negative MaxLen is refused with the function's
+// failure result, and nothing is written.
 //
 // Results of the checking functions: 2 the check ran to its end, 3 the user cancelled it or there
 // was nothing to check, 1 it failed. The clipboard functions answer 0 when done, 1 when they
@@ -28,8 +28,9 @@
 LEXIVET_API std::int32_t __stdcall BackupClipboard(char* sDest, std::int32_t MaxLen);
 // Puts sText on the clipboard as its only text; a null text counts as failure.
 LEXIVET_API std::int32_t __stdcall RestoreClipboard(const char* sText);
-// The capacity a buffer needs for the clipboard's text, its zero included: 1 when the clipboard
-// holds no text or cannot be read.
+// The bytes a buffer needs for the clipboard's whole text, its zero included (the text's length
+// plus 1, so BackupClipboard with one less as MaxLen takes it all): 1 when the clipboard holds no
+// text or cannot be read.
 LEXIVET_API std::int32_t __stdcall GetClipboardSize();
 
 // Checks sText in the "Spelling" window and copies the checked text, as plain text with CR LF line
@@ -97,7 +98,9 @@ LEXIVET_API std::int32_t __stdcall InstantSpellExecute();
 // from its own scripting language. Each entry names a function, gives the address of an adapter
 // that takes its integers by reference ("L" in the type string, a pointer to a 32-bit integer;
 // "A" a zero-terminated ANSI text; the last letter is the result, returned by value) and says how
-// many arguments the adapter reads. An adapter given a null pointer answers the failure result 1.
+// many arguments it declares; the "LexivetString" entry declares five and its adapter reads the
+// four its type string names (a fifth a host passes is not read). Result buffers: see above. An
+// adapter given a null pointer answers the failure result 1.
 // The fields are 32 bits wide: the library's image is placed below 2 GB so that its addresses fit
 // them without a sign; should the system load it elsewhere, MAGIC_BIND answers null instead of a
 // table of cut addresses. The table is static and stays valid while the library is loaded.

@@ -72,10 +72,11 @@ struct TEntrySource {
   const char* Types;
 };
 
-// The adapter's own argument count: "LexivetString" reads four arguments, so it declares four.
+// Hosts written for this table expect the string entry to declare five arguments, though its type
+// string and its adapter have four; the fifth a host passes is left unread.
 const std::array<TEntrySource, 8> EntrySources = {{
     {"LexivetHandle", reinterpret_cast<const void*>(&MagicLexivetHandle), 3, "ALLL"},
-    {"LexivetString", reinterpret_cast<const void*>(&MagicLexivetString), 4, "AAALL"},
+    {"LexivetString", reinterpret_cast<const void*>(&MagicLexivetString), 5, "AAALL"},
     {"LexivetFile", reinterpret_cast<const void*>(&MagicLexivetFile), 2, "AAL"},
     {"LexivetClipboard", reinterpret_cast<const void*>(&MagicLexivetClipboard), 2, "AAL"},
     {"BackupClipboard", reinterpret_cast<const void*>(&MagicBackupClipboard), 2, "ALL"},

@@ -2,6 +2,7 @@
 
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/lexivet_options.h"
+#include "apps/spelllib/library_dictionaries.h"
 #include "apps/spelllib/library_ini.h"
 #include "apps/spelllib/line_breaks.h"
 #include "apps/spelllib/plain_text_copy.h"
@@ -14,21 +15,22 @@ namespace {
 // The plain-text reader.
 constexpr const char* PlainTextFormat = "ANSI";
 
+// What the options give wins over the stored place, each value on its own (a negative one is
+// absent); the size limits hold for whatever size the window ends with.
 void ApplyPlacement(TfrmSpellViewer& viewer, const TViewerPlacement& o) {
   viewer.Constraints.MaxWidth = o.MaxWidth;
   viewer.Constraints.MinWidth = o.MinWidth;
   viewer.Constraints.MaxHeight = o.MaxHeight;
   viewer.Constraints.MinHeight = o.MinHeight;
-  if (o.Left >= 0) {
-    viewer.Position = poDesigned;
-    viewer.SetLeft(o.Left);
+  if (o.Left >= 0 || o.Top >= 0 || o.Width >= 0 || o.Height >= 0) {
+    // A size alone leaves the window's place to the system when nothing stored one.
+    const TPosition position = viewer.Position;
+    const bool placed =
+        viewer.Place(o.Left >= 0 ? o.Left : viewer.Left(), o.Top >= 0 ? o.Top : viewer.Top(),
+                     o.Width >= 0 ? o.Width : viewer.Width(), o.Height >= 0 ? o.Height : viewer.Height());
+    if (placed && o.Left < 0 && o.Top < 0) viewer.Position = position;
   }
-  if (o.Top >= 0) {
-    viewer.Position = poDesigned;
-    viewer.SetTop(o.Top);
-  }
-  if (o.Height >= 0) viewer.SetHeight(o.Height);
-  if (o.Width >= 0) viewer.SetWidth(o.Width);
+  viewer.ApplyConstraints();
 }
 
 // The component stays bound to the window only while the window lives.
@@ -79,8 +81,9 @@ void TViewerCheck::LoadPlainText(const std::string& text) {
 }
 
 bool TViewerCheck::Check() {
-  Viewer_->Show();
   TWPKitVerbaSpell& spell = *Data_.WPVerbaSpell;
+  RequireMainDictionary(spell);
+  Viewer_->Show();
   const TLiveControlScope bound(spell, Editor());
   const TCheckingScope checking(*Viewer_);
   spell.CheckEditor(&Editor(), TWPKitVerbaSpell::cmWholeText);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win/com/com_server.h"
+#include "win/com/connection_point_enum.h"
 #include "win/com/ole_string.h"
 
 // ISupportErrorInfo as a part of the object: its references are the object's.
@@ -37,8 +38,9 @@ class TAutoObject::TContainer : public IConnectionPointContainer {
   STDMETHODIMP_(ULONG) AddRef() override { return Owner_.AutoAddRef(); }
   STDMETHODIMP_(ULONG) Release() override { return Owner_.AutoRelease(); }
   STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints** points) override {
-    if (points != nullptr) *points = nullptr;
-    return E_NOTIMPL;
+    if (points == nullptr) return E_POINTER;
+    *points = new TSingleConnectionPointEnum(Point_, 0);
+    return S_OK;
   }
   STDMETHODIMP FindConnectionPoint(REFIID interfaceId, IConnectionPoint** point) override {
     if (point == nullptr) return E_POINTER;
@@ -54,11 +56,41 @@ class TAutoObject::TContainer : public IConnectionPointContainer {
   TSingleSinkConnectionPoint Point_;
 };
 
-TAutoObject::TAutoObject(std::vector<IID> dispatchInterfaces, const IID* eventInterface)
+// IProvideClassInfo2 as a part of the object: the class's type information from the module's type
+// library, and the event interface its connection point serves.
+class TAutoObject::TClassInfo : public IProvideClassInfo2 {
+ public:
+  TClassInfo(TAutoObject& owner, REFCLSID classId) : Owner_(owner), ClassId_(classId) {}
+
+  STDMETHODIMP QueryInterface(REFIID interfaceId, void** object) override {
+    return Owner_.AutoQueryInterface(interfaceId, object);
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return Owner_.AutoAddRef(); }
+  STDMETHODIMP_(ULONG) Release() override { return Owner_.AutoRelease(); }
+  STDMETHODIMP GetClassInfo(ITypeInfo** info) override {
+    if (info == nullptr) return E_POINTER;
+    *info = nullptr;
+    return SafeCall(IID_IProvideClassInfo, [&] { *info = ComServer().TypeInfoOf(ClassId_); });
+  }
+  STDMETHODIMP GetGUID(DWORD kind, GUID* guid) override {
+    if (guid == nullptr) return E_POINTER;
+    *guid = GUID_NULL;
+    if (kind != GUIDKIND_DEFAULT_SOURCE_DISP_IID || !Owner_.Container_) return E_INVALIDARG;
+    *guid = Owner_.Container_->Point().EventInterface();
+    return S_OK;
+  }
+
+ private:
+  TAutoObject& Owner_;
+  CLSID ClassId_;
+};
+
+TAutoObject::TAutoObject(std::vector<IID> dispatchInterfaces, const IID* eventInterface, const CLSID* classId)
     : DispatchInterfaces_(std::move(dispatchInterfaces)),
       TypeInfos_(DispatchInterfaces_.size(), nullptr),
       ErrorSupport_(std::make_unique<TErrorSupport>(*this)) {
   if (eventInterface != nullptr) Container_ = std::make_unique<TContainer>(*this, *eventInterface);
+  if (classId != nullptr) ClassInfo_ = std::make_unique<TClassInfo>(*this, *classId);
   ComServer().ObjectCreated();
 }
 
@@ -82,6 +114,9 @@ HRESULT TAutoObject::AutoQueryInterface(REFIID interfaceId, void** object) {
     *object = static_cast<ISupportErrorInfo*>(ErrorSupport_.get());
   } else if (IsEqualIID(interfaceId, IID_IConnectionPointContainer)) {
     if (Container_) *object = static_cast<IConnectionPointContainer*>(Container_.get());
+  } else if (IsEqualIID(interfaceId, IID_IProvideClassInfo) ||
+             IsEqualIID(interfaceId, IID_IProvideClassInfo2)) {
+    if (ClassInfo_) *object = static_cast<IProvideClassInfo2*>(ClassInfo_.get());
   } else {
     *object = FindInterface(interfaceId);
   }
@@ -128,7 +163,7 @@ HRESULT TAutoObject::AutoInvoke(DISPID dispid, REFIID interfaceId, LCID, WORD fl
                                 VARIANT* result, EXCEPINFO* exception, UINT* argumentError) {
   if (!IsEqualIID(interfaceId, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
   if (params == nullptr) return E_POINTER;
-  HRESULT answer = DISP_E_MEMBERNOTFOUND;
+  HRESULT answer = InvokeOwn(dispid, flags, *params);
   // A derived interface holds its base's members too, so the first one that knows the dispid serves.
   for (std::size_t index = DispatchInterfaces_.size(); index-- > 0 && answer == DISP_E_MEMBERNOTFOUND;) {
     const HRESULT loaded = SafeCall(IID_IDispatch, [&] { TypeInfoAt(index); });
@@ -137,6 +172,10 @@ HRESULT TAutoObject::AutoInvoke(DISPID dispid, REFIID interfaceId, LCID, WORD fl
                         result, exception, argumentError);
   }
   return answer;
+}
+
+HRESULT TAutoObject::InvokeOwn(DISPID, WORD, DISPPARAMS&) {
+  return DISP_E_MEMBERNOTFOUND;
 }
 
 IDispatch* TAutoObject::EventSink() const {

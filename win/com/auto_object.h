@@ -12,8 +12,9 @@
 // The base of our automation objects. A class derives from it and from its dual interfaces (which
 // may derive from one another) and implements their methods, each through SafeCall; it is made as
 // TComObject<TClass>, which answers IUnknown and IDispatch once for all of them:
-//  - QueryInterface finds the class's interfaces (FindInterface), ISupportErrorInfo and, when the
-//    class has an event interface, IConnectionPointContainer;
+//  - QueryInterface finds the class's interfaces (FindInterface), ISupportErrorInfo, when the class
+//    has an event interface IConnectionPointContainer, and when it names its class identifier
+//    IProvideClassInfo2, which hands out the class's type information and its event interface;
 //  - IDispatch calls go through the type information of the module's type library, tried from the
 //    most derived interface on, so a dispid of a derived interface reaches its method too;
 //  - the object counts itself in the module's server while it lives.
@@ -25,11 +26,16 @@ class TAutoObject {
 
  protected:
   // `dispatchInterfaces`: the dual interfaces the object implements, the default one first;
-  // `eventInterface`: the event interface of its connection point, or null for none.
-  TAutoObject(std::vector<IID> dispatchInterfaces, const IID* eventInterface);
+  // `eventInterface`: the event interface of its connection point, or null for none; `classId`: the
+  // class in the module's type library, or null when the object describes no class.
+  TAutoObject(std::vector<IID> dispatchInterfaces, const IID* eventInterface, const CLSID* classId = nullptr);
 
   // The object's pointer for one of its own interfaces (not IUnknown), or null.
   virtual void* FindInterface(REFIID interfaceId) = 0;
+  // An IDispatch call of a member whose arguments the type information cannot convert (an ANSI
+  // string pointer takes no variant) is answered here; DISP_E_MEMBERNOTFOUND leaves every other
+  // member to the type information.
+  virtual HRESULT InvokeOwn(DISPID dispid, WORD flags, DISPPARAMS& params);
 
   // Calls the connected sink's method `dispid` with `arguments` in their natural order; without a
   // sink nothing happens. The sink's own failure is its business and is not passed on.
@@ -48,6 +54,7 @@ class TAutoObject {
  private:
   class TErrorSupport;
   class TContainer;
+  class TClassInfo;
 
   ITypeInfo* TypeInfoAt(std::size_t index);
   IUnknown* Identity();
@@ -57,6 +64,7 @@ class TAutoObject {
   std::vector<ITypeInfo*> TypeInfos_;
   std::unique_ptr<TErrorSupport> ErrorSupport_;
   std::unique_ptr<TContainer> Container_;
+  std::unique_ptr<TClassInfo> ClassInfo_;
 };
 
 // The concrete COM object of an automation class: IUnknown and IDispatch for every interface of it.

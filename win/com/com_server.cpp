@@ -80,7 +80,9 @@ void TComServer::ReleaseTypeLib() {
 }
 
 HRESULT TComServer::CanUnloadNow() {
-  if (Objects_ != 0 || Locks_ != 0 || CodeModuleInUse()) return S_FALSE;
+  if (Objects_ != 0 || Locks_ != 0) return S_FALSE;
+  if (OnIdle && !OnIdle()) return S_FALSE;
+  if (CodeModuleInUse()) return S_FALSE;
   // The module's server lives on past the unload (ComServer() never frees it), so the library it holds
   // is let go here, or each load of the module would leave one behind.
   ReleaseTypeLib();
@@ -104,6 +106,23 @@ std::string TComServer::LibraryName() {
 }
 
 void TComServer::Register() {
+  // A registration that stops half way would name a class that cannot be created, or one without
+  // the type information its clients bind to: what was written goes again.
+  try {
+    WriteRegistration();
+  } catch (...) {
+    try {
+      Unregister();
+    } catch (...) {
+      // The failure that stopped the registration is the one to report.
+    }
+    throw;
+  }
+}
+
+void TComServer::WriteRegistration() {
+  // Without its type library the registration is incomplete: refused before anything is written.
+  if (TypeLib() == nullptr) OleCheck(TYPE_E_CANTLOADLIBRARY);
   const std::string path = CodeModuleFileName();
   const std::string libraryName = LibraryName();
   TRegistry registry(RegistryRoot);
@@ -124,10 +143,8 @@ void TComServer::Register() {
     registry.WriteString("", GuidToString(factory->ClassId()));
     registry.CloseKey();
   }
-  if (TypeLib() != nullptr) {
-    const std::wstring widePath = AnsiToWide(path);
-    OleCheck(RegisterTypeLib(TypeLib(), const_cast<LPOLESTR>(widePath.c_str()), nullptr));
-  }
+  const std::wstring widePath = AnsiToWide(path);
+  OleCheck(RegisterTypeLib(TypeLib(), const_cast<LPOLESTR>(widePath.c_str()), nullptr));
 }
 
 void TComServer::Unregister() {

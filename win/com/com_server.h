@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +40,16 @@ class TComServer {
   HRESULT GetClassObject(REFCLSID classId, REFIID interfaceId, void** object);
   // S_OK only while no object, lock, window or timer of this module lives; the type library goes then.
   HRESULT CanUnloadNow();
+  // Asked by CanUnloadNow once no object and no lock is alive: the module lets go of what it keeps
+  // only to spare the next call some work (its windows and timers then go too) and answers whether
+  // it may go now.
+  std::function<bool()> OnIdle;
   // Lets go of the type library. The server outlives the module's statics, so a DLL whose host frees it
   // without asking CanUnloadNow (FreeLibrary, CoUninitialize, regsvr32) calls this from its detach.
   void ReleaseTypeLib();
-  // Writes (or removes) every class's in-process registration and the type library's.
+  // Writes (or removes) every class's in-process registration and the type library's. A registration
+  // that fails (no type library, a key or the type library that cannot be written) answers the
+  // failure and removes what it had written.
   HRESULT RegisterServer();
   HRESULT UnregisterServer();
 
@@ -51,6 +58,7 @@ class TComServer {
 
  private:
   void Register();
+  void WriteRegistration();
   void Unregister();
   std::string LibraryName();
 

@@ -5,7 +5,8 @@
 namespace {
 
 // What OnActionCompleted tells a client after each kind of call, from the result of the library's
-// function and the status text the call left (the status is cleared before every call).
+// function and the status text the call left (the status is cleared before every call, and put
+// back when the application in front had nothing to copy).
 TEST(ActionOutcomeTest, TheEventNamesWhatTheCallDidAndNeverAnEarlierCheck) {
   struct TCase {
     const char* Name;
@@ -22,7 +23,9 @@ TEST(ActionOutcomeTest, TheEventNamesWhatTheCallDidAndNeverAnEarlierCheck) {
       {"pasted back", ApplicationOutcome(1), "Spell Check Complete", "Spell Check Complete"},
       {"the application's check cancelled", ApplicationOutcome(0), "Spell Check Cancelled",
        "Spell Check Cancelled"},
-      {"nothing copied from the application", ApplicationOutcome(-1), "", "Nothing Checked"},
+      {"nothing copied from the application: the previous check's status", ApplicationOutcome(-1),
+       "Spell Check Cancelled", "Spell Check Cancelled"},
+      {"nothing copied, and no check before", ApplicationOutcome(-1), "", ""},
       {"a setup dialog", SetupOutcome(0), "", ""},
       {"a setup dialog that failed", SetupOutcome(1), "", "Spell Check Failed"},
       {"the editor window closed after its own checks", EditorWindowOutcome(2), "Spell Check Complete",

@@ -87,6 +87,73 @@ class TEditWindow {
   HWND Handle_;
 };
 
+// A late-bound call of a method with one argument, by its name, as a script host makes it.
+HRESULT InvokeByName(IDispatch* object, const wchar_t* member, VARIANT argument) {
+  LPOLESTR name = const_cast<LPOLESTR>(member);
+  DISPID dispid = 0;
+  const HRESULT found = object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &dispid);
+  if (FAILED(found)) return found;
+  DISPPARAMS params{&argument, nullptr, 1, 0};
+  return object->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr, nullptr,
+                        nullptr);
+}
+
+// A compiled client of the interface calls LexivetFile's vtable slot with an ANSI string pointer.
+HRESULT LexivetFileByPointer(IZephSpell* object, const char* fileName) {
+  constexpr std::size_t LexivetFileSlot = 40;
+  using TLexivetFile = HRESULT(STDMETHODCALLTYPE*)(IZephSpell*, const char*);
+  void** table = *reinterpret_cast<void***>(object);
+  return reinterpret_cast<TLexivetFile>(table[LexivetFileSlot])(object, fileName);
+}
+
+// A visible window of the process with a "Cancel" button: a spelling dialog waiting for the user.
+struct TDialogSearch {
+  DWORD Process;
+  HWND Cancel = nullptr;
+};
+
+BOOL CALLBACK FindCancelButton(HWND window, LPARAM found) {
+  auto& search = *reinterpret_cast<TDialogSearch*>(found);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != search.Process || !IsWindowVisible(window)) return TRUE;
+  search.Cancel = FindWindowExA(window, nullptr, nullptr, "Cancel");
+  return search.Cancel == nullptr;
+}
+
+// Runs a command line of the Windows side to its end (a minute at most); a spelling dialog it shows
+// is cancelled, so the program does not wait for a user. Answers whether one was shown.
+bool RunWithoutUser(const std::string& commandLine, DWORD& exitCode) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::string command = commandLine;
+  EXPECT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &process));
+  bool dialogShown = false;
+  for (int wait = 0; wait < 600 && WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT; ++wait) {
+    TDialogSearch search{process.dwProcessId};
+    EnumWindows(&FindCancelButton, reinterpret_cast<LPARAM>(&search));
+    if (search.Cancel == nullptr) continue;
+    dialogShown = true;
+    PostMessageA(search.Cancel, BM_CLICK, 0, 0);
+  }
+  if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
+    TerminateProcess(process.hProcess, WAIT_TIMEOUT);
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return dialogShown;
+}
+
+// The custom dictionaries in a folder.
+std::vector<std::string> CustomDictionariesIn(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".adu") found.push_back(entry.path().filename().string());
+  return found;
+}
+
 std::string FileText(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::stringstream content;
@@ -125,6 +192,24 @@ TEST_F(ZephSpellClientTest, Regsvr32RegistersTheClassAndTheTypeLibraryAndRemoves
   for (const TKey& k : keys) EXPECT_FALSE(ClassesText(k.Key, k.Value).has_value()) << k.Key;
   // Unregistering what is not registered is no failure.
   EXPECT_EQ(wintest::RunRegsvr32("/u ", ServerFile), 0u);
+  EXPECT_EQ(wintest::RunRegsvr32("", ServerFile), 0u);
+}
+
+// A registration that cannot be completed (here its programmatic identifier's key takes no lasting
+// subkey, as a volatile key) answers a failure and leaves none of its keys behind.
+TEST_F(ZephSpellClientTest, ARegistrationThatCannotBeCompletedFailsAndLeavesNothing) {
+  ASSERT_EQ(wintest::RunRegsvr32("/u ", ServerFile), 0u);
+  HKEY blocking = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, ProgId, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                            nullptr, &blocking, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(blocking);
+  EXPECT_NE(wintest::RunRegsvr32("", ServerFile), 0u);
+  for (const std::string& key :
+       {"CLSID\\" + GuidToString(CLSID_ZephSpell), "TypeLib\\" + GuidToString(LIBID_ZephSpell) + "\\1.0",
+        "Interface\\" + GuidToString(IID_IZephSpell)})
+    EXPECT_FALSE(ClassesText(key).has_value()) << key;
+  RegDeleteKeyA(HKEY_CLASSES_ROOT, ProgId);
   EXPECT_EQ(wintest::RunRegsvr32("", ServerFile), 0u);
 }
 
@@ -269,19 +354,39 @@ TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
        {{"Cancel", {}}},
        "Spell Check Cancelled",
        [&] { EXPECT_EQ(stringResult, "I recieve it."); }},
-      {"a file whose name arrives as a string",
+      {"a string by reference, as a late-bound String variable",
        [&] {
-         const TBStr name(file);
-         return spell->LexivetFile(name.Get());
+         BSTR variable = AnsiToBstr("I recieve it.");
+         VARIANT reference;
+         VariantInit(&reference);
+         reference.vt = VT_BYREF | VT_BSTR;
+         reference.pbstrVal = &variable;
+         const HRESULT result = InvokeByName(spell, L"LexivetString", reference);
+         stringResult = BstrToAnsi(variable);
+         SysFreeString(variable);
+         return result;
+       },
+       {{"C&hange", {}}},
+       "Spell Check Complete",
+       [&] { EXPECT_EQ(stringResult, "I receive it."); }},
+      {"a file named by an ANSI string pointer",
+       [&] { return LexivetFileByPointer(spell, file.c_str()); },
+       {{"C&hange", {}}},
+       "Spell Check Complete",
+       [&] { EXPECT_EQ(FileText(file), "It works because of you."); }},
+      {"a file whose name arrives late-bound as a string",
+       [&] {
+         std::ofstream(file, std::ios::binary) << "It works becuase of you.";
+         VARIANT name = TextVariant(file);
+         const HRESULT result = InvokeByName(spell, L"LexivetFile", name);
+         VariantClear(&name);
+         return result;
        },
        {{"C&hange", {}}},
        "Spell Check Complete",
        [&] { EXPECT_EQ(FileText(file), "It works because of you."); }},
       {"a file that is not there",
-       [&] {
-         const TBStr name(folder.File("missing.txt"));
-         return spell->LexivetFile(name.Get());
-       },
+       [&] { return LexivetFileByPointer(spell, folder.File("missing.txt").c_str()); },
        {},
        "Spell Check Failed",
        {}},
@@ -329,13 +434,18 @@ TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
        {{"Cancel", {}}},
        "Spell Check Cancelled",
        [&] { EXPECT_EQ(Clipboard().AsText(), "Thier words."); }},
-      // The test's own thread is in front: there is no other program to copy from.
+      // The test's own thread is in front: there is no other program to copy from. The event repeats
+      // the status of the check before.
       {"the application in front, nothing to copy",
        [&] { return vantry->SpellApp(); },
        {},
-       "Nothing Checked",
+       "Spell Check Cancelled",
        {}},
-      {"its whole text, nothing to copy", [&] { return vantry->SpellAppAll(); }, {}, "Nothing Checked", {}},
+      {"its whole text, nothing to copy",
+       [&] { return vantry->SpellAppAll(); },
+       {},
+       "Spell Check Cancelled",
+       {}},
       {"the options dialog", [&] { return spell->LexivetSetup(); }, {{"&OK", {}}}, "", {}},
       {"the custom dictionaries dialog",
        [&] { return spell->LexivetSetupCustomDictionaries(); },
@@ -415,6 +525,66 @@ TEST_F(ZephSpellClientTest, TheConnectionPointTakesOneSink) {
   container->Release();
 }
 
+// Script hosts that find an object's events for themselves ask the object for its class's type
+// information and walk its list of connection points; both lead to the event interface.
+TEST_F(ZephSpellClientTest, TheEventInterfaceIsFoundThroughTheClassInfoAndTheListOfPoints) {
+  TZephSpellClient client;
+  client.Connect();
+  IProvideClassInfo2* classInfo = client.Interface<IProvideClassInfo2>(IID_IProvideClassInfo2);
+  ASSERT_NE(classInfo, nullptr);
+  ITypeInfo* info = nullptr;
+  ASSERT_EQ(classInfo->GetClassInfo(&info), S_OK);
+  TYPEATTR* attributes = nullptr;
+  ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+  EXPECT_EQ(attributes->typekind, TKIND_COCLASS);
+  EXPECT_TRUE(IsEqualGUID(attributes->guid, CLSID_ZephSpell));
+  std::optional<GUID> source;
+  for (UINT index = 0; index < attributes->cImplTypes; ++index) {
+    INT flags = 0;
+    HREFTYPE reference = 0;
+    ITypeInfo* implemented = nullptr;
+    if (info->GetImplTypeFlags(index, &flags) != S_OK ||
+        flags != (IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE) ||
+        info->GetRefTypeOfImplType(index, &reference) != S_OK ||
+        info->GetRefTypeInfo(reference, &implemented) != S_OK)
+      continue;
+    TYPEATTR* sourceAttributes = nullptr;
+    if (implemented->GetTypeAttr(&sourceAttributes) == S_OK) {
+      source = sourceAttributes->guid;
+      implemented->ReleaseTypeAttr(sourceAttributes);
+    }
+    implemented->Release();
+  }
+  info->ReleaseTypeAttr(attributes);
+  info->Release();
+  ASSERT_TRUE(source.has_value());
+  EXPECT_TRUE(IsEqualGUID(*source, DIID_IZephSpellEvents));
+  GUID defaultSource = GUID_NULL;
+  EXPECT_EQ(classInfo->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &defaultSource), S_OK);
+  EXPECT_TRUE(IsEqualGUID(defaultSource, DIID_IZephSpellEvents));
+  classInfo->Release();
+
+  IConnectionPointContainer* container =
+      client.Interface<IConnectionPointContainer>(IID_IConnectionPointContainer);
+  ASSERT_NE(container, nullptr);
+  IEnumConnectionPoints* points = nullptr;
+  ASSERT_EQ(container->EnumConnectionPoints(&points), S_OK);
+  IConnectionPoint* found[2] = {};
+  ULONG fetched = 0;
+  EXPECT_EQ(points->Next(2, found, &fetched), S_FALSE);
+  ASSERT_EQ(fetched, 1u);
+  IID events = IID_NULL;
+  EXPECT_EQ(found[0]->GetConnectionInterface(&events), S_OK);
+  EXPECT_TRUE(IsEqualIID(events, DIID_IZephSpellEvents));
+  found[0]->Release();
+  EXPECT_EQ(points->Next(1, found, nullptr), S_FALSE) << "one point only";
+  EXPECT_EQ(points->Reset(), S_OK);
+  EXPECT_EQ(points->Skip(1), S_OK);
+  EXPECT_EQ(points->Skip(1), S_FALSE);
+  points->Release();
+  container->Release();
+}
+
 // StayResident takes one reference however often it is called, and moves it to the object that
 // asked last instead of letting go of one it never took.
 TEST_F(ZephSpellClientTest, StayResidentHoldsOneReferenceOnTheObjectThatAskedLast) {
@@ -435,7 +605,11 @@ TEST_F(ZephSpellClientTest, StayResidentHoldsOneReferenceOnTheObjectThatAskedLas
   ASSERT_EQ(first->StayResident(5), S_OK);
   ASSERT_EQ(first->StayResident(0), S_OK);
   EXPECT_EQ(references(first), 2u);
-  ASSERT_EQ(second->StayResident(-3), S_OK);
+  // Counts that name no time are refused, and the reference stays where it was.
+  EXPECT_EQ(second->StayResident(-3), E_INVALIDARG);
+  EXPECT_EQ(second->StayResident(1441), E_INVALIDARG);
+  EXPECT_EQ(references(first), 2u);
+  ASSERT_EQ(second->StayResident(3), S_OK);
   EXPECT_EQ(references(first), 1u);
   EXPECT_EQ(references(second), 2u);
   first->Release();
@@ -460,6 +634,28 @@ TEST_F(ZephSpellClientTest, AScriptUsesTheClassByName) {
                            "If o.LiveSpelling Then WScript.Quit 5\n"
                            "WScript.Quit 0\n";
   EXPECT_EQ(wintest::RunProgram("cscript.exe //nologo \"" + script + "\""), 0u);
+}
+
+// Wine's script host lives in the system folder, which holds no dictionary: the library checks with
+// the dictionaries beside itself, and makes no file in the system folder.
+TEST_F(ZephSpellClientTest, AScriptHostInTheSystemFolderChecksWithTheDictionariesBesideTheLibrary) {
+  char systemFolder[MAX_PATH] = {};
+  ASSERT_GT(GetSystemDirectoryA(systemFolder, MAX_PATH), 0u);
+  const std::vector<std::string> before = CustomDictionariesIn(systemFolder);
+  const TTempFolder folder;
+  const std::string script = folder.File("check.vbs");
+  std::ofstream(script) << "Set o = CreateObject(\"ZephSpell.ZephSpell\")\n"
+                           "o.SilentMode = 1\n"
+                           "s = \"the cat sat on the mat\"\n"
+                           "o.LexivetString s\n"
+                           "If s <> \"the cat sat on the mat\" Then WScript.Quit 2\n"
+                           "WScript.Quit 0\n";
+  DWORD exitCode = 1;
+  EXPECT_FALSE(
+      RunWithoutUser(std::string(systemFolder) + "\\cscript.exe //nologo \"" + script + "\"", exitCode))
+      << "its words were taken for misspelt";
+  EXPECT_EQ(exitCode, 0u);
+  EXPECT_EQ(CustomDictionariesIn(systemFolder), before);
 }
 
 }  // namespace

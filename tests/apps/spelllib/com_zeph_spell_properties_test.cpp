@@ -62,11 +62,18 @@ TEST(ZephSpellPropertiesTest, ThePlacementComesBackFromItsOptionString) {
   }
 }
 
-TEST(ZephSpellPropertiesTest, ResidentMinutesStayWithinADay) {
-  const std::pair<std::int32_t, std::int32_t> cases[] = {
-      {-5, 1}, {0, 1}, {1, 1}, {30, 30}, {1440, 1440}, {1441, 1440}, {INT32_MAX, 1440}, {INT32_MIN, 1},
+// 0 keeps the library for good (no interval runs out); above a day, or below 0, is refused.
+TEST(ZephSpellPropertiesTest, ResidentMinutesAreKeptOrRefusedNeverCut) {
+  const std::pair<std::int32_t, std::optional<std::uint32_t>> cases[] = {
+      {0, 0u},
+      {1, 60000u},
+      {1440, 86400000u},
+      {1441, std::nullopt},
+      {INT32_MAX, std::nullopt},
+      {-5, std::nullopt},
+      {INT32_MIN, std::nullopt},
   };
-  for (const auto& [given, kept] : cases) EXPECT_EQ(ClampResidentMinutes(given), kept) << given;
+  for (const auto& [given, interval] : cases) EXPECT_EQ(ResidentIntervalMs(given), interval) << given;
 }
 
 }  // namespace

@@ -184,16 +184,39 @@ TEST_F(ZephSpellClientTest, TheLibraryIsUnloadedOnlyWhenNothingOfItIsAlive) {
   CoFreeUnusedLibraries();
   EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr) << "still loaded after the event's call returned";
 
-  // Reading the engine's switch makes the data module, which keeps the library.
+  // The data module a call made does not pin the library: once the object is gone it goes, and the
+  // library with it; a check made since in the same process works as the first did.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(CoCreateInstance(CLSID_ZephSpell, nullptr, CLSCTX_INPROC_SERVER, IID_IZephSpell,
+                               reinterpret_cast<void**>(&spell)),
+              S_OK);
+    ASSERT_EQ(spell->put_SilentMode(1), S_OK);
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(L"I recieve it.");
+    {
+      wintest::TDialogAnswers answers(std::vector<wintest::TDialogAnswers::TStep>{{"C&hange", {}}});
+      EXPECT_EQ(spell->LexivetString(&text), S_OK);
+      EXPECT_EQ(answers.Left(), 0u);
+    }
+    EXPECT_STREQ(text.bstrVal, L"I receive it.");
+    VariantClear(&text);
+    spell->Release();
+    CoFreeUnusedLibraries();
+    EXPECT_EQ(GetModuleHandleA(ServerFile), nullptr) << "kept loaded by the data module of a check";
+  }
+
+  // Kept resident for good (0 minutes): the library stays after its client let go, however long.
   ASSERT_EQ(CoCreateInstance(CLSID_ZephSpell, nullptr, CLSCTX_INPROC_SERVER, IID_IZephSpell,
                              reinterpret_cast<void**>(&spell)),
             S_OK);
-  VARIANT_BOOL live = VARIANT_FALSE;
-  ASSERT_EQ(spell->get_LiveSpelling(&live), S_OK);
+  ASSERT_EQ(spell->StayResident(0), S_OK);
   spell->Release();
   CoFreeUnusedLibraries();
   HMODULE library = GetModuleHandleA(ServerFile);
-  ASSERT_NE(library, nullptr) << "unloaded under its data module";
+  ASSERT_NE(library, nullptr) << "unloaded while resident for good";
   auto canUnload = reinterpret_cast<TCanUnloadNow>(
       reinterpret_cast<void (*)()>(GetProcAddress(library, "DllCanUnloadNow")));
   ASSERT_NE(canUnload, nullptr);

@@ -5,6 +5,7 @@
 #include "apps/spelllib/com_resident_reference.h"
 #include "apps/spelllib/data_spell.h"
 #include "tests/support/win/win_test_support.h"
+#include "win/com/com_server.h"
 
 namespace {
 
@@ -53,6 +54,29 @@ TEST(DataSpellResidentTest, TheTimerOrTheDataModuleGoingLetsTheHeldObjectGo) {
   EXPECT_EQ(first.References, 1u);
   EXPECT_FALSE(DataSpellHeldResident());
   EXPECT_TRUE(resident.Empty());
+}
+
+// The data module alone never keeps the library: while the resident minutes run the held object
+// does, and once they have passed with nothing else alive the library may unload, its data module
+// going first.
+TEST(DataSpellResidentTest, AfterTheResidentMinutesTheLibraryMayUnload) {
+  wintest::TFakeTimers timers;
+  TCountedObject client;
+  ComServer().ObjectCreated();  // the client's object while the resident reference holds it
+  ResidentReference().Hold(&client);
+  TTimer& timer = *DataSpell().StayResidentTimer;
+  timer.SetInterval(AMinute);
+  timer.SetEnabled(true);
+  EXPECT_EQ(ComServer().CanUnloadNow(), S_FALSE);
+  timers.Advance(AMinute);
+  EXPECT_EQ(client.References, 1u);
+  ComServer().ObjectDestroyed();  // its client had let go already
+  EXPECT_EQ(ComServer().CanUnloadNow(), S_OK);
+  EXPECT_FALSE(DataSpellExists());
+  // A data module made by a check since is let go the same way.
+  DataSpell();
+  EXPECT_EQ(ComServer().CanUnloadNow(), S_OK);
+  EXPECT_FALSE(DataSpellExists());
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ TEST_F(LexivetHostTest, TheEditorWindowCallReturnsWhenTheWindowIsClosed) {
   }
 }
 
-// Each clipboard function is called once by name and once by ordinal. The output buffer has a
-// guard byte after the capacity the call is given, which must survive.
+// Each clipboard function is called once by name and once by ordinal. A buffer of MaxLen takes
+// MaxLen characters and the zero; the byte after the zero must survive.
 TEST_F(LexivetHostTest, TheClipboardFunctionsKeepToTheBufferTheyAreGiven) {
   ASSERT_NE(Library, nullptr);
   struct TCase {
@@ -121,10 +121,11 @@ TEST_F(LexivetHostTest, TheClipboardFunctionsKeepToTheBufferTheyAreGiven) {
     std::int32_t Size;   // GetClipboardSize
   };
   const TCase cases[] = {
-      {"hello", 6, 0, "hello", 6},                          // exactly the capacity GetClipboardSize asks for
-      {"hello", 5, 0, "hell", 6},                           // one short: cut before the zero
-      {"hello", 1, 0, "", 6},      {"hello", 0, 1, "", 6},  // refused
-      {"hello", -4, 1, "", 6},     {"", 8, 0, "", 1},
+      {"hello", 5, 0, "hello", 6},                           // exactly the text's length
+      {"hello", 4, 0, "hell", 6},                            // one short: cut before the zero
+      {"hello", 6, 0, "hello", 6},                           // what GetClipboardSize answers
+      {"hello", 0, 0, "", 6},      {"hello", -4, 1, "", 6},  // too small; refused
+      {"", 8, 0, "", 1},
   };
   using TBackup = decltype(BackupClipboard);
   using TRestore = decltype(RestoreClipboard);
@@ -146,8 +147,10 @@ TEST_F(LexivetHostTest, TheClipboardFunctionsKeepToTheBufferTheyAreGiven) {
       EXPECT_EQ(backup(buffer.data(), c.MaxLen), c.Result);
       if (c.Result == 0) {
         EXPECT_EQ(std::string(buffer.data()), c.Output);
+        EXPECT_EQ(buffer[c.Output.size() + 1], '#');
+      } else {
+        EXPECT_EQ(buffer[0], '#');
       }
-      EXPECT_EQ(buffer[static_cast<std::size_t>(std::max(c.MaxLen, 0))], '#');
     }
     EXPECT_EQ(backup(nullptr, 10), 1);
     EXPECT_EQ(restore(nullptr), 1);
@@ -195,12 +198,30 @@ TEST_F(LexivetHostTest, AStringIsCheckedThroughTheDialogAndComesBackAsPlainText)
        Capacity,
        3,
        twoMistakes},
+      {"exactly the checked text's length",
+       [&](char* o, std::int32_t n) { return string("sil=1", twoMistakes.c_str(), o, n); },
+       {{"C&hange", {}}, {"C&hange", {}}},
+       30,
+       2,
+       "I receive it because it works."},
+      {"one short of it",
+       [&](char* o, std::int32_t n) { return string("sil=1", twoMistakes.c_str(), o, n); },
+       {{"C&hange", {}}, {"C&hange", {}}},
+       29,
+       2,
+       "I receive it because it works"},
       {"cut to the buffer",
        [&](char* o, std::int32_t n) { return string("sil=1", twoMistakes.c_str(), o, n); },
        {{"C&hange", {}}, {"C&hange", {}}},
        5,
        2,
-       "I re"},
+       "I rec"},
+      {"no room but the zero: checked all the same",
+       [&](char* o, std::int32_t n) { return str(twoMistakes.c_str(), o, n); },
+       {{"C&hange", {}}, {"C&hange", {}}, {"OK", {}}},
+       0,
+       2,
+       ""},
       {"RTF is read as RTF",
        [&](char* o, std::int32_t n) {
          return string("sil=1", "{\\rtf1 I recieve {\\b bold}.\\par Next}", o, n);
@@ -232,17 +253,25 @@ TEST_F(LexivetHostTest, AStringIsCheckedThroughTheDialogAndComesBackAsPlainText)
        Capacity,
        1,
        ""},
+      {"a negative MaxLen is refused",
+       [&](char* o, std::int32_t n) { return strSilent("text", o, n, 1); },
+       {},
+       -1,
+       1,
+       ""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    std::vector<char> output(Capacity + 1, '#');
+    std::vector<char> output(Capacity + 2, '#');
     TDialogAnswers answers(c.Answers);
     EXPECT_EQ(c.Call(output.data(), c.MaxLen), c.Result);
     EXPECT_EQ(answers.Left(), 0u);
     if (c.Result != 1) {
       EXPECT_EQ(std::string(output.data()), c.Output);
+      EXPECT_EQ(output[c.Output.size() + 1], '#');
+    } else {
+      EXPECT_EQ(output[0], '#');
     }
-    EXPECT_EQ(output[static_cast<std::size_t>(c.MaxLen)], '#');
   }
 }
 
@@ -548,6 +577,79 @@ TEST_F(LexivetHostTest, TheSetupDialogsShowAndAnswerWhenClosed) {
     EXPECT_EQ(dictionaries(), 0);
     EXPECT_EQ(answers.Left(), 0u);
   }
+}
+
+// The setup dialogs edit the configuration of the host's ini file: one that keeps the configuration in
+// a file of its own has the options dialog save it there.
+TEST_F(LexivetHostTest, TheSetupDialogsFollowTheHostsIniFile) {
+  ASSERT_NE(Library, nullptr);
+  using TString = decltype(LexivetString);
+  using TSetup = decltype(LexivetSetup);
+  auto* string = ByName<TString>("LexivetString");
+  auto* setup = ByOrdinal<TSetup>(3);
+  ASSERT_TRUE(string && setup);
+  const TTempFolder folder;
+  const std::string ini = folder.File("lexivet.ini");
+  const std::string configFile = folder.File("host.cfg");
+  std::ofstream(ini) << "[Advanced]\nLoad Spell Check Config From File=1\nSpell Check Config File="
+                     << configFile << "\n";
+  char output[16] = {};
+  // A call names the ini file; it stays the library's until another option string names another.
+  EXPECT_EQ(string(("sil=1;inifile=" + ini).c_str(), "the cat", output, sizeof output - 1), 2);
+  std::filesystem::remove(configFile);
+  TDialogAnswers answers(std::vector<TDialogAnswers::TStep>{{"&OK", {}}});
+  EXPECT_EQ(setup(), 0);
+  EXPECT_EQ(answers.Left(), 0u);
+  EXPECT_TRUE(std::filesystem::exists(configFile)) << "the configuration was not saved to the host's file";
+  // The next call without an ini file goes back to the one beside the host.
+  EXPECT_EQ(string("sil=1", "the cat", output, sizeof output - 1), 2);
+}
+
+// Where no main dictionary is found a check would mark every word: it fails instead, showing nothing
+// and leaving the caller's buffer as it was.
+TEST_F(LexivetHostTest, WithoutAMainDictionaryACheckFailsInsteadOfMarkingEveryWord) {
+  ASSERT_NE(Library, nullptr);
+  using TString = decltype(LexivetString);
+  auto* string = ByName<TString>("LexivetString");
+  ASSERT_NE(string, nullptr);
+  const TTempFolder folder;
+  const std::string ini = folder.File("lexivet.ini");
+  std::filesystem::create_directory(folder.File("empty"));
+  std::ofstream(ini) << "[Advanced]\nDictionary Directory=" << folder.File("empty") << "\n";
+  char output[32] = "untouched";
+  {
+    TDialogAnswers answers(std::vector<TDialogAnswers::TStep>{{"Cancel", {}}});
+    EXPECT_EQ(string(("sil=1;inifile=" + ini).c_str(), "the cat", output, sizeof output - 1), 1);
+    EXPECT_EQ(answers.Left(), 1u) << "a spelling dialog was shown";
+  }
+  EXPECT_STREQ(output, "untouched");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.File("empty"))) << "a file was made where no dictionary is";
+  // With the dictionaries beside the host the next call checks again.
+  EXPECT_EQ(string("sil=1", "the cat", output, sizeof output - 1), 2);
+  EXPECT_STREQ(output, "the cat");
+}
+
+// A quit message that arrives while a check waits for the user ends the check and reaches the host's
+// own loop; the library is not left ending, so the next check works.
+TEST_F(LexivetHostTest, AQuitDuringACheckReachesTheHostAndTheNextCheckWorks) {
+  ASSERT_NE(Library, nullptr);
+  using TStr = decltype(LexivetStr);
+  auto* str = ByOrdinal<TStr>(1);
+  ASSERT_NE(str, nullptr);
+  constexpr int ExitCode = 7;
+  char output[64] = {};
+  {
+    TDialogAnswers answers({{"", [] { PostQuitMessage(ExitCode); }}});
+    EXPECT_NE(str("I recieve it.", output, sizeof output - 1), 1);
+    EXPECT_EQ(answers.Left(), 0u);
+  }
+  MSG quit{};
+  ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit did not reach the host";
+  EXPECT_EQ(quit.wParam, static_cast<WPARAM>(ExitCode));
+  TDialogAnswers answers({{"C&hange", {}}, {"OK", {}}});
+  EXPECT_EQ(str("I recieve it.", output, sizeof output - 1), 2);
+  EXPECT_EQ(answers.Left(), 0u);
+  EXPECT_STREQ(output, "I receive it.");
 }
 
 // Wine's wordpad is the other program with a rich-edit control.

@@ -9,24 +9,25 @@
 
 namespace {
 
-// The capacity counts the zero: what fits is written, the zero ends it, the byte after the
-// capacity is never touched, and unusable buffers get nothing.
-TEST(ResultBuffer, ACallerBufferGetsAtMostItsCapacityIncludingTheZero) {
+// A buffer of MaxLen takes MaxLen characters and the zero after them: what fits is written, the
+// zero ends it, the byte after the zero is never touched, and unusable buffers get nothing.
+TEST(ResultBuffer, ACallerBufferGetsAtMostMaxLenCharactersAndTheZero) {
   struct TCase {
-    std::int32_t Capacity;
+    std::int32_t MaxLen;
     bool Filled;
     std::string Expected;
   };
   const TCase cases[] = {
-      {-1, false, ""}, {0, false, ""}, {1, true, ""}, {3, true, "ab"}, {6, true, "abcde"}, {9, true, "abcde"},
+      {-1, false, ""},   {0, true, ""},      {1, true, "a"},
+      {4, true, "abcd"}, {5, true, "abcde"}, {9, true, "abcde"},
   };
   for (const TCase& c : cases) {
     std::vector<char> bytes(12, '#');
-    const TResultBuffer buffer{bytes.data(), c.Capacity};
-    EXPECT_EQ(buffer.Fill("abcde"), c.Filled) << c.Capacity;
+    const TResultBuffer buffer{bytes.data(), c.MaxLen};
+    EXPECT_EQ(buffer.Fill("abcde"), c.Filled) << c.MaxLen;
     const std::size_t written = c.Filled ? c.Expected.size() + 1 : 0;
-    EXPECT_EQ(std::string(bytes.data(), written), c.Filled ? c.Expected + '\0' : "") << c.Capacity;
-    EXPECT_EQ(bytes[written], '#') << c.Capacity;
+    EXPECT_EQ(std::string(bytes.data(), written), c.Filled ? c.Expected + '\0' : "") << c.MaxLen;
+    EXPECT_EQ(bytes[written], '#') << c.MaxLen;
   }
   EXPECT_FALSE((TResultBuffer{nullptr, 10}.Fill("x")));
 }
