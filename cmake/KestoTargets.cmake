@@ -70,10 +70,9 @@ function(kesto_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   if(KESTO_LIBRARY_BATCHES)
-    # Like test sources, library sources compile in batches of eight where no tool needs them one
-    # by one (clang-tidy reads the native tree's sources from its compile commands). So the names a
-    # source keeps to itself must differ from those of the other sources of its library, and what
-    # two sources share belongs in a header.
+    # Like test sources, library sources compile in batches of eight (clang-tidy still checks them
+    # one by one, each with its batch's command). So the names a source keeps to itself must differ
+    # from those of the other sources of its library, and what two sources share belongs in a header.
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
   target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})

@@ -12,14 +12,14 @@ kind=$1
 # compiles a library source about a fifth faster than -O2; their tests spend their time in the
 # sanitizers' checks and in the programs they start, not in code -O2 would make faster.
 line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
-# The Windows and fuzzing trees compile library sources in batches, about half the compile time of
-# one by one; the native tree keeps them apart for clang-tidy, which checks its sources one by one.
+# Every tree compiles library sources in batches, about half the compile time of one by one
+# (clang-tidy still checks them one by one: scripts/check_tidy.py reads the batches' members).
 batches=-DKESTO_LIBRARY_BATCHES=ON
 
 case "$kind" in
   native)
     cmake -S "$root" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${line_tables[@]}" \
-      -DKESTO_SANITIZE=ON ;;
+      -DKESTO_SANITIZE=ON "$batches" ;;
   win64)
     # -O2 rather than CMake's default -O3: shorter compiles.
     cmake -S "$root" -B "$build_root/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
