@@ -67,11 +67,14 @@ void TWPComboBox::FillItems() {
 void TWPComboBox::FillEditorColors() {
   if (!IsComboColorStyle(ComboBoxStyle_) || RtfEdit == nullptr) return;
   const TWPColorTable* table = ColorTable();
-  const std::string shown = Text();
+  // The items carry their colour numbers: the shown colour is found again by its number, and joins
+  // the list when the table does not list it.
+  const int shownIndex = ItemIndex();
+  const std::intptr_t shown = shownIndex >= 0 ? Items().Data(shownIndex) : -1;
   Clear();
   for (int index = 0; index < static_cast<int>(kColorEntries); ++index)
     if (index < 16 || (*table)[static_cast<std::size_t>(index)].Used) AddItem(std::to_string(index), index);
-  SetItemIndex(Items().IndexOf(shown));
+  if (shown >= 0) ShowNumber(static_cast<int>(shown));
 }
 
 void TWPComboBox::Click() {

@@ -212,7 +212,8 @@ void TWPParagraphBord::Show(const TBorderFields& fields) {
     PaintColor(*button);
   vePenWidth->SetValue(borders.Width);
   veSpace->SetValue(borders.Distance);
-  cbxShading->SetItemIndex(fields.ShadingColor);
+  // The list holds the standard colours; any other colour of the document joins it where it sorts.
+  cbxShading->ShowNumber(fields.ShadingColor);
   cpxShadingValue->SetValue(fields.Shading);
   SideClicked();
 }
@@ -231,7 +232,7 @@ TBorderFields TWPParagraphBord::Fields() {
   borders.Distance = veSpace->Value();
   borders.Colors = {static_cast<int>(btnLColor->Tag), static_cast<int>(btnRColor->Tag),
                     static_cast<int>(btnTColor->Tag), static_cast<int>(btnBColor->Tag)};
-  fields.ShadingColor = std::max(cbxShading->ItemIndex(), 0);
+  fields.ShadingColor = ShadingColor();
   fields.Shading = cpxShadingValue->Value();
   return fields;
 }
@@ -255,6 +256,14 @@ bool TWPParagraphBord::ApplyFields() {
   }
   Editor_.Invalidate();
   return true;
+}
+
+// The list's items carry their colour numbers; their positions differ from them once the list holds
+// colours beyond the standard ones. A list that lost its choice (the drop-down fills it anew) keeps
+// the colour it opened with.
+int TWPParagraphBord::ShadingColor() {
+  const int index = cbxShading->ItemIndex();
+  return index >= 0 ? static_cast<int>(cbxShading->Items().Data(index)) : Ctrl_.Shown().ShadingColor;
 }
 
 void TWPParagraphBord::SideClicked() {
@@ -302,8 +311,8 @@ void TWPParagraphBord::PaintPreview() {
   canvas.Brush.Color = clWhite;
   canvas.Pen.Style = psSolid;
   canvas.FillRect({0, 0, width, height});
-  const int shadingIndex = cbxShading->ItemIndex();
-  const TColor shading = shadingIndex > 0 ? Editor_.GetColorTableEntry(shadingIndex) : clWhite;
+  const int shadingColor = ShadingColor();
+  const TColor shading = shadingColor > 0 ? Editor_.GetColorTableEntry(shadingColor) : clWhite;
   const std::string text = "  Test  ";
   const int space = 2 * (veSpace->Value() / kBorderSpaceUnit);
   const int textWidth = canvas.TextWidth(text);

@@ -56,6 +56,7 @@ class TWPParagraphBord : public TForm {
  private:
   void SetCaptions();
   void Show(const TBorderFields& fields);
+  int ShadingColor();
   void SideClicked();
   void ChooseColor(TWPToolButton& button, bool forAll);
   void PaintColor(TWPToolButton& button);

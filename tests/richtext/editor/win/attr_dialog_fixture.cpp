@@ -42,6 +42,14 @@ void AttrDialogTest::Load(std::string_view notation) {
   Changes = 0;
 }
 
+void AttrDialogTest::LoadRtf(const std::string& rtf) {
+  Edit->SetAsString(rtf);
+  Edit->Document().SetCursorPosition(0);
+  Edit->SetFocus();
+  wintest::Pump();
+  Changes = 0;
+}
+
 std::string AttrDialogTest::Dump() {
   return DumpDocument(Edit->Document());
 }

@@ -22,6 +22,8 @@ class AttrDialogTest : public ::testing::Test {
   // Replaces the document (in the notation of tests/support/richtext/document_notation.h) and lays
   // it out; the counted changes start at 0.
   void Load(std::string_view notation);
+  // Replaces the document with one read from RTF, as a file opens, with the caret at its start.
+  void LoadRtf(const std::string& rtf);
   std::string Dump();
 
   // Types text over the whole of a value edit, as a user does after clicking into it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/wp_combo_box.h"
 #include "richtext/editor/win/wp_paragraph_bord.h"
 #include "richtext/editor/win/wp_paragraph_border_dlg.h"
 #include "richtext/editor/win/wp_tool_button.h"
@@ -23,6 +24,21 @@ class BorderDialogTest : public AttrDialogTest {
                      button.Top() + button.Height() / 2);
   }
   const TParagraph& Par(int index) { return *Edit->Document().ParagraphByIndex(index); }
+  // The colour number of the shading list's chosen item; -1 with none chosen.
+  int ListedShading() {
+    const int index = Shown().cbxShading->ItemIndex();
+    return index >= 0 ? static_cast<int>(Shown().cbxShading->Items().Data(index)) : -1;
+  }
+  // Whether a row through the preview's box shows the colour.
+  bool PreviewShows(COLORREF color) {
+    const TPaintBox& preview = *Shown().PaintBox1;
+    HDC dc = wintest::PixelDC(Shown().Handle());
+    int hits = 0;
+    for (int x = preview.Left(); x < preview.Left() + preview.Width(); ++x)
+      hits += GetPixel(dc, x, preview.Top() + preview.Height() / 2 - 6) == color ? 1 : 0;
+    ReleaseDC(Shown().Handle(), dc);
+    return hits > 0;
+  }
 
   TWPParagraphBorderDlg Dialog{nullptr};
 };
@@ -77,10 +93,75 @@ TEST_F(BorderDialogTest, ADottedLineIsAtMostOnePointWideAndAllFourSidesFollowThe
   EXPECT_EQ(Changes, 0);
 }
 
+// Two colours beyond the sixteen standard ones, which a file read in extended colour mode gives
+// numbers from 16 on; the first paragraph is shaded in the second of them.
+constexpr COLORREF kGreenish = RGB(10, 200, 30);
+constexpr COLORREF kPurplish = RGB(200, 30, 170);
+constexpr char kExtendedShading[] =
+    "{\\rtf1\\ansi{\\colortbl;\\red10\\green200\\blue30;\\red200\\green30\\blue170;}"
+    "\\pard\\cbpat2 Shaded\\par\\pard\\cbpat1 Green\\par}";
+
+TEST_F(BorderDialogTest, AnExtendedShadingColourShowsAndIsKeptOrReplacedByThePickedColour) {
+  struct TPickCase {
+    const char* What;
+    std::vector<wintest::TKey> Keys;  // in the shading list
+    bool GreenWritten;
+  };
+  for (const TPickCase& c : {
+           TPickCase{"untouched", {}, false},
+           // The drop-down lists the document's colours; the one before the shown colour is green.
+           TPickCase{"the colour before picked", {{VK_F4}, {VK_UP}, {VK_RETURN}}, true},
+       }) {
+    LoadRtf(kExtendedShading);
+    const int purple = Par(0).ShadingColor;
+    const int green = Par(1).ShadingColor;
+    ASSERT_GE(purple, 16) << "read as a colour beyond the standard ones";
+    ASSERT_GE(green, 16);
+    WhileOpen(
+        [&] {
+          EXPECT_EQ(ListedShading(), purple) << c.What;
+          EXPECT_TRUE(PreviewShows(kPurplish)) << c.What;
+          Click(*Shown().btnBottom);
+          Shown().cbxShading->SetFocus();
+          for (const wintest::TKey& key : c.Keys) wintest::PressKey(key);
+          wintest::Pump();
+          if (c.GreenWritten) {
+            EXPECT_EQ(ListedShading(), green) << c.What;
+            EXPECT_TRUE(PreviewShows(kGreenish)) << c.What;
+          }
+          Shown().btnOk->Click();
+        },
+        [&] { EXPECT_TRUE(Dialog.Execute()); });
+    EXPECT_EQ(Par(0).ShadingColor, c.GreenWritten ? green : purple) << c.What;
+    EXPECT_EQ(Par(0).Shading, 100) << c.What;
+    EXPECT_EQ(Par(0).Border.Flag & kBorderBottom, kBorderBottom) << c.What;
+    EXPECT_EQ(Par(1).ShadingColor, green) << c.What;
+  }
+}
+
+TEST_F(BorderDialogTest, AColourPickedForAnUnshadedParagraphIsPaintedAsThePreviewShowsIt) {
+  Load("Plain^");
+  WhileOpen(
+      [&] {
+        EXPECT_EQ(Shown().cpxShadingValue->Value(), 100);
+        Shown().cbxShading->SetFocus();
+        wintest::PressKey({VK_DOWN});
+        wintest::PressKey({VK_DOWN});
+        EXPECT_EQ(ListedShading(), 2);
+        Shown().btnOk->Click();
+      },
+      [&] { EXPECT_TRUE(Dialog.Execute()); });
+  EXPECT_EQ(Par(0).ShadingColor, 2);
+  EXPECT_EQ(Par(0).Shading, 100);
+}
+
 TEST_F(BorderDialogTest, TheFormLooksRightInEveryLanguage) {
   Load("<bf=0x45>Boxed^");
   ExpectGoodLayoutInEveryLanguage(
       "Border dialog", [&] { Dialog.Execute(); }, [&] { return Dialog.Form(); });
+  LoadRtf(kExtendedShading);
+  ExpectGoodLayoutInEveryLanguage(
+      "Border dialog extended colour", [&] { Dialog.Execute(); }, [&] { return Dialog.Form(); });
 }
 
 }  // namespace
