@@ -1,5 +1,6 @@
 #include "richtext/editor/paragraph_dialog_ctrl.h"
 
+#include <algorithm>
 #include <array>
 
 #include "richtext/editor/set_mode_control.h"
@@ -11,7 +12,27 @@ namespace {
 constexpr TFieldRange kAlignmentRange{paralLeft, paralBlock};
 constexpr TFieldRange kSpacingKindRange{lsNone, lsExactly};
 
+// What the fields can show of a paragraph's values: a value a field cannot hold (a negative right
+// indent or spacing read from a file) shows as the nearest one it can.
+TParagraphFields ShowableFields(TParagraphFields fields) {
+  const auto clamp = [&fields](int& value, TParagraphField field) {
+    const TFieldRange range = ParagraphFieldRange(field, fields.SpacingKind);
+    value = std::clamp(value, range.Min, range.Max);
+  };
+  clamp(fields.FirstIndent, pfFirstIndent);
+  clamp(fields.LeftIndent, pfLeftIndent);
+  clamp(fields.RightIndent, pfRightIndent);
+  clamp(fields.SpaceBefore, pfSpaceBefore);
+  clamp(fields.SpaceAfter, pfSpaceAfter);
+  clamp(fields.SpacingBetween, pfSpacing);
+  return fields;
+}
+
 }  // namespace
+
+void TParagraphDialogCtrl::Load(const TParagraph& par) {
+  Shown_ = ShowableFields(ParagraphFieldsOf(par));
+}
 
 TParagraphFields ParagraphFieldsOf(const TParagraph& par) {
   TParagraphFields fields;

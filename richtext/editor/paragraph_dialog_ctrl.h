@@ -47,7 +47,9 @@ TFieldRange ParagraphFieldRange(TParagraphField field, int spacingKind);
 // Changing once and announces a change only when something changed.
 class TParagraphDialogCtrl {
  public:
-  void Load(const TParagraph& par) { Shown_ = ParagraphFieldsOf(par); }
+  // The fields show the paragraph's values within their ranges; a value outside stays in the
+  // paragraph until the user changes its field.
+  void Load(const TParagraph& par);
   const TParagraphFields& Shown() const { return Shown_; }
 
   // The first field whose value lies outside its range, which refuses the whole apply; nothing when

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/win/caption_fit.h"
-#include "richtext/editing/paragraph_changes.h"
+#include "richtext/editing/paragraph_targets.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/component_text.h"
 #include "richtext/editor/unit_value_text.h"
@@ -125,9 +125,9 @@ TWPParagraphProp::TWPParagraphProp(TComponent* owner, TWPCustomRichText& editor,
   WPRichText1->SetZooming(kParPreviewZoom);
   WPRichText1->SetWordWrap(true);
   SetCaptions();
-  FillPreview();
   LoadFields();
   LayOut();
+  UpdateExample();
   SetActiveControl(cbxAlignment);
 }
 
@@ -172,26 +172,39 @@ void TWPParagraphProp::FillPreview() {
   TWPRTFTextInput& doc = Editor_.Document();
   // Copying moves the editor's cursor on; it comes back, and the selection is left alone.
   const auto cursor = doc.Cursor;
+  const std::vector<TParagraph*> targets = ParagraphTargets(doc).Paragraphs;
+  PreviewTargets_ = {-1, -1};
+  const TParagraph* source = cursor.Par;
+  for (int i = 0; i < kParPreviewParagraphs && source != nullptr; ++i, source = source->Next) {
+    if (std::find(targets.begin(), targets.end(), source) == targets.end()) continue;
+    if (PreviewTargets_.first < 0) PreviewTargets_.first = i;
+    PreviewTargets_.second = i;
+  }
   for (int i = 0; i < kParPreviewParagraphs && WPRichText1->AppendParagraphFrom(Editor_); ++i) {
   }
   doc.Cursor = cursor;
   WPRichText1->Document().SetCursorPosition(0);
-  WPRichText1->Reformat();
 }
 
+// The preview starts again from the editor's paragraphs and gets what applying would give them:
+// the changed fields on the copies of the paragraphs the dialog changes, nothing on the others.
 void TWPParagraphProp::UpdateExample() {
   if (WPRichText1 == nullptr) return;
-  TParagraph* par = WPRichText1->Document().ParagraphByIndex(0);
-  if (par == nullptr) return;
-  const TParagraphFields fields = Fields();
-  ChangeIndents(*par, fields.FirstIndent, fields.LeftIndent, fields.RightIndent);
-  if (fields.Alignment >= paralLeft && fields.Alignment <= paralBlock)
-    par->Align = static_cast<TParAlign>(fields.Alignment);
-  if (fields.SpacingKind != lsNone)
-    ChangeSpacing(*par, false, fields.SpaceBefore,
-                  fields.SpacingKind == lsExactly ? -fields.SpacingBetween : fields.SpacingBetween,
-                  fields.SpaceAfter, fields.SpacingKind == lsMultiple);
-  par->Flags |= parNeedsReformat;
+  FillPreview();
+  TWPRTFTextInput& preview = WPRichText1->Document();
+  TParagraph* first = preview.ParagraphByIndex(PreviewTargets_.first);
+  TParagraph* last = preview.ParagraphByIndex(PreviewTargets_.second);
+  if (first != nullptr && last != nullptr && first->FirstLine != nullptr) {
+    preview.SetSelectionPoint(first, first->FirstLine, false, false, 0);
+    if (last != first) {
+      TLine* end = LastLine(last);
+      preview.SetSelectionPoint(last, end, false, true, end->Length);
+    }
+    TParagraphDialogCtrl example = Ctrl_;
+    example.Apply(WPRichText1->GetModeControl(), Fields());
+    preview.SetSelectionPoint();
+    preview.SetCursorPosition(0);
+  }
   WPRichText1->Reformat();
   WPRichText1->Invalidate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "richtext/editor/paragraph_dialog_ctrl.h"
 #include "win/button.h"
@@ -57,4 +58,6 @@ class TWPParagraphProp : public TForm {
 
   TWPCustomRichText& Editor_;
   TParagraphDialogCtrl Ctrl_;
+  // The preview's paragraphs (indexes) that stand for paragraphs the dialog changes; -1 for none.
+  std::pair<int, int> PreviewTargets_{-1, -1};
 };

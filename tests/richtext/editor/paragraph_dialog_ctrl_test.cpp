@@ -128,6 +128,47 @@ TEST_F(ParagraphDialogCtrlTest, TheLineSpacingOpensAsItsKindAndComesBackUnchange
   }
 }
 
+TEST_F(ParagraphDialogCtrlTest, ValuesNoFieldCanHoldShowWithinRangeAndStayUntilChanged) {
+  struct TOutsideCase {
+    const char* Par;
+    TParagraphField Field;
+    int Shown;
+    int Typed;
+    const char* AfterTyped;
+  };
+  for (const TOutsideCase& c : {
+           TOutsideCase{"<li=100,ri=-200>x^", pfRightIndent, 0, 50, "<li=100,ri=50>x^"},
+           TOutsideCase{"<sb=-100>x^", pfSpaceBefore, 0, 40, "<sb=40>x^"},
+           TOutsideCase{"<sa=-60,ls=-300>x^", pfSpaceAfter, 0, 20, "<sa=20,ls=-300>x^"},
+           TOutsideCase{"<ls=10,flags=8>x^", pfSpacing, kMultipleRange.Min, 480, "<ls=480,flags=8>x^"},
+       }) {
+    Start(c.Par);
+    TParagraphDialogCtrl ctrl;
+    ctrl.Load(*doc.Cursor.Par);
+    TParagraphFields fields = ctrl.Shown();
+    const auto field = [&fields](TParagraphField which) -> int& {
+      switch (which) {
+        case pfRightIndent:
+          return fields.RightIndent;
+        case pfSpaceBefore:
+          return fields.SpaceBefore;
+        case pfSpaceAfter:
+          return fields.SpaceAfter;
+        default:
+          return fields.SpacingBetween;
+      }
+    };
+    EXPECT_EQ(field(c.Field), c.Shown) << c.Par;
+    // An untouched OK neither refuses nor writes what the field showed.
+    EXPECT_EQ(ctrl.Apply(facade, fields), std::nullopt) << c.Par;
+    EXPECT_EQ(Dump(), c.Par);
+    EXPECT_EQ(host.Changes, 0) << c.Par;
+    field(c.Field) = c.Typed;
+    EXPECT_EQ(ctrl.Apply(facade, fields), std::nullopt) << c.Par;
+    EXPECT_EQ(Dump(), c.AfterTyped);
+  }
+}
+
 TEST_F(ParagraphDialogCtrlTest, AReadOnlyTextKeepsItsParagraphs) {
   Start(kTwoSelected);
   host.Allow = false;

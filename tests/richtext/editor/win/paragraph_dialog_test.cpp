@@ -2,6 +2,9 @@
 // every interface language.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/win/wp_paragraph_prop.h"
 #include "richtext/editor/win/wp_paragraph_prop_dlg.h"
@@ -63,6 +66,71 @@ TEST_F(ParagraphDialogTest, AnUntouchedDialogChangesNothingAndCancelKeepsWhatUpd
       [&] { EXPECT_FALSE(Execute()); });
   EXPECT_EQ(Dump(), "<fi=-720,li=1440,ls=360,align=3,flags=8>Hanging^");
   EXPECT_EQ(Changes, 1);
+}
+
+// The leftmost column of the preview's window that shows dark (text) pixels; -1 when it shows none.
+int FirstDarkColumn(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC dc = wintest::PixelDC(window);
+  int first = -1;
+  for (int y = 0; y < client.bottom && first < 0; y += 2)
+    for (int x = 0; x < client.right; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100 && (first < 0 || x < first)) first = x;
+    }
+  ReleaseDC(window, dc);
+  return first;
+}
+
+TEST_F(ParagraphDialogTest, ThePreviewShowsTheTextAsTheDialogWouldLeaveIt) {
+  Load("[Indented text/more]");
+  DialogEditUnit = euInch;
+  WhileOpen(
+      [&] {
+        wintest::Pump();
+        const int before = FirstDarkColumn(Shown().WPRichText1->Handle());
+        EXPECT_GE(before, 0) << "the preview shows the text";
+        TypeInto(*Shown().LeftIndent, "1");
+        wintest::Pump();
+        // An inch at the preview's 75 per cent is 72 pixels at 96 pixels per inch.
+        EXPECT_NEAR(FirstDarkColumn(Shown().WPRichText1->Handle()) - before, 72, 4);
+        const TWPRTFTextInput& preview = Shown().WPRichText1->Document();
+        EXPECT_EQ(preview.ParagraphByIndex(1)->LeftIndent, 1440) << "both selected paragraphs";
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "paragraph-dialog-preview-indented").empty());
+        Shown().ButCancel->Click();
+      },
+      [&] { Execute(); });
+}
+
+TEST_F(ParagraphDialogTest, NegativeSpacingFromAFileStaysUnlessItsFieldIsChanged) {
+  struct TNegativeCase {
+    const char* What;
+    std::function<void(TWPParagraphProp&)> Edit;
+    const char* Expected;
+  };
+  for (const TNegativeCase& c : {
+           TNegativeCase{"untouched", [](TWPParagraphProp&) {}, "<fi=-360,li=720,sb=-100,sa=-60>^Negative"},
+           TNegativeCase{"left indent typed", [](TWPParagraphProp& form) { TypeInto(*form.LeftIndent, "1"); },
+                         "<fi=-360,li=1440,sb=-100,sa=-60>^Negative"},
+           TNegativeCase{"space after typed",
+                         [](TWPParagraphProp& form) { TypeInto(*form.SpacingAfter, "0.1"); },
+                         "<fi=-360,li=720,sb=-100,sa=144>^Negative"},
+       }) {
+    LoadRtf("{\\rtf1\\ansi\\pard\\fi-360\\li720\\sb-100\\sa-60 Negative\\par}");
+    constexpr std::string_view kRead = "<fi=-360,li=720,sb=-100,sa=-60>^Negative";
+    ASSERT_EQ(Dump().substr(0, kRead.size()), kRead) << "as the file gives it";
+    DialogEditUnit = euInch;
+    WhileOpen(
+        [&] {
+          EXPECT_EQ(Shown().FirstIndent->Value(), -360) << c.What;
+          EXPECT_EQ(Shown().SpacingBefore->Value(), 0) << c.What;
+          c.Edit(Shown());
+          Shown().ButOK->Click();
+        },
+        [&] { EXPECT_TRUE(Execute()) << c.What; });
+    EXPECT_EQ(Dump().substr(0, std::string_view(c.Expected).size()), c.Expected) << c.What;
+  }
 }
 
 TEST_F(ParagraphDialogTest, TextThatIsNoValueIsRefusedAndTheDialogStaysOpen) {
