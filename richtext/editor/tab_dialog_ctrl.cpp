@@ -4,7 +4,7 @@
 
 void TTabDialogCtrl::Load(const TTextHeader& header, TTabSet tabs) {
   Items_ = ParagraphTabStops(header, tabs);
-  DefaultTab_ = header.GetDefaultTabstop();
+  DefaultTab_ = std::clamp(header.GetDefaultTabstop(), kDefaultTabRange.Min, kDefaultTabRange.Max);
 }
 
 TTabInsert TTabDialogCtrl::Insert(TTabStopTarget& target, int position, std::uint8_t kind) {

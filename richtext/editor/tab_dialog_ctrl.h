@@ -33,6 +33,8 @@ class TTabDialogCtrl {
   void Load(const TTextHeader& header, TTabSet tabs);
   // Ordered by position.
   const std::vector<TTabStopItem>& Items() const { return Items_; }
+  // The default tab width the field shows: the document's, within kDefaultTabRange. A width outside
+  // stays in the document until the user changes the field.
   int DefaultTab() const { return DefaultTab_; }
 
   // A position of 0 or less, or one the list holds already (in any kind), asks the text nothing; a

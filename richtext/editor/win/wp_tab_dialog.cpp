@@ -130,7 +130,7 @@ TWPTabDialog::TWPTabDialog(TComponent* owner, TWPCustomRichText& editor)
   SetCaptions();
   const TWPRTFTextInput& doc = Editor_.Document();
   Ctrl_.Load(doc.Header, doc.Cursor.Par != nullptr ? doc.Cursor.Par->Tabs : TTabSet{0});
-  veTabDefault->SetValue(std::max(Ctrl_.DefaultTab(), kDefaultTabRange.Min));
+  veTabDefault->SetValue(Ctrl_.DefaultTab());
   FillList();
   LayOut();
   SetActiveControl(veInsertTab);

@@ -107,4 +107,17 @@ TEST_F(TabDialogCtrlTest, TheDefaultTabIsStoredOnlyWhenChangedAndWithinItsRange)
   }
 }
 
+TEST_F(TabDialogCtrlTest, ADefaultTabNoFieldCanHoldShowsWithinRangeAndStaysUntilChanged) {
+  for (const auto& [documents, shown] : {std::pair{100, 144}, std::pair{0, 144}}) {
+    header.SetDefaultTabstop(documents);
+    target = TRecordingTabTarget{};
+    ctrl.Load(header, 0);
+    EXPECT_EQ(ctrl.DefaultTab(), shown) << documents;
+    EXPECT_TRUE(ctrl.ApplyDefaultTab(target, shown)) << documents;
+    EXPECT_TRUE(target.Asked.empty()) << documents << ": an untouched field writes nothing";
+    EXPECT_TRUE(ctrl.ApplyDefaultTab(target, 288)) << documents;
+    EXPECT_EQ(target.Asked, std::vector<std::string>{"default 288"}) << documents;
+  }
+}
+
 }  // namespace

@@ -41,6 +41,22 @@ class TabDialogTest : public AttrDialogTest {
 
 using TStops = std::vector<TTabStopItem>;
 
+TEST_F(TabDialogTest, ANarrowDefaultTabFromAFileStaysUnlessTheFieldIsChanged) {
+  for (const auto& [typed, stored] : {std::pair{"", 100}, std::pair{"0.2", 288}}) {
+    LoadRtf("{\\rtf1\\ansi\\deftab100 Narrow\\tab tabs\\par}");
+    ASSERT_EQ(Edit->Document().Header.GetDefaultTabstop(), 100) << "as the file gives it";
+    DialogEditUnit = euInch;
+    WhileOpen(
+        [&] {
+          EXPECT_EQ(Shown().veTabDefault->Value(), 144) << "the narrowest the field holds";
+          if (*typed != 0) TypeInto(*Shown().veTabDefault, typed);
+          Shown().btnOk->Click();
+        },
+        [&] { EXPECT_TRUE(Dialog.Execute()); });
+    EXPECT_EQ(Edit->Document().Header.GetDefaultTabstop(), stored) << typed;
+  }
+}
+
 TEST_F(TabDialogTest, AStopTypedAndInsertedIsListedOnlyWhenTheTextTookIt) {
   LoadWithRightTab();
   DialogEditUnit = euCm;
