@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "richtext/editing/paragraph_targets.h"
 #include "richtext/editor/set_mode_control.h"
+#include "richtext/model/wprtf_text_io.h"
 
 namespace {
 
@@ -18,18 +20,23 @@ int BulletChoiceOf(int style) {
              : static_cast<int>(found - kBulletChoices.begin());
 }
 
-void TBulletDialogCtrl::Load(const TWPSetModeControl& facade) {
-  Style_ = facade.OutlineStyle();
-  Choice_ = BulletChoiceOf(Style_);
+void TBulletDialogCtrl::Load(const TWPSetModeControl& facade, const TWPRTFTextIo& doc) {
+  Choice_ = BulletChoiceOf(facade.OutlineStyle());
+  Styles_.clear();
+  for (const TParagraph* par : ParagraphTargets(doc).Paragraphs) {
+    const TNumberLevel* level = par->NumberStyle != 0 ? doc.NumberStyles.GetStyle(par->NumberStyle) : nullptr;
+    Styles_.push_back(level != nullptr ? static_cast<TWPNumberStyle>(level->Style) : wp_none);
+  }
 }
 
 void TBulletDialogCtrl::Apply(TWPSetModeControl& facade, int choice) {
   if (choice < 0 || choice >= static_cast<int>(kBulletChoices.size())) return;
   const TWPNumberStyle style = kBulletChoices[static_cast<std::size_t>(choice)];
-  if (style == Style_) return;
+  if (std::all_of(Styles_.begin(), Styles_.end(), [style](TWPNumberStyle each) { return each == style; }))
+    return;
   facade.BeginUpdate();
   facade.SetOutlineStyle(style);
   facade.EndUpdate();
-  Style_ = style;
+  std::fill(Styles_.begin(), Styles_.end(), style);
   Choice_ = choice;
 }

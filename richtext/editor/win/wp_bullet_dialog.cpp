@@ -104,7 +104,7 @@ TWPBulletDialog::TWPBulletDialog(TComponent* owner, TWPCustomRichText& editor)
   SetCaption(ComponentText(kBulletCaptionId, "Bullets"));
   btnOk->SetCaption(ComponentText(kBulletOkId, "OK"));
   btnCancel->SetCaption(ComponentText(kBulletCancelId, "Cancel"));
-  Ctrl_.Load(Editor_.GetModeControl());
+  Ctrl_.Load(Editor_.GetModeControl(), Editor_.Document());
   ButtonOf(Ctrl_.Choice())->SetDown(true);
   PlaceFrame();
   LayOut();

@@ -61,7 +61,7 @@ TEST_F(BulletDialogCtrlTest, OkChangesTheNumberingOnlyWhenTheChoiceDiffersFromTh
     Start("[^one/two]");
     if (c.Before != wp_none) Number(c.Before);
     TBulletDialogCtrl ctrl;
-    ctrl.Load(facade);
+    ctrl.Load(facade, doc);
     EXPECT_EQ(kBulletChoices[static_cast<std::size_t>(ctrl.Choice())],
               c.Before == wp_none ? wp_bullet : c.Before)
         << c.What;
@@ -72,11 +72,34 @@ TEST_F(BulletDialogCtrlTest, OkChangesTheNumberingOnlyWhenTheChoiceDiffersFromTh
   }
 }
 
+TEST_F(BulletDialogCtrlTest, AMixedSelectionGetsTheCaretParagraphsStyleEverywhere) {
+  struct TMixedCase {
+    TWPNumberStyle Caret;  // the first paragraph's style; the second has none
+    int Choice;            // -1: as the dialog opened
+    int Expected;
+  };
+  for (const TMixedCase& c : {
+           TMixedCase{wp_1, -1, wp_1},
+           TMixedCase{wp_bullet, -1, wp_bullet},
+           TMixedCase{wp_1, 2, wp_lg_a},
+       }) {
+    Start("^one/two");
+    Number(c.Caret);
+    doc.SelectRange(0, 7);
+    TBulletDialogCtrl ctrl;
+    ctrl.Load(facade, doc);
+    ctrl.Apply(facade, c.Choice < 0 ? ctrl.Choice() : c.Choice);
+    EXPECT_EQ(StyleOf(0), c.Expected) << c.Caret;
+    EXPECT_EQ(StyleOf(1), c.Expected) << c.Caret;
+    EXPECT_EQ(host.Changes, 1) << c.Caret;
+  }
+}
+
 TEST_F(BulletDialogCtrlTest, AReadOnlyTextKeepsItsNumbering) {
   Start("one^");
   host.Allow = false;
   TBulletDialogCtrl ctrl;
-  ctrl.Load(facade);
+  ctrl.Load(facade, doc);
   ctrl.Apply(facade, 1);
   EXPECT_EQ(StyleOf(0), wp_none);
   EXPECT_EQ(host.Askings, 1);

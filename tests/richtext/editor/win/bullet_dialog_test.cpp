@@ -64,6 +64,32 @@ TEST_F(BulletDialogTest, AClickedStyleNumbersEverySelectedParagraphAndTheFrameFo
   EXPECT_EQ(Changes, 1);
 }
 
+TEST_F(BulletDialogTest, OkOnAMixedSelectionGivesEveryParagraphTheCaretParagraphsStyle) {
+  Load("one/^two/three");
+  WhileOpen(
+      [&] {
+        Click(*Shown().btnDigit);
+        wintest::PressKey({VK_RETURN});
+      },
+      [&] { Dialog.Execute(); });
+  ASSERT_EQ(StyleOf(0), wp_none);
+  ASSERT_EQ(StyleOf(1), wp_1);
+  // The selection runs from the unnumbered first paragraph to the caret in the numbered second.
+  Edit->SetSelStart(1);
+  Edit->SetSelLength(6);
+  Changes = 0;
+  WhileOpen(
+      [&] {
+        EXPECT_TRUE(Shown().btnDigit->Down()) << "the caret's paragraph is numbered";
+        wintest::PressKey({VK_RETURN});
+      },
+      [&] { EXPECT_TRUE(Dialog.Execute()); });
+  EXPECT_EQ(StyleOf(0), wp_1);
+  EXPECT_EQ(StyleOf(1), wp_1);
+  EXPECT_EQ(StyleOf(2), wp_none) << "outside the selection";
+  EXPECT_EQ(Changes, 1);
+}
+
 TEST_F(BulletDialogTest, CancelChangesNothingAndTheFormLooksRightInEveryLanguage) {
   Load("Text^");
   WhileOpen(
