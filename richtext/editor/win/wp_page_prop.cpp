@@ -84,6 +84,9 @@ TWPPageProp::TWPPageProp(TComponent* owner, TWPCustomRichText& editor, bool prev
   for (TWPValueEdit* edit : {MT, MB, ML, MR}) {
     edit->MinValue = kMarginRange.Min;
     edit->MaxValue = kMarginRange.Max;
+    // A margin that leaves no text area or reaches into the printer's edge is corrected as soon as
+    // the user leaves it, so the drawing and the other fields never work with it.
+    edit->OnExit = [this](TObject*) { Show(Ctrl_.Checked(Fields())); };
   }
   const std::array<TWPValueEdit*, 6> labelled = {PW, PH, MT, MB, ML, MR};
   for (std::size_t i = 0; i < Labels.size(); ++i) {

@@ -79,6 +79,36 @@ TEST_F(PageDialogTest, LetterInLandscapeTurnsThePaperAndAMarginTooWideIsCutBack)
   EXPECT_EQ(Changes, 1);
 }
 
+TEST_F(PageDialogTest, AMarginIsCheckedWhenItsFieldIsLeft) {
+  struct TLeaveCase {
+    TWPValueEdit* TWPPageProp::*Field;
+    const char* Typed;
+    int Shown;  // after Tab
+  };
+  // The A4 paper is 11906 wide and 16838 high with inch margins; each field is cut back so that 144
+  // twips of text area remain. The left and top margins are checked first: a right or bottom margin
+  // too wide takes their room, so they go to 0 and it keeps all but 144 twips of the page.
+  for (const TLeaveCase& c : {
+           TLeaveCase{&TWPPageProp::ML, "20", 11906 - 1440 - 144},
+           TLeaveCase{&TWPPageProp::MR, "9", 11906 - 144},
+           TLeaveCase{&TWPPageProp::MT, "15", 16838 - 1440 - 144},
+           TLeaveCase{&TWPPageProp::MB, "15", 16838 - 144},
+           TLeaveCase{&TWPPageProp::ML, "0.5", 720},
+       }) {
+    WhileOpen(
+        [&] {
+          TWPValueEdit& field = *(Shown().*c.Field);
+          TypeInto(field, c.Typed);
+          wintest::PressKey({VK_TAB});
+          EXPECT_NE(GetFocus(), field.Handle()) << c.Typed;
+          EXPECT_EQ(field.Value(), c.Shown) << c.Typed;
+          Shown().btnCancel->Click();
+        },
+        [&] { EXPECT_FALSE(Dialog.Execute()); });
+  }
+  EXPECT_EQ(Changes, 0);
+}
+
 TEST_F(PageDialogTest, WithUpdatePrinterOkPutsThePaperIntoThePrintersSettingsAndKeepsItsOthers) {
   wintest::TTestPrinter device;
   const TPrintDeviceOverride installed{&device};
