@@ -1,8 +1,8 @@
 #include "richtext/editor/find_replace_commands.h"
 
+#include "richtext/editor/component_text.h"
 #include "richtext/editor/text_finder.h"
 #include "richtext/editor/text_finder_search.h"
-#include "richtext/model/wp_defs.h"
 
 namespace {
 
@@ -15,21 +15,30 @@ bool FinderTakesWhole(const std::string& text) {
   return taken == text.size();
 }
 
+// A message with its number put in place of "%d".
+std::string WithNumber(std::string text, int number) {
+  constexpr std::string_view kPlaceholder = "%d";
+  if (const std::size_t at = text.find(kPlaceholder); at != std::string::npos)
+    text.replace(at, kPlaceholder.size(), std::to_string(number));
+  return text;
+}
+
 }  // namespace
 
 std::string TFindReplaceCommands::NotFoundText() {
-  std::string text;
-  WPLoadStr(kTextNotFoundString, text);
-  return text.empty() ? std::string("Text not found") : text;
+  return ComponentText(kTextNotFoundString, "Text not found");
 }
 
 std::string TFindReplaceCommands::ReplacedText(int count) {
-  return count == 1 ? std::string("1 replacement made.") : std::to_string(count) + " replacements made.";
+  if (count == 1) return ComponentText(kOneReplacementString, "1 replacement made.");
+  return WithNumber(ComponentText(kReplacementsString, "%d replacements made."), count);
 }
 
 std::string TFindReplaceCommands::TooLongText() {
-  return "The search text is too long. A search text holds at most " + std::to_string(kMaxSearchPart) +
-         " characters before and after a \"*\".";
+  return WithNumber(ComponentText(kSearchTooLongString,
+                                  "The search text is too long. A search text holds at "
+                                  "most %d characters before and after a \"*\"."),
+                    kMaxSearchPart);
 }
 
 bool TFindReplaceCommands::Prepare(const TFindRequest& request) {

@@ -5,8 +5,12 @@
 class TWPRTFText;
 class TWPTextFinder;
 
-// The component's message when a search finds nothing (string 56529).
+// The component's message when a search finds nothing (string 56529), the counts Replace All
+// reports (one and several replacements) and its refusal of a search text it cannot take whole.
 constexpr int kTextNotFoundString = 56529;
+constexpr int kOneReplacementString = 56540;
+constexpr int kReplacementsString = 56541;
+constexpr int kSearchTooLongString = 56542;
 
 // What the find or replace dialog asks for when the user presses one of its buttons.
 struct TFindRequest {
@@ -56,7 +60,7 @@ class TFindReplaceCommands {
   // Replace or Replace All.
   void Replace(const TFindRequest& request);
 
-  // The message texts (English when no string resource is loaded).
+  // The message texts in the interface language (English when it has none).
   static std::string NotFoundText();
   static std::string ReplacedText(int count);
   static std::string TooLongText();

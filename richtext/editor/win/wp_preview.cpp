@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "richtext/editor/component_text.h"
 #include "richtext/editor/preview_grid.h"
 #include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
@@ -19,8 +20,11 @@ constexpr int kFallbackZoom = 100;
 constexpr int kPageNumberRight = 3;
 constexpr int kPageNumberBottom = 2;
 constexpr char kPageNumberFont[] = "Arial";
+// The component's messages when painting had to fall back to less detail, and when it gave up.
+constexpr int kFellBackString = 56543;
 constexpr char kFellBack[] =
     "The page preview ran short of graphics memory and shows the page with less detail.";
+constexpr int kGaveUpString = 56544;
 constexpr char kGaveUp[] = "The page preview ran out of graphics memory and was closed.";
 
 }  // namespace
@@ -164,7 +168,7 @@ void TWPPreview::PaintWithFallbacks(TCanvas& canvas) {
   const bool fitted = (View_.PrintMode & (ppmStretchWidth | ppmStretchHeight)) != 0;
   for (bool first = true;; first = false) {
     if (PaintCells(canvas, attempt.Metafile, fitted && first ? View_.Zooming : attempt.Zoom)) {
-      if (!first) ReportProblem(kFellBack);
+      if (!first) ReportProblem(ComponentText(kFellBackString, kFellBack));
       return;
     }
     const std::optional<TWPPaintAttempt> next = NextPaintAttempt(attempt);
@@ -175,7 +179,7 @@ void TWPPreview::PaintWithFallbacks(TCanvas& canvas) {
   SetVisible(false);
   SetWPRichText(nullptr);
   View_.Zooming = kFallbackZoom;
-  ReportProblem(kGaveUp);
+  ReportProblem(ComponentText(kGaveUpString, kGaveUp));
 }
 
 bool TWPPreview::PaintCells(TCanvas& canvas, bool metafile, int zoom) {

@@ -5,6 +5,9 @@
 
 #include "richtext/editor/text_access.h"
 #include "richtext/editor/text_finder.h"
+#include "richtext/editor/text_finder_search.h"
+#include "richtext/model/component_strings.h"
+#include "richtext/model/wp_defs.h"
 #include "tests/richtext/editing/editing_fixture.h"
 
 namespace {
@@ -154,6 +157,31 @@ TEST_F(FindReplaceCommandsTest, ReplaceReplacesOnlyTheSelectedMatchAndReplaceAll
     EXPECT_EQ(Selection(), c.Selection) << c.Name;
     EXPECT_EQ(Messages.empty() ? "" : Messages.back(), std::string(c.Message)) << c.Name;
   }
+}
+
+TEST(FindReplaceMessagesTest, FollowTheInterfaceLanguage) {
+  struct TLanguageCase {
+    TSpellLanguageType Language;
+    const char* One;
+    const char* Three;
+    const char* TooLongStart;
+  };
+  for (const TLanguageCase& c : {
+           TLanguageCase{TSpellLanguageType::ltEnglish, "1 replacement made.", "3 replacements made.",
+                         "The search text is too long."},
+           TLanguageCase{TSpellLanguageType::ltGerman, "1 Ersetzung vorgenommen.",
+                         "3 Ersetzungen vorgenommen.", "Der Suchtext ist zu lang."},
+           TLanguageCase{TSpellLanguageType::ltSpanish, "Se realiz\xF3 1 reemplazo.",
+                         "Se realizaron 3 reemplazos.", "El texto de b\xFAsqueda es demasiado largo."},
+       }) {
+    StringOffset = ComponentStringOffset(c.Language);
+    EXPECT_EQ(TFindReplaceCommands::ReplacedText(1), c.One);
+    EXPECT_EQ(TFindReplaceCommands::ReplacedText(3), c.Three);
+    const std::string tooLong = TFindReplaceCommands::TooLongText();
+    EXPECT_TRUE(tooLong.starts_with(c.TooLongStart)) << tooLong;
+    EXPECT_NE(tooLong.find(std::to_string(kMaxSearchPart)), std::string::npos) << tooLong;
+  }
+  StringOffset = 0;
 }
 
 }  // namespace
