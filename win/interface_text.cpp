@@ -42,6 +42,12 @@ std::string CodePageTextFromWide(std::wstring_view text, int codePage) {
   return bytes;
 }
 
+std::optional<std::string> CodePageTextFromWideExactly(std::wstring_view text, int codePage) {
+  std::string bytes = CodePageTextFromWide(text, codePage);
+  if (CodePageTextToWide(bytes, codePage) != text) return std::nullopt;
+  return bytes;
+}
+
 std::wstring InterfaceTextToWide(std::string_view text) {
   return CodePageTextToWide(text, InterfaceCodePage());
 }

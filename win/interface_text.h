@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ std::wstring InterfaceTextToWide(std::string_view text);
 // Text of a given code page to and from UTF-16; characters the code page lacks become "?".
 std::wstring CodePageTextToWide(std::string_view text, int codePage);
 std::string CodePageTextFromWide(std::wstring_view text, int codePage);
+// The text in the code page when every character of it has its own byte there; nothing when a
+// character would be lost or turned into a look-alike.
+std::optional<std::string> CodePageTextFromWideExactly(std::wstring_view text, int codePage);
 // Characters the interface code page has no byte for become "?".
 std::string InterfaceTextFromWide(std::wstring_view text);
 

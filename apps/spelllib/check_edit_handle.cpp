@@ -22,16 +22,20 @@ bool NothingSelected(HWND handle) {
 
 }  // namespace
 
+// The text is checked in the code page of the dictionary it is checked with, which the ini file the
+// check applies may change; a text that code page cannot hold without loss is left as it is.
 std::int32_t CheckEditHandle(std::string_view options, HWND handle, bool checkSelectedOnly) {
   if (checkSelectedOnly && NothingSelected(handle)) return CheckCancelledOrEmpty;
   const bool whole = !checkSelectedOnly;
-  const std::optional<std::string> original = GetEditText(handle, whole);
-  if (!original) return CheckFailed;
   TViewerCheck check(options);
+  const int codePage = DictionaryCodePage(*DataSpell().WPVerbaSpell);
+  const std::optional<std::string> original = GetEditText(handle, whole, codePage);
+  if (!original) return CheckFailed;
   check.LoadPlainText(*original);
   if (check.Check()) return CheckCancelledOrEmpty;
   const std::string checked = check.PlainText();
-  if (checked != FixLineBreaks(*original) && !ReplaceEditText(handle, checked, whole)) return CheckFailed;
+  if (checked != FixLineBreaks(*original) && !ReplaceEditText(handle, checked, whole, codePage))
+    return CheckFailed;
   return CheckedToTheEnd;
 }
 

@@ -1,6 +1,7 @@
 #include "apps/spelllib/com_zeph_spell.h"
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "apps/spelllib/check_edit_handle.h"
@@ -9,8 +10,10 @@
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/export_guard.h"
 #include "apps/spelllib/lexivet.h"
+#include "spell/win/dictionary_code_page.h"
 #include "win/com/class_factory.h"
 #include "win/com/ole_string.h"
+#include "win/interface_text.h"
 
 namespace {
 
@@ -38,31 +41,35 @@ bool IsStringReference(const VARIANT& variant) {
   return variant.vt == (VT_BYREF | VT_BSTR) && variant.pbstrVal != nullptr;
 }
 
-// The text a client passed in a variant of any type that converts to a string.
-std::string VariantText(VARIANT& variant) {
+// The text a client passed in a variant of any type that converts to a string, in the code page of
+// the dictionary it is checked with; refused when a letter of it has no byte there.
+std::string VariantText(VARIANT& variant, int codePage) {
   VARIANT text;
   VariantInit(&text);
   OleCheck(VariantChangeType(&text, &Referenced(variant), 0, VT_BSTR));
   const UINT length = SysStringLen(text.bstrVal);
-  std::string result;
-  if (length <= TZephSpell::MaxTextLength) result = BstrToAnsi(text.bstrVal);
+  std::optional<std::string> result;
+  if (length <= TZephSpell::MaxTextLength)
+    result = CodePageTextFromWideExactly({text.bstrVal, length}, codePage);
   VariantClear(&text);
   if (length > TZephSpell::MaxTextLength)
     throw EOleSysError("The text is longer than the spell library checks at once", E_INVALIDARG);
-  return result;
+  if (!result) throw EOleSysError("The text holds letters the dictionary's code page lacks", E_INVALIDARG);
+  return *result;
 }
 
-void SetVariantText(VARIANT& variant, const std::string& text) {
+void SetVariantText(VARIANT& variant, const std::string& text, int codePage) {
   VARIANT& target = Referenced(variant);
+  const std::wstring wide = CodePageTextToWide(text, codePage);
+  const BSTR checked = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   if (IsStringReference(target)) {
-    const BSTR checked = AnsiToBstr(text);
     SysFreeString(*target.pbstrVal);
     *target.pbstrVal = checked;
     return;
   }
   VariantClear(&target);
   target.vt = VT_BSTR;
-  target.bstrVal = AnsiToBstr(text);
+  target.bstrVal = checked;
 }
 
 // Holds a reference on the object while one of its calls runs: a client may let go of it from its
@@ -226,11 +233,12 @@ STDMETHODIMP TZephSpell::LexivetHandleDirect(int wHandle, int CheckSelectedOnly)
 STDMETHODIMP TZephSpell::LexivetString(VARIANT* sText) {
   if (sText == nullptr) return E_POINTER;
   return RunAction(IID_IZephSpell, [&] {
-    const std::string text = VariantText(*sText);
+    const int codePage = DictionaryCodePage(*DataSpell().WPVerbaSpell);
+    const std::string text = VariantText(*sText, codePage);
     std::string checked;
     const std::int32_t result =
         GuardedExport(CheckFailed, [&] { return CheckText(Properties_.BuildOptionString(), text, checked); });
-    if (result != CheckFailed) SetVariantText(*sText, checked);
+    if (result != CheckFailed) SetVariantText(*sText, checked, codePage);
     return CheckOutcome(result);
   });
 }

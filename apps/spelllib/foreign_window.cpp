@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "apps/spelllib/outliving_message.h"
 #include "base/code_page.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int kClassNameCapacity = 1024;
+// A text that grows while it is read is read again, a few times at most.
+constexpr int kReadAttempts = 4;
 
 }  // namespace
 
@@ -64,6 +67,14 @@ bool TForeignWindow::Attach(HWND window) {
   return Window_ != nullptr;
 }
 
+bool TForeignWindow::AttachAnyControl(HWND window) {
+  Detach();
+  if (!window || !IsWindow(window)) return false;
+  Window_ = window;
+  ClassName_ = IdentifyingClassName(window);
+  return true;
+}
+
 void TForeignWindow::Detach() {
   Window_ = nullptr;
   ClassName_.clear();
@@ -101,4 +112,34 @@ LRESULT TForeignWindow::GuardedSend(TSendFunction send, std::size_t charSize, UI
   }
   parameters.CopyBack();
   return static_cast<LRESULT>(result);
+}
+
+// WM_GETTEXT copies as much as fits, so a read that left room in the buffer is complete; one that
+// filled it may have been cut and is tried again with more room.
+template <class TChar>
+std::optional<std::basic_string<TChar>> TForeignWindow::ReadText() const {
+  const auto send = [this](UINT message, WPARAM wParam, LPARAM lParam) {
+    return sizeof(TChar) == 1 ? Send(message, wParam, lParam) : SendWide(message, wParam, lParam);
+  };
+  std::int64_t capacity = std::clamp<std::int64_t>(send(WM_GETTEXTLENGTH, 0, 0), 0, MaxText) + 2;
+  for (int attempt = 0; attempt < kReadAttempts && Window_; ++attempt) {
+    std::vector<TChar> buffer(static_cast<std::size_t>(capacity), TChar{});
+    const std::int64_t copied = std::clamp<std::int64_t>(
+        send(WM_GETTEXT, static_cast<WPARAM>(capacity), reinterpret_cast<LPARAM>(buffer.data())), 0,
+        capacity - 1);
+    if (!Window_) return std::nullopt;
+    if (copied < capacity - 1)
+      return std::basic_string<TChar>(buffer.data(), static_cast<std::size_t>(copied));
+    if (capacity >= MaxText) break;
+    capacity = std::min(capacity * 2, MaxText);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> TForeignWindow::Text() const {
+  return ReadText<char>();
+}
+
+std::optional<std::wstring> TForeignWindow::WideText() const {
+  return ReadText<wchar_t>();
 }

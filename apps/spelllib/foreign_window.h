@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,13 @@ class TForeignWindow {
  public:
   // How long one message may wait for the other program.
   static constexpr UINT DefaultTimeoutMs = 5000;
+  // More text than any edit control holds in practice; a control that claims more is not believed.
+  static constexpr std::int64_t MaxText = 64 * 1024 * 1024;
 
   // Takes the window when it is an edit or rich-edit control that answers; otherwise none.
   bool Attach(HWND window);
+  // Takes any window that is there: one reached only by messages every window understands.
+  bool AttachAnyControl(HWND window);
   void Detach();
 
   // The window while it is usable; nullptr once refused, closed or unresponsive.
@@ -33,6 +38,11 @@ class TForeignWindow {
   // The same with the message's wide form, for the texts of a Unicode window.
   LRESULT SendWide(UINT message, WPARAM wParam, LPARAM lParam) const;
 
+  // The window's whole text in its own characters (UTF-16 for a Unicode window), or nothing when
+  // it could not be read completely.
+  std::optional<std::string> Text() const;
+  std::optional<std::wstring> WideText() const;
+
   UINT TimeoutMs = DefaultTimeoutMs;
 
  private:
@@ -40,6 +50,9 @@ class TForeignWindow {
   bool StillTheSameWindow() const;
   LRESULT GuardedSend(TSendFunction send, std::size_t charSize, UINT message, WPARAM wParam,
                       LPARAM lParam) const;
+
+  template <class TChar>
+  std::optional<std::basic_string<TChar>> ReadText() const;
 
   mutable HWND Window_ = nullptr;
   std::string ClassName_;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "apps/spelllib/foreign_window.h"
-#include "apps/spelllib/lx_remote_text.h"
 #include "apps/spelllib/viewer_check.h"
 #include "common/win/clipboard_hand_off.h"
 #include "common/win/front_control.h"
@@ -14,28 +13,29 @@ namespace {
 // The selection the control had before the check is given back to it at the end, however the check ends.
 class TKeptSelection {
  public:
-  explicit TKeptSelection(const TForeignWindow& control)
-      : Control_(control),
-        Start_(GetEditSelStart(control.Handle())),
-        Length_(GetEditSelLength(control.Handle())) {}
+  explicit TKeptSelection(const TForeignWindow& control) : Control_(control) {
+    Control_.Send(EM_GETSEL, reinterpret_cast<WPARAM>(&Start_), reinterpret_cast<LPARAM>(&End_));
+  }
   ~TKeptSelection() {
-    if (Control_) Control_.Send(EM_SETSEL, Start_, Start_ + Length_);
+    if (Control_) Control_.Send(EM_SETSEL, Start_, static_cast<LPARAM>(End_));
   }
   TKeptSelection(const TKeptSelection&) = delete;
   TKeptSelection& operator=(const TKeptSelection&) = delete;
 
  private:
   const TForeignWindow& Control_;
-  std::int32_t Start_;
-  std::int32_t Length_;
+  DWORD Start_ = 0;
+  DWORD End_ = 0;
 };
 
 }  // namespace
 
+// The control is whichever has the focus: any control that copies and pastes by the clipboard
+// messages will do, whatever its class is called.
 std::int32_t SpellApplication(std::string_view options, bool wholeText) {
   const TFrontControl front;
   TForeignWindow control;
-  if (!control.Attach(front.Control())) return AppNothingDone;
+  if (!control.AttachAnyControl(front.Control())) return AppNothingDone;
   const TKeptSelection kept(control);
   TClipboardHandOff handOff;
   if (wholeText) control.Send(EM_SETSEL, 0, -1);

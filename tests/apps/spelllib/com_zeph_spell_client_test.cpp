@@ -511,6 +511,25 @@ TEST_F(ZephSpellClientTest, ALongTextComesBackWholeAndAnOverLongOneIsRefused) {
   VariantClear(&variant);
 }
 
+// Letters the dictionary's code page has no byte for cannot be checked without losing them: the
+// call fails, raises no event and leaves the client's text as it was, never turned into "?".
+TEST_F(ZephSpellClientTest, TextTheDictionaryCannotHoldIsRefusedAndKept) {
+  const wintest::TWatchdog watchdog;
+  TZephSpellClient client;
+  client.Connect();
+  IZephSpell* spell = client.Spell();
+  ASSERT_EQ(spell->put_SilentMode(1), S_OK);
+  const std::wstring russian = L"\u041F\u0438\u0432\u0442 wrld \u0440";
+  VARIANT variant;
+  variant.vt = VT_BSTR;
+  variant.bstrVal = SysAllocString(russian.c_str());
+  EXPECT_NE(spell->LexivetString(&variant), S_OK);
+  ASSERT_EQ(variant.vt, VT_BSTR);
+  EXPECT_EQ(std::wstring(variant.bstrVal, SysStringLen(variant.bstrVal)), russian);
+  EXPECT_TRUE(client.Completed.empty());
+  VariantClear(&variant);
+}
+
 TEST_F(ZephSpellClientTest, TheConnectionPointTakesOneSink) {
   TZephSpellClient client;
   client.Connect();

@@ -1,6 +1,8 @@
 // A program of its own that shows one control of the class named on its command line, so the
 // tests meet rich-edit classes that Wine's own programs do not use in a process other than theirs.
-// A number after the class name gives the control a font of that many pixels.
+// A number after the class name gives the control a font of that many pixels. The class "NotesPad"
+// is a control of the program's own that is no edit control by name or make, yet copies and pastes
+// its whole text by the clipboard messages.
 #include <sstream>
 #include <string>
 
@@ -13,6 +15,33 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
+LRESULT CALLBACK NotesPadProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COPY: {
+      const int length = GetWindowTextLengthW(window);
+      HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(length) + 1) * sizeof(wchar_t));
+      GetWindowTextW(window, static_cast<wchar_t*>(GlobalLock(block)), length + 1);
+      GlobalUnlock(block);
+      OpenClipboard(window);
+      EmptyClipboard();
+      SetClipboardData(CF_UNICODETEXT, block);
+      CloseClipboard();
+      return 0;
+    }
+    case WM_PASTE:
+      if (OpenClipboard(window)) {
+        if (HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
+          SetWindowTextW(window, static_cast<const wchar_t*>(GlobalLock(block)));
+          GlobalUnlock(block);
+        }
+        CloseClipboard();
+      }
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
@@ -23,6 +52,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   hostClass.hInstance = instance;
   hostClass.lpszClassName = "ForeignControlHost";
   RegisterClassA(&hostClass);
+  WNDCLASSW padClass{};
+  padClass.lpfnWndProc = NotesPadProc;
+  padClass.hInstance = instance;
+  padClass.lpszClassName = L"NotesPad";
+  RegisterClassW(&padClass);
   HWND host = CreateWindowExA(0, "ForeignControlHost", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 720,
                               360, nullptr, nullptr, instance, nullptr);
   std::istringstream words(commandLine ? commandLine : "");
@@ -35,6 +69,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                                             0, 0, "Arial")
                               : nullptr;
   if (font) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  SetFocus(control);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);

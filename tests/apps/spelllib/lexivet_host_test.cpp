@@ -419,6 +419,36 @@ TEST_F(LexivetNotepadTest, NotepadsTextIsCheckedInPlaceByItsWindowHandle) {
   }
 }
 
+// Notepad keeps its text as Unicode. Text the American dictionary's code page holds is checked and
+// written back with every letter it had; text with letters that code page lacks is refused and left
+// exactly as it was, never written back with "?" in their place.
+TEST_F(LexivetNotepadTest, UnicodeTextIsKeptOrRefusedNeverTurnedIntoQuestionMarks) {
+  const wintest::TWatchdog watchdog;
+  auto* handle = ByName<decltype(LexivetHandle)>("LexivetHandle");
+  ASSERT_NE(handle, nullptr);
+  struct TCase {
+    const wchar_t* Text;
+    std::vector<TDialogAnswers::TStep> Answers;
+    std::int32_t Result;
+    const wchar_t* After;
+  };
+  const TCase cases[] = {
+      {L"\u00ABrecieve\u00BB \u00B1\u00BD", {{"C&hange", {}}}, 2, L"\u00ABreceive\u00BB \u00B1\u00BD"},
+      {L"\u041F\u0438\u0432\u0442 wrld \u0440", {}, 1, L"\u041F\u0438\u0432\u0442 wrld \u0440"},
+      {L"recieve \u20AC5 \u0100", {}, 1, L"recieve \u20AC5 \u0100"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Result);
+    SendMessageW(Edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.Text));
+    TDialogAnswers answers(c.Answers);
+    EXPECT_EQ(handle("sil=1", Edit, 0), c.Result);
+    EXPECT_EQ(answers.Left(), 0u);
+    wchar_t text[256] = {};
+    SendMessageW(Edit, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::wstring(text), c.After);
+  }
+}
+
 // The application in front is notepad; its selection goes out and back by the clipboard, which
 // holds a picture of the user's before and after.
 TEST_F(LexivetNotepadTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipboardKept) {
@@ -469,6 +499,24 @@ TEST_F(LexivetNotepadTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheCli
     EXPECT_EQ(start, static_cast<DWORD>(c.SelStart));
     EXPECT_EQ(end, static_cast<DWORD>(c.SelEnd));
   }
+}
+
+// A focused control that copies and pastes by the clipboard messages is checked, whatever its
+// class is called and whatever it is built on.
+TEST_F(LexivetHostTest, AControlThatCopiesAndPastesIsCheckedWhateverItsClass) {
+  const wintest::TWatchdog watchdog;
+  auto* app = ByName<decltype(SpellApp)>("SpellApp");
+  ASSERT_NE(app, nullptr);
+  TForeignProgram host(HostCommandLines("NotesPad"));
+  HWND pad = host.FindControl("NotesPad");
+  ASSERT_NE(pad, nullptr);
+  SetForeignText(pad, "I recieve it.");
+  SetForegroundWindow(GetAncestor(pad, GA_ROOT));
+  wintest::Pump();
+  TDialogAnswers answers(std::vector<TDialogAnswers::TStep>{{"C&hange", {}}});
+  EXPECT_EQ(app("sil=1"), 1);
+  EXPECT_EQ(answers.Left(), 0u);
+  EXPECT_EQ(ForeignText(pad), "I receive it.");
 }
 
 std::string FileText(const std::string& path) {
