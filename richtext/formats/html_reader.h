@@ -69,8 +69,8 @@ class TWPHTMLReader : public TWPTextReader {
 
  protected:
   struct TListRecord {
-    std::uint8_t Kind = 0;  // 0 division, 1 bullets, else the TWPNumberStyle
-    std::uint8_t Counter = 0;
+    std::uint8_t Kind = 0;     // 0 division, 1 bullets, else the TWPNumberStyle
+    std::int32_t Counter = 0;  // items so far
     std::int32_t LeftIndent = 0;
     std::int32_t FirstOffset = 0;
     TTabSet Tabs = 0;
@@ -109,6 +109,10 @@ class TWPHTMLReader : public TWPTextReader {
   void BlockTag(const THtmlTagEntry& tag);
   void Paragraph();
   void ListItem();
+  // A cell is one paragraph, so its items are lines that carry their marker as text.
+  void CellItemMarker(TListRecord& list);
+  // The outline level whose numbers have the style (the last level when none has).
+  int OutlineLevelOf(std::uint8_t style) const;
   void Heading(int level);
   void HeadingEnd();
   void BreakTag();
@@ -188,6 +192,9 @@ class TWPHTMLReader : public TWPTextReader {
   // The paragraph a block's end started for the text after the block.
   TParagraph* BlockEndPar_ = nullptr;
   bool NumberedParAsked_ = false;
+  // Where the last marker of a cell's item ended: a paragraph opened right there is the item's text.
+  const TLine* MarkerLine_ = nullptr;
+  int MarkerEnd_ = -1;
 
   std::vector<TAttr> AttrStack_;
   int AttrOverflow_ = 0;  // pushes past the cap, whose pops change nothing

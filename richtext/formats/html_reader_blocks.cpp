@@ -4,13 +4,17 @@
 #include <string>
 
 #include "base/ansi_string.h"
+#include "richtext/formats/charset_decoder.h"
 #include "richtext/formats/html_reader.h"
+#include "richtext/model/numbering_text.h"
 #include "richtext/model/par_props.h"
 #include "richtext/model/par_style_rec.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
+
+constexpr char32_t kBulletCodePoint = 0x2022;
 
 constexpr std::int16_t kParagraphSpacing = 144;
 constexpr int kPreSize = 10;
@@ -132,7 +136,7 @@ void TWPHTMLReader::StartBodyText() {
 
 void TWPHTMLReader::Paragraph() {
   if (InCell()) {
-    AddLineBreak();
+    if (CurLine != MarkerLine_ || LinePos != MarkerEnd_) AddLineBreak();
     return;
   }
   if (CurPar->NumberStyle == 0 && CurPar->NumberLevel == 0) {
@@ -160,10 +164,13 @@ void TWPHTMLReader::ListItem() {
   }
   BreakPending_ = false;
   NumberedParAsked_ = false;
+  TListRecord& list = Lists_[static_cast<std::size_t>(ListDepth_)];
   // A cell is one paragraph: its items are lines of it, and a number on it would pass on to every
   // paragraph after the table.
-  if (InCell()) return;
-  TListRecord& list = Lists_[static_cast<std::size_t>(ListDepth_)];
+  if (InCell()) {
+    CellItemMarker(list);
+    return;
+  }
   if (list.Kind == wp_bullet) {
     TNumberLevel level{};
     level.Style = wp_bullet;
@@ -172,14 +179,8 @@ void TWPHTMLReader::ListItem() {
     CurPar->NumberStyle = FindOrAddNumberStyle(RtfText->NumberStyles, level);
     CurPar->NumberLevel = 0;
   } else if (list.Kind >= wp_lg_a) {
-    int outline = kOutlineLevels;
-    for (int i = 0; i < kOutlineLevels; ++i)
-      if (RtfText->OutlineLevels[static_cast<std::size_t>(i)].Style == list.Kind) {
-        outline = i + 1;
-        break;
-      }
     CurPar->NumberStyle = 0;
-    CurPar->NumberLevel = static_cast<std::uint8_t>(outline);
+    CurPar->NumberLevel = static_cast<std::uint8_t>(OutlineLevelOf(list.Kind));
     // Each list of the page counts from 1, though its items share an outline level with the
     // lists before it.
     if (list.Counter == 0) CurPar->Flags |= parNumberRestart;
@@ -191,6 +192,31 @@ void TWPHTMLReader::ListItem() {
   CurPar->Tabs = list.Tabs;
   CurPar->SpaceBefore = 0;
   CurPar->SpaceAfter = 0;
+}
+
+int TWPHTMLReader::OutlineLevelOf(std::uint8_t style) const {
+  for (int i = 0; i < kOutlineLevels; ++i)
+    if (RtfText->OutlineLevels[static_cast<std::size_t>(i)].Style == style) return i + 1;
+  return kOutlineLevels;
+}
+
+// The marker is the one the same list shows outside a table: the bullet, or the number in the look
+// of the list's outline level, then a blank.
+void TWPHTMLReader::CellItemMarker(TListRecord& list) {
+  if (list.Kind == 0) return;
+  std::string marker;
+  if (list.Kind == wp_bullet) {
+    std::uint8_t bullet = 0;
+    marker = TCharsetDecoder::ByteOf(kBulletCodePoint, bullet) ? static_cast<char>(bullet) : '*';
+  } else {
+    const TNumberLevel& look =
+        RtfText->OutlineLevels[static_cast<std::size_t>(OutlineLevelOf(list.Kind) - 1)];
+    marker =
+        look.Before() + NumberToText(++list.Counter, static_cast<TWPNumberStyle>(list.Kind)) + look.After();
+  }
+  for (const char c : marker + " ") AddChar(static_cast<std::uint8_t>(c));
+  MarkerLine_ = CurLine;
+  MarkerEnd_ = LinePos;
 }
 
 void TWPHTMLReader::Heading(int level) {

@@ -6,6 +6,7 @@
 #include "base/exception.h"
 #include "base/scoped_value.h"
 #include "base/stream.h"
+#include "richtext/formats/bullet_glyphs.h"
 #include "richtext/formats/charset_decoder.h"
 #include "richtext/formats/rtf_control_words.h"
 #include "richtext/model/par_object_table.h"
@@ -28,6 +29,7 @@ constexpr int kUnknownKind = 3;
 constexpr int kMaxUnicodeFallback = 16;
 constexpr std::size_t kMaxMergeText = 32000;  // as much as a line record holds
 constexpr int kUnicodeRange = 0x10000;
+constexpr int kBullet = 0x2022;
 
 bool IsLetter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -291,7 +293,8 @@ int TWPRtfReader::DoControlWord(std::string_view word, int value, bool given) {
 int TWPRtfReader::UnicodeChar(int value) {
   if (Destination_ == dsSkip) return 0;
   // Writers give characters above 32767 as negative numbers.
-  const int codePoint = value < 0 ? value + kUnicodeRange : value;
+  int codePoint = value < 0 ? value + kUnicodeRange : value;
+  if (IsBulletGlyph(static_cast<char32_t>(codePoint))) codePoint = kBullet;
   std::uint8_t byte = 0;
   if (codePoint < 0 || !TCharsetDecoder::ByteOf(static_cast<char32_t>(codePoint), byte)) {
     Lossy_ = true;

@@ -5,6 +5,7 @@
 #include "richtext/formats/html_tag_table.h"
 #include "richtext/model/wp_defs.h"
 #include "tests/richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/rtf_write.h"
 
 namespace {
 
@@ -249,9 +250,33 @@ TEST(HtmlReaderText, ListItemsAndTheirParagraphs) {
        "<restart,fi=-576,li=576,lvl=3,tabs=1>a/<fi=-576,li=576,lvl=3,tabs=1>b"},
       // A list in a cell is lines of the cell; the paragraphs after the table are no items.
       {"<table><tr><td><ol><li>a<li>b</ol></td></tr></table><p>x</p><p>y</p>",
-       "<li=100,sb=57,sa=50,w=255,l=0>\na\nb\n/<sb=144,sa=144>x/<sb=144,sa=144>y"},
+       "<li=100,sb=57,sa=50,w=255,l=0>\n1. a\n2. b\n/<sb=144,sa=144>x/<sb=144,sa=144>y"},
   };
   for (const TParCase& c : kCases) EXPECT_EQ(ReadHtml(c.Html).Text(), c.Dump) << c.Html;
+}
+
+// A cell is one paragraph, so the items of a list in it are its lines, each with the marker the list
+// shows outside a table; the markers stay through a round trip through either writer.
+TEST(HtmlReaderText, ListItemsInACellKeepTheirMarkers) {
+  struct TCellCase {
+    const char* Html;
+    const char* Cell;
+  };
+  static const TCellCase kCases[] = {
+      {"<table><tr><td><ul><li>a<li>b</ul></td></tr></table>", "\n\x95 a\n\x95 b\n"},
+      {"<table><tr><td><ol type=a><li>a<li>b<li>c</ol></td></tr></table>", "\na) a\nb) b\nc) c\n"},
+      // As LibreOffice writes a list: each item's text in a paragraph of its own.
+      {"<table><tr><td><ol><li><p>a</p><li><p>b</p></ol></td></tr></table>", "\n1. a\n2. b\n"},
+      {"<table><tr><td><ol><li>a<ul><li>b</ul><li>c</ol></td></tr></table>", "\n1. a\n\x95 b\n\n2. c\n"},
+  };
+  for (const TCellCase& c : kCases) {
+    const THtmlRead read = ReadHtml(c.Html);
+    EXPECT_EQ(Runs(*read.Doc).substr(0, std::string(c.Cell).size()), c.Cell) << c.Html;
+    const std::string viaRtf = Runs(*ReadRtf(WriteRtf(*read.Doc)).Doc);
+    EXPECT_EQ(viaRtf.substr(0, std::string(c.Cell).size()), c.Cell) << c.Html;
+    const std::string viaHtml = Runs(*ReadHtml(WriteHtml(*read.Doc)).Doc);
+    EXPECT_EQ(viaHtml.substr(0, std::string(c.Cell).size()), c.Cell) << c.Html;
+  }
 }
 
 // Each paragraph's number text after the page is read, "*" for a bullet, "/" between paragraphs.

@@ -114,9 +114,31 @@ TEST(RtfReader, UnicodeCharacters) {
        "d\xE9"
        "b",
        kReadDone},
-      {TCodePage::cpWestern, "{\\rtf1 \\u1055\\'3f\\u-3913?x}", "??x", kReadPartly},
+      {TCodePage::cpWestern, "{\\rtf1 \\u1055\\'3f\\u-3913?x}", "?\x95x", kReadPartly},
       {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f \\u233?}", "\xCF\xF0 ?", kReadPartly},
       {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f}", "\xCF\xF0", kReadDone},
+  };
+  ExpectReadsInCodePages(kCases);
+}
+
+// The bullets of lists as Word's and LibreOffice's files give them, a symbol font's private-use
+// character or a shape of a nested level no code page holds, are the code page's bullet.
+TEST(RtfReader, ListBulletsOfEveryShapeAreBullets) {
+  static const TCodePageCase kCases[] = {
+      // What LibreOffice writes for a Word list: the Symbol bullet in the marker, "?" for others.
+      {TCodePage::cpWestern,
+       "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}{\\f9\\fnil\\fcharset0 Symbol;}}"
+       "{\\listtext\\pard\\plain \\rtlch\\af9 \\ltrch \\u61623\\'3f\\tab}\\ilvl0\\ls1 one}",
+       "\x95\tone", kReadDone},
+      {TCodePage::cpWestern, "{\\rtf1 \\u-3913?a \\u9702?b \\u9642?c \\u61607?d \\u61656?e}",
+       "\x95"
+       "a \x95"
+       "b \x95"
+       "c \x95"
+       "d \x95"
+       "e",
+       kReadDone},
+      {TCodePage::cpCyrillic, "{\\rtf1 \\u9702?\\u1055?}", "\x95\xCF", kReadDone},
   };
   ExpectReadsInCodePages(kCases);
 }
