@@ -50,13 +50,6 @@ DWORD SystemOptions(unsigned options) {
   return flags;
 }
 
-// The names the dialog wrote, up to the empty name that ends them, in the programs' code page, as the
-// rest of the programs keep file names.
-std::string ChosenNames(std::wstring_view buffer) {
-  const std::size_t end = buffer.find(std::wstring_view(L"\0\0", 2));
-  return WideToAnsi(buffer.substr(0, end == std::wstring_view::npos ? buffer.size() : end + 1));
-}
-
 // A text of the dialog that may be absent: null stands for the system's own.
 const wchar_t* Optional(const std::wstring& text) {
   return text.empty() ? nullptr : text.c_str();
@@ -71,19 +64,21 @@ std::string FileDialogFilter(std::string_view filter) {
   return result;
 }
 
-std::vector<std::string> FileDialogResult(std::string_view buffer) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start < buffer.size() && buffer[start] != '\0') {
-    const std::size_t end = std::min(buffer.find('\0', start), buffer.size());
-    parts.emplace_back(buffer.substr(start, end - start));
+std::vector<std::string> FileDialogResult(std::wstring_view buffer, std::size_t firstNameOffset) {
+  const std::wstring_view first = buffer.substr(0, std::min(buffer.find(L'\0'), buffer.size()));
+  if (first.empty()) return {};
+  // Only a list has its zero just before the first name; a single path's offset points behind the
+  // folder's backslash, and whatever follows its zero is left from the name the dialog proposed.
+  const bool list = firstNameOffset == first.size() + 1 && firstNameOffset < buffer.size();
+  if (!list) return {WideToAnsi(first)};
+  std::string folder = WideToAnsi(first);
+  if (folder.back() != '\\') folder += '\\';
+  std::vector<std::string> files;
+  for (std::size_t start = firstNameOffset; start < buffer.size() && buffer[start] != L'\0';) {
+    const std::size_t end = std::min(buffer.find(L'\0', start), buffer.size());
+    files.push_back(folder + WideToAnsi(buffer.substr(start, end - start)));
     start = end + 1;
   }
-  if (parts.size() <= 1) return parts;
-  std::string folder = parts.front();
-  if (!folder.empty() && folder.back() != '\\') folder += '\\';
-  std::vector<std::string> files;
-  for (std::size_t i = 1; i < parts.size(); ++i) files.push_back(folder + parts[i]);
   return files;
 }
 
@@ -123,7 +118,7 @@ bool TOpenDialog::RunSystemDialog() {
     return false;
   }
   FilterIndex = static_cast<int>(ofn.nFilterIndex);
-  Files = FileDialogResult(ChosenNames({ofn.lpstrFile, ofn.nMaxFile}));
+  Files = FileDialogResult({ofn.lpstrFile, ofn.nMaxFile}, ofn.nFileOffset);
   FileName = Files.empty() ? std::string() : Files.front();
   return true;
 }

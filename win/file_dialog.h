@@ -50,8 +50,10 @@ class TSaveDialog : public TOpenDialog {
   bool SaveDialog() const override { return true; }
 };
 
-// The files a file dialog's buffer names: "path\0" for one file, "folder\0name\0name\0\0" for
-// several. Read within the buffer; a buffer without its terminators ends at its size.
-std::vector<std::string> FileDialogResult(std::string_view buffer);
+// The files a file dialog's buffer names, in the programs' code page. The dialog writes either one
+// path ended by a zero, or, for several files of a multiple selection, the folder, a zero, and the
+// names each ended by a zero; `firstNameOffset` is where the dialog says the (first) name starts.
+// Read within the buffer; a buffer without its terminators ends at its size.
+std::vector<std::string> FileDialogResult(std::wstring_view buffer, std::size_t firstNameOffset);
 // "A|*.a|B|*.b" as the system wants it: pairs separated and ended by zero bytes.
 std::string FileDialogFilter(std::string_view filter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ namespace FormatCommands {
 
 inline constexpr int MinFontSize = 1;
 inline constexpr int MaxFontSize = 250;
+// The sizes the font size list offers; others are typed.
+inline constexpr std::array<int, 16> FontSizeListItems = {8,  9,  10, 11, 12, 14, 16, 18,
+                                                          20, 22, 24, 26, 28, 36, 48, 72};
 // The size a font size text without a number stands for.
 inline constexpr int FallbackFontSize = 10;
 // One step of Indent and Undent: half an inch.

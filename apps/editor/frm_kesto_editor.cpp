@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr char MainCaption[] = "KestoEditor";
 constexpr int DefaultWidth = 800;
 constexpr int DefaultHeight = 600;
 // Clear MRU List and Remove Obsolete, at the end of the recent-files menu.
@@ -126,7 +125,7 @@ void TfrmKestoEditor::BuildMenus() {
   AddItem(file, "-");
   PageItems_.push_back(AddItem(file, "Pa&ge Setup", [this] { FilePageSetup(); }));
   PageItems_.push_back(AddItem(file, "Print Pre&view", [this] { FilePrintPreview(); }));
-  PageItems_.push_back(AddItem(file, "&Print\tCtrl+P", [this] { FilePrint(); }));
+  PageItems_.push_back(AddItem(file, "&Print...\tCtrl+Shift+P", [this] { FilePrintPages(); }));
   PageItems_.push_back(AddItem(file, "Prin&t All...", [this] { FilePrintAll(); }));
   AddItem(file, "P&rinter Setup", [this] { FilePrinterSetup(); });
   AddItem(file, "-");
@@ -285,6 +284,12 @@ LRESULT TfrmKestoEditor::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (const std::string path = HandedOverAtom(wParam); !path.empty())
         Application.Guard([&] { OpenHandedOverFile(path); });
       return 0;
+    case WM_QUERYENDSESSION:
+      // Logging off ends the program as Exit does, so it asks about every modified page first.
+      return CloseQuery() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+      if (wParam != FALSE) FormClose();
+      return 0;
     case EditorMessages::FileMissing:
       ShowMissingFile();
       return 0;
@@ -357,7 +362,8 @@ void TfrmKestoEditor::ApplicationIdle() {
   if (!Settings_.ShowLoadingTime) return;
   char seconds[32] = {};
   std::snprintf(seconds, sizeof seconds, "%1.2f", static_cast<double>(elapsed) / 1000);
-  SetCaption(Caption() + " - Loading time:  " + seconds + " sec.");
+  LoadingTimeNotice_ = std::string(" - Loading time:  ") + seconds + " sec.";
+  UpdateCaption(PageCount() > 0 && ActivePageIndex() >= 0);
 }
 
 // ---- Settings and placement ----

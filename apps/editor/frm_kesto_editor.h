@@ -89,6 +89,9 @@ enum class TEditorCommand {
   Count
 };
 
+// The main window's caption while no page is open.
+inline constexpr char MainCaption[] = "KestoEditor";
+
 // The editor's main window: one page per open document in the page control, the File and Options
 // menus, the recent-files list and the settings. Closing asks about every modified page, from the
 // last to the first; a page is freed only once nothing of it can be lost.
@@ -142,6 +145,8 @@ class TfrmKestoEditor : public TForm {
   TEditorClass* ActiveEditor() const;
   // A new page with an empty editor set up for new documents, made the active page.
   void NewPage();
+  // The page the editor belongs to, -1 when it is on none.
+  int PageIndexOf(const TEditorClass* editor) const;
   void FreePage(int index);
   void FreeActivePage();
   // Loads the file into the page's editor in the format its name calls for; the editor's status
@@ -182,7 +187,12 @@ class TfrmKestoEditor : public TForm {
   void RemoveObsoleteRecentFiles();
   void ToggleMultipleInstance();
   // The print dialog, then the active page printed; nothing when the dialog is cancelled.
+  // The print dialog, then the active page.
   void FilePrint();
+  // The active page at once, as the tool bar's button prints.
+  void FilePrintNow();
+  // The page's own print dialog, which prints a range of its pages and copies.
+  void FilePrintPages();
   // The print dialog once, then every page from the first to the last.
   void FilePrintAll();
   void FilePrinterSetup();
@@ -260,6 +270,13 @@ class TfrmKestoEditor : public TForm {
   void CreateToolbars();
   // Letters and signs typed into the font size and zoom lists are dropped.
   void FilterNumberListKeys();
+  // The font name and size lists apply through the Format commands.
+  void BindFontLists();
+  void ApplyFontName(const std::string& name);
+  // The font name and size lists show the caret's font.
+  void ShowCaretFont();
+  // Applies the size the text asks for and shows it in the size list.
+  void ApplyFontSize(const std::string& text);
   void CreateColorButtons();
   void FontColorAction();
   void HighlightColorAction();
@@ -275,6 +292,9 @@ class TfrmKestoEditor : public TForm {
   void ShowColorGlyph(UINT message);
   void CreatePopupMenus();
   void TranslateMenus();
+  // The window's caption and the application's title: the active document's name, with the
+  // read-only notice when its file reads only; the program's name without a page.
+  void UpdateCaption(bool hasPage);
   // The right button released over a page's editor or over the page tabs: that pop-up menu at the
   // mouse.
   void EditorMouseUp(TMouseButton button);
@@ -343,6 +363,12 @@ class TfrmKestoEditor : public TForm {
   void FormClose();
   void ReportWriteFailure(const TEditorClass& editor);
   void PrintPage(int index);
+  // A page that shows only part of its file becomes a new, modified document.
+  void KeepPartRead(TEditorClass& editor);
+  // Tells what a load's status means for the file: a part read, or a file that could not be read.
+  void ReportUnreadFile(int status, const std::string& path);
+  // Whether a printer is installed; tells the user when none is.
+  bool PrinterInstalled();
   void SetUpSpelling();
   void SpellingConfigSaved();
   // Every page whose editor has no checker-while-typing gets one.
@@ -378,6 +404,10 @@ class TfrmKestoEditor : public TForm {
   // True while the program itself writes the zoom list's text.
   bool SettingZoomText_ = false;
   std::string MissingFileName_;
+  // After the name of a document whose file reads only, in the interface language.
+  std::string ReadOnlyNotice_ = " [Read-Only]";
+  // The start-up time, after the caption when the settings ask for it.
+  std::string LoadingTimeNotice_;
   int UntitledCount_ = 0;
   bool Closing_ = false;
   bool FirstIdle_ = true;

@@ -44,16 +44,23 @@ void TfrmKestoEditor::OpenFile(const std::string& name) {
     NewPage();
     status = LoadPage(ActivePageIndex(), path);
     if (status == ReadInPart) {
-      // What was read stays, as a new document: a save must not overwrite the damaged original.
-      TEditorClass& editor = *ActiveEditor();
-      editor.SetFileName(UntitledPrefix + std::to_string(++UntitledCount_));
-      editor.SetModified();
+      KeepPartRead(*ActiveEditor());
     } else if (status != 0) {
       FreeActivePage();
     }
     UpdateControls();
   }
   ForceForegroundWindow(Handle());
+  ReportUnreadFile(status, path);
+}
+
+void TfrmKestoEditor::KeepPartRead(TEditorClass& editor) {
+  // What was read stays, as a new document: a save must not overwrite the damaged original.
+  editor.SetFileName(UntitledPrefix + std::to_string(++UntitledCount_));
+  editor.SetModified();
+}
+
+void TfrmKestoEditor::ReportUnreadFile(int status, const std::string& path) {
   if (status == ReadInPart) {
     ShowBox("Only part of " + path + " could be read. The part read is shown as a new document.",
             MB_OK | MB_ICONWARNING);
@@ -151,12 +158,11 @@ void TfrmKestoEditor::FileReload() {
   if (!FileExists(editor.FileName) || !QuerySavePage(ActivePageIndex())) return;
   const std::string path = editor.FileName;
   editor.NewText();
-  if (LoadPage(ActivePageIndex(), path) != 0) {
-    editor.SetFileName(path);
-    throw Exception("Error opening " + path + " - the file could not be read.");
-  }
+  const int status = LoadPage(ActivePageIndex(), path);
+  if (status == ReadInPart) KeepPartRead(editor);
   editor.Reformat();
   UpdateControls();
+  ReportUnreadFile(status, path);
 }
 
 void TfrmKestoEditor::FileSave() {
@@ -194,10 +200,12 @@ void TfrmKestoEditor::RemoveObsoleteRecentFiles() {
 void TfrmKestoEditor::ClosePage() {
   if (DeferWhileChecking(EditorMessages::ClosePage)) return;
   const int index = ActivePageIndex();
-  if (index < 0 || !QuerySavePage(index)) return;
-  const std::string name = EditorOfPage(index)->FileName;
-  if (FileExists(name)) AddToMRU(name);
-  FreeActivePage();
+  if (index < 0) return;
+  // The question lets other messages through: a handed-over file may open a page meanwhile.
+  const TEditorClass* asked = EditorOfPage(index);
+  if (!QuerySavePage(index)) return;
+  if (FileExists(asked->FileName)) AddToMRU(asked->FileName);
+  FreePage(PageIndexOf(asked));
   SetActivePageIndex(index - 1 < 0 ? 0 : index - 1);
   UpdateControls();
 }
@@ -206,10 +214,10 @@ void TfrmKestoEditor::CloseAllPages() {
   if (DeferWhileChecking(EditorMessages::CloseAllPages)) return;
   for (int index = PageCount() - 1; index >= 0; --index) {
     SetActivePageIndex(index);
+    const TEditorClass* asked = EditorOfPage(index);
     if (!QuerySavePage(index)) break;
-    const std::string name = EditorOfPage(index)->FileName;
-    if (FileExists(name)) AddToMRU(name);
-    FreeActivePage();
+    if (FileExists(asked->FileName)) AddToMRU(asked->FileName);
+    FreePage(PageIndexOf(asked));
   }
   UpdateControls();
 }
@@ -227,5 +235,17 @@ void TfrmKestoEditor::UpdateControls() {
   FillDateTimeMenu();
   UpdateCommandItems(hasPage);
   UpdateBarButtons();
+  if (hasPage) ShowCaretFont();
   UpdateCaretPanels();
+  UpdateCaption(hasPage);
+}
+
+void TfrmKestoEditor::UpdateCaption(bool hasPage) {
+  std::string caption = MainCaption;
+  if (hasPage) {
+    caption = ActiveEditor()->FileName;
+    if (IsReadOnlyFile(caption)) caption += ReadOnlyNotice_;
+  }
+  SetCaption(caption + LoadingTimeNotice_);
+  Application.Title = caption;
 }

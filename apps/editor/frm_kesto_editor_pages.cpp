@@ -147,6 +147,12 @@ void TfrmKestoEditor::FreePage(int index) {
   delete pgcEditTab->Pages(index);
 }
 
+int TfrmKestoEditor::PageIndexOf(const TEditorClass* editor) const {
+  for (int index = 0; index < PageCount(); ++index)
+    if (EditorOfPage(index) == editor) return index;
+  return -1;
+}
+
 void TfrmKestoEditor::FreeActivePage() {
   FreePage(ActivePageIndex());
 }

@@ -10,6 +10,7 @@
 #include "richtext/editor/win/wp_preview_dlg.h"
 #include "richtext/model/text_header.h"
 #include "win/print_dialog.h"
+#include "win/printer.h"
 #include "win/screen.h"
 
 void TfrmKestoEditor::PrintPage(int index) {
@@ -18,22 +19,47 @@ void TfrmKestoEditor::PrintPage(int index) {
     throw Exception("Printing " + editor.TabCaption + " failed.");
 }
 
+namespace {
+
+constexpr char NoPrinterText[] = "No printer is installed. Install a printer to print.";
+
+}  // namespace
+
+bool TfrmKestoEditor::PrinterInstalled() {
+  if (!Printer().Printers().empty()) return true;
+  ShowBox(NoPrinterText, MB_OK | MB_ICONINFORMATION);
+  return false;
+}
+
 void TfrmKestoEditor::FilePrint() {
   const int index = ActivePageIndex();
   EditorOfPage(index);
-  if (!PrintDialog1->Execute()) return;
+  if (!PrinterInstalled() || !PrintDialog1->Execute()) return;
   const TScreenCursorScope busy;
   PrintPage(index);
 }
 
+void TfrmKestoEditor::FilePrintNow() {
+  const int index = ActivePageIndex();
+  EditorOfPage(index);
+  if (!PrinterInstalled()) return;
+  const TScreenCursorScope busy;
+  PrintPage(index);
+}
+
+void TfrmKestoEditor::FilePrintPages() {
+  TEditorClass& editor = *EditorOfPage(ActivePageIndex());
+  if (PrinterInstalled()) editor.PrintDialog();
+}
+
 void TfrmKestoEditor::FilePrintAll() {
-  if (PageCount() == 0 || !PrintDialog1->Execute()) return;
+  if (PageCount() == 0 || !PrinterInstalled() || !PrintDialog1->Execute()) return;
   const TScreenCursorScope busy;
   for (int index = 0; index < PageCount(); ++index) PrintPage(index);
 }
 
 void TfrmKestoEditor::FilePrinterSetup() {
-  PrinterSetupDialog1->Execute();
+  if (PrinterInstalled()) PrinterSetupDialog1->Execute();
 }
 
 namespace {

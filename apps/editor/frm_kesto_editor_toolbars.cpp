@@ -80,7 +80,7 @@ void TfrmKestoEditor::CreateToolbars() {
           "&Save", "WPI_SAVE", [this] { FileSave(); },
           [this] { return PageCount() > 0 && ActiveEditor()->Modified; }),
       AddBarButton(
-          "&Print", "WPI_PRINT", [this] { FilePrint(); }, withPage),
+          "&Print", "WPI_PRINT", [this] { FilePrintNow(); }, withPage),
       AddBarButton("C&ut", "WPI_CUT", command(Cut), commandEnabled(Cut)),
       AddBarButton("&Copy", "WPI_COPY", command(Copy), commandEnabled(Copy)),
       AddBarButton("&Insert", "WPI_PASTE", command(Paste), commandEnabled(Paste)),
@@ -121,6 +121,7 @@ void TfrmKestoEditor::CreateToolbars() {
   sets.ListBoxes = SelFontName | SelFontSize;
   FormatToolBar->SetIconSets(sets);
   FilterNumberListKeys();
+  BindFontLists();
   FillToolbarsMenu();
 }
 

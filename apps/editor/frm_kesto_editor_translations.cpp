@@ -416,6 +416,8 @@ constexpr TMenuWordings MenuWordings[] = {
      "&F\xF6rhandsgranska"},
     {"&Print", "&Udskriv", "A&fdrukken", "&Imprimer", "&Drucken", "Stam&pa", "&Imprimir", "&Imprimir",
      "&Imprimir", "Skriv &ut"},
+    {"&Print...", "&Udskriv...", "A&fdrukken...", "&Imprimer...", "&Drucken...", "Stam&pa...", "&Imprimir...",
+     "&Imprimir...", "&Imprimir...", "Skriv &ut..."},
     {"Prin&t All...", "Udsk&riv alle...", "Alles afdru&kken...", "Im&primer tout...", "Alles druc&ken...",
      "Stampa tutt&o...", "Imprimir &tudo...", "Imprimir &tudo...", "Imprimir &todo...", "Skriv ut all&t..."},
     {"P&rinter Setup", "&Printerops\xE6tning", "P&rinterinstelling", "Configu&ration de l'imprimante",
@@ -503,6 +505,10 @@ constexpr TMenuWordings FormatStyleWordings = {
     "Format Style &", "Formatskabelon &", "Opmaakprofiel &", "Style &",  "Formatvorlage &",
     "Stile &",        "Estilo &",         "Estilo &",        "Estilo &", "Formatmall &"};
 constexpr std::string_view FormatStylePrefix = "Format Style &";
+constexpr TMenuWordings ReadOnlyNoticeWordings = {
+    " [Read-Only]",           " [Skrivebeskyttet]", " [Alleen-lezen]",    " [Lecture seule]",
+    " [Schreibgesch\xFCtzt]", " [Sola lettura]",    " [Somente leitura]", " [S\xF3 de leitura]",
+    " [S\xF3lo lectura]",     " [Skrivskyddad]"};
 
 std::vector<std::string> Wordings(const TMenuWordings& row, const std::string& suffix) {
   std::vector<std::string> texts;
@@ -541,6 +547,10 @@ void TfrmKestoEditor::TranslateMenus() {
                                  [item](const std::string& text) { item->Caption = text; });
     }
   }
+  siLangKestoEdit->AddText(this, Wordings(ReadOnlyNoticeWordings, {}), [this](const std::string& text) {
+    ReadOnlyNotice_ = text;
+    UpdateControls();
+  });
   // Last: the recent files' entries take the keys the commands' new captions leave them, and the menu
   // bar is made again with all its new captions.
   siLangKestoEdit->AddText(this, std::vector<std::string>(10),

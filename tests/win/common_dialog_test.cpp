@@ -45,6 +45,7 @@ TEST_F(CommonDialogTest, OpenDialogConfirmsOneOrSeveralFilesAndCancels) {
     std::size_t Buffer;
     int Button;
     std::vector<std::string> Files;
+    std::string Proposed = {};
   };
   const std::string longName = "a rather long name for a short buffer.txt";
   const TCase cases[] = {
@@ -57,12 +58,20 @@ TEST_F(CommonDialogTest, OpenDialogConfirmsOneOrSeveralFilesAndCancels) {
        IDOK,
        {longName, "second.txt"}},
       {"cancelled", "first.txt", false, 4096, IDCANCEL, {}},
+      {"one file of a multiple selection, typed over a longer name",
+       "first.txt",
+       true,
+       4096,
+       IDOK,
+       {"first.txt"},
+       longName},
   };
   for (const TCase& c : cases) {
     TOpenDialog dialog(nullptr);
     dialog.InitialDir = Folder.Path();
     dialog.Filter = "Text (*.txt)|*.txt|All Files (*.*)|*.*";
     dialog.InitialBufferSize = c.Buffer;
+    dialog.FileName = c.Proposed;
     if (c.MultiSelect) dialog.Options |= ofAllowMultiSelect;
     TDialogDriver driver([&](HWND box) {
       TypeFileName(box, c.Typed);
@@ -86,17 +95,38 @@ TEST_F(CommonDialogTest, OpenDialogConfirmsOneOrSeveralFilesAndCancels) {
   }
 }
 
-TEST_F(CommonDialogTest, SaveDialogAnswersTheTypedNameWithTheDefaultExtension) {
-  TSaveDialog dialog(nullptr);
-  dialog.InitialDir = Folder.Path();
-  dialog.DefaultExt = "rtf";
-  dialog.Filter = "Rich Text (*.rtf)|*.rtf";
-  TDialogDriver driver([](HWND box) {
-    TypeFileName(box, "letter");
-    PressButton(box, IDOK);
-  });
-  ASSERT_TRUE(dialog.Execute());
-  EXPECT_EQ(dialog.FileName, Folder.File("letter.rtf"));
+// The dialog writes the chosen name over the proposed one: a shorter name leaves the proposal's tail
+// behind it in the buffer, which is no second file.
+TEST_F(CommonDialogTest, SaveDialogAnswersTheTypedNameWhateverItProposed) {
+  const std::string proposed = "The quick brown fox jumped over the lazy dog";
+  struct TCase {
+    const char* Name;
+    std::string Typed;
+    std::string Saved;
+  };
+  const TCase cases[] = {
+      {"shorter, no extension", "letter", "letter.rtf"},
+      {"shorter, own extension", "mydoc.rtf", "mydoc.rtf"},
+      {"as long", "The quick brown fox jumped over the lazy cat",
+       "The quick brown fox jumped over the lazy cat.rtf"},
+      {"longer", proposed + " and ran away into the woods", proposed + " and ran away into the woods.rtf"},
+      {"shorter with its folder", Folder.File("mydoc.rtf"), "mydoc.rtf"},
+      {"longer with its folder", Folder.File(proposed + " again.rtf"), proposed + " again.rtf"},
+  };
+  for (const TCase& c : cases) {
+    TSaveDialog dialog(nullptr);
+    dialog.InitialDir = Folder.Path();
+    dialog.DefaultExt = "rtf";
+    dialog.Filter = "Rich Text (*.rtf)|*.rtf";
+    dialog.FileName = proposed;
+    TDialogDriver driver([&](HWND box) {
+      TypeFileName(box, c.Typed);
+      PressButton(box, IDOK);
+    });
+    ASSERT_TRUE(dialog.Execute()) << c.Name;
+    EXPECT_EQ(dialog.FileName, Folder.File(c.Saved)) << c.Name;
+    EXPECT_EQ(dialog.Files, std::vector<std::string>{Folder.File(c.Saved)}) << c.Name;
+  }
 }
 
 TEST_F(CommonDialogTest, ColourDialogAnswersTheColourTypedIntoItsFields) {
@@ -221,17 +251,23 @@ TEST_F(CommonDialogTest, FindAndReplaceDialogsReportTheirPressesAndCloseByTheirK
 TEST_F(CommonDialogTest, FileDialogResultsAreReadWithinTheirBuffer) {
   struct TCase {
     const char* Name;
-    std::string Buffer;
+    std::wstring Buffer;
+    std::size_t FirstNameOffset;
     std::vector<std::string> Files;
   };
   const TCase cases[] = {
-      {"one file", std::string("C:\\a\\b.txt\0\0", 12), {"C:\\a\\b.txt"}},
-      {"several", std::string("C:\\a\0b.txt\0c.txt\0\0", 18), {"C:\\a\\b.txt", "C:\\a\\c.txt"}},
-      {"root folder", std::string("C:\\\0b.txt\0\0", 11), {"C:\\b.txt"}},
-      {"no terminator", "C:\\a\\b.txt", {"C:\\a\\b.txt"}},
-      {"empty", std::string("\0\0", 2), {}},
+      {"one file", std::wstring(L"C:\\a\\b.txt\0\0", 12), 5, {"C:\\a\\b.txt"}},
+      {"one file before the rest of a longer proposed name",
+       std::wstring(L"C:\\a\\b.txt\0er name.txt\0\0", 24),
+       5,
+       {"C:\\a\\b.txt"}},
+      {"several", std::wstring(L"C:\\a\0b.txt\0c.txt\0\0", 18), 5, {"C:\\a\\b.txt", "C:\\a\\c.txt"}},
+      {"root folder", std::wstring(L"C:\\\0b.txt\0\0", 11), 4, {"C:\\b.txt"}},
+      {"no terminator", L"C:\\a\\b.txt", 5, {"C:\\a\\b.txt"}},
+      {"a list without its terminators", std::wstring(L"C:\\a\0b.txt", 10), 5, {"C:\\a\\b.txt"}},
+      {"empty", std::wstring(L"\0\0", 2), 0, {}},
   };
-  for (const TCase& c : cases) EXPECT_EQ(FileDialogResult(c.Buffer), c.Files) << c.Name;
+  for (const TCase& c : cases) EXPECT_EQ(FileDialogResult(c.Buffer, c.FirstNameOffset), c.Files) << c.Name;
   EXPECT_EQ(FileDialogFilter("A|*.a|B|*.b"), std::string("A\0*.a\0B\0*.b\0\0", 13));
 }
 

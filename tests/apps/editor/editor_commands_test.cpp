@@ -622,7 +622,8 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
         "Alle schl&ie\xDF"
         "en\tCtrl+Shift+F4",
         "S&peichern\tCtrl+S", "Alle spei&chern\tCtrl+Shift+S", "Speichern &unter...\tCtrl+Shift+Alt+S",
-        "Seite ein&richten", "Seiten&ansicht", "&Drucken\tCtrl+P", "Alles druc&ken...", "Drucker&einrichtung",
+        "Seite ein&richten", "Seiten&ansicht", "&Drucken...\tCtrl+Shift+P", "Alles druc&ken...",
+        "Drucker&einrichtung",
         "&Zuletzt ge\xF6"
         "ffnet",
         "&Beenden\tAlt+F4"}},

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "apps/editor/data_managed_definitions.h"
@@ -37,6 +39,8 @@
 #include "tests/support/win/test_printer.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
+#include "win/bars/bar_item.h"
+#include "win/bars/bar_manager.h"
 #include "win/common_dialog.h"
 #include "win/file_dialog.h"
 #include "win/interface_text.h"
@@ -213,6 +217,45 @@ TEST_F(EditorFormTest, PrintingFollowsThePrintDialog) {
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message, "The test printer fails this page");
   }
+}
+
+// The tool bar's Print prints the active page at once, without the dialog the key and the menus ask
+// first; with no printer installed every print command says so and prints nothing.
+TEST_F(EditorFormTest, TheToolBarPrintsAtOnceAndNoPrinterIsToldToTheUser) {
+  TBarItem* printButton = nullptr;
+  for (TBar* bar : Form->dxBarManager1->Bars())
+    for (TBarItem* item : bar->ItemLinks)
+      if (item->Caption == "&Print") printButton = item;
+  ASSERT_NE(printButton, nullptr);
+  int dialogs = 0;
+  const TCommonDialogOverride answer{[&](TCommonDialog&) {
+    ++dialogs;
+    return true;
+  }};
+  Form->FileNew();
+  Form->ActiveEditor()->InsertText("Printed page");
+  {
+    wintest::TTestPrinter printer;
+    const TPrintDeviceOverride device{&printer};
+    printButton->Click();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(printer.Pages.size(), 1u);
+    EXPECT_TRUE(printer.Ended);
+  }
+  wintest::TTestPrinter none(false);
+  const TPrintDeviceOverride device{&none};
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"tool bar", [&] { printButton->Click(); }},          {"Print", [&] { Form->FilePrint(); }},
+      {"Print...", [&] { Form->FilePrintPages(); }},        {"Print All", [&] { Form->FilePrintAll(); }},
+      {"Printer Setup", [&] { Form->FilePrinterSetup(); }},
+  };
+  for (const auto& [name, run] : commands) {
+    Questions.clear();
+    run();
+    EXPECT_EQ(Questions, TNames{"No printer is installed. Install a printer to print."}) << name;
+  }
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_TRUE(none.Pages.empty());
 }
 
 // The idle work gives every page its own checker-while-typing, bound to the page's editor; closing

@@ -65,6 +65,11 @@ class TEditorProcess {
   void Keys(std::initializer_list<WORD> held, std::initializer_list<WORD> pressed) {
     SetForegroundWindow(Window());
     Settle();
+    Press(held, pressed);
+  }
+  // Presses keys as the keyboard does, on whichever window has the keyboard now: what a user's
+  // typing reaches without a click first.
+  void Press(std::initializer_list<WORD> held, std::initializer_list<WORD> pressed) {
     std::vector<INPUT> inputs;
     auto add = [&inputs](WORD key, bool up) {
       INPUT input{};
@@ -223,6 +228,12 @@ class TEditorProcess {
 
   DWORD ProcessId() const { return Process_.dwProcessId; }
 
+  static std::string WindowText(HWND window) {
+    char text[512] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+  }
+
  private:
   struct TSearch {
     DWORD ProcessId;
@@ -252,11 +263,6 @@ class TEditorProcess {
     TSearch search{Process_.dwProcessId, className, title, nullptr};
     EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
     return search.Found;
-  }
-  static std::string WindowText(HWND window) {
-    char text[512] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
   }
   static BOOL CALLBACK CollectSheet(HWND window, LPARAM data) {
     char name[64] = {};

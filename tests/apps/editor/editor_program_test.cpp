@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/apps/editor/editor_process.h"
@@ -289,6 +290,107 @@ TEST_F(EditorProgramTest, SaveAsProposesANameAndAddsTheFiltersExtension) {
   EXPECT_NE(saved.find("Letter to Ann: apples"), std::string::npos) << saved;
 }
 
+// The name typed over the proposed one is the file written, whether it is shorter, as long or longer
+// than the proposal, typed with its folder or without one (the dialog's folder, here the program's).
+TEST_F(EditorProgramTest, SaveAsWritesTheTypedNameWhateverItsLength) {
+  // The name proposed is cut at sixty characters, longer than a short path.
+  const std::string text = "The quick brown fox jumped over the lazy dog and on and on it went";
+  const std::string proposed = text.substr(0, 60);
+  const std::string elsewhere = "C:\\users\\Public\\mydoc.rtf";
+  struct TCase {
+    const char* Name;
+    std::string Typed;
+    std::string Saved;  // a path, or a name in the dialog's folder (the program's)
+  };
+  const TCase cases[] = {
+      {"shorter", "mydoc.rtf", "mydoc.rtf"},
+      {"as long", proposed.substr(0, 56) + ".rtf", proposed.substr(0, 56) + ".rtf"},
+      {"longer", proposed + " again", proposed + " again.rtf"},
+      {"longer, with its folder", Folder.File(proposed + " twice.rtf"), proposed + " twice.rtf"},
+      // Last: the dialog starts in the folder it saved into before.
+      {"shorter, in another folder", elsewhere, elsewhere},
+  };
+  for (const TCase& c : cases) {
+    TEditorProcess editor({}, Folder.Path());
+    editor.Window();
+    editor.Type(text);
+    editor.Keys({VK_CONTROL, VK_SHIFT, VK_MENU}, {'S'});
+    HWND dialog = editor.WaitForDialog();
+    ASSERT_NE(dialog, nullptr) << c.Name;
+    constexpr int FileNameBox = 0x47C;
+    EXPECT_EQ(wintest::ControlText(dialog, FileNameBox), proposed) << c.Name;
+    wintest::SetControlText(dialog, FileNameBox, c.Typed);
+    wintest::PressButton(dialog, IDOK);
+    editor.Settle();
+    const std::string path = c.Saved.find('\\') == std::string::npos ? Folder.File(c.Saved) : c.Saved;
+    EXPECT_EQ(editor.TabCaptions(), TNames{path.substr(path.find_last_of('\\') + 1)}) << c.Name;
+    EXPECT_NE(ReadFile(path).find(text), std::string::npos) << c.Name;
+  }
+  DeleteFileA(elsewhere.c_str());
+}
+
+// Logging off asks about a modified page as Exit does: Cancel keeps the session from ending and the
+// page as it is, Yes saves it and lets the session end.
+TEST_F(EditorProgramTest, LoggingOffAsksAboutAModifiedPage) {
+  const std::string path = Document("draft.txt", "draft");
+  TEditorProcess editor(Quoted(path));
+  const HWND window = editor.Window();
+  editor.Keys({VK_CONTROL}, {VK_END});
+  editor.Type(" two");
+  struct TCase {
+    int Answer;
+    LRESULT MayEnd;
+    const char* Saved;
+  };
+  for (const TCase& c : {TCase{IDCANCEL, FALSE, "draft"}, TCase{IDYES, TRUE, "draft two"}}) {
+    DWORD_PTR mayEnd = 2;
+    std::thread session(
+        [&] { SendMessageTimeoutA(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, 0, 20000, &mayEnd); });
+    EXPECT_EQ(editor.Answer(c.Answer), "File: draft.txt*, has changed. Save now?");
+    session.join();
+    EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(c.MayEnd)) << c.Answer;
+    EXPECT_EQ(ReadFile(path), c.Saved) << c.Answer;
+    EXPECT_TRUE(editor.Running());
+  }
+}
+
+// Close frees the page it asked about, though a file handed over by a second start became the
+// active page while the question showed.
+TEST_F(EditorProgramTest, CloseFreesThePageItAskedAboutWhateverOpenedMeanwhile) {
+  const std::string asked = Document("asked.txt", "asked");
+  const std::string arriving = Document("arriving.txt", "arriving");
+  TEditorProcess running(Quoted(asked));
+  running.Window();
+  running.Type("!");
+  running.Keys({VK_CONTROL}, {VK_F4});
+  ASSERT_NE(running.WaitForDialog(), nullptr) << "no question";
+  {
+    TEditorProcess second(Quoted(arriving));
+    EXPECT_EQ(second.WaitForExit(), 0u);
+  }
+  EXPECT_EQ(running.Answer(IDNO), "File: asked.txt*, has changed. Save now?");
+  running.Settle();
+  EXPECT_EQ(running.TabCaptions(), TNames{"arriving.txt"});
+}
+
+// A file that reads only in part since it was opened: Reload shows the part as a new document, so
+// a Save can never write the part over the whole file.
+TEST_F(EditorProgramTest, ReloadingAFileThatNowReadsInPartKeepsTheFileSafe) {
+  const std::string path = Document("whole.rtf", "{\\rtf1\\ansi the whole text\\par}");
+  TEditorProcess editor(Quoted(path));
+  editor.Window();
+  const std::string damaged = "{\\rtf1\\ansi the whole";
+  WriteFile(path, damaged);
+  editor.Keys({}, {VK_F5});
+  EXPECT_EQ(editor.Answer(IDOK),
+            "Only part of " + path + " could be read. The part read is shown as a new document.");
+  editor.Settle();
+  EXPECT_EQ(editor.TabCaptions(), TNames{"untitled1*"});
+  editor.Keys({VK_CONTROL}, {'S'});
+  if (HWND saveAs = editor.WaitForDialog()) PostMessageA(saveAs, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(ReadFile(path), damaged);
+}
+
 // An untitled page: Yes and then cancelling the save dialog keeps the program running.
 TEST_F(EditorProgramTest, CancellingTheSaveDialogAfterYesKeepsThePage) {
   TEditorProcess editor;
@@ -369,7 +471,14 @@ TEST_F(EditorProgramTest, TheStartUpTimeShowsInTheCaptionWhenAsked) {
   TEditorProcess editor;
   char caption[256] = {};
   GetWindowTextA(editor.Window(), caption, sizeof caption);
-  EXPECT_TRUE(std::string(caption).starts_with("KestoEditor - Loading time:  ")) << caption;
+  // The time is known once the program has nothing left to do.
+  for (int attempt = 0; attempt < 100 && std::string(caption).find(" - Loading time") == std::string::npos;
+       ++attempt) {
+    Sleep(50);
+    GetWindowTextA(editor.Window(), caption, sizeof caption);
+  }
+  // After the name of the document shown.
+  EXPECT_TRUE(std::string(caption).starts_with("untitled1 - Loading time:  ")) << caption;
   EXPECT_TRUE(std::string(caption).ends_with(" sec.")) << caption;
 }
 
@@ -516,6 +625,101 @@ TEST_F(EditorProgramTest, TheHelpMenuShowsTheAboutBox) {
   editor.Settle();
   EXPECT_FALSE(IsWindow(about)) << "OK closes the box";
   EXPECT_TRUE(editor.Running());
+}
+
+// The caption and the program's title (which message boxes carry) name the active document, with a
+// notice in the interface language when its file reads only; they follow the page shown.
+TEST_F(EditorProgramTest, TheCaptionNamesTheActiveDocumentAndItsReadOnlyFile) {
+  const std::string locked = Document("locked.txt", "do not touch");
+  SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_READONLY);
+  struct TCase {
+    const char* Language;
+    int LangID;
+    std::string Notice;
+  };
+  const TCase cases[] = {
+      {"English", 1033, " [Read-Only]"},
+      {"German", 1031, " [Schreibgesch\xFCtzt]"},
+      // No Russian texts of its own: the English notice.
+      {"Russian", 1049, " [Read-Only]"},
+  };
+  for (const TCase& c : cases) {
+    const TStoredLanguage language(c.LangID);
+    TEditorProcess editor(Quoted(locked));
+    const HWND window = editor.Window();
+    EXPECT_EQ(TEditorProcess::WindowText(window), locked + c.Notice) << c.Language;
+    EXPECT_FALSE(
+        SaveWindowShot(window, std::string("KestoEditor-read-only-caption-") + c.Language, true).empty());
+    // Save on a read-only file says so, under the program's title.
+    editor.Keys({VK_CONTROL}, {'S'});
+    const HWND box = editor.WaitForDialog();
+    ASSERT_NE(box, nullptr) << c.Language;
+    EXPECT_EQ(TEditorProcess::WindowText(box), locked + c.Notice) << c.Language;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    editor.Settle();
+    if (HWND saveAs = editor.WaitForDialog()) PostMessageA(saveAs, WM_COMMAND, IDCANCEL, 0);
+    editor.Settle();
+    editor.Keys({VK_CONTROL}, {'N'});
+    EXPECT_EQ(TEditorProcess::WindowText(window), "untitled1") << c.Language;
+    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_F4});
+    EXPECT_EQ(TEditorProcess::WindowText(window), "KestoEditor") << c.Language;
+  }
+  SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Every dialog, box and word-tool window gives the keyboard back to the page it came from: a letter
+// typed right after it closed, without a click, goes into the document.
+TEST_F(EditorProgramTest, TypingRightAfterADialogClosesReachesThePage) {
+  const std::string path = Document("typed.txt", "recieve ");
+  TEditorProcess editor(Quoted(path));
+  editor.Window();
+  editor.Keys({VK_CONTROL}, {VK_END});
+  struct TCase {
+    const char* Name;
+    std::function<void()> Open;
+    const char* Title;  // a window's caption start, or null for a dialog of the system's class
+  };
+  const TCase cases[] = {
+      {"About", [&] { editor.Keys({VK_MENU}, {'H'}), editor.Press({}, {'A'}); }, "About"},
+      {"Paragraph",
+       [&] {
+         editor.Keys({VK_MENU}, {'M'});
+         editor.Keys({}, {'P'});
+         editor.Keys({}, {'P'});
+       },
+       "Paragraph"},
+      {"Save As",
+       [&] {
+         editor.Keys({VK_CONTROL, VK_SHIFT, VK_MENU}, {'S'});
+       },
+       nullptr},
+      {"a question", [&] { editor.Keys({VK_CONTROL}, {VK_F4}); }, nullptr},
+      {"Thesaurus", [&] { editor.Keys({}, {VK_F8}); }, "Thesaurus"},
+      {"Definitions", [&] { editor.Keys({}, {VK_F9}); }, "Definitions"},
+      {"Spelling", [&] { editor.Keys({}, {VK_F7}); }, "Spell"},
+  };
+  std::ptrdiff_t typed = 0;
+  for (const TCase& c : cases) {
+    // The page is modified from the first letter on, so Ctrl+F4 asks.
+    c.Open();
+    const HWND shown = c.Title != nullptr ? editor.WaitForForm(c.Title) : editor.WaitForDialog();
+    ASSERT_NE(shown, nullptr) << c.Name;
+    editor.Press({}, {VK_ESCAPE});
+    editor.Settle();
+    ASSERT_FALSE(IsWindowVisible(shown)) << c.Name << ": Escape closes it";
+    GUITHREADINFO keyboard{};
+    keyboard.cbSize = sizeof keyboard;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(editor.Window(), nullptr), &keyboard));
+    EXPECT_EQ(keyboard.hwndActive, editor.Window()) << c.Name;
+    EXPECT_EQ(keyboard.hwndFocus, editor.ActiveEditor()) << c.Name;
+    editor.Press({}, {'X'});
+    editor.Settle();
+    ++typed;
+  }
+  editor.Keys({VK_CONTROL}, {'S'});
+  // The spelling check leaves its last word selected, which the last letter replaces.
+  const std::string saved = ReadFile(path);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), 'x'), typed) << saved;
 }
 
 // The text of the page the editor's help window shows.
@@ -959,6 +1163,159 @@ class TColourDropDowns {
   HWND Window_;
   std::vector<RECT> Buttons_;
 };
+
+// The Format tool bar's font name and size lists, driven with the mouse and keys of the user.
+class TFontLists {
+ public:
+  explicit TFontLists(TEditorProcess& editor) : Editor_(editor) {
+    EnumChildWindows(
+        editor.Window(),
+        [](HWND child, LPARAM data) {
+          char name[32] = {};
+          GetClassNameA(child, name, sizeof name);
+          if (lstrcmpiA(name, "ComboBox") == 0) reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Lists_));
+  }
+
+  // The list whose field shows the text, blanks aside.
+  HWND WithText(const std::string& text) const {
+    for (HWND list : Lists_)
+      if (Text(list) == text) return list;
+    return nullptr;
+  }
+  std::string Texts() const {
+    std::string texts;
+    for (HWND list : Lists_) texts += "[" + Text(list) + "]";
+    return texts;
+  }
+  static std::string Text(HWND list) {
+    // Another process's list gives its field's text only to WM_GETTEXT.
+    char shown[256] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutA(list, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown), SMTO_ABORTIFHUNG,
+                        2000, &length);
+    std::string text = shown;
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+  }
+
+  // Opens the list with a click on its arrow and clicks the item `below` places below the one the
+  // field shows; answers the item's text as the field shows it after the pick.
+  std::string Pick(HWND list, int below) {
+    RECT field{};
+    GetWindowRect(list, &field);
+    Click(field.right - 8, (field.top + field.bottom) / 2);
+    HWND shown = nullptr;
+    for (int attempt = 0; attempt < 100 && shown == nullptr; ++attempt) {
+      shown = FindWindowA("ComboLBox", nullptr);
+      if (shown != nullptr && !IsWindowVisible(shown)) shown = nullptr;
+      if (shown == nullptr) Sleep(50);
+    }
+    if (shown == nullptr) {
+      ADD_FAILURE() << "the list did not open";
+      return {};
+    }
+    RECT items{};
+    GetWindowRect(shown, &items);
+    const auto height = static_cast<int>(SendMessageA(shown, LB_GETITEMHEIGHT, 0, 0));
+    const auto row = static_cast<int>(SendMessageA(shown, LB_GETCURSEL, 0, 0) + below -
+                                      SendMessageA(shown, LB_GETTOPINDEX, 0, 0));
+    Click(items.left + 20, items.top + 1 + height * row + height / 2);
+    Editor_.Settle();
+    return Text(list);
+  }
+
+  // Clicks into the field, takes its text away and types the keys.
+  void Type(HWND list, std::initializer_list<WORD> keys) {
+    RECT field{};
+    GetWindowRect(list, &field);
+    Click(field.left + 10, (field.top + field.bottom) / 2);
+    Editor_.Press({}, {VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK});
+    Editor_.Press({}, keys);
+    Editor_.Settle();
+  }
+
+  // A click of the real mouse at a point of the screen.
+  void Click(int x, int y) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+      input.type = INPUT_MOUSE;
+      input.mi.dx = x * 65535 / (width - 1);
+      input.mi.dy = y * 65535 / (height - 1);
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(3, inputs, sizeof(INPUT));
+    Editor_.Settle();
+  }
+
+ private:
+  TEditorProcess& Editor_;
+  std::vector<HWND> Lists_;
+};
+
+// A pick from the size list applies at once; typed sizes apply on Enter or when the field is left,
+// kept within 1 to 250, and the field shows the size applied; Undo takes it back. A pick from the
+// name list applies that font.
+TEST_F(EditorProgramTest, TheFontListsApplyAPickAtOnceAndTypedTextOnEnterOrLeaving) {
+  const std::string path =
+      Document("sizes.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 one two three four\\par}");
+  TEditorProcess editor(Quoted(path));
+  const HWND window = editor.Window();
+  TFontLists lists(editor);
+  const HWND sizes = lists.WithText("10");
+  const HWND names = lists.WithText("Arial");
+  ASSERT_NE(sizes, nullptr) << lists.Texts();
+  ASSERT_NE(names, nullptr) << lists.Texts();
+  const auto selectWord = [&](int word) {
+    editor.Keys({VK_CONTROL}, {VK_HOME});
+    for (int n = 0; n < word; ++n) editor.Keys({VK_CONTROL}, {VK_RIGHT});
+    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+  };
+  const auto sizeOf = [&](const std::string& word) {
+    editor.Keys({VK_CONTROL}, {'S'});
+    const std::string saved = ReadFile(path);
+    const std::size_t at = saved.rfind("\\fs", saved.find(word));
+    return at == std::string::npos ? std::string("none")
+                                   : saved.substr(at, saved.find_first_of(" \\", at + 1) - at);
+  };
+
+  selectWord(0);
+  EXPECT_EQ(lists.Pick(sizes, 4), "16");  // 10, 11, 12, 14, 16
+  EXPECT_EQ(sizeOf("one"), "\\fs32");
+
+  selectWord(1);
+  lists.Type(sizes, {'2', '4'});
+  EXPECT_EQ(sizeOf("two"), "\\fs20") << "typing alone applies nothing";
+  EXPECT_EQ(TFontLists::Text(sizes), "24");
+  lists.Type(sizes, {'2', '4', VK_RETURN});
+  EXPECT_EQ(sizeOf("two"), "\\fs48");
+
+  selectWord(2);
+  lists.Type(sizes, {'3', '0', '0'});
+  RECT page{};
+  GetWindowRect(editor.ActiveEditor(), &page);
+  lists.Click(page.right - 40, page.bottom - 40);  // leaves the field for the page
+  selectWord(2);
+  EXPECT_EQ(TFontLists::Text(sizes), "250");
+  EXPECT_EQ(sizeOf("thre"), "\\fs500");
+  editor.Keys({VK_CONTROL}, {'Z'});
+  EXPECT_EQ(sizeOf("thre"), "\\fs20");
+
+  selectWord(3);
+  const std::string face = lists.Pick(names, 1);
+  ASSERT_FALSE(face.empty());
+  EXPECT_NE(face, "Arial");
+  editor.Keys({VK_CONTROL}, {'S'});
+  const std::string saved = ReadFile(path);
+  EXPECT_NE(saved.find(" " + face + ";"), std::string::npos) << saved;
+  EXPECT_FALSE(SaveWindowShot(window, "KestoEditor-font-lists").empty());
+}
 
 // The colour table's entries of a saved RTF text and the run control words before each word.
 class TSavedColours {

@@ -22,7 +22,8 @@ std::string ShotPath(const std::string& name) {
 struct TWindowDC {
   HWND Window;
   HDC Handle;
-  explicit TWindowDC(HWND window) : Window(window), Handle(wintest::PixelDC(window)) {}
+  TWindowDC(HWND window, bool withFrame)
+      : Window(window), Handle(withFrame ? GetWindowDC(window) : wintest::PixelDC(window)) {}
   ~TWindowDC() { ReleaseDC(Window, Handle); }
 };
 struct TMemoryDC {
@@ -37,13 +38,15 @@ struct TDibSection {
 
 }  // namespace
 
-std::string SaveWindowShot(HWND window, const std::string& name) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+std::string SaveWindowShot(HWND window, const std::string& name, bool withFrame) {
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | (withFrame ? RDW_FRAME : 0));
   wintest::Pump();
-  RECT client;
-  if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0) return {};
-  const int width = client.right;
-  const int height = client.bottom;
+  RECT area;
+  if (!(withFrame ? GetWindowRect(window, &area) : GetClientRect(window, &area))) return {};
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return {};
 
   BITMAPINFOHEADER header{};
   header.biSize = sizeof(header);
@@ -54,7 +57,7 @@ std::string SaveWindowShot(HWND window, const std::string& name) {
   header.biCompression = BI_RGB;
   header.biSizeImage = static_cast<DWORD>(((width * 3 + 3) & ~3) * height);
 
-  const TWindowDC source(window);
+  const TWindowDC source(window, withFrame);
   const TMemoryDC memory(source.Handle);
   void* bits = nullptr;
   const TDibSection bitmap{CreateDIBSection(memory.Handle, reinterpret_cast<BITMAPINFO*>(&header),

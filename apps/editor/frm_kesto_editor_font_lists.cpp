@@ -1,0 +1,74 @@
+// The Format tool bar's font name and size lists act through the program's Format commands: a pick
+// from a list applies at once, typed text on Enter or once the field is left, so a size is never
+// applied digit by digit. The size field then shows the size applied.
+#include "apps/editor/editor_class.h"
+#include "apps/editor/format_commands.h"
+#include "apps/editor/frm_kesto_editor.h"
+#include "base/scoped_value.h"
+#include "richtext/editor/tool_bar_buttons.h"
+#include "richtext/editor/win/wp_tool_bar.h"
+#include "win/application.h"
+
+void TfrmKestoEditor::BindFontLists() {
+  if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize)) {
+    sizes->Items().Clear();
+    for (const int size : FormatCommands::FontSizeListItems) sizes->ShowNumber(size);
+    sizes->OnExit = [this, sizes](TObject*) {
+      if (!ListsGuarded_ && PageCount() > 0 &&
+          FormatCommands::FontSizeOf(sizes->Text()) != ActiveEditor()->GetModeControl().Size())
+        Application.Guard([&] { ApplyFontSize(sizes->Text()); });
+    };
+  }
+  if (TWPTBCombo* names = FormatToolBar->List(ToolListTag::FontName)) {
+    names->OnExit = [this, names](TObject*) {
+      if (!ListsGuarded_ && PageCount() > 0 && names->Text() != ActiveEditor()->GetModeControl().FontName())
+        Application.Guard([&] { ApplyFontName(names->Text()); });
+    };
+  }
+  FormatToolBar->OnSelection = [this](TObject*, TWpSelNr& typ, const std::string& text, int) {
+    if (typ != ToolSelection::FontName && typ != ToolSelection::FontSize) return;
+    const TWpSelNr chosen = typ;
+    // The lists' choices are the program's to apply, not the component's.
+    typ = 0;
+    if (ListsGuarded_ || PageCount() == 0) return;
+    Application.Guard([&] {
+      if (chosen == ToolSelection::FontName) {
+        ApplyFontName(text);
+      } else {
+        ApplyFontSize(text);
+      }
+      ActiveEditor()->SetFocus();
+    });
+  };
+}
+
+void TfrmKestoEditor::ApplyFontName(const std::string& name) {
+  TFormatTarget page = ActiveFormatTarget();
+  FormatCommands::SetFontName(page, name);
+  UpdateControls();
+}
+
+void TfrmKestoEditor::ApplyFontSize(const std::string& text) {
+  TFormatTarget page = ActiveFormatTarget();
+  const std::string applied = FormatCommands::SetFontSize(page, text);
+  if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize); sizes != nullptr && !applied.empty()) {
+    const TScopedValue<bool> guard(ListsGuarded_, true);
+    sizes->ShowNumber(FormatCommands::FontSizeOf(applied));
+  }
+  UpdateControls();
+}
+
+void TfrmKestoEditor::ShowCaretFont() {
+  TWPSetModeControl& facade = ActiveEditor()->GetModeControl();
+  const HWND keyboard = GetFocus();
+  // A field the user is typing in keeps the text typed.
+  const auto typingIn = [keyboard](TWPTBCombo& list) {
+    return list.HandleAllocated() && (keyboard == list.Handle() || IsChild(list.Handle(), keyboard));
+  };
+  if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize);
+      sizes != nullptr && !typingIn(*sizes) && facade.Size() > 0)
+    sizes->ShowNumber(facade.Size());
+  if (TWPTBCombo* names = FormatToolBar->List(ToolListTag::FontName);
+      names != nullptr && !typingIn(*names) && !facade.FontName().empty())
+    names->SetText(facade.FontName());
+}
