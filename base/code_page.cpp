@@ -1,37 +1,38 @@
 #include "base/code_page.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "base/code_page_tables.h"
 #include "base/platform_services.h"
 
 namespace {
 
-// Bytes 0x80 to 0xBF of each code page (0xC0 to 0xFF are contiguous ranges); 0 marks a byte the code
-// page leaves undefined.
-constexpr std::array<char16_t, 64> kWesternHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98
-    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,  // A0
-    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,  // A8
-    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
-    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,  // B8
-};
-constexpr std::array<char16_t, 64> kCyrillicHigh = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0,      0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
-};
+constexpr char16_t kDotlessI = 0x0131;
+constexpr char16_t kDottedCapitalI = 0x0130;
 
-// Upper-case partner of a character of the Latin-1, Latin Extended-A and Cyrillic blocks; the
-// character itself when it has none. Only letters these two code pages hold need to be right.
+// Greek capitals with a tonos or dialytika and their small letters, which lie apart.
+constexpr std::array<std::pair<char16_t, char16_t>, 9> kGreekAccented = {{
+    {0x0386, 0x03AC},
+    {0x0388, 0x03AD},
+    {0x0389, 0x03AE},
+    {0x038A, 0x03AF},
+    {0x038C, 0x03CC},
+    {0x038E, 0x03CD},
+    {0x038F, 0x03CE},
+    {0x03AA, 0x03CA},
+    {0x03AB, 0x03CB},
+}};
+
+// Upper-case partner of a letter of the Latin, Greek and Cyrillic blocks the code pages hold; the
+// character itself when it has none. Turkish dotted and dotless i keep their own case here: their
+// partners are the ASCII letters, whose case no code page may change.
 char16_t UnicodeUpper(char16_t u) {
+  if (u == kDotlessI) return u;
+  for (const auto& [upper, lower] : kGreekAccented)
+    if (u == lower) return upper;
+  if (u >= 0x03B1 && u <= 0x03C9 && u != 0x03C2) return u - 0x20;
+  if (u == 0x01A1 || u == 0x01B0) return u - 1;
   if (u >= u'a' && u <= u'z') return u - 0x20;
   if (u >= 0x00E0 && u <= 0x00FE && u != 0x00F7) return u - 0x20;
   if (u == 0x00FF) return 0x0178;
@@ -46,6 +47,11 @@ char16_t UnicodeUpper(char16_t u) {
 }
 
 char16_t UnicodeLower(char16_t u) {
+  if (u == kDottedCapitalI) return u;
+  for (const auto& [upper, lower] : kGreekAccented)
+    if (u == upper) return lower;
+  if (u >= 0x0391 && u <= 0x03A9 && u != 0x03A2) return u + 0x20;
+  if (u == 0x01A0 || u == 0x01AF) return u + 1;
   if (u >= u'A' && u <= u'Z') return u + 0x20;
   if (u >= 0x00C0 && u <= 0x00DE && u != 0x00D7) return u + 0x20;
   if (u == 0x0178) return 0x00FF;
@@ -60,22 +66,21 @@ char16_t UnicodeLower(char16_t u) {
 }
 
 // Letters without a case partner that the code pages hold: the feminine and masculine ordinals,
-// micro sign, sharp s and the florin.
+// micro sign, sharp s, the florin, Greek final sigma, Turkish dotted and dotless i, and the letters
+// of the Hebrew, Arabic and Thai scripts, which have no case.
 bool IsCaselessLetter(char16_t u) {
-  return u == 0x00AA || u == 0x00BA || u == 0x00B5 || u == 0x00DF || u == 0x0192;
+  return u == 0x00AA || u == 0x00BA || u == 0x00B5 || u == 0x00DF || u == 0x0192 || u == 0x03C2 ||
+         u == kDottedCapitalI || u == kDotlessI || (u >= 0x05D0 && u <= 0x05EA) ||
+         (u >= 0x0621 && u <= 0x064A) || (u >= 0x0671 && u <= 0x06D3) || (u >= 0x0E01 && u <= 0x0E30) ||
+         (u >= 0x0E40 && u <= 0x0E46);
 }
 
 }  // namespace
 
-TCodePage::TCodePage(int id) : Id_(id) {
-  const auto& high = id == cpCyrillic ? kCyrillicHigh : kWesternHigh;
+TCodePage::TCodePage(int id, const THighHalf& high) : Id_(id) {
   for (int b = 0; b < 256; ++b) {
     char16_t u = static_cast<char16_t>(b);
-    if (b >= 0x80 && b < 0xC0) {
-      u = high[b - 0x80] != 0 ? high[b - 0x80] : static_cast<char16_t>(b);
-    } else if (b >= 0xC0 && id == cpCyrillic) {
-      u = static_cast<char16_t>(0x0410 + (b - 0xC0));
-    }
+    if (b >= 0x80 && high[b - 0x80] != 0) u = high[b - 0x80];
     Unicode_[b] = u;
   }
   for (int b = 0; b < 256; ++b) {
@@ -91,9 +96,20 @@ TCodePage::TCodePage(int id) : Id_(id) {
 }
 
 const TCodePage& TCodePage::Get(int codePage) {
-  static const TCodePage western(cpWestern);
-  static const TCodePage cyrillic(cpCyrillic);
-  return codePage == cpCyrillic ? cyrillic : western;
+  return *Find(codePage == cpCyrillic ? cpCyrillic : cpWestern);
+}
+
+const TCodePage* TCodePage::Find(int codePage) {
+  static const std::array<TCodePage, kSingleBytePages.size()> pages = [] {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return std::array<TCodePage, sizeof...(I)>{
+          TCodePage(kSingleBytePages[I], *WindowsHighHalf(kSingleBytePages[I]))...};
+    }
+    (std::make_index_sequence<kSingleBytePages.size()>());
+  }();
+  for (const TCodePage& page : pages)
+    if (page.Id() == codePage) return &page;
+  return nullptr;
 }
 
 bool TCodePage::FromUnicode(char16_t u, char& out) const {
@@ -123,6 +139,25 @@ std::u16string TCodePage::ToUtf16(std::string_view s) const {
   std::u16string result;
   result.reserve(s.size());
   for (char c : s) result.push_back(ToUnicode(c));
+  return result;
+}
+
+std::string TCodePage::ToUtf8(std::string_view s) const {
+  std::string result;
+  result.reserve(s.size());
+  for (char c : s) {
+    const char16_t u = ToUnicode(c);
+    if (u < 0x80) {
+      result += static_cast<char>(u);
+    } else if (u < 0x800) {
+      result += static_cast<char>(0xC0 | u >> 6);
+      result += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      result += static_cast<char>(0xE0 | u >> 12);
+      result += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+      result += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
   return result;
 }
 
@@ -164,4 +199,39 @@ TCodePageScope::TCodePageScope(int codePage) : Saved_(ActiveCodePage().Id()) {
 
 TCodePageScope::~TCodePageScope() {
   SetActiveCodePage(Saved_);
+}
+
+namespace {
+
+struct TCharsetPage {
+  int Charset;
+  int CodePage;
+};
+
+constexpr std::array<TCharsetPage, 10> kCharsetPages = {{
+    {kAnsiCharset, 1252},
+    {238, 1250},  // Central European
+    {204, 1251},  // Cyrillic
+    {161, 1253},  // Greek
+    {162, 1254},  // Turkish
+    {186, 1257},  // Baltic
+    {177, 1255},  // Hebrew
+    {178, 1256},  // Arabic
+    {163, 1258},  // Vietnamese
+    {222, 874},   // Thai
+}};
+
+}  // namespace
+
+int CodePageOfCharset(int charset) {
+  if (charset < 0 || charset == kDefaultCharset) return ActiveCodePage().Id();
+  for (const TCharsetPage& entry : kCharsetPages)
+    if (entry.Charset == charset) return entry.CodePage;
+  return 0;
+}
+
+int CharsetOfCodePage(int codePage) {
+  for (const TCharsetPage& entry : kCharsetPages)
+    if (entry.CodePage == codePage) return entry.Charset;
+  return -1;
 }

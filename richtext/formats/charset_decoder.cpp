@@ -1,81 +1,94 @@
 #include "richtext/formats/charset_decoder.h"
 
 #include <array>
+#include <charconv>
 
 #include "base/ansi_string.h"
 #include "base/code_page.h"
 
 namespace {
 
+constexpr char32_t kUnknown = '?';
 constexpr char32_t kByteOrderMark = 0xFEFF;
 constexpr char32_t kLastBmp = 0xFFFF;
-constexpr std::uint8_t kUnknown = '?';
-
-struct TCharsetName {
-  std::string_view Name;
-  TCharsetDecoder::TCharset Charset;
-};
 
 // Latin-1 and ASCII pages are read as Windows-1252, as browsers do: it holds both.
-constexpr std::array<TCharsetName, 11> kNames = {{
-    {"utf-8", TCharsetDecoder::csUtf8},
-    {"utf8", TCharsetDecoder::csUtf8},
-    {"windows-1252", TCharsetDecoder::csWestern},
-    {"cp1252", TCharsetDecoder::csWestern},
-    {"iso-8859-1", TCharsetDecoder::csWestern},
-    {"latin1", TCharsetDecoder::csWestern},
-    {"us-ascii", TCharsetDecoder::csWestern},
-    {"windows-1251", TCharsetDecoder::csCyrillic},
-    {"cp1251", TCharsetDecoder::csCyrillic},
-    {"x-cp1251", TCharsetDecoder::csCyrillic},
-    {"ansi_1251", TCharsetDecoder::csCyrillic},
-}};
+constexpr std::array<std::string_view, 5> kWesternNames = {"iso-8859-1", "latin1", "us-ascii", "ascii",
+                                                           "iso8859-1"};
+constexpr std::array<std::string_view, 2> kUtf8Names = {"utf-8", "utf8"};
+// Prefixes a Windows code page's number follows ("windows-1253", "cp1253", "x-cp1251").
+constexpr std::array<std::string_view, 4> kWindowsPrefixes = {"windows-", "x-cp", "cp", "ansi_"};
+
+bool IsOneOf(std::string_view name, const auto& names) {
+  for (const std::string_view known : names)
+    if (SameText(name, known)) return true;
+  return false;
+}
+
+// The Windows code page a name stands for; 0 for another name.
+int WindowsCodePageOf(std::string_view name) {
+  if (IsOneOf(name, kWesternNames)) return TCodePage::cpWestern;
+  for (const std::string_view prefix : kWindowsPrefixes) {
+    if (name.size() <= prefix.size() || !SameText(name.substr(0, prefix.size()), prefix)) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error == std::errc() && end == digits.data() + digits.size() && TCodePage::Find(number) != nullptr)
+      return number;
+  }
+  return 0;
+}
 
 }  // namespace
-
-TCharsetDecoder::TCharset TCharsetDecoder::FromName(std::string_view name) {
-  for (const TCharsetName& entry : kNames)
-    if (SameText(name, entry.Name)) return entry.Charset;
-  return csActive;
-}
 
 bool TCharsetDecoder::ByteOf(char32_t codePoint, std::uint8_t& out) {
   char c = static_cast<char>(kUnknown);
   const bool found =
       codePoint <= kLastBmp && ActiveCodePage().FromUnicode(static_cast<char16_t>(codePoint), c);
-  out = found ? static_cast<std::uint8_t>(c) : kUnknown;
+  out = found ? static_cast<std::uint8_t>(c) : static_cast<std::uint8_t>(kUnknown);
   return found;
 }
 
-void TCharsetDecoder::SetCharset(TCharset charset) {
-  Charset_ = charset;
-  Needed_ = 0;
-}
-
-bool TCharsetDecoder::FeedCodePoint(char32_t codePoint, std::uint8_t& out) {
-  if (codePoint == kByteOrderMark) return false;
-  if (!ByteOf(codePoint, out)) Lossy_ = true;
-  return true;
-}
-
-bool TCharsetDecoder::Feed(std::uint8_t byte, std::uint8_t& out) {
-  switch (Charset_) {
-    case csUtf8:
-      return FeedUtf8(byte, out);
-    case csWestern:
-    case csCyrillic: {
-      const int page = Charset_ == csWestern ? TCodePage::cpWestern : TCodePage::cpCyrillic;
-      if (byte < 0x80 || page == ActiveCodePage().Id()) break;
-      return FeedCodePoint(TCodePage::Get(page).ToUnicode(static_cast<char>(byte)), out);
-    }
-    case csActive:
-      break;
+bool TCharsetDecoder::SetCharsetName(std::string_view name) {
+  if (IsOneOf(name, kUtf8Names)) {
+    Utf8_ = true;
+    High_ = nullptr;
+    Needed_ = 0;
+    return true;
   }
-  out = byte;
+  if (const int codePage = WindowsCodePageOf(name); codePage != 0) {
+    SetCodePage(codePage);
+    return true;
+  }
+  const THighHalf* high = NamedHighHalf(name);
+  if (high == nullptr) return false;
+  Utf8_ = false;
+  CodePage_ = 0;
+  High_ = high;
   return true;
 }
 
-bool TCharsetDecoder::FeedUtf8(std::uint8_t byte, std::uint8_t& out) {
+void TCharsetDecoder::SetCodePage(int codePage) {
+  Utf8_ = false;
+  CodePage_ = codePage;
+  High_ = WindowsHighHalf(codePage);
+}
+
+bool TCharsetDecoder::Transparent() const {
+  return !Utf8_ && (High_ == nullptr || CodePage_ == ActiveCodePage().Id());
+}
+
+bool TCharsetDecoder::Feed(std::uint8_t byte, char32_t& out) {
+  if (Utf8_) return FeedUtf8(byte, out);
+  const THighHalf* high = High_ != nullptr ? High_ : WindowsHighHalf(ActiveCodePage().Id());
+  const char16_t mapped = byte < 0x80 ? 0 : (*high)[byte - 0x80];
+  // Bytes the set leaves undefined stand for the control character of the same number, as Windows
+  // has them, so that they come back as they were.
+  out = mapped != 0 ? mapped : byte;
+  return true;
+}
+
+bool TCharsetDecoder::FeedUtf8(std::uint8_t byte, char32_t& out) {
   if (Needed_ > 0) {
     if ((byte & 0xC0) == 0x80) {
       Pending_ = Pending_ << 6 | (byte & 0x3F);
@@ -86,7 +99,8 @@ bool TCharsetDecoder::FeedUtf8(std::uint8_t byte, std::uint8_t& out) {
         out = kUnknown;
         return true;
       }
-      return FeedCodePoint(Pending_, out);
+      out = Pending_;
+      return Pending_ != kByteOrderMark;
     }
     // A sequence cut short is lost; the byte that cut it starts afresh.
     Needed_ = 0;

@@ -3,33 +3,44 @@
 #include <cstdint>
 #include <string_view>
 
-// Turns text in the character set a file declares into bytes of the active code page, one input
-// byte at a time. A character the code page lacks becomes "?", and so does a byte that is no valid
-// UTF-8; either marks the text as lossy, so that a reader does not answer it read as a whole. The
-// byte-order mark (U+FEFF) gives nothing.
+#include "base/code_page_tables.h"
+
+// Turns text in the character set a file declares into Unicode characters, one input byte at a
+// time; the reader then places each character in a code page of the document. A byte that is no
+// valid UTF-8 becomes "?" and marks the text as lossy, so that a reader does not answer it read as a
+// whole; so does a character the reader finds no code page for (MarkLossy). The byte-order mark
+// (U+FEFF) gives nothing.
 class TCharsetDecoder {
  public:
-  enum TCharset : std::uint8_t { csActive, csUtf8, csWestern, csCyrillic };
-
-  // The character set a declared name stands for ("utf-8", "windows-1251", "iso-8859-1", in any
-  // case); csActive for a name it does not know, whose bytes are taken as they are.
-  static TCharset FromName(std::string_view name);
+  // A declared name ("utf-8", "windows-1251", "iso-8859-7", "koi8-r", in any case); false, with the
+  // character set unchanged, for a name it does not know.
+  bool SetCharsetName(std::string_view name);
+  // A Windows code page by its number (874, 1250 to 1258); any other number leaves the bytes as they
+  // are, in the active code page.
+  void SetCodePage(int codePage);
   // The active code page's byte for a Unicode character; false, with "?", where the page lacks it.
   static bool ByteOf(char32_t codePoint, std::uint8_t& out);
+  // Back to bytes of the active code page.
+  void Reset() { *this = {}; }
 
-  TCharset Charset() const { return Charset_; }
-  void SetCharset(TCharset charset);
+  // The bytes are the active code page's own: each is the document's byte for its character.
+  bool Transparent() const;
   // Takes one byte of the text; true, with `out` set, when it completes a character.
-  bool Feed(std::uint8_t byte, std::uint8_t& out);
-  // Takes a character its reader decoded itself (an escape); true, with `out` set, unless it names
-  // nothing.
-  bool FeedCodePoint(char32_t codePoint, std::uint8_t& out);
+  bool Feed(std::uint8_t byte, char32_t& out);
   bool Lossy() const { return Lossy_; }
+  // The text has ended: a sequence it ended inside is lost.
+  void Finish() {
+    if (Needed_ > 0) Lossy_ = true;
+    Needed_ = 0;
+  }
+  void MarkLossy() { Lossy_ = true; }
 
  private:
-  bool FeedUtf8(std::uint8_t byte, std::uint8_t& out);
+  bool FeedUtf8(std::uint8_t byte, char32_t& out);
 
-  TCharset Charset_ = csActive;
+  bool Utf8_ = false;
+  int CodePage_ = 0;                 // the Windows page the high half is, 0 for another set
+  const THighHalf* High_ = nullptr;  // null: the active code page
   char32_t Pending_ = 0;
   char32_t Least_ = 0;  // the smallest character the pending sequence may stand for
   int Needed_ = 0;      // continuation bytes still to come

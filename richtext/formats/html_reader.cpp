@@ -17,6 +17,7 @@ constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLF = 10;
 constexpr std::uint8_t kCR = 13;
+constexpr char32_t kFirstNonAscii = 0x80;
 constexpr std::uint8_t kBreakByte = 10;
 constexpr std::int16_t kParagraphSpaceAfter = 50;
 
@@ -83,11 +84,13 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     BlockEndPar_ = nullptr;
     TProgressGauge gauge(*RtfText, Stream->Position(), Stream->Size());
     const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
-    Decoder_ = {};
+    Decoder_.Reset();
+    ScriptFonts_ = {};
     CharsetDeclared_ = false;
     EntitiesLossy_ = false;
     ReadByteOrderMark();
     ReadLoop();
+    Decoder_.Finish();
     DropUnusedBlockEndParagraph();
     TrimLines();
     EndBrokenRows(first);
@@ -131,8 +134,8 @@ void TWPHTMLReader::ReadLoop() {
         LineEnd();
         break;
       default:
-        if (std::uint8_t decoded = 0; c >= '!' && Decoder_.Feed(static_cast<std::uint8_t>(c), decoded))
-          TextChar(decoded);
+        if (char32_t decoded = 0; c >= '!' && Decoder_.Feed(static_cast<std::uint8_t>(c), decoded))
+          TextCodePoint(decoded);
         break;
     }
   }
@@ -147,8 +150,8 @@ void TWPHTMLReader::PreformattedByte(char c) {
   if (pairedLF) return;
   if (byte == kCR || byte == kLF) {
     LineEnd();
-  } else if (std::uint8_t decoded = 0; (byte == kTab || byte >= ' ') && Decoder_.Feed(byte, decoded)) {
-    TextChar(decoded);
+  } else if (char32_t decoded = 0; (byte == kTab || byte >= ' ') && Decoder_.Feed(byte, decoded)) {
+    TextCodePoint(decoded);
   }
 }
 
@@ -163,6 +166,27 @@ void TWPHTMLReader::TextChar(std::uint8_t c) {
   FlushSpaces();
   AddChar(c);
   AtLineStart_ = false;
+}
+
+void TWPHTMLReader::TextCodePoint(char32_t codePoint) {
+  FlushSpaces();
+  AddTextCodePoint(codePoint);
+  AtLineStart_ = false;
+}
+
+void TWPHTMLReader::AddTextCodePoint(char32_t codePoint) {
+  if (codePoint < kFirstNonAscii) {
+    AddChar(static_cast<std::uint8_t>(codePoint));
+    return;
+  }
+  // The title and text collected for an object keep no fonts: only the run's own page can hold it.
+  if (InTitle_ || Collector_ != nullptr) {
+    std::uint8_t byte = 0;
+    if (!TScriptFonts::ByteIn(*Header, codePoint, CurrentAttr.Font, byte)) Decoder_.MarkLossy();
+    AddChar(byte);
+    return;
+  }
+  AddCodePoint(codePoint);
 }
 
 void TWPHTMLReader::StoreMarkChar(std::uint8_t c, const TAttr& attr) {

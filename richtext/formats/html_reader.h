@@ -86,6 +86,9 @@ class TWPHTMLReader : public TWPTextReader {
   void ProcessingInstruction();
   void DeclareCharset(std::string_view name);
   void TextChar(std::uint8_t c);
+  // A character of the text by its Unicode value, in a font whose code page holds it.
+  void TextCodePoint(char32_t codePoint);
+  void AddTextCodePoint(char32_t codePoint);
   void FlushSpaces();
   // Puts a character that stands for more than itself (a kept comment's footnote mark, an object's
   // placeholder) into the text. Like a typed one it is the paragraph's content: a break or a block

@@ -67,9 +67,5 @@ void TWPHTMLReader::ProcessingInstruction() {
 }
 
 void TWPHTMLReader::DeclareCharset(std::string_view name) {
-  if (CharsetDeclared_) return;
-  const TCharsetDecoder::TCharset charset = TCharsetDecoder::FromName(name);
-  if (charset == TCharsetDecoder::csActive) return;
-  Decoder_.SetCharset(charset);
-  CharsetDeclared_ = true;
+  if (!CharsetDeclared_) CharsetDeclared_ = Decoder_.SetCharsetName(name);
 }

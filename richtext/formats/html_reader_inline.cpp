@@ -161,8 +161,8 @@ void TWPHTMLReader::ReadEntity() {
   const bool closed = c == ';';
   if (c >= 0 && !closed) UnreadByte();
   AtLineStart_ = false;
-  if (const int decoded = body.empty() ? -1 : HtmlEntityChar(body, EntitiesLossy_); decoded >= 0) {
-    if (decoded >= ' ' || decoded == '\t') AddChar(static_cast<std::uint8_t>(decoded));
+  if (const std::int64_t decoded = body.empty() ? -1 : HtmlEntityCodePoint(body); decoded >= 0) {
+    if (decoded >= ' ' || decoded == '\t') AddTextCodePoint(static_cast<char32_t>(decoded));
     return;
   }
   // The field's code ends with the ";" even where the page left it out, so that writing it back cannot

@@ -98,21 +98,25 @@ int CharOfCodePoint(std::uint32_t codePoint, bool& lossy) {
 
 }  // namespace
 
-int HtmlEntityChar(std::string_view body, bool& lossy) {
+std::int64_t HtmlEntityCodePoint(std::string_view body) {
   if (body.starts_with('#')) {
     const bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
     std::uint32_t codePoint = 0;
     const char* end = body.data() + body.size();
     const auto [at, error] = std::from_chars(body.data() + (hex ? 2 : 1), end, codePoint, hex ? 16 : 10);
     if (at != end || (error != std::errc() && error != std::errc::result_out_of_range)) return -1;
-    // A number too large for any character is one the code page lacks.
     if (error != std::errc() || codePoint > kLastCodePoint) codePoint = kLastCodePoint + 1;
-    if (codePoint == 0) return 0;  // a reference to nothing, which gives no character
-    return CharOfCodePoint(codePoint, lossy);
+    return codePoint;
   }
   const int code = HtmlEntityCode(body);
   if (code < 0) return -1;
-  return CharOfCodePoint(TCodePage::Get(TCodePage::cpWestern).ToUnicode(static_cast<char>(code)), lossy);
+  return TCodePage::Get(TCodePage::cpWestern).ToUnicode(static_cast<char>(code));
+}
+
+int HtmlEntityChar(std::string_view body, bool& lossy) {
+  const std::int64_t codePoint = HtmlEntityCodePoint(body);
+  if (codePoint <= 0) return static_cast<int>(codePoint);  // 0 names no character
+  return CharOfCodePoint(static_cast<std::uint32_t>(codePoint), lossy);
 }
 
 std::string DecodeHtmlEntities(std::string_view text, bool& lossy) {

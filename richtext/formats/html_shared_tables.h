@@ -33,6 +33,9 @@ std::string_view HtmlEntityName(std::uint8_t code);
 // is too large, 0 for the number 0, which names no character. -1 for a name not in the table and a
 // number that does not convert. `lossy` is set when the "?" stands for a character the code page lacks.
 int HtmlEntityChar(std::string_view body, bool& lossy);
+// The Unicode character of an entity's body, as HtmlEntityChar reads it; a number too large for any
+// character gives one past the last. -1 where HtmlEntityChar answers -1.
+std::int64_t HtmlEntityCodePoint(std::string_view body);
 // The text with every entity the table or a number resolves replaced by its character; others stay.
 // `lossy` is set when one of them had no character in the code page.
 std::string DecodeHtmlEntities(std::string_view text, bool& lossy);

@@ -236,6 +236,10 @@ std::uint8_t TWPHTMLWriter::WriteChars(int count) {
   if (LinkState == 1) LinkText += text;
   if (SkipHidden && attr != nullptr && (attr->Style & afsHidden)) return kWriteDone;
   const bool rtfCode = attr != nullptr && (attr->Style & afsIsRTFCode);
+  // A run in a font of another script has its bytes in that script's code page.
+  const TCodePage* page = attr != nullptr
+                              ? TCodePage::Find(CodePageOfCharset(RtfText->Header.Font(attr->Font).Charset))
+                              : nullptr;
   std::string out;
   out.reserve(text.size() + text.size() / 4);
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -250,7 +254,7 @@ std::uint8_t TWPHTMLWriter::WriteChars(int count) {
     } else if (b == kLineBreakByte) {
       out += "<br>\r\n";
     } else if (b > kLastDroppedControl) {
-      AppendHtmlEscaped(out, std::string_view(&c, 1));
+      AppendHtmlEscaped(out, std::string_view(&c, 1), page);
     }
   }
   return Flush(out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/code_page.h"
 #include "base/exception.h"
 #include "base/scoped_value.h"
 #include "base/stream.h"
@@ -30,6 +31,8 @@ constexpr int kMaxUnicodeFallback = 16;
 constexpr std::size_t kMaxMergeText = 32000;  // as much as a line record holds
 constexpr int kUnicodeRange = 0x10000;
 constexpr int kBullet = 0x2022;
+constexpr int kFirstNonAscii = 0x80;
+constexpr int kUnknownChar = '?';
 
 bool IsLetter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -84,7 +87,8 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   UnicodeFallback_ = 1;
   UnicodeSkip_ = 0;
   Lossy_ = false;
-  Decoder_ = {};
+  Decoder_.Reset();
+  ScriptFonts_ = {};
   try {
     ReadLoop();
   } catch (...) {
@@ -156,7 +160,7 @@ void TWPRtfReader::ReadLoop() {
             continue;
           }
           InputState_ = isNormal;
-          result = DoSpecialChar(FileByte(HexHigh_ * 16 + digit));
+          result = FileChar(HexHigh_ * 16 + digit);
           if (result != 0) break;
           continue;
         }
@@ -182,7 +186,7 @@ void TWPRtfReader::ReadLoop() {
           if (TextRunFollows(c))
             PutTextRun();
           else
-            result = DoSpecialChar(FileByte(c));
+            result = FileChar(c);
       }
     }
     if (result != 0) break;
@@ -209,7 +213,7 @@ int TWPRtfReader::ReadInstructionEscape() {
     }
     value = value * 16 + digit;
   }
-  return DoSpecialChar(FileByte(value));
+  return FileChar(value);
 }
 
 int TWPRtfReader::ReadControlWord() {
@@ -295,14 +299,37 @@ int TWPRtfReader::UnicodeChar(int value) {
   // Writers give characters above 32767 as negative numbers.
   int codePoint = value < 0 ? value + kUnicodeRange : value;
   if (IsBulletGlyph(static_cast<char32_t>(codePoint))) codePoint = kBullet;
-  std::uint8_t byte = 0;
-  if (codePoint < 0 || !TCharsetDecoder::ByteOf(static_cast<char32_t>(codePoint), byte)) {
+  if (codePoint < 0) {
     Lossy_ = true;
     return 0;
   }
-  const int result = DoSpecialChar(byte);
-  UnicodeSkip_ = UnicodeFallback_;
+  bool placed = false;
+  const int result = PutCodePoint(static_cast<char32_t>(codePoint), placed);
+  if (placed) UnicodeSkip_ = UnicodeFallback_;
   return result;
+}
+
+int TWPRtfReader::PutCodePoint(char32_t codePoint, bool& placed) {
+  std::uint8_t font = CurrentAttr.Font;
+  std::string bytes;
+  // Only text that keeps its fonts can take a font of another character set.
+  const bool fonted = Destination_ == dsBody || Destination_ == dsHeader || Destination_ == dsFooter ||
+                      Destination_ == dsFieldResult || Destination_ == dsFootnote;
+  if (fonted) {
+    placed = PlaceCodePoint(codePoint, font, bytes);
+  } else {
+    std::uint8_t byte = 0;
+    placed = TScriptFonts::ByteIn(*Header, codePoint, font, byte);
+    bytes.assign(1, static_cast<char>(byte));
+  }
+  if (!placed) {
+    Lossy_ = true;
+    return 0;
+  }
+  const TScopedValue<std::uint8_t> runFont(CurrentAttr.Font, font);
+  for (const char byte : bytes)
+    if (const int result = DoSpecialChar(static_cast<std::uint8_t>(byte)); result != 0) return result;
+  return 0;
 }
 
 int TWPRtfReader::DoSpecial(int action) {
@@ -418,7 +445,7 @@ int TWPRtfReader::BeginDestination(int action, int value) {
     case dFontTable:
       Destination_ = dsFontTable;
       FontEntry_ = 0;
-      FontCharset_ = 0;
+      FontCharset_ = -1;
       FontName_.clear();
       break;
     case dColorTable:
@@ -681,35 +708,44 @@ void TWPRtfReader::PutTextRun() {
   while (end < BufferFill && IsPlainTextByte(InputBuffer[static_cast<std::size_t>(end)])) ++end;
   BufferPos = end;
   ObjectRead_ = false;
-  std::string_view run(reinterpret_cast<const char*>(InputBuffer.data()) + start,
-                       static_cast<std::size_t>(end - start));
-  std::string decoded;
-  if (Decoder_.Charset() != TCharsetDecoder::csActive) {
-    decoded.reserve(run.size());
-    for (const char c : run) decoded += static_cast<char>(FileByte(static_cast<std::uint8_t>(c)));
-    run = decoded;
+  const std::string_view run(reinterpret_cast<const char*>(InputBuffer.data()) + start,
+                             static_cast<std::size_t>(end - start));
+  if (BytesAsTheyAre()) {
+    StoreRun(run, TextAttr());
+    return;
   }
-  StoreRun(run, TextAttr());
+  for (const char c : run) FileChar(static_cast<std::uint8_t>(c));
 }
 
-int TWPRtfReader::FileByte(int c) {
+bool TWPRtfReader::BytesAsTheyAre() const {
+  // A font of a character set of its own (a script's or a symbol set) has its bytes in that set.
+  return Decoder_.Transparent() ||
+         CodePageOfCharset(Header->Font(CurrentAttr.Font).Charset) != ActiveCodePage().Id();
+}
+
+int TWPRtfReader::FileChar(int c) {
   // The fallback bytes after a \u character are skipped, whatever they would decode to.
-  std::uint8_t byte = static_cast<std::uint8_t>(c);
-  if (UnicodeSkip_ == 0) Decoder_.Feed(byte, byte);
-  return byte;
+  if (UnicodeSkip_ > 0 || c < kFirstNonAscii || BytesAsTheyAre()) return DoSpecialChar(c);
+  char32_t codePoint = 0;
+  Decoder_.Feed(static_cast<std::uint8_t>(c), codePoint);
+  bool placed = false;
+  const int result = PutCodePoint(codePoint, placed);
+  return placed ? result : DoSpecialChar(kUnknownChar);
 }
 
 void TWPRtfReader::FontTableChar(int c) {
   if (c == ';') {
     if ((Header->LoadOptions & loIgnoreFonts) == 0 && FontEntry_ >= 0 && FontEntry_ < kFontMapSize - 1) {
-      const int slot = Header->AddFontName(FontName_);
+      // A set that stands for the active page is kept as none, as the document's own fonts have it.
+      const bool ownPage = FontCharset_ < 0 || FontCharset_ == kDefaultCharset ||
+                           CodePageOfCharset(FontCharset_) == ActiveCodePage().Id();
+      int slot = Header->AddFont(FontName_, ownPage ? -1 : FontCharset_);
+      if (slot < 0) slot = Header->AddFontName(FontName_);
       FontMap_[static_cast<std::size_t>(FontEntry_)] = slot;
-      TFontEntry& font = Header->Font(slot);
-      if (font.Charset < 0 && FontCharset_ > 0) font.Charset = FontCharset_;
       if (FontEntry_ == 0) CurrentAttr.Font = static_cast<std::uint8_t>(slot);
     }
     FontEntry_ = 0;
-    FontCharset_ = 0;
+    FontCharset_ = -1;
     FontName_.clear();
     return;
   }

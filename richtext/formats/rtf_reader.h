@@ -141,9 +141,13 @@ class TWPRtfReader : public TWPTextReader {
   int DeepControlWord(const rtf::TControlWord* entry, std::string_view word, int value, bool given);
   int ReadControlWord();
   int DoControlWord(std::string_view word, int value, bool given);
-  // \u: the character in the document's code page, the bytes written for other readers skipped; where
-  // the code page lacks it, those bytes stand instead.
+  // \u: the character in the code page of the run's font, or of a font of the same name whose page
+  // holds it; the bytes written for other readers skipped. Where no page holds it, those bytes stand
+  // instead.
   int UnicodeChar(int value);
+  // A character named by its Unicode value, where the destination sends characters; `placed` false,
+  // with nothing sent, where no page of the document holds it.
+  int PutCodePoint(char32_t codePoint, bool& placed);
   int DoSpecialChar(int c);
   int DoSpecial(int action);
   int BeginDestination(int action, int value);
@@ -154,9 +158,12 @@ class TWPRtfReader : public TWPTextReader {
   bool TextRunFollows(int c) const;
   static bool IsPlainTextByte(int c);
   void PutTextRun();
-  // A byte of text in the code page the file declares (\ansicpg) as the document's byte for the same
-  // character: "?" where the document's code page lacks it, which makes the read lossy.
-  int FileByte(int c);
+  // A byte of text, where the destination sends characters. A font with a character set of its own
+  // has its bytes in that set; other text is in the code page the file declares (\ansicpg), and
+  // becomes the document's byte for the same character in a font whose page holds it: "?" where no
+  // page holds it, which makes the read lossy.
+  int FileChar(int c);
+  bool BytesAsTheyAre() const;
 
   // Fields and bookmarks (rtf_reader_fields.cpp).
   // fkTextField: a text field object goes into the text unless the field brings a result.
@@ -286,7 +293,7 @@ class TWPRtfReader : public TWPTextReader {
 
   std::array<std::int32_t, kFontMapSize> FontMap_{};
   int FontEntry_ = 0;
-  int FontCharset_ = 0;
+  int FontCharset_ = -1;  // -1: the entry names no set
   std::string FontName_;
 
   int ColorCount_ = 0;

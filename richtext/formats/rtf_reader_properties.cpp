@@ -61,15 +61,10 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
       return 0;
     }
     switch (action) {
-      case pAnsiCodePage: {
-        // The document's own code page, and one the suite does not know, keep the bytes as they are.
-        const bool decoded = value != ActiveCodePage().Id() &&
-                             (value == TCodePage::cpCyrillic || value == TCodePage::cpWestern);
-        Decoder_.SetCharset(!decoded                         ? TCharsetDecoder::csActive
-                            : value == TCodePage::cpCyrillic ? TCharsetDecoder::csCyrillic
-                                                             : TCharsetDecoder::csWestern);
+      case pAnsiCodePage:
+        // A code page the suite does not know keeps the bytes as they are.
+        Decoder_.SetCodePage(value);
         return 0;
-      }
       case pRed:
         Red_ = ClampByte(value);
         return 0;

@@ -13,6 +13,8 @@ namespace {
 constexpr std::uint8_t kCR = 13;
 constexpr std::uint8_t kLF = 10;
 constexpr int kTrimSlack = 8;
+constexpr char32_t kFirstNonAscii = 0x80;
+constexpr char32_t kByteOrderMark = 0xFEFF;
 
 // Flags a paragraph built from the template must not take over from the paragraph it copies.
 constexpr std::uint32_t kNotInherited =
@@ -211,22 +213,52 @@ bool TWPTextReader::HandlePlainByte(std::uint8_t c) {
   return HandleChar(c == kLF ? kCR : c);
 }
 
+bool TWPTextReader::HandlePlainCodePoint(char32_t codePoint) {
+  if (codePoint < kFirstNonAscii) return HandlePlainByte(static_cast<std::uint8_t>(codePoint));
+  StepProgress();
+  AfterCR_ = false;
+  if (codePoint != kByteOrderMark) AddCodePoint(codePoint);
+  return false;
+}
+
 bool TWPTextReader::ReadUtf16(bool bigEndian) {
   for (;;) {
     const int a = ReadByte();
     const int b = a < 0 ? -1 : ReadByte();
     if (b < 0) return false;
-    const auto unit = static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a);
-    if (std::uint8_t c = 0; Decoder_.FeedCodePoint(unit, c) && HandlePlainByte(c)) return true;
+    if (HandlePlainCodePoint(static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a))) return true;
   }
 }
 
 bool TWPTextReader::ReadUtf8() {
-  Decoder_.SetCharset(TCharsetDecoder::csUtf8);
+  Decoder_.SetCharsetName("utf-8");
   for (int byte = ReadByte(); byte >= 0; byte = ReadByte())
-    if (std::uint8_t c = 0; Decoder_.Feed(static_cast<std::uint8_t>(byte), c) && HandlePlainByte(c))
+    if (char32_t c = 0; Decoder_.Feed(static_cast<std::uint8_t>(byte), c) && HandlePlainCodePoint(c))
       return true;
+  Decoder_.Finish();
   return false;
+}
+
+bool TWPTextReader::PlaceCodePoint(char32_t codePoint, std::uint8_t& font, std::string& bytes) {
+  font = CurrentAttr.Font;
+  bool placed = false;
+  if (CurLine != nullptr && CurLine->Attrs != nullptr) {
+    placed = ScriptFonts_.Place(*Header, codePoint, font, bytes);
+  } else {
+    std::uint8_t byte = 0;
+    placed = TScriptFonts::ByteIn(*Header, codePoint, font, byte);
+    bytes.assign(1, static_cast<char>(byte));
+  }
+  if (!placed) Decoder_.MarkLossy();
+  return placed;
+}
+
+void TWPTextReader::AddCodePoint(char32_t codePoint) {
+  std::uint8_t font = 0;
+  std::string bytes;
+  PlaceCodePoint(codePoint, font, bytes);
+  const TScopedValue<std::uint8_t> runFont(CurrentAttr.Font, font);
+  for (const char byte : bytes) AddChar(static_cast<std::uint8_t>(byte));
 }
 
 int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
@@ -238,7 +270,8 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
     first = CurPar;
     CurPar->Flags |= parNeedsReformat;
     AfterCR_ = false;
-    Decoder_ = {};
+    Decoder_.Reset();
+    ScriptFonts_ = {};
     TProgressGauge gauge(*RtfText, stream.Position(), stream.Size());
     const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
     const int b0 = ReadByte();

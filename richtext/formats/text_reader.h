@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "richtext/formats/charset_decoder.h"
 #include "richtext/formats/progress_gauge.h"
+#include "richtext/formats/script_fonts.h"
 #include "richtext/model/custom_text_reader.h"
 
 // The base of every reader of this folder and the reader of plain ANSI text.
@@ -17,8 +19,9 @@
 //
 // The plain reader: CR, LF and CR LF each end a paragraph (a LF right after a CR belongs to it);
 // NUL bytes are skipped, since callers cut zero-terminated data themselves; a text that starts with a
-// UTF-16 or UTF-8 byte-order mark is decoded into the active code page (characters it lacks become
-// "?", and the read answers "read only in part"). Tabs and other control bytes stay in the text.
+// UTF-16 or UTF-8 byte-order mark is decoded into the code pages of the document (characters no page
+// holds become "?", and the read answers "read only in part"). Tabs and other control bytes stay in
+// the text.
 // Copies the properties of `from` into `to`; the records and links `to` owns stay its own.
 void CopyParagraphImage(TParagraph& to, const TParagraph& from);
 
@@ -80,8 +83,16 @@ class TWPTextReader : public TWPCustomTextReader {
   void ContinueInNewLine(int room);
   int FirstLineRoom() const { return InitialLineRoom > 0 ? InitialLineRoom : 6; }
 
+  // Adds a character given by its Unicode value: in the code page of the current font, or in a font
+  // of the same name whose page holds it; "?" where no page holds it, which makes the read lossy.
+  // Plain text has no fonts: there only the active page can hold it.
+  void AddCodePoint(char32_t codePoint);
+  // The font and bytes a character is stored with, as AddCodePoint places it; false where it is "?".
+  bool PlaceCodePoint(char32_t codePoint, std::uint8_t& font, std::string& bytes);
+
   // The text's character set, when it declares one.
   TCharsetDecoder Decoder_;
+  TScriptFonts ScriptFonts_;
   // The progress of the read under way, for the stream position reached.
   TProgressGauge* Gauge_ = nullptr;
   void StepProgress() {
@@ -93,6 +104,7 @@ class TWPTextReader : public TWPCustomTextReader {
   bool ReadUtf16(bool bigEndian);
   bool ReadUtf8();
   bool HandlePlainByte(std::uint8_t c);
+  bool HandlePlainCodePoint(char32_t codePoint);
 
   bool AfterCR_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/code_page.h"
 #include "base/stream.h"
 #include "richtext/formats/progress_gauge.h"
 #include "richtext/model/wp_object_base.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // Marks the spell checker sets; a run goes on across them.
 constexpr WrtStyle kSpellMarks = afsMisSpelled | afsWasChecked;
 
@@ -62,7 +64,17 @@ void TWPTextWriter::Init() {
 
 std::uint8_t TWPTextWriter::WriteHead(TStream& stream) {
   Stream = &stream;
-  return kWriteDone;
+  Utf8_ = HoldsOtherScripts();
+  return Utf8_ ? WriteOut(kUtf8Mark) : kWriteDone;
+}
+
+bool TWPTextWriter::HoldsOtherScripts() const {
+  const TTextHeader& header = RtfText->Header;
+  for (int slot = 0; slot < kFontSlots && !header.Font(slot).Name.empty(); ++slot) {
+    const int page = CodePageOfCharset(header.Font(slot).Charset);
+    if (page != ActiveCodePage().Id() && TCodePage::Find(page) != nullptr) return true;
+  }
+  return false;
 }
 
 std::uint8_t TWPTextWriter::WriteTail(TStream& stream) {
@@ -78,7 +90,12 @@ std::uint8_t TWPTextWriter::WriteOut(std::string_view bytes) {
 std::uint8_t TWPTextWriter::WriteChars(int count) {
   if (count <= 0) return kWriteDone;
   if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return kWriteDone;
-  return WriteOut(std::string_view(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count)));
+  const std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
+  if (!Utf8_) return WriteOut(text);
+  const TCodePage* page =
+      CurAttr != nullptr ? TCodePage::Find(CodePageOfCharset(RtfText->Header.Font(CurAttr->Font).Charset))
+                         : nullptr;
+  return WriteOut((page != nullptr ? *page : ActiveCodePage()).ToUtf8(text));
 }
 
 std::uint8_t TWPTextWriter::WriteStoreOptionEnd(bool wanted) {

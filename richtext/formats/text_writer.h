@@ -11,6 +11,11 @@ class TWPObjectBase;
 
 // The base of every writer of this folder and the writer of plain ANSI text.
 //
+// Plain text is written in the active code page, as bytes. A document whose font table holds fonts
+// of other scripts (whose runs are in other code pages) is written as UTF-8 after its byte-order
+// mark instead, so that every letter reaches the file; the plain reader and other programs take the
+// mark for the encoding.
+//
 // WriteBody walks the range paragraph by paragraph and line by line, cuts each line into runs of
 // equal attributes and calls one virtual operation per event; the plain writer copies characters
 // and writes CR LF between paragraphs. Runs that differ only in the spelling marks are one run; a
@@ -60,4 +65,10 @@ class TWPTextWriter : public TWPCustomTextWriter {
   // Characters from CurAttr on that belong to the same run, at most `limit`.
   int RunLength(int limit) const;
   bool Skipped(const TAttr& attr) const;
+
+ private:
+  // Whether a font of the table has its text in a code page other than the active one.
+  bool HoldsOtherScripts() const;
+
+  bool Utf8_ = false;
 };

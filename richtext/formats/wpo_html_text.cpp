@@ -16,8 +16,8 @@ constexpr std::uint8_t kFirstNonAscii = 128;
 
 }  // namespace
 
-void AppendHtmlEscaped(std::string& out, std::string_view text) {
-  const TCodePage& page = ActiveCodePage();
+void AppendHtmlEscaped(std::string& out, std::string_view text, const TCodePage* textPage) {
+  const TCodePage& page = textPage != nullptr ? *textPage : ActiveCodePage();
   for (char c : text) {
     const auto b = static_cast<std::uint8_t>(c);
     // Outside the Western code page, bytes above ASCII go as the numbers of their characters,

@@ -5,15 +5,17 @@
 #include <string>
 #include <string_view>
 
+class TCodePage;
 class TStream;
 class TWPCustomTextReader;
 
 // Small pieces the HTML writer and the in-text objects share to read and write HTML.
 
 // The text with every character the page would take for markup (quotes, "<", "&" ...) as an entity,
-// and outside the Western code page every byte above ASCII as the number of its character.
+// and outside the Western code page every byte above ASCII as the number of its character. The text
+// is in the active code page, or in `page` where given (a run in a font of another character set).
 std::string HtmlEscaped(std::string_view text);
-void AppendHtmlEscaped(std::string& out, std::string_view text);
+void AppendHtmlEscaped(std::string& out, std::string_view text, const TCodePage* page = nullptr);
 // `"text"` with the text escaped.
 std::string HtmlQuotedValue(std::string_view text);
 // The lower-case name of a tag given as its whole text ("</OPTION>" gives "option"); `closing`

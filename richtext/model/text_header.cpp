@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/ansi_string.h"
+#include "base/code_page.h"
 #include "richtext/model/mul_div.h"
 #include "richtext/model/page_def.h"
 #include "richtext/model/wp_defs.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kPageSizeModulo = 128;
-constexpr int kSymbolCharset = 2;
 // A colour within this squared RGB distance of a used entry takes that entry.
 constexpr int kColorCloseEnough = 256;
 // Free tab entries sort behind every position.
@@ -141,6 +141,24 @@ int TTextHeader::AddFontName(std::string_view name) {
     if (AnsiSameText(entry.Name, name)) return i;
   }
   return 0;
+}
+
+int TTextHeader::AddFont(std::string_view name, std::int32_t charset) {
+  if (name.empty()) return -1;
+  if (IsSymbolFont(name)) return AddFontName(name);
+  const int page = CodePageOfCharset(charset);
+  for (int i = 0; i < kUsableFontSlots; ++i) {
+    TFontEntry& entry = Fonts_[i];
+    if (entry.Name.empty()) {
+      entry.Name = std::string(name);
+      entry.PitchAndFamily = 0;
+      entry.Charset = charset;
+      return i;
+    }
+    const bool samePage = entry.Charset == charset || (page != 0 && CodePageOfCharset(entry.Charset) == page);
+    if (samePage && AnsiSameText(entry.Name, name)) return i;
+  }
+  return -1;
 }
 
 void TTextHeader::ClearFonts() {

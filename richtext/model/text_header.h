@@ -67,6 +67,10 @@ class TTextHeader : public TPersistent {
   // the first empty slot. A full table answers slot 0, a font that exists, rather than a slot past
   // the table.
   int AddFontName(std::string_view name);
+  // Slot of a font name in a character set (-1 for none): the first slot of that name whose set
+  // stands for the same code page, else a new slot. A symbol font's name gives its one slot. -1 when
+  // a new slot does not fit, or for no name: the text needs the set, and no other slot has it.
+  int AddFont(std::string_view name, std::int32_t charset);
   const TFontEntry& Font(int slot) const { return Fonts_.at(static_cast<std::size_t>(slot)); }
   TFontEntry& Font(int slot) { return Fonts_.at(static_cast<std::size_t>(slot)); }
   // Names and character sets of every slot cleared.

@@ -63,8 +63,10 @@ void TWPRTFTextIo::PrepareMaps(const TWPRTFTextIo* source) {
   for (int i = 0; i < kColorEntries; ++i) ColorMap_[i] = static_cast<std::uint8_t>(i);
   if (source == nullptr) return;
   for (int i = 0; i < kFontSlots; ++i) {
-    const std::string& name = source->Header.Font(i).Name;
-    FontMap_[i] = static_cast<std::uint8_t>(name.empty() ? 0 : Header.AddFontName(name));
+    // A run's bytes are letters of its font's character set: the run keeps a font of that set.
+    const TFontEntry& font = source->Header.Font(i);
+    const int slot = font.Name.empty() ? 0 : Header.AddFont(font.Name, font.Charset);
+    FontMap_[i] = static_cast<std::uint8_t>(slot >= 0 ? slot : Header.AddFontName(font.Name));
   }
   // Entries handed out for earlier source entries stay while later ones are added, though no
   // paragraph uses them yet.

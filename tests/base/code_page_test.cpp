@@ -70,6 +70,56 @@ TEST(CodePage, MapsKnownCharacters) {
   EXPECT_EQ(TCodePage::Get(1251).FromUtf16(u"\u0416\u0451"), "\xC6\xB8");
 }
 
+TEST(CodePage, EveryScriptPageMapsItsLettersAndTheirFonts) {
+  struct TRow {
+    int CodePage;
+    int Charset;
+    unsigned char Byte;
+    char16_t Letter;
+  };
+  // A letter of each script and the byte its page gives it; bytes above 0xC0 are no longer one
+  // contiguous range in most of these pages.
+  constexpr TRow rows[] = {
+      {1250, 238, 0xF5, u'\u0151'}, {1250, 238, 0x8A, u'\u0160'}, {1251, 204, 0xFF, u'\u044F'},
+      {1252, 0, 0xE9, u'\u00E9'},   {1253, 161, 0xE1, u'\u03B1'}, {1253, 161, 0xA2, u'\u0386'},
+      {1254, 162, 0xF0, u'\u011F'}, {1254, 162, 0xFD, u'\u0131'}, {1255, 177, 0xE0, u'\u05D0'},
+      {1256, 178, 0xC7, u'\u0627'}, {1257, 186, 0xE0, u'\u0105'}, {1258, 163, 0xD5, u'\u01A0'},
+      {874, 222, 0xA1, u'\u0E01'},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.CodePage << " byte " << int(row.Byte));
+    const TCodePage* page = TCodePage::Find(row.CodePage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ToUnicode(static_cast<char>(row.Byte)), row.Letter);
+    char byte = 0;
+    EXPECT_TRUE(page->FromUnicode(row.Letter, byte));
+    EXPECT_EQ(static_cast<unsigned char>(byte), row.Byte);
+    EXPECT_EQ(CharsetOfCodePage(row.CodePage), row.Charset);
+    EXPECT_EQ(CodePageOfCharset(row.Charset), row.CodePage);
+  }
+  EXPECT_EQ(TCodePage::Find(932), nullptr);
+  // The default set and a font without one are the active page; a symbol font is in none.
+  EXPECT_EQ(CodePageOfCharset(-1), 1252);
+  EXPECT_EQ(CodePageOfCharset(1), 1252);
+  EXPECT_EQ(CodePageOfCharset(2), 0);
+  EXPECT_EQ(CodePageOfCharset(128), 0);
+  EXPECT_EQ(TCodePage::Find(1253)->ToUtf8("\xE1\xE2 x"), "\xCE\xB1\xCE\xB2 x");
+  EXPECT_EQ(TCodePage::Find(874)->ToUtf8("\xA1"), "\xE0\xB8\x81");
+}
+
+TEST(CodePage, ScriptPagesHaveTheCaseOfTheirLetters) {
+  const TCodePage& greek = *TCodePage::Find(1253);
+  EXPECT_EQ(greek.UpperCase("\xE1\xDC\xF2"), "\xC1\xA2\xF2");  // alpha, alpha with tonos, final sigma
+  EXPECT_TRUE(greek.IsAlpha('\xF2'));
+  const TCodePage& turkish = *TCodePage::Find(1254);
+  // Dotless i and dotted capital I have no partner of their own in the page.
+  EXPECT_EQ(turkish.UpperCase("i\xFD\xDD"), "I\xFD\xDD");
+  EXPECT_EQ(turkish.LowerCase("\xD0"), "\xF0");
+  EXPECT_TRUE(TCodePage::Find(1255)->IsAlpha('\xE0'));
+  EXPECT_TRUE(TCodePage::Find(874)->IsAlpha('\xA1'));
+  EXPECT_FALSE(TCodePage::Find(874)->IsAlpha('\xF0'));  // a Thai digit
+}
+
 TEST(CodePage, SurrogatePairBecomesOneReplacement) {
   EXPECT_EQ(TCodePage::Get(1252).FromUtf16(u"a\U0001F600b"), "a?b");
   // A lone surrogate is replaced on its own and does not swallow the next character.

@@ -1,8 +1,13 @@
 // The editor control and the clipboard: copy, cut, paste and the edit state.
+#include <algorithm>
 #include <exception>
+#include <optional>
+#include <string_view>
 
+#include "base/code_page.h"
 #include "base/memory_stream.h"
 #include "base/scoped_value.h"
+#include "common/unicode_text.h"
 #include "richtext/editing/text_order.h"
 #include "richtext/editing/win/win_graphics.h"
 #include "richtext/editing/wp_object_env.h"
@@ -24,6 +29,7 @@ constexpr const char* kRtfClipboardFormat = "Rich Text Format";
 constexpr std::size_t kBlockTerminator = 4;
 constexpr std::size_t kBlockSlack = 32;
 constexpr TWPUndoKind kPasteUndoKind = 12;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 UINT RtfClipboardFormat() {
   static const UINT format = TClipboard::RegisterFormat(kRtfClipboardFormat);
@@ -43,6 +49,22 @@ class TClipboardHold {
 std::string ClipboardBlock(std::string written) {
   written.append(kBlockTerminator + kBlockSlack, '\0');
   return written;
+}
+
+// Plain text goes on as the active code page's bytes, from which Windows makes the Unicode form.
+// Text with letters of other scripts comes from the writer as UTF-8: it goes on as Unicode, and the
+// bytes beside it hold what the active code page can show of it.
+void PutPlainText(std::string text) {
+  if (text.starts_with(kUtf8Mark)) {
+    text.resize(std::min(text.find('\0'), text.size()));
+    if (const std::optional<std::u16string> wide =
+            DecodeUtf8(std::string_view(text).substr(kUtf8Mark.size()))) {
+      const std::string units(reinterpret_cast<const char*>(wide->data()), wide->size() * sizeof(char16_t));
+      Clipboard().SetAsBytes(CF_UNICODETEXT, ClipboardBlock(units));
+      text = ActiveCodePage().FromUtf16(*wide);
+    }
+  }
+  Clipboard().SetAsBytes(CF_TEXT, ClipboardBlock(std::move(text)));
 }
 
 // A multi-paragraph selection that starts or ends inside a table row takes the whole row, so the
@@ -115,7 +137,7 @@ bool TWPCustomRtfEdit::CopyText() {
   const TClipboardHold hold;
   Clipboard().Clear();
   if (!rtf.empty()) Clipboard().SetAsBytes(RtfClipboardFormat(), ClipboardBlock(std::move(rtf)));
-  if (!text.empty()) Clipboard().SetAsBytes(CF_TEXT, ClipboardBlock(std::move(text)));
+  if (!text.empty()) PutPlainText(std::move(text));
   return Clipboard().HasFormat(RtfClipboardFormat()) || Clipboard().HasFormat(CF_TEXT);
 }
 

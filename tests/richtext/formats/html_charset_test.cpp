@@ -1,5 +1,6 @@
 // The character set of a page: a byte-order mark or the page's declaration decides how its bytes
-// become the document's code page; a page without either is taken in that code page as it is.
+// become the document's bytes (a letter of another script in a font of that script's code page); a
+// page without either is taken in the active code page as it is.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,23 +29,26 @@ TEST(HtmlCharsets, DeclaredCharacterSetsBecomeTheCodePage) {
        "<?xml version=\"1.0\" encoding=\"utf-8\"?><html><head><title>x</title></head><body>" + cafe,
        "caf\xE9 \x93q\x94", kReadDone},
       {TCodePage::cpWestern,
-       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>" + privet, "???",
-       kReadPartly},
+       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>" + privet, "\xCF\xF0\xE8",
+       kReadDone},
       {TCodePage::cpCyrillic, "<meta charset=utf-8>" + privet, "\xCF\xF0\xE8", kReadDone},
-      // A windows-1251 page reads into either code page, as far as the page has the letters.
+      // A windows-1251 page reads into either code page.
       {TCodePage::cpCyrillic,
        "<meta http-equiv=\"content-type\" content=\"text/html; charset=windows-1251\"><p>\xCF\xF0\xE8",
        "\xCF\xF0\xE8", kReadDone},
-      {TCodePage::cpWestern, "<meta charset=windows-1251><p>\xCF\xF0\xE8 \x93", "??? \x93", kReadPartly},
+      {TCodePage::cpWestern, "<meta charset=windows-1251><p>\xCF\xF0\xE8 \x93", "\xCF\xF0\xE8 \x93",
+       kReadDone},
       // Without a declaration the bytes are the code page's; the first declaration wins.
       {TCodePage::cpWestern, "caf\xE9", "caf\xE9", kReadDone},
       {TCodePage::cpWestern, "<meta charset=utf-8><meta charset=windows-1251>\xC3\xA9", "\xE9", kReadDone},
-      {TCodePage::cpWestern, "<meta charset=koi8-r>\xE9", "\xE9", kReadDone},
+      {TCodePage::cpWestern, "<meta charset=koi8-r>\xE9", "\xC8", kReadDone},
+      {TCodePage::cpWestern, "<meta charset=x-unknown>\xE9", "\xE9", kReadDone},
       // Bytes that are no UTF-8 are lost, and the read says so.
       {TCodePage::cpWestern, "<meta charset=utf-8>a\xC3<b>b</b>\xFF", "ab?", kReadPartly},
-      // So are characters a reference names that the code page lacks, in the text or in a tag.
-      {TCodePage::cpWestern, "&#1055;&#x440; &eacute; &#0;&#99999999999;", "?? \xE9 ?", kReadPartly},
-      {TCodePage::cpCyrillic, "&#1055;&#x440; &eacute;", "\xCF\xF0 ?", kReadPartly},
+      // So are characters a reference names that no code page holds, and in a tag those the active
+      // code page lacks.
+      {TCodePage::cpWestern, "&#1055;&#x440; &eacute; &#0;&#99999999999;", "\xCF\xF0 \xE9 ?", kReadPartly},
+      {TCodePage::cpCyrillic, "&#1055;&#x440; &eacute;", "\xCF\xF0 \xE9", kReadDone},
       {TCodePage::cpWestern, "<a href=\"x&#1055;\">link</a>", "linkx?", kReadPartly},
       {TCodePage::cpWestern, "&#233;&#x201C;&amp;&copy;", "\xE9\x93&\xA9", kReadDone},
   };

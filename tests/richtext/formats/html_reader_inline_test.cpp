@@ -123,8 +123,8 @@ TEST(HtmlReaderInline, Entities) {
 
 TEST(HtmlReaderInline, EntitiesMapThroughTheActiveCodePage) {
   const TCodePageScope cyrillic(TCodePage::cpCyrillic);
-  // U+0439 is "й" in 1251; U+00E9 has no 1251 byte.
-  EXPECT_EQ(Texts(*ReadHtml("&#1081;&eacute;&ndash;").Doc), "\xE9?\x96");
+  // U+0439 is "й" in 1251; U+00E9 has no 1251 byte and goes into a Western font as 0xE9.
+  EXPECT_EQ(Texts(*ReadHtml("&#1081;&eacute;&ndash;").Doc), "\xE9\xE9\x96");
 }
 
 }  // namespace

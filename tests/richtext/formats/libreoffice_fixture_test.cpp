@@ -47,42 +47,31 @@ std::string Shown(const TWPRTFText& doc) {
   return out;
 }
 
-struct TFixtureCase {
-  int CodePage;
-  const char* Cyrillic;  // how the second paragraph reads in the code page
-  // "é", which 1251 lacks: the page gives "?", the RTF the byte written for readers without \u
-  // (which 1251 shows as another letter).
-  const char* PageAcute;
-  const char* RtfAcute;
-};
+// Whichever code page is active, every letter of the document is kept: those the page lacks in a
+// font of their own script, with the same byte they have there.
+constexpr int kCodePages[] = {TCodePage::cpWestern, TCodePage::cpCyrillic};
 
-constexpr TFixtureCase kCodePages[] = {
-    {TCodePage::cpWestern, "?????? ???", "\xE9", "\xE9"},
-    {TCodePage::cpCyrillic, "\xCF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0", "?", "\xE9"},
-};
-
-// Each code page lacks a letter of the document, and the read says so.
-std::string Expected(const TFixtureCase& c, const char* acute) {
-  return std::string("Caf") + acute + " \x93quoted\x94 \x97 and\x85/" + c.Cyrillic +
-         "/See [k:the page][h:http://example.org/a] now.";
+std::string Expected() {
+  return "Caf\xE9 \x93quoted\x94 \x97 and\x85/\xCF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0/See [k:the page]"
+         "[h:http://example.org/a] now.";
 }
 
 TEST(LibreOfficeFixtures, ItsUtf8PageReadsIntoTheCodePage) {
-  for (const TFixtureCase& c : kCodePages) {
-    const TCodePageScope codePage(c.CodePage);
+  for (const int page : kCodePages) {
+    const TCodePageScope codePage(page);
     const THtmlRead read = ReadHtml(Fixture("libreoffice_charsets.html"));
-    EXPECT_EQ(Shown(*read.Doc), Expected(c, c.PageAcute)) << c.CodePage;
-    EXPECT_EQ(read.Result, kReadPartly) << c.CodePage;
+    EXPECT_EQ(Shown(*read.Doc), Expected()) << page;
+    EXPECT_EQ(read.Result, kReadDone) << page;
   }
 }
 
 TEST(LibreOfficeFixtures, ItsUnicodeRtfReadsIntoTheCodePage) {
-  for (const TFixtureCase& c : kCodePages) {
-    const TCodePageScope codePage(c.CodePage);
+  for (const int page : kCodePages) {
+    const TCodePageScope codePage(page);
     const TRtfRead read = ReadRtf(Fixture("libreoffice_charsets.rtf"));
     // Its last paragraph mark starts an empty paragraph.
-    EXPECT_EQ(Shown(*read.Doc), Expected(c, c.RtfAcute) + "/") << c.CodePage;
-    EXPECT_EQ(read.Result, kReadPartly) << c.CodePage;
+    EXPECT_EQ(Shown(*read.Doc), Expected() + "/") << page;
+    EXPECT_EQ(read.Result, kReadDone) << page;
   }
 }
 

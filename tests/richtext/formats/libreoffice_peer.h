@@ -58,6 +58,15 @@ inline bool Convert(const fs::path& input, const std::string& to, const fs::path
   return std::system(command.c_str()) == 0;
 }
 
+// Several files converted by one LibreOffice start, which costs as much as one conversion. Like
+// Convert, it takes paths without blanks (those of the build tree).
+inline bool ConvertAll(const std::vector<fs::path>& inputs, const std::string& to, const fs::path& outDir,
+                       const std::string& inputFilter = "") {
+  std::string files;
+  for (const fs::path& input : inputs) files += (files.empty() ? "" : " ") + input.string();
+  return Convert(files, to, outDir, inputFilter);
+}
+
 // A list's mark and the blanks around it, as both sides write it before an item.
 inline std::string WithoutListMark(std::string text) {
   std::size_t i = text.find_first_not_of(" \t");

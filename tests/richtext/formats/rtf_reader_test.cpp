@@ -99,8 +99,9 @@ void ExpectReadsInCodePages(std::span<const TCodePageCase> cases) {
   }
 }
 
-// \u gives its character in the document's code page and skips the \uc bytes written after it for
-// other readers; where the code page lacks the character, those bytes stand and the read is lossy.
+// \u gives its character in the code page of the run's font, or of a font of another script, and
+// skips the \uc bytes written after it for other readers; where no code page holds the character,
+// those bytes stand and the read is lossy.
 TEST(RtfReader, UnicodeCharacters) {
   static const TCodePageCase kCases[] = {
       {TCodePage::cpWestern, "{\\rtf1 caf\\u233?x}", "caf\xE9x", kReadDone},
@@ -114,8 +115,8 @@ TEST(RtfReader, UnicodeCharacters) {
        "d\xE9"
        "b",
        kReadDone},
-      {TCodePage::cpWestern, "{\\rtf1 \\u1055\\'3f\\u-3913?x}", "?\x95x", kReadPartly},
-      {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f \\u233?}", "\xCF\xF0 ?", kReadPartly},
+      {TCodePage::cpWestern, "{\\rtf1 \\u1055\\'3f\\u-3913?x}", "\xCF\x95x", kReadDone},
+      {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f \\u233?}", "\xCF\xF0 \xE9", kReadDone},
       {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f}", "\xCF\xF0", kReadDone},
   };
   ExpectReadsInCodePages(kCases);
@@ -144,12 +145,13 @@ TEST(RtfReader, ListBulletsOfEveryShapeAreBullets) {
 }
 
 // Bytes of text, escaped or not, are in the code page the file declares and become the document's
-// bytes for the same characters; a file without a declaration, or with one the suite does not know,
-// keeps its bytes.
+// bytes for the same characters, in a font of their script where the active code page lacks them; a
+// file without a declaration, or with one the suite does not know, keeps its bytes.
 TEST(RtfReader, BytesOfTheFilesCodePage) {
   static const TCodePageCase kCases[] = {
-      {TCodePage::cpWestern, "{\\rtf1\\ansi\\ansicpg1251 \\'88 \\'cf\\'f0}", "\x80 ??", kReadPartly},
-      {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1252 \\'80 caf\xE9 \\'e9}", "\x88 caf? ?", kReadPartly},
+      {TCodePage::cpWestern, "{\\rtf1\\ansi\\ansicpg1251 \\'88 \\'cf\\'f0}", "\x80 \xCF\xF0", kReadDone},
+      {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1252 \\'80 caf\xE9 \\'e9}", "\x88 caf\xE9 \xE9",
+       kReadDone},
       {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1251 \\'cf\xF0\\'e8}", "\xCF\xF0\xE8", kReadDone},
       {TCodePage::cpCyrillic, "{\\rtf1\\ansi \\'e9\xE9}", "\xE9\xE9", kReadDone},
       {TCodePage::cpCyrillic, "{\\rtf1\\ansi\\ansicpg1250 \\'e9}", "\xE9", kReadDone},

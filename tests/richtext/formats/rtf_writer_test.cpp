@@ -526,7 +526,7 @@ TEST(RtfWriter, BytesReadBackInAnotherCodePage) {
       {TCodePage::cpWestern, TCodePage::cpCyrillic, "\x80 \xAB\x85\xBB \x97", "\x88 \xAB\x85\xBB \x97",
        kReadDone},
       {TCodePage::cpCyrillic, TCodePage::cpWestern, "\x88 \xAB\x97", "\x80 \xAB\x97", kReadDone},
-      {TCodePage::cpCyrillic, TCodePage::cpWestern, "\xCF\xF0\xE8 x", "??? x", kReadPartly},
+      {TCodePage::cpCyrillic, TCodePage::cpWestern, "\xCF\xF0\xE8 x", "\xCF\xF0\xE8 x", kReadDone},
   };
   for (const TCase& c : kCases) {
     std::string rtf;

@@ -54,18 +54,20 @@ TEST(TextReader, ParagraphsLineEndsAndBytes) {
   }
 }
 
-// A text that starts with a byte-order mark is decoded into the code page; a character the page
-// lacks becomes "?" and the read answers that it is not the whole text.
+// A text that starts with a byte-order mark is decoded into the code pages of the document: a letter
+// the active page lacks goes into a font of its script; a character no page holds becomes "?" and
+// the read answers that it is not the whole text.
 TEST(TextReader, UnicodeTextIsDecodedIntoTheCodePage) {
   using namespace std::string_literals;
   TCodePageScope western(TCodePage::cpWestern);
-  // "é\r\nЖ" little-endian and big-endian: the Cyrillic letter has no byte in 1252.
-  EXPECT_EQ(ReadPlain("\xFF\xFE\xE9\x00\r\x00\n\x00\x16\x04"s, true, kReadPartly), "^\xE9/?");
-  EXPECT_EQ(ReadPlain("\xFE\xFF\x00\xE9\x00\r\x00\n\x04\x16"s, true, kReadPartly), "^\xE9/?");
+  // "é\r\nЖ" little-endian and big-endian: the Cyrillic letter is 0xC6 of a Cyrillic font.
+  EXPECT_EQ(ReadPlain("\xFF\xFE\xE9\x00\r\x00\n\x00\x16\x04"s), "^\xE9/\xC6");
+  EXPECT_EQ(ReadPlain("\xFE\xFF\x00\xE9\x00\r\x00\n\x04\x16"s), "^\xE9/\xC6");
+  EXPECT_EQ(ReadPlain("\xFF\xFE\x2D\x4E"s, true, kReadPartly), "^?");  // Chinese
   EXPECT_EQ(ReadPlain("\xEF\xBB\xBF"
                       "caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D\r\nx"s),
             "^caf\xE9 \x93q\x94/x");
-  EXPECT_EQ(ReadPlain("\xEF\xBB\xBF\xD0\x96 \xC3"s, true, kReadPartly), "^? ");
+  EXPECT_EQ(ReadPlain("\xEF\xBB\xBF\xD0\x96 \xC3"s, true, kReadPartly), "^\xC6 ");
   // Without the whole mark the bytes are the code page's.
   EXPECT_EQ(ReadPlain("\xEF\xBB"
                       "a"s),

@@ -1,0 +1,92 @@
+// LibreOffice as a peer for text in other scripts: its RTF of a page holding the scripts of the
+// single-byte Windows code pages reads whole with the same letters, and what the RTF writer makes of
+// that document and of a windows-1251 page LibreOffice reads with the same letters again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/memory_stream.h"
+#include "richtext/formats/rtf_writer.h"
+#include "tests/richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/libreoffice_peer.h"
+#include "tests/richtext/formats/rtf_fixture.h"
+#include "tests/richtext/formats/rtf_write.h"
+#include "tests/richtext/formats/script_letters.h"
+
+namespace {
+
+using namespace libreoffice_peer;
+using namespace script_letters;
+
+constexpr const char* kCyrillicLetters = "Привет, мир! Съешь же ещё этих мягких булок";
+// The same words in Windows-1251.
+constexpr const char* kCyrillicBytes =
+    "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0! \xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \xFD\xF2\xE8\xF5 "
+    "\xEC\xFF\xE3\xEA\xE8\xF5 \xE1\xF3\xEB\xEE\xEA";
+
+// The lines of LibreOffice's UTF-8 text, without its byte-order mark and blank lines.
+std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> LetterLines(const TWPRTFText& doc) {
+  std::vector<std::string> lines;
+  const std::string letters = Letters(doc);
+  std::size_t start = 0;
+  while (start <= letters.size()) {
+    const std::size_t end = std::min(letters.find('/', start), letters.size());
+    if (end > start) lines.push_back(letters.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+TEST(ScriptLibreOffice, ItsRtfReadsWholeAndOursReadsBackInIt) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path dir = kBuildDir / "interop" / "scripts";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::vector<std::string> lines;
+  std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
+  // Vietnamese is left out: LibreOffice writes its letters precomposed, the document holds them as
+  // letter and tone mark, and both are the same text.
+  for (const TScriptLine& line : kScriptLines) {
+    if (std::string_view(line.Script) == "Vietnamese") continue;
+    lines.emplace_back(line.Text);
+    html += std::string("<p>") + line.Text + "</p>\n";
+  }
+  std::ofstream(dir / "scripts.html", std::ios::binary) << html + "</body></html>\n";
+  ASSERT_TRUE(Convert(dir / "scripts.html", "rtf:Rich Text Format", dir));
+
+  TRtfRead theirs = ReadRtf(ReadFile(dir / "scripts.rtf"));
+  EXPECT_EQ(theirs.Result, kReadDone);
+  EXPECT_EQ(LetterLines(*theirs.Doc), lines);
+
+  THtmlRead cyrillic = ReadHtml(std::string("<meta charset=\"windows-1251\"><p>") + kCyrillicBytes + "</p>");
+  ASSERT_EQ(cyrillic.Result, kReadDone);
+  ASSERT_EQ(Letters(*cyrillic.Doc), kCyrillicLetters);
+
+  std::ofstream(dir / "ours-scripts.rtf", std::ios::binary) << WriteRtf(*theirs.Doc);
+  std::ofstream(dir / "ours-cyrillic.rtf", std::ios::binary) << WriteRtf(*cyrillic.Doc);
+  const fs::path back = dir / "back";
+  fs::create_directories(back);
+  ASSERT_TRUE(ConvertAll({dir / "ours-scripts.rtf", dir / "ours-cyrillic.rtf"},
+                         "txt:Text (encoded):UTF8,CRLF", back));
+  EXPECT_EQ(TextLines(ReadFile(back / "ours-scripts.txt")), lines);
+  EXPECT_EQ(TextLines(ReadFile(back / "ours-cyrillic.txt")), std::vector<std::string>{kCyrillicLetters});
+}
+
+}  // namespace
