@@ -27,9 +27,10 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// An RTF file whose groups nest deeper than the reader follows: it stops after "kept part".
+// A file cut off inside thousands of open groups: the text in them is still read, but the file
+// ends before its groups do, so it is read only in part.
 void WriteDamagedRtf(const std::string& path) {
-  WriteFile(path, "{\\rtf1 kept part\\par " + std::string(4000, '{') + "lost");
+  WriteFile(path, "{\\rtf1 kept part\\par " + std::string(4000, '{') + "deep text");
 }
 
 // A plain-text writer that writes the text and then reports a failed write, as a full disk does.
@@ -137,7 +138,7 @@ TEST_F(FilesTest, ADamagedFileShowsThePartReadWithoutAName) {
   EXPECT_FALSE(Edit().LoadFromFile(path));
   EXPECT_EQ(Edit().GetLastIOResult(), 3);
   EXPECT_EQ(Text().substr(0, 9), "kept part");
-  EXPECT_EQ(Text().find("lost"), std::string::npos);
+  EXPECT_NE(Text().find("deep text"), std::string::npos);
   EXPECT_EQ(Doc().FileName, "");
   EXPECT_FALSE(Edit().Modified);
 }
