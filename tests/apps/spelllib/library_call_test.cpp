@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <barrier>
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -29,27 +29,46 @@ TEST(LibraryCall, ACallMadeWhileAnotherRunsIsRefusedAndTheNextOneAdmitted) {
   EXPECT_TRUE(TLibraryCall().Admitted());
 }
 
+// Lets two threads go on only when both have arrived. The standard library's barrier can miss a
+// wake-up on platforms without a native wait, where this test then never ends; spinning cannot.
+class TTwoThreadMeeting {
+ public:
+  void ArriveAndWait() {
+    const int phase = Phase_.load();
+    if (Arrived_.fetch_add(1) == 1) {
+      Arrived_.store(0);
+      Phase_.fetch_add(1);
+      return;
+    }
+    while (Phase_.load() == phase) std::this_thread::yield();
+  }
+
+ private:
+  std::atomic<int> Arrived_{0};
+  std::atomic<int> Phase_{0};
+};
+
 // Two threads that call at the very same moment: one is admitted, the other refused, round after
 // round (a flag read and then set lets both in now and then).
 TEST(LibraryCall, OfTwoThreadsCallingAtOnceOneIsAdmitted) {
   constexpr int Rounds = 20000;
-  std::barrier meet(2);
+  TTwoThreadMeeting meet;
   int bothAdmitted = 0;
   int noneAdmitted = 0;
   bool admitted[2] = {};
   const auto caller = [&](int index) {
     for (int round = 0; round < Rounds; ++round) {
-      meet.arrive_and_wait();
+      meet.ArriveAndWait();
       {
         const TLibraryCall call;
         admitted[index] = call.Admitted();
         // Both calls are alive here, whichever was admitted.
-        meet.arrive_and_wait();
+        meet.ArriveAndWait();
         if (index == 0) {
           bothAdmitted += admitted[0] && admitted[1] ? 1 : 0;
           noneAdmitted += !admitted[0] && !admitted[1] ? 1 : 0;
         }
-        meet.arrive_and_wait();
+        meet.ArriveAndWait();
       }
     }
   };
