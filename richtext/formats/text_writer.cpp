@@ -64,7 +64,7 @@ void TWPTextWriter::Init() {
 
 std::uint8_t TWPTextWriter::WriteHead(TStream& stream) {
   Stream = &stream;
-  Utf8_ = HoldsOtherScripts();
+  Utf8_ = HoldsOtherScripts() || StartsLikeByteOrderMark();
   return Utf8_ ? WriteOut(kUtf8Mark) : kWriteDone;
 }
 
@@ -75,6 +75,15 @@ bool TWPTextWriter::HoldsOtherScripts() const {
     if (page != ActiveCodePage().Id() && TCodePage::Find(page) != nullptr) return true;
   }
   return false;
+}
+
+bool TWPTextWriter::StartsLikeByteOrderMark() const {
+  const TLine* line = FromLine != nullptr ? FromLine : FromPar != nullptr ? FromPar->FirstLine : nullptr;
+  if (line == nullptr) return false;
+  const int from = FromLine != nullptr ? FromPos : 0;
+  if (from < 0 || from >= line->Length) return false;
+  const std::string_view text(line->Text.get() + from, static_cast<std::size_t>(line->Length - from));
+  return text.starts_with(kUtf8Mark) || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 }
 
 std::uint8_t TWPTextWriter::WriteTail(TStream& stream) {

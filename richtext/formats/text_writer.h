@@ -69,6 +69,9 @@ class TWPTextWriter : public TWPCustomTextWriter {
  private:
   // Whether a font of the table has its text in a code page other than the active one.
   bool HoldsOtherScripts() const;
+  // Whether the text begins with the bytes of a byte-order mark, which a reader would take for
+  // one; written as UTF-8, such a text opens again as it was.
+  bool StartsLikeByteOrderMark() const;
 
   bool Utf8_ = false;
 };

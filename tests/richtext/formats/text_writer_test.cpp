@@ -148,4 +148,15 @@ TEST(TextRoundTrip, CrLfTextIsWrittenBackByteForByte) {
   }
 }
 
+// Text whose first letters are the bytes of a byte-order mark ("ï»¿", "ÿþ") would open as
+// Unicode and lose those letters; it is written as UTF-8 so it opens as it was.
+TEST(TextRoundTrip, TextStartingLikeAByteOrderMarkOpensAsItWas) {
+  const std::string texts[] = {"\xEF\xBB\xBFword next", "\xFF\xFEwide", "\xFE\xFFwide", "plain \xEF\xBB\xBF"};
+  for (const std::string& text : texts) {
+    TWPRTFText doc;
+    BuildDocument(doc, text);
+    EXPECT_EQ(WordsAfterPlainRoundTrip(doc), DocumentWords(doc)) << text;
+  }
+}
+
 }  // namespace
