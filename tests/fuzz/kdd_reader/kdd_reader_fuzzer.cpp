@@ -60,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   TWLDatabase database;
   database.SetFileName(FileName());
+  // Held open across every operation, as a program holds it through a burst of look-ups: each
+  // operation opening the file anew would spend most of the input's time opening and seeking.
+  TWLDatabaseOpen open(database);
   for (const char* word : {"dog", "dogs", "died", "better", "geese", "tall", "a", "zzz"})
     Exercise(database, word);
   return 0;
