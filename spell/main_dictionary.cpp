@@ -232,6 +232,41 @@ bool TMainDictionary::WalkWord(std::string_view word) const {
   return false;
 }
 
+void TMainDictionary::AddNextChars(std::string_view prefix, std::bitset<256>& chars) {
+  if (!EnsureActive()) return;
+  const auto at = [&](std::size_t p) { return static_cast<std::uint8_t>(prefix[p]); };
+  if (prefix.empty()) {
+    for (std::size_t c = 0; c < chars.size(); ++c) {
+      const std::uint8_t* entry = &FirstChars_[c * adm::kFirstCharEntrySize];
+      if (entry[0] != 0 || entry[adm::kFirstCharCountOffset] != 0) chars.set(c);
+    }
+    return;
+  }
+  // The same path as a look-up of a longer word, which may stop inside a node's extra characters.
+  TChildren children = FirstCharChildren(at(0));
+  for (std::size_t p = 1;;) {
+    if (p == prefix.size()) {
+      VisitChildren(children, [&](const TNode& child) {
+        chars.set(child.Word.Char);
+        return true;
+      });
+      return;
+    }
+    TNode child;
+    if (children.Count == 0 || !FindChild(children, at(p), child)) return;
+    ++p;
+    for (char extra : child.Extra) {
+      if (p == prefix.size()) {
+        chars.set(static_cast<std::uint8_t>(extra));
+        return;
+      }
+      if (prefix[p] != extra) return;
+      ++p;
+    }
+    children = ChildrenOf(child.Word);
+  }
+}
+
 struct TMainDictionary::TWalk {
   TWalk(const TPhoneticsMap& map, TStrings& list, std::string code, std::uint64_t budget)
       : Map(map), List(list), Code(std::move(code)), WorkLeft(budget) {}

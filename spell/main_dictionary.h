@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -46,6 +47,9 @@ class TMainDictionary {
   // Activates the dictionary when needed; false when it cannot be activated.
   bool FindWord(std::string_view word);
   bool Contains(const std::string& word) { return FindWord(word); }
+  // Marks in Chars every byte that follows Prefix in some word of the dictionary (with an empty
+  // prefix: every first character). Nothing is marked when no word begins with Prefix.
+  void AddNextChars(std::string_view prefix, std::bitset<256>& chars);
   void CountHit() { ++HitCount; }
 
   // Adds to List the words of this dictionary whose phonetic code equals the word's, walking the

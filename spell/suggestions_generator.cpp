@@ -109,6 +109,23 @@ bool TSuggestionsGenerator::TryCandidate(std::string_view Candidate) {
   return false;
 }
 
+bool TSuggestionsGenerator::TryLettersAt(std::size_t position) {
+  const std::string_view alphabet =
+      position == 0 ? std::string_view(FirstAlphabet) : std::string_view(InnerAlphabet);
+  if (NextLetters) {
+    Letters_.reset();
+    NextLetters(std::string_view(Work_).substr(0, position), Letters_);
+  } else {
+    Letters_.set();
+  }
+  for (char c : alphabet) {
+    if (!Letters_.test(static_cast<std::uint8_t>(c))) continue;
+    Work_[position] = c;
+    if (TryCandidate(Work_)) return true;
+  }
+  return false;
+}
+
 bool TSuggestionsGenerator::TrySwaps(std::int32_t Distance) {
   const auto n = static_cast<std::int32_t>(Word_.size());
   if (Distance < 1 || Distance + 1 >= n) return false;
@@ -129,12 +146,7 @@ bool TSuggestionsGenerator::TryInsertions() {
   Work_ = Word_;
   Work_.push_back('\0');
   for (std::size_t gap = n;; --gap) {
-    const std::string_view alphabet =
-        gap == 0 ? std::string_view(FirstAlphabet) : std::string_view(InnerAlphabet);
-    for (char c : alphabet) {
-      Work_[gap] = c;
-      if (TryCandidate(Work_)) return true;
-    }
+    if (TryLettersAt(gap)) return true;
     if (gap == 0) return false;
     Work_[gap] = Word_[gap - 1];
   }
@@ -154,12 +166,7 @@ bool TSuggestionsGenerator::TryDeletions() {
 bool TSuggestionsGenerator::TryReplacements() {
   Work_ = Word_;
   for (std::size_t p = Work_.size(); p-- > 0;) {
-    const std::string_view alphabet =
-        p == 0 ? std::string_view(FirstAlphabet) : std::string_view(InnerAlphabet);
-    for (char c : alphabet) {
-      Work_[p] = c;
-      if (TryCandidate(Work_)) return true;
-    }
+    if (TryLettersAt(p)) return true;
     Work_[p] = Word_[p];
   }
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,11 @@ class TSuggestionsGenerator : public TObject {
  public:
   // Candidate views the generator's working copy: it is valid only during the call.
   using TAcceptCallback = std::function<void(std::string_view Candidate, bool& Accepted)>;
+  // Marks the bytes that may stand right after Prefix in a candidate the accept callback could
+  // accept. It may mark more, never fewer: insertions and replacements skip the unmarked bytes
+  // without asking the callback, which spares the look-ups of the many candidates that begin as
+  // no word does.
+  using TLettersCallback = std::function<void(std::string_view Prefix, std::bitset<256>& Letters)>;
 
   static constexpr std::int32_t MaxWordLength = 250;
   static constexpr std::int32_t UnlimitedCount = 65535;  // what MaxCount -1 stands for
@@ -41,13 +47,16 @@ class TSuggestionsGenerator : public TObject {
   virtual bool TryReplacements();
   virtual bool TrySplits();
 
-  std::string InnerAlphabet;  // tried at every position but the first
-  std::string FirstAlphabet;  // tried at the first position
+  std::string InnerAlphabet;     // tried at every position but the first
+  std::string FirstAlphabet;     // tried at the first position
+  TLettersCallback NextLetters;  // none: every byte of the alphabets is tried
 
  private:
   bool Accepts(std::string_view candidate);
   bool Full() const;
   bool AddOnce(std::string_view item);
+  // The alphabet for `position` of Work_, less the bytes NextLetters rules out behind its prefix.
+  bool TryLettersAt(std::size_t position);
 
   std::string Word_;
   std::int32_t MaxCount_ = 0;
@@ -56,4 +65,5 @@ class TSuggestionsGenerator : public TObject {
   bool WordIsLower_ = false;
   std::string Work_;   // the working copy candidates are made in
   std::string Lower_;  // a candidate in lower case
+  std::bitset<256> Letters_;
 };

@@ -12,6 +12,7 @@
 #include "base/string_list.h"
 #include "common/control_parser.h"
 #include "common/parsing_engine.h"
+#include "spell/candidate_letters.h"
 #include "spell/custom_dictionary.h"
 #include "spell/end_watch.h"
 #include "spell/main_dictionary.h"
@@ -403,4 +404,7 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSp
   TStringParser IdleParser_;
   // Marked when the component is freed, so a check waiting further up the stack unwinds.
   TEndWatchList Lifetime_;
+  // What the candidates of the word being suggested for may begin with.
+  TCandidateLetters CandidateLetters_;
+  void PrepareCandidateLetters(std::size_t wordLength);
 };

@@ -3,6 +3,7 @@
 #include "base/ansi_string.h"
 #include "base/code_page.h"
 #include "base/platform_services.h"
+#include "base/scoped_value.h"
 #include "spell/edit_distance.h"
 #include "spell/number_word.h"
 #include "spell/verba_spell3_base.h"
@@ -524,6 +525,24 @@ void TVerbaSpell3Base::CandidateInDictionaries(std::string_view Candidate, bool&
   if (!Accepted && EnglishLoaded) Accepted = IsKnownPossessive(Candidate);
 }
 
+void TVerbaSpell3Base::PrepareCandidateLetters(std::size_t wordLength) {
+  ConfigData_->EnsureLoaded();
+  std::vector<TMainDictionary*> mains;
+  for (const auto& dictionary : MainDicts_) mains.push_back(dictionary.get());
+  std::vector<std::string> others;
+  if (!PrimaryOnly) {
+    const auto addWords = [&](TCustomDictionary& dictionary) {
+      const int count = dictionary.IgnoreCount();
+      for (int i = 0; i < count; ++i) others.push_back(dictionary.IgnoreWord(i));
+    };
+    if (ActiveCustomDictionary_) addWords(*ActiveCustomDictionary_);
+    for (const auto& dictionary : CustomDicts) addWords(*dictionary);
+    for (const auto& dictionary : MSWordDicts) addWords(*dictionary);
+    addWords(*SessionDictionary_);
+  }
+  CandidateLetters_.Prepare(std::move(mains), others, wordLength, EnglishLoaded);
+}
+
 void TVerbaSpell3Base::BuildSuggestions(std::string_view Word, std::int32_t Max, TStrings& List) {
   const std::string word = LookupForm(Word);
   std::string mapped;
@@ -537,7 +556,13 @@ void TVerbaSpell3Base::BuildSuggestions(std::string_view Word, std::int32_t Max,
   const TSuggestionsGenerator::TAcceptCallback accept = [this](std::string_view candidate, bool& accepted) {
     CandidateInDictionaries(candidate, accepted);
   };
-  SuggestionsGenerator->Generate(word, Max < 0 ? -1 : Max, accept, &work);
+  PrepareCandidateLetters(word.size());
+  {
+    const TScopedValue<TSuggestionsGenerator::TLettersCallback> letters(
+        SuggestionsGenerator->NextLetters,
+        [this](std::string_view prefix, std::bitset<256>& next) { CandidateLetters_.Fill(prefix, next); });
+    SuggestionsGenerator->Generate(word, Max < 0 ? -1 : Max, accept, &work);
+  }
   const int editCount = work.Count();
   if (PhoneticSuggestions && !MainDicts_.empty()) {
     TMainDictionary& first = *MainDicts_.front();

@@ -167,6 +167,37 @@ TEST_F(MainDictionaryTest, ExtraCharactersNeverEndAWord) {
   for (const auto& c : cases) EXPECT_EQ(dictionary.FindWord(c.Word), c.Found) << c.Word;
 }
 
+// What may follow a prefix, whether the prefix ends between nodes or inside a node's extra
+// characters ("xc" with extra "ats" leading to "xcatsy" in the raw file).
+TEST_F(MainDictionaryTest, NextCharactersFollowThePrefixPath) {
+  TAdmBuilder builder;
+  for (const std::string& word : kWords) builder.AddWord(word);
+  TRawAdm raw;
+  raw.Nodes = {
+      {0, adm::kNoChildren, 0, false, ""}, {'y', adm::kNoChildren, 0, true, ""}, {'c', 1, 1, true, "ats"}};
+  raw.SetFirstChar('x', false, 1, 2);
+  TMainDictionary built;
+  built.Open(Save("built.adm", builder.Build()));
+  TMainDictionary extra;
+  extra.Open(Save("extra.adm", raw.Bytes()));
+  const struct {
+    TMainDictionary& Dictionary;
+    const char* Prefix;
+    std::string Next;
+  } cases[] = {{built, "", "acdx"},   {built, "c", "a"},  {built, "cat", "as"}, {built, "dog", "e"},
+               {built, "doge", ""},   {built, "cb", ""},  {built, "z", ""},     {extra, "", "x"},
+               {extra, "x", "c"},     {extra, "xc", "a"}, {extra, "xca", "t"},  {extra, "xcats", "y"},
+               {extra, "xcatsy", ""}, {extra, "xcb", ""}};
+  for (const auto& c : cases) {
+    std::bitset<256> chars;
+    c.Dictionary.AddNextChars(c.Prefix, chars);
+    std::string next;
+    for (std::size_t b = 0; b < chars.size(); ++b)
+      if (chars.test(b)) next += static_cast<char>(b);
+    EXPECT_EQ(next, c.Next) << c.Prefix;
+  }
+}
+
 // The same two linkage bytes 0x81 0x23 are node 0x2381 in little-endian entries (up to 65,534 nodes)
 // and node 0x0123 in the short big-endian form above that; 0x00 0xFF 0xFA is the long form.
 TEST_F(MainDictionaryTest, NodeCountChoosesTheChildEntryForm) {

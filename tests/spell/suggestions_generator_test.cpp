@@ -104,6 +104,30 @@ TEST(SuggestionsGenerator, CandidateCountsFollowTheAlphabets) {
             (n - 1) + (n * inner + first) + n + ((n - 1) * inner + first) + (n - 2) + splits);
 }
 
+TEST(SuggestionsGenerator, NextLettersSkipOnlyCandidatesNoWordBeginsLike) {
+  const std::set<std::string, std::less<>> known = {"carts", "scart", "car", "cat", "cars", "bart"};
+  TFakeDictionary unfiltered(known);
+  TFakeDictionary filtered(known);
+  TStringList all;
+  TStringList some;
+  TSuggestionsGenerator generator;
+  generator.Generate("cart", -1, unfiltered.Callback(), &all);
+  TWords prefixes;
+  generator.NextLetters = [&](std::string_view prefix, std::bitset<256>& letters) {
+    prefixes.emplace_back(prefix);
+    for (const std::string& word : known)
+      if (word.size() > prefix.size() && word.starts_with(prefix))
+        letters.set(static_cast<std::uint8_t>(word[prefix.size()]));
+  };
+  generator.Generate("cart", -1, filtered.Callback(), &some);
+  EXPECT_EQ(Items(some), Items(all));
+  // Insertion places from behind the last letter to the front, then replaced letters likewise.
+  EXPECT_EQ(prefixes, (TWords{"cart", "car", "ca", "c", "", "car", "ca", "c", ""}));
+  // The swaps, deletions and split halves are asked as before; of the 375 insertions and 311
+  // replacements only the 17 that begin like a known word.
+  EXPECT_EQ(filtered.Asked.size(), unfiltered.Asked.size() - 686 + 17);
+}
+
 TEST(SuggestionsGenerator, MaxCountLimitsTheList) {
   std::set<std::string, std::less<>> known = {"bat", "cat", "eat", "fat", "hat"};
   struct TCase {
