@@ -283,12 +283,21 @@ struct TMainDictionary::TWalk {
     return true;
   }
 
+  // False when no word beginning with the buffer's first `length` characters can have the code:
+  // the part of the code those characters fix already differs.
+  bool MayMatch(std::size_t length) {
+    Spend(length);
+    Map.EncodeSharedPart(std::string_view(Buffer.data(), length), Shared);
+    return Code.starts_with(Shared);
+  }
+
   void Spend(std::uint64_t work) { WorkLeft -= std::min(work, WorkLeft); }
 
   const TPhoneticsMap& Map;
   TStrings& List;
   const std::string Code;
   std::string Candidate;
+  std::string Shared;
   std::array<char, adm::kMaxWordLength> Buffer{};
   std::uint64_t WorkLeft;
 };
@@ -298,6 +307,7 @@ void TMainDictionary::Collect(TWalk& walk, const TNode& node, std::size_t positi
   if (walk.WorkLeft == 0 || position + 1 + node.Extra.size() > walk.Buffer.size()) return;
   walk.Spend(1);
   walk.Buffer[position] = static_cast<char>(node.Word.Char);
+  if (!walk.MayMatch(position + 1)) return;
   if (node.Word.EndOfWord && !walk.Test(position + 1)) return;
   std::copy(node.Extra.begin(), node.Extra.end(),
             walk.Buffer.begin() + static_cast<std::ptrdiff_t>(position + 1));

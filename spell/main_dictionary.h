@@ -54,7 +54,8 @@ class TMainDictionary {
 
   // Adds to List the words of this dictionary whose phonetic code equals the word's, walking the
   // words that share the word's first Map.StartDepth characters. A subtree is left as soon as one
-  // of its words has a longer code; the walk stops once List holds more than 500 strings, and after
+  // of its words has a longer code, or once the letters leading to it fix a beginning of the code
+  // other than the word's; the walk stops once List holds more than 500 strings, and after
   // WalkWorkBudget's amount of work, so a damaged file cannot make it run on.
   void AddPhoneticSuggestions(std::string_view word, const TPhoneticsMap& map, TStrings& list);
 

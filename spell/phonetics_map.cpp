@@ -71,9 +71,11 @@ bool TReplaceNode::Match(std::string_view Text, std::string_view& Output, std::s
 void TReplaceNode::ClearRules() {
   for (auto& child : Children_) child.reset();
   HasChildren = false;
+  RuleDepth = 0;
 }
 
 void TReplaceNode::AddRule(std::string_view Source, std::string_view Output, std::int32_t Length) {
+  RuleDepth = std::max(RuleDepth, Source.size());
   if (Source.empty()) {
     HasRule = true;
     RuleOutput = Output;
@@ -135,18 +137,30 @@ void TPhoneticsMap::Encode(std::string_view Word, std::string& Code) const {
   const TCodePage& codePage = ActiveCodePage();
   std::string w(Word.size(), '\0');
   std::transform(Word.begin(), Word.end(), w.begin(), [&](char c) { return codePage.Lower(c); });
-  Code.clear();
+  EncodeLower(w, true, Code);
+}
 
+void TPhoneticsMap::EncodeSharedPart(std::string_view Prefix, std::string& Code) const {
+  const TCodePage& codePage = ActiveCodePage();
+  std::string w(Prefix.size(), '\0');
+  std::transform(Prefix.begin(), Prefix.end(), w.begin(), [&](char c) { return codePage.Lower(c); });
+  EncodeLower(w, false, Code);
+}
+
+void TPhoneticsMap::EncodeLower(std::string_view w, bool WholeWord, std::string& Code) const {
   std::size_t at = std::min<std::size_t>(w.size(), static_cast<std::size_t>(std::max(StartDepth, 0)));
   Code.assign(w, 0, at);
   std::int32_t budget = CodeLimit;
   while (at < w.size()) {
+    // A longer word may match another rule here, and a rule may consume what it has not read.
+    if (!WholeWord && w.size() - at < RuleDepth) return;
     std::string_view out;
     std::int32_t consumed = 1;
-    if (!Match(std::string_view(w).substr(at), out, 0, consumed)) {
+    if (!Match(w.substr(at), out, 0, consumed)) {
       ++at;
       continue;
     }
+    if (!WholeWord && static_cast<std::size_t>(std::max(consumed, 1)) > w.size() - at) return;
     // A rule that consumed nothing (or more than is left) must not stall or overrun the walk.
     const std::size_t n = std::clamp<std::size_t>(std::max(consumed, 1), 1, w.size() - at);
     if (DropRepeats && !Code.empty() && n == 1 && !out.empty() && out.front() == Code.back()) {

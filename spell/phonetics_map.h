@@ -28,6 +28,7 @@ class TReplaceNode : public TObject {
 
   bool HasChildren = false;
   bool HasRule = false;
+  std::size_t RuleDepth = 0;  // the longest source of the rules below this node: what Match may read
   std::string RuleOutput;
   std::int32_t RuleLength = 0;
 
@@ -47,6 +48,9 @@ class TPhoneticsMap : public TReplaceNode {
   // Depths below 1 are ignored.
   virtual void SetStartDepth(std::int32_t Value);
   virtual void Encode(std::string_view Word, std::string& Code) const;
+  // The beginning of the code that every word beginning with Prefix has: the steps of Encode that
+  // read nothing past the prefix. A map that encodes otherwise answers this otherwise too.
+  virtual void EncodeSharedPart(std::string_view Prefix, std::string& Code) const;
   // Whether a sound-alike candidate at edit distance Distance from Word is close enough to offer.
   virtual bool AcceptsDistance(std::string_view Word, std::int32_t Distance) const;
 
@@ -58,6 +62,9 @@ class TPhoneticsMap : public TReplaceNode {
   std::int32_t MaxDistance = 4;
 
  private:
+  // Encodes the word in lower case; unless it is the whole word, stops before a step that could
+  // read past its end.
+  void EncodeLower(std::string_view Word, bool WholeWord, std::string& Code) const;
   void AddEnglishRules();
   void AddRussianRules();
   void AddClassMap();

@@ -4,6 +4,7 @@
 #include "spell/main_dictionary.h"
 #include "spell/phonetics_map.h"
 #include "tests/support/spell/adm_fixture.h"
+#include "tests/support/string_items.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -191,6 +192,35 @@ TEST_F(PhoneticWalkTest, WordsSpelledAgainAndAgainEndTheWalkWithinItsWork) {
   EXPECT_EQ(list.Count(), 500);
   EXPECT_GT(list.Compared, 0u);
   EXPECT_LT(list.Compared, std::uint64_t{1} << 19);
+}
+
+// Gives no beginning of a code away, so the walk goes into every subtree that its word codes alone
+// do not close: the reference the faster walk must agree with.
+class TUnsharedMap : public TCountingMap {
+ public:
+  void EncodeSharedPart(std::string_view, std::string& Code) const override { Code.clear(); }
+};
+
+// A subtree whose letters already fix a code that begins otherwise holds no word to find, so the
+// walk leaves it without encoding its words; what it finds stays the same.
+TEST_F(PhoneticWalkTest, SubtreesWhoseLettersFixAnotherCodeAreNotEncoded) {
+  Open(CompileWords({"leader",  "leaders",  "ledger",  "lemon",  "lemonade",  "lend",    "lender",
+                     "length",  "lengthen", "lens",    "lent",   "leopard",   "leper",   "less",
+                     "lesson",  "let",      "lethal",  "letter", "lettering", "letters", "level",
+                     "lever",   "levy",     "lexicon", "liable", "liar",      "libel",   "liberal",
+                     "liberty", "listen",   "lisp",    "list",   "litter"}));
+  TCountingMap map;
+  TUnsharedMap everySubtree;
+  for (TPhoneticsMap* m : {static_cast<TPhoneticsMap*>(&map), static_cast<TPhoneticsMap*>(&everySubtree)})
+    m->BuildRules(TPhoneticsMap::LanguageEnglish);
+  for (const char* word : {"leter", "lemin", "lenth", "lisen", "levl"}) {
+    TStringList found;
+    TStringList expected;
+    Dictionary.AddPhoneticSuggestions(word, map, found);
+    Dictionary.AddPhoneticSuggestions(word, everySubtree, expected);
+    EXPECT_EQ(Items(found), Items(expected)) << word;
+  }
+  EXPECT_LT(map.Encoded * 2, everySubtree.Encoded);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Main dictionaries arrive as files: whatever they hold, opening, look-ups and the phonetic walk
-// must stay inside the mapping and end. Odd first bytes compile the input's lines into a genuine
-// dictionary and then overwrite some of its bytes, so the fuzzer reaches deep into valid tries;
-// even first bytes follow the header with raw bytes from the title on.
+// Main dictionaries arrive as files: whatever they hold, opening, look-ups, the letters that
+// follow a prefix and the phonetic walk must stay inside the mapping and end. Odd first bytes
+// compile the input's lines into a genuine dictionary and then overwrite some of its bytes, so the
+// fuzzer reaches deep into valid tries; even first bytes follow the header with raw bytes from the
+// title on.
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -82,9 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static TMainDictionary dictionary;
   dictionary.WalkWorkBudget = kWalkWorkPerInputByte * size;
   dictionary.Open(FileName());
+  std::bitset<256> next;
   for (const std::string& word : words) {
     dictionary.FindWord(word);
     dictionary.FindWord(word + "s");
+    // What may follow each prefix, as suggestions ask it.
+    for (std::size_t length = 0; length <= word.size(); ++length)
+      dictionary.AddNextChars(word.substr(0, length), next);
   }
   TStringList list;
   // Each walk may do its full work on a damaged file; a few of them keep one input quick.
