@@ -7,11 +7,10 @@
 #include "win/clipboard.h"
 
 std::int32_t CheckClipboardText(std::string_view options, std::optional<std::string_view> replacement) {
-  const std::string text = Clipboard().AsText();
-  if (replacement) Clipboard().SetAsText(std::string(*replacement));
   TViewerCheck check(options);
-  check.LoadPlainText(text);
+  check.PasteFromClipboard();
+  if (replacement) Clipboard().SetAsText(std::string(*replacement));
   if (check.Check()) return CheckCancelledOrEmpty;
-  Clipboard().SetAsText(check.PlainText());
+  check.CopyToClipboard();
   return CheckedToTheEnd;
 }

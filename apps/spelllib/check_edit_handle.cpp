@@ -1,7 +1,9 @@
 #include "apps/spelllib/check_edit_handle.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "apps/spelllib/check_text.h"
 #include "apps/spelllib/data_spell.h"
@@ -41,18 +43,19 @@ std::int32_t CheckEditHandle(std::string_view options, HWND handle, bool checkSe
 
 std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly, bool silent) {
   if (checkSelectedOnly && NothingSelected(handle)) return CheckCancelledOrEmpty;
-  THandleControlParser parser;
-  parser.AttachTo(handle);
-  if (!parser.Attached()) return CheckFailed;
+  auto parser = std::make_unique<THandleControlParser>();
+  parser->AttachTo(handle);
+  if (!parser->Attached()) return CheckFailed;
   TDataSpell& data = DataSpell();
   data.RestoreOwnSettings();
   LoadIniOptions(data);
   TWPKitVerbaSpell& spell = *data.WPVerbaSpell;
   RequireMainDictionary(spell);
-  parser.TextCodePage = DictionaryCodePage(spell);
+  parser->TextCodePage = DictionaryCodePage(spell);
   const TScopedValue endMessage(spell.EndMessage, silent ? TSpellEndMessage::emNever : spell.EndMessage);
-  spell.CheckParser(&parser,
-                    checkSelectedOnly ? TWPKitVerbaSpell::cmSelection : TWPKitVerbaSpell::cmWholeText);
+  // The check takes the parser over and frees it when it ends.
+  spell.CheckNewParser(std::move(parser),
+                       checkSelectedOnly ? TWPKitVerbaSpell::cmSelection : TWPKitVerbaSpell::cmWholeText);
   const bool cancelled = spell.CheckCancelled;
   LetCheckDialogGo();
   return cancelled ? CheckCancelledOrEmpty : CheckedToTheEnd;

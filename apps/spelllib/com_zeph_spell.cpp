@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 #include "apps/spelllib/check_edit_handle.h"
@@ -10,10 +11,8 @@
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/export_guard.h"
 #include "apps/spelllib/lexivet.h"
-#include "spell/win/dictionary_code_page.h"
 #include "win/com/class_factory.h"
 #include "win/com/ole_string.h"
-#include "win/interface_text.h"
 
 namespace {
 
@@ -41,27 +40,23 @@ bool IsStringReference(const VARIANT& variant) {
   return variant.vt == (VT_BYREF | VT_BSTR) && variant.pbstrVal != nullptr;
 }
 
-// The text a client passed in a variant of any type that converts to a string, in the code page of
-// the dictionary it is checked with; refused when a letter of it has no byte there.
-std::string VariantText(VARIANT& variant, int codePage) {
+// The text a client passed in a variant of any type that converts to a string.
+std::wstring VariantText(VARIANT& variant) {
   VARIANT text;
   VariantInit(&text);
   OleCheck(VariantChangeType(&text, &Referenced(variant), 0, VT_BSTR));
   const UINT length = SysStringLen(text.bstrVal);
-  std::optional<std::string> result;
-  if (length <= TZephSpell::MaxTextLength)
-    result = CodePageTextFromWideExactly({text.bstrVal, length}, codePage);
+  std::wstring result;
+  if (length <= TZephSpell::MaxTextLength) result.assign(text.bstrVal, length);
   VariantClear(&text);
   if (length > TZephSpell::MaxTextLength)
     throw EOleSysError("The text is longer than the spell library checks at once", E_INVALIDARG);
-  if (!result) throw EOleSysError("The text holds letters the dictionary's code page lacks", E_INVALIDARG);
-  return *result;
+  return result;
 }
 
-void SetVariantText(VARIANT& variant, const std::string& text, int codePage) {
+void SetVariantText(VARIANT& variant, const std::wstring& text) {
   VARIANT& target = Referenced(variant);
-  const std::wstring wide = CodePageTextToWide(text, codePage);
-  const BSTR checked = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  const BSTR checked = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
   if (IsStringReference(target)) {
     SysFreeString(*target.pbstrVal);
     *target.pbstrVal = checked;
@@ -233,12 +228,13 @@ STDMETHODIMP TZephSpell::LexivetHandleDirect(int wHandle, int CheckSelectedOnly)
 STDMETHODIMP TZephSpell::LexivetString(VARIANT* sText) {
   if (sText == nullptr) return E_POINTER;
   return RunAction(IID_IZephSpell, [&] {
-    const int codePage = DictionaryCodePage(*DataSpell().WPVerbaSpell);
-    const std::string text = VariantText(*sText, codePage);
-    std::string checked;
+    const std::wstring text = VariantText(*sText);
+    std::wstring checked;
     const std::int32_t result =
         GuardedExport(CheckFailed, [&] { return CheckText(Properties_.BuildOptionString(), text, checked); });
-    if (result != CheckFailed) SetVariantText(*sText, checked, codePage);
+    if (result == CheckTextNotHeld)
+      throw EOleSysError("The text holds letters the dictionary's code page lacks", E_INVALIDARG);
+    if (result != CheckFailed) SetVariantText(*sText, checked);
     return CheckOutcome(result);
   });
 }

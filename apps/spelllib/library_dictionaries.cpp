@@ -45,9 +45,10 @@ void ListLibraryDictionaryFolders(TStringList& folders) {
   if (!SameFolder(library, host) && !IsSystemFolder(library)) folders.Add(library);
 }
 
+// The component opens its main dictionaries whenever its configuration or their folders change, so
+// the ones it holds are the ones this check uses; nothing is opened again here.
 void RequireMainDictionary(TWPKitVerbaSpell& spell) {
   const TStringList& names = spell.ConfigData().MainDictionaries();
-  for (int i = 0; i < names.Count(); ++i)
-    if (spell.OpenMainDictionary(names.Get(i))) return;
+  if (!spell.MainDicts().empty()) return;
   throw EFileNotFoundAppDir(names.Count() > 0 ? names.Get(0) : std::string(DefaultMainDictionary));
 }

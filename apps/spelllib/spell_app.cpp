@@ -39,12 +39,14 @@ std::int32_t SpellApplication(std::string_view options, bool wholeText) {
   const TKeptSelection kept(control);
   TClipboardHandOff handOff;
   if (wholeText) control.Send(EM_SETSEL, 0, -1);
-  const std::optional<std::string> copied = handOff.Copy([&] { control.Send(WM_COPY); });
-  if (!copied) return AppNothingDone;
+  if (!handOff.Copy([&] { control.Send(WM_COPY); })) return AppNothingDone;
   TViewerCheck check(options);
-  check.LoadPlainText(*copied);
+  check.PasteFromClipboard();
+  const std::string copied = check.PlainText();
   if (check.Check()) return AppCancelled;
+  if (check.PlainText() == copied) return AppPastedBack;
+  check.CopyToClipboard();
   if (wholeText) control.Send(EM_SETSEL, 0, -1);
-  handOff.PasteBack(check.PlainText(), [&] { control.Send(WM_PASTE); });
+  control.Send(WM_PASTE);
   return AppPastedBack;
 }

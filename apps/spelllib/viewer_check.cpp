@@ -1,5 +1,9 @@
 #include "apps/spelllib/viewer_check.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/lexivet_options.h"
 #include "apps/spelllib/library_dictionaries.h"
@@ -9,11 +13,20 @@
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "win/application.h"
+#include "win/clipboard.h"
 
 namespace {
 
 // The plain-text reader.
 constexpr const char* PlainTextFormat = "ANSI";
+constexpr const char* RichTextClipboardFormat = "Rich Text Format";
+constexpr std::string_view LineBreak = "\r\n";
+
+std::size_t TrailingLineBreaks(std::string_view text) {
+  std::size_t count = 0;
+  for (; text.ends_with(LineBreak); text.remove_suffix(LineBreak.size())) ++count;
+  return count;
+}
 
 // What the options give wins over the stored place, each value on its own (a negative one is
 // absent); the size limits hold for whatever size the window ends with.
@@ -78,6 +91,38 @@ TViewerCheck::~TViewerCheck() {
 void TViewerCheck::LoadPlainText(const std::string& text) {
   TScopedValue<std::string> plain(Editor().Document().TextLoadFormat, PlainTextFormat);
   Editor().SetAsString(text);
+}
+
+// A rich edit writes the mark that ends its last paragraph into the rich text of a selection that
+// reaches the end, while the plain text beside it has no line break there: pasted, such a text
+// gains a paragraph its source does not show. The line breaks the pasted text has at its end beyond
+// those of the plain text offered with it are left out when the text goes back.
+void TViewerCheck::PasteFromClipboard() {
+  RichText_ = Clipboard().HasFormat(TClipboard::RegisterFormat(RichTextClipboardFormat));
+  const std::optional<std::string> offered =
+      Clipboard().HasText() ? std::optional(FixLineBreaks(Clipboard().AsText())) : std::nullopt;
+  Editor().PasteFromClipboard();
+  const std::size_t pasted = TrailingLineBreaks(PlainText());
+  const std::size_t kept = offered ? TrailingLineBreaks(*offered) : pasted;
+  SurplusLineBreaks_ = pasted > kept ? pasted - kept : 0;
+}
+
+void TViewerCheck::CopyToClipboard() {
+  if (!RichText_) {
+    std::string text = PlainText();
+    for (std::size_t k = 0; k < SurplusLineBreaks_ && text.ends_with(LineBreak); ++k)
+      text.resize(text.size() - LineBreak.size());
+    Clipboard().SetAsText(text);
+    return;
+  }
+  // A paragraph break counts as one character of the selection.
+  Editor().SelectAll();
+  if (SurplusLineBreaks_ > 0) {
+    const int length = Editor().GetSelLength() - static_cast<int>(SurplusLineBreaks_);
+    Editor().SetSelStart(0);
+    Editor().SetSelLength(std::max(length, 0));
+  }
+  Editor().CopyToClipboard();
 }
 
 bool TViewerCheck::Check() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ class TViewerCheck {
   // Puts another program's text into the window as the characters it is, never read as RTF or
   // HTML it may look like.
   void LoadPlainText(const std::string& text);
+  // Takes what the clipboard holds into the window, as rich text when it offers rich text.
+  void PasteFromClipboard();
+  // Puts the whole checked text on the clipboard: as rich text (with plain text beside it) when
+  // the text came from a clipboard that offered rich text, else as plain text.
+  void CopyToClipboard();
   // Shows the window and checks its text; true when the user cancelled.
   bool Check();
   // The window's text as plain text with CR LF line breaks and no NUL characters.
@@ -33,4 +39,7 @@ class TViewerCheck {
  private:
   std::unique_ptr<TfrmSpellViewer> Viewer_;
   TDataSpell& Data_;
+  bool RichText_ = false;
+  // Line breaks at the end of the pasted text that the source's plain text does not have.
+  std::size_t SurplusLineBreaks_ = 0;
 };

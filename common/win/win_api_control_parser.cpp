@@ -91,7 +91,7 @@ void TWinAPIControlParser::AttachTo(void* Target) {
   NeedReload = true;
   LineLength = 0;
   LoadedLine = -1;
-  LineBuffer.fill(0);
+  LineBuffer.assign(LineBufferSize, '\0');
   UnicodeControl = Control && IsWindowUnicode(Control);
   LineCount = static_cast<std::int32_t>(Send(EM_GETLINECOUNT));
   std::array<char, kClassNameBuffer> name{};
@@ -114,6 +114,7 @@ void TWinAPIControlParser::ReadLine() {
       }
     }
   }
+  if (LineBuffer.size() < static_cast<std::size_t>(n) + 3) LineBuffer.resize(static_cast<std::size_t>(n) + 3);
   LineBuffer[n] = kCR;
   LineBuffer[n + 1] = kLF;
   LineBuffer[n + 2] = 0;
@@ -123,9 +124,9 @@ void TWinAPIControlParser::ReadLine() {
 }
 
 // Copies at most MaxLineRead characters of the line into the buffer and answers how many. The
-// control writes no more than the capacity its first word names. A UTF-16 unit becomes one byte:
-// a surrogate, which no single-byte code page holds, reads as "?", so the columns stay the control's.
+// control writes no more than the capacity its first word names.
 std::int32_t TWinAPIControlParser::ReadLineText(std::int32_t line) {
+  LineBuffer.assign(LineBufferSize, '\0');
   if (!UnicodeControl) {
     const std::uint16_t capacity = MaxLineRead;
     std::memcpy(LineBuffer.data(), &capacity, sizeof capacity);
@@ -141,13 +142,19 @@ std::int32_t TWinAPIControlParser::ReadLineText(std::int32_t line) {
                                                                   reinterpret_cast<LPARAM>(wide.data()))),
                                0, MaxLineRead);
   wide.resize(static_cast<std::size_t>(n));
+  return StoreWideLine(std::move(wide));
+}
+
+// A surrogate, which no single-byte code page holds, reads as "?".
+std::int32_t TWinAPIControlParser::StoreWideLine(std::wstring wide) {
   std::replace_if(
       wide.begin(), wide.end(), [](wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; }, L'?');
   const std::string bytes = CodePageTextFromWide(wide, TextCodePage);
+  const std::size_t n = wide.size();
+  LineBuffer.assign(std::max(n + 3, LineBufferSize), '\0');
   std::fill_n(LineBuffer.begin(), n, '?');
-  std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(n)),
-              LineBuffer.begin());
-  return n;
+  std::copy_n(bytes.begin(), std::min(bytes.size(), n), LineBuffer.begin());
+  return static_cast<std::int32_t>(n);
 }
 
 void TWinAPIControlParser::ReadFreshLine() {

@@ -69,7 +69,9 @@ class TWinAPIControlParser : public TControlParser {
   std::int32_t EndMarkY = 0;
   std::int32_t X = 0;
   std::int32_t Y = 0;
-  std::array<char, LineBufferSize> LineBuffer{};
+  // The buffered line and its CR LF; as long as the line read (LineBufferSize for a line read by
+  // EM_GETLINE).
+  std::string LineBuffer = std::string(LineBufferSize, '\0');
   std::int32_t LoadedLine = -1;
   std::int32_t LineLength = 0;
   std::int32_t LineCount = 0;
@@ -77,8 +79,15 @@ class TWinAPIControlParser : public TControlParser {
   // Whether the control keeps its text as UTF-16 (IsWindowUnicode), read when attaching.
   bool UnicodeControl = false;
 
+ protected:
+  // Copies the line's characters to the start of LineBuffer (growing it when the line is longer)
+  // and answers how many. This reads at most MaxLineRead characters by EM_GETLINE.
+  virtual std::int32_t ReadLineText(std::int32_t line);
+  // Puts a Unicode window's characters into LineBuffer in TextCodePage, one byte per UTF-16 unit,
+  // so columns stay the control's; answers how many.
+  std::int32_t StoreWideLine(std::wstring wide);
+
  private:
-  std::int32_t ReadLineText(std::int32_t line);
   bool LoadPositionLine();
   bool StepToPriorLine();
   void ReadFreshLine();

@@ -12,7 +12,9 @@
 
 // Made by the build from the library's IDL.
 #include <com_zeph_spell_library.h>
+#include "apps/spelllib/lexivet.h"
 #include "tests/apps/spelllib/zeph_spell_client.h"
+#include "tests/support/spell/adm_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/dialog_answers.h"
 #include "tests/support/win/run_program.h"
@@ -527,6 +529,43 @@ TEST_F(ZephSpellClientTest, TextTheDictionaryCannotHoldIsRefusedAndKept) {
   ASSERT_EQ(variant.vt, VT_BSTR);
   EXPECT_EQ(std::wstring(variant.bstrVal, SysStringLen(variant.bstrVal)), russian);
   EXPECT_TRUE(client.Completed.empty());
+  VariantClear(&variant);
+}
+
+// A host that also calls the library's exports may leave a dictionary of another language in use;
+// the object's check applies its own settings first and reads the text in the code page of the
+// dictionary they select, so Western letters are checked, not refused for a Cyrillic dictionary
+// used before.
+TEST_F(ZephSpellClientTest, TextIsReadInTheCodePageOfTheDictionaryTheCheckUses) {
+  const wintest::TWatchdog watchdog;
+  TZephSpellClient client;
+  client.Connect();
+  IZephSpell* spell = client.Spell();
+  ASSERT_EQ(spell->put_SilentMode(1), S_OK);
+  auto* exported = reinterpret_cast<decltype(&LexivetString)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(ServerFile), "LexivetString")));
+  ASSERT_NE(exported, nullptr);
+  const TTempFolder folder;
+  // "мама" in code page 1251, in a Russian dictionary under the name the configuration asks for.
+  const std::string mama = "\xEC\xE0\xEC\xE0";
+  SaveMainDictionary(folder.File("American.adm"), "Russian", {mama}, 0x0419);
+  const std::string ini = folder.File("lexivet.ini");
+  std::ofstream(ini) << "[Advanced]\nDictionary Directory=" << folder.Path() << "\n";
+  char output[16] = {};
+  ASSERT_EQ(exported(("sil=1;inifile=" + ini).c_str(), mama.c_str(), output, sizeof output - 1), 2);
+  EXPECT_EQ(std::string(output), mama);
+
+  const std::wstring western = L"\u00ABrecieve\u00BB \u00BD";
+  VARIANT variant;
+  variant.vt = VT_BSTR;
+  variant.bstrVal = SysAllocString(western.c_str());
+  {
+    wintest::TDialogAnswers answers(std::vector<wintest::TDialogAnswers::TStep>{{"C&hange", {}}});
+    EXPECT_EQ(spell->LexivetString(&variant), S_OK);
+    EXPECT_EQ(answers.Left(), 0u);
+  }
+  ASSERT_EQ(variant.vt, VT_BSTR);
+  EXPECT_EQ(std::wstring(variant.bstrVal, SysStringLen(variant.bstrVal)), L"\u00ABreceive\u00BB \u00BD");
   VariantClear(&variant);
 }
 

@@ -20,11 +20,11 @@ using TWords = std::vector<std::string>;
 // Remembers which lines the walk read, so a test can tell that a line was never touched.
 class TLineRecordingParser : public THandleControlParser {
  public:
-  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam) const override {
-    if (message == EM_GETLINE) LinesRead.insert(static_cast<std::int32_t>(wParam));
-    return THandleControlParser::Send(message, wParam, lParam);
+  std::int32_t ReadLineText(std::int32_t line) override {
+    LinesRead.insert(line);
+    return THandleControlParser::ReadLineText(line);
   }
-  mutable std::set<std::int32_t> LinesRead;
+  std::set<std::int32_t> LinesRead;
 };
 
 // Walks with the engine; Visit sees every word and may select and replace it.

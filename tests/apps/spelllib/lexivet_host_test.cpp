@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/spelllib/lexivet.h"
@@ -449,6 +450,99 @@ TEST_F(LexivetNotepadTest, UnicodeTextIsKeptOrRefusedNeverTurnedIntoQuestionMark
   }
 }
 
+// Notepad's word wrap as it keeps it between its runs, set for the programs started while this
+// lives and put back afterwards.
+class TNotepadWordWrap {
+ public:
+  explicit TNotepadWordWrap(bool wrap) {
+    RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Microsoft\\Notepad", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                    &Key_, nullptr);
+    DWORD size = sizeof Saved_;
+    Had_ = RegQueryValueExA(Key_, "fWrap", nullptr, nullptr, reinterpret_cast<BYTE*>(&Saved_), &size) ==
+           ERROR_SUCCESS;
+    const DWORD value = wrap ? 1 : 0;
+    RegSetValueExA(Key_, "fWrap", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  }
+  ~TNotepadWordWrap() {
+    if (Had_)
+      RegSetValueExA(Key_, "fWrap", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Saved_), sizeof Saved_);
+    else
+      RegDeleteValueA(Key_, "fWrap");
+    RegCloseKey(Key_);
+  }
+  TNotepadWordWrap(const TNotepadWordWrap&) = delete;
+  TNotepadWordWrap& operator=(const TNotepadWordWrap&) = delete;
+
+ private:
+  HKEY Key_ = nullptr;
+  DWORD Saved_ = 0;
+  bool Had_ = false;
+};
+
+// Correct words with misspelt ones planted among them, and the same text with each corrected: a
+// text of about the given length, the planted words spread evenly over it.
+struct TPlantedText {
+  std::string Text;
+  std::string Corrected;
+  std::size_t Planted = 0;
+};
+TPlantedText PlantMisspellings(std::size_t length, std::size_t planted) {
+  const std::string filler = "the cat sat on the mat ";
+  // Corrections of the word's length and one longer, which moves the rest of the text.
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"recieve", "receive"}, {"becuase", "because"}, {"wrld", "world"}};
+  TPlantedText t;
+  const std::size_t every = length / planted;
+  while (t.Text.size() < length) {
+    if (t.Text.size() >= (t.Planted + 1) * every - every / 2 && t.Planted < planted) {
+      const auto& [wrong, right] = mistakes[t.Planted++ % std::size(mistakes)];
+      t.Text += std::string(wrong) + " ";
+      t.Corrected += std::string(right) + " ";
+    } else {
+      t.Text += filler;
+      t.Corrected += filler;
+    }
+  }
+  t.Text += "end";
+  t.Corrected += "end";
+  return t;
+}
+
+// Checked in place, another program's text is walked to its end however its lines fall: a
+// paragraph that notepad wraps over many lines, and one line far longer than one read of it. Each
+// planted word is offered and its correction lands exactly on it.
+TEST_F(LexivetHostTest, EveryWordOfWrappedAndLongLinesIsCheckedInPlace) {
+  const wintest::TWatchdog watchdog(120000);
+  auto* direct = ByName<decltype(LexivetHandleDirect)>("LexivetHandleDirect");
+  ASSERT_NE(direct, nullptr);
+  struct TCase {
+    const char* Name;
+    bool WordWrap;
+    TPlantedText Text;
+  };
+  const TCase cases[] = {
+      {"a wrapped paragraph", true, PlantMisspellings(3000, 12)},
+      {"one long line", false, PlantMisspellings(24000, 12)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TNotepadWordWrap wrap(c.WordWrap);
+    TForeignProgram notepad = TForeignProgram::Notepad();
+    HWND edit = notepad.FindControl("Edit");
+    ASSERT_NE(edit, nullptr);
+    SetForeignText(edit, c.Text.Text);
+    SendMessageA(edit, EM_SETSEL, 0, 0);
+    const LRESULT lines = SendMessageA(edit, EM_GETLINECOUNT, 0, 0);
+    EXPECT_EQ(lines > 10, c.WordWrap) << lines << " lines";
+    std::vector<TDialogAnswers::TStep> answers(c.Text.Planted, {"C&hange", {}});
+    answers.push_back({"OK", {}});
+    TDialogAnswers answering(answers);
+    EXPECT_EQ(direct("", edit, 0), 2);
+    EXPECT_EQ(answering.Left(), 0u);
+    EXPECT_EQ(ControlText(edit), c.Text.Corrected);
+  }
+}
+
 // The application in front is notepad; its selection goes out and back by the clipboard, which
 // holds a picture of the user's before and after.
 TEST_F(LexivetNotepadTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheClipboardKept) {
@@ -499,6 +593,83 @@ TEST_F(LexivetNotepadTest, TheSelectionOfTheApplicationInFrontIsCheckedAndTheCli
     EXPECT_EQ(start, static_cast<DWORD>(c.SelStart));
     EXPECT_EQ(end, static_cast<DWORD>(c.SelEnd));
   }
+}
+
+// What a rich-edit control of another program holds, taken by its own copy.
+std::string CopiedRichText(HWND rich) {
+  SendMessageA(rich, EM_SETSEL, 0, -1);
+  SendMessageA(rich, WM_COPY, 0, 0);
+  std::string rtf = Clipboard().AsBytes(TClipboard::RegisterFormat("Rich Text Format"));
+  rtf.resize(std::min(rtf.find('\0'), rtf.size()));
+  return rtf;
+}
+
+// The words of a rich text that stand in runs of the given character style ("\\b", "\\i").
+std::string StyledWords(const std::string& rtf, const std::string& style) {
+  std::string words;
+  for (std::size_t at = rtf.find(style + " "); at != std::string::npos; at = rtf.find(style + " ", at)) {
+    at += style.size() + 1;
+    const std::size_t end = rtf.find_first_of("\\}", at);
+    words += rtf.substr(at, end - at) + "|";
+  }
+  return words;
+}
+
+// Wordpad's selection goes out and back as rich text: the corrected words keep their bold and
+// italics, and the text gains no paragraph, whether the selection reaches the end of the text (whose
+// rich text wordpad ends with a paragraph mark) or not.
+TEST_F(LexivetHostTest, AWordpadSelectionKeepsItsCharacterStyles) {
+  const wintest::TWatchdog watchdog;
+  auto* app = ByName<decltype(SpellApp)>("SpellApp");
+  ASSERT_NE(app, nullptr);
+  TForeignProgram wordpad(WordpadCommandLines());
+  HWND rich = wordpad.FindControl("RichEdit20W");
+  ASSERT_NE(rich, nullptr);
+  struct TCase {
+    const char* Name;
+    LPARAM SelStart;
+    LPARAM SelEnd;
+  };
+  for (const TCase& c : {TCase{"the whole text", 0, -1}, TCase{"words in the middle", 2, 20}}) {
+    SCOPED_TRACE(c.Name);
+    const std::string styled = "{\\rtf1 I {\\b recieve} it {\\i becuase} it works.}";
+    Clipboard().SetAsBytes(TClipboard::RegisterFormat("Rich Text Format"), styled + '\0');
+    SendMessageA(rich, EM_SETSEL, 0, -1);
+    SendMessageA(rich, WM_PASTE, 0, 0);
+    ASSERT_EQ(ForeignText(rich), "I recieve it becuase it works.");
+    SendMessageA(rich, EM_SETSEL, static_cast<WPARAM>(c.SelStart), c.SelEnd);
+    SetForegroundWindow(GetAncestor(rich, GA_ROOT));
+    wintest::Pump();
+    TDialogAnswers answers({{"C&hange", {}}, {"C&hange", {}}});
+    EXPECT_EQ(app("sil=1"), 1);
+    EXPECT_EQ(answers.Left(), 0u);
+    EXPECT_EQ(ForeignText(rich), "I receive it because it works.");
+    const std::string rtf = CopiedRichText(rich);
+    EXPECT_EQ(StyledWords(rtf, "\\b"), "receive|") << rtf;
+    EXPECT_EQ(StyledWords(rtf, "\\i"), "because|") << rtf;
+  }
+}
+
+// The clipboard's rich text is checked as rich text and goes back as such, its styles kept, with
+// no line break added to the plain text beside it.
+TEST_F(LexivetHostTest, TheClipboardsRichTextKeepsItsStyles) {
+  ASSERT_NE(Library, nullptr);
+  auto* spellClipboard = ByOrdinal<decltype(SpellClipboard)>(20);
+  ASSERT_NE(spellClipboard, nullptr);
+  // As a rich edit writes a selection that reaches the end of its text.
+  const std::string styled = "{\\rtf1 I {\\b recieve} it.\\par\r\n}";
+  Clipboard().Open();
+  Clipboard().Clear();
+  Clipboard().SetAsBytes(TClipboard::RegisterFormat("Rich Text Format"), styled + '\0');
+  Clipboard().SetAsText("I recieve it.");
+  Clipboard().Close();
+  TDialogAnswers answers(std::vector<TDialogAnswers::TStep>{{"C&hange", {}}});
+  EXPECT_EQ(spellClipboard("sil=1"), 2);
+  EXPECT_EQ(answers.Left(), 0u);
+  EXPECT_EQ(Clipboard().AsText(), "I receive it.");
+  std::string rtf = Clipboard().AsBytes(TClipboard::RegisterFormat("Rich Text Format"));
+  rtf.resize(std::min(rtf.find('\0'), rtf.size()));
+  EXPECT_EQ(StyledWords(rtf, "\\b"), "receive|") << rtf;
 }
 
 // A focused control that copies and pastes by the clipboard messages is checked, whatever its
