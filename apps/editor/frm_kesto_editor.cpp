@@ -10,6 +10,7 @@
 #include "apps/editor/managed_reference_modules.h"
 #include "apps/editor/previous_instance.h"
 #include "apps/editor/recent_file_keys.h"
+#include "apps/editor/sender_release.h"
 #include "apps/editor/stay_resident.h"
 #include "base/ansi_string.h"
 #include "base/class_registry.h"
@@ -20,12 +21,16 @@
 #include "common/win/file_drag.h"
 #include "common/win/force_foreground_window.h"
 #include "common/win/form_placement.h"
+#include "common/win/long_file_name.h"
 #include "common/window_placement.h"
+#include "richtext/editor/win/wp_shared_find_dialogs.h"
 #include "richtext/model/wp_defs.h"
 #include "win/application.h"
+#include "win/bars/bar_color_combo.h"
 #include "win/bars/bar_edit.h"
 #include "win/bars/bar_manager.h"
 #include "win/file_dialog.h"
+#include "win/find_dialog.h"
 #include "win/key_state.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/main_menu.h"
@@ -146,12 +151,16 @@ void TfrmKestoEditor::BuildMenus() {
                           AddItem(tools, "&Definitions ClipBoard\tF9", [this] { LookupDefinitions(); })})
     PageItems_.push_back(item);
   AddItem(tools, "-");
-  AddItem(tools, "S&pelling Options\tCtrl+Shift+P", [this] { SpellingOptions(); });
-  AddItem(tools, "Edit &Custom Dictionary", [this] { EditCustomDictionary(); });
+  AddItem(tools, "Download Dictionaries &Web Site", [this] { DictionariesWebSite(); });
   TMenuItem* options = AddItem(MainMenu->Items(), "&Options");
   MultipleInstanceItem_ =
       AddItem(options, "&Allow multiple KestoEditors", [this] { ToggleMultipleInstance(); });
-  PageItems_.push_back(AddItem(options, "General O&ptions", [this] { GeneralOptions(); }));
+  AddItem(options, "-");
+  // "&General Options" keeps its key apart from Spelling Options' P.
+  PageItems_.push_back(AddItem(options, "&General Options", [this] { GeneralOptions(); }));
+  AddItem(options, "-");
+  AddItem(options, "S&pelling Options\tCtrl+Shift+P", [this] { SpellingOptions(); });
+  AddItem(options, "E&dit Custom Dictionary", [this] { EditCustomDictionary(); });
   BuildHelpMenu();
   FillRecentFilesMenu();
 }
@@ -276,13 +285,13 @@ LRESULT TfrmKestoEditor::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COPYDATA:
       if (const std::string path = HandedOverPath(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
           !path.empty()) {
-        Application.Guard([&] { OpenHandedOverFile(path); });
+        Application.Guard([&] { OpenHandedOverFile(path, TRUE); });
         return TRUE;
       }
       return FALSE;
     case EditorMessages::OpenAtom:
       if (const std::string path = HandedOverAtom(wParam); !path.empty())
-        Application.Guard([&] { OpenHandedOverFile(path); });
+        Application.Guard([&] { OpenHandedOverFile(path, 0); });
       return 0;
     case WM_QUERYENDSESSION:
       // Logging off ends the program as Exit does, so it asks about every modified page first.
@@ -315,12 +324,20 @@ LRESULT TfrmKestoEditor::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return TForm::WndProc(message, wParam, lParam);
 }
 
-void TfrmKestoEditor::OpenHandedOverFile(const std::string& path) {
-  try {
-    OpenFile(path);
-  } catch (const Exception& error) {
-    throw Exception("Error opening " + path + " - " + error.Message);
+void TfrmKestoEditor::OpenHandedOverFile(const std::string& path, LRESULT reply) {
+  const std::string fullPath = ExpandLongFileName(path);
+  int status = 0;
+  {
+    // Also when opening fails: the error box below must not hold the other copy either.
+    const TSenderRelease release(reply);
+    try {
+      status = OpenFileUnreported(fullPath);
+    } catch (const Exception& error) {
+      throw Exception("Error opening " + path + " - " + error.Message);
+    }
   }
+  // This report names the file itself.
+  ReportUnreadFile(status, fullPath);
 }
 
 void TfrmKestoEditor::ShowMissingFile() {
@@ -374,6 +391,11 @@ void TfrmKestoEditor::ReadSettings() {
   Settings_ = ReadEditorSettings(program, tray);
   OpenDialog1->InitialDir = Settings_.OpenInitialDir;
   SaveDialog1->InitialDir = Settings_.SaveInitialDir;
+  TWPSharedFindDialogs& dialogs = TWPSharedFindDialogs::Instance();
+  // The editor searches down from the caret only.
+  dialogs.HideDirection = true;
+  dialogs.FindDialog().FindText = Settings_.FindText;
+  dialogs.ReplaceDialog().FindText = Settings_.ReplaceFindText;
   ApplyWindowSettings();
   ApplyMeasurementUnits();
   RecentFiles_.Read(program);
@@ -387,6 +409,13 @@ void TfrmKestoEditor::TakeWindowSettings() {
   Settings_.StatusBarVisible = StatusBar->Visible();
   Settings_.MultilineTabs = pgcEditTab->MultiLine();
   Settings_.TabPosition = pgcEditTab->TabPosition();
+  if (const TWPSharedFindDialogs* dialogs = TWPSharedFindDialogs::Existing()) {
+    if (const TFindDialog* find = dialogs->FindDialogIfMade()) Settings_.FindText = find->FindText;
+    if (const TReplaceDialog* replace = dialogs->ReplaceDialogIfMade())
+      Settings_.ReplaceFindText = replace->FindText;
+  }
+  Settings_.FontColor = dxccFontColor->Color();
+  Settings_.HighlightColor = dxccHighlightColor->Color();
 }
 
 void TfrmKestoEditor::SaveSettings() {

@@ -159,6 +159,9 @@ class TfrmKestoEditor : public TForm {
   // Opens the file in a new page; a missing file gets the missing-file message after the current
   // event, and a file that cannot be read is reported and leaves no page behind.
   void OpenFile(const std::string& path);
+  // The same for a full path, without the report of a file read in part or not at all: the load's
+  // status (0 also for a missing file).
+  int OpenFileUnreported(const std::string& path);
   // May the page go: not modified, or saved, or the user said No.
   bool QuerySavePage(int index);
   // True when the page was written.
@@ -228,6 +231,9 @@ class TfrmKestoEditor : public TForm {
   void HelpContents();
   void HelpTopics();
   void HelpWebSite();
+  // The maker's page of dictionaries to download, in the browser (EBrowserError when the shell
+  // refuses).
+  void DictionariesWebSite();
   // The application's help handler (F1 in any of the program's windows): the topic is shown from the
   // help file beside the program.
   static bool ApplicationHelp(int context);
@@ -291,6 +297,7 @@ class TfrmKestoEditor : public TForm {
   // The picture of the button the message names shows its list's colour.
   void ShowColorGlyph(UINT message);
   void CreatePopupMenus();
+  void OpenInBrowser(const std::string& address);
   void TranslateMenus();
   // The window's caption and the application's title: the active document's name, with the
   // read-only notice when its file reads only; the program's name without a page.
@@ -341,7 +348,10 @@ class TfrmKestoEditor : public TForm {
   bool ShortCut(unsigned short key, TShiftState shift);
   // Ctrl+Tab and Ctrl+Shift+Tab, wrapping at either end.
   void SelectNextPage(bool forward);
-  void OpenHandedOverFile(const std::string& path);
+  // A file another copy of the program handed over in a message it waits on: opened, and then the
+  // other copy goes on (the message answered with `reply`) before any message about the file waits
+  // for the user.
+  void OpenHandedOverFile(const std::string& path, LRESULT reply);
   void ShowMissingFile();
   void RestoreInstance();
   void ClosePage();

@@ -21,8 +21,6 @@ namespace {
 
 // The strip of a button's picture that shows its colour.
 constexpr TRect GlyphColorStrip{0, 11, 16, 15};
-// What the highlight list starts with, before the user chooses.
-constexpr TColor FirstHighlightColor = 0x00FFFF;
 
 // The drop-downs' entries in the dispatcher's languages (English, Danish, Dutch, French, German,
 // Italian, Brazilian and European Portuguese, Spanish, Swedish).
@@ -38,7 +36,7 @@ const std::vector<std::string> MoreColorsWordings = {
 }  // namespace
 
 void TfrmKestoEditor::CreateColorButtons() {
-  // The lists' first colours are the program's, not the user's choice.
+  // The lists start with the colours the user chose last time; setting them applies nothing.
   const TScopedValue<bool> guard(ListsGuarded_, true);
   ColorDialog1 = new TColorDialog(this);
   auto* translator = new TLangTranslator(this);
@@ -64,13 +62,14 @@ void TfrmKestoEditor::CreateColorButtons() {
   };
 
   dxccFontColor = new TBarColorCombo(*dxBarManager1);
+  dxccFontColor->SetColor(Settings_.FontColor);
   dxccFontColor->OnChange = [this](TObject*) { Application.Guard([this] { FontColorChanged(); }); };
   dxbbFontColor = colorButton(
       "Font Color", "WPI_FONTCOLOR", [this] { FontColorAction(); },
       entry(AutomaticWordings, [this] { ChooseAutomaticColor(); }), dxccFontColor);
 
   dxccHighlightColor = new TBarColorCombo(*dxBarManager1);
-  dxccHighlightColor->SetColor(FirstHighlightColor);
+  dxccHighlightColor->SetColor(Settings_.HighlightColor);
   const auto highlightChanged = [this](TObject*) { Application.Guard([this] { HighlightColorChanged(); }); };
   dxccHighlightColor->OnChange = highlightChanged;
   dxccHighlightColor->OnCloseUp = highlightChanged;

@@ -32,11 +32,15 @@ bool IsReadOnlyFile(const std::string& path) {
 
 void TfrmKestoEditor::OpenFile(const std::string& name) {
   const std::string path = ExpandLongFileName(name);
+  ReportUnreadFile(OpenFileUnreported(path), path);
+}
+
+int TfrmKestoEditor::OpenFileUnreported(const std::string& path) {
   if (!FileExists(path)) {
     MissingFileName_ = path;
     ForceForegroundWindow(Handle());
     PostMessageA(Handle(), EditorMessages::FileMissing, 0, 0);
-    return;
+    return 0;
   }
   int status = 0;
   {
@@ -51,7 +55,7 @@ void TfrmKestoEditor::OpenFile(const std::string& name) {
     UpdateControls();
   }
   ForceForegroundWindow(Handle());
-  ReportUnreadFile(status, path);
+  return status;
 }
 
 void TfrmKestoEditor::KeepPartRead(TEditorClass& editor) {

@@ -1,6 +1,6 @@
-// The Help menu of the main window: the help file's contents and index, the maker's web site, and
-// the About box, the one the tray program shows, with the editor's name and version and the main
-// window's interface language.
+// The Help menu of the main window: the help file's contents and index, the maker's web site (and its
+// dictionaries page, on the Tools menu), and the About box, the one the tray program shows, with the
+// editor's name and version and the main window's interface language.
 #include "apps/editor/add_menu_item.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/tray/show_about_box.h"
@@ -17,6 +17,8 @@ constexpr char AboutTitle[] = "KestoEditor";
 constexpr char AboutVersion[] = "4.0";
 constexpr char AboutCopyright[] = "Copyright (c) Quillmere. All rights reserved.";
 constexpr char MakerWebAddress[] = "https://quillmere.example";
+// The page of the maker's web site that offers dictionaries of other languages.
+constexpr char DictionariesPage[] = "/dictdown.html";
 constexpr char HelpFileName[] = "KestoEditor.hlp";
 
 // Every help request names the file beside the program, wherever it was started from.
@@ -53,7 +55,17 @@ void TfrmKestoEditor::HelpTopics() {
 }
 
 void TfrmKestoEditor::HelpWebSite() {
-  if (!ShellOpen("open", MakerWebAddress, "", "", SW_SHOWNORMAL)) throw EBrowserError();
+  OpenInBrowser(MakerWebAddress);
+}
+
+void TfrmKestoEditor::DictionariesWebSite() {
+  std::string address = MakerWebAddress;
+  address += DictionariesPage;
+  OpenInBrowser(address);
+}
+
+void TfrmKestoEditor::OpenInBrowser(const std::string& address) {
+  if (!ShellOpen("open", address, "", "", SW_SHOWNORMAL)) throw EBrowserError();
 }
 
 void TfrmKestoEditor::About() {

@@ -59,6 +59,31 @@ void ApplyNewDocumentDefaults(TEditorClass& editor, const TNewDocumentDefaults& 
   header.SetLandscape(page.Landscape);
 }
 
+// How the document's special texts stand out on screen: hidden text on green, automatic text grey
+// with a light blue underline, hyperlinks in green, protected text on silver and bookmarks on purple.
+void SetSpecialTextLooks(TWPRTFText& doc) {
+  constexpr TColor Green = 0x008000;
+  constexpr TColor LightBlue = 0xFF8080;
+  constexpr TColor Grey = 0x808080;
+  constexpr TColor Silver = 0xC0C0C0;
+  constexpr TColor Purple = 0x800080;
+  doc.HiddenTextAttr.SetBackgroundColor(Green);
+  doc.HiddenTextAttr.SetUseUnderlineColor(true);
+  doc.AutomaticTextAttr.SetUnderline(tsTRUE);
+  doc.AutomaticTextAttr.SetUnderlineColor(LightBlue);
+  doc.AutomaticTextAttr.SetBackgroundColor(Grey);
+  doc.AutomaticTextAttr.SetUseUnderlineColor(true);
+  doc.HyperlinkTextAttr.SetTextColor(Green);
+  doc.HyperlinkTextAttr.SetUseTextColor(true);
+  doc.ProtectedTextAttr.SetBackgroundColor(Silver);
+  doc.ProtectedTextAttr.SetUseBackgroundColor(true);
+  doc.BookmarkTextAttr.SetItalic(tsFALSE);
+  doc.BookmarkTextAttr.SetUnderline(tsIgnore);
+  doc.BookmarkTextAttr.SetBackgroundColor(Purple);
+  doc.BookmarkTextAttr.SetUseUnderlineColor(false);
+  doc.BookmarkTextAttr.SetUseBackgroundColor(true);
+}
+
 }  // namespace
 
 int TfrmKestoEditor::PageCount() const {
@@ -116,13 +141,25 @@ void TfrmKestoEditor::NewPage() {
   SetEditorWordDelimiters();
   editor->SetLayoutMode(wplayFullLayout);
   ApplyNewDocumentDefaults(*editor, Settings_.NewDocument);
+  // Text typed into the empty page takes the new-document font too.
+  editor->GetModeControl().SetFontName(Settings_.NewDocument.FontName);
+  editor->GetModeControl().SetSize(Settings_.NewDocument.FontSize);
+  // Print one copy (the printer's own count decides), with headers and footers on every page.
+  editor->PrintParameter().NumberOfCopies = 0;
+  editor->PrintParameter().SetPrintHeaderFooter(wprOnAllPages);
   editor->SetScreenResMode(rm1440);
+  // HTML comments are dropped on reading rather than turned into notes in the text.
+  editor->Document().HTMLStoreComment = shcOFF;
+  // Page numbers in the gap between pages; underlines drawn thin at every zoom.
+  editor->SetViewOptions(wpShowPageNRinGap | wpDrawFineUnderlines);
   // Undo and Redo, with their keys, in snapshot steps; tables and objects can be sized and moved.
   editor->SetEditOptions(wpTableResizing | wpTableColumnResizing | wpObjectMoving | wpObjectResizingWidth |
                          wpObjectResizingHeight | wpObjectResizingKeepRatio | wpObjectSelecting |
                          wpObjectDeletion | wpSpreadsheetCursorMovement | wpActivateUndo |
                          wpActivateUndoHotkey | wpStreamUndoOperation | wpActivateRedo |
                          wpActivateRedoHotkey | wpMoveCPOnPageUpDown);
+  editor->SetHighLightColor(clHighlight);
+  SetSpecialTextLooks(editor->Document());
   editor->HyperLinkCursor = crHandPoint;
   editor->SetBorderStyle(bsSingleBorder);
   editor->SetScrollBars(ssBoth);
@@ -138,6 +175,9 @@ void TfrmKestoEditor::NewPage() {
   // The document reports every move of the caret through these.
   editor->OnXPosChanged = [this](TObject*) { CaretMoved(); };
   editor->OnYPosChanged = [this](TObject*) { CaretMoved(); };
+  editor->OnClick = [this](TObject*) { UpdateControls(); };
+  // A selection made or removed, or the clipboard filled, enables Cut, Copy and Paste at once.
+  editor->EditStateEvent = [this](TObject*, bool, bool) { UpdateControls(); };
   if (HandleAllocated() && editor->CanFocus()) SetActiveControl(editor);
 }
 

@@ -382,10 +382,10 @@ constexpr TMenuWordings MenuWordings[] = {
      "S\xED"
      "tio da &Web",
      "Sitio &Web", "&Webbplats"},
-    {"&About", "&Om", "&Info",
+    {"&About", "&Om", "I&nfo",
      "\xC0"
      " &propos de",
-     "&Info", "&Informazioni su", "&Sobre", "&Acerca de", "&Acerca de", "&Om"},
+     "I&nfo", "&Informazioni su", "&Sobre", "&Acerca de", "&Acerca de", "&Om"},
     {"&New", "&Ny", "&Nieuw", "&Nouveau", "&Neu", "&Nuovo", "&Novo", "&Novo", "&Nuevo", "&Ny"},
     {"&Open...",
      "&\xC5"
@@ -455,24 +455,33 @@ constexpr TMenuWordings MenuWordings[] = {
      "&Defini\xE7\xF5"
      "es da \xE1rea de transfer\xEAncia",
      "&Definiciones del portapapeles", "&Definitioner urklipp"},
-    {"S&pelling Options", "Stave&indstillinger", "S&pellingopties", "O&ptions d'orthographe",
+    {"S&pelling Options", "Stave&indstillinger", "S&pellingopties", "Options d'&orthographe",
      "Rechtschreib&optionen", "&Opzioni ortografia",
      "&Op\xE7\xF5"
      "es de ortografia",
      "&Op\xE7\xF5"
      "es de ortografia",
-     "O&pciones de ortograf\xED"
+     "&Opciones de ortograf\xED"
      "a",
-     "Stavnings&alternativ"},
-    {"Edit &Custom Dictionary", "Rediger &brugerordbog", "&Aangepast woordenboek bewerken",
+     "&Stavningsalternativ"},
+    {"E&dit Custom Dictionary", "Rediger &brugerordbog", "&Aangepast woordenboek bewerken",
      "&Modifier le dictionnaire personnel", "&Benutzerw\xF6rterbuch bearbeiten",
      "Modifica dizionario &personalizzato", "&Editar dicion\xE1rio personalizado",
      "&Editar dicion\xE1rio personalizado", "&Editar diccionario personalizado", "Redigera &egen ordlista"},
+    {"Download Dictionaries &Web Site", "Ordb\xF8ger p\xE5 &webstedet",
+     "Woordenboeken downloaden van &website",
+     "Site &Web de t\xE9l\xE9"
+     "chargement des dictionnaires",
+     "W\xF6rterb\xFC"
+     "cher von der &Website laden",
+     "Sito &Web per scaricare i dizionari", "Site da &Web para baixar dicion\xE1rios",
+     "S\xEDtio da &Web para transferir dicion\xE1rios", "Sitio &Web de descarga de diccionarios",
+     "&Webbplats f\xF6r nedladdning av ordlistor"},
     {"&Allow multiple KestoEditors", "&Tillad flere KestoEditors", "&Meerdere KestoEditors toestaan",
      "&Autoriser plusieurs KestoEditors", "&Mehrere KestoEditors zulassen", "Consenti pi\xF9 &KestoEditor",
      "&Permitir v\xE1rios KestoEditors", "&Permitir v\xE1rios KestoEditors", "&Permitir varios KestoEditors",
      "&Till\xE5t flera KestoEditors"},
-    {"General O&ptions", "&Generelle indstillinger", "Algemene o&pties", "O&ptions g\xE9n\xE9rales",
+    {"&General Options", "&Generelle indstillinger", "Al&gemene opties", "O&ptions g\xE9n\xE9rales",
      "Allgemeine O&ptionen", "Opzioni &generali",
      "Op\xE7\xF5"
      "es &gerais",

@@ -40,6 +40,8 @@ TCustomDictionariesDialog::TCustomDictionariesDialog(TComponent* AOwner) : TForm
   HelpButton = PlaceCaptioned<TButton>(this, this, "HelpButton", 149, 176, 75, 23);
   OK = PlaceCaptioned<TButton>(this, this, "OK", 230, 176, 75, 23);
   OK->SetDefault(true);
+  // What the user changes here is written at once, so Escape closes the dialog as OK does.
+  OK->Cancel = true;
   OK->ModalResult = mrOk;
   DialogControl = new TConfigurationDialogCtrl(this);
   DialogControl->SetName("DialogControl");
@@ -57,11 +59,15 @@ TCustomDictionariesDialog::TCustomDictionariesDialog(TComponent* AOwner) : TForm
   CustomDictionaries->OnEditing = [this](TObject*, TListItem* item, bool& allow) {
     const TListEntry* entry = EntryOf(item);
     allow = entry != nullptr && entry->Renamable;
-    // Enter ends the edit instead of closing the dialog.
-    if (allow) OK->SetDefault(false);
+    // Enter ends the edit and Escape drops it, instead of closing the dialog.
+    if (allow) {
+      OK->SetDefault(false);
+      OK->Cancel = false;
+    }
   };
   CustomDictionaries->OnEdited = [this](TObject*, TListItem* item, std::string& text) {
     OK->SetDefault(true);
+    OK->Cancel = true;
     if (item != nullptr) Edited(*item, text);
   };
   DeleteButton->OnClick = [this](TObject*) { DeleteFocused(); };

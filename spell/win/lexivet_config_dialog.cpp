@@ -63,6 +63,9 @@ TLexivetConfigDialog::TLexivetConfigDialog(TComponent* AOwner) : TForm(AOwner) {
   OK = PlaceCaptioned<TButton>(this, this, "OK", 238, 368, 75, 23);
   for (TButton* button : {HelpButton, OK}) button->SetAnchors(akRight | akBottom);
   OK->SetDefault(true);
+  // Every change is written as it is made, so Escape closes the dialog as OK does; nothing is left
+  // to cancel.
+  OK->Cancel = true;
   OK->ModalResult = mrOk;
   DialogControl = new TConfigurationDialogCtrl(this);
   DialogControl->SetName("DialogControl");

@@ -35,7 +35,7 @@ void TWPCustomRichText::ShowFindDialog() {
   if (TReplaceDialog* replace = dialogs.ReplaceDialogIfMade()) replace->CloseDialog();
   dialogs.RouteTo(this);
   TFindDialog& find = dialogs.FindDialog();
-  find.Options = frDown;
+  find.Options = dialogs.HideDirection ? frDown | frHideUpDown : frDown;
   find.Execute();
 }
 
@@ -53,7 +53,8 @@ TFindRequest TWPCustomRichText::RequestOf(TObject* dialog) const {
   const auto* find = dynamic_cast<TFindDialog*>(dialog);
   if (find == nullptr) return request;
   request.FindText = find->FindText;
-  request.Down = (find->Options & frDown) != 0;
+  // A dialog that hides its Up and Down buttons reports no direction; it only ever searches down.
+  request.Down = (find->Options & (frDown | frHideUpDown)) != 0;
   request.WholeWord = (find->Options & frWholeWord) != 0;
   request.MatchCase = (find->Options & frMatchCase) != 0;
   request.ReplaceAll = (find->Options & frReplaceAll) != 0;

@@ -27,6 +27,10 @@ class TWPSharedFindDialogs : public TComponent {
   TFindDialog* FindDialogIfMade() const { return Find_; }
   TReplaceDialog* ReplaceDialogIfMade() const { return Replace_; }
 
+  // The find dialog always opens searching down; a program whose search runs only down hides its Up
+  // and Down buttons.
+  bool HideDirection = false;
+
   // The component the dialogs report to (null: nobody).
   TWPCustomRichText* Target() const { return Target_; }
   void RouteTo(TWPCustomRichText* target) { Target_ = target; }

@@ -265,6 +265,31 @@ TEST_F(EditorCommandsTest, TheQuickFindBoxFindsTheNextOccurrenceOfItsWord) {
   EXPECT_EQ(TWPSharedFindDialogs::Instance().FindDialog().FindText, "one");
 }
 
+// Find... takes the short selection as its word and searches down from it: the dialog shows no Up and
+// Down buttons, and each Find Next there selects the next occurrence below.
+TEST_F(EditorCommandsTest, TheFindDialogSearchesDownWithoutDirectionButtons) {
+  Form->FileNew();
+  TEditorClass& editor = *Form->ActiveEditor();
+  editor.SetAsString("{\\rtf1\\ansi two one two one two\\par}");
+  editor.SetSelection(0, 3);
+  Form->RunCommand(Find);
+  wintest::Pump();
+  TFindDialog& find = TWPSharedFindDialogs::Instance().FindDialog();
+  const HWND dialog = find.Handle();
+  ASSERT_NE(dialog, nullptr);
+  constexpr int UpButton = 0x420;
+  constexpr int DownButton = 0x421;
+  for (const int button : {UpButton, DownButton})
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, button))) << "direction button " << button;
+  for (const int found : {8, 16}) {
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    wintest::Pump();
+    EXPECT_EQ(std::pair(editor.GetSelStart(), editor.GetSelLength()), std::pair(found, 3));
+  }
+  find.CloseDialog();
+  wintest::Pump();
+}
+
 // The caret moved with the keys brings the commands along at the next idle pass, without a command
 // or a menu opened: Bold and Center checked on a bold centred word, Cut and Copy enabled on the menu
 // and the bar once a character is selected.
@@ -403,8 +428,9 @@ TEST_F(EditorCommandsTest, DateAndTimeGoInAtTheCaret) {
   EXPECT_TRUE(editor.Modified);
 }
 
-// Help: the contents and the index of the help file beside the program; the web site through the
-// shell, and a shell that refuses is reported as the browser's error.
+// Help: the contents and the index of the help file beside the program; the web site and, from the
+// Tools menu, its dictionaries page through the shell, and a shell that refuses is reported as the
+// browser's error.
 TEST_F(EditorCommandsTest, HelpOpensTheProgramsHelpFileAndTheWebSite) {
   std::vector<std::pair<std::string, unsigned>> requests;
   const THelpSystemOverride help([&](HWND, const std::string& file, unsigned command, ULONG_PTR) {
@@ -428,8 +454,14 @@ TEST_F(EditorCommandsTest, HelpOpensTheProgramsHelpFileAndTheWebSite) {
       });
   Form->HelpWebSite();
   EXPECT_EQ(opened, "https://quillmere.example");
+  TMenuItem* tools = Form->MainMenu->Items()->Items(5);
+  TMenuItem* download = tools->Items(tools->Count() - 1);
+  ASSERT_EQ(download->Caption, "Download Dictionaries &Web Site");
+  download->OnClick(download);
+  EXPECT_EQ(opened, "https://quillmere.example/dictdown.html");
   accept = false;
   EXPECT_THROW(Form->HelpWebSite(), EBrowserError);
+  EXPECT_THROW(Form->DictionariesWebSite(), EBrowserError);
 }
 
 // A command that needs a page says so when there is none.
@@ -592,7 +624,7 @@ TEST_F(EditorCommandsTest, TheMenusFollowTheInterfaceLanguage) {
   EXPECT_EQ(Form->CommandItem(Bold)->Caption, "&Bold\tCtrl+B");
 }
 
-// The File, Tools and Options menus, the recent files' commands and both pop-up menus speak the
+// The File, Tools, Options and Help menus, the recent files' commands and both pop-up menus speak the
 // interface language too, with their key texts; in every language each of those menus' access keys
 // stays apart.
 TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLanguage) {
@@ -604,7 +636,7 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
   };
   TMenuItem* bar = Form->MainMenu->Items();
   TMenuItem* recent = RecentFilesMenu();
-  TMenuItem* const keyedMenus[] = {bar->Items(0), bar->Items(5), bar->Items(6), recent};
+  TMenuItem* const keyedMenus[] = {bar->Items(0), bar->Items(5), bar->Items(6), bar->Items(7), recent};
   Form->LangDispatcher->SetActiveLanguage(5);  // German
   // The list's entries are made again as it changes; its commands keep the language.
   Form->AddToMRU("C:\\Letters\\May.rtf");
@@ -631,9 +663,14 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
        keyedMenus[1],
        {"&Rechtschreibpr\xFC"
         "fung\tF7",
-        "&Thesaurus\tF8", "&Definitionen Zwischenablage\tF9", "Rechtschreib&optionen\tCtrl+Shift+P",
+        "&Thesaurus\tF8", "&Definitionen Zwischenablage\tF9",
+        "W\xF6rterb\xFC"
+        "cher von der &Website laden"}},
+      {"Options",
+       keyedMenus[2],
+       {"&Mehrere KestoEditors zulassen", "Allgemeine O&ptionen", "Rechtschreib&optionen\tCtrl+Shift+P",
         "&Benutzerw\xF6rterbuch bearbeiten"}},
-      {"Options", keyedMenus[2], {"&Mehrere KestoEditors zulassen", "Allgemeine O&ptionen"}},
+      {"Help", keyedMenus[3], {"&Inhalt\tF1", "&Hilfethemen", "&Website", "I&nfo"}},
       {"recent files", recent, {"&0 C:\\Letters\\May.rtf", "Liste &leeren", "&Veraltete entfernen"}},
       {"editor pop-up",
        Form->pmEditor->Items(),

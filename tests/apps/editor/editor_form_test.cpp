@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "richtext/editor/win/wp_speed_button.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/formats/format_classes.h"
+#include "richtext/model/character_attr.h"
 #include "richtext/model/word_delimiters.h"
 #include "richtext/model/wp_defs.h"
 #include "tests/apps/editor/editor_languages.h"
@@ -292,6 +294,66 @@ TEST_F(EditorFormTest, AfterAPageIsMadeTheApostropheAndAtSignBelongToWords) {
     EXPECT_FALSE(WordDelimiters[static_cast<unsigned char>(inWord)]) << inWord;
   for (int ends : {int{'$'}, int{'['}, int{'{'}, 0xAB, 0xBB, int{' '}})
     EXPECT_TRUE(WordDelimiters[static_cast<std::size_t>(ends)]) << ends;
+}
+
+// How a preset of special text looks: its underline, italics and the three colours, each with
+// whether it is used.
+std::string LooksOf(const TCharacterAttr& preset) {
+  const auto state = [](TThreeState value) {
+    return value == tsTRUE ? "on" : value == tsFALSE ? "off" : "-";
+  };
+  const auto colour = [](TColor value, bool used) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%06X%s", static_cast<unsigned>(value), used ? "" : "(unused)");
+    return std::string(text);
+  };
+  return std::string("underline ") + state(preset.Underline()) + " " +
+         colour(preset.UnderlineColor(), preset.UseUnderlineColor()) + ", italic " + state(preset.Italic()) +
+         ", text " + colour(preset.TextColor(), preset.UseTextColor()) + ", back " +
+         colour(preset.BackgroundColor(), preset.UseBackgroundColor());
+}
+
+// A new page sets the document's special texts apart as the editor wants them seen (hidden text on
+// green, automatic text grey with a light blue underline, hyperlinks green, protected text on silver,
+// bookmarks on purple), numbers its pages in the gap, draws fine underlines, selects in the system's
+// colour, drops HTML comments, prints with headers and footers on every page, types in the
+// new-document font, and refreshes the commands when the editor reports a selection or a click.
+TEST_F(EditorFormTest, ANewPageShowsItsSpecialTextsAndFollowsItsEditorAsTheEditorSetsThemUp) {
+  Form->FileNew();
+  TEditorClass& editor = *Form->ActiveEditor();
+  TWPRTFTextInput& doc = editor.Document();
+  struct TPresetCase {
+    const char* Name;
+    const TCharacterAttr& Preset;
+    const char* Looks;
+  };
+  const TPresetCase presets[] = {
+      {"hidden", doc.HiddenTextAttr, "underline - 000000, italic -, text 000000(unused), back 008000"},
+      {"automatic", doc.AutomaticTextAttr, "underline on FF8080, italic -, text 000000(unused), back 808080"},
+      {"hyperlink", doc.HyperlinkTextAttr, "underline on FF0000, italic -, text 008000, back 000000(unused)"},
+      {"protected", doc.ProtectedTextAttr,
+       "underline - 000000(unused), italic -, text 000000(unused), back C0C0C0"},
+      {"bookmark", doc.BookmarkTextAttr,
+       "underline - 008000(unused), italic off, text 000000(unused), back 800080"},
+  };
+  for (const TPresetCase& preset : presets) EXPECT_EQ(LooksOf(preset.Preset), preset.Looks) << preset.Name;
+  EXPECT_EQ(editor.ViewOptions(), TWPViewOptions{wpShowPageNRinGap | wpDrawFineUnderlines});
+  EXPECT_EQ(editor.HighLightColor(), clHighlight);
+  EXPECT_EQ(doc.HTMLStoreComment, shcOFF);
+  EXPECT_EQ(editor.PrintParameter().PrintHeaderFooter(), wprOnAllPages);
+  EXPECT_EQ(editor.PrintParameter().NumberOfCopies, 0) << "the printer's own count of copies";
+  EXPECT_EQ(editor.GetModeControl().FontName(), "Arial");
+  EXPECT_EQ(editor.GetModeControl().Size(), 10);
+
+  editor.SetAsString("{\\rtf1\\ansi one two\\par}");
+  editor.SetSelection(0, 3);
+  ASSERT_TRUE(editor.EditStateEvent) << "the editor's selection reports reach the window";
+  editor.EditStateEvent(&editor, true, false);
+  EXPECT_TRUE(Form->CommandItem(TEditorCommand::Cut)->Enabled) << "a selection enables Cut at once";
+  editor.SetSelection(4, 0);
+  ASSERT_TRUE(editor.OnClick) << "the editor's clicks reach the window";
+  editor.OnClick(&editor);
+  EXPECT_FALSE(Form->CommandItem(TEditorCommand::Cut)->Enabled) << "a click that leaves no selection";
 }
 
 constexpr std::size_t kGerman = 2;

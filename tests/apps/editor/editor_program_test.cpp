@@ -776,25 +776,32 @@ TEST_F(EditorProgramTest, TypingMarksAMisspelledWord) {
   EXPECT_FALSE(SaveWindowShot(editor.Window(), "KestoEditor-live-spelling").empty());
 }
 
-// Ctrl+Shift+P opens the spelling options, the Tools menu the custom dictionaries; closing either
-// leaves the editor as it was.
+// Ctrl+Shift+P and the Options menu open the spelling options, the Options menu the custom
+// dictionaries; Escape closes each, and the editor is as it was.
 TEST_F(EditorProgramTest, TheSpellingOptionsAndDictionariesOpenFromTheirCommands) {
   TEditorProcess editor;
   editor.Window();
   struct TCommand {
     std::initializer_list<WORD> Held;
     std::initializer_list<WORD> Pressed;
+    WORD MenuKey;  // the key of the Options menu's item, or 0
+    const char* Title;
     const char* Picture;
   };
-  const TCommand commands[] = {{{VK_CONTROL, VK_SHIFT}, {'P'}, "KestoEditor-spelling-options"},
-                               {{VK_MENU}, {'T'}, "KestoEditor-custom-dictionaries"}};
+  const TCommand commands[] = {
+      {{VK_CONTROL, VK_SHIFT}, {'P'}, 0, "Spelling Options", "KestoEditor-spelling-options"},
+      {{VK_MENU}, {'O'}, 'P', "Spelling Options", "KestoEditor-spelling-options-menu"},
+      {{VK_MENU}, {'O'}, 'D', "Dictionaries", "KestoEditor-custom-dictionaries"}};
   for (const TCommand& command : commands) {
     editor.Keys(command.Held, command.Pressed);
-    if (command.Held.size() == 1) editor.Keys({}, {'C'});
-    HWND dialog = editor.WaitForForm("");
+    if (command.MenuKey != 0) editor.Keys({}, {command.MenuKey});
+    HWND dialog = editor.WaitForForm(command.Title);
     ASSERT_NE(dialog, nullptr) << command.Picture;
     EXPECT_FALSE(SaveWindowShot(dialog, command.Picture).empty());
-    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    editor.Press({}, {VK_ESCAPE});
+    editor.Settle();
+    EXPECT_FALSE(IsWindowVisible(dialog)) << command.Picture << ": Escape closes it";
+    if (IsWindowVisible(dialog)) PostMessageA(dialog, WM_CLOSE, 0, 0);
     editor.Settle();
     EXPECT_TRUE(editor.Running());
   }
@@ -1158,6 +1165,16 @@ class TColourDropDowns {
     Editor_.Settle();
   }
 
+  // Clicks the button itself, which gives the selection its list's colour.
+  void Press(std::size_t button) {
+    POINT face{Buttons_[button].left + 11, Buttons_[button].top + 11};
+    const HWND panel = WindowFromPoint(face);
+    ScreenToClient(panel, &face);
+    PostMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(face.x, face.y));
+    PostMessageA(panel, WM_LBUTTONUP, 0, MAKELPARAM(face.x, face.y));
+    Editor_.Settle();
+  }
+
  private:
   TEditorProcess& Editor_;
   HWND Window_;
@@ -1331,10 +1348,12 @@ class TSavedColours {
     Text_ = Saved_.find("\\pard");
   }
 
-  // The colour `control` ("\\cf", "\\cb") gives the word, or "none".
+  // The colour `control` ("\\cf", "\\cb") gives the word, or "none". The word stands between
+  // blanks, or ends where its run ends.
   std::string Of(const std::string& word, const std::string& control) const {
     if (Text_ == std::string::npos) return "none";
-    const std::size_t at = Saved_.find(" " + word + " ", Text_);
+    std::size_t at = Saved_.find(" " + word + " ", Text_);
+    if (at == std::string::npos) at = Saved_.find(" " + word + "\\", Text_);
     const std::size_t run = Saved_.rfind(control, at);
     if (at == std::string::npos || run == std::string::npos || run < Text_) return "none";
     const auto index = static_cast<std::size_t>(std::stoi(Saved_.substr(run + control.size())));
@@ -1395,6 +1414,104 @@ TEST_F(EditorProgramTest, OneUndoTakesOffAHighlightChosenFromTheDropDown) {
     EXPECT_EQ(TSavedColours(ReadFile(path)).Of(word, "\\cb"), "none") << ReadFile(path);
   editor.Close();
   EXPECT_EQ(editor.WaitForExit(), 0u);
+}
+
+// The find dialog's text, or the replace dialog's text to find, as the dialog shows it.
+std::string SearchBoxText(HWND dialog) {
+  constexpr int FindWhatBox = 0x480;
+  char text[256] = {};
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(GetDlgItem(dialog, FindWhatBox), WM_GETTEXT, sizeof text,
+                      reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &answer);
+  return text;
+}
+
+// What the user searched for and the colours chosen last are there at the next start: the find
+// dialog's text (Find Next searches it at once), the replace dialog's, and the colours the Font Color
+// and Highlight Color buttons give.
+TEST_F(EditorProgramTest, SearchTextsAndColoursChosenLastAreThereAtTheNextStart) {
+  const std::string first = Document("first.rtf", "{\\rtf1\\ansi red lime plums\\par}");
+  {
+    TEditorProcess editor(Quoted(first));
+    TColourDropDowns dropDowns(editor);
+    ASSERT_TRUE(dropDowns.Found());
+    editor.Keys({VK_CONTROL}, {VK_HOME});
+    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    dropDowns.Choose(TColourDropDowns::FontColor, 10);  // red
+    editor.Keys({VK_CONTROL}, {VK_HOME});
+    editor.Keys({VK_CONTROL}, {VK_RIGHT});
+    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    dropDowns.Choose(TColourDropDowns::HighlightColor, 11);  // lime
+    editor.Keys({VK_CONTROL}, {'F'});
+    const HWND find = editor.WaitForDialog("Find");
+    ASSERT_NE(find, nullptr);
+    SetDlgItemTextA(find, 0x480, "plums");
+    PostMessageA(find, WM_COMMAND, IDOK, 0);  // Find Next
+    editor.Settle();
+    PostMessageA(find, WM_COMMAND, IDCANCEL, 0);
+    editor.Settle();
+    editor.Close();
+    EXPECT_NE(editor.Answer(IDNO).find("has changed"), std::string::npos);
+    ASSERT_EQ(editor.WaitForExit(), 0u);
+  }
+  EXPECT_EQ(Setting("Options", "FindDialog1_FindText"), "plums");
+  EXPECT_EQ(Setting("Options", "FontColor"), "255");
+  EXPECT_EQ(Setting("Options", "HighlightColor"), "65280");
+  SetSetting("Options", "ReplaceDialog1_FindText", "pears");
+
+  const std::string second = Document("second.rtf", "{\\rtf1\\ansi first plums last\\par}");
+  {
+    TEditorProcess editor(Quoted(second));
+    TColourDropDowns dropDowns(editor);
+    ASSERT_TRUE(dropDowns.Found());
+    editor.Keys({VK_CONTROL}, {'H'});
+    const HWND replace = editor.WaitForDialog("Replace");
+    ASSERT_NE(replace, nullptr);
+    EXPECT_EQ(SearchBoxText(replace), "pears");
+    PostMessageA(replace, WM_COMMAND, IDCANCEL, 0);
+    editor.Keys({VK_CONTROL}, {VK_HOME});
+    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    dropDowns.Press(TColourDropDowns::FontColor);
+    editor.Keys({}, {VK_F3});
+    dropDowns.Press(TColourDropDowns::HighlightColor);
+    editor.Keys({VK_CONTROL}, {'S'});
+    editor.Close();
+    EXPECT_EQ(editor.WaitForExit(), 0u);
+  }
+  const std::string saved = ReadFile(second);
+  const TSavedColours colours(saved);
+  EXPECT_EQ(colours.Of("first", "\\cf"), "\\red255\\green0\\blue0") << saved;
+  EXPECT_EQ(colours.Of("plums", "\\cb"), "\\red0\\green255\\blue0") << saved;
+}
+
+// A file handed over by a second start that cannot be read is reported once, by name, and the second
+// start ends without waiting for the user to answer that message; so does one read only in part.
+TEST_F(EditorProgramTest, AHandedOverFileThatCannotBeReadIsReportedOnceWithoutHoldingTheSecondStart) {
+  const std::string locked = Document("locked.rtf", "{\\rtf1\\ansi locked\\par}");
+  const std::string damaged = Document("damaged.rtf", "{\\rtf1\\ansi the whole");
+  // Another program holds the file open without sharing it.
+  const HANDLE holder =
+      CreateFileA(locked.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  struct THandOver {
+    const std::string& Path;
+    std::string Message;
+  };
+  const THandOver cases[] = {
+      {locked, "Error opening " + locked + " - the file could not be read."},
+      {damaged, "Only part of " + damaged + " could be read. The part read is shown as a new document."},
+  };
+  TEditorProcess running;
+  running.Window();
+  for (const THandOver& handOver : cases) {
+    TEditorProcess second(Quoted(handOver.Path));
+    EXPECT_EQ(second.WaitForExit(5000), 0u) << handOver.Path << ": the second start ended on its own";
+    const std::string shown = running.Answer(IDOK);
+    EXPECT_NE(shown.find(handOver.Message), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(handOver.Path), shown.rfind(handOver.Path)) << "the file named once: " << shown;
+  }
+  CloseHandle(holder);
+  EXPECT_EQ(running.TabCaptions(), (TNames{"untitled1", "untitled2*"}));
 }
 
 }  // namespace
