@@ -10,10 +10,41 @@ DWORD DeviceFlags(TFontDialogDevice device, bool hasPrinter) {
   return device == fdPrinter ? CF_PRINTERFONTS : CF_BOTH;
 }
 
+int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool FaceInstalled(HDC dc, const char* face) {
+  LOGFONTA wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+  bool found = false;
+  EnumFontFamiliesExA(dc, &wanted, &NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+// A face the system lacks gives way to the face it is drawn with, so the dialog opens on the font the
+// user sees rather than on whichever name heads its list.
+void StartOnAnInstalledFace(LOGFONTA& lf) {
+  if (lf.lfFaceName[0] == '\0') return;
+  const HDC screen = GetDC(nullptr);
+  if (!FaceInstalled(screen, lf.lfFaceName)) {
+    const HFONT font = CreateFontIndirectA(&lf);
+    const HGDIOBJ old = SelectObject(screen, font);
+    char drawnWith[LF_FACESIZE] = {};
+    if (GetTextFaceA(screen, LF_FACESIZE, drawnWith) > 0) lstrcpynA(lf.lfFaceName, drawnWith, LF_FACESIZE);
+    SelectObject(screen, old);
+    DeleteObject(font);
+  }
+  ReleaseDC(nullptr, screen);
+}
+
 }  // namespace
 
 bool TFontDialog::RunSystemDialog() {
   LOGFONTA lf = LogFontOf(Font);
+  StartOnAnInstalledFace(lf);
   CHOOSEFONTA choose{};
   choose.lStructSize = sizeof(choose);
   choose.hwndOwner = OwnerWindow();

@@ -17,7 +17,8 @@ inline constexpr char DefaultQuoteCharacters[] = ">";
 
 // The filter of the open and save dialogs until the user's own is stored.
 inline constexpr char DefaultFileFilter[] =
-    "Rich Text (*.rtf)|*.rtf|Plain Text (*.txt)|*.txt|HTML (*.htm)|*.htm;*.html|All Files (*.*)|*.*";
+    "Rich Text (*.rtf)|*.rtf|Plain Text (*.txt)|*.txt|HTML as Plain Text (*.htm)|*.htm;*.html|All Files "
+    "(*.*)|*.*";
 
 // The value names of the "Options" section. The new-document names are stored padded with blanks to
 // thirty characters, as earlier versions of the program wrote them, so the names here are the bytes

@@ -1,15 +1,24 @@
 // The status bar of the main window: the caret's line, column and position in the active page, the
 // typing mode, the lock keys and the hint of the control under the mouse.
+#include <algorithm>
+
 #include "apps/editor/editor_class.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "base/format_float.h"
 #include "win/application.h"
+#include "win/screen_measure.h"
 #include "win/status_bar.h"
 
 namespace {
 
 enum TStatusPanelIndex { spLine, spColumn, spPosition, spTypingMode, spCapsLock, spNumLock, spHint };
-constexpr int PanelWidths[] = {50, 50, 70, 45, 45, 45, 50};
+// The widest text each panel shows, measured in the bar's font: the caret's numbers as a document of
+// a thousand pages and more runs to them. The hint panel takes the rest of the bar.
+const char* const WidestPanelTexts[] = {
+    "Ln 999,999", "Col 99,999", "Pos 99,999,999", "Ovr", "Cap", "Num", ""};
+// The room around a panel's text: the panel's sunken edges and the bar's own margin.
+constexpr int PanelTextRoom = 12;
+constexpr int MinPanelWidth = 45;
 
 bool KeyToggled(int key) {
   return (GetKeyState(key) & 1) != 0;
@@ -18,7 +27,11 @@ bool KeyToggled(int key) {
 }  // namespace
 
 void TfrmKestoEditor::CreateStatusPanels() {
-  for (int width : PanelWidths) StatusBar->Panels().Add().SetWidth(width);
+  TScreenMeasure measure;
+  measure.Canvas().Font = StatusBar->Font();
+  for (const char* widest : WidestPanelTexts)
+    StatusBar->Panels().Add().SetWidth(
+        std::max(MinPanelWidth, measure.Canvas().TextWidth(widest) + PanelTextRoom));
   Application.OnHint = [this](TObject*) { StatusBar->Panels()[spHint].SetText(Application.Hint()); };
   UpdateLockKeyPanels();
 }

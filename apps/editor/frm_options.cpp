@@ -13,6 +13,7 @@
 #include "win/input_query.h"
 #include "win/message_box.h"
 #include "win/screen.h"
+#include "win/screen_measure.h"
 
 namespace {
 
@@ -67,25 +68,6 @@ TUpDown* PlaceSpin(TComponent* owner, TWinControl* parent, const char* name, TEd
   };
   return spin;
 }
-
-// A canvas on the screen for measuring texts, its device context given back however the measuring
-// ends.
-class TScreenMeasure {
- public:
-  TScreenMeasure() : DC_(GetDC(nullptr)), Canvas_(DC_) {}
-  ~TScreenMeasure() {
-    Canvas_.SetHandle(nullptr);
-    ReleaseDC(nullptr, DC_);
-  }
-  TScreenMeasure(const TScreenMeasure&) = delete;
-  TScreenMeasure& operator=(const TScreenMeasure&) = delete;
-
-  TCanvas& Canvas() { return Canvas_; }
-
- private:
-  HDC DC_;
-  TCanvas Canvas_;
-};
 
 void SetChoices(TComboBox* combo, const std::vector<std::string>& choices) {
   const int chosen = combo->ItemIndex();

@@ -408,6 +408,24 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
   SwitchLanguage(*Form->LangDispatcher, 0);
 }
 
+// The caret's line, column and position in a document of a thousand pages show whole in the status
+// bar, in the Western and the Cyrillic code page.
+TEST_F(EditorFormTest, TheStatusBarHoldsTheCaretNumbersOfAThousandPageDocument) {
+  Form->FileNew();
+  // A hanging indent, so the ruler's indent markers stand apart.
+  Form->ActiveEditor()->SetAsString("{\\rtf1\\ansi\\li720\\fi-360 Annual report\\par}");
+  // What the panels show at the end of such a document: some 50 lines a page, 60 letters a line.
+  const char* const shown[] = {"Ln 55,000", "Col 1,000", "Pos 3,300,000"};
+  for (std::size_t language : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+    SwitchLanguage(*Form->LangDispatcher, language);
+    for (int panel = 0; panel < 3; ++panel) Form->StatusBar->Panels()[panel].SetText(shown[panel]);
+    wintest::ExpectGoodLayout(*Form,
+                              {"Editor main window", wintest::kInterfaceLanguageNames[language], {}, true},
+                              "thousand-pages");
+  }
+  SwitchLanguage(*Form->LangDispatcher, 0);
+}
+
 template <class TDialog>
 TDialog* OpenDialog() {
   for (int i = 0; i < Screen.FormCount(); ++i) {
@@ -600,7 +618,8 @@ TEST_F(EditorFormTest, OptionsConfirmedApplyAtOnceAndAreStored) {
   EXPECT_EQ(Form->pgcEditTab->TabPosition(), tpBottom) << "the page tabs moved below the pages";
   EXPECT_EQ(Form->Settings().MruLimit, 3);
   EXPECT_EQ(DialogEditUnit, euCm);
-  const std::string filter = "Rich Text (*.rtf)|*.rtf|Plain Text (*.txt)|*.txt|HTML (*.htm)|*.htm;*.html";
+  const std::string filter =
+      "Rich Text (*.rtf)|*.rtf|Plain Text (*.txt)|*.txt|HTML as Plain Text (*.htm)|*.htm;*.html";
   EXPECT_EQ(Form->OpenDialog1->Filter, filter);
   EXPECT_EQ(Form->SaveDialog1->Filter, filter);
   char stored[256] = {};

@@ -610,6 +610,80 @@ TEST_F(EditorProgramTest, TheStatusBarFollowsTheCaret) {
   EXPECT_FALSE(SaveWindowShot(editor.Window(), "KestoEditor-status-bar").empty());
 }
 
+// The face the system draws a font name with: the name itself when the font is installed, else the
+// installed face that stands in for it.
+std::string FaceDrawnFor(const std::string& name) {
+  LOGFONTA wanted{};
+  lstrcpynA(wanted.lfFaceName, name.c_str(), LF_FACESIZE);
+  const HFONT font = CreateFontIndirectA(&wanted);
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, font);
+  char face[LF_FACESIZE] = {};
+  GetTextFaceA(screen, sizeof face, face);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  return face;
+}
+
+// Format, Font... opens on the font and size at the caret; a font the system lacks opens on the
+// installed face that stands in for it, at the caret's size.
+TEST_F(EditorProgramTest, TheFontDialogOpensOnTheFontAndSizeAtTheCaret) {
+  const std::string path = Document("faces.rtf",
+                                    "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Serif;}{\\f1 Nowhere Grotesk;}}"
+                                    "\\f0\\fs32 serif \\f1\\fs28 missing\\par}");
+  TEditorProcess editor(Quoted(path));
+  editor.Window();
+  struct TCase {
+    int WordsRight;
+    std::string Face;
+    const char* Size;
+  };
+  const TCase cases[] = {{0, "DejaVu Serif", "16"}, {1, FaceDrawnFor("Nowhere Grotesk"), "14"}};
+  constexpr int FaceList = 0x470;  // the dialog's face and size boxes
+  constexpr int SizeList = 0x472;
+  for (const TCase& c : cases) {
+    editor.Keys({VK_CONTROL}, {VK_HOME});
+    for (int n = 0; n < c.WordsRight; ++n) editor.Keys({VK_CONTROL}, {VK_RIGHT});
+    editor.Keys({}, {VK_RIGHT});
+    // The Format menu's "Font" and "Format Styles" share their key: the first is picked, Enter opens it.
+    editor.Keys({VK_MENU}, {'M'});
+    editor.Press({}, {'F', VK_RETURN, 'F'});
+    const HWND dialog = editor.WaitForDialog();
+    ASSERT_NE(dialog, nullptr) << c.Face;
+    char face[LF_FACESIZE] = {};
+    char size[16] = {};
+    GetDlgItemTextA(dialog, FaceList, face, sizeof face);
+    GetDlgItemTextA(dialog, SizeList, size, sizeof size);
+    EXPECT_EQ(face, c.Face);
+    EXPECT_STREQ(size, c.Size) << c.Face;
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    editor.Settle();
+  }
+}
+
+// The Open dialog's file types say that a web page opens as plain text, so nobody expects it laid out.
+TEST_F(EditorProgramTest, TheOpenDialogSaysWebPagesOpenAsText) {
+  TEditorProcess editor;
+  editor.Window();
+  editor.Keys({VK_CONTROL}, {'O'});
+  const HWND dialog = editor.WaitForDialog();
+  ASSERT_NE(dialog, nullptr);
+  constexpr int FileTypes = 0x470;
+  const HWND types = GetDlgItem(dialog, FileTypes);
+  std::vector<std::wstring> shown;
+  const auto count = static_cast<int>(SendMessageW(types, CB_GETCOUNT, 0, 0));
+  for (int item = 0; item < count; ++item) {
+    wchar_t text[256] = {};
+    SendMessageW(types, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text));
+    shown.emplace_back(text);
+  }
+  EXPECT_NE(std::find(shown.begin(), shown.end(), L"HTML as Plain Text (*.htm)"), shown.end())
+      << ::testing::PrintToString(shown);
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  editor.Settle();
+}
+
 // Help, About shows the editor's About box (see the picture); OK closes it and the program goes on.
 TEST_F(EditorProgramTest, TheHelpMenuShowsTheAboutBox) {
   TEditorProcess editor;

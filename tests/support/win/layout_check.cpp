@@ -24,6 +24,7 @@
 #include "win/radio_button.h"
 #include "win/scroll_box.h"
 #include "win/speed_button.h"
+#include "win/status_bar.h"
 
 namespace wintest {
 
@@ -37,6 +38,8 @@ constexpr int CheckBoxGap = 4;
 constexpr int GroupCaptionRoom = 16;
 // The gap a combo box's field keeps between its text and its edges.
 constexpr int ComboTextMargin = 2;
+// The gap a status bar keeps between a panel's edges and its text.
+constexpr int StatusTextMargin = 3;
 // Room a report list takes around a text inside its label rectangle.
 constexpr int ListLabelPadding = 4;
 // Two push buttons side by side or one above the other read as one when closer than this.
@@ -169,7 +172,27 @@ class TLayoutWalk {
     }
   }
 
+  // Each panel's text shows whole in its part of the bar (the last part runs to the bar's end).
+  void CheckPanels(TStatusBar& bar) {
+    if (bar.SimplePanel() || !bar.HandleAllocated()) return;
+    for (int i = 0; i < bar.Panels().Count(); ++i) {
+      const std::string& text = bar.Panels()[i].Text();
+      RECT part{};
+      if (text.empty() || !SendMessageA(bar.Handle(), SB_GETRECT, i, reinterpret_cast<LPARAM>(&part)))
+        continue;
+      const int needed = Measure(bar, text, false).cx + 2 * StatusTextMargin;
+      const int room = static_cast<int>(part.right - part.left);
+      if (needed > room)
+        Defect(bar, "panel " + std::to_string(i) + " text " + Quoted(text) + " needs " +
+                        std::to_string(needed) + " px, has " + std::to_string(room));
+    }
+  }
+
   void CheckText(TControl& control) {
+    if (auto* bar = dynamic_cast<TStatusBar*>(&control)) {
+      CheckPanels(*bar);
+      return;
+    }
     if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
       if (Case_.ListItemsFit) CheckComboItems(*combo);
       return;
