@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 #include "base/scoped_value.h"
 #include "richtext/model/mul_div.h"
@@ -274,8 +275,15 @@ void TWPRTFText::ToPlainText() {
 // ---- Font metrics cache ----
 
 void TWPRTFText::SetFontCacheSize(int n) {
-  FontCache_.assign(static_cast<std::size_t>(std::max(1, n)), TCharWidthTable{});
+  FontCacheCapacity_ = std::max(1, n);
+  FontCache_.assign(1, TCharWidthTable{});
   ResetFontCache();
+}
+
+TCharWidthTable& TWPRTFText::FontEntry(int n) {
+  if (n < 0 || n >= FontCacheCapacity_) throw std::out_of_range("font cache entry");
+  if (static_cast<std::size_t>(n) >= FontCache_.size()) FontCache_.resize(static_cast<std::size_t>(n) + 1);
+  return FontCache_[static_cast<std::size_t>(n)];
 }
 
 void TWPRTFText::ResetFontCache() {

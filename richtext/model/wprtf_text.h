@@ -130,14 +130,18 @@ class TWPRTFText : public TPersistent {
   // ---- Font metrics cache ----
   void SetFontCacheSize(int n);
   void ResetFontCache();
-  int FontCacheSize() const { return static_cast<int>(FontCache_.size()); }
+  int FontCacheSize() const { return FontCacheCapacity_; }
   int FontCacheUsed() const { return FontCacheUsed_; }
   TCharWidthTable& CurrentFontEntry() { return FontCache_[static_cast<std::size_t>(FontCacheCurrent_)]; }
   int CurrentFontEntryIndex() const { return FontCacheCurrent_; }
-  // For the layout layer, which fills the cache: entry n (0-based, below FontCacheSize), the entry
-  // measuring reads, and how many entries hold a font.
-  TCharWidthTable& FontEntry(int n) { return FontCache_.at(static_cast<std::size_t>(n)); }
-  void SetCurrentFontEntry(int n) { FontCacheCurrent_ = n; }
+  // For the layout layer, which fills the cache: entry n (0-based, below FontCacheSize, else
+  // std::out_of_range; made empty when first asked for), the entry measuring reads, and how many
+  // entries hold a font.
+  TCharWidthTable& FontEntry(int n);
+  void SetCurrentFontEntry(int n) {
+    FontEntry(n);
+    FontCacheCurrent_ = n;
+  }
   void SetFontCacheUsed(int n) { FontCacheUsed_ = n; }
 
   int ScreenToLayout(int value) const;
@@ -579,7 +583,11 @@ class TWPRTFText : public TPersistent {
   std::vector<TWPSpecialTextProperty*> SpecialTexts_;
   TWPSpecialTextProperty* LockedText_ = nullptr;
   TWPSpecialTextProperty* EditedText_ = nullptr;
-  std::vector<TCharWidthTable> FontCache_;
+  // Entries are made as the layout layer first asks for them: most documents measure a few fonts,
+  // and a whole cache costs every new document about 50 KB of zeroed memory. A deque keeps the
+  // entries in place as it grows, so references to them stay valid.
+  std::deque<TCharWidthTable> FontCache_;
+  int FontCacheCapacity_ = 1;
   int FontCacheUsed_ = 1;
   int FontCacheCurrent_ = 0;
   TTextObj* FirstObject_ = nullptr;
