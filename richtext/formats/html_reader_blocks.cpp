@@ -179,8 +179,17 @@ void TWPHTMLReader::ListItem() {
     CurPar->NumberStyle = FindOrAddNumberStyle(RtfText->NumberStyles, level);
     CurPar->NumberLevel = 0;
   } else if (list.Kind >= wp_lg_a) {
-    CurPar->NumberStyle = 0;
-    CurPar->NumberLevel = static_cast<std::uint8_t>(OutlineLevelOf(list.Kind));
+    const int level = OutlineLevelOf(list.Kind);
+    // A list nested in one of the same level numbers its items in that level's look, without a
+    // level of its own, so the list around it keeps its count.
+    if (NestedInLevel(level)) {
+      CurPar->NumberStyle = FindOrAddNumberStyle(RtfText->NumberStyles,
+                                                 RtfText->OutlineLevels[static_cast<std::size_t>(level - 1)]);
+      CurPar->NumberLevel = 0;
+    } else {
+      CurPar->NumberStyle = 0;
+      CurPar->NumberLevel = static_cast<std::uint8_t>(level);
+    }
     // Each list of the page counts from 1, though its items share an outline level with the
     // lists before it.
     if (list.Counter == 0) CurPar->Flags |= parNumberRestart;
@@ -192,6 +201,14 @@ void TWPHTMLReader::ListItem() {
   CurPar->Tabs = list.Tabs;
   CurPar->SpaceBefore = 0;
   CurPar->SpaceAfter = 0;
+}
+
+bool TWPHTMLReader::NestedInLevel(int level) const {
+  for (int depth = 1; depth < ListDepth_; ++depth) {
+    const std::uint8_t kind = Lists_[static_cast<std::size_t>(depth)].Kind;
+    if (kind >= wp_lg_a && OutlineLevelOf(kind) == level) return true;
+  }
+  return false;
 }
 
 int TWPHTMLReader::OutlineLevelOf(std::uint8_t style) const {

@@ -6,7 +6,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 257;
+constexpr std::size_t kWordCount = 271;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -268,6 +268,20 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"shpinst", 0, false, kwDestination, dShapeInstruction},
     {"sn", 0, false, kwDestination, dShapeName},
     {"sv", 0, false, kwDestination, dShapeValue},
+    {"listtable", 0, false, kwDestination, dListTable},
+    {"listoverridetable", 0, false, kwDestination, dListOverrideTable},
+    {"list", 0, false, kwProperty, pListStart},
+    {"listlevel", 0, false, kwProperty, pLevelStart},
+    {"levelnfc", 0, false, kwProperty, pLevelFormat},
+    {"levelnfcn", 0, false, kwProperty, pLevelFormat},
+    {"leveltext", 0, false, kwDestination, dLevelText},
+    {"levelnumbers", 0, false, kwDestination, dSkip},
+    {"listname", 0, false, kwDestination, dSkip},
+    {"listpicture", 0, false, kwDestination, dSkip},
+    {"listid", 0, false, kwProperty, pListId},
+    {"ls", 0, false, kwProperty, pListOverride},
+    {"ilvl", 0, false, kwProperty, pListLevel},
+    {"listtext", 0, false, kwDestination, dListText},
 }};
 
 // Table positions ordered by word; of equal words only the first entry is kept, since it is the

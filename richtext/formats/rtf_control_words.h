@@ -126,6 +126,12 @@ enum TProp : std::uint8_t {
   pStyleSection,
   pStyleFont,
   pAnsiCodePage,
+  pListStart,     // a list of the list table begins
+  pLevelStart,    // a level of that list begins
+  pLevelFormat,   // the level's number format
+  pListId,        // the list's number, or the list an override names
+  pListOverride,  // a paragraph's list (by override number), or an override's number
+  pListLevel,     // a paragraph's level in its list
 };
 
 // Destination actions, as BeginDestination takes them.
@@ -167,6 +173,10 @@ enum TDest : std::uint8_t {
   dShapeInstruction = 37,  // a shape's properties: read only in the page's background shape
   dShapeName = 38,         // a shape property's name and value
   dShapeValue = 39,
+  dListTable = 40,
+  dListOverrideTable = 41,
+  dLevelText = 42,  // a list level's marker text
+  dListText = 43,   // a paragraph's marker as text, for readers without lists
 };
 
 // Special actions.

@@ -89,6 +89,10 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   Lossy_ = false;
   Decoder_.Reset();
   ScriptFonts_ = {};
+  ListTable_.Clear();
+  ParList_ = ParListLevel_ = 0;
+  PreviousItem_ = CurrentItem_ = {};
+  CurrentItemPar_ = nullptr;
   try {
     ReadLoop();
   } catch (...) {
@@ -299,6 +303,13 @@ int TWPRtfReader::UnicodeChar(int value) {
   // Writers give characters above 32767 as negative numbers.
   int codePoint = value < 0 ? value + kUnicodeRange : value;
   if (IsBulletGlyph(static_cast<char32_t>(codePoint))) codePoint = kBullet;
+  // A marker text's character is no letter of the document: a bullet's shape no page holds is
+  // still a bullet.
+  if (Destination_ == dsLevelText) {
+    ListTable_.LevelTextChar(codePoint > 0 && codePoint < kFirstNonAscii ? codePoint : '?');
+    UnicodeSkip_ = UnicodeFallback_;
+    return 0;
+  }
   if (codePoint < 0) {
     Lossy_ = true;
     return 0;
@@ -322,6 +333,10 @@ int TWPRtfReader::PutCodePoint(char32_t codePoint, bool& placed) {
     placed = TScriptFonts::ByteIn(*Header, codePoint, font, byte);
     bytes.assign(1, static_cast<char>(byte));
   }
+  if (!placed && Destination_ == dsFieldInstruction) {
+    placed = true;
+    return PercentEncodedInstruction(codePoint);
+  }
   if (!placed) {
     Lossy_ = true;
     return 0;
@@ -329,6 +344,32 @@ int TWPRtfReader::PutCodePoint(char32_t codePoint, bool& placed) {
   const TScopedValue<std::uint8_t> runFont(CurrentAttr.Font, font);
   for (const char byte : bytes)
     if (const int result = DoSpecialChar(static_cast<std::uint8_t>(byte)); result != 0) return result;
+  return 0;
+}
+
+// A link's address keeps a letter no code page of the run holds as a web address does: its UTF-8
+// bytes, each written "%hh". The address leads to the same place, and nothing of it is lost.
+int TWPRtfReader::PercentEncodedInstruction(char32_t codePoint) {
+  char utf8[4];
+  int count = 0;
+  if (codePoint < 0x800) {
+    utf8[count++] = static_cast<char>(0xC0 | codePoint >> 6);
+  } else {
+    if (codePoint < 0x10000) {
+      utf8[count++] = static_cast<char>(0xE0 | codePoint >> 12);
+    } else {
+      utf8[count++] = static_cast<char>(0xF0 | codePoint >> 18);
+      utf8[count++] = static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+    }
+    utf8[count++] = static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+  }
+  utf8[count++] = static_cast<char>(0x80 | (codePoint & 0x3F));
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (int i = 0; i < count; ++i) {
+    const auto byte = static_cast<std::uint8_t>(utf8[i]);
+    for (const char c : {'%', kHex[byte >> 4], kHex[byte & 0xF]})
+      if (const int result = DoSpecialChar(c); result != 0) return result;
+  }
   return 0;
 }
 
@@ -501,6 +542,12 @@ int TWPRtfReader::BeginDestination(int action, int value) {
     case dNumberTextBefore:
       Destination_ = dsNumberTextBefore;
       break;
+    case dListTable:
+    case dListOverrideTable:
+    case dLevelText:
+    case dListText:
+      BeginListDestination(action);
+      break;
     case dTableDefinition:
       Destination_ = dsTableName;
       TableName_.clear();
@@ -645,6 +692,9 @@ int TWPRtfReader::DoSpecialChar(int c) {
     case dsStyleSheet:
       StyleSheetChar(c);
       break;
+    case dsLevelText:
+      ListTable_.LevelTextChar(c);
+      break;
     case dsShapeName:
     case dsShapeValue:
       ShapeTextChar(c);
@@ -725,7 +775,9 @@ bool TWPRtfReader::BytesAsTheyAre() const {
 
 int TWPRtfReader::FileChar(int c) {
   // The fallback bytes after a \u character are skipped, whatever they would decode to.
-  if (UnicodeSkip_ > 0 || c < kFirstNonAscii || BytesAsTheyAre()) return DoSpecialChar(c);
+  // A marker text's bytes are only looked at for its level places and the ASCII around them.
+  if (UnicodeSkip_ > 0 || c < kFirstNonAscii || Destination_ == dsLevelText || BytesAsTheyAre())
+    return DoSpecialChar(c);
   char32_t codePoint = 0;
   Decoder_.Feed(static_cast<std::uint8_t>(c), codePoint);
   bool placed = false;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/picture_format.h"
+#include "richtext/formats/rtf_list_table.h"
 #include "richtext/formats/rtf_picture_object.h"
 #include "richtext/formats/rtf_style_block.h"
 #include "richtext/formats/rtf_unmarked_end.h"
@@ -71,6 +72,9 @@ class TWPRtfReader : public TWPTextReader {
     dsPageColor = 31,  // the page's background shape: characters dropped, its fill colour read
     dsShapeName = 32,
     dsShapeValue = 33,
+    dsListTable = 34,  // words define lists; characters dropped
+    dsListOverrides = 35,
+    dsLevelText = 36,
   };
 
   TWPRtfReader();
@@ -148,6 +152,7 @@ class TWPRtfReader : public TWPTextReader {
   // A character named by its Unicode value, where the destination sends characters; `placed` false,
   // with nothing sent, where no page of the document holds it.
   int PutCodePoint(char32_t codePoint, bool& placed);
+  int PercentEncodedInstruction(char32_t codePoint);
   int DoSpecialChar(int c);
   int DoSpecial(int action);
   int BeginDestination(int action, int value);
@@ -267,6 +272,12 @@ class TWPRtfReader : public TWPTextReader {
   bool RowNeedsDefinition() const;
   void StartRow();
   void EndNumberingGroup();
+  // Lists of the list table (rtf_reader_lists.cpp): the table's words, and a paragraph's \ls and
+  // \ilvl, which give it the marker of its list's level; true when the word was one of them.
+  void BeginListDestination(int action);
+  void ListTableWord(int action, int value);
+  bool DoListProperty(int action, int value);
+  void ApplyListMarker();
   void FontTableChar(int c);
   void NumberTextChar(int c);
   void AddTableDefinition();
@@ -407,4 +418,16 @@ class TWPRtfReader : public TWPTextReader {
   std::uint8_t SpecialRange_ = 0;
   std::uint8_t SpecialKind_ = 0;
   TBodyState Body_;
+  // Lists.
+  TRtfListTable ListTable_;
+  int ParList_ = 0;  // the paragraph's list override, 0 for none
+  int ParListLevel_ = 0;
+  // The list and level of the last list paragraph before the current one, which tell whether the
+  // current one starts a list or a nested list.
+  struct TListItem {
+    int List = 0;
+    int Level = 0;
+  };
+  TListItem PreviousItem_, CurrentItem_;
+  const TParagraph* CurrentItemPar_ = nullptr;
 };

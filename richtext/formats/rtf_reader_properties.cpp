@@ -55,6 +55,10 @@ TWPNumberStyle NumberStyleOf(int value) {
 int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
   (void)word;
   if (Destination_ == dsSkip || action == pNone || action == pIgnored) return 0;
+  if (Destination_ == dsListTable || Destination_ == dsListOverrides || Destination_ == dsLevelText) {
+    ListTableWord(action, value);
+    return 0;
+  }
   try {
     if (Destination_ == dsFontTable && (action == pFont || action == pCharset)) {
       (action == pFont ? FontEntry_ : FontCharset_) = value;
@@ -92,8 +96,8 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
     if (Destination_ == dsFieldInstruction || Destination_ == dsBookmarkName || Destination_ == dsFootnote)
       return 0;
     if (Destination_ == dsBody) UnmarkedEnd_.ParagraphWord(CurLine, LinePos, Depth());
-    if (DoParagraphProperty(action, value) || DoPageProperty(action, value) ||
-        DoBorderProperty(action, value) || DoTableProperty(action, value))
+    if (DoListProperty(action, value) || DoParagraphProperty(action, value) ||
+        DoPageProperty(action, value) || DoBorderProperty(action, value) || DoTableProperty(action, value))
       return 0;
     if (!DoNumberingProperty(action, value)) DoPictureProperty(action, value);
   } catch (...) {
@@ -253,6 +257,7 @@ bool TWPRtfReader::DoParagraphProperty(int action, int value) {
       tmpl.SpaceBefore = tmpl.SpaceAfter = tmpl.LineSpacing = 0;
       tmpl.Shading = tmpl.ShadingColor = 0;
       tmpl.NumberStyle = tmpl.NumberLevel = 0;
+      ParList_ = ParListLevel_ = 0;
       par.Border = tmpl.Border;
       par.FirstIndent = par.LeftIndent = par.RightIndent = 0;
       par.SpaceBefore = par.SpaceAfter = par.LineSpacing = 0;

@@ -5,6 +5,7 @@
 #include "richtext/formats/html_tag_table.h"
 #include "richtext/model/wp_defs.h"
 #include "tests/richtext/formats/html_fixture.h"
+#include "tests/richtext/formats/list_markers.h"
 #include "tests/richtext/formats/rtf_write.h"
 
 namespace {
@@ -281,17 +282,7 @@ TEST(HtmlReaderText, ListItemsInACellKeepTheirMarkers) {
 
 // Each paragraph's number text after the page is read, "*" for a bullet, "/" between paragraphs.
 std::string NumbersOf(const char* html) {
-  TWPRTFTextIo doc;
-  doc.Header.AddFontName("Times New Roman");
-  TWPHTMLReader reader;
-  ReadDocument(doc, reader, html);
-  doc.UpdateNumbering();
-  std::string numbers;
-  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
-    const std::string text = doc.GetNumberText(par);
-    numbers += (par == doc.FirstPar ? "" : "/") + (text == std::string(1, BulletChar) ? "*" : text);
-  }
-  return numbers;
+  return Markers(*ReadNumbered<TWPHTMLReader>(html));
 }
 
 struct TNumbersCase {
@@ -303,6 +294,9 @@ TEST(HtmlReaderText, ANestedListKeepsTheCountOfTheListAroundIt) {
   static const TNumbersCase kCases[] = {
       {"<ol><li>a<ul><li>b<li>c</ul><li>d</ol>", "1./*/*/2."},
       {"<ol><li>a<ol type=a><li>b</ol><li>c<ol type=a><li>d</ol></ol>", "1./a)/2./a)"},
+      // A nested list of the same type counts on its own, and the list around it goes on counting.
+      {"<ol><li>a<li>b<ol><li>c<li>d<li>e</ol><li>f<ol><li>g</ol><li>h</ol>", "1./2./1./2./3./3./1./4."},
+      {"<ol type=a><li>a<ol type=a><li>b<li>c</ol><li>d</ol>", "a)/a)/b)/b)"},
   };
   for (const TNumbersCase& c : kCases) EXPECT_EQ(NumbersOf(c.Html), c.Numbers) << c.Html;
 }

@@ -155,6 +155,38 @@ TEST(ScriptText, WritersHandEveryLetterOn) {
   EXPECT_EQ(Letters(plain), letters);
 }
 
+// The text of a link keeps its script, as read and through both writers, whatever script its target
+// is written in; the target stays with the link, hidden.
+TEST(ScriptText, LinkTextKeepsItsScript) {
+  struct TRow {
+    const char* Source;
+    std::string Text;
+  };
+  const TRow rows[] = {
+      {"rtf",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 a {\\field{\\*\\fldinst HYPERLINK "
+       "\"http://example.org/" +
+           RtfEscaped("Москва") + "\"}{\\fldrslt " + RtfEscaped("Москва и Αθήνα") + "}} b}"},
+      {"html", "<meta charset=utf-8><p>a <a href=\"http://example.org/Москва\">Москва и Αθήνα</a> b"},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Source);
+    const bool rtf = std::string_view(row.Source) == "rtf";
+    TRtfRead read = rtf ? ReadRtf(row.Text) : TRtfRead{};
+    THtmlRead page = rtf ? THtmlRead{} : ReadHtml(row.Text);
+    const std::unique_ptr<TWPRTFText>& doc = rtf ? read.Doc : page.Doc;
+    EXPECT_EQ(rtf ? read.Result : page.Result, kReadDone);
+    const std::string shown = "a Москва и Αθήνα b";
+    EXPECT_EQ(Letters(*doc), shown);
+    const TRtfRead viaRtf = ReadRtf(WriteRtf(*doc));
+    EXPECT_EQ(Letters(*viaRtf.Doc), shown);
+    EXPECT_EQ(viaRtf.Result, kReadDone);
+    const THtmlRead viaHtml = ReadHtml(WriteHtml(*doc));
+    EXPECT_EQ(Letters(*viaHtml.Doc), shown);
+    EXPECT_EQ(viaHtml.Result, kReadDone);
+  }
+}
+
 // Text that only has letters of the active code page is plain ANSI text, as it always was.
 TEST(ScriptText, WesternTextStaysAnsi) {
   THtmlRead read = ReadHtml("<p>caf&eacute; &#8220;x&#8221;</p>");

@@ -1,0 +1,101 @@
+// Lists of the list table: the tables' words and the marker a paragraph takes from its list's level.
+#include "richtext/formats/rtf_control_words.h"
+#include "richtext/formats/rtf_reader.h"
+#include "richtext/model/wp_defs.h"
+#include "richtext/model/wprtf_text.h"
+
+using namespace rtf;
+
+void TWPRtfReader::BeginListDestination(int action) {
+  switch (action) {
+    case dListTable:
+      Destination_ = dsListTable;
+      break;
+    case dListOverrideTable:
+      Destination_ = dsListOverrides;
+      break;
+    case dLevelText:
+      Destination_ = Destination_ == dsListTable ? dsLevelText : dsSkip;
+      break;
+    default:
+      // The marker written as text for readers without lists: the list gives it. A cell holds its
+      // items as lines of one paragraph, which a list marker would number as one, and a file
+      // without lists has no other marker, so there the text stays the marker.
+      if (!InTable_ && ListTable_.HasLists()) Destination_ = dsSkip;
+      break;
+  }
+}
+
+void TWPRtfReader::ListTableWord(int action, int value) {
+  const bool overrides = Destination_ == dsListOverrides;
+  switch (action) {
+    case pListStart:
+      if (!overrides) ListTable_.StartList();
+      break;
+    case pLevelStart:
+      if (!overrides) ListTable_.StartLevel();
+      break;
+    case pLevelFormat:
+      if (!overrides) ListTable_.LevelFormat(value);
+      break;
+    case pListId:
+      if (overrides)
+        ListTable_.OverrideListId(value);
+      else
+        ListTable_.ListId(value);
+      break;
+    case pListOverride:
+      if (overrides) ListTable_.OverrideNumber(value);
+      break;
+    default:
+      break;
+  }
+}
+
+bool TWPRtfReader::DoListProperty(int action, int value) {
+  if (action == pListOverride)
+    ParList_ = value;
+  else if (action == pListLevel)
+    ParListLevel_ = value;
+  else
+    return false;
+  ApplyListMarker();
+  return true;
+}
+
+// Bullets are the document's bullet, as a class; a numbered first level with the look of one of
+// the document's outline levels takes that level, so that the lists nested in it keep its count.
+// Other levels are numbering styles of their own, starting again where a list or a nested list
+// begins.
+void TWPRtfReader::ApplyListMarker() {
+  if (Destination_ != dsBody || InTable_ || ParList_ == 0) return;
+  TNumberLevel marker{};
+  // A level the file does not define has no marker.
+  if (!ListTable_.Marker(ParList_, ParListLevel_, marker)) marker.Style = wp_none;
+  if (CurPar != CurrentItemPar_) {
+    PreviousItem_ = CurrentItem_;
+    CurrentItemPar_ = CurPar;
+  }
+  CurrentItem_ = {ParList_, ParListLevel_};
+  std::uint8_t style = 0;
+  std::uint8_t level = 0;
+  if (marker.Style == wp_bullet) {
+    marker.SetBefore(std::string(1, BulletChar));
+    marker.Font = static_cast<std::uint8_t>(Header->AddFontName(BulletFont));
+    style = FindOrAddNumberStyle(RtfText->NumberStyles, marker);
+  } else if (marker.Style != wp_none) {
+    for (int i = 0; i < kOutlineLevels && ParListLevel_ == 0 && level == 0; ++i) {
+      const TNumberLevel& outline = RtfText->OutlineLevels[static_cast<std::size_t>(i)];
+      if (outline.Style == marker.Style && outline.Before() == marker.Before() &&
+          outline.After() == marker.After())
+        level = static_cast<std::uint8_t>(i + 1);
+    }
+    if (level == 0) style = FindOrAddNumberStyle(RtfText->NumberStyles, marker);
+  }
+  ParTemplate.NumberStyle = CurPar->NumberStyle = style;
+  ParTemplate.NumberLevel = CurPar->NumberLevel = level;
+  const bool starts =
+      (style != 0 || level != 0) && (PreviousItem_.List != ParList_ || ParListLevel_ > PreviousItem_.Level);
+  CurPar->Flags =
+      starts ? CurPar->Flags | parNumberRestart : CurPar->Flags & ~std::uint32_t{parNumberRestart};
+}

@@ -1,0 +1,168 @@
+// List markers measured against LibreOffice: lists of every kind at three levels and in table cells,
+// as LibreOffice's RTF, a page written by hand and an RTF in Word's way (Symbol bullets) give them.
+// Each item should show the marker LibreOffice shows for it (bullets as a class, numbers exactly)
+// after reading, and after a round trip through the RTF and through the HTML writer. The figures
+// are printed per producer; the test holds each at what the readers reach.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "richtext/formats/html_reader.h"
+#include "richtext/formats/rtf_reader.h"
+#include "tests/richtext/formats/libreoffice_peer.h"
+#include "tests/richtext/formats/list_markers.h"
+#include "tests/richtext/formats/rtf_write.h"
+
+namespace {
+
+using namespace libreoffice_peer;
+
+constexpr const char* kListsPage =
+    "<html><head><meta charset=\"utf-8\"></head><body><p>Bullets</p>"
+    "<ul><li>Apple</li><li>Pear<ul><li>Inner one</li><li>Inner two<ul><li>Deep one</li><li>Deep "
+    "two</li></ul></li>"
+    "<li>Inner three</li></ul></li><li>Plum</li></ul><p>Numbers</p>"
+    "<ol><li>First</li><li>Second<ol><li>Sub one</li><li>Sub two</li><li>Sub "
+    "three</li></ol></li><li>Third</li>"
+    "<li>Fourth</li><li>Fifth</li></ol><p>Letters</p>"
+    "<ol type=\"a\"><li>alpha</li><li>beta<ol type=\"i\"><li>roman one</li><li>roman two</li></ol></li>"
+    "<li>gamma</li></ol><p>Roman</p><ol type=\"I\"><li>Roman one</li><li>Roman two</li></ol>"
+    "<table border=\"1\"><tr><td><ul><li>cell bullet</li><li>cell bullet two</li></ul></td>"
+    "<td><ol><li>cell one</li><li>cell two</li></ol></td></tr></table></body></html>";
+
+struct TShownItem {
+  const char* Text;
+  const char* Marker;  // "*" for a bullet
+};
+
+// What LibreOffice shows for the page and for its own RTF of it (its text export).
+constexpr TShownItem kShown[] = {
+    {"Apple", "*"},           {"Pear", "*"},       {"Inner one", "*"},   {"Inner two", "*"},
+    {"Deep one", "*"},        {"Deep two", "*"},   {"Inner three", "*"}, {"Plum", "*"},
+    {"First", "1."},          {"Second", "2."},    {"Sub one", "1."},    {"Sub two", "2."},
+    {"Sub three", "3."},      {"Third", "3."},     {"Fourth", "4."},     {"Fifth", "5."},
+    {"alpha", "a."},          {"beta", "b."},      {"roman one", "i."},  {"roman two", "ii."},
+    {"gamma", "c."},          {"Roman one", "I."}, {"Roman two", "II."}, {"cell bullet", "*"},
+    {"cell bullet two", "*"}, {"cell one", "1."},  {"cell two", "2."},
+};
+
+// The RTF Word writes for lists of Symbol bullets and numbers, two levels deep.
+constexpr const char* kWordRtf =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset2 Symbol;}{\\f2 Courier New;}}"
+    "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 "
+    "?;}{\\levelnumbers;}"
+    "\\f1\\fi-360\\li720}{\\listlevel\\levelnfc23{\\leveltext\\'01o;}{\\levelnumbers;}\\f2\\fi-360\\li1440}"
+    "\\listid1}"
+    "{\\list\\listtemplateid2{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-"
+    "360\\li720}"
+    "{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01.;}{\\levelnumbers\\'01;}\\fi-360\\li1440}\\listid2}}"
+    "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+    "{\\listoverride\\listid2\\listoverridecount0\\ls2}}"
+    "\\pard\\fi-360\\li720\\ls1\\ilvl0{\\listtext\\f1\\'b7\\tab}Apple\\par"
+    "\\pard\\fi-360\\li1440\\ls1\\ilvl1{\\listtext\\f2 o\\tab}Pear\\par"
+    "\\pard\\fi-360\\li720\\ls1\\ilvl0{\\listtext\\f1\\'b7\\tab}Plum\\par"
+    "\\pard\\fi-360\\li720\\ls2\\ilvl0{\\listtext 1.\\tab}First\\par"
+    "\\pard\\fi-360\\li1440\\ls2\\ilvl1{\\listtext a.\\tab}alpha\\par"
+    "\\pard\\fi-360\\li1440\\ls2\\ilvl1{\\listtext b.\\tab}beta\\par"
+    "\\pard\\fi-360\\li720\\ls2\\ilvl0{\\listtext 2.\\tab}Second\\par\\pard}";
+constexpr TShownItem kWordShown[] = {{"Apple", "*"},  {"Pear", "*"},  {"Plum", "*"},   {"First", "1."},
+                                     {"alpha", "a."}, {"beta", "b."}, {"Second", "2."}};
+
+// Every item of the document with its marker: a paragraph with a number, or a line of a cell
+// paragraph that starts with a marker as text.
+std::vector<std::pair<std::string, std::string>> MarkedItemsOf(TWPRTFTextIo& doc) {
+  std::vector<std::pair<std::string, std::string>> items;
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    std::string text;
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+      text.append(line->Text.get(), static_cast<std::size_t>(line->Length));
+    if (std::string marker = doc.GetNumberText(par); !marker.empty()) {
+      items.emplace_back(marker == std::string(1, BulletChar) ? "*" : marker, text);
+      continue;
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      std::string piece = text.substr(start, end - start);
+      piece.erase(0, piece.find_first_not_of(" \t"));
+      if (const std::size_t gap = piece.find_first_of(" \t"); gap != std::string::npos && gap > 0) {
+        const std::string marker = piece.substr(0, gap);
+        // The document's bullet in its bullet font, or the bullet of the text's own code page.
+        const bool bullet = marker == std::string(1, BulletChar) || marker == "\x95";
+        const bool number = marker.back() == '.' && marker.find_first_of(".") == marker.size() - 1;
+        if (bullet || number)
+          items.emplace_back(bullet ? "*" : marker, piece.substr(piece.find_first_not_of(" \t", gap)));
+      }
+      start = end + 1;
+    }
+  }
+  return items;
+}
+
+// The number of shown items the document gives the same marker; the others are printed.
+int RightMarkers(TWPRTFTextIo& doc, std::span<const TShownItem> shown) {
+  const auto items = MarkedItemsOf(doc);
+  int right = 0;
+  for (const TShownItem& item : shown) {
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&item](const auto& i) { return i.second == item.Text; });
+    const std::string marker = found != items.end() ? found->first : "(none)";
+    if (marker == item.Marker)
+      ++right;
+    else
+      std::printf("  %s: %s where LibreOffice shows %s\n", item.Text, marker.c_str(), item.Marker);
+  }
+  return right;
+}
+
+struct TFigures {
+  int Read = 0, ViaRtf = 0, ViaHtml = 0;
+};
+
+template <class TReader>
+TFigures Measure(const std::string& text, std::span<const TShownItem> shown) {
+  const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TReader>(text);
+  return {RightMarkers(*doc, shown), RightMarkers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), shown),
+          RightMarkers(*ReadNumbered<TWPHTMLReader>(WriteHtml(*doc)), shown)};
+}
+
+TEST(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path dir = kBuildDir / "interop" / "list-markers";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "out");
+  std::ofstream(dir / "lists.html", std::ios::binary) << kListsPage;
+  ASSERT_TRUE(Convert(dir / "lists.html", "rtf:Rich Text Format", dir / "out"));
+
+  struct TRow {
+    const char* Producer;
+    TFigures Figures;
+    int Items;
+    TFigures Least;  // what the readers reach
+  };
+  const int all = static_cast<int>(std::size(kShown));
+  const int word = static_cast<int>(std::size(kWordShown));
+  const TRow rows[] = {
+      {"LibreOffice RTF",
+       Measure<TWPRtfReader>(ReadFile(dir / "out" / "lists.rtf"), kShown),
+       all,
+       {26, 26, 22}},
+      {"page by hand", Measure<TWPHTMLReader>(kListsPage, kShown), all, {22, 22, 22}},
+      {"Word's RTF", Measure<TWPRtfReader>(kWordRtf, kWordShown), word, {word, word, 5}},
+  };
+  std::printf("%-16s %6s %6s %8s %9s\n", "producer", "items", "read", "via RTF", "via HTML");
+  for (const TRow& row : rows) {
+    std::printf("%-16s %6d %6d %8d %9d\n", row.Producer, row.Items, row.Figures.Read, row.Figures.ViaRtf,
+                row.Figures.ViaHtml);
+    EXPECT_GE(row.Figures.Read, row.Least.Read) << row.Producer;
+    EXPECT_GE(row.Figures.ViaRtf, row.Least.ViaRtf) << row.Producer;
+    EXPECT_GE(row.Figures.ViaHtml, row.Least.ViaHtml) << row.Producer;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Lists of the list table, as Word and LibreOffice write them: a paragraph's \ls and \ilvl make it
+// an item of its list's level, with that level's marker; the marker the file also writes as text
+// for readers without lists is not text of the item. The RTF writer hands the lists on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "richtext/formats/rtf_reader.h"
+#include "tests/richtext/formats/list_markers.h"
+#include "tests/richtext/formats/rtf_write.h"
+
+namespace {
+
+// Three lists as LibreOffice writes them: bullets, numbers with letters and Roman numbers nested,
+// and numbers whose marker shows the numbers of the levels above ("1.1.").
+constexpr const char* kListTables =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset2 Symbol;}{\\f2 OpenSymbol;}}"
+    "{\\*\\listtable"
+    "{\\list\\listtemplateid1"
+    "{\\listlevel\\levelnfc23\\leveljc0\\levelstartat1{\\leveltext \\'01\\u8226 "
+    "?;}{\\levelnumbers;}\\f2\\fi-283\\li709}"
+    "{\\listlevel\\levelnfc23{\\leveltext \\'01\\u9702 ?;}{\\levelnumbers;}\\f2\\fi-283\\li1418}"
+    "{\\listlevel\\levelnfc23{\\leveltext \\'01\\u-3913 ?;}{\\levelnumbers;}\\f1\\fi-283\\li2127}\\listid11}"
+    "{\\list\\listtemplateid2"
+    "{\\listlevel\\levelnfc0{\\leveltext \\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-283\\li709}"
+    "{\\listlevel\\levelnfc4{\\leveltext \\'02\\'01.;}{\\levelnumbers\\'01;}\\fi-283\\li1418}"
+    "{\\listlevel\\levelnfc2{\\leveltext \\'03(\\'02);}{\\levelnumbers\\'02;}\\fi-283\\li2127}\\listid12}"
+    "{\\list{\\listlevel\\levelnfc0{\\leveltext \\'02\\'00.;}}"
+    "{\\listlevel\\levelnfc0{\\leveltext \\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}}"
+    "{\\listlevel\\levelnfc255{\\leveltext \\'00;}}\\listid13}}"
+    "{\\listoverridetable{\\listoverride\\listid11\\listoverridecount0\\ls1}"
+    "{\\listoverride\\listid12\\listoverridecount0\\ls2}{\\listoverride\\listid12\\listoverridecount0\\ls3}"
+    "{\\listoverride\\listid13\\listoverridecount0\\ls4}}";
+
+// An item as LibreOffice writes it, with its marker as text first.
+std::string ListItemRtf(int list, int level, const char* text) {
+  return "\\pard\\plain{\\listtext\\pard\\plain \\u8226\\'95\\tab}\\ilvl" + std::to_string(level) + "\\ls" +
+         std::to_string(list) + "\\fi-283\\li" + std::to_string(709 * (level + 1)) + " " + text + "\\par ";
+}
+
+struct TListCase {
+  std::string Body;
+  const char* Items;  // "marker text" per paragraph, "*" for a bullet
+};
+
+TEST(RtfLists, ItemsTakeTheMarkerOfTheirListsLevel) {
+  const TListCase cases[] = {
+      {ListItemRtf(1, 0, "apple") + ListItemRtf(1, 1, "pear") + ListItemRtf(1, 2, "plum") +
+           ListItemRtf(1, 0, "fig"),
+       "* apple/* pear/* plum/* fig/"},
+      // A nested list counts from its start; the list around it goes on counting.
+      {ListItemRtf(2, 0, "one") + ListItemRtf(2, 0, "two") + ListItemRtf(2, 1, "a") + ListItemRtf(2, 1, "b") +
+           ListItemRtf(2, 2, "deep") + ListItemRtf(2, 0, "three") + ListItemRtf(2, 1, "again"),
+       "1. one/2. two/a. a/b. b/(i) deep/3. three/a. again/"},
+      // Another list of the same kind counts from one.
+      {ListItemRtf(2, 0, "one") + ListItemRtf(2, 0, "two") + ListItemRtf(3, 0, "first"),
+       "1. one/2. two/1. first/"},
+      // Word's order of the words, a level whose marker shows its parent's number, a level without
+      // a marker, and a paragraph after the list.
+      {"\\pard\\ls4\\ilvl1 x\\par\\pard\\ls4\\ilvl2 y\\par\\pard z\\par", "1. x/y/z/"},
+      // A list or level the file does not define leaves the paragraph as it is.
+      {"\\pard\\ls9\\ilvl0 p\\par\\pard\\ls1\\ilvl7 q\\par", "p/q/"},
+  };
+  for (const TListCase& c : cases) {
+    const std::string rtf = std::string(kListTables) + c.Body + "\\pard}";
+    const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPRtfReader>(rtf);
+    EXPECT_EQ(Markers(*doc, true), c.Items) << c.Body;
+    EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), true), c.Items) << c.Body;
+  }
+}
+
+}  // namespace
