@@ -97,16 +97,33 @@ endfunction()
 # Where test programs write their reports of cases (see kesto_test).
 set(KESTO_TEST_REPORT_DIR ${CMAKE_BINARY_DIR}/test-reports)
 
+# Programs that show windows need a display to themselves: focus and activation belong to the whole
+# display. Most of their time they wait for it, so the Windows tree's tests share out a few displays,
+# each with a Wine prefix of its own (scripts/wine-session.sh brings them up), and ctest runs one such
+# program on each at a time, handing it its display as the resource `display`.
+set(KESTO_WINE_DISPLAYS 2 CACHE STRING "Displays the Windows tree's test programs that show windows share")
+if(CMAKE_CROSSCOMPILING)
+  set(display_slots)
+  math(EXPR last_display "${KESTO_WINE_DISPLAYS} - 1")
+  foreach(display RANGE ${last_display})
+    list(APPEND display_slots "{\"id\": \"${display}\", \"slots\": 1}")
+  endforeach()
+  list(JOIN display_slots ", " display_slots)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-displays.json CONTENT
+       "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"display\": [${display_slots}]}]}\n")
+  set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/wine-displays.json)
+endif()
+
 # kesto_test(name SOURCES ... [LIBS ...] [DISPLAY]): a GoogleTest program. Starting a program costs
 # more than most of its cases (a sanitized process maps its shadow memory, a Wine one its prefix), so
 # ctest runs each program once and the program's own report (KESTO_TEST_REPORT_DIR/name.xml) lists
-# the cases; run one case with the program's --gtest_filter. DISPLAY marks programs that show windows:
-# focus and activation belong to the whole display, so ctest runs them one at a time.
+# the cases; run one case with the program's --gtest_filter. DISPLAY marks programs that show windows,
+# which ctest runs one at a time on each display.
 function(kesto_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
-  set(display_lock)
+  set(display_resource)
   if(ARG_DISPLAY)
-    set(display_lock RESOURCE_LOCK display)
+    set(display_resource RESOURCE_GROUPS display:1)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   # Test sources compile in batches of eight, one translation unit each: a test source's own code
@@ -123,7 +140,7 @@ function(kesto_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${report}
            WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${display_lock})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${display_resource})
 endfunction()
 
 # kesto_fuzzer(name SOURCES ... [LIBS ...] [OPTIONS ...]): a libFuzzer target; ctest runs it for a

@@ -4,7 +4,7 @@
     check_tidy.py BUILD_DIR [--jobs N] [--all] [--source-dir DIR]
 
 Reads BUILD_DIR/compile_commands.json and checks every source of the repository's libraries and
-tools in it (with --all, the tests too), N units at a time (default: the number of processors).
+tools in it (with --all, the tests too), N units at a time (default: the processors it may run on).
 A batch of sources the build compiles as one unit is checked as one unit too, with the findings of
 each of its sources reported as if that source were checked alone. Prints each finding and exits 1
 when there is any."""
@@ -85,7 +85,8 @@ def tidy(root, build_dir, path, sources):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    # The processors this process may run on, which a CPU set given to the whole run narrows.
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     parser.add_argument("--all", action="store_true", help="check the tests and benchmarks too")
     parser.add_argument("--source-dir", default=DEFAULT_ROOT, help="the repository (default: this script's)")
     args = parser.parse_args()

@@ -43,8 +43,15 @@ rm -f "$background_status"
 ) >"$background_log" 2>&1 &
 background=$!
 
+# The Windows programs that show windows run one on each of the tree's displays at once, and one
+# program that shows none beside them: waiting for their displays, they leave processors idle.
+displays=0
+if [ -f "$build_root/win64/wine-displays.json" ]; then
+  displays=$(grep -o '"id"' "$build_root/win64/wine-displays.json" | wc -l || true)
+fi
+windows_jobs=$((displays + 1 > jobs ? displays + 1 : jobs))
 run_suite win64 "$root/scripts/wine-session.sh" "$build_root/win64" \
-  ctest --test-dir "$build_root/win64" -j "$jobs" --output-on-failure || status=1
+  ctest --test-dir "$build_root/win64" -j "$windows_jobs" --output-on-failure || status=1
 wait "$background" || true
 cat "$background_log"
 read -r native fuzz_build <"$background_status" || { native=1; fuzz_build=1; }

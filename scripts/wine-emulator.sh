@@ -6,7 +6,23 @@ set -euo pipefail
 if [ -z "${KESTO_WINE_SESSION:-}" ]; then
   dir=$(cd "$(dirname "$1")" && pwd)
   while [ "$dir" != "/" ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
-  exec "$(dirname "$0")/wine-session.sh" "$dir" "$0" "$@"
+  # Alone in its session, the program needs one display, whichever ctest handed it.
+  unset CTEST_RESOURCE_GROUP_0_DISPLAY
+  KESTO_WINE_DISPLAYS=1 exec "$(dirname "$0")/wine-session.sh" "$dir" "$0" "$@"
+fi
+
+# A program that shows windows runs on the display ctest handed it (resource `display`, given as
+# "id:N,slots:1"), with that display's own prefix and wineserver.
+if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAY:-}" ]; then
+  slot=${CTEST_RESOURCE_GROUP_0_DISPLAY#id:}
+  slot=${slot%%,*}
+  display_var=KESTO_WINE_DISPLAY_$slot
+  prefix_var=KESTO_WINE_PREFIX_$slot
+  if [ -z "${!display_var:-}" ]; then
+    echo "wine-emulator: the session has no display $slot (it has ${KESTO_WINE_DISPLAYS:-1})" >&2
+    exit 1
+  fi
+  export DISPLAY=${!display_var} WINEPREFIX=${!prefix_var}
 fi
 
 # Wine now and then fails inside its loader, before the program runs at all. Test programs write a

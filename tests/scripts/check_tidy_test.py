@@ -16,9 +16,10 @@ FINDING = "int* found_{stem}() {{ return 0; }}\n"
 
 
 class CheckTidyTest(unittest.TestCase):
-    def run_check(self, sources, batched):
+    def run_check(self, sources, batched, jobs=("--jobs", "2"), processors=None):
         """Runs the check on a repository of `sources` (name -> text); the names in `batched` compile
-        as one batch, the others one by one. Returns the exit code and the output."""
+        as one batch, the others one by one. `processors` narrows the CPUs the check may run on.
+        Returns the exit code and the output."""
         with tempfile.TemporaryDirectory() as folder:
             root = os.path.join(folder, "repo")
             build = os.path.join(folder, "tree")
@@ -39,8 +40,9 @@ class CheckTidyTest(unittest.TestCase):
                        for path in [*alone, batch]]
             with open(os.path.join(build, "compile_commands.json"), "w", encoding="utf-8") as database:
                 json.dump(entries, database)
-            result = subprocess.run([sys.executable, SCRIPT, build, "--jobs", "2", "--source-dir", root],
-                                    capture_output=True, text=True)
+            narrow = None if processors is None else lambda: os.sched_setaffinity(0, processors)
+            result = subprocess.run([sys.executable, SCRIPT, build, *jobs, "--source-dir", root],
+                                    capture_output=True, text=True, preexec_fn=narrow)
         return result.returncode, result.stdout
 
     def test_findings_in_batched_and_single_sources(self):
@@ -57,6 +59,12 @@ class CheckTidyTest(unittest.TestCase):
                 self.assertIn(f"clang-tidy: {checked} files", output)
                 if named:
                     self.assertIn(f"lib/{named}:1:", output)
+
+    def test_jobs_follow_the_processors_the_run_may_use(self):
+        one = {min(os.sched_getaffinity(0))}
+        result, output = self.run_check({"a.cpp": CLEAN}, [], jobs=(), processors=one)
+        self.assertEqual(result, 0, output)
+        self.assertIn("with 1 jobs", output)
 
 
 if __name__ == "__main__":
