@@ -47,7 +47,8 @@ bool TFindReplaceCommands::Prepare(const TFindRequest& request) {
     return false;
   }
   Finder_.Bind(Target_.SearchedDocument());
-  Finder_.KeepPosition = false;
+  // The finder may have walked the text word by word for a checker: a search is no word walk.
+  Finder_.Reset();
   Finder_.Wildcard = kDialogWildcard;
   Finder_.WholeWord = request.WholeWord;
   Finder_.CaseSensitive = request.MatchCase;

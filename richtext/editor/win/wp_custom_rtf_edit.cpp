@@ -16,6 +16,7 @@
 #include "richtext/layout/paint_mode.h"
 #include "richtext/layout/win/win_system_caret.h"
 #include "richtext/model/wprtf_strings.h"
+#include "win/key_state.h"
 
 TWPCustomRtfEdit::TWPCustomRtfEdit(TComponent* owner)
     : TWPCustomRtfEditPrint(owner),
@@ -40,7 +41,8 @@ TWPCustomRtfEdit::TWPCustomRtfEdit(TComponent* owner)
   Lines_ = std::make_unique<TWPRtfStrings>(doc);
   Finder_ = std::make_unique<TWPTextFinder>();
   Finder_->Bind(&doc);
-  Finder_->EscapePressed = [] { return (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0; };
+  // The key is read as it is now, not as the queue last saw it: a replace-all reads no messages.
+  Finder_->EscapePressed = [] { return IsKeyDown(VK_ESCAPE) || (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0; };
   Text_ = std::make_unique<TTextAccess>(doc);
   InputHost_ = std::make_unique<TWPEditInputHost>(*this);
   MouseHost_ = std::make_unique<TWPEditMouseHost>(*this);

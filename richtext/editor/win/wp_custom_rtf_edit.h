@@ -522,6 +522,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // next word the first one after the caret.
   // The finder bound to the document and restarted; the walk starts at the text's start.
   virtual TWPTextFinder& GetFinder();
+  // The editor's one finder, as it stands: word iteration, find and replace all share it, so that
+  // the Escape key stops a replace-all whichever way it was started.
+  TWPTextFinder& Finder() { return *Finder_; }
   virtual void RestartWordIteration();
   // The next word, or "" at the end of the text.
   virtual std::string GetNextWord();

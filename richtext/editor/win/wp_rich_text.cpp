@@ -36,12 +36,11 @@ TWPCustomRichText::TWPCustomRichText(TComponent* owner)
     : TWPCustomRtfEdit(owner),
       ModeHost_(std::make_unique<TWPRichTextModeHost>(*this)),
       ModeControl_(std::make_unique<TWPSetModeControl>(*ModeHost_, Document())),
-      Finder_(std::make_unique<TWPTextFinder>()),
       FileTarget_(std::make_unique<TWPRichTextFileTarget>(*this)),
       FileDialogs_(std::make_unique<TWPFileDialogs>(*this)),
       FileCommands_(std::make_unique<TFileCommands>(*FileTarget_, *FileDialogs_)),
       FindTarget_(std::make_unique<TWPRichTextFindTarget>(*this)),
-      FindCommands_(std::make_unique<TFindReplaceCommands>(*Finder_, *FindTarget_)),
+      FindCommands_(std::make_unique<TFindReplaceCommands>(Finder(), *FindTarget_)),
       CommandHost_(std::make_unique<TWPRichTextCommandHost>(*this)) {
   Document().Header.AddFontName("Arial");
   SetInserting(true);

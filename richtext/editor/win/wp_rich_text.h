@@ -16,7 +16,6 @@
 class TCustomActionList;
 class TWPBasicRulerType;
 class TWPCustomToolCtrl;
-class TWPTextFinder;
 class TWPRichTextFileTarget;
 class TWPRichTextFindTarget;
 class TWPRichTextModeHost;
@@ -123,7 +122,6 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
   // The dialogs' handlers: Sender is the dialog that reported.
   void FindDialogFind(TObject* Sender);
   void ReplaceDialogReplace(TObject* Sender);
-  TWPTextFinder& Finder() { return *Finder_; }
   // A message of the component: a task-modal box over the editor, captioned with the application's
   // title.
   void ShowComponentMessage(const std::string& text);
@@ -225,7 +223,6 @@ class TWPCustomRichText : public TWPCustomRtfEdit {
 
   std::unique_ptr<TWPRichTextModeHost> ModeHost_;
   std::unique_ptr<TWPSetModeControl> ModeControl_;
-  std::unique_ptr<TWPTextFinder> Finder_;
   std::unique_ptr<TWPRichTextFileTarget> FileTarget_;
   std::unique_ptr<TFileDialogProvider> FileDialogs_;
   std::unique_ptr<TFileCommands> FileCommands_;

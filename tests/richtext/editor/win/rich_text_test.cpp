@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "richtext/editor/text_finder.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
 #include "richtext/editor/win/wp_custom_attr_dlg.h"
 #include "richtext/editor/win/wp_custom_tool_ctrl.h"
@@ -26,6 +27,7 @@
 #include "win/find_dialog.h"
 #include "win/font_dialog.h"
 #include "win/form.h"
+#include "win/key_state.h"
 #include "win/message_box.h"
 #include "win/scroll_bar.h"
 
@@ -175,6 +177,57 @@ TEST_F(RichTextTest, ReplaceAllMeasuresTheTextItWrote) {
   // Each "i" written over a "W" is as narrow as the "i" that was there before.
   const TLine* line = edit.Document().FirstPar->FirstLine;
   for (int i = 5; i < 8; ++i) EXPECT_EQ(line->Attrs[i].Width, line->Attrs[1].Width) << i;
+}
+
+// The Escape key held while Replace All runs stops it after the next batch of replacements, whether
+// the replace dialog or a caller of the editor's finder started it; one undo takes back what was
+// replaced.
+TEST_F(RichTextTest, EscapeStopsReplaceAllFromTheDialogAndFromTheFinder) {
+  std::string many;
+  for (int i = 0; i < 100; ++i) many += "cat ";
+  for (const bool fromDialog : {true, false}) {
+    SCOPED_TRACE(fromDialog ? "replace dialog" : "finder");
+    TWPRichText& edit = *Edits[0];
+    Load(edit, many);
+    edit.SetFocus();
+    edit.SetCaretPosition(0);
+    wintest::Pump();
+    Messages.clear();
+    bool escapeDown = false;
+    const TKeyStateOverride keys([&escapeDown](int key) { return key == VK_ESCAPE && escapeDown; });
+    const auto escape = [&escapeDown](bool down) { escapeDown = down; };
+    int count = 0;
+    if (fromDialog) {
+      edit.ShowReplaceDialog();
+      HWND replace = TWPSharedFindDialogs::Instance().ReplaceDialog().Handle();
+      SetControlText(replace, edt1, "cat");
+      SetControlText(replace, edt2, "dog");
+      escape(true);
+      PressButton(replace, psh2);
+      wintest::Pump();
+      escape(false);
+      wintest::Pump();
+      ASSERT_EQ(Messages.size(), 1u);
+      EXPECT_EQ(Messages[0], "30 replacements made.");
+    } else {
+      TWPTextFinder& finder = edit.Finder();
+      finder.Bind(&edit.Document());
+      finder.SetStartPosition(0);
+      escape(true);
+      count = finder.ReplaceAll("cat", "dog");
+      escape(false);
+      wintest::Pump();
+      EXPECT_EQ(count, TWPTextFinder::kEscapeCheckInterval);
+    }
+    const std::string text = Text(edit);
+    EXPECT_EQ(text.find("cat"), 30u * 4);
+    EXPECT_EQ(text.rfind("dog"), 29u * 4);
+    edit.Undo();
+    EXPECT_EQ(Text(edit), many);
+    if (TReplaceDialog* replace = TWPSharedFindDialogs::Instance().ReplaceDialogIfMade())
+      replace->CloseDialog();
+    wintest::Pump();
+  }
 }
 
 TEST_F(RichTextTest, TheFontDialogStartsEmptyForMixedFacesAndAppliesTheChoice) {
