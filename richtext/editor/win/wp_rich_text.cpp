@@ -1,6 +1,6 @@
 #include "richtext/editor/win/wp_rich_text.h"
 
-#include "richtext/editor/text_finder.h"
+#include "richtext/editor/ruler_geometry.h"
 #include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
 #include "richtext/editor/win/wp_custom_tool_ctrl.h"
@@ -157,13 +157,11 @@ void TWPCustomRichText::Activate() {
     Ruler_->AttachEditor(this);
     Ruler_->Header = &doc.Header;
     UpdateRulerOffset();
-    Ruler_->SetResolution(doc.ScreenPixelsPerInch());
-    Ruler_->Invalidate();
   }
   if (VertRuler_ != nullptr) {
     VertRuler_->AttachEditor(this);
     VertRuler_->Header = &doc.Header;
-    VertRuler_->SetResolution(doc.ScreenPixelsPerInch());
+    VertRuler_->SetResolution(RulerGeometryOf(doc, nullptr, 0).Resolution);
     UpdateVertRulerRange();
   }
   if (ToolBar_ != nullptr) {
@@ -206,26 +204,26 @@ void TWPCustomRichText::Loaded() {
 // ---- Rulers ----
 
 void TWPCustomRichText::PlaceRulerText() {
+  if (Ruler_ == nullptr || Ruler_->Editor != this) return;
   TWPRTFTextInput& doc = Document();
-  TParagraph* par = doc.Cursor.Par;
-  if (Ruler_ == nullptr || par == nullptr) return;
-  int left = 0;
-  int width = 0;
-  doc.GetCellRange(par, left, width);
-  Ruler_->PageLeft = 0;
-  Ruler_->PageWidth = doc.LayoutToScreen(doc.TextWidth());
-  Ruler_->TextLeft = doc.LayoutToScreen(left);
-  Ruler_->TextWidth = doc.LayoutToScreen(width);
+  const int editorToRuler = ClientToScreen(TPoint{0, 0}).X - Ruler_->ClientToScreen(TPoint{0, 0}).X;
+  const TRulerGeometry place = RulerGeometryOf(doc, doc.Cursor.Par, editorToRuler);
+  const bool moved = Ruler_->PageLeft != place.PageLeft || Ruler_->PageWidth != place.PageWidth ||
+                     Ruler_->TextLeft != place.TextLeft || Ruler_->TextWidth != place.TextWidth;
+  Ruler_->PageLeft = place.PageLeft;
+  Ruler_->PageWidth = place.PageWidth;
+  Ruler_->TextLeft = place.TextLeft;
+  Ruler_->TextWidth = place.TextWidth;
+  Ruler_->SetResolution(place.Resolution);
+  Ruler_->SetXOffset(place.XOffset);
+  if (!moved) return;
+  // The text area moved although the offset and the resolution may have stayed.
+  Ruler_->Recalc();
+  Ruler_->Invalidate();
 }
 
 void TWPCustomRichText::UpdateRulerOffset() {
-  if (Ruler_ != nullptr) {
-    TWPRTFTextInput& doc = Document();
-    // The ruler's zero stands at the text's left edge.
-    const int editorX = ClientToScreen(TPoint{0, 0}).X;
-    const int rulerX = Ruler_->ClientToScreen(TPoint{0, 0}).X;
-    Ruler_->SetXOffset(doc.LayoutToScreen(doc.XOffset) + editorX + doc.LeftPageOffset - rulerX);
-  }
+  PlaceRulerText();
   if (VertRuler_ != nullptr) UpdateVertRulerRange();
 }
 

@@ -147,6 +147,7 @@ void TWPRuler::BeginDrag(TIndentMarker& marker, TShiftState shift, int y, int sc
     FirstMarker->Invalidate();
   }
   marker.Invalidate();
+  ShowGuideAt(&marker);
 }
 
 void TWPRuler::DragTo(TIndentMarker& marker, int screenX) {
@@ -165,6 +166,7 @@ void TWPRuler::DragTo(TIndentMarker& marker, int screenX) {
   const int moved = DragMarker(values, marker.Kind, marker.MoveBoth, marker.Left() - left, Resolution());
   ShowValues(values);
   if (Options_ & wpUpdateAtOnce) ApplyMarker(marker, true);
+  ShowGuideAt(&marker);
   Invalidate();
   marker.LastX -= moved;
 }
@@ -173,6 +175,7 @@ void TWPRuler::EndDrag(TIndentMarker& marker, bool apply) {
   marker.Down = false;
   if (!apply) ShowValues(PressValues_);
   for (TIndentMarker* indent : {FirstMarker, LeftMarker, RightMarker}) indent->Invalidate();
+  ShowGuideAt(nullptr);
   if (apply && Values() != PressValues_) ApplyMarker(marker, false);
   Invalidate();
 }
@@ -212,6 +215,15 @@ LRESULT TWPRuler::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (marker->Down) EndDrag(*marker, false);
   }
   return TWPCustomRuler::WndProc(message, wParam, lParam);
+}
+
+void TWPRuler::ShowGuideAt(const TIndentMarker* marker) {
+  if (RtfText == nullptr || !(Options_ & wpDrawIndentLine)) return;
+  const bool shown = marker != nullptr;
+  if (!shown && !RtfText->RulerGuideVisible) return;
+  RtfText->RulerGuideVisible = shown;
+  if (shown) RtfText->RulerGuideX = marker->ClientToScreen({marker->Width() / 2, 0}).X;
+  RtfText->Invalidate();
 }
 
 // ---- tab stops ----

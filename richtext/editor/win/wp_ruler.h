@@ -86,6 +86,8 @@ class TWPRuler : public TWPCustomRuler {
   void ShowValues(const TIndentValues& values);
   // The change of one marker to the document, through the editor's protocol; `live` while dragging.
   void ApplyMarker(const TIndentMarker& marker, bool live);
+  // The document's guide line at a held marker's centre, or gone without one.
+  void ShowGuideAt(const TIndentMarker* marker);
   // The tab set of the caret's paragraph; none in a table cell.
   TTabSet CurrentTabs() const;
   void PaintScale(TCustomCanvas& canvas, int start);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "richtext/editing/wprtf_text_input.h"
@@ -58,8 +59,9 @@ class RulerOnRichTextTest : public ::testing::Test {
 
   static int Centre(const TIndentMarker& marker) { return marker.Left() + marker.Width() / 2; }
 
-  // The pointer put on a ruler point, pressed, moved there in steps and released.
-  void Drag(int x, int y, int dx) {
+  // The pointer put on a ruler point, pressed, moved there in steps and released; `whileHeld` runs
+  // before the release.
+  void Drag(int x, int y, int dx, const std::function<void()>& whileHeld = nullptr) {
     HWND window = Ruler->Handle();
     wintest::MoveMouse(window, x, y);
     PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
@@ -72,6 +74,7 @@ class RulerOnRichTextTest : public ::testing::Test {
       PostMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at, y));
       wintest::Pump();
     }
+    if (whileHeld) whileHeld();
     PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x + dx, y));
     wintest::Pump();
   }
@@ -136,6 +139,69 @@ TEST_F(RulerOnRichTextTest, AClickAddsATabStopOfTheChosenKindAndASecondClickRemo
   EXPECT_EQ(Changes, 2);
 }
 
+// At every zoom, and scrolled sideways, the scale and the markers stand over the text: the left
+// marker over the start of the paragraph's text, a drag of some pixels changes the indent by what
+// those pixels show of the page, and a click half an inch right of the indent adds the stop there.
+// While a marker is held the editor shows a guide line at its centre.
+TEST_F(RulerOnRichTextTest, MarkersDragsAndClicksFollowTheZoomAndTheScroll) {
+  struct TCase {
+    const char* Name;
+    int Zoom;  // 0: the page's width fits the window
+    int ScrollSteps;
+  };
+  Edit->SetWordWrap(false);
+  Ruler->SetOptions((Ruler->Options() & ~wpUseIntervalls) | wpDrawIndentLine);
+  for (const TCase& c : {TCase{"50 %", 50, 0}, TCase{"100 %", 100, 0}, TCase{"200 %", 200, 0},
+                         TCase{"200 % scrolled", 200, 6}, TCase{"page width", 0, 0}}) {
+    SCOPED_TRACE(c.Name);
+    Load("<li=1440>Indented text^");
+    if (c.Zoom == 0) {
+      Edit->SetAutoZoom(wpAutoZoomWidth);
+    } else {
+      Edit->SetAutoZoom(wpAutoZoomOff);
+      Edit->SetZooming(c.Zoom);
+    }
+    for (int i = 0; i < c.ScrollSteps; ++i) SendMessageA(Edit->Handle(), WM_HSCROLL, SB_LINERIGHT, 0);
+    wintest::Pump();
+    Edit->SetCaretPosition(0);
+    wintest::Pump();
+    const int zoom = Edit->Zooming();
+    // Twips one screen pixel stands for at this zoom, and a pixel more for rounding.
+    const int pixelTwips = 1440 * 100 / (96 * zoom) + 1;
+    TIndentMarker& left = *Ruler->LeftMarker;
+    ASSERT_EQ(left.Value, 1440);
+    EXPECT_NEAR(Centre(left) + Ruler->Left() - Edit->Left(), FirstCharX(), 2) << "the marker over the text";
+
+    // The box below the marker moves the whole paragraph.
+    HWND ruler = Ruler->Handle();
+    const int x = Centre(left);
+    const int y = left.Top() + left.Height() - 2;
+    TWPRTFTextInput& doc = Edit->Document();
+    Drag(x, y, 30, [&] {
+      EXPECT_TRUE(doc.RulerGuideVisible) << "the guide line shows while the marker is held";
+      EXPECT_NEAR(doc.RulerGuideX, left.ClientToScreen({left.Width() / 2, 0}).X, 1) << "at its centre";
+    });
+    EXPECT_FALSE(doc.RulerGuideVisible) << "and goes with the release";
+    TParagraph* par = doc.Cursor.Par;
+    EXPECT_NEAR(par->LeftIndent, 1440 + 30 * 1440 * 100 / (96 * zoom), pixelTwips) << "30 pixels dragged";
+    EXPECT_NEAR(Centre(left) + Ruler->Left() - Edit->Left(), FirstCharX(), 2)
+        << "the marker over the moved text";
+
+    // Half an inch of the zoomed page right of the text's start.
+    const int tabX = FirstCharX() + Edit->Left() - Ruler->Left() + 48 * zoom / 100;
+    wintest::ClickAt(ruler, tabX, 8);
+    ASSERT_NE(par->Tabs, 0u);
+    const TTabEntry& tab = doc.Header.Tab(__builtin_ctzll(par->Tabs));
+    // The stop lands on the document's tab grid, at the grid point nearest the click.
+    EXPECT_NEAR(tab.Position, doc.Header.RoundTabPosition(par->LeftIndent + 720), 2 * pixelTwips)
+        << "the stop where the click was";
+  }
+  Edit->SetAutoZoom(wpAutoZoomOff);
+  Edit->SetZooming(200);
+  wintest::Pump();
+  EXPECT_FALSE(SaveWindowShot(Form.Handle(), "rulers-zoom-200").empty());
+}
+
 TEST_F(RulerOnRichTextTest, ARulerLetGoByTheComponentStillTellsItWhenItGoes) {
   // A ruler of another owner than the component's (the owner tells its own components anyway).
   auto* ruler = new TWPRuler(nullptr);
@@ -172,6 +238,8 @@ TEST_F(RulerOnRichTextTest, RulersAndAValueEditFitTheirFormInEveryInterfaceLangu
   label->SetFocusControl(value);
   // The page is wider than the window: its right indent marker waits at the ruler's edge.
   Ruler->SetOptions(Ruler->Options() | wrShowTabSelector | wpKeepMarksVisible);
+  // The scale and the markers of a zoomed text: the shots show them over the text at 200 %.
+  Edit->SetZooming(200);
   // One case per interface language, in the order of the suite's language table: English in
   // inches with a decimal point, the others in centimetres with a decimal comma.
   const std::array<TLanguageCase, wintest::kInterfaceLanguageCount> cases = {{
