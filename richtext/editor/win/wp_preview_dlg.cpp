@@ -2,6 +2,7 @@
 
 #include "base/scoped_value.h"
 #include "base/string_list.h"
+#include "richtext/editing/wp_object_env.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/printer_engine.h"
 #include "richtext/editor/tool_bar_hints.h"
@@ -41,9 +42,18 @@ TWPCustomRichText* MakePrintCopy(TWPPreviewForm& form, TWPCustomRichText& editor
   copy->PrintFooter = editor.PrintFooter;
   copy->OnTextObjectLoadStreamEvent = editor.OnTextObjectLoadStreamEvent;
   copy->OnTextObjectCheckProperties = editor.OnTextObjectCheckProperties;
+  TWPRTFTextInput& text = copy->Document();
+  const TWPRTFTextInput& original = editor.Document();
+  // Fields read their text and size from the program as on the printed page.
+  text.OnTextFieldGetText = original.OnTextFieldGetText;
+  text.OnTextFieldGetBounds = original.OnTextFieldGetBounds;
   copy->SetShowInsertPoints(true);
   copy->SetWordWrap(false);
+  // Objects show as the pictures a page prints, never as live controls on a form out of sight.
+  copy->GetObjectEnv().SetShowObjects(false);
   copy->SetRtfText(editor.GetRtfText());
+  text.OnMeasurePage = original.OnMeasurePage;
+  text.UpdateNumbering();
   TakePrintSettings(copy->PrintParameter(), editor.PrintParameter(), editor.Name());
   return copy;
 }

@@ -86,6 +86,42 @@ TEST_F(PreviewDialogTest, AnEditorNotLaidOutForPrintingIsPreviewedThroughACopy) 
   }
 }
 
+// The copy an editor not laid out for printing is previewed through pages, numbers and paints its
+// objects as the printed page does: with the program's page measure, fields and numbering.
+TEST_F(PreviewDialogTest, TheCopyPagesNumbersAndPaintsAsThePrintedPage) {
+  Load("<num=1,lvl=1>one/<num=1,lvl=1>two/<num=1,lvl=1>three");
+  TWPRTFTextInput& original = Edit->Document();
+  for (TParagraph* par = original.FirstPar; par != nullptr; par = par->Next) par->NumberCounter = 0;
+  int measured = 0;
+  original.OnMeasurePage = [&measured](TObject*, int, int& pageHeight, int&, int&) {
+    ++measured;
+    // A page that holds one line of text.
+    pageHeight = 300;
+  };
+  int fieldTexts = 0;
+  original.OnTextFieldGetText = [&fieldTexts](TObject*, TObject*, bool&) {
+    ++fieldTexts;
+    return std::string();
+  };
+  WhileOpen(
+      [&] {
+        TWPCustomRtfEdit* copy = Shown().WPPreview1->WPRichText();
+        ASSERT_NE(copy, Edit);
+        TWPRTFTextInput& text = copy->Document();
+        EXPECT_GT(measured, 0) << "the program measures the copy's pages";
+        EXPECT_GT(copy->GetPageCount(), 1);
+        EXPECT_NE(text.GetNumberText(text.FirstPar), text.GetNumberText(text.FirstPar->Next))
+            << "each item counts on";
+        EXPECT_TRUE(text.HideObjects) << "objects paint as pictures";
+        bool done = false;
+        ASSERT_TRUE(static_cast<bool>(text.OnTextFieldGetText));
+        text.OnTextFieldGetText(copy, nullptr, done);
+        EXPECT_EQ(fieldTexts, 1) << "fields ask the program for their text";
+        Close();
+      },
+      [&] { Dialog.Execute(); });
+}
+
 TEST_F(PreviewDialogTest, TheNextOpeningTakesTheBoundsTheWindowWasClosedWith) {
   WhileOpen(
       [&] {
