@@ -79,7 +79,8 @@ class TPagePainter {
 
   TPageBox MeasureBox() const {
     const TTextHeader& header = Doc_.Header;
-    int pageHeight = header.GetPageHeight();
+    // The page as it lies: a landscape page is as high as the paper is wide.
+    int pageHeight = header.LayoutHeight();
     int top = header.GetTopMargin();
     int bottom = header.GetBottomMargin();
     if (Doc_.OnMeasurePage) Doc_.OnMeasurePage(Doc_.EditorControl, Page_, pageHeight, top, bottom);

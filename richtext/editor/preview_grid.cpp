@@ -9,6 +9,8 @@ constexpr int kPageNumberDivisor = 6;
 constexpr int kMaxPageNumberHeight = 16;
 // The scroll box's frame around a stretched page, both sides together.
 constexpr int kStretchFrame = 2;
+// A window side beyond this is not made, however long a page at the box's width would be.
+constexpr std::int64_t kMaxPreviewSide = 30000;
 constexpr int kZoomStepDivisor = 3;
 
 }  // namespace
@@ -65,11 +67,17 @@ int PreviewZoomOut(int zoom) {
   return std::max(zoom - std::max(zoom / kZoomStepDivisor, 1), kPreviewMinZoom);
 }
 
-TWPPreviewPlacement PlacePreview(bool stretched, int clientWidth, int clientHeight, int pageWidth,
+TWPPreviewPlacement PlacePreview(TWPPreviewFit fit, int clientWidth, int clientHeight, int pageWidth,
                                  int pageHeight) {
-  if (stretched) {
-    return {{0, 0, std::max(clientWidth - kStretchFrame, 0), std::max(clientHeight - kStretchFrame, 0)},
-            false};
+  const int boxWidth = std::max(clientWidth - kStretchFrame, 0);
+  const int boxHeight = std::max(clientHeight - kStretchFrame, 0);
+  if (fit == TWPPreviewFit::Page) return {{0, 0, boxWidth, boxHeight}, false};
+  if (fit == TWPPreviewFit::Width) {
+    // The page keeps its shape at the box's width; the part below the box is scrolled to.
+    const std::int64_t length =
+        pageWidth > 0 ? std::int64_t{std::max(pageHeight, 0)} * boxWidth / pageWidth : boxHeight;
+    const int height = static_cast<int>(std::clamp<std::int64_t>(length, boxHeight, kMaxPreviewSide));
+    return {{0, 0, boxWidth, height}, true};
   }
   const int width = std::max(pageWidth, 0);
   const int height = std::max(pageHeight, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "base/geometry.h"
@@ -41,14 +42,23 @@ inline constexpr int kPreviewMinZoom = 10;
 int PreviewZoomIn(int zoom);
 int PreviewZoomOut(int zoom);
 
-// Where the preview lies in its scroll box, whose client area is `clientWidth` x `clientHeight`:
-// a stretched page fills it, less the 2 pixels of the frame, with the scroll bars gone; a page at
-// a zoom keeps its painted size, centred while it is smaller than the box, at 0 when it is not.
+// How the page is fitted into the preview's scroll box.
+enum class TWPPreviewFit : std::uint8_t {
+  Zoom,   // at a zoom of its own
+  Width,  // as wide as the box, as long as the page is at that width
+  Page,   // the whole page in the box
+};
+
+// Where the preview lies in its scroll box, whose client area is `clientWidth` x `clientHeight`,
+// for a page painted `pageWidth` x `pageHeight`: a page fitted whole fills the box, less the 2
+// pixels of the frame, with the scroll bars gone; a page fitted to the width fills the box's width
+// and reaches down as far as the page at that width does, scrolled; a page at a zoom keeps its
+// painted size, centred while it is smaller than the box, at 0 when it is not.
 struct TWPPreviewPlacement {
   TRect Bounds;
   bool ScrollBars = false;
 };
-TWPPreviewPlacement PlacePreview(bool stretched, int clientWidth, int clientHeight, int pageWidth,
+TWPPreviewPlacement PlacePreview(TWPPreviewFit fit, int clientWidth, int clientHeight, int pageWidth,
                                  int pageHeight);
 
 // When painting a page runs out of graphics resources the preview tries once more with less: a

@@ -111,8 +111,8 @@ bool TWPPrinterEngine::PaintPageOnCanvas(TCustomCanvas* canvas, const TRect& rec
   PaintedZoom = PageZoom(fit);
   PaintedWidth = ZoomedPixels(fit.PageWidth, ppiX, PaintedZoom);
   PaintedHeight = ZoomedPixels(fit.PageHeight, ppiY, PaintedZoom);
-  DevicePageRect = {0, 0, ZoomedPixels(page.Width, ppiX, kPrintFullSize),
-                    ZoomedPixels(page.Height, ppiY, kPrintFullSize)};
+  DevicePageRect = {0, 0, ZoomedPixels(page.Across(), ppiX, kPrintFullSize),
+                    ZoomedPixels(page.Down(), ppiY, kPrintFullSize)};
   if (canvas == nullptr) return TextFollowsPage(doc, pageIndex);
 
   TWPPrintViewState view(doc, AdjustToWindowSize);

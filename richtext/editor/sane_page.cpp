@@ -38,10 +38,9 @@ TWPPageFit FitOfPage(const TSanePage& page, TPrintPageMode mode, int zoom, int r
   fit.Zoom = zoom;
   fit.RectWidth = rectWidth;
   fit.RectHeight = rectHeight;
-  // The margins were weighed against the page as it lies, so in landscape they may leave no text
-  // across the upright page: at least one twip stays, never a negative width.
-  fit.PageWidth = std::max(1, page.Width - (borders ? 0 : m.Left + m.Right));
-  fit.PageHeight = std::max(1, page.Height - (borders ? 0 : m.Top + m.Bottom));
+  // A landscape page is shown and printed lying, its side margins across its long side.
+  fit.PageWidth = std::max(1, page.Across() - (borders ? 0 : m.Left + m.Right));
+  fit.PageHeight = std::max(1, page.Down() - (borders ? 0 : m.Top + m.Bottom));
   fit.PixelsPerInch = pixelsPerInch;
   return fit;
 }

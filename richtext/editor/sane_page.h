@@ -14,6 +14,10 @@ struct TSanePage {
   int Height = 0;
   bool Landscape = false;
   TPageMargins Margins;
+
+  // The sides of the page as it lies, printed and shown.
+  int Across() const { return Landscape ? Height : Width; }
+  int Down() const { return Landscape ? Width : Height; }
 };
 
 // A page side the page dialog would accept: an inch at least, at most what its fields hold. A side

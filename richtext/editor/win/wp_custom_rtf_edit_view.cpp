@@ -356,15 +356,16 @@ void TWPCustomRtfEdit::ComputeAutoZoom(bool Width, bool Height) {
   TWPRTFTextInput& doc = Document();
   const TTextHeader& header = doc.Header;
   const bool wholePage = LayoutMode_ == wplayLayout || LayoutMode_ == wplayFullLayout;
-  int pageWidth = header.GetPageWidth();
-  int pageHeight = header.GetPageHeight();
+  // The page as it is laid out: lying in landscape.
+  int pageWidth = header.LayoutWidth();
+  int pageHeight = header.LayoutHeight();
   if (!wholePage) {
     pageWidth -= header.GetLeftMargin() + header.GetRightMargin();
     pageHeight -= header.GetTopMargin() + header.GetBottomMargin();
   }
   // Margins wider than the page leave no text width: the page itself is fitted then.
-  if (pageWidth <= 0) pageWidth = header.GetPageWidth();
-  if (pageHeight <= 0) pageHeight = header.GetPageHeight();
+  if (pageWidth <= 0) pageWidth = header.LayoutWidth();
+  if (pageHeight <= 0) pageHeight = header.LayoutHeight();
   const int ppi = doc.ScreenPixelsPerInch();
   const int room = 2 * XOffset_ + kAutoZoomSlack;
   auto fit = [&](int client, int twips) {

@@ -346,6 +346,8 @@ bool TWPPreview::SaveTextToStream(TStream& Stream) {
 
 void TWPPreview::BoundsChanged() {
   TWPCustomRtfEditClass::BoundsChanged();
+  // The page is painted to the window's size: all of it changes, not only the part uncovered.
+  Invalidate();
   if (OnResize) OnResize(this);
 }
 

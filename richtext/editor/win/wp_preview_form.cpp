@@ -1,5 +1,6 @@
 #include "richtext/editor/win/wp_preview_form.h"
 
+#include <algorithm>
 #include <string>
 
 #include "richtext/editor/preview_commands.h"
@@ -116,8 +117,10 @@ TWPPreviewForm::TWPPreviewForm(TComponent* owner)
   ScrollBox1->OnResize = [this](TObject*) { ScrollBoxResized(); };
 }
 
-bool TWPPreviewForm::Stretched() const {
-  return (WPPreview1->PrintMode() & kStretch) != 0;
+TWPPreviewFit TWPPreviewForm::Fit() const {
+  const TPrintPageMode mode = WPPreview1->PrintMode();
+  if (mode & ppmStretchHeight) return TWPPreviewFit::Page;
+  return (mode & ppmStretchWidth) ? TWPPreviewFit::Width : TWPPreviewFit::Zoom;
 }
 
 void TWPPreviewForm::Shown() {
@@ -139,12 +142,13 @@ void TWPPreviewForm::Activated() {
 }
 
 void TWPPreviewForm::OptionsChanged() {
-  const bool stretched = Stretched();
+  const TWPPreviewFit fit = Fit();
   ScrollBox1->HorzScrollBar().SetPosition(0);
   ScrollBox1->VertScrollBar().SetPosition(0);
-  ScrollBox1->HorzScrollBar().SetVisible(!stretched);
-  ScrollBox1->VertScrollBar().SetVisible(!stretched);
-  WPPreview1->SetBorderSingle(!stretched);
+  // A page fitted to the width is scrolled down its length.
+  ScrollBox1->HorzScrollBar().SetVisible(fit == TWPPreviewFit::Zoom);
+  ScrollBox1->VertScrollBar().SetVisible(fit != TWPPreviewFit::Page);
+  WPPreview1->SetBorderSingle(fit == TWPPreviewFit::Zoom);
   ScrollBoxResized();
 }
 
@@ -153,9 +157,22 @@ void TWPPreviewForm::ZoomChanged() {
   ScrollBoxResized();
 }
 
-void TWPPreviewForm::ScrollBoxResized() {
+TRect TWPPreviewForm::ScrollBoxClient() {
   const TRect client = ScrollBox1->ClientRect();
-  const TWPPreviewPlacement place = PlacePreview(Stretched(), client.Width(), client.Height(),
+  if (!ScrollBox1->HandleAllocated()) return client;
+  // The box tells of a new size before its window has it: the window's frame and bars, which keep
+  // their size, are taken from the size the box has now.
+  RECT window{};
+  GetWindowRect(ScrollBox1->Handle(), &window);
+  const int frameWidth = (window.right - window.left) - client.Width();
+  const int frameHeight = (window.bottom - window.top) - client.Height();
+  return {0, 0, std::max(ScrollBox1->Width() - frameWidth, 0),
+          std::max(ScrollBox1->Height() - frameHeight, 0)};
+}
+
+void TWPPreviewForm::ScrollBoxResized() {
+  const TRect client = ScrollBoxClient();
+  const TWPPreviewPlacement place = PlacePreview(Fit(), client.Width(), client.Height(),
                                                  WPPreview1->PaintedWidth(), WPPreview1->PaintedHeight());
   WPPreview1->SetBoundsRect(place.Bounds);
   ScrollBox1->UpdateScrollBars();

@@ -39,7 +39,9 @@ class TWPPreviewForm : public TForm {
   void OptionsChanged();
   void ZoomChanged();
   void ScrollBoxResized();
+  // The scroll box's client area at the size it has been given.
+  TRect ScrollBoxClient();
   void PageChanged();
   void KeyDown(unsigned short& key);
-  bool Stretched() const;
+  TWPPreviewFit Fit() const;
 };

@@ -73,9 +73,9 @@ TEST(PreviewGridTest, ZoomStepsByAThirdAtLeastOneBetween10And1000) {
   EXPECT_EQ(steps(4, 1, PreviewZoomOut), (std::vector<int>{4}));  // below the smallest: left alone
 }
 
-TEST(PreviewGridTest, PlacementStretchesOrCentresInTheScrollBox) {
+TEST(PreviewGridTest, PlacementStretchesFitsTheWidthOrCentresInTheScrollBox) {
   struct TCase {
-    bool Stretched;
+    TWPPreviewFit Fit;
     int ClientWidth;
     int ClientHeight;
     int PageWidth;
@@ -83,14 +83,19 @@ TEST(PreviewGridTest, PlacementStretchesOrCentresInTheScrollBox) {
     TWPPreviewPlacement Expected;
   };
   for (const TCase& c : {
-           TCase{true, 303, 343, 816, 1056, {{0, 0, 301, 341}, false}},
-           TCase{true, 1, 0, 816, 1056, {{0, 0, 0, 0}, false}},
-           TCase{false, 400, 600, 200, 300, {{100, 150, 300, 450}, true}},  // smaller: centred
-           TCase{false, 303, 343, 816, 1056, {{0, 0, 816, 1056}, true}},    // larger: scrolled from 0
-           TCase{false, 303, 343, -5, 0, {{151, 171, 151, 171}, true}},
+           TCase{TWPPreviewFit::Page, 303, 343, 816, 1056, {{0, 0, 301, 341}, false}},
+           TCase{TWPPreviewFit::Page, 1, 0, 816, 1056, {{0, 0, 0, 0}, false}},
+           TCase{TWPPreviewFit::Zoom, 400, 600, 200, 300, {{100, 150, 300, 450}, true}},  // smaller: centred
+           TCase{TWPPreviewFit::Zoom, 303, 343, 816, 1056, {{0, 0, 816, 1056}, true}},    // larger: from 0
+           TCase{TWPPreviewFit::Zoom, 303, 343, -5, 0, {{151, 171, 151, 171}, true}},
+           // Fitted to the width: an upright page reaches below the box, a landscape one fills it.
+           TCase{TWPPreviewFit::Width, 303, 343, 816, 1056, {{0, 0, 301, 389}, true}},
+           TCase{TWPPreviewFit::Width, 303, 343, 1056, 816, {{0, 0, 301, 341}, true}},
+           TCase{TWPPreviewFit::Width, 303, 343, 0, 0, {{0, 0, 301, 341}, true}},
+           TCase{TWPPreviewFit::Width, 303, 343, 1, 2000000, {{0, 0, 301, 30000}, true}},
        }) {
     const TWPPreviewPlacement got =
-        PlacePreview(c.Stretched, c.ClientWidth, c.ClientHeight, c.PageWidth, c.PageHeight);
+        PlacePreview(c.Fit, c.ClientWidth, c.ClientHeight, c.PageWidth, c.PageHeight);
     EXPECT_EQ(got.Bounds, c.Expected.Bounds) << c.ClientWidth << "x" << c.ClientHeight;
     EXPECT_EQ(got.ScrollBars, c.Expected.ScrollBars);
   }

@@ -82,6 +82,30 @@ TEST(SanePageTest, FitWidthAndFitPageInOneOrSeveralCells) {
   }
 }
 
+// Lying, letter is 1056 x 816 pixels and its text area with inch margins 864 x 624.
+TEST(SanePageTest, ALandscapePageIsFittedAsItLies) {
+  const TSanePage lying = SanePage(PageOf(12240, 15840, {1440, 1440, 1440, 1440}, true));
+  struct TCase {
+    const char* What;
+    TPrintPageMode Mode;
+    int CellWidth;
+    int CellHeight;
+    int Expected;
+  };
+  for (const TCase& c : {
+           TCase{"fit width", ppmUseBorders | ppmStretchWidth, 528, 100, 50},
+           TCase{"fit page, the height decides", ppmUseBorders | ppmStretchWidth | ppmStretchHeight, 816, 408,
+                 50},
+           TCase{"fit page, the width decides", ppmUseBorders | ppmStretchWidth | ppmStretchHeight, 528, 816,
+                 50},
+           TCase{"text area to the width", ppmStretchWidth, 864, 100, 100},
+       }) {
+    const TWPPageFit fit = FitOfPage(lying, c.Mode, 0, c.CellWidth, c.CellHeight, 96);
+    EXPECT_EQ(PageZoom(fit), c.Expected) << c.What;
+    EXPECT_GT(fit.PageWidth, fit.PageHeight) << c.What;
+  }
+}
+
 TEST(SanePageTest, AZeroPageFromAFileFitsAsTheLetterPage) {
   const TWPPageFit fit =
       FitOfPage(SanePage(PageOf(0, 0, {0, 0, 0, 0})), ppmUseBorders | ppmStretchWidth, 0, 408, 100, 96);

@@ -222,6 +222,24 @@ TEST(EditZoomTest, TheAutomaticZoomStaysWithinTheToolBarsRangeWhateverThePage) {
   }
 }
 
+// Fitted to the width, the text of a page fills the window across, upright or lying.
+TEST(EditZoomTest, TheWidthZoomFitsTheTextAsThePageLies) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(300, 200);
+  TWPCustomRtfEdit& edit = form.Edit();
+  TWPRTFTextInput& doc = form.Doc();
+  doc.Header.SetLeftMargin(1440);
+  doc.Header.SetRightMargin(1440);
+  for (const bool landscape : {false, true}) {
+    edit.SetAutoZoom(wpAutoZoomOff);
+    doc.Header.SetLandscape(landscape);
+    edit.SetAutoZoom(wpAutoZoomWidth);
+    const int textWidth = doc.LayoutToScreen(doc.Header.DevTextWidth);
+    EXPECT_LE(textWidth, edit.ClientWidth()) << (landscape ? "lying" : "upright");
+    EXPECT_GE(textWidth, edit.ClientWidth() * 8 / 10) << (landscape ? "lying" : "upright");
+  }
+}
+
 TEST(EditZoomTest, AResizeWithAutomaticZoomPostsOneZoomForTheBurst) {
   wintest::TWatchdog watchdog;
   TEditorForm form(300, 200);

@@ -4,6 +4,8 @@
 // interface language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "tests/support/win/window_shot.h"
 #include "win/label.h"
 #include "win/printer.h"
+#include "win/scroll_box.h"
 
 namespace {
 
@@ -191,7 +194,89 @@ TEST_F(PreviewDialogTest, TheToolBarTakesTheDialogsHintsAndTheDefaultsForAnEmpty
       [&] { Dialog.Execute(); });
 }
 
+// What a window's client area shows now, every third pixel of every third row.
+std::vector<COLORREF> ClientPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC screen = GetDC(window);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < client.bottom; y += 3)
+    for (int x = 0; x < client.right; x += 3) pixels.push_back(GetPixel(screen, x, y));
+  ReleaseDC(window, screen);
+  return pixels;
+}
+
+// The width and height of what is drawn on the page's white, in pixels.
+TSize DrawnExtent(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC screen = GetDC(window);
+  int left = client.right, top = client.bottom, right = -1, bottom = -1;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x)
+      if (GetPixel(screen, x, y) != RGB(255, 255, 255)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ReleaseDC(window, screen);
+  return {right - left, bottom - top};
+}
+
+// A landscape page shows lying, as wide as it prints: whole in the window, painted again all over
+// when the window is maximised, and fitted to the width with the rest of it scrolled to.
+TEST_F(PreviewDialogTest, ALandscapePageShowsAsItPrintsWholeToTheWidthAndMaximised) {
+  Edit->Document().Header.SetLandscape(true);
+  Edit->Reformat();
+  const TTextHeader& header = Edit->Document().Header;
+  // The header keeps the paper upright; the layout has it lying.
+  ASSERT_GT(header.LayoutWidth(), header.LayoutHeight());
+  WhileOpen(
+      [&] {
+        TWPPreview& preview = *Shown().WPPreview1;
+        wintest::Pump();
+        // The page keeps its proportions, within a pixel, and lies inside the preview.
+        const auto expectLying = [&] {
+          EXPECT_NEAR(std::int64_t{preview.PaintedWidth()} * header.LayoutHeight(),
+                      std::int64_t{preview.PaintedHeight()} * header.LayoutWidth(), header.LayoutWidth());
+          // A pixel more for the zoom's rounding.
+          EXPECT_LE(preview.PaintedWidth(), preview.Width() + 1);
+          EXPECT_LE(preview.PaintedHeight(), preview.Height() + 1);
+        };
+        expectLying();
+        // The text area's frame lies too: 9 by 6.5 inches on letter paper with inch margins.
+        const TSize drawn = DrawnExtent(preview.Handle());
+        EXPECT_GT(drawn.cx * 4, drawn.cy * 5) << drawn.cx << " x " << drawn.cy;
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "preview-landscape").empty());
+
+        Shown().SetWindowState(wsMaximized);
+        wintest::Pump();
+        const std::vector<COLORREF> shown = ClientPixels(preview.Handle());
+        InvalidateRect(preview.Handle(), nullptr, TRUE);
+        UpdateWindow(preview.Handle());
+        EXPECT_TRUE(shown == ClientPixels(preview.Handle())) << "the maximised window shows the page anew";
+        EXPECT_GE(preview.Width(), Shown().ScrollBox1->ClientWidth() - 2)
+            << "the page fills the larger window";
+        expectLying();
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "preview-landscape-maximised").empty());
+
+        // Fitted to the wide window's width the page reaches below it and is scrolled to.
+        TWPSpeedButton& fitWidth = ToolBarButton(*Shown().WPToolBar1, "WPI_FITWIDTH");
+        wintest::ClickAt(Shown().WPToolBar1->Handle(), fitWidth.Left() + 4, fitWidth.Top() + 4);
+        wintest::Pump();
+        const std::int64_t pageLength =
+            std::int64_t{preview.Width()} * header.LayoutHeight() / header.LayoutWidth();
+        EXPECT_GE(preview.Height() + 1, pageLength) << "the page's foot is in the preview";
+        Close();
+      },
+      [&] { Dialog.Execute(); });
+}
+
 TEST_F(PreviewDialogTest, TheWindowLooksRightInEveryLanguage) {
+  // A landscape page, which the shots show lying.
+  Edit->Document().Header.SetLandscape(true);
+  Edit->Reformat();
   ExpectGoodLayoutInEveryLanguage(
       "Print preview", [&] { Dialog.Execute(); }, [&] { return Dialog.Form(); });
 }
