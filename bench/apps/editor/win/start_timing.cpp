@@ -1,0 +1,212 @@
+// How soon a program started with the benchmark document (bench/support/bench_document.h, saved as
+// RTF) shows its main window, and then the document's text, read back from the screen: the editor
+// program and Wine's WordPad, started in turn from this process, a few rounds each. Each start is
+// timed from just before the process is made; the program is ended once its text shows. Prints the
+// medians and ranges of both, their ratio and the machine's load. Not a test: run by hand under
+// Wine, next to the editor program:
+//
+//   start_timing [rounds] [editor program] [corpus file]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_document.h"
+#include "bench/support/bench_timing.h"
+#include "bench/support/win/bench_rtf_file.h"
+#include "bench/support/win/wine_timing.h"
+#include "richtext/formats/format_classes.h"
+#include "win/windows_api.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+constexpr int kDefaultRounds = 5;
+// Wine's WordPad lives beside the other accessories, outside the search path.
+constexpr char kWordPad[] = "C:\\Program Files\\Windows NT\\Accessories\\wordpad.exe";
+constexpr double kGiveUpMilliseconds = 60000;
+// The screen is read this often: a read costs a few milliseconds, which the programs timed share
+// the processors with.
+constexpr DWORD kWindowPollMilliseconds = 2;
+constexpr DWORD kTextPollMilliseconds = 10;
+// A window shows once this share of a square in its middle is light (a painted page or client
+// area on the dark screen); its text shows once this many dark pixels stand in its lower half,
+// below every bar and ruler.
+constexpr int kProbeSize = 64;
+constexpr DWORD kWindowWidth = 1000;
+constexpr DWORD kWindowHeight = 800;
+constexpr double kShownShare = 0.5;
+constexpr int kTextPixels = 300;
+constexpr int kDarkLevel = 96;
+
+struct TStartTimes {
+  double Window = -1;
+  double Text = -1;
+  RECT Bounds{};
+};
+
+// The screen's pixels in a rectangle, as 32-bit BGRX.
+std::vector<std::uint32_t> ReadScreen(const RECT& area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(0, width) * std::max(0, height)));
+  if (pixels.empty()) return pixels;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  std::copy_n(static_cast<const std::uint32_t*>(bits), pixels.size(), pixels.begin());
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+struct TWindowSearch {
+  DWORD ProcessId = 0;
+  HWND Found = nullptr;
+};
+
+BOOL CALLBACK VisitTopLevel(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<TWindowSearch*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  RECT bounds{};
+  // The main window is the program's large visible one; splash or helper windows are small.
+  if (process != search.ProcessId || !IsWindowVisible(window) || !GetWindowRect(window, &bounds) ||
+      bounds.right - bounds.left < 300 || bounds.bottom - bounds.top < 200)
+    return TRUE;
+  search.Found = window;
+  return FALSE;
+}
+
+RECT Probe(const RECT& bounds) {
+  const int x = (bounds.left + bounds.right - kProbeSize) / 2;
+  const int y = (bounds.top + bounds.bottom - kProbeSize) / 2;
+  return {x, y, x + kProbeSize, y + kProbeSize};
+}
+
+int DarkPixels(const std::vector<std::uint32_t>& pixels) {
+  return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t p) {
+    return static_cast<int>(p & 0xFF) < kDarkLevel && static_cast<int>((p >> 8) & 0xFF) < kDarkLevel &&
+           static_cast<int>((p >> 16) & 0xFF) < kDarkLevel;
+  }));
+}
+
+bool Painted(const std::vector<std::uint32_t>& probe) {
+  const auto light = static_cast<double>(probe.size()) - DarkPixels(probe);
+  return !probe.empty() && light >= kShownShare * static_cast<double>(probe.size());
+}
+
+// Starts the command and watches the screen until its text shows (or the time runs out).
+TStartTimes TimeStart(const std::string& commandLine) {
+  TStartTimes times;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  // The size a program takes when it leaves its window's place and size to the system.
+  startup.dwFlags = STARTF_USEPOSITION | STARTF_USESIZE;
+  startup.dwXSize = kWindowWidth;
+  startup.dwYSize = kWindowHeight;
+  PROCESS_INFORMATION process{};
+  std::string command = commandLine;
+  const TClock::time_point start = TClock::now();
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    std::printf("  could not start %s\n", commandLine.c_str());
+    return times;
+  }
+  const auto since = [&] { return Milliseconds(TClock::now() - start); };
+  TWindowSearch search{process.dwProcessId, nullptr};
+  while (since() < kGiveUpMilliseconds && times.Text < 0) {
+    if (search.Found == nullptr) {
+      EnumWindows(&VisitTopLevel, reinterpret_cast<LPARAM>(&search));
+      if (search.Found != nullptr) GetWindowRect(search.Found, &times.Bounds);
+    }
+    // A window made visible counts once its first paint reached the screen.
+    if (search.Found != nullptr && times.Window < 0 && Painted(ReadScreen(Probe(times.Bounds))))
+      times.Window = since();
+    if (times.Window >= 0) {
+      RECT lower = times.Bounds;
+      lower.top = (lower.top + lower.bottom) / 2;
+      lower.bottom -= 40;  // above a status bar
+      if (DarkPixels(ReadScreen(lower)) >= kTextPixels) times.Text = since();
+    }
+    Sleep(times.Window < 0 ? kWindowPollMilliseconds : kTextPollMilliseconds);
+  }
+  TerminateProcess(process.hProcess, 0);
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  Sleep(500);  // the window system settles before the next start
+  return times;
+}
+
+std::string MachineLoad() {
+  std::ifstream load("Z:\\proc\\loadavg");
+  std::string one, five, fifteen;
+  load >> one >> five >> fifteen;
+  return one.empty() ? "unknown" : one + " " + five + " " + fifteen;
+}
+
+void PrintRow(const char* what, const char* program, std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  if (times.empty()) return;
+  std::printf("  %-26s %-12s median %7.0f ms, range %5.0f-%5.0f ms\n", what, program, times[times.size() / 2],
+              times.front(), times.back());
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times.empty() ? 0 : times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRounds;
+  const std::string editor = argc > 2 ? argv[2] : "KestoEditor.exe";
+  const std::string corpus = argc > 3 ? argv[3] : TimingCorpusPath();
+  RegisterFormatClasses();
+  const std::string document = WriteBenchRtf(ReadBenchProse(corpus), "kesto_start_timing.rtf");
+  const struct {
+    const char* Name;
+    std::string Command;
+  } programs[] = {{"KestoEditor", "\"" + editor + "\" \"" + document + "\""},
+                  {"WordPad", "\"" + std::string(kWordPad) + "\" \"" + document + "\""}};
+  std::printf("start of the main window and of the text, %d rounds, load before: %s\n", rounds,
+              MachineLoad().c_str());
+  std::vector<double> window[2], text[2];
+  for (int round = 0; round < rounds; ++round) {
+    for (int p = 0; p < 2; ++p) {
+      const TStartTimes times = TimeStart(programs[p].Command);
+      std::printf("  round %d %-12s window %6.0f ms, text %6.0f ms (%ld x %ld)\n", round + 1,
+                  programs[p].Name, times.Window, times.Text, times.Bounds.right - times.Bounds.left,
+                  times.Bounds.bottom - times.Bounds.top);
+      if (times.Window >= 0) window[p].push_back(times.Window);
+      if (times.Text >= 0) text[p].push_back(times.Text);
+    }
+  }
+  for (int p = 0; p < 2; ++p) PrintRow("main window visible", programs[p].Name, window[p]);
+  for (int p = 0; p < 2; ++p) PrintRow("document text visible", programs[p].Name, text[p]);
+  const double windowRatio = Median(window[1]) > 0 ? Median(window[0]) / Median(window[1]) : 0;
+  const double textRatio = Median(text[1]) > 0 ? Median(text[0]) / Median(text[1]) : 0;
+  std::printf(
+      "  ratios (ours / WordPad): window %.2f (target <= 1.0), text %.2f (target <= 0.6); load after: %s\n",
+      windowRatio, textRatio, MachineLoad().c_str());
+  DeleteFileA(document.c_str());
+  return windowRatio > 0 && windowRatio <= 1.0 ? 0 : 1;
+}
