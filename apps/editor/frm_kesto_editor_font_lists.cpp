@@ -1,11 +1,15 @@
 // The Format tool bar's font name and size lists act through the program's Format commands: a pick
 // from a list applies at once, typed text on Enter or once the field is left, so a size is never
 // applied digit by digit. The size field then shows the size applied.
+#include <algorithm>
+
 #include "apps/editor/editor_class.h"
 #include "apps/editor/format_commands.h"
 #include "apps/editor/frm_kesto_editor.h"
+#include "base/ansi_string.h"
 #include "base/scoped_value.h"
 #include "richtext/editor/tool_bar_buttons.h"
+#include "richtext/editor/tool_list_numbers.h"
 #include "richtext/editor/win/wp_tool_bar.h"
 #include "win/application.h"
 
@@ -65,10 +69,18 @@ void TfrmKestoEditor::ShowCaretFont() {
   const auto typingIn = [keyboard](TWPTBCombo& list) {
     return list.HandleAllocated() && (keyboard == list.Handle() || IsChild(list.Handle(), keyboard));
   };
+  // Each list is set only when it shows something else: choosing an item of the long font list
+  // costs more than the keystroke that moved the caret. Items may stand behind blanks.
+  const auto shown = [](const TWPTBCombo& list) {
+    const std::string text = list.Text();
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+  };
   if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize);
-      sizes != nullptr && !typingIn(*sizes) && facade.Size() > 0)
+      sizes != nullptr && !typingIn(*sizes) && facade.Size() > 0 &&
+      ListItemNumber(sizes->Text()) != facade.Size())
     sizes->ShowNumber(facade.Size());
   if (TWPTBCombo* names = FormatToolBar->List(ToolListTag::FontName);
-      names != nullptr && !typingIn(*names) && !facade.FontName().empty())
+      names != nullptr && !typingIn(*names) && !facade.FontName().empty() &&
+      AnsiCompareText(shown(*names), facade.FontName()) != 0)
     names->SetText(facade.FontName());
 }

@@ -17,6 +17,7 @@
 #include "common/file_not_found.h"
 #include "richtext/editor/set_mode_control.h"
 #include "richtext/editor/tool_bar_buttons.h"
+#include "richtext/editor/tool_list_numbers.h"
 #include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
 #include "richtext/editor/win/wp_shared_find_dialogs.h"
@@ -856,6 +857,75 @@ TEST_F(EditorCommandsTest, TheSizeAndZoomListsTakeDigitsOnly) {
   EXPECT_EQ(editor.Zooming(), 100);
   typeInto(*Form->dxbcZoom->Control(), "2");
   EXPECT_EQ(editor.Zooming(), 10) << "a digit does";
+}
+
+// Records the messages that search or choose an item of a list, each a walk over the long font list.
+// The lists stay Unicode windows, so their text reads as before.
+class TListChoiceCount {
+ public:
+  explicit TListChoiceCount(std::vector<HWND> lists) : Lists_(std::move(lists)) {
+    Current_ = this;
+    for (HWND list : Lists_)
+      Procedures_.push_back(
+          SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TListChoiceCount::Procedure)));
+  }
+  ~TListChoiceCount() {
+    for (std::size_t i = 0; i < Lists_.size(); ++i)
+      SetWindowLongPtrW(Lists_[i], GWLP_WNDPROC, Procedures_[i]);
+    Current_ = nullptr;
+  }
+  TListChoiceCount(const TListChoiceCount&) = delete;
+  TListChoiceCount& operator=(const TListChoiceCount&) = delete;
+
+  std::vector<std::string> Sent;  // which list, which message
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TListChoiceCount& self = *Current_;
+    if (message == CB_SETCURSEL || message == CB_FINDSTRINGEXACT || message == CB_FINDSTRING ||
+        message == CB_SELECTSTRING || message == CB_INSERTSTRING)
+      self.Sent.push_back((window == self.Lists_.front() ? "names " : "sizes ") + std::to_string(message));
+    for (std::size_t i = 0; i < self.Lists_.size(); ++i)
+      if (self.Lists_[i] == window)
+        return CallWindowProcW(reinterpret_cast<WNDPROC>(self.Procedures_[i]), window, message, wParam,
+                               lParam);
+    return 0;
+  }
+
+  static inline TListChoiceCount* Current_ = nullptr;
+  std::vector<HWND> Lists_;
+  std::vector<LONG_PTR> Procedures_;
+};
+
+// The font name and size lists follow the caret's font, and a refresh that finds them showing it
+// already (every keystroke's) leaves them alone.
+TEST_F(EditorCommandsTest, TheFontListsAreSetOnlyWhenTheCaretsFontChanges) {
+  TComboBox& names = *Form->FormatToolBar->List(ToolListTag::FontName);
+  TComboBox& sizes = *Form->FormatToolBar->List(ToolListTag::FontSize);
+  ASSERT_GT(names.Items().Count(), 1);
+  std::string face = names.Items().Get(1);
+  face.erase(0, face.find_first_not_of(' '));
+  const auto shownFace = [&names] {
+    std::string text = names.Text();
+    return text.erase(0, text.find_first_not_of(' '));
+  };
+  Form->FileNew();
+  TEditorClass& editor = *Form->ActiveEditor();
+  editor.SetAsString("{\\rtf1\\ansi{\\fonttbl{\\f0 " + face + ";}}\\f0\\fs24 one two three\\par}");
+  editor.SetSelection(4, 0);
+  Form->UpdateControls();
+  EXPECT_EQ(shownFace(), face);
+  EXPECT_EQ(ListItemNumber(sizes.Text()), 12);
+  TListChoiceCount choices({names.Handle(), sizes.Handle()});
+  for (int refresh = 0; refresh < 3; ++refresh) Form->UpdateControls();
+  EXPECT_EQ(choices.Sent, std::vector<std::string>{});
+  editor.SetSelection(4, 3);
+  Form->RunCommand(IncreaseFontSize);
+  editor.SetSelection(5, 0);
+  Form->UpdateControls();
+  EXPECT_FALSE(choices.Sent.empty());
+  EXPECT_NE(ListItemNumber(sizes.Text()), 12);
+  EXPECT_EQ(shownFace(), face);
 }
 
 }  // namespace
