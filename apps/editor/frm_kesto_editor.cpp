@@ -94,7 +94,6 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   const auto minutes = static_cast<std::uint32_t>(ReadStayResidentMinutes(tray));
   ManagedThesaurus_ = std::make_unique<TManagedThesaurus>(minutes);
   ManagedDefinitions_ = std::make_unique<TManagedDefinitions>(minutes);
-  RegisterFileTypes(ProgramPath());
   Application.OnHelp = &TfrmKestoEditor::ApplicationHelp;
   SetUpSpelling();
   // The rich-text component's dialogs follow the language through the engine's string offset.
@@ -373,6 +372,9 @@ void TfrmKestoEditor::ApplicationIdle() {
   }
   FirstIdle_ = false;
   const unsigned long elapsed = GetTickCount() - StartTick_;
+  // The shell learns the file type once the window shows: its registry writes are nothing the
+  // first paint needs.
+  RegisterFileTypes(ProgramPath());
   UpdateControls();
   PostFontColorGlyph();
   PostHighlightGlyph();

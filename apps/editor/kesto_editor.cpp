@@ -54,6 +54,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     form->SetStartTick(startTick);
     Application.OnIdle = [&form](TObject*, bool&) { form->ApplicationIdle(); };
     form->Show();
+    // Painted, bars and all, before the document is read, which for a large file takes a while.
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (document.empty()) {
       form->FileNew();
     } else {

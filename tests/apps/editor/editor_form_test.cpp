@@ -94,6 +94,25 @@ class EditorFormTest : public ::testing::Test {
   TfrmKestoEditor* Form = nullptr;
 };
 
+// Nothing the first paint does not need is done while the window is made: the shell learns the
+// file type at the first idle pass, once the window shows.
+TEST_F(EditorFormTest, TheFileTypeIsRegisteredOnceTheWindowShows) {
+  const auto registered = [] {
+    HKEY key = nullptr;
+    const bool found = RegOpenKeyExA(HKEY_CLASSES_ROOT, "KestoEditor", 0, KEY_READ, &key) == ERROR_SUCCESS;
+    if (found) RegCloseKey(key);
+    return found;
+  };
+  RegDeleteTreeA(HKEY_CLASSES_ROOT, "KestoEditor");
+  RegDeleteKeyA(HKEY_CLASSES_ROOT, "KestoEditor");
+  ASSERT_FALSE(registered());
+  auto* another = new TfrmKestoEditor(nullptr);
+  EXPECT_FALSE(registered());
+  another->ApplicationIdle();
+  EXPECT_TRUE(registered());
+  delete another;
+}
+
 TEST_F(EditorFormTest, UntitledNamesAreNeverReusedAndClosingActivatesThePageBefore) {
   for (int n = 0; n < 3; ++n) Form->FileNew();
   Form->SetActivePageIndex(1);
