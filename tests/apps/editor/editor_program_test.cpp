@@ -827,7 +827,7 @@ TEST_F(EditorProgramTest, HelpShowsTheContentsAndF1InTheOptionsShowsTheirPage) {
   EXPECT_FALSE(SaveWindowShot(help, "KestoEditor-help").empty());
 
   editor.Keys({VK_MENU}, {'O'});
-  editor.Keys({}, {'P'});
+  editor.Keys({}, {'G'});
   HWND options = editor.WaitForForm("Options");
   ASSERT_NE(options, nullptr);
   SetForegroundWindow(options);
@@ -970,7 +970,7 @@ TEST_F(EditorProgramTest, OptionsAreStoredAtOnceAndUsedAfterARestart) {
     TEditorProcess editor;
     editor.Window();
     editor.Keys({VK_MENU}, {'O'});
-    editor.Keys({}, {'P'});
+    editor.Keys({}, {'G'});
     HWND options = editor.WaitForForm("Options");
     ASSERT_NE(options, nullptr);
     EXPECT_FALSE(SaveWindowShot(options, "KestoEditor-options").empty());
