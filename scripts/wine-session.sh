@@ -5,7 +5,7 @@
 # Programs that show windows need a display to themselves (focus and activation belong to the whole
 # display, and to the whole wineserver), but most of their time they wait for it rather than compute.
 # So a session brings up as many displays as the build's tests share out (wine-displays.json, which
-# ctest reads as its resource specification), each with a prefix and wineserver of its own, and the
+# ctest reads as its resource file), each with a prefix and wineserver of its own, and the
 # programs run side by side, one on each. KESTO_WINE_DISPLAYS asks for another number. Prefix 0 is
 # made once; the others are copies of it, so none pays Wine's first start again.
 set -euo pipefail

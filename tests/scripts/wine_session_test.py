@@ -63,9 +63,9 @@ class WineSessionTest(unittest.TestCase):
         for name, text in (("Xvfb", FAKE_XVFB), ("wineserver", FAKE_WINESERVER), ("wineboot", FAKE_WINEBOOT),
                            ("wine", FAKE_WINE), ("run_programs", RUN_PROGRAMS)):
             write_program(os.path.join(tools, name), text)
-        with open(os.path.join(build, "wine-displays.json"), "w", encoding="utf-8") as spec:
+        with open(os.path.join(build, "wine-displays.json"), "w", encoding="utf-8") as displays:
             json.dump({"version": {"major": 1, "minor": 0},
-                       "local": [{"display": [{"id": str(n), "slots": 1} for n in range(shared_displays)]}]}, spec)
+                       "local": [{"display": [{"id": str(n), "slots": 1} for n in range(shared_displays)]}]}, displays)
         env = dict(os.environ, PATH=tools + os.pathsep + os.environ["PATH"], PROGRAMS=build,
                    EMULATOR=os.path.join(SCRIPTS, "wine-emulator.sh"))
         env.pop("KESTO_WINE_SESSION", None)
