@@ -85,7 +85,7 @@ class TClassRegistry {
     std::unique_ptr<TObject> object = info.Create();
     auto* typed = dynamic_cast<Base*>(object.get());
     if (typed == nullptr) throw EClassNotFound("Class " + info.Name + " is not of the expected kind");
-    object.release();
+    static_cast<void>(object.release());  // `typed` owns the same object from here on
     return std::unique_ptr<Base>(typed);
   }
 

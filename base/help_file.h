@@ -33,7 +33,7 @@ class EHelpFileError : public Exception {
 // first page are skipped.
 class THelpFile {
  public:
-  static constexpr std::size_t MaxFileSize = 1024 * 1024;
+  static constexpr std::size_t MaxFileSize = std::size_t{1024} * 1024;
   static constexpr std::size_t MaxLineLength = 2000;
   static constexpr std::size_t MaxTopics = 2000;
 

@@ -49,7 +49,7 @@ constexpr std::uint32_t BitFields = 3;
 
 // Bounds of what we agree to decode: a picture larger than this is refused rather than allocated.
 constexpr std::int32_t kMaxPictureSide = 32768;
-constexpr std::uint64_t kMaxPictureBytes = 256u * 1024 * 1024;
+constexpr std::uint64_t kMaxPictureBytes = std::uint64_t{256} * 1024 * 1024;
 constexpr std::size_t kBitmapFileHeaderSize = 14;
 constexpr std::size_t kPlaceableHeaderSize = 22;
 

@@ -29,6 +29,7 @@ BATCH_MEMBER = re.compile(r'^#include "(.+)"$', re.MULTILINE)
 # A batch CMake writes names a few dozen sources at most; a larger file is not one of them.
 BATCH_MAX_BYTES = 1 << 20
 REGEX_SPECIALS = re.compile(r"([.^$*+?()\[\]{}|\\])")
+CONFIG_HEADER_FILTER = re.compile(r"^HeaderFilterRegex:\s*'(.*)'\s*$", re.MULTILINE)
 
 
 def members(path):
@@ -62,14 +63,23 @@ def units(root, build_dir, include_tests):
     return dict(sorted(chosen.items()))
 
 
+def configured_header_filter(root):
+    """The headers whose findings the repository's configuration reports, as its regex, or None."""
+    with open(os.path.join(root, ".clang-tidy"), encoding="utf-8") as config:
+        found = CONFIG_HEADER_FILTER.search(config.read())
+    return found.group(1) if found else None
+
+
 def batch_options(root, sources):
     """How a batch is checked like its members one by one. The batch file lies in the build tree, out
     of reach of the repository's configuration, which is named instead. Its findings are reported in
-    its member sources only: they are included files, so the header filter lets them through, and the
-    line filter keeps out the batch file itself (its #include lines name .cpp files) and every header,
-    as a source checked alone would."""
-    header_filter = "^(" + "|".join(REGEX_SPECIALS.sub(r"\\\1", source) for source in sources) + ")$"
-    line_filter = json.dumps([{"name": source} for source in sources])
+    its member sources and in the headers the configuration reports, as for a source checked alone:
+    the line filter keeps out the batch file itself, whose #include lines name .cpp files (clang-tidy
+    matches a line filter's names as endings of the file names, so ".h" stands for every header)."""
+    members_filter = "^(" + "|".join(REGEX_SPECIALS.sub(r"\\\1", source) for source in sources) + ")$"
+    headers = configured_header_filter(root)
+    header_filter = members_filter if headers is None else f"{members_filter}|{headers}"
+    line_filter = json.dumps([{"name": source} for source in sources] + [{"name": ".h"}])
     return [f"--config-file={os.path.join(root, '.clang-tidy')}", f"--header-filter={header_filter}",
             f"--line-filter={line_filter}"]
 

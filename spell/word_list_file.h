@@ -12,7 +12,7 @@ class TStrings;
 // order mark.
 
 // Files above this size are not word lists a user keeps; they are refused.
-constexpr std::int64_t MaxWordListFileBytes = 16 * 1024 * 1024;
+constexpr std::int64_t MaxWordListFileBytes = std::int64_t{16} * 1024 * 1024;
 
 // Appends the non-empty lines of Bytes (a whole file) to Lines, converted to CodePage; a line with a
 // character that has no form there (or that is malformed) is dropped.

@@ -30,7 +30,8 @@ class TWPSpecialTextProperty : public TObject {
   explicit TWPSpecialTextProperty(TWPRTFText* owner);
   // Leaves the owner's list and frees the chain; a locked or edited text hands the document back
   // first.
-  ~TWPSpecialTextProperty() override;
+  // Only the unlocking half of SetLocked runs here, and it never throws.
+  ~TWPSpecialTextProperty() override;  // NOLINT(bugprone-exception-escape)
   TWPSpecialTextProperty(const TWPSpecialTextProperty&) = delete;
   TWPSpecialTextProperty& operator=(const TWPSpecialTextProperty&) = delete;
 

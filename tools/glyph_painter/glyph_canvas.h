@@ -31,7 +31,7 @@ class TGlyphCanvas {
   void Pattern(int x, int y, std::initializer_list<std::string_view> rows, std::uint32_t color);
 
  private:
-  std::array<std::uint32_t, kSize * kSize> Pixels_{};
+  std::array<std::uint32_t, std::size_t{kSize} * kSize> Pixels_{};
 };
 
 namespace GlyphColor {
