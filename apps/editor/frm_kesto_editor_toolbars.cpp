@@ -106,10 +106,8 @@ void TfrmKestoEditor::CreateToolbars() {
 
   FormatToolBar = new TWPToolBar(this);
   FormatToolBar->SetName("FormatToolBar");
-  FormatToolBar->SetParent(this);
-  FormatToolBar->SetAlign(alTop);
-  // Below the manager's rows.
-  FormatToolBar->SetTop(Height());
+  // Everything that shapes its buttons and lists is set before it has a window: it makes them once,
+  // when the window comes, instead of again for every setting.
   FormatToolBar->FlatButtons = true;
   FormatToolBar->SetFontChoice(fsScreenFonts);
   TWPToolIconSets sets;
@@ -120,6 +118,10 @@ void TfrmKestoEditor::CreateToolbars() {
   // The colours have buttons with drop-downs of their own on the manager's bar.
   sets.ListBoxes = SelFontName | SelFontSize;
   FormatToolBar->SetIconSets(sets);
+  FormatToolBar->SetParent(this);
+  FormatToolBar->SetAlign(alTop);
+  // Below the manager's rows.
+  FormatToolBar->SetTop(Height());
   FilterNumberListKeys();
   BindFontLists();
   FillToolbarsMenu();

@@ -39,8 +39,10 @@ void TWPToolBar::MakeLists() {
     }
     if (list == nullptr) {
       list = new TWPTBCombo(this);
-      list->SetParent(this);
+      // Its style, sort order and item height are set before it has a window, which any of them
+      // would otherwise make anew.
       MakeList(kind, itemHeight);
+      list->SetParent(this);
     }
     FillList(*list, kind.Tag);
     list->SetItemIndex(0);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,8 +28,10 @@
 #include "common/language_table.h"
 #include "common/win/app_dir.h"
 #include "common/win/app_language.h"
+#include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/editor/win/wp_speed_button.h"
+#include "richtext/editor/win/wp_tool_bar.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/character_attr.h"
@@ -111,6 +115,68 @@ TEST_F(EditorFormTest, TheFileTypeIsRegisteredOnceTheWindowShows) {
   another->ApplicationIdle();
   EXPECT_TRUE(registered());
   delete another;
+}
+
+// Counts, on this thread, the combo boxes made and the messages that empty a list or choose its
+// item: each is a round trip through the window system, which a start pays in full.
+class TListWork {
+ public:
+  TListWork() {
+    Current_ = this;
+    Creations_ = SetWindowsHookExA(WH_CBT, &Created, nullptr, GetCurrentThreadId());
+    Messages_ = SetWindowsHookExA(WH_CALLWNDPROC, &Sent, nullptr, GetCurrentThreadId());
+  }
+  ~TListWork() {
+    UnhookWindowsHookEx(Messages_);
+    UnhookWindowsHookEx(Creations_);
+    Current_ = nullptr;
+  }
+  TListWork(const TListWork&) = delete;
+  TListWork& operator=(const TListWork&) = delete;
+
+  int CombosMade = 0;
+  std::map<HWND, int> Emptied;
+  std::map<HWND, int> Chosen;
+
+ private:
+  static LRESULT CALLBACK Created(int code, WPARAM wParam, LPARAM lParam) {
+    char name[16] = {};
+    if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) > 0 &&
+        lstrcmpiA(name, "ComboBox") == 0)
+      ++Current_->CombosMade;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == CB_RESETCONTENT) ++Current_->Emptied[sent.hwnd];
+    if (code == HC_ACTION && sent.message == CB_SETCURSEL) ++Current_->Chosen[sent.hwnd];
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline TListWork* Current_ = nullptr;
+  HHOOK Creations_ = nullptr;
+  HHOOK Messages_ = nullptr;
+};
+
+BOOL CALLBACK CountCombo(HWND window, LPARAM count) {
+  char name[16] = {};
+  if (GetClassNameA(window, name, sizeof name) > 0 && lstrcmpiA(name, "ComboBox") == 0)
+    ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+// The Format tool bar is set up before it has a window, so while the main window is made each list
+// is made once and filled once, and the size list chooses its item once, not once per size.
+TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
+  TListWork work;
+  const auto another = std::make_unique<TfrmKestoEditor>(nullptr);
+  int combos = 0;
+  EnumChildWindows(another->Handle(), &CountCombo, reinterpret_cast<LPARAM>(&combos));
+  EXPECT_EQ(work.CombosMade, combos) << "a list was made anew";
+  const HWND names = another->FormatToolBar->List(ToolListTag::FontName)->Handle();
+  const HWND sizes = another->FormatToolBar->List(ToolListTag::FontSize)->Handle();
+  EXPECT_EQ(work.Emptied[names], 1) << "the font list was filled again";
+  EXPECT_LE(work.Chosen[sizes], 2) << "the size list chose its items in turn";
 }
 
 TEST_F(EditorFormTest, UntitledNamesAreNeverReusedAndClosingActivatesThePageBefore) {
