@@ -269,7 +269,11 @@ void TWPRTFText::DropParagraphAfterLastRow() {
   if (last == nullptr || IsTableCell(last) || !IsTableCell(last->Prev)) return;
   const TLine* line = last->FirstLine;
   if (line != nullptr && (line->Length > 0 || line->Next != nullptr)) return;
+  TParagraph* lastCell = last->Prev;
   DeleteParagraph(last);
+  // The read laid the text out with that paragraph: its last row is laid out again, so the layout
+  // that follows reaches the text's new end instead of keeping the paragraph's room.
+  lastCell->Flags |= parNeedsReformat;
 }
 
 void TWPRTFText::ReportUndoKind(TWPUndoKind before) {

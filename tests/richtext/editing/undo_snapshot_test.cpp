@@ -4,6 +4,7 @@
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/undo_snapshot_scope.h"
 #include "tests/richtext/editing/editing_fixture.h"
+#include "tests/richtext/editing/full_relayout_check.h"
 #include "tests/richtext/editing/undo_comparison.h"
 
 namespace {
@@ -40,6 +41,35 @@ TEST_F(UndoSnapshotTest, UndoAndRedoGiveBackExactlyTheParagraphsAroundATableAtTh
       EXPECT_EQ(CheckModelInvariants(doc), "") << start << " mode " << mode;
       doc.Redo();
       EXPECT_EQ(edited.Difference(doc), "") << start << " mode " << mode << " redone";
+    }
+  }
+}
+
+// An undo group that changed a paragraph on a later page and then took a snapshot brings the
+// paragraph back after the snapshot: the text is laid out from that page on, and must come out as a
+// complete layout does, with no room left for the paragraph the snapshot read after a last table.
+TEST_F(UndoSnapshotTest, UndoOfAChangeAndASnapshotLaysTheTextOutAsACompleteLayoutDoes) {
+  RegisterFormatClasses();
+  const char* starts[] = {
+      "a/<pb>b/c^d/e/<cell,next,w=127,l=0>cd/<cell,prev,w=128,l=127>ef",
+      "a/<pb>b/c^d/e/<cell,next,w=127,l=0>cd/<cell,prev,w=128,l=127>ef/",
+      "a/<pb>b/c^d/e/<cell,next,w=127,l=0>cd/<cell,prev,w=128,l=127>ef/g",
+  };
+  for (const unsigned mode : {0u, static_cast<unsigned>(wpStreamUndoOperation)}) {
+    doc.EditOptions = (doc.EditOptions & ~wpStreamUndoOperation) | wpActivateUndo | wpActivateRedo | mode;
+    for (const char* start : starts) {
+      doc.Clear();
+      Format(start);
+      doc.ClearUndo(nullptr);
+      doc.InputText("x");
+      {
+        const TUndoSnapshotScope snapshot(doc);
+        doc.InputText("y");
+      }
+      doc.Undo();
+      EXPECT_EQ(FullRelayoutDifference(doc), "") << start << " mode " << mode;
+      doc.Redo();
+      EXPECT_EQ(FullRelayoutDifference(doc), "") << start << " mode " << mode << " redone";
     }
   }
 }
