@@ -16,8 +16,8 @@ double BenchPercentile(std::vector<double>& times, int percent) {
 
 bool PrintBenchFigure(const char* what, std::vector<double>& times, double target, const char* per) {
   const double p99 = BenchPercentile(times, 99);
-  std::printf("  %s: p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms (target p99 < %.0f ms%s: %s)\n", what,
-              BenchPercentile(times, 50), BenchPercentile(times, 90), p99, times.empty() ? 0.0 : times.back(),
+  std::printf("  %s: p50 %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms (target p99 < %.0f ms%s: %s)\n", what,
+              BenchPercentile(times, 50), BenchPercentile(times, 95), p99, times.empty() ? 0.0 : times.back(),
               target, per, p99 < target ? "met" : "MISSED");
   return p99 < target;
 }

@@ -9,7 +9,9 @@
 //     spelling starts, and the keystrokes again with live spelling on;
 //   - the dialog check of the whole text (CheckEditor) with every doubtful word answered Ignore,
 //     against the engine's own check loop over the same text as a string.
-// Prints each figure beside its target. Not a test: run by hand.
+// Prints each figure beside its target, and for the keys and scroll steps the calls to the window
+// system they made (scroll bars set, invalidations, contents scrolled) per step. Not a test: run by
+// hand.
 //
 //   editor_timing [samples] [corpus file]
 #include <algorithm>
@@ -31,6 +33,7 @@
 #include "richtext/editor/win/wp_custom_rtf_edit.h"
 #include "richtext/engine_bridge/win/wp_kit_verba_spell.h"
 #include "richtext/formats/format_classes.h"
+#include "tests/support/win/system_call_counter.h"
 #include "win/application.h"
 #include "win/canvas.h"
 #include "win/form.h"
@@ -131,7 +134,7 @@ bool TimeOpening(const std::string& path) {
 }
 
 // Keystrokes in the middle paragraph; the text is left as it was found.
-bool TimeKeystrokes(TTimedEdit& edit, int samples) {
+bool TimeKeystrokes(TTimedEdit& edit, int samples, TSystemCallCounter& calls) {
   TWPRTFTextInput& doc = edit.Document();
   TParagraph* middle = doc.ParagraphByIndex(TBenchDocument::kParagraphs / 2 + 1);
   // Placed as a click places it: the typing attribute becomes the paragraph's own, whatever the
@@ -144,6 +147,7 @@ bool TimeKeystrokes(TTimedEdit& edit, int samples) {
   std::vector<double> backspace;
   std::vector<double> enter;
   for (int n = 0; n < kWarmUp + samples; ++n) {
+    if (n == kWarmUp) calls.Reset();
     const double typed = PressKey(edit, 'X');
     const double erased = PressKey(edit, VK_BACK);
     const double opened = PressKey(edit, VK_RETURN);
@@ -158,23 +162,29 @@ bool TimeKeystrokes(TTimedEdit& edit, int samples) {
   PrintBenchFigure("a character typed mid-document", character, kFrameMilliseconds, "");
   PrintBenchFigure("Enter mid-document (every later page moves)", enter, kFrameMilliseconds, "");
   PrintBenchFigure("Backspace mid-document", backspace, kFrameMilliseconds, "");
+  calls.Print(4 * samples, "a key");
   return BenchPercentile(character, 99) < kFrameMilliseconds &&
          BenchPercentile(enter, 99) < kFrameMilliseconds &&
          BenchPercentile(backspace, 99) < kFrameMilliseconds;
 }
 
 // Page Down from page 400, one press a sample; starts again at page 400 once the text ends.
-bool TimePageDown(TTimedEdit& edit, int samples) {
+bool TimePageDown(TTimedEdit& edit, int samples, TSystemCallCounter& calls) {
   std::vector<double> times;
+  TSystemCallCounter::TCounts counted{};
   for (int n = 0; n < kWarmUp + samples; ++n) {
     if (n % 50 == 0) {
       edit.GoToPage(kStartPage - 1);
       UntilPainted(edit, TClock::now());
     }
+    calls.Reset();
     const double time = PressKey(edit, VK_NEXT);
-    if (n >= kWarmUp) times.push_back(time);
+    if (n < kWarmUp) continue;
+    times.push_back(time);
+    calls.AddTo(counted);
   }
   PrintBenchFigure("Page Down from page 400", times, kFrameMilliseconds, " a page");
+  TSystemCallCounter::Print(counted, samples, "a page");
   return BenchPercentile(times, 99) < kFrameMilliseconds;
 }
 
@@ -267,7 +277,7 @@ LRESULT TTimedEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // The thumb dragged from page 400 a pixel, about a page of the text, at a time.
-bool TimeThumbDrag(TTimedEdit& edit, int samples) {
+bool TimeThumbDrag(TTimedEdit& edit, int samples, TSystemCallCounter& calls) {
   edit.GoToPage(kStartPage - 1);
   UntilPainted(edit, TClock::now());
   HWND handle = edit.Handle();
@@ -288,6 +298,7 @@ bool TimeThumbDrag(TTimedEdit& edit, int samples) {
   driver.Total = kWarmUp + samples;
   const int tracksBefore = edit.ThumbTracks;
   edit.Driver = &driver;
+  calls.Reset();
   SetTimer(handle, kStallTimer, kStallMilliseconds, nullptr);
   PostMessageA(handle, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(grip.x, grip.y));
   driver.StepShown(false);
@@ -304,6 +315,7 @@ bool TimeThumbDrag(TTimedEdit& edit, int samples) {
   }
   PrintBenchFigure("thumb dragged a pixel (about a page) from page 400", driver.Times, kFrameMilliseconds,
                    " a page");
+  calls.Print(driver.Moves, "a move");
   return BenchPercentile(driver.Times, 99) < kFrameMilliseconds;
 }
 
@@ -339,14 +351,14 @@ std::int64_t MisspelledChars(TWPRTFTextInput& doc) {
 }
 
 // Live spelling started on the loaded text marks all of it once; then the keystrokes again.
-bool TimeLiveSpelling(TTimedEdit& edit, TBenchSpeller& speller, int samples) {
+bool TimeLiveSpelling(TTimedEdit& edit, TBenchSpeller& speller, int samples, TSystemCallCounter& calls) {
   speller.ConfigData().EnsureLoaded();
   const TClock::time_point start = TClock::now();
   speller.SetLiveControl(&edit);
   const double marking = UntilPainted(edit, start);
   std::printf("  live spelling on: the whole text marked once in %.0f ms (%lld characters misspelled)\n",
               marking, static_cast<long long>(MisspelledChars(edit.Document())));
-  return TimeKeystrokes(edit, samples);
+  return TimeKeystrokes(edit, samples, calls);
 }
 
 // The dialog check of the whole editor against the engine's loop over the same text as a string.
@@ -386,12 +398,13 @@ int main(int argc, char** argv) {
   edit.LoadFromFile(path);
   edit.SetFocus();
   UntilPainted(edit, TClock::now());
-  met = TimeKeystrokes(edit, samples) && met;
-  met = TimePageDown(edit, samples) && met;
-  met = TimeThumbDrag(edit, samples) && met;
+  TSystemCallCounter calls;
+  met = TimeKeystrokes(edit, samples, calls) && met;
+  met = TimePageDown(edit, samples, calls) && met;
+  met = TimeThumbDrag(edit, samples, calls) && met;
   TimeScrollingParts(edit, samples);
   TBenchSpeller speller;
-  met = TimeLiveSpelling(edit, speller, samples) && met;
+  met = TimeLiveSpelling(edit, speller, samples, calls) && met;
   met = TimeCheckEditor(edit, speller) && met;
   DeleteFileA(path.c_str());
   return met ? 0 : 1;

@@ -3,8 +3,9 @@
 // text (a character, Enter, Backspace: a real key-down and key-up posted to the page's editor) is
 // timed twice: until the messages it caused, its paint included, are handled, and until the idle
 // pass the program runs once the queue is empty has ended as well, which is when the window's
-// commands and bars show the caret's state. Prints each figure beside a frame. Not a test: run by
-// hand.
+// commands and bars show the caret's state. Prints each figure beside a frame, and the calls to the
+// window system the keys made (scroll bars, invalidations, texts, menus) per key. Not a test: run
+// by hand.
 //
 //   main_window_timing [samples] [corpus file]
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/text_access.h"
 #include "richtext/formats/format_classes.h"
+#include "tests/support/win/system_call_counter.h"
 #include "win/application.h"
 #include "win/windows_api.h"
 
@@ -81,18 +83,29 @@ int main(int argc, char** argv) {
   editor.SetFocus();
   Application.ProcessMessages();
   std::printf("editor main window under Wine, %d pages, %d samples\n", editor.GetPageCount(), samples);
-  std::vector<double> handled;
+  std::vector<double> character;
+  std::vector<double> enter;
+  std::vector<double> backspace;
   std::vector<double> idle;
+  TSystemCallCounter calls;
   for (int n = 0; n < kWarmUp + samples; ++n) {
-    for (WORD key : {WORD{'X'}, WORD{VK_BACK}, WORD{VK_RETURN}, WORD{VK_BACK}}) {
-      const TKeyTimes times = PressKey(*form, editor.Handle(), key);
-      if (n < kWarmUp) continue;
-      handled.push_back(times.Handled);
-      idle.push_back(times.Idle);
-    }
+    if (n == kWarmUp) calls.Reset();
+    const TKeyTimes typed = PressKey(*form, editor.Handle(), 'X');
+    const TKeyTimes erased = PressKey(*form, editor.Handle(), VK_BACK);
+    const TKeyTimes opened = PressKey(*form, editor.Handle(), VK_RETURN);
+    const TKeyTimes joined = PressKey(*form, editor.Handle(), VK_BACK);
+    if (n < kWarmUp) continue;
+    character.push_back(typed.Handled);
+    backspace.push_back(erased.Handled);
+    enter.push_back(opened.Handled);
+    for (const TKeyTimes& times : {typed, erased, opened, joined}) idle.push_back(times.Idle);
   }
-  bool met = PrintBenchFigure("a keystroke mid-document, painted", handled, kFrameMilliseconds, "");
-  met = PrintBenchFigure("a keystroke mid-document, with the idle pass", idle, kFrameMilliseconds, "") && met;
+  bool met = PrintBenchFigure("a character typed mid-document, painted", character, kFrameMilliseconds, "");
+  met = PrintBenchFigure("Enter mid-document, painted", enter, kFrameMilliseconds, "") && met;
+  met = PrintBenchFigure("Backspace mid-document, painted", backspace, kFrameMilliseconds, "") && met;
+  met = PrintBenchFigure("any of these keys, with the idle pass", idle, kFrameMilliseconds, "") && met;
+  std::printf("  calls to the window system, %d keys:\n", 4 * samples);
+  calls.Print(4 * samples, "a key");
   editor.Modified = false;
   delete form;
   DeleteFileA(path.c_str());

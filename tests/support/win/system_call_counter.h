@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// Counts the calls this program makes to the window system for work that shows on the screen:
+// scroll bars told their state, windows marked for painting, contents moved, texts, menus and status
+// panels set. Each such call costs a round trip through the system, often a redraw; counted per
+// keystroke or per scroll step they show work done where nothing changed, or done twice.
+//
+// While a counter lives, the program's own import table points the counted functions at counting
+// stand-ins that call the real ones, so only the program's calls count, not the ones the system makes
+// itself. One counter at a time, on the thread that drives the windows.
+enum class TSystemCall {
+  ScrollInfoSet,       // SetScrollInfo, SetScrollPos, SetScrollRange
+  WholeWindowInvalid,  // InvalidateRect or InvalidateRgn of the whole window, RedrawWindow of all of it
+  PartInvalid,         // InvalidateRect of a rectangle, InvalidateRgn of a region
+  ContentsScrolled,    // ScrollWindowEx, ScrollWindow, ScrollDC
+  WindowUpdated,       // UpdateWindow: a paint forced at once
+  WindowTextSet,       // SetWindowText, WM_SETTEXT sent
+  StatusTextSet,       // SB_SETTEXT sent to a status bar
+  MenuItemSet,         // EnableMenuItem, CheckMenuItem, SetMenuItemInfo, DrawMenuBar
+  Count
+};
+
+class TSystemCallCounter {
+ public:
+  TSystemCallCounter();
+  ~TSystemCallCounter();
+  TSystemCallCounter(const TSystemCallCounter&) = delete;
+  TSystemCallCounter& operator=(const TSystemCallCounter&) = delete;
+
+  using TCounts = std::array<int, static_cast<std::size_t>(TSystemCall::Count)>;
+
+  int operator[](TSystemCall call) const;
+  void Reset();
+  // Adds the counts so far to `total`, for a figure that leaves out what happens between its steps.
+  void AddTo(TCounts& total) const;
+  // One line per kind of call: the count divided by `actions` (say, the keys pressed), "per" naming
+  // one action.
+  void Print(int actions, const char* per) const;
+  static void Print(const TCounts& counts, int actions, const char* per);
+};
