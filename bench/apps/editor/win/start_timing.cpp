@@ -1,9 +1,11 @@
 // How soon a program started with the benchmark document (bench/support/bench_document.h, saved as
 // RTF) shows its main window, and then the document's text, read back from the screen: the editor
 // program and Wine's WordPad, started in turn from this process, a few rounds each. Each start is
-// timed from just before the process is made; the program is ended once its text shows. Prints the
-// medians and ranges of both, their ratio and the machine's load. Not a test: run by hand under
-// Wine, next to the editor program:
+// timed from just before the process is made; the program is ended once its text shows. Both
+// windows come up at the same place and size: each program restores the window it saved last, so
+// both saved places are set before every start (and stay so afterwards). Prints the medians and
+// ranges of both, their ratio and the machine's load. Not a test: run by hand under Wine, next to
+// the editor program:
 //
 //   start_timing [rounds] [editor program] [corpus file]
 #include <algorithm>
@@ -14,11 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "apps/editor/editor_settings.h"
 #include "bench/support/bench_document.h"
 #include "bench/support/bench_timing.h"
 #include "bench/support/win/bench_rtf_file.h"
 #include "bench/support/win/wine_timing.h"
+#include "common/window_placement.h"
 #include "richtext/formats/format_classes.h"
+#include "win/reg_ini_file.h"
 #include "win/windows_api.h"
 
 namespace {
@@ -28,6 +33,10 @@ using TClock = std::chrono::steady_clock;
 constexpr int kDefaultRounds = 5;
 // Wine's WordPad lives beside the other accessories, outside the search path.
 constexpr char kWordPad[] = "C:\\Program Files\\Windows NT\\Accessories\\wordpad.exe";
+// Where WordPad keeps the frame it restores: the window's rectangle as a RECT, and whether it was
+// maximised.
+constexpr char kWordPadOptionsKey[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Wordpad\\Options";
 constexpr double kGiveUpMilliseconds = 60000;
 // The screen is read this often: a read costs a few milliseconds, which the programs timed share
 // the processors with.
@@ -42,6 +51,25 @@ constexpr DWORD kWindowHeight = 800;
 constexpr double kShownShare = 0.5;
 constexpr int kTextPixels = 300;
 constexpr int kDarkLevel = 96;
+
+// Both programs restore their last window, whatever size a start asks for: the window each saved
+// is set to the same one before a start.
+void SaveWindowPlaces() {
+  TRegIniFile editor(EditorSettingsKey);
+  TWindowPlacement placement;
+  placement.Bounds = {0, 0, static_cast<int>(kWindowWidth), static_cast<int>(kWindowHeight)};
+  WriteWindowPlacement(editor, OptionsSection, placement);
+  HKEY wordPad = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, kWordPadOptionsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &wordPad,
+                      nullptr) != ERROR_SUCCESS)
+    return;
+  const RECT frame{0, 0, static_cast<LONG>(kWindowWidth), static_cast<LONG>(kWindowHeight)};
+  const DWORD maximized = 0;
+  RegSetValueExA(wordPad, "FrameRect", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&frame), sizeof frame);
+  RegSetValueExA(wordPad, "Maximized", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&maximized),
+                 sizeof maximized);
+  RegCloseKey(wordPad);
+}
 
 struct TStartTimes {
   double Window = -1;
@@ -115,6 +143,7 @@ bool Painted(const std::vector<std::uint32_t>& probe) {
 // Starts the command and watches the screen until its text shows (or the time runs out).
 TStartTimes TimeStart(const std::string& commandLine) {
   TStartTimes times;
+  SaveWindowPlaces();
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   // The size a program takes when it leaves its window's place and size to the system.
