@@ -84,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static TMainDictionary dictionary;
   dictionary.WalkWorkBudget = kWalkWorkPerInputByte * size;
   dictionary.Open(FileName());
+  // A refused file leaves the dictionary inactive, and every look-up then maps the file again only
+  // to refuse it once more: one word tries each kind of look-up on it.
+  if (!dictionary.FindWord(words.front()) && !dictionary.Active()) words.resize(1);
   std::bitset<256> next;
   for (const std::string& word : words) {
     dictionary.FindWord(word);
