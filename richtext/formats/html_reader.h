@@ -112,8 +112,8 @@ class TWPHTMLReader : public TWPTextReader {
   void BlockTag(const THtmlTagEntry& tag);
   void Paragraph();
   void ListItem();
-  // Whether a list around the current one numbers its items at outline level `level`.
-  bool NestedInLevel(int level) const;
+  // Whether a list around the current one numbers its items.
+  bool NestedInNumberedList() const;
   // A cell is one paragraph, so its items are lines that carry their marker as text.
   void CellItemMarker(TListRecord& list);
   // The outline level whose numbers have the style (the last level when none has).

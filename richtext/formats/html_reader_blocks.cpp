@@ -180,9 +180,10 @@ void TWPHTMLReader::ListItem() {
     CurPar->NumberLevel = 0;
   } else if (list.Kind >= wp_lg_a) {
     const int level = OutlineLevelOf(list.Kind);
-    // A list nested in one of the same level numbers its items in that level's look, without a
-    // level of its own, so the list around it keeps its count.
-    if (NestedInLevel(level)) {
+    // A list nested in a numbered one numbers its items in its level's look, without a level of
+    // its own: outline levels count by their rank, not by how the page nests its lists, and so
+    // the lists around it keep their counts.
+    if (NestedInNumberedList()) {
       CurPar->NumberStyle = FindOrAddNumberStyle(RtfText->NumberStyles,
                                                  RtfText->OutlineLevels[static_cast<std::size_t>(level - 1)]);
       CurPar->NumberLevel = 0;
@@ -203,11 +204,9 @@ void TWPHTMLReader::ListItem() {
   CurPar->SpaceAfter = 0;
 }
 
-bool TWPHTMLReader::NestedInLevel(int level) const {
-  for (int depth = 1; depth < ListDepth_; ++depth) {
-    const std::uint8_t kind = Lists_[static_cast<std::size_t>(depth)].Kind;
-    if (kind >= wp_lg_a && OutlineLevelOf(kind) == level) return true;
-  }
+bool TWPHTMLReader::NestedInNumberedList() const {
+  for (int depth = 1; depth < ListDepth_; ++depth)
+    if (Lists_[static_cast<std::size_t>(depth)].Kind >= wp_lg_a) return true;
   return false;
 }
 

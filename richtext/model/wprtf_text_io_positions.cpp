@@ -2,6 +2,7 @@
 #include <array>
 
 #include "richtext/model/mul_div.h"
+#include "richtext/model/suspended_lists.h"
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text_io.h"
@@ -256,11 +257,13 @@ void TWPRTFTextIo::UpdateNumbering() {
   // body text between them is: it keeps the outline counts, and the next outline item counts on from
   // the outline level before it.
   std::size_t outline = 0;
+  TSuspendedLists suspended;
   for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) {
     if (par->NumberStyle == 0 && par->NumberLevel == 0) {
       // A paragraph whose numbering was taken away (Backspace in an empty item) counts nothing, as
       // one read from a file does.
       par->NumberCounter = 0;
+      suspended.Clear();
       if (styles[current] != 0) {
         styles[current] = 0;
         counters[current] = 0;
@@ -270,16 +273,26 @@ void TWPRTFTextIo::UpdateNumbering() {
     const std::size_t level = par->NumberLevel & kLevelMask;
     const std::size_t from = level != 0 && current == 0 ? outline : current;
     if (level == 0) {
-      if (current != 0)
+      if (current != 0) {
         outline = current;
-      else if (par->NumberStyle != styles[0])
-        counters[0] = 0;
-    } else if (from < level) {
-      std::fill(counters.begin() + static_cast<std::ptrdiff_t>(from) + 1,
-                counters.begin() + static_cast<std::ptrdiff_t>(level) + 1, 0);
-    } else if (level < from) {
-      std::fill(counters.begin() + static_cast<std::ptrdiff_t>(level) + 1,
-                counters.begin() + static_cast<std::ptrdiff_t>(from) + 1, 0);
+        suspended.Clear();
+      } else if (par->NumberStyle != styles[0]) {
+        // A list of another style that starts here is nested in the one before; without a start
+        // it is the item of a list put aside, or a list of its own.
+        if (par->Flags & parNumberRestart) {
+          if (styles[0] != 0) suspended.Suspend(styles[0], counters[0]);
+        } else if (!suspended.Resume(par->NumberStyle, counters[0])) {
+          counters[0] = 0;
+        }
+      }
+    } else {
+      suspended.Clear();
+      if (from < level)
+        std::fill(counters.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                  counters.begin() + static_cast<std::ptrdiff_t>(level) + 1, 0);
+      else if (level < from)
+        std::fill(counters.begin() + static_cast<std::ptrdiff_t>(level) + 1,
+                  counters.begin() + static_cast<std::ptrdiff_t>(from) + 1, 0);
     }
     current = level;
     if (par->Flags & parNumberRestart) counters[current] = 0;

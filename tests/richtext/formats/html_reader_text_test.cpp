@@ -297,6 +297,8 @@ TEST(HtmlReaderText, ANestedListKeepsTheCountOfTheListAroundIt) {
       // A nested list of the same type counts on its own, and the list around it goes on counting.
       {"<ol><li>a<li>b<ol><li>c<li>d<li>e</ol><li>f<ol><li>g</ol><li>h</ol>", "1./2./1./2./3./3./1./4."},
       {"<ol type=a><li>a<ol type=a><li>b<li>c</ol><li>d</ol>", "a)/a)/b)/b)"},
+      {"<ol><li>a<ol type=A><li>b<ol type=i><li>c<li>d</ol><li>e<ol type=i><li>f</ol></ol><li>g</ol>",
+       "1./A./(i)/(ii)/B./(i)/2."},
   };
   for (const TNumbersCase& c : kCases) EXPECT_EQ(NumbersOf(c.Html), c.Numbers) << c.Html;
 }

@@ -151,7 +151,7 @@ TEST(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
       {"LibreOffice RTF",
        Measure<TWPRtfReader>(ReadFile(dir / "out" / "lists.rtf"), kShown),
        all,
-       {26, 26, 22}},
+       {all, all, 22}},
       {"page by hand", Measure<TWPHTMLReader>(kListsPage, kShown), all, {22, 22, 22}},
       {"Word's RTF", Measure<TWPRtfReader>(kWordRtf, kWordShown), word, {word, word, 5}},
   };

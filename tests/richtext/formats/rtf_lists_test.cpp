@@ -52,6 +52,11 @@ TEST(RtfLists, ItemsTakeTheMarkerOfTheirListsLevel) {
       {ListItemRtf(2, 0, "one") + ListItemRtf(2, 0, "two") + ListItemRtf(2, 1, "a") + ListItemRtf(2, 1, "b") +
            ListItemRtf(2, 2, "deep") + ListItemRtf(2, 0, "three") + ListItemRtf(2, 1, "again"),
        "1. one/2. two/a. a/b. b/(i) deep/3. three/a. again/"},
+      // Each level goes on counting after the deeper lists in it, which count again in the next item.
+      {ListItemRtf(2, 0, "one") + ListItemRtf(2, 1, "a") + ListItemRtf(2, 2, "deep") +
+           ListItemRtf(2, 2, "deeper") + ListItemRtf(2, 1, "b") + ListItemRtf(2, 2, "again") +
+           ListItemRtf(2, 0, "two"),
+       "1. one/a. a/(i) deep/(ii) deeper/b. b/(i) again/2. two/"},
       // Another list of the same kind counts from one.
       {ListItemRtf(2, 0, "one") + ListItemRtf(2, 0, "two") + ListItemRtf(3, 0, "first"),
        "1. one/2. two/1. first/"},
