@@ -70,7 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   TLine* line = par->FirstLine;
   for (int k = 0; k < oldLines; ++k) {
     std::string text = data.ConsumeRandomLengthString(kMaxChunk);
-    if (k == 0 && data.ConsumeBool() && data.ConsumeBool()) text.append(kLongLine - 1, 'w');
+    // A line past the line limit costs most of an input's time, the same whatever the input: one
+    // input in sixteen has one.
+    if (k == 0 && data.ConsumeBool() && data.ConsumeBool() && data.ConsumeBool() && data.ConsumeBool())
+      text.append(kLongLine - 1, 'w');
     text.resize(std::min<std::size_t>(text.size(), kMaxLineLength));
     std::vector<TAttr> attrs(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
