@@ -1,6 +1,7 @@
 #include "common/window_placement.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/ini_file.h"
 #include "common/dialog_placement.h"
@@ -40,6 +41,11 @@ TWindowPlacement ReadWindowPlacement(TCustomIniFile& store, std::string_view sec
   const std::int32_t state = store.ReadInteger(section, StateValue, TWindowPlacement::StateNormal);
   placement.State = state == TWindowPlacement::StateMaximized ? state : TWindowPlacement::StateNormal;
   return placement;
+}
+
+bool HasStoredBounds(TCustomIniFile& store, std::string_view section) {
+  return std::ranges::any_of(std::array{WidthValue, HeightValue, TopValue, LeftValue},
+                             [&](std::string_view name) { return store.ValueExists(section, name); });
 }
 
 void WriteWindowPlacement(TCustomIniFile& store, std::string_view section,

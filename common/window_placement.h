@@ -27,6 +27,9 @@ struct TWindowPlacement {
 // where the user could not see that the program started.
 TWindowPlacement ReadWindowPlacement(TCustomIniFile& store, std::string_view section, const TRect& current,
                                      const TRect& workArea);
+// Whether the section holds any of the bounds, so a window without them can keep the place and size
+// the system gives it.
+bool HasStoredBounds(TCustomIniFile& store, std::string_view section);
 // Stores the state, and the bounds only when the window is not maximised, so the bounds of the normal
 // window outlive a session that ended maximised.
 void WriteWindowPlacement(TCustomIniFile& store, std::string_view section, const TWindowPlacement& placement);

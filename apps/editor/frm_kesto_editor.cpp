@@ -90,6 +90,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
     action = caFree;
   };
   ReadSettings();
+  LoadPlacement();
   TRegIniFile tray(TraySettingsKey);
   const auto minutes = static_cast<std::uint32_t>(ReadStayResidentMinutes(tray));
   ManagedThesaurus_ = std::make_unique<TManagedThesaurus>(minutes);
@@ -428,12 +429,15 @@ void TfrmKestoEditor::SaveSettings() {
   WriteEditorSettings(Settings_, program, tray);
 }
 
+// Before the window is made: made where it was left, its bars and page control are laid out once
+// instead of again when it moves there. Without stored bounds it keeps the place and size the system
+// gives it; stored ones are fitted into the primary monitor's work area, where that place is.
 void TfrmKestoEditor::LoadPlacement() {
   TRegIniFile program(EditorSettingsKey);
   const TWindowPlacement placement =
-      ReadWindowPlacement(program, OptionsSection, BoundsRect(), MonitorWorkArea(Handle()));
-  SetBoundsRect(placement.Bounds);
-  SetWindowState(placement.State == TWindowPlacement::StateMaximized ? wsMaximized : wsNormal);
+      ReadWindowPlacement(program, OptionsSection, BoundsRect(), MonitorWorkArea(nullptr));
+  if (HasStoredBounds(program, OptionsSection)) SetBoundsRect(placement.Bounds);
+  StartMaximized_ = placement.State == TWindowPlacement::StateMaximized;
 }
 
 void TfrmKestoEditor::SavePlacement() {
@@ -451,7 +455,7 @@ void TfrmKestoEditor::ToggleMultipleInstance() {
 }
 
 void TfrmKestoEditor::DoShow() {
-  LoadPlacement();
+  SetWindowState(StartMaximized_ ? wsMaximized : wsNormal);
   MainMenu->Attach(Handle());
   TForm::DoShow();
 }

@@ -421,6 +421,8 @@ class TfrmKestoEditor : public TForm {
   int UntitledCount_ = 0;
   bool Closing_ = false;
   bool FirstIdle_ = true;
+  // The stored state, which applies once the window shows.
+  bool StartMaximized_ = false;
   // The caret moved since the commands were last refreshed.
   bool CaretStateStale_ = false;
   bool SpellChecking_ = false;

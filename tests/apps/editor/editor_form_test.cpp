@@ -18,6 +18,7 @@
 #include "apps/editor/data_managed_definitions.h"
 #include "apps/editor/data_managed_thesaurus.h"
 #include "apps/editor/editor_class.h"
+#include "apps/editor/editor_settings.h"
 #include "apps/editor/frm_character.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/frm_options.h"
@@ -28,6 +29,7 @@
 #include "common/language_table.h"
 #include "common/win/app_dir.h"
 #include "common/win/app_language.h"
+#include "common/window_placement.h"
 #include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/editor/win/wp_speed_button.h"
@@ -55,6 +57,7 @@
 #include "win/message_box.h"
 #include "win/page_control.h"
 #include "win/print_device.h"
+#include "win/reg_ini_file.h"
 #include "win/screen.h"
 #include "win/status_bar.h"
 #include "win/timer.h"
@@ -115,6 +118,30 @@ TEST_F(EditorFormTest, TheFileTypeIsRegisteredOnceTheWindowShows) {
   another->ApplicationIdle();
   EXPECT_TRUE(registered());
   delete another;
+}
+
+// The window is made where it was left, so its bars and page control are laid out once, at their
+// final width, instead of again when it moves there; the stored state still applies as it shows.
+TEST_F(EditorFormTest, TheWindowIsMadeAtItsStoredPlace) {
+  TWindowPlacement stored;
+  stored.Bounds = {40, 30, 40 + 700, 30 + 500};
+  TRegIniFile program(EditorSettingsKey);
+  WriteWindowPlacement(program, OptionsSection, stored);
+  const auto made = [](TfrmKestoEditor& form) {
+    RECT bounds{};
+    GetWindowRect(form.Handle(), &bounds);
+    return TRect{bounds.left, bounds.top, bounds.right, bounds.bottom};
+  };
+  {
+    TfrmKestoEditor another(nullptr);
+    EXPECT_EQ(made(another), stored.Bounds);
+  }
+  program.WriteInteger(OptionsSection, "State", TWindowPlacement::StateMaximized);
+  TfrmKestoEditor maximized(nullptr);
+  EXPECT_EQ(made(maximized), stored.Bounds) << "the normal bounds, to come back to";
+  maximized.Show();
+  wintest::Pump();
+  EXPECT_TRUE(IsZoomed(maximized.Handle()));
 }
 
 // Counts, on this thread, the combo boxes made and the messages that empty a list or choose its
