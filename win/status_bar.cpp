@@ -5,6 +5,7 @@
 #include "base/ansi_string.h"
 #include "base/exception.h"
 #include "base/list_index_error.h"
+#include "base/scoped_value.h"
 #include "win/interface_text.h"
 
 namespace {
@@ -90,7 +91,17 @@ void TStatusBar::SetSimpleText(const std::string& value) {
 
 void TStatusBar::ShowPartText(WPARAM part, const std::string& text) {
   const std::wstring wide = ToWideText(text);
+  // The system's bar paints itself at once for every text it is given, and a keystroke sets the
+  // caret's line, column and position in turn: a paint each. The paint it asks for is let wait, so
+  // every text set before the next paint of the queue shows in that one.
+  const TScopedValue<bool> held(PaintHeld_, true);
   Perform(SB_SETTEXTW, part, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+LRESULT TStatusBar::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Left unpainted, the part stays marked, and the queue brings its paint once it is handled.
+  if (message == WM_PAINT && wParam == 0 && PaintHeld_) return 0;
+  return TWinControl::WndProc(message, wParam, lParam);
 }
 
 void TStatusBar::UpdatePanels() {

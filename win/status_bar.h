@@ -64,6 +64,7 @@ class TStatusBar : public TWinControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   friend class TStatusPanel;
@@ -76,4 +77,5 @@ class TStatusBar : public TWinControl {
   TStatusPanels Panels_{*this};
   bool SimplePanel_ = false;
   std::string SimpleText_;
+  bool PaintHeld_ = false;
 };
