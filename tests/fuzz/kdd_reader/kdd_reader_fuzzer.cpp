@@ -2,6 +2,7 @@
 // nearby words must raise the engine's errors or succeed, stay inside their buffers and end. Odd
 // first bytes overwrite bytes of a genuine small database (so the fuzzer reaches deep into valid
 // blocks and records); even first bytes are the whole file.
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -14,6 +15,12 @@
 #include "tests/support/temp_folder.h"
 
 namespace {
+
+constexpr std::array<const char*, 8> kWords = {"dog", "dogs", "died", "better", "geese", "tall", "a", "zzz"};
+// A look-up with its related and nearby words reads dozens of records, so each input looks up three
+// of the words in turn, from the one its first byte's upper bits name: across inputs every word is
+// looked up, each after the two before it.
+constexpr std::size_t kWordsPerInput = 3;
 
 const std::string& FileName() {
   static const std::string name = ProcessTempFolder().File("input.kdd");
@@ -63,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Held open across every operation, as a program holds it through a burst of look-ups: each
   // operation opening the file anew would spend most of the input's time opening and seeking.
   TWLDatabaseOpen open(database);
-  for (const char* word : {"dog", "dogs", "died", "better", "geese", "tall", "a", "zzz"})
-    Exercise(database, word);
+  const std::size_t first = size == 0 ? 0 : data[0] >> 1;
+  for (std::size_t i = 0; i < kWordsPerInput; ++i) Exercise(database, kWords[(first + i) % kWords.size()]);
   return 0;
 }
