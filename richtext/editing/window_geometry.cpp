@@ -48,6 +48,10 @@ void TWPRTFTextInput::SetZooming(int percent) {
     TScopedValue devicePass(DevicePass, true);
     TWPRTFTextPaint::SetZooming(percent);
   }
+  // The window's pixels span another stretch of the layout at the new zoom: the scrolling that stops
+  // at the page's right edge measures the window with it.
+  SetHeight(HeightPx_);
+  if (WidthPx_ > 0) WidthTW_ = ScreenToLayout(WidthPx_);
   // The page offsets are the margins at the zoom.
   CalcPageOffset();
   Header.Changed();

@@ -221,8 +221,9 @@ void TWPCustomRtfEdit::UpdateHorzScrollBar() {
   TWPRTFTextInput& doc = Document();
   if (!HandleAllocated() || doc.PaintLock) return;
   TScrollBarState bar;
-  bar.Range =
-      doc.LayoutToScreen(doc.Header.DevTextWidth + doc.LeftPageOffset + doc.RightPageOffset) - ClientWidth();
+  // The bar spans what the document scrolls over: the whole page, its margins included, which every
+  // layout shows at the text's left.
+  bar.Range = doc.LayoutToScreen(doc.Header.DevPageWidth) - ClientWidth();
   bar.Position = doc.LayoutToScreen(doc.XOffset);
   bar.Page = ClientWidth();
   if (ScrollBars_ != ssHorizontal && ScrollBars_ != ssBoth) {
