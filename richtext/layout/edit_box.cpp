@@ -222,9 +222,7 @@ bool TWPRTFTextPaint::FlowTextOut() {
 bool TWPRTFTextPaint::EndBoxChange() {
   if (BoxChangeDepth_ == 0 || --BoxChangeDepth_ > 0 || !EditBoxActive_) return false;
   const int takeBacks = EditBoxTakeBacks_;
-  LayoutText(nullptr);
-  EditBoxCheckPending_ = true;
-  CheckEditBox();
+  CheckEditBoxAfterLayout();
   return EditBoxTakeBacks_ != takeBacks;
 }
 

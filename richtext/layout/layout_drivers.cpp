@@ -133,10 +133,22 @@ void TWPRTFTextPaint::WordWrapAll(bool remeasure) {
     PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
     Invalidate();
   }
-  if (EditBoxActive_) {
-    EditBoxCheckPending_ = true;
-    CheckEditBox();
-  }
+  CheckEditBoxAfterLayout();
+}
+
+void TWPRTFTextPaint::CheckEditBoxAfterLayout() {
+  if (!EditBoxActive_) return;
+  EditBoxCheckPending_ = true;
+  RelayoutAll();
+  CheckEditBox();
+}
+
+void TWPRTFTextPaint::RelayoutAll() {
+  UpdateResolution();
+  Header.RecalcDeviceValues();
+  TScopedValue<bool> allowed(LayoutSuppressed, false);
+  ForEachSpecialText([this](TParagraph* first) { LayoutPageTextChain(first); });
+  LayoutText(nullptr);
 }
 
 void TWPRTFTextPaint::Reformat(int flag) {
@@ -150,10 +162,7 @@ void TWPRTFTextPaint::Reformat(int flag) {
     LayoutSpecialTexts();
     WordWrapAll(flag != 0);
   }
-  if (EditBoxActive_) {
-    EditBoxCheckPending_ = true;
-    CheckEditBox();
-  }
+  CheckEditBoxAfterLayout();
   if (VertRangeHook) VertRangeHook();
   Invalidate();
 }

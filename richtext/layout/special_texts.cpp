@@ -34,25 +34,32 @@ int TWPRTFTextPaint::FormatFrom(TParagraph* par) {
   while (head->Prev != nullptr) head = head->Prev;
   // The edited layer's chain is the document's own text; any other is a header or footer, laid
   // out on its own so the body's pages stay as they are.
-  if (head == FirstPar) {
+  if (head == FirstPar)
     LayoutText(par);
-  } else {
-    LayoutSpecialChain(head);
-    PlaceInlineObjects(head);
-  }
+  else
+    LayoutPageTextChain(head);
   TParagraph* last = par;
   while (last->Next != nullptr) last = last->Next;
   const TLine* line = LastLine(last);
   return line != nullptr ? line->Y + line->Height : 0;
 }
 
-void TWPRTFTextPaint::LayoutSpecialTexts() {
+void TWPRTFTextPaint::LayoutPageTextChain(TParagraph* head) {
+  LayoutSpecialChain(head);
+  PlaceInlineObjects(head);
+}
+
+void TWPRTFTextPaint::ForEachSpecialText(const std::function<void(TParagraph*)>& each) {
   for (int i = 0; i < SpecialTextCount(); ++i) {
     TWPSpecialTextProperty* text = GetSpecialTextByIndex(i);
     if (text == nullptr || text->First == nullptr) continue;
     TScopedValue<std::uint8_t> layer(LayerMarker, text->Kind == kHeaderText ? kHeaderLayer : kFooterLayer);
-    FormatFrom(text->First);
+    each(text->First);
   }
+}
+
+void TWPRTFTextPaint::LayoutSpecialTexts() {
+  ForEachSpecialText([this](TParagraph* first) { FormatFrom(first); });
 }
 
 // The header's top stands at its margin from the page's top edge and the footer's bottom at its

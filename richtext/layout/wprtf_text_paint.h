@@ -133,6 +133,11 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // Formats the header and footer texts, measures and breaks every paragraph, then lays the text
   // out; answers the text height.
   int FormatAll();
+  // Lays every text out again as its lines stand, at the canvas's resolution and the page's
+  // current settings: each header and footer text, then the body (even while layout is
+  // suppressed). For whatever moves lines without changing them: a zoom, the page's settings, an
+  // edit box's check.
+  void RelayoutAll();
   // The first paragraph that reaches below the text's y (device units), found without walking
   // from the top.
   TParagraph* FirstParagraphReaching(int y) { return Index_.FirstReaching(*this, y); }
@@ -434,6 +439,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
     bool Everything = false;  // a scroll bar came or went: every paragraph was broken again
   };
   TWrapPass WrapPass(bool remeasure, bool floating, int count);
+  // Runs `each` on the first paragraph of every header and footer text, in list order, with the
+  // layer marker naming the text's kind, so that objects met meanwhile belong to its layer.
+  void ForEachSpecialText(const std::function<void(TParagraph*)>& each);
+  // Lays out the header or footer chain that starts with `head` and places its in-line objects.
+  void LayoutPageTextChain(TParagraph* head);
+  // After a layout in an edit box: lays everything out again and checks the box against it.
+  void CheckEditBoxAfterLayout();
   // After a whole layout: frees the records whose placeholders left the text, letting go of the
   // selection first when it is one of them.
   void DropUnusedObjects();

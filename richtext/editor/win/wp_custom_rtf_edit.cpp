@@ -270,7 +270,7 @@ void TWPCustomRtfEdit::ReformatText(bool KeepTop) {
     // Text a reader brought in is measured in full once; edits keep their paragraphs measured.
     if (doc.RemeasurePending) doc.Remeasure();
     doc.WordWrapAll(false);
-    doc.LayoutText(nullptr);
+    doc.RelayoutAll();
   }
   if (!Visible_ || UpdateLocks_ > 0) return;
   if (KeepTop) {

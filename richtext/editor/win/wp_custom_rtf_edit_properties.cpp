@@ -60,7 +60,7 @@ void TWPCustomRtfEdit::ApplyLayoutBits() {
   TWPRTFTextInput& doc = Document();
   doc.PageLayoutBits = kLayoutBits[LayoutMode_];
   doc.CalcPageOffset();
-  doc.LayoutText(nullptr);
+  doc.RelayoutAll();
   UpdateVertScrollBar();
   UpdateHorzScrollBar();
   Invalidate();

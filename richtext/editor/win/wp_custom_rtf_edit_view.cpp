@@ -129,7 +129,7 @@ void TWPCustomRtfEdit::AdjustToWindowSize() {
   GiveDocumentClientArea();
   doc.CalcPageOffset();
   doc.Reformat(0);
-  doc.LayoutText(nullptr);
+  doc.RelayoutAll();
 }
 
 // ---- Scroll bars ----
@@ -318,6 +318,7 @@ void TWPCustomRtfEdit::SetZooming(int value) {
     UpdateVertScrollBar();
     Activate();
     doc.ScrollToCursor();
+    doc.RelayoutAll();
     UpdateVertScrollBar();
     UpdateHorzScrollBar();
     FireXYPosChanged();

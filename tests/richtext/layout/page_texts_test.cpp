@@ -191,4 +191,30 @@ TEST_F(PageTextsTest, FieldsInHeadersShowTheirPageAndObjectsTakeTheTextsLayer) {
   EXPECT_EQ(counts.size(), 3u) << "two footers and the last header read 3";
 }
 
+// Laying every text out again follows the page's settings as they are now, as formatting
+// everything does: the body takes its new pages and the header and footer texts' lines stand where
+// their own layout puts them, whatever stood there before.
+TEST_F(PageTextsTest, RelayingOutEveryTextFollowsThePagesNewSettings) {
+  const std::vector<std::string> texts = {"HEAD", "TWO", "FOOT", "a", "b", "c", "d", "e", "f"};
+  TWPSpecialTextProperty* header = SetText(srAllPages, kHeaderText, "HEAD/TWO");
+  SetText(srAllPages, kFooterText, "FOOT");
+  Format("a/b/c/d/e/f");
+  doc.Header.PrintHeaderFooterInPageMargins = false;
+  SetPageHeight(172);
+  for (TParagraph* par = header->First; par != nullptr; par = par->Next) par->FirstLine->Y = 500;
+  doc.RelayoutAll();
+  const int pages = doc.PageCount;
+  Paint();
+  const auto relaid = PlacedOf(texts);
+  Format("a/b/c/d/e/f");
+  EXPECT_EQ(pages, doc.PageCount);
+  Paint();
+  const auto formatted = PlacedOf(texts);
+  ASSERT_EQ(relaid.size(), formatted.size());
+  for (std::size_t i = 0; i < relaid.size(); ++i) {
+    EXPECT_EQ(relaid[i].Text, formatted[i].Text) << i;
+    EXPECT_EQ(relaid[i].Rect.Top, formatted[i].Rect.Top) << relaid[i].Text;
+  }
+}
+
 }  // namespace
