@@ -82,6 +82,7 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     PendingSpaces_ = 0;
     AtLineStart_ = true;
     BlockEndPar_ = nullptr;
+    ItemPar_ = nullptr;
     TProgressGauge gauge(*RtfText, Stream->Position(), Stream->Size());
     const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
     Decoder_.Reset();

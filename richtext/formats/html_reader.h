@@ -196,6 +196,8 @@ class TWPHTMLReader : public TWPTextReader {
   bool BreakPending_ = false;
   // The paragraph a block's end started for the text after the block.
   TParagraph* BlockEndPar_ = nullptr;
+  // The paragraph the last item outside a cell opened: empty, it is still an item when its list ends.
+  TParagraph* ItemPar_ = nullptr;
   bool NumberedParAsked_ = false;
   // Where the last marker of a cell's item ended: a paragraph opened right there is the item's text.
   const TLine* MarkerLine_ = nullptr;

@@ -171,6 +171,7 @@ void TWPHTMLReader::ListItem() {
     CellItemMarker(list);
     return;
   }
+  if (list.Kind != 0) ItemPar_ = CurPar;
   if (list.Kind == wp_bullet) {
     TNumberLevel level{};
     level.Style = wp_bullet;
@@ -338,11 +339,13 @@ void TWPHTMLReader::ListClose() {
     AddLineBreak();
     return;
   }
-  if (ParagraphHasText() && !BreakPending_) {
+  // An empty last item keeps its marker: the text after the list starts a paragraph of its own.
+  if ((ParagraphHasText() || CurPar == ItemPar_) && !BreakPending_) {
     NewParagraph();
     BlockEndPar_ = CurPar;
     BreakPending_ = true;
   }
+  ItemPar_ = nullptr;
   if (ListDepth_ > 0 && outer.Kind != 0) {
     CurPar->LeftIndent = static_cast<std::int16_t>(outer.LeftIndent);
     CurPar->FirstIndent = static_cast<std::int16_t>(outer.FirstOffset);

@@ -205,7 +205,12 @@ void TWPHTMLWriter::NumberedParagraph(std::string& out) {
     }
     ListStyle = style;
   }
-  if (ParagraphIsEmpty(CurPar)) {
+  // An empty paragraph between items is no item of its own; the last one of a list is, as a
+  // reader shows it with its marker.
+  const TParagraph* next = CurPar->Next;
+  const bool lastItem =
+      next == nullptr || IsTableCell(next) || (next->NumberStyle == 0 && next->NumberLevel == 0);
+  if (ParagraphIsEmpty(CurPar) && !lastItem) {
     out += "<div>";
     PushBlock(bkListItem, "</div>\r\n", false);
   } else {

@@ -315,6 +315,21 @@ TEST(HtmlReaderText, EachNumberedListCountsFromOne) {
   for (const TNumbersCase& c : kCases) EXPECT_EQ(NumbersOf(c.Html), c.Numbers) << c.Html;
 }
 
+// An empty item at the end of a list or of the page keeps its bullet, and the paragraph after the
+// list is no part of it; both stay so through a round trip through either writer.
+TEST(HtmlReaderText, AnEmptyLastItemKeepsItsBullet) {
+  static const TTextCase kCases[] = {
+      {"<ul><li>a<li></ul><p>end</p>", "* a/* /end"},
+      {"<ul><li>a</li><li></li></ul>", "* a/* "},
+  };
+  for (const TTextCase& c : kCases) {
+    const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPHTMLReader>(c.Html);
+    EXPECT_EQ(Markers(*doc, true), c.Texts) << c.Html;
+    EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), true), c.Texts) << c.Html;
+    EXPECT_EQ(Markers(*ReadNumbered<TWPHTMLReader>(WriteHtml(*doc)), true), c.Texts) << c.Html;
+  }
+}
+
 TEST(HtmlReaderText, DeepListsAreCapped) {
   std::string html;
   for (int i = 0; i < 20; ++i) html += "<ul><li>" + std::to_string(i);

@@ -63,6 +63,10 @@ TEST(RtfLists, ItemsTakeTheMarkerOfTheirListsLevel) {
       // Word's order of the words, a level whose marker shows its parent's number, a level without
       // a marker, and a paragraph after the list.
       {"\\pard\\ls4\\ilvl1 x\\par\\pard\\ls4\\ilvl2 y\\par\\pard z\\par", "1. x/y/z/"},
+      // An empty item keeps its marker, at the end of a list and at the end of the document.
+      {ListItemRtf(1, 0, "a") + ListItemRtf(1, 0, "") + "\\pard end\\par " + ListItemRtf(1, 0, "b") +
+           ListItemRtf(1, 0, ""),
+       "* a/* /end/* b/* /"},
       // A list or level the file does not define leaves the paragraph as it is.
       {"\\pard\\ls9\\ilvl0 p\\par\\pard\\ls1\\ilvl7 q\\par", "p/q/"},
   };
