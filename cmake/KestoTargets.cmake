@@ -143,12 +143,13 @@ function(kesto_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${display_resource})
 endfunction()
 
-# kesto_fuzzer(name SOURCES ... [LIBS ...] [OPTIONS ...]): a libFuzzer target; ctest runs it for a
-# bounded time, with the target's own libFuzzer OPTIONS.
+# kesto_fuzzer(name SOURCES ... [LIBS ...] [OPTIONS ...]): a libFuzzer target with the address
+# checker's settings every fuzz target shares; ctest runs it for a bounded time, with the target's own
+# libFuzzer OPTIONS.
 set(KESTO_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs under ctest")
 function(kesto_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;OPTIONS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/sanitizer_options.cpp)
   target_compile_options(${name} PRIVATE ${KESTO_WARNINGS} -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
