@@ -160,6 +160,11 @@ void TWPCustomRtfEdit::SetScrollBarInfo(int bar, int range, int position, int pa
 }
 
 void TWPCustomRtfEdit::HideScrollBar(int bar) {
+  // Asked again after every keystroke while the text fits: a bar already without range stays as it is.
+  SCROLLINFO shown{};
+  shown.cbSize = sizeof(shown);
+  shown.fMask = SIF_RANGE;
+  if (GetScrollInfo(Handle_, bar, &shown) && shown.nMin == 0 && shown.nMax == 0) return;
   SetScrollRange(Handle_, bar, 0, 0, TRUE);
 }
 

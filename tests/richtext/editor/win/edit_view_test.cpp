@@ -7,6 +7,7 @@
 
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/richtext/editor/win/editor_form.h"
+#include "tests/support/win/system_call_counter.h"
 #include "tests/support/win/window_shot.h"
 #include "win/bitmap.h"
 
@@ -151,14 +152,19 @@ INSTANTIATE_TEST_SUITE_P(Bars, ThumbDragTest,
                                            TDragCase{"Horizontal", SB_HORZ, OBJID_HSCROLL, HTHSCROLL}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The form's control with `bars` on a text of 200 paragraphs; answers its window.
+HWND ShowParagraphs(TEditorForm& form, TScrollStyle bars) {
+  form.Edit().SetScrollBars(bars);
+  form.Load(TEditorForm::Paragraphs(200));
+  return form.Edit().Handle();
+}
+
 // Page Down moves the thumb with the view, each press, and leaves range and page alone.
 TEST(EditScrollBarTest, PageDownLeavesTheBarAtTheView) {
   wintest::TWatchdog watchdog;
   TEditorForm form(240, 120);
   TWPCustomRtfEdit& edit = form.Edit();
-  edit.SetScrollBars(ssVertical);
-  form.Load(TEditorForm::Paragraphs(200));
-  HWND window = edit.Handle();
+  HWND window = ShowParagraphs(form, ssVertical);
   const SCROLLINFO before = ShownBar(window, SB_VERT);
   int last = before.nPos;
   for (int n = 0; n < 3; ++n) {
@@ -171,6 +177,35 @@ TEST(EditScrollBarTest, PageDownLeavesTheBarAtTheView) {
     last = shown.nPos;
   }
 }
+
+// Telling a scroll bar its state makes the system draw it again, and with a new range lay the
+// window's frame out again: each key tells the bars only what changed. The text is narrower than
+// the window, so the horizontal bar stays hidden throughout.
+struct TBarKeyCase {
+  const char* Name;
+  std::vector<WORD> Keys;
+  int BarsSet;
+};
+
+class ScrollBarKeyTest : public ::testing::TestWithParam<TBarKeyCase> {};
+
+TEST_P(ScrollBarKeyTest, KeysTellTheBarsOnlyWhatChanged) {
+  const TBarKeyCase& c = GetParam();
+  wintest::TWatchdog watchdog;
+  TEditorForm form(900, 160);
+  HWND window = ShowParagraphs(form, ssBoth);
+  ASSERT_FALSE(form.Edit().HorzBar().Shown);
+  for (int n = 0; n < 3; ++n) {
+    const TSystemCallCounter calls;
+    for (WORD key : c.Keys) wintest::PressKey({key}, window);
+    EXPECT_EQ(calls[TSystemCall::ScrollInfoSet], c.BarsSet) << "round " << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScrollBarKeyTest,
+                         ::testing::Values(TBarKeyCase{"LetterTypedAndErased", {'X', VK_BACK}, 0},
+                                           TBarKeyCase{"PageDown", {VK_NEXT}, 1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(EditZoomTest, ZoomValuesAreClampedAndAHandZoomEndsTheAutomaticOne) {
   wintest::TWatchdog watchdog;
