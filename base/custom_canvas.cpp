@@ -84,6 +84,10 @@ int TCustomCanvas::DeviceCaps(TDeviceCap cap) {
   return cap == dcTechnology ? kTechnologyRasterDisplay : 96;
 }
 
+bool TCustomCanvas::ShowsAsNamed(std::string_view /*text*/) {
+  return true;
+}
+
 void TCustomCanvas::CopyRect(const TRect& /*dest*/, TCustomCanvas& /*source*/, const TRect& /*from*/) {}
 
 std::unique_ptr<TCustomBitmap> TCustomCanvas::CreateCompatibleBitmap() {

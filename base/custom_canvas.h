@@ -118,6 +118,10 @@ class TCustomCanvas {
   virtual bool TextMetrics(TTextMetrics& metrics);
   virtual bool TryTextExtent(std::string_view text, TSize& size);
   virtual int DeviceCaps(TDeviceCap cap);
+  // Whether the current font is installed under its own name, not stood in for by another face, and
+  // has a glyph of its own for every character of `text` (codes of the font's character set). A
+  // device that cannot tell answers true.
+  virtual bool ShowsAsNamed(std::string_view text);
 
   // Off-screen drawing. CopyRect copies `from` of `source` onto `dest` of this canvas (both of one
   // size); a canvas copies only from canvases of its own kind and ignores others. A device without

@@ -1,5 +1,6 @@
 #include "win/canvas.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,22 @@ bool TCanvas::TryTextExtent(std::string_view text, TSize& size) {
   if (!GetTextExtentPoint32A(DC_, text.data(), static_cast<int>(text.size()), &s)) return false;
   size = {static_cast<int>(s.cx), static_cast<int>(s.cy)};
   return true;
+}
+
+bool TCanvas::ShowsAsNamed(std::string_view text) {
+  if (!DC_) return true;
+  RequireFont();
+  // The system stands another face in for a font it lacks and draws that face's letter for the code,
+  // or an empty box where the face has none.
+  char face[LF_FACESIZE] = {};
+  if (GetTextFaceA(DC_, LF_FACESIZE, face) == 0) return true;
+  if (lstrcmpiA(face, Font.Name().c_str()) != 0) return false;
+  std::vector<WORD> glyphs(text.size());
+  if (GetGlyphIndicesA(DC_, text.data(), static_cast<int>(text.size()), glyphs.data(),
+                       GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+    return true;
+  constexpr WORD kNoGlyph = 0xFFFF;
+  return std::find(glyphs.begin(), glyphs.end(), kNoGlyph) == glyphs.end();
 }
 
 int TCanvas::DeviceCaps(TDeviceCap cap) {

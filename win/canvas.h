@@ -48,6 +48,7 @@ class TCanvas : public TCustomCanvas {
   bool TextMetrics(TTextMetrics& metrics) override;
   bool TryTextExtent(std::string_view text, TSize& size) override;
   int DeviceCaps(TDeviceCap cap) override;
+  bool ShowsAsNamed(std::string_view text) override;
   void CopyRect(const TRect& dest, TCustomCanvas& source, const TRect& from) override;
   std::unique_ptr<TCustomBitmap> CreateCompatibleBitmap() override;
 

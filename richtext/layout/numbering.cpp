@@ -10,6 +10,9 @@
 namespace {
 
 constexpr const char* kBulletProbe = "A";  // a bullet takes room as wide as this letter
+// The bullet of the Windows code pages of the western, central European, Cyrillic, Greek, Turkish,
+// Hebrew, Arabic, Baltic and Vietnamese scripts.
+constexpr const char* kTextBullet = "\x95";
 // Number texts are cut to this many characters where they are measured and where they are drawn
 // alike, so the room kept for a number always holds what is drawn in it.
 constexpr std::size_t kNumberTextLimit = 58;
@@ -59,14 +62,23 @@ void TLinePainter::DrawNumberText(TParagraph* par, TLine* line, const TLineFrame
   if (!Numbered(par) || line != par->FirstLine || line->Length == 0) return;
   const int width = Doc_.GetNumberingWidth(par, line);
   if (width <= 0) return;
-  const std::string text = Limited(Doc_.GetNumberText(par));
+  std::string text = Limited(Doc_.GetNumberText(par));
   if (text.empty()) return;
   TCustomCanvas& canvas = *Doc_.Canvas();
   TScopedValue<bool> numbering(Doc_.NumberingText, true);
   TAttr look = line->Attrs ? line->Attrs[0] : Doc_.CurrentAttr;
   // A bullet is a sign of its level's font: a Symbol or WingDings sign is another letter in the text's.
-  if (const TNumberLevel* level = Doc_.LastNumberLevel; level != nullptr && level->Style == wp_bullet)
-    look.Font = level->Font;
+  // Where the system lacks that font, the face standing in shows a box or a stray letter for the
+  // sign, so the text's own font draws its bullet instead.
+  if (const TNumberLevel* level = Doc_.LastNumberLevel; level != nullptr && level->Style == wp_bullet) {
+    TAttr sign = look;
+    sign.Font = level->Font;
+    Doc_.SelectAttrFont(&sign, par);
+    if (canvas.ShowsAsNamed(text))
+      look = sign;
+    else
+      text = kTextBullet;
+  }
   Doc_.SelectAttrFont(&look, par);
   const int left = frame.Text.Left - width;
   std::vector<int> advances;

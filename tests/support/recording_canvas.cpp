@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/ansi_string.h"
+
 void TRecordingCanvas::FillRect(const TRect& rect) {
   if (Brush.Style == bsClear) return;
   Fills.push_back(rect);
@@ -74,6 +76,11 @@ bool TRecordingCanvas::TryTextExtent(std::string_view text, TSize& size) {
   if (MetricsFail) return false;
   size = TextExtent(text);
   return true;
+}
+
+bool TRecordingCanvas::ShowsAsNamed(std::string_view /*text*/) {
+  return std::none_of(MissingFonts.begin(), MissingFonts.end(),
+                      [this](const std::string& missing) { return SameText(missing, Font.Name()); });
 }
 
 int TRecordingCanvas::DeviceCaps(TDeviceCap cap) {

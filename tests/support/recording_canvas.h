@@ -75,6 +75,8 @@ class TRecordingCanvas : public TCustomCanvas {
   bool TextMetrics(TTextMetrics& metrics) override;
   bool TryTextExtent(std::string_view text, TSize& size) override;
   int DeviceCaps(TDeviceCap cap) override;
+  // False while the current font is one of MissingFonts.
+  bool ShowsAsNamed(std::string_view text) override;
   // Records the move and answers the band it uncovered inside `clip`.
   TRect ScrollDC(int dx, int dy, const TRect& scroll, const TRect& clip) override;
 
@@ -82,6 +84,8 @@ class TRecordingCanvas : public TCustomCanvas {
   std::array<int, 256> Widths = FilledWidths();
   int PixelsPerInch = 96;
   bool MetricsFail = false;
+  // Fonts the device lacks, named in any case.
+  std::vector<std::string> MissingFonts;
   int MetricsQueries = 0;
 
   struct TScroll {

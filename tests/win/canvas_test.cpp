@@ -86,4 +86,31 @@ TEST_F(CanvasTest, ScrollingMovesTheContentsAndAnswersTheUncoveredBand) {
   }
 }
 
+// A font the system lacks is stood in for by another face, which draws a box or a letter of its own
+// for the code; so is a code the installed face has no glyph for.
+TEST_F(CanvasTest, AFontShowsAsNamedOnlyWhenInstalledAndHoldingTheCharacters) {
+  char installed[LF_FACESIZE] = {};
+  {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
+    GetTextFaceA(screen, sizeof installed, installed);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+  }
+  ASSERT_NE(installed[0], '\0');
+  struct TCase {
+    const char* Face;
+    const char* Text;
+    bool Shows;
+  } cases[] = {
+      {installed, "Kesto", true},
+      {"Kesto Face Nobody Has", "Kesto", false},
+      {installed, "Kesto\x7F", false},
+  };
+  for (const TCase& c : cases) {
+    Canvas.Font.SetName(c.Face);
+    EXPECT_EQ(Canvas.ShowsAsNamed(c.Text), c.Shows) << c.Face << " " << c.Text;
+  }
+}
+
 }  // namespace

@@ -283,6 +283,46 @@ TEST_F(PagePaintingTest, ABulletIsDrawnInItsLevelsFont) {
   }
 }
 
+// A bullet whose font the system lacks would show as an empty box, or as the letter its code has in
+// whatever face stands in (a WingDings bullet is an "l"): it is drawn as the bullet of the text's
+// own font instead. A bullet whose font is there keeps its sign.
+TEST_F(PagePaintingTest, ABulletWhoseFontIsMissingIsDrawnAsTheBulletOfTheTextsFont) {
+  SetTextWidth(40);
+  const int text = doc.Header.AddFontName("Arial");
+  struct TCase {
+    const char* LevelFont;
+    const char* Sign;
+    std::vector<std::string> Missing;
+    const char* DrawnFont;
+    const char* Drawn;
+  } cases[] = {
+      {"WingDings", "l", {"WingDings"}, "Arial", "\x95"},
+      {"Symbol", "\xB7", {"symbol"}, "Arial", "\x95"},
+      {"Symbol", "\xB7", {"WingDings"}, "Symbol", "\xB7"},
+      {"WingDings", "l", {}, "WingDings", "l"},
+  };
+  for (const TCase& c : cases) {
+    TNumberLevel level;
+    level.Style = wp_bullet;
+    level.SetBefore(c.Sign);
+    level.Font = static_cast<std::uint8_t>(doc.Header.AddFontName(c.LevelFont));
+    level.Indent = 360;
+    const std::uint8_t style = FindOrAddNumberStyle(doc.NumberStyles, level);
+    Format("one");
+    for (int i = 0; i < 3; ++i) Line(0, 0)->Attrs[i].Font = static_cast<std::uint8_t>(text);
+    Par(0)->NumberStyle = style;
+    doc.UpdateNumbering();
+    doc.FormatAll();
+    canvas = TRecordingCanvas{};
+    canvas.MissingFonts = c.Missing;
+    doc.PaintWindow();
+    ASSERT_EQ(canvas.Placed.size(), 2u) << c.LevelFont;
+    EXPECT_EQ(canvas.Placed[0].Font.Name(), c.DrawnFont) << c.LevelFont;
+    EXPECT_EQ(canvas.Placed[0].Text, c.Drawn) << c.LevelFont;
+    EXPECT_EQ(canvas.Placed[1].Font.Name(), "Arial") << c.LevelFont;
+  }
+}
+
 TEST_F(PagePaintingTest, ANumberTooLongIsCutAlikeWhereItIsMeasuredAndWhereItIsDrawn) {
   SetTextWidth(40);
   TNumberLevel level;
