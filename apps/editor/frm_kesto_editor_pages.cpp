@@ -116,6 +116,9 @@ void TfrmKestoEditor::NewPage() {
   pgcEditTab->SetActivePage(sheet);
   // The editor comes first among the sheet's controls: that is how a page's editor is found.
   auto* editor = new TEditorClass(sheet);
+  // Set before the editor has a window: each of them makes its window anew.
+  editor->SetBorderStyle(bsSingleBorder);
+  editor->SetScrollBars(ssBoth);
   editor->SetParent(sheet);
   const TWPRulerUnit units = Settings_.EnglishUnits ? wrInch : wrCentimeter;
   auto* ruler = new TWPRuler(sheet);
@@ -161,8 +164,6 @@ void TfrmKestoEditor::NewPage() {
   editor->SetHighLightColor(clHighlight);
   SetSpecialTextLooks(editor->Document());
   editor->HyperLinkCursor = crHandPoint;
-  editor->SetBorderStyle(bsSingleBorder);
-  editor->SetScrollBars(ssBoth);
   editor->WantTabs = true;
   editor->SetAlign(alClient);
   editor->SetXOffset(16);

@@ -206,6 +206,50 @@ TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
   EXPECT_LE(work.Chosen[sizes], 2) << "the size list chose its items in turn";
 }
 
+// The class names of the windows made on this thread while it lives.
+class TWindowsMade {
+ public:
+  TWindowsMade() {
+    Current_ = this;
+    Hook_ = SetWindowsHookExA(WH_CBT, &Created, nullptr, GetCurrentThreadId());
+  }
+  ~TWindowsMade() {
+    UnhookWindowsHookEx(Hook_);
+    Current_ = nullptr;
+  }
+  TWindowsMade(const TWindowsMade&) = delete;
+  TWindowsMade& operator=(const TWindowsMade&) = delete;
+
+  long Of(HWND like) const {
+    char name[64] = {};
+    GetClassNameA(like, name, sizeof name);
+    return std::count(Classes.begin(), Classes.end(), std::string(name));
+  }
+
+  std::vector<std::string> Classes;
+
+ private:
+  static LRESULT CALLBACK Created(int code, WPARAM wParam, LPARAM lParam) {
+    char name[64] = {};
+    if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) > 0)
+      Current_->Classes.emplace_back(name);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline TWindowsMade* Current_ = nullptr;
+  HHOOK Hook_ = nullptr;
+};
+
+// A new page's editor has its frame and scroll bars before it has a window, so its window is made
+// once rather than again for each of them, and the page shows sooner.
+TEST_F(EditorFormTest, ANewPageMakesItsEditorsWindowOnce) {
+  TWindowsMade made;
+  Form->FileNew();
+  TEditorClass& editor = *Form->ActiveEditor();
+  EXPECT_EQ(made.Of(editor.Handle()), 1);
+  EXPECT_NE(GetWindowLongPtrA(editor.Handle(), GWL_STYLE) & WS_BORDER, 0) << "the frame was lost";
+}
+
 TEST_F(EditorFormTest, UntitledNamesAreNeverReusedAndClosingActivatesThePageBefore) {
   for (int n = 0; n < 3; ++n) Form->FileNew();
   Form->SetActivePageIndex(1);
