@@ -14,6 +14,12 @@ bool EndsAfterTable(const TTextPosition& end) {
          (end.Line->Next == nullptr && end.Pos >= end.Line->Length && !IsTableCell(end.Par->Next));
 }
 
+// A cell stands in a row while a neighbouring cell links back to it.
+bool StandsInRow(const TParagraph* cell) {
+  return ((cell->Flags & parCellHasNext) && cell->Next != nullptr && (cell->Next->Flags & parCellHasPrev)) ||
+         ((cell->Flags & parCellHasPrev) && cell->Prev != nullptr && (cell->Prev->Flags & parCellHasNext));
+}
+
 // A position inside its line: negative positions and positions past the line's end are brought to
 // its edges, so nothing outside the selection goes.
 void ClampToLine(TTextPosition& p) {
@@ -204,12 +210,12 @@ void TWPRTFTextInput::DeleteAcrossParagraphs(TTextPosition a, TTextPosition b) {
         pcIndents | pcSpacing | pcBorder | pcAlign | pcNumberStyle | pcStyle | pcShading | pcTabs);
   if (!keepTables) {
     const bool cellsGone = IsTableCell(a.Par) || IsTableCell(b.Par);
-    const bool endsAfterTables = EndsAfterTable(b);
     DeleteRange(a.Par, a.Line, a.Pos, b.Par, b.Line, b.Pos);
     if (cellsGone && Cursor.Par != nullptr) Cursor.Par->Border = TParBorder{};
-    // Whole tables went: the paragraph that stays is no cell, neither in its flags nor in the cell
-    // record it kept (the layout would otherwise measure it as a cell before finding its row gone).
-    if (IsTableCell(a.Par) && endsAfterTables && a.Par == Cursor.Par) {
+    // Whole rows went, up to a row's end: the paragraph that stays stands in no row and is no cell,
+    // neither in its flags nor in the cell record it kept (the layout would otherwise measure it as
+    // a cell before finding its row gone).
+    if (IsTableCell(a.Par) && a.Par == Cursor.Par && !StandsInRow(a.Par)) {
       a.Par->Flags &= ~(parInTable | parCellHasPrev | parCellHasNext);
       FreeParObjects(a.Par);
     }

@@ -4,6 +4,7 @@
 #include "richtext/model/wp_object_base.h"
 
 #include "tests/richtext/editing/editing_fixture.h"
+#include "tests/richtext/editing/full_relayout_check.h"
 
 namespace {
 
@@ -39,11 +40,31 @@ TEST_F(DeleteSelectionTest, WholeRowsGoWithTheirStructure) {
        DeleteIt(true), "<cell,next,w=128,l=0>^c/<cell,prev,w=127,l=128>d"},
       // from a table's start to the end of its last cell: the paragraph left keeps no cell record
       {"[<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b]^/x", DeleteIt(true), "^/x"},
+      // from a row's start to the end of a later row while the table goes on: the same
+      {"x/<cell,next,w=128,l=0>[ab/<cell,prev,w=127,l=128>/<cell,next,w=128,l=0>/<cell,prev,w=127,l=128>]^/"
+       "<cell,next,w=128,l=0>c/<cell,prev,w=127,l=128>d",
+       DeleteIt(true), "x/^/<cell,next,w=128,l=0>c/<cell,prev,w=127,l=128>d"},
       // the same over two tables and the paragraph between them
       {"[<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>b/p/<cell,next,w=128,l=0>c/<cell,prev,w=127,l=128>d]^/"
        "x",
        DeleteIt(true), "^/x"},
   });
+}
+
+// The paragraph whole rows leave behind is laid out as a plain paragraph, as tall as an empty line,
+// not as the cell it was (an empty cell beside a fuller one stands taller).
+TEST_F(DeleteSelectionTest, TheParagraphRowsLeaveIsLaidOutAsAPlainOne) {
+  const char* starts[] = {
+      "x/<cell,next,w=128,l=0>[ab/<cell,prev,w=127,l=128>/<cell,next,w=128,l=0>/<cell,prev,w=127,l=128>]^/"
+      "<cell,next,w=128,l=0>c/<cell,prev,w=127,l=128>d",
+      "x/<cell,next,w=128,l=0>[ab/<cell,prev,w=127,l=128>]^/y",
+  };
+  for (const char* start : starts) {
+    doc.Clear();
+    Format(start);
+    ASSERT_TRUE(doc.DeleteSelection()) << start;
+    EXPECT_EQ(FullRelayoutDifference(doc), "") << start;
+  }
 }
 
 TEST_F(DeleteSelectionTest, ProtectedTextAtTheEdgesRefusesTheRange) {
