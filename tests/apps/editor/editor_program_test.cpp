@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/apps/editor/editor_process.h"
+#include "tests/apps/editor/stored_language.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/dialog_driver.h"
 #include "tests/support/win/win_test_support.h"
@@ -49,22 +50,6 @@ void SetSetting(const std::string& section, const std::string& name, const std::
   RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), name.c_str(), REG_SZ, value.c_str(),
                   static_cast<DWORD>(value.size() + 1));
 }
-
-// The suite's shared interface language, chosen for one test and forgotten after it.
-class TStoredLanguage {
- public:
-  explicit TStoredLanguage(int langID) {
-    const std::string code = std::to_string(langID);
-    RegSetKeyValueA(HKEY_CURRENT_USER, Key, Value, REG_SZ, code.c_str(), static_cast<DWORD>(code.size() + 1));
-  }
-  ~TStoredLanguage() { RegDeleteKeyValueA(HKEY_CURRENT_USER, Key, Value); }
-  TStoredLanguage(const TStoredLanguage&) = delete;
-  TStoredLanguage& operator=(const TStoredLanguage&) = delete;
-
- private:
-  static constexpr char Key[] = "Software\\Quillmere\\Language\\Options";
-  static constexpr char Value[] = "Language Code";
-};
 
 class EditorProgramTest : public ::testing::Test {
  protected:

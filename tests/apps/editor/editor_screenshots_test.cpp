@@ -1,8 +1,10 @@
 // The real editor as a user first sees it, at the size of its first start (800 x 600): a Letter page
-// whose whole width the horizontal bar reaches. Each picture is left in the screenshot folder; the
-// checks read back what the pictures would show wrong.
+// whose whole width the horizontal bar reaches, the status bar at the end of a thousand-page
+// document, and a bulleted list, in English, German and Russian. Each picture is left in the
+// screenshot folder; the checks read back what the pictures would show wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <fstream>
@@ -11,11 +13,18 @@
 #include <vector>
 
 #include "tests/apps/editor/editor_process.h"
+#include "tests/apps/editor/stored_language.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 
 namespace {
+
+struct TLanguage {
+  const char* Name;
+  int LangID;
+};
+constexpr TLanguage kLanguages[] = {{"English", 1033}, {"German", 1031}, {"Russian", 1049}};
 
 // The size of the main window at a first start.
 constexpr int kFirstWidth = 800;
@@ -143,6 +152,89 @@ TEST_F(EditorScreenshotTest, TheHorizontalBarReachesTheWholeWidthOfThePage) {
   editor.Settle();
   ASSERT_TRUE(barShown()) << "narrowed again";
   EXPECT_GE(scrolledRight("KestoEditor-letter-narrowed-scrolled-right"), kRoom) << "narrowed again";
+}
+
+// The right edges of the status bar's panels, read out of the editor's memory as its own calls
+// read them.
+std::vector<int> PanelEdges(DWORD process, HWND bar) {
+  constexpr int kMostPanels = 16;
+  std::vector<int> edges(kMostPanels);
+  const HANDLE editor = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ, FALSE, process);
+  if (editor == nullptr) return {};
+  void* remote = VirtualAllocEx(editor, nullptr, sizeof(int) * kMostPanels, MEM_COMMIT, PAGE_READWRITE);
+  const auto count =
+      static_cast<int>(SendMessageA(bar, SB_GETPARTS, kMostPanels, reinterpret_cast<LPARAM>(remote)));
+  ReadProcessMemory(editor, remote, edges.data(), sizeof(int) * kMostPanels, nullptr);
+  VirtualFreeEx(editor, remote, 0, MEM_RELEASE);
+  CloseHandle(editor);
+  edges.resize(std::clamp(count, 0, kMostPanels));
+  return edges;
+}
+
+// A document of more than a thousand Letter pages.
+std::string ThousandPages() {
+  std::string text;
+  for (int line = 1; line <= 70000; ++line)
+    text += "Line " + std::to_string(line) + " of a long document.\r\n";
+  return text;
+}
+
+const char kBulletedList[] =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}"
+    "{\\f2\\fnil\\fcharset2 Wingdings;}}\\f0\\fs24 Things to bring:\\par"
+    "\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li720 apples\\par"
+    "{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}pears\\par"
+    "\\pard{\\*\\pn\\pnlvlblt\\pnf2\\pnindent360{\\pntxtb\\'a7}}\\fi-360\\li720 a basket\\par"
+    "{\\*\\pn\\pnlvlblt\\pnf2\\pnindent360{\\pntxtb\\'d8}}a knife\\par\\pard That is all.\\par}";
+
+const char kLetter[] =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\paperw12240\\paperh15840\\f0\\fs24 "
+    "Dear Ann,\\par\\par Thank you for the apples and the pears you sent last week. They arrived in good "
+    "order and the whole family has enjoyed them; the pears in particular were the sweetest we have had "
+    "for years.\\par\\par With best wishes,\\par Ben\\par}";
+
+// Each interface language: the main window with a Letter page (with its caption), a bulleted list,
+// and the status bar with the caret at the end of a thousand-page document, whose panels hold their
+// numbers whole.
+TEST_F(EditorScreenshotTest, TheMainWindowInEachInterfaceLanguage) {
+  const std::string letter = Document("letter.rtf", kLetter);
+  const std::string bullets = Document("bullets.rtf", kBulletedList);
+  const std::string long_document = Document("thousand pages.txt", ThousandPages());
+  for (const TLanguage& language : kLanguages) {
+    const TStoredLanguage stored(language.LangID);
+    const std::string name = std::string("KestoEditor-") + language.Name;
+    {
+      TEditorProcess editor(letter);
+      EXPECT_FALSE(SaveWindowShot(FirstWindow(editor), name + "-letter", true).empty());
+    }
+    {
+      TEditorProcess editor(bullets);
+      EXPECT_FALSE(SaveWindowShot(FirstWindow(editor), name + "-bullets").empty());
+    }
+    TEditorProcess editor(long_document);
+    const HWND window = FirstWindow(editor);
+    editor.Keys({VK_CONTROL}, {VK_END});
+    const TShot shot(SaveWindowShot(window, name + "-status-bar"));
+    const HWND bar = FindWindowExA(window, nullptr, "msctls_statusbar32", nullptr);
+    ASSERT_NE(bar, nullptr);
+    RECT area{};
+    GetClientRect(bar, &area);
+    MapWindowPoints(bar, window, reinterpret_cast<POINT*>(&area), 2);
+    const std::vector<std::string> texts = editor.StatusTexts();
+    const std::vector<int> edges = PanelEdges(editor.ProcessId(), bar);
+    ASSERT_GE(edges.size(), 3u) << language.Name;
+    ASSERT_GE(texts.size(), 3u) << language.Name;
+    int left = area.left;
+    for (std::size_t panel = 0; panel < 3; ++panel) {
+      EXPECT_FALSE(texts[panel].empty()) << language.Name;
+      // Text cut at the panel's edge has ink up to the edge.
+      const int right = area.left + edges[panel];
+      const int ink = shot.RightmostInk(area.top, area.bottom, left, right);
+      EXPECT_GT(ink, left) << language.Name << " " << texts[panel];
+      EXPECT_LT(ink, right - 4) << language.Name << " " << texts[panel] << " is cut";
+      left = right;
+    }
+  }
 }
 
 }  // namespace
