@@ -142,22 +142,23 @@ std::u16string TCodePage::ToUtf16(std::string_view s) const {
   return result;
 }
 
+void AppendUtf8(std::string& out, char16_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | u >> 6);
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | u >> 12);
+    out += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
 std::string TCodePage::ToUtf8(std::string_view s) const {
   std::string result;
   result.reserve(s.size());
-  for (char c : s) {
-    const char16_t u = ToUnicode(c);
-    if (u < 0x80) {
-      result += static_cast<char>(u);
-    } else if (u < 0x800) {
-      result += static_cast<char>(0xC0 | u >> 6);
-      result += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-      result += static_cast<char>(0xE0 | u >> 12);
-      result += static_cast<char>(0x80 | (u >> 6 & 0x3F));
-      result += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
+  for (char c : s) AppendUtf8(result, ToUnicode(c));
   return result;
 }
 

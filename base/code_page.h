@@ -58,6 +58,9 @@ class TCodePage {
   std::array<bool, 256> Alpha_{};
 };
 
+// Appends a character of the Basic Multilingual Plane in UTF-8.
+void AppendUtf8(std::string& out, char16_t u);
+
 // Windows font character sets that name no script of their own.
 constexpr int kAnsiCharset = 0;
 constexpr int kDefaultCharset = 1;
