@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "base/code_page.h"
+#include "base/double_byte_code_page.h"
 #include "base/platform_services.h"
 #include "base/scoped_value.h"
 #include "richtext/layout/dbcs.h"
@@ -74,15 +76,19 @@ void TWPRTFTextPaint::MeasureObject(TParagraph* par, TAttr& attr) {
 }
 
 void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to) {
-  const int codePage = SystemLocale().AnsiCodePage;
+  const int systemPage = SystemLocale().AnsiCodePage;
   for (int i = from; i < to; ++i) {
     TAttr& a = line->Attrs[i];
     if (i > from && (line->Attrs[i - 1].Style & afsDBCSOne)) {
       a.Style |= afsDBCSTwo;
       continue;
     }
-    const bool ansiFont = Header.Font(a.Font).Charset == 0;
-    if ((DBCSMode & wpdb_OnlyNotANSIChar) && ansiFont) continue;
+    const int charset = Header.Font(a.Font).Charset;
+    if ((DBCSMode & wpdb_OnlyNotANSIChar) && charset == kAnsiCharset) continue;
+    // A font of an East Asian character set holds its text in that set's page, whatever the
+    // system's page is; any other font's text is in the system's page.
+    const int fontPage = DoubleByteCodePageOfCharset(charset);
+    const int codePage = fontPage != 0 ? fontPage : systemPage;
     if (!IsLeadByte(static_cast<unsigned char>(line->Text[i]), codePage) || i + 1 >= to) continue;
     a.Style |= afsDBCSOne;
     if (DBCSMode & wpdb_CalcCharWidth) {

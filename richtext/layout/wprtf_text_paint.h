@@ -95,7 +95,6 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void BreakParagraphAt(TParagraph* par, int offset);
   int GetLineTextWidth(const TLine* line);
   bool KeepStoredLines = false;  // the file carried its own line breaks
-  TWPDBCSMode DBCSMode = 0;
 
   // ---- Layout drivers ----
   int LayoutText(TParagraph* par) override;

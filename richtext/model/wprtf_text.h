@@ -372,6 +372,9 @@ class TWPRTFText : public TPersistent {
   bool BulkDeletion = false;
   bool Busy = false;
   bool ExtendedColorMode = false;
+  // Double-byte mode: text in a font of an East Asian character set is in that set's double-byte
+  // code page, whose pairs layout, editing and the readers and writers keep whole.
+  TWPDBCSMode DBCSMode = 0;
   // Line breaks kept in a file: a read sets FormattedLines when the file carries them (and its lines
   // then end where they ended when it was written), unless the document refuses them; with
   // StoreLineBreaks an RTF save writes them.

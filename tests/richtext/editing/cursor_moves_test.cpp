@@ -21,10 +21,6 @@ void RunMoveCases(EditingTest& test, TWPRTFTextInput& doc, std::initializer_list
   (void)test;
 }
 
-auto Move(int code, bool extend = false) {
-  return [=](TWPRTFTextInput& d) { d.MoveCursor(code, extend); };
-}
-
 TEST_F(CursorMovesTest, MoveCodesPlaceTheCursor) {
   using C = TWPRTFTextInput;
   RunMoveCases(*this, doc,

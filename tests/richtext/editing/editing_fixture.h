@@ -118,6 +118,11 @@ inline std::function<void(TWPRTFTextInput&)> Keys(std::string keys) {
   return [keys](TWPRTFTextInput& doc) { doc.InputText(keys); };
 }
 
+// A cursor move, extending the selection or not.
+inline std::function<void(TWPRTFTextInput&)> Move(int code, bool extend = false) {
+  return [=](TWPRTFTextInput& doc) { doc.MoveCursor(code, extend); };
+}
+
 inline void EditingTest::RunCases(std::initializer_list<TEditCase> cases,
                                   const std::function<void()>& setUp) {
   for (const TEditCase& c : cases) {
