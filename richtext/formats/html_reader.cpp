@@ -86,7 +86,8 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     TProgressGauge gauge(*RtfText, Stream->Position(), Stream->Size());
     const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
     Decoder_.Reset();
-    ScriptFonts_ = {};
+    ResetScriptFonts();
+    PageEastAsianPage_ = 0;
     CharsetDeclared_ = false;
     EntitiesLossy_ = false;
     ReadByteOrderMark();
@@ -258,11 +259,25 @@ void TWPHTMLReader::ParseTag(int first) {
   }
   if (!Scanner_.Closing() && Scanner_.Name() == "meta") MetaTag();
   const THtmlTagEntry* tag = Tags_.Find(Scanner_.Name());
+  if (!Scanner_.Closing()) FollowLanguage(tag);
   if (tag == nullptr) {
     UnknownTag();
     return;
   }
   DispatchTag(*tag);
+}
+
+void TWPHTMLReader::FollowLanguage(const THtmlTagEntry* tag) {
+  const bool page =
+      tag != nullptr && (tag->Kind == htkHtml || (tag->Kind == htkDocument && tag->SubCode == hscBody));
+  const char* language = GetAttribute("LANG");
+  if (language == nullptr) {
+    if (tag != nullptr && tag->Kind == htkBlock) ScriptFonts_.SetEastAsianPage(PageEastAsianPage_);
+    return;
+  }
+  const int eastAsian = TScriptFonts::EastAsianPageOfTag(language);
+  if (page) PageEastAsianPage_ = eastAsian;
+  ScriptFonts_.SetEastAsianPage(eastAsian);
 }
 
 void TWPHTMLReader::DispatchTag(const THtmlTagEntry& tag) {

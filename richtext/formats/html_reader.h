@@ -83,6 +83,9 @@ class TWPHTMLReader : public TWPTextReader {
   // declaration the page makes (a meta tag or the XML declaration).
   void ReadByteOrderMark();
   void MetaTag();
+  // Follows the language an opening tag names for the East Asian letters after it: the page's own
+  // (on html or body) holds until a block names another, and the next block goes back to it.
+  void FollowLanguage(const THtmlTagEntry* tag);
   void ProcessingInstruction();
   void DeclareCharset(std::string_view name);
   void TextChar(std::uint8_t c);
@@ -189,6 +192,7 @@ class TWPHTMLReader : public TWPTextReader {
   bool AtLineStart_ = true;
   bool AfterCR_ = false;
   bool InHead_ = false;
+  int PageEastAsianPage_ = 0;  // the double-byte page the page's language names
   bool InTitle_ = false;
   bool Preformatted_ = false;
   int PreDepth_ = 0;

@@ -1,6 +1,7 @@
 #include "richtext/formats/html_writer.h"
 
 #include "base/code_page.h"
+#include "base/double_byte_code_page.h"
 #include "base/scoped_value.h"
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/html_shared_tables.h"
@@ -15,6 +16,7 @@ constexpr std::uint8_t kNoBreakSpace = 160;
 constexpr std::uint8_t kLineBreakByte = 10;
 constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLastDroppedControl = 3;
+constexpr std::uint8_t kFirstHighByte = 0x80;
 constexpr std::string_view kFontCloser = "</FONT>";
 
 std::string_view CharsetName(int codePage) {
@@ -240,12 +242,22 @@ std::uint8_t TWPHTMLWriter::WriteChars(int count) {
   const TCodePage* page = attr != nullptr
                               ? TCodePage::Find(CodePageOfCharset(RtfText->Header.Font(attr->Font).Charset))
                               : nullptr;
+  const TDoubleByteCodePage* wide =
+      attr != nullptr
+          ? TDoubleByteCodePage::Find(DoubleByteCodePageOfCharset(RtfText->Header.Font(attr->Font).Charset))
+          : nullptr;
   std::string out;
   out.reserve(text.size() + text.size() / 4);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const auto b = static_cast<std::uint8_t>(c);
-    if (c == ' ') {
+    if (wide != nullptr && !rtfCode && b >= kFirstHighByte) {
+      // A pair, or a byte standing alone, goes as the number of its character.
+      const char16_t u = wide->IsLeadByte(b) && i + 1 < text.size()
+                             ? wide->PairToUnicode(b, static_cast<std::uint8_t>(text[++i]))
+                             : wide->SingleToUnicode(b);
+      out += "&#" + std::to_string(u != 0 ? static_cast<unsigned>(u) : unsigned{'?'}) + ';';
+    } else if (c == ' ') {
       out += i + 1 < text.size() && text[i + 1] == ' ' ? "&nbsp;" : " ";
     } else if (rtfCode) {
       out += c;

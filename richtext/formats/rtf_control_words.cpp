@@ -6,7 +6,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 271;
+constexpr std::size_t kWordCount = 272;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -215,6 +215,7 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"fn", 0, false, kwProperty, pStyleFont},
     {"fcharset", 0, false, kwProperty, pCharset},
     {"ansicpg", 0, false, kwProperty, pAnsiCodePage},
+    {"langfe", 0, false, kwProperty, pEastAsianLanguage},
     {"outlinelevel", 0, false, kwProperty, pIgnored},
     {"author", 0, false, kwDestination, dSkip},
     {"buptim", 0, false, kwDestination, dSkip},

@@ -126,12 +126,13 @@ enum TProp : std::uint8_t {
   pStyleSection,
   pStyleFont,
   pAnsiCodePage,
-  pListStart,     // a list of the list table begins
-  pLevelStart,    // a level of that list begins
-  pLevelFormat,   // the level's number format
-  pListId,        // the list's number, or the list an override names
-  pListOverride,  // a paragraph's list (by override number), or an override's number
-  pListLevel,     // a paragraph's level in its list
+  pEastAsianLanguage,  // the language of the run's East Asian letters
+  pListStart,          // a list of the list table begins
+  pLevelStart,         // a level of that list begins
+  pLevelFormat,        // the level's number format
+  pListId,             // the list's number, or the list an override names
+  pListOverride,       // a paragraph's list (by override number), or an override's number
+  pListLevel,          // a paragraph's level in its list
 };
 
 // Destination actions, as BeginDestination takes them.

@@ -88,7 +88,7 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   UnicodeSkip_ = 0;
   Lossy_ = false;
   Decoder_.Reset();
-  ScriptFonts_ = {};
+  ResetScriptFonts();
   ListTable_.Clear();
   ParList_ = ParListLevel_ = 0;
   PreviousItem_ = CurrentItem_ = {};
@@ -409,6 +409,7 @@ int TWPRtfReader::PushGroup() {
   group.TabReset = TabReset_;
   group.NoText = NoText_;
   group.UnicodeFallback = UnicodeFallback_;
+  group.EastAsianPage = ScriptFonts_.EastAsianPage();
   InputState_ = isNormal;
   UnicodeSkip_ = 0;
   if (Destination_ == dsStyleSheet && Depth() == StyleSheetDepth_ + 1) StartStyleEntry();
@@ -446,6 +447,7 @@ int TWPRtfReader::PopGroup() {
   TabReset_ = group.TabReset;
   NoText_ = group.NoText;
   UnicodeFallback_ = group.UnicodeFallback;
+  ScriptFonts_.SetEastAsianPage(group.EastAsianPage);
   UnicodeSkip_ = 0;
   if (group.RowStarted && RowOpen_) UpdateTableDef();
   InTable_ = group.InTable;

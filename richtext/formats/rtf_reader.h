@@ -106,6 +106,7 @@ class TWPRtfReader : public TWPTextReader {
     bool TabReset = false;
     bool NoText = false;
     int UnicodeFallback = 1;
+    int EastAsianPage = 0;
     bool RowStarted = false;  // a row began inside this group
   };
 

@@ -69,6 +69,9 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
         // A code page the suite does not know keeps the bytes as they are.
         Decoder_.SetCodePage(value);
         return 0;
+      case pEastAsianLanguage:
+        ScriptFonts_.SetEastAsianPage(TScriptFonts::EastAsianPageOfLanguage(value));
+        return 0;
       case pRed:
         Red_ = ClampByte(value);
         return 0;
@@ -120,6 +123,7 @@ bool TWPRtfReader::DoCharacterProperty(int action, int value) {
     case pPlain:
       attr = {};
       attr.Font = ClampByte(FontMap_[0]);
+      ScriptFonts_.SetEastAsianPage(0);
       if (BookmarkActive_ && Destination_ != dsBookmarkName) MarkBookmark(attr);
       NoText_ = false;
       break;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/double_byte_code_page.h"
 #include "base/memory_stream.h"
 #include "base/scoped_value.h"
 #include "richtext/formats/rtf_anchor_words.h"
@@ -144,12 +145,21 @@ std::uint8_t TWPRTFWriter::WriteChars(int count) {
   const bool cell = (CurPar->Flags & parInTable) != 0;
   const TStoreOptions options = RtfText->Header.StoreOptions;
   const char* text = CurLine->Text.get() + CurChar;
+  // A pair's second byte may be an ASCII letter or a backslash: it goes in hex beside its first.
+  const TDoubleByteCodePage* wide =
+      CurAttr != nullptr ? TDoubleByteCodePage::Find(
+                               DoubleByteCodePageOfCharset(RtfText->Header.Font(CurAttr->Font).Charset))
+                         : nullptr;
+  bool secondByte = false;
   for (int i = 0; i < count; ++i) {
     const char c = text[i];
     const auto b = static_cast<std::uint8_t>(c);
-    const bool special = c == '\\' || c == '{' || c == '}';
+    // Both bytes of a pair lie above the dropped control bytes, so they reach the hex branch.
+    const bool pairByte = !rtfCode && (secondByte || (wide != nullptr && wide->IsLeadByte(b)));
+    secondByte = pairByte && !secondByte;
+    const bool special = !pairByte && (c == '\\' || c == '{' || c == '}');
     // Literal RTF code goes out byte for byte: the reader keeps it unread up to "\wprtf0".
-    if (rtfCode || (b >= ' ' && b <= '~' && !special)) {
+    if (rtfCode || (!pairByte && b >= ' ' && b <= '~' && !special)) {
       Buf_ += c;
     } else if (special) {
       Buf_ += '\\';

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TTextHeader;
 
@@ -11,15 +12,36 @@ class TTextHeader;
 // document has none yet: Greek text in an "Arial" run becomes an "Arial" run in the Greek set.
 // Among the pages that hold a character, the one chosen last comes first, so that the letters of
 // one word stay in one font. A precomposed Vietnamese letter is held as its letter and tone mark.
+//
+// In a document in double-byte mode the East Asian double-byte pages hold text too. A Chinese,
+// Japanese or Korean letter goes first into the page the text's language names, then into the one
+// chosen last, then into that of its script (kana Japanese, hangul Korean, other ideographs
+// Simplified Chinese first); any other character tries them after every single-byte page.
 class TScriptFonts {
  public:
+  explicit TScriptFonts(bool doubleByte = false) : DoubleByte_(doubleByte) {}
+
+  // The double-byte page the language of the text now read names for its East Asian letters, 0
+  // for a language that names none.
+  void SetEastAsianPage(int codePage) { EastAsianPage_ = codePage; }
+  int EastAsianPage() const { return EastAsianPage_; }
+  // The page of a Windows language number (RTF's \langfe, 1041 Japanese); 0 for another language.
+  static int EastAsianPageOfLanguage(int languageId);
+  // The page of a language tag ("ja", "zh-TW", "ko-KR", in any case); 0 for another language.
+  static int EastAsianPageOfTag(std::string_view tag);
+
   // The bytes for `codePoint` in the page of font slot `font`, or in that of a font `font` is changed
-  // to. False, with "?" and `font` unchanged, where no single-byte page holds it or the font table
-  // is full. A symbol font keeps the active page's bytes, as its glyphs are not letters of a page.
+  // to. False, with "?" and `font` unchanged, where no page holds it or the font table is full. A
+  // symbol font keeps the active page's bytes, as its glyphs are not letters of a page.
   bool Place(TTextHeader& header, char32_t codePoint, std::uint8_t& font, std::string& bytes);
   // The byte for `codePoint` in the page of font slot `font` alone; false, with "?", where it lacks it.
   static bool ByteIn(const TTextHeader& header, char32_t codePoint, std::uint8_t font, std::uint8_t& byte);
 
  private:
+  int PageOfRun(const TTextHeader& header, std::uint8_t font) const;
+  bool TryPage(TTextHeader& header, int page, char32_t codePoint, std::uint8_t& font, std::string& bytes);
+
+  bool DoubleByte_ = false;
+  int EastAsianPage_ = 0;
   int LastPage_ = 0;
 };

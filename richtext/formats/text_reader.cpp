@@ -253,6 +253,10 @@ bool TWPTextReader::PlaceCodePoint(char32_t codePoint, std::uint8_t& font, std::
   return placed;
 }
 
+void TWPTextReader::ResetScriptFonts() {
+  ScriptFonts_ = TScriptFonts((RtfText->DBCSMode & wpdb_Enabled) != 0);
+}
+
 void TWPTextReader::AddCodePoint(char32_t codePoint) {
   std::uint8_t font = 0;
   std::string bytes;
@@ -271,7 +275,7 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
     CurPar->Flags |= parNeedsReformat;
     AfterCR_ = false;
     Decoder_.Reset();
-    ScriptFonts_ = {};
+    ResetScriptFonts();
     TProgressGauge gauge(*RtfText, stream.Position(), stream.Size());
     const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
     const int b0 = ReadByte();

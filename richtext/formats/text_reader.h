@@ -90,6 +90,10 @@ class TWPTextReader : public TWPCustomTextReader {
   // The font and bytes a character is stored with, as AddCodePoint places it; false where it is "?".
   bool PlaceCodePoint(char32_t codePoint, std::uint8_t& font, std::string& bytes);
 
+  // Forgets the pages chosen for an earlier read; the East Asian pages hold text where the
+  // document is in double-byte mode.
+  void ResetScriptFonts();
+
   // The text's character set, when it declares one.
   TCharsetDecoder Decoder_;
   TScriptFonts ScriptFonts_;

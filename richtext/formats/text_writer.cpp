@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/code_page.h"
+#include "base/double_byte_code_page.h"
 #include "base/stream.h"
 #include "richtext/formats/progress_gauge.h"
 #include "richtext/model/wp_object_base.h"
@@ -14,10 +15,12 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // Marks the spell checker sets; a run goes on across them.
 constexpr WrtStyle kSpellMarks = afsMisSpelled | afsWasChecked;
+// The layout's marks of a pair's two bytes: a pair is written in one run, as one character.
+constexpr WrtStyle kPairMarks = afsDBCSOne | afsDBCSTwo;
 
 bool SameRun(const TAttr& a, const TAttr& b) {
   if (a.Font != b.Font || a.Size != b.Size || a.Color != b.Color || a.BGColor != b.BGColor) return false;
-  if (((a.Style ^ b.Style) & ~kSpellMarks) != 0) return false;
+  if (((a.Style ^ b.Style) & ~(kSpellMarks | kPairMarks)) != 0) return false;
   return (a.Style & afsBookmark) == 0 || a.Tag == b.Tag;
 }
 
@@ -73,6 +76,7 @@ bool TWPTextWriter::HoldsOtherScripts() const {
   for (int slot = 0; slot < kFontSlots && !header.Font(slot).Name.empty(); ++slot) {
     const int page = CodePageOfCharset(header.Font(slot).Charset);
     if (page != ActiveCodePage().Id() && TCodePage::Find(page) != nullptr) return true;
+    if (DoubleByteCodePageOfCharset(header.Font(slot).Charset) != 0) return true;
   }
   return false;
 }
@@ -101,6 +105,9 @@ std::uint8_t TWPTextWriter::WriteChars(int count) {
   if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return kWriteDone;
   const std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
   if (!Utf8_) return WriteOut(text);
+  const int charset = CurAttr != nullptr ? RtfText->Header.Font(CurAttr->Font).Charset : -1;
+  if (const TDoubleByteCodePage* wide = TDoubleByteCodePage::Find(DoubleByteCodePageOfCharset(charset)))
+    return WriteOut(wide->ToUtf8(text));
   const TCodePage* page =
       CurAttr != nullptr ? TCodePage::Find(CodePageOfCharset(RtfText->Header.Font(CurAttr->Font).Charset))
                          : nullptr;

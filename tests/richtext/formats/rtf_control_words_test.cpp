@@ -11,7 +11,7 @@ using namespace rtf;
 
 TEST(RtfControlWords, LookupFindsTheFirstEntryOfEveryWord) {
   const auto table = ControlWords();
-  ASSERT_EQ(table.size(), 271u);
+  ASSERT_EQ(table.size(), 272u);
   std::set<std::string_view> seen;
   for (const TControlWord& entry : table) {
     const TControlWord* found = FindControlWord(entry.Word);
@@ -38,6 +38,7 @@ TEST(RtfControlWords, WordsAndTheirMeaning) {
       {"pict", kwDestination, dPicture, 0, false},
       {"qr", kwProperty, pAlign, 1, true},
       {"fs", kwProperty, pFontSize, 100, false},
+      {"langfe", kwProperty, pEastAsianLanguage, 0, false},
       {"paperh", kwProperty, pPaperHeight, 15480, false},
       {"headerl", kwDestination, dHeader, 108, true},
       {"bin", kwSpecial, sBinary, 0, false},

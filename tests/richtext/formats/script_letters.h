@@ -2,10 +2,13 @@
 
 // Text in several scripts as a document holds it (each run in the code page of its font's character
 // set) and as tests write it (UTF-8).
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/code_page.h"
+#include "base/double_byte_code_page.h"
 #include "common/unicode_text.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -20,13 +23,48 @@ inline std::string Letters(const TWPRTFText& doc) {
       for (int i = 0; i < line->Length; ++i) {
         const TAttr* attr = line->Attrs ? &line->Attrs[i] : nullptr;
         if (attr != nullptr && (attr->Style & afsHidden)) continue;
-        const TCodePage* page = attr != nullptr
-                                    ? TCodePage::Find(CodePageOfCharset(doc.Header.Font(attr->Font).Charset))
-                                    : nullptr;
+        const int charset = attr != nullptr ? doc.Header.Font(attr->Font).Charset : -1;
+        if (const TDoubleByteCodePage* wide =
+                TDoubleByteCodePage::Find(DoubleByteCodePageOfCharset(charset))) {
+          const int size =
+              wide->IsLeadByte(static_cast<unsigned char>(line->Text[i])) && i + 1 < line->Length ? 2 : 1;
+          out += wide->ToUtf8(std::string_view(&line->Text[i], static_cast<std::size_t>(size)));
+          i += size - 1;
+          continue;
+        }
+        const TCodePage* page = attr != nullptr ? TCodePage::Find(CodePageOfCharset(charset)) : nullptr;
         out += (page != nullptr ? *page : ActiveCodePage()).ToUtf8(std::string_view(&line->Text[i], 1));
       }
   }
   return out;
+}
+
+// The lines of LibreOffice's UTF-8 text, without its byte-order mark and blank lines.
+inline std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The letters of each paragraph that has any.
+inline std::vector<std::string> LetterLines(const TWPRTFText& doc) {
+  std::vector<std::string> lines;
+  const std::string letters = Letters(doc);
+  std::size_t start = 0;
+  while (start <= letters.size()) {
+    const std::size_t end = std::min(letters.find('/', start), letters.size());
+    if (end > start) lines.push_back(letters.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
 }
 
 // "\uN?" for every character above ASCII, as RTF writers give them.

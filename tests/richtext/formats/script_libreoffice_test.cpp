@@ -27,33 +27,6 @@ constexpr const char* kCyrillicBytes =
     "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0! \xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \xFD\xF2\xE8\xF5 "
     "\xEC\xFF\xE3\xEA\xE8\xF5 \xE1\xF3\xEB\xEE\xEA";
 
-// The lines of LibreOffice's UTF-8 text, without its byte-order mark and blank lines.
-std::vector<std::string> TextLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::vector<std::string> LetterLines(const TWPRTFText& doc) {
-  std::vector<std::string> lines;
-  const std::string letters = Letters(doc);
-  std::size_t start = 0;
-  while (start <= letters.size()) {
-    const std::size_t end = std::min(letters.find('/', start), letters.size());
-    if (end > start) lines.push_back(letters.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 TEST(ScriptLibreOffice, ItsRtfReadsWholeAndOursReadsBackInIt) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
   const fs::path dir = kBuildDir / "interop" / "scripts";

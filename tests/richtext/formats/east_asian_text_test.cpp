@@ -1,0 +1,135 @@
+// Chinese, Japanese and Korean text in a document in double-byte mode: the readers keep each letter
+// in the double-byte code page of a font of its character set, the language the text names
+// choosing among the pages that hold it, and the writers hand the letters on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/double_byte_code_page.h"
+#include "richtext/formats/html_reader.h"
+#include "richtext/formats/rtf_reader.h"
+#include "richtext/formats/text_reader.h"
+#include "richtext/formats/text_writer.h"
+#include "tests/richtext/formats/east_asian_lines.h"
+#include "tests/richtext/formats/html_round_trip.h"
+#include "tests/richtext/formats/rtf_write.h"
+#include "tests/richtext/formats/script_letters.h"
+
+namespace {
+
+using namespace east_asian_lines;
+using namespace script_letters;
+
+std::string LanguageRtf(const TEastAsianLine& line) {
+  return "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 {\\langfe" +
+         std::to_string(line.LanguageId) + " " + RtfEscaped(line.Text) + "}}";
+}
+
+std::string LanguageHtml(const TEastAsianLine& line) {
+  return std::string("<meta charset=utf-8><p lang=\"") + line.Language + "\">" + line.Text + "</p>";
+}
+
+TEST(EastAsianText, EachLanguagesLettersTakeAFontOfItsCharacterSet) {
+  for (const TEastAsianLine& line : kLines) {
+    SCOPED_TRACE(line.Script);
+    TWPRTFText rtf;
+    EXPECT_EQ(ReadEastAsian<TWPRtfReader>(rtf, LanguageRtf(line)), kReadDone);
+    EXPECT_EQ(Letters(rtf), line.Text);
+    ExpectCharset(rtf, line.Charset, "Arial");
+    TWPRTFText html;
+    EXPECT_EQ(ReadEastAsian<TWPHTMLReader>(html, LanguageHtml(line)), kReadDone);
+    EXPECT_EQ(Letters(html), line.Text);
+    ExpectCharset(html, line.Charset, "Arial");
+  }
+}
+
+// Without a language, kana is Japanese, hangul Korean and other ideographs Chinese; a word stays in
+// the page its first letter took. Only what no page holds is lost.
+TEST(EastAsianText, WithoutALanguageTheScriptChoosesAndOnlyWhatNoPageHoldsIsLost) {
+  struct TRow {
+    const char* Text;
+    const char* Letters;
+    int Charset;
+    std::uint8_t Result;
+  };
+  const TRow rows[] = {
+      {"ひらがなと漢字", "ひらがなと漢字", 128, kReadDone},
+      {"한글", "한글", 129, kReadDone},
+      {"中文", "中文", 134, kReadDone},
+      {"中文ກ", "中文?", 134, kReadPartly},
+  };
+  for (const TRow& row : rows) {
+    TWPRTFText doc;
+    EXPECT_EQ(ReadEastAsian<TWPRtfReader>(doc, std::string("{\\rtf1 ") + RtfEscaped(row.Text) + "}"),
+              row.Result)
+        << row.Text;
+    EXPECT_EQ(Letters(doc), row.Letters);
+    ExpectCharset(doc, row.Charset, "Arial");
+  }
+}
+
+// Other scripts' letters the East Asian pages hold too stay in their own pages' fonts beside
+// Japanese text, and Japanese text in a font of the Japanese set stays in it.
+TEST(EastAsianText, OtherScriptsKeepTheirOwnFonts) {
+  TWPRTFText doc;
+  EXPECT_EQ(
+      ReadEastAsian<TWPRtfReader>(
+          doc,
+          "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset128 MS Gothic;}}\\f1\\langfe1041 " +
+              RtfEscaped("日本") + "\\f0 " + RtfEscaped("日本 Ωμ Жж") + "}"),
+      kReadDone);
+  EXPECT_EQ(Letters(doc), "日本日本 Ωμ Жж");
+  // Each letter's first byte: "日本" twice, "Ωμ", "Жж".
+  const struct {
+    int Byte;
+    const char* Font;
+    int Charset;
+  } letters[] = {{0, "MS Gothic", 128}, {2, "MS Gothic", 128}, {4, "Arial", 128},  {6, "Arial", 128},
+                 {9, "Arial", 161},     {10, "Arial", 161},    {12, "Arial", 204}, {13, "Arial", 204}};
+  std::vector<const TFontEntry*> fonts;
+  for (const TLine* line = doc.FirstPar->FirstLine; line != nullptr; line = line->Next)
+    for (int i = 0; i < line->Length; ++i) fonts.push_back(&doc.Header.Font(line->Attrs[i].Font));
+  ASSERT_EQ(fonts.size(), 14u);
+  for (const auto& letter : letters) {
+    const TFontEntry& font = *fonts[static_cast<std::size_t>(letter.Byte)];
+    EXPECT_EQ(font.Name, letter.Font) << letter.Byte;
+    EXPECT_EQ(font.Charset, letter.Charset) << letter.Byte;
+  }
+}
+
+// A document of every language written by each writer and read back has the same letters; the
+// RTF writes a pair whose second byte is ASCII ("表" is 0x95 0x5C) in hex, as one character.
+TEST(EastAsianText, WritersHandEveryLetterOn) {
+  std::string html = "<meta charset=utf-8>";
+  std::string letters;
+  for (const TEastAsianLine& line : kLines) {
+    html += std::string("<p lang=\"") + line.Language + "\">" + line.Text + "</p>";
+    letters += (letters.empty() ? "" : "/") + std::string(line.Text);
+  }
+  html += "<p lang=ja>表</p>";
+  letters += "/表";
+  TWPRTFText doc;
+  ASSERT_EQ(ReadEastAsian<TWPHTMLReader>(doc, html), kReadDone);
+  ASSERT_EQ(Letters(doc), letters);
+
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("\\'95\\'5c"), std::string::npos) << rtf;
+  TWPRTFText viaRtf;
+  EXPECT_EQ(ReadEastAsian<TWPRtfReader>(viaRtf, rtf), kReadDone);
+  EXPECT_EQ(Letters(viaRtf), letters);
+
+  TWPRTFText viaHtml;
+  EXPECT_EQ(ReadEastAsian<TWPHTMLReader>(viaHtml, WriteHtml(doc)), kReadDone);
+  EXPECT_EQ(Letters(viaHtml), letters);
+
+  TMemoryStream text;
+  ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, text), kWriteDone);
+  const std::string written(text.View());
+  EXPECT_TRUE(written.starts_with("\xEF\xBB\xBF" + std::string(kLines[0].Text) + "\r\n")) << written;
+  TWPRTFText plain;
+  EXPECT_EQ(ReadEastAsian<TWPTextReader>(plain, written), kReadDone);
+  EXPECT_EQ(Letters(plain), letters);
+}
+
+}  // namespace
