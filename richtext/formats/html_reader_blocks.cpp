@@ -15,6 +15,8 @@
 namespace {
 
 constexpr char32_t kBulletCodePoint = 0x2022;
+// What follows the number of a numbered list's item.
+constexpr const char* kListNumberEnd = ".";
 
 constexpr std::int16_t kParagraphSpacing = 144;
 constexpr int kPreSize = 10;
@@ -181,12 +183,19 @@ void TWPHTMLReader::ListItem() {
     CurPar->NumberLevel = 0;
   } else if (list.Kind >= wp_lg_a) {
     const int level = OutlineLevelOf(list.Kind);
-    // A list nested in a numbered one numbers its items in its level's look, without a level of
-    // its own: outline levels count by their rank, not by how the page nests its lists, and so
-    // the lists around it keep their counts.
-    if (NestedInNumberedList()) {
-      CurPar->NumberStyle = FindOrAddNumberStyle(RtfText->NumberStyles,
-                                                 RtfText->OutlineLevels[static_cast<std::size_t>(level - 1)]);
+    const TNumberLevel& outline = RtfText->OutlineLevels[static_cast<std::size_t>(level - 1)];
+    // A page's list shows its number and a full stop. An outer list takes the outline level of
+    // that look; a list nested in a numbered one, or one of a look no level has, numbers its items
+    // with a style of its own: outline levels count by their rank, not by how the page nests its
+    // lists, and so the lists around it keep their counts.
+    if (NestedInNumberedList() || outline.Style != list.Kind || !outline.Before().empty() ||
+        outline.After() != kListNumberEnd) {
+      TNumberLevel look = outline;
+      look.Style = list.Kind;
+      look.SetBefore({});
+      look.SetAfter(kListNumberEnd);
+      look.Depth = static_cast<std::uint8_t>(ListDepth_);
+      CurPar->NumberStyle = FindOrAddNumberStyle(RtfText->NumberStyles, look);
       CurPar->NumberLevel = 0;
     } else {
       CurPar->NumberStyle = 0;
@@ -217,8 +226,8 @@ int TWPHTMLReader::OutlineLevelOf(std::uint8_t style) const {
   return kOutlineLevels;
 }
 
-// The marker is the one the same list shows outside a table: the bullet, or the number in the look
-// of the list's outline level, then a blank.
+// The marker is the one the same list shows outside a table: the bullet, or the number and a full
+// stop, then a blank.
 void TWPHTMLReader::CellItemMarker(TListRecord& list) {
   if (list.Kind == 0) return;
   std::string marker;
@@ -226,10 +235,7 @@ void TWPHTMLReader::CellItemMarker(TListRecord& list) {
     std::uint8_t bullet = 0;
     marker = TCharsetDecoder::ByteOf(kBulletCodePoint, bullet) ? static_cast<char>(bullet) : '*';
   } else {
-    const TNumberLevel& look =
-        RtfText->OutlineLevels[static_cast<std::size_t>(OutlineLevelOf(list.Kind) - 1)];
-    marker =
-        look.Before() + NumberToText(++list.Counter, static_cast<TWPNumberStyle>(list.Kind)) + look.After();
+    marker = NumberToText(++list.Counter, static_cast<TWPNumberStyle>(list.Kind)) + kListNumberEnd;
   }
   for (const char c : marker + " ") AddChar(static_cast<std::uint8_t>(c));
   MarkerLine_ = CurLine;

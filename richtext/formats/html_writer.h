@@ -66,6 +66,8 @@ class TWPHTMLWriter : public TWPTextWriter {
   void PushBlock(TBlockKind kind, std::string closer, bool inTable, bool heading = false);
   void PopBlock(std::string& out);
   void CloseLists(std::string& out);
+  // Closes the innermost list and what stands open in it; the list around it is the current one.
+  void CloseInnerList(std::string& out);
   void TableCell(std::string& out, int colSpan);
   void TableStart(std::string& out);
   int ColumnSpan() const;

@@ -155,6 +155,21 @@ bool TWPHTMLWriter::StyledParagraph(std::string& out) {
   return true;
 }
 
+void TWPHTMLWriter::CloseInnerList(std::string& out) {
+  while (!Blocks_.empty()) {
+    const TBlock& block = Blocks_.back();
+    const bool list = block.Kind == bkList;
+    ListLevel = block.SavedLevel;
+    ListStyle = block.SavedStyle;
+    ListIndent = block.SavedIndent;
+    PopBlock(out);
+    if (list) {
+      --OpenLists;
+      return;
+    }
+  }
+}
+
 void TWPHTMLWriter::NumberedParagraph(std::string& out) {
   const int level = CurPar->NumberLevel != 0 ? CurPar->NumberLevel : ListLevel;
   TWPNumberStyle kind = wp_none;
@@ -167,6 +182,7 @@ void TWPHTMLWriter::NumberedParagraph(std::string& out) {
   const int style = CurPar->NumberStyle != 0 ? CurPar->NumberStyle : -level - 1;
   // A list that starts again is a list of its own, though it looks like the one before it.
   const bool restarts = (CurPar->Flags & parNumberRestart) != 0 && OpenLists > 0;
+  bool goesOn = false;
   if (style != ListStyle || restarts) {
     if (level > 0 && level < ListLevel) {
       while (ListLevel != level && !Blocks_.empty()) {
@@ -177,19 +193,17 @@ void TWPHTMLWriter::NumberedParagraph(std::string& out) {
         PopBlock(out);
       }
     } else if (OpenLists > 0 && CurPar->LeftIndent <= ListIndent) {
-      // A list of another kind at the same indent follows the one before; it does not stand in it.
-      while (!Blocks_.empty()) {
-        const bool list = Blocks_.back().Kind == bkList;
-        ListLevel = Blocks_.back().SavedLevel;
-        ListIndent = Blocks_.back().SavedIndent;
-        PopBlock(out);
-        if (list) {
-          --OpenLists;
-          break;
-        }
+      // The lists nested deeper than the item end, and it goes on in the list it comes back to. A
+      // list of another kind at the same indent follows the one before; it does not stand in it.
+      while (OpenLists > 0 && CurPar->LeftIndent < ListIndent) CloseInnerList(out);
+      if (OpenLists > 0 && CurPar->LeftIndent == ListIndent) {
+        if (style != ListStyle || restarts)
+          CloseInnerList(out);
+        else
+          goesOn = true;
       }
     }
-    if (level != ListLevel || CurPar->NumberStyle != 0 || OpenLists == 0) {
+    if (!goesOn && (level != ListLevel || CurPar->NumberStyle != 0 || OpenLists == 0)) {
       if (kind == wp_bullet) {
         out += "<ul>";
         PushBlock(bkList, "</ul>\r\n", false);

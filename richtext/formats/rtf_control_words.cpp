@@ -6,7 +6,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 272;
+constexpr std::size_t kWordCount = 273;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -148,6 +148,7 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"pnindent", 0, false, kwProperty, pNumIndent},
     {"pnf", 0, false, kwProperty, pNumFont},
     {"pnrestart", 0, false, kwProperty, pNumRestart},
+    {"wpndepth", 0, false, kwProperty, pNumDepth},
     {"{", 0, false, kwChar, 123},
     {"}", 0, false, kwChar, 125},
     {"\\", 0, false, kwChar, 92},

@@ -117,6 +117,7 @@ enum TProp : std::uint8_t {
   pNumIndent,
   pNumFont,
   pNumRestart,
+  pNumDepth,
   pStyleAdditive,
   pStyleBasedOn,
   pStyleNext,

@@ -541,6 +541,9 @@ bool TWPRtfReader::DoNumberingProperty(int action, int value) {
     case pNumRestart:
       NumberRestart_ = true;
       break;
+    case pNumDepth:
+      Number_.Depth = ClampByte(value);
+      break;
     default:
       return false;
   }

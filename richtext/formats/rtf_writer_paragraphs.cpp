@@ -352,6 +352,8 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
   PutNumber("\\pnf", level->Style == wp_bullet ? level->Font : first->Font);
   // A list that starts again says so; without the word its items count on from the list before.
   if (par->Flags & parNumberRestart) Put("\\pnrestart");
+  // Lists of one look nested in one another keep their own counts.
+  if (par->NumberStyle != 0 && level->Depth != 0) PutNumber("\\wpndepth", level->Depth);
   PutNumber("\\pnhang\\pnindent", level->Indent);
   if (const std::string before = level->Before(); !before.empty())
     Put("{\\pntxtb{" + EscapeText(before) + "}}");

@@ -16,7 +16,7 @@ std::string ShortString(std::uint8_t length, const char* chars, int capacity) {
 void SetShortString(std::uint8_t& length, char* chars, int capacity, std::string_view text) {
   std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity));
   std::memset(chars, 0, static_cast<std::size_t>(capacity));
-  std::memcpy(chars, text.data(), n);
+  std::copy_n(text.data(), n, chars);
   length = static_cast<std::uint8_t>(n);
 }
 

@@ -108,7 +108,9 @@ struct TNumberLevel {
   std::uint8_t TextAfterLength = 0;
   char TextAfter[kNumberTextAfterMax] = {};
   std::uint8_t Font = 0;  // the document's font number
-  std::uint8_t Reserved = 0;
+  // How deep the list whose items the style numbers is nested, where a reader tells it: lists of
+  // one look nested in one another are styles of their own, so each keeps its count.
+  std::uint8_t Depth = 0;
   std::uint8_t Style = wp_none;  // TWPNumberStyle
   std::int16_t Indent = 0;       // twips
 

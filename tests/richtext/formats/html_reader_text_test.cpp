@@ -237,7 +237,9 @@ TEST(HtmlReaderText, Lists) {
   EXPECT_EQ(a->Next->NumberStyle, a->NumberStyle) << "one bullet style for the list";
   EXPECT_EQ(a->LeftIndent, 576);
   EXPECT_EQ(a->FirstIndent, -576);
-  EXPECT_EQ(read.Doc->OutlineLevels[c->NumberLevel - 1].Style, wp_i);
+  ASSERT_NE(c->NumberStyle, 0) << "the Roman numbers of the page, not those of an outline level";
+  EXPECT_EQ(read.Doc->NumberStyles.GetStyle(c->NumberStyle)->Style, wp_i);
+  EXPECT_EQ(c->NumberLevel, 0);
   EXPECT_EQ(c->LeftIndent, 1152);
   EXPECT_EQ(after->NumberStyle, 0);
   EXPECT_EQ(after->NumberLevel, 0);
@@ -265,7 +267,7 @@ TEST(HtmlReaderText, ListItemsInACellKeepTheirMarkers) {
   };
   static const TCellCase kCases[] = {
       {"<table><tr><td><ul><li>a<li>b</ul></td></tr></table>", "\n\x95 a\n\x95 b\n"},
-      {"<table><tr><td><ol type=a><li>a<li>b<li>c</ol></td></tr></table>", "\na) a\nb) b\nc) c\n"},
+      {"<table><tr><td><ol type=a><li>a<li>b<li>c</ol></td></tr></table>", "\na. a\nb. b\nc. c\n"},
       // As LibreOffice writes a list: each item's text in a paragraph of its own.
       {"<table><tr><td><ol><li><p>a</p><li><p>b</p></ol></td></tr></table>", "\n1. a\n2. b\n"},
       {"<table><tr><td><ol><li>a<ul><li>b</ul><li>c</ol></td></tr></table>", "\n1. a\n\x95 b\n\n2. c\n"},
@@ -293,12 +295,28 @@ struct TNumbersCase {
 TEST(HtmlReaderText, ANestedListKeepsTheCountOfTheListAroundIt) {
   static const TNumbersCase kCases[] = {
       {"<ol><li>a<ul><li>b<li>c</ul><li>d</ol>", "1./*/*/2."},
-      {"<ol><li>a<ol type=a><li>b</ol><li>c<ol type=a><li>d</ol></ol>", "1./a)/2./a)"},
+      {"<ol><li>a<ol type=a><li>b</ol><li>c<ol type=a><li>d</ol></ol>", "1./a./2./a."},
       // A nested list of the same type counts on its own, and the list around it goes on counting.
       {"<ol><li>a<li>b<ol><li>c<li>d<li>e</ol><li>f<ol><li>g</ol><li>h</ol>", "1./2./1./2./3./3./1./4."},
-      {"<ol type=a><li>a<ol type=a><li>b<li>c</ol><li>d</ol>", "a)/a)/b)/b)"},
+      {"<ol type=a><li>a<ol type=a><li>b<li>c</ol><li>d</ol>", "a./a./b./b."},
       {"<ol><li>a<ol type=A><li>b<ol type=i><li>c<li>d</ol><li>e<ol type=i><li>f</ol></ol><li>g</ol>",
-       "1./A./(i)/(ii)/B./(i)/2."},
+       "1./A./i./ii./B./i./2."},
+  };
+  for (const TNumbersCase& c : kCases) {
+    const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPHTMLReader>(c.Html);
+    EXPECT_EQ(Markers(*doc), c.Numbers) << c.Html;
+    EXPECT_EQ(Markers(*ReadNumbered<TWPHTMLReader>(WriteHtml(*doc))), c.Numbers) << c.Html;
+    EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc))), c.Numbers) << c.Html;
+  }
+}
+
+// Each type of numbered list shows its numbers as browsers and LibreOffice show them.
+TEST(HtmlReaderText, NumberedListsShowTheNumbersOfTheirType) {
+  static const TNumbersCase kCases[] = {
+      {"<ol type=a><li>a<li>b</ol><ol type=A><li>c</ol><ol type=i><li>d<li>e</ol><ol type=I><li>f</ol>"
+       "<ol type=1><li>g</ol><ol type=x><li>h</ol>",
+       "a./b./A./i./ii./I./1./1."},
+      {"<ol type=i><li>a<ol type=a><li>b<ol type=I><li>c</ol></ol><li>d</ol>", "i./a./I./ii."},
   };
   for (const TNumbersCase& c : kCases) EXPECT_EQ(NumbersOf(c.Html), c.Numbers) << c.Html;
 }
@@ -308,7 +326,7 @@ TEST(HtmlReaderText, EachNumberedListCountsFromOne) {
       {"<ol><li>a<li>b</ol><ol><li>c<li>d</ol>", "1./2./1./2."},
       {"<ol><li>a<li>b</ol><p>x</p><ol><li>c<li>d</ol>", "1./2.//1./2."},
       {"<ol><li>a<li>b</ol><ul><li>x</ul><ol><li>c<li>d</ol>", "1./2./*/1./2."},
-      {"<ol type=a><li>a</ol><ol type=a><li>b<li>c</ol>", "a)/a)/b)"},
+      {"<ol type=a><li>a</ol><ol type=a><li>b<li>c</ol>", "a./a./b."},
       // An empty first item leaves no paragraph of its own; the item after it starts the count.
       {"<ol><li>a</ol><ol><li><li>b</ol>", "1./1."},
   };

@@ -151,9 +151,9 @@ TEST(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
       {"LibreOffice RTF",
        Measure<TWPRtfReader>(ReadFile(dir / "out" / "lists.rtf"), kShown),
        all,
-       {all, all, 22}},
-      {"page by hand", Measure<TWPHTMLReader>(kListsPage, kShown), all, {22, 22, 22}},
-      {"Word's RTF", Measure<TWPRtfReader>(kWordRtf, kWordShown), word, {word, word, 5}},
+       {all, all, all}},
+      {"page by hand", Measure<TWPHTMLReader>(kListsPage, kShown), all, {all, all, all}},
+      {"Word's RTF", Measure<TWPRtfReader>(kWordRtf, kWordShown), word, {word, word, word}},
   };
   std::printf("%-16s %6s %6s %8s %9s\n", "producer", "items", "read", "via RTF", "via HTML");
   for (const TRow& row : rows) {
