@@ -95,6 +95,10 @@ void TWPCustomRtfEdit::RunUndoStep(bool redo) {
       doc.Undo();
     }
     doc.BeginSelecting(false);
+    // An attribute chosen at the caret belonged to the text as it was: the caret takes the
+    // attribute of the text it stands in now.
+    AttrSetByHandAt_ = {};
+    UpdateCurrentAttr();
     doc.ScrollToCursor();
     if (CanFocus()) SetFocus();
     doc.Invalidate();
