@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev
-  wine wine64 xvfb xauth fonts-dejavu-core
+  wine wine64 xvfb xauth fonts-dejavu-core openbox xdotool
   wamerican wamerican-large mythes-en-us wordnet-base
   libreoffice-writer
 )

@@ -1,5 +1,7 @@
 #include "win/application.h"
 
+#include <utility>
+
 #include "base/file_name.h"
 #include "win/code_module.h"
 #include "win/form.h"
@@ -76,6 +78,12 @@ void TApplication::ApplyIcon() {
 HWND TApplication::ParkingWindow() {
   if (!Parking_) Parking_ = MakeHiddenWindow(ParkingClass, "", WS_POPUP);
   return Parking_;
+}
+
+void TApplication::SetMainForm(TCustomForm* form) {
+  TCustomForm* previous = std::exchange(MainForm_, form);
+  if (previous != nullptr && previous != form) previous->ApplyOwnerWindow();
+  if (form != nullptr) form->ApplyOwnerWindow();
 }
 
 void TApplication::Run() {

@@ -21,7 +21,7 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  // The hidden window that owns the programs' top-level forms; made on first use.
+  // The hidden window that owns the programs' top-level forms but the main form; made on first use.
   HWND Handle();
   // A hidden window that keeps child windows whose parent has no window yet.
   HWND ParkingWindow();
@@ -29,7 +29,8 @@ class TApplication : public TComponent {
   void DestroyHandles();
 
   TCustomForm* MainForm() const { return MainForm_; }
-  void SetMainForm(TCustomForm* form) { MainForm_ = form; }
+  // The main form has no owner window; a form that stops being the main form is owned again.
+  void SetMainForm(TCustomForm* form);
 
   // Shows the main form (unless ShowMainForm is off) and handles messages until the loop is told
   // to end.

@@ -37,6 +37,41 @@ class TTaskWindowsDisabler {
   std::vector<HWND> Windows_;
 };
 
+// Makes a modal form owned by the window it was opened from while it shows, so a window manager that
+// gives the keyboard to a closing window's owner gives it to that window; the form's own owner is
+// back once it hides.
+class TModalOwner {
+ public:
+  TModalOwner(HWND modal, HWND opener) : Modal_(modal), Saved_(GetWindowLongPtrA(modal, GWLP_HWNDPARENT)) {
+    if (opener != nullptr && opener != modal &&
+        GetWindowThreadProcessId(opener, nullptr) == GetCurrentThreadId())
+      SetWindowLongPtrA(modal, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(opener));
+  }
+  ~TModalOwner() {
+    if (IsWindow(Modal_)) SetWindowLongPtrA(Modal_, GWLP_HWNDPARENT, Saved_);
+  }
+  TModalOwner(const TModalOwner&) = delete;
+  TModalOwner& operator=(const TModalOwner&) = delete;
+
+ private:
+  HWND Modal_;
+  LONG_PTR Saved_;
+};
+
+// Makes another window of the program active in place of a form that hides while active: its owner
+// (for a modal form, the window it was opened from) when that takes input, else the main form.
+void ActivateSuccessor(HWND form) {
+  TCustomForm* main = Application.MainForm();
+  const HWND candidates[] = {GetWindow(form, GW_OWNER),
+                             main != nullptr && main->HandleAllocated() ? main->Handle() : nullptr};
+  for (HWND window : candidates) {
+    if (window != nullptr && window != form && IsWindowVisible(window) && IsWindowEnabled(window)) {
+      SetActiveWindow(window);
+      return;
+    }
+  }
+}
+
 void CollectControls(const TWinControl& parent, std::vector<TControl*>& list) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
     TControl* control = parent.Controls(i);
@@ -66,7 +101,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.Style = WS_CLIPCHILDREN;
   params.ExStyle = WS_EX_CONTROLPARENT;
-  params.WndParent = OwnerWindow_ ? OwnerWindow_ : Application.Handle();
+  params.WndParent = OwnerHandle();
   switch (BorderStyle_) {
     case bsNone:
       params.Style |= WS_POPUP;
@@ -138,9 +173,19 @@ void TCustomForm::SetFormStyle(TFormStyle value) {
 void TCustomForm::SetOwnerWindow(HWND window) {
   if (window == OwnerWindow_) return;
   OwnerWindow_ = window;
+  ApplyOwnerWindow();
+}
+
+HWND TCustomForm::OwnerHandle() {
+  if (OwnerWindow_) return OwnerWindow_;
+  // The main form is a window of its own: a window manager hands the keyboard back to the owner of
+  // a window that closes, and a hidden owner would take it and keep it.
+  return Application.MainForm() == this ? nullptr : Application.Handle();
+}
+
+void TCustomForm::ApplyOwnerWindow() {
   if (HandleAllocated())
-    SetWindowLongPtrA(Handle_, GWLP_HWNDPARENT,
-                      reinterpret_cast<LONG_PTR>(window ? window : Application.Handle()));
+    SetWindowLongPtrA(Handle_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(OwnerHandle()));
 }
 
 // The space the frame, caption and borders take around the client area.
@@ -222,7 +267,12 @@ void TCustomForm::VisibleChanged() {
     ShowWindow(Handle_, command);
     SetForegroundWindow(Handle_);
   } else {
-    if (Handle_) ShowWindow(Handle_, SW_HIDE);
+    if (Handle_) {
+      // Hiding the active window first would leave the display's keyboard focus on no window for a
+      // moment, and a window manager takes it then: the program would not get it back.
+      if (Active()) ActivateSuccessor(Handle_);
+      ShowWindow(Handle_, SW_HIDE);
+    }
     DoHide();
   }
 }
@@ -274,6 +324,7 @@ TModalResult TCustomForm::ShowModal() {
   ReleaseCapture();
   TScopedValue<bool> modal(Modal_, true);
   HWND previous = GetActiveWindow();
+  const TModalOwner owner(Handle(), previous);
   TModalResult result = mrNone;
   {
     TTaskWindowsDisabler disabler(Handle());
@@ -292,9 +343,9 @@ TModalResult TCustomForm::ShowModal() {
     }
     result = ModalResult_;
   }
-  // The other windows take input again before this one goes, so activation returns to them.
+  // The other windows take input again before this one goes, so activation returns to the one it
+  // was opened from, its owner meanwhile.
   Hide();
-  if (previous != nullptr && IsWindow(previous)) SetActiveWindow(previous);
   return result;
 }
 

@@ -59,9 +59,12 @@ class TCustomForm : public TWinControl {
   bool KeyPreview = false;
   std::string HelpFile;
 
-  // The window that owns this one (stays below it); by default the application window.
+  // The window that owns this one (stays below it); by default the application window, and none for
+  // the main form. A modal form is owned by the window it was opened from while it shows.
   HWND OwnerWindow() const { return OwnerWindow_; }
   void SetOwnerWindow(HWND window);
+  // Gives the window the owner it has now (the main form changed).
+  void ApplyOwnerWindow();
 
   void SetClientWidth(int value);
   void SetClientHeight(int value);
@@ -128,6 +131,7 @@ class TCustomForm : public TWinControl {
   void Activate(bool active);
   TSize FrameSize() const;
   void CloseModal();
+  HWND OwnerHandle();
 
   TFormBorderStyle BorderStyle_ = bsSizeable;
   TBorderIcons BorderIcons_ = biSystemMenu | biMinimize | biMaximize;

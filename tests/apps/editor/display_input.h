@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "win/windows_api.h"
+
+// Keys and clicks made by the display itself (xdotool's test extension), not handed to Wine: they
+// reach whichever window the display has given the keyboard to, as a user's typing does. A program
+// that believes it has the keyboard while the display gave it elsewhere loses them, which keys
+// injected into Wine would never show.
+namespace display_input {
+
+// Runs a shell command of the host on the test's display and waits for it. Wine's handle of a program
+// of the host never signals its end, so the command leaves a file behind when done, which is waited
+// for instead.
+inline void RunOnHost(const std::string& shellCommand) {
+  static int runs = 0;
+  const std::string done =
+      "/tmp/kesto-display-input-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+  std::string command = "/bin/sh -c \"" + shellCommand + "; touch " + done + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    ADD_FAILURE() << "could not run " << command;
+    return;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  const std::string seen = "Z:" + done;
+  bool finished = false;
+  for (int attempt = 0; attempt < 200 && !finished; ++attempt) {
+    finished = GetFileAttributesA(seen.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!finished) Sleep(25);
+  }
+  if (finished) {
+    DeleteFileA(seen.c_str());
+  } else {
+    ADD_FAILURE() << command << " did not finish";
+  }
+}
+
+// Presses each key combination in turn, in xdotool's names ("alt+h", "Escape", "ctrl+shift+s").
+inline void Keys(const std::string& combinations) {
+  RunOnHost("xdotool key --delay 40 " + combinations);
+}
+
+// A click of the left button at a point of the screen.
+inline void Click(int x, int y) {
+  RunOnHost("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+// A window manager (openbox) on the test's display while it lives, as on a user's desktop: it takes
+// the keyboard focus when the window that had it goes away, which a display without one never does.
+// The other tests' displays stay without one.
+class TWindowManager {
+ public:
+  TWindowManager() {
+    const std::string ready = "/tmp/kesto-window-manager-" + std::to_string(GetCurrentProcessId());
+    RunOnHost("rm -f " + ready + "; openbox --sm-disable --startup 'touch " + ready +
+              "' >/dev/null 2>&1 </dev/null & n=0; while [ ! -e " + ready +
+              " ] && [ $n -lt 100 ]; do sleep 0.05; n=$((n+1)); done; rm -f " + ready);
+  }
+  ~TWindowManager() { RunOnHost("openbox --exit"); }
+  TWindowManager(const TWindowManager&) = delete;
+  TWindowManager& operator=(const TWindowManager&) = delete;
+};
+
+}  // namespace display_input
