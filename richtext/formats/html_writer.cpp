@@ -5,6 +5,7 @@
 #include "base/scoped_value.h"
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/html_shared_tables.h"
+#include "richtext/formats/script_fonts.h"
 #include "richtext/formats/wpo_html_text.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
@@ -242,10 +243,7 @@ std::uint8_t TWPHTMLWriter::WriteChars(int count) {
   const TCodePage* page = attr != nullptr
                               ? TCodePage::Find(CodePageOfCharset(RtfText->Header.Font(attr->Font).Charset))
                               : nullptr;
-  const TDoubleByteCodePage* wide =
-      attr != nullptr
-          ? TDoubleByteCodePage::Find(DoubleByteCodePageOfCharset(RtfText->Header.Font(attr->Font).Charset))
-          : nullptr;
+  const TDoubleByteCodePage* wide = attr != nullptr ? DoubleBytePageOfFont(*RtfText, attr->Font) : nullptr;
   std::string out;
   out.reserve(text.size() + text.size() / 4);
   for (std::size_t i = 0; i < text.size(); ++i) {

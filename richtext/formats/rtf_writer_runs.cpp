@@ -5,6 +5,7 @@
 #include "base/scoped_value.h"
 #include "richtext/formats/rtf_anchor_words.h"
 #include "richtext/formats/rtf_writer.h"
+#include "richtext/formats/script_fonts.h"
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wprtf_text_io.h"
 
@@ -147,9 +148,7 @@ std::uint8_t TWPRTFWriter::WriteChars(int count) {
   const char* text = CurLine->Text.get() + CurChar;
   // A pair's second byte may be an ASCII letter or a backslash: it goes in hex beside its first.
   const TDoubleByteCodePage* wide =
-      CurAttr != nullptr ? TDoubleByteCodePage::Find(
-                               DoubleByteCodePageOfCharset(RtfText->Header.Font(CurAttr->Font).Charset))
-                         : nullptr;
+      CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr;
   bool secondByte = false;
   for (int i = 0; i < count; ++i) {
     const char c = text[i];

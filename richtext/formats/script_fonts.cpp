@@ -7,6 +7,7 @@
 #include "base/code_page.h"
 #include "base/double_byte_code_page.h"
 #include "richtext/model/text_header.h"
+#include "richtext/model/wprtf_text.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ int CharsetOfPage(int page) {
 }
 
 }  // namespace
+
+const TDoubleByteCodePage* DoubleBytePageOfFont(const TWPRTFText& doc, std::uint8_t font) {
+  if ((doc.DBCSMode & wpdb_Enabled) == 0) return nullptr;
+  return TDoubleByteCodePage::Find(DoubleByteCodePageOfCharset(doc.Header.Font(font).Charset));
+}
 
 int TScriptFonts::EastAsianPageOfLanguage(int languageId) {
   switch (languageId) {

@@ -4,7 +4,14 @@
 #include <string>
 #include <string_view>
 
+class TDoubleByteCodePage;
 class TTextHeader;
+class TWPRTFText;
+
+// The double-byte page a run in font slot `font` holds its text in: that of the font's East Asian
+// character set where the document is in double-byte mode; null otherwise, where the run's bytes
+// are single bytes as they always were.
+const TDoubleByteCodePage* DoubleBytePageOfFont(const TWPRTFText& doc, std::uint8_t font);
 
 // Places characters of any script in a document whose text is single-byte, each run in the code
 // page of its font's character set. A character the page of the run's font lacks goes into a font

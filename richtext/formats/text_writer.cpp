@@ -6,6 +6,7 @@
 #include "base/double_byte_code_page.h"
 #include "base/stream.h"
 #include "richtext/formats/progress_gauge.h"
+#include "richtext/formats/script_fonts.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -76,7 +77,7 @@ bool TWPTextWriter::HoldsOtherScripts() const {
   for (int slot = 0; slot < kFontSlots && !header.Font(slot).Name.empty(); ++slot) {
     const int page = CodePageOfCharset(header.Font(slot).Charset);
     if (page != ActiveCodePage().Id() && TCodePage::Find(page) != nullptr) return true;
-    if (DoubleByteCodePageOfCharset(header.Font(slot).Charset) != 0) return true;
+    if (DoubleBytePageOfFont(*RtfText, static_cast<std::uint8_t>(slot)) != nullptr) return true;
   }
   return false;
 }
@@ -105,8 +106,8 @@ std::uint8_t TWPTextWriter::WriteChars(int count) {
   if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return kWriteDone;
   const std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
   if (!Utf8_) return WriteOut(text);
-  const int charset = CurAttr != nullptr ? RtfText->Header.Font(CurAttr->Font).Charset : -1;
-  if (const TDoubleByteCodePage* wide = TDoubleByteCodePage::Find(DoubleByteCodePageOfCharset(charset)))
+  if (const TDoubleByteCodePage* wide =
+          CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr)
     return WriteOut(wide->ToUtf8(text));
   const TCodePage* page =
       CurAttr != nullptr ? TCodePage::Find(CodePageOfCharset(RtfText->Header.Font(CurAttr->Font).Charset))

@@ -132,4 +132,17 @@ TEST(EastAsianText, WritersHandEveryLetterOn) {
   EXPECT_EQ(Letters(plain), letters);
 }
 
+// Outside double-byte mode the document keeps no text in an East Asian font's page: such a font's
+// bytes are written as they are, and a plain-text round trip keeps them.
+TEST(EastAsianText, OutsideDoubleByteModeAFontsBytesAreWrittenAsTheyAre) {
+  TWPRTFText doc;
+  doc.Header.AddFontName("Arial");
+  TWPRtfReader reader;
+  ASSERT_EQ(ReadDocument(doc, reader, "{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Gothic;}}\\f0 a\\'93\\'fa}"),
+            kReadDone);
+  TMemoryStream text;
+  ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, text), kWriteDone);
+  EXPECT_EQ(std::string(text.View()), "a\x93\xfa");
+}
+
 }  // namespace
