@@ -68,7 +68,10 @@ void TWPTextWriter::Init() {
 
 std::uint8_t TWPTextWriter::WriteHead(TStream& stream) {
   Stream = &stream;
-  Utf8_ = HoldsOtherScripts() || StartsLikeByteOrderMark();
+  Utf8_ = HoldsOtherScripts();
+  Deciding_ = !Utf8_;
+  HeldBytes_.clear();
+  HeldUtf8_.clear();
   return Utf8_ ? WriteOut(kUtf8Mark) : kWriteDone;
 }
 
@@ -82,22 +85,39 @@ bool TWPTextWriter::HoldsOtherScripts() const {
   return false;
 }
 
-bool TWPTextWriter::StartsLikeByteOrderMark() const {
-  const TLine* line = FromLine != nullptr ? FromLine : FromPar != nullptr ? FromPar->FirstLine : nullptr;
-  if (line == nullptr) return false;
-  const int from = FromLine != nullptr ? FromPos : 0;
-  if (from < 0 || from >= line->Length) return false;
-  const std::string_view text(line->Text.get() + from, static_cast<std::size_t>(line->Length - from));
-  return text.starts_with(kUtf8Mark) || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+std::uint8_t TWPTextWriter::Hold(std::string_view bytes, std::string_view utf8) {
+  HeldBytes_ += bytes;
+  HeldUtf8_ += utf8;
+  const std::string_view held = HeldBytes_;
+  for (const std::string_view mark :
+       {kUtf8Mark, std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF")}) {
+    if (held.starts_with(mark)) {
+      Utf8_ = true;
+      return ReleaseHeld();
+    }
+    if (mark.starts_with(held)) return kWriteDone;
+  }
+  return ReleaseHeld();
+}
+
+std::uint8_t TWPTextWriter::ReleaseHeld() {
+  if (!Deciding_) return kWriteDone;
+  Deciding_ = false;
+  const std::string bytes = Utf8_ ? std::string(kUtf8Mark) + HeldUtf8_ : HeldBytes_;
+  HeldBytes_.clear();
+  HeldUtf8_.clear();
+  return WriteOut(bytes);
 }
 
 std::uint8_t TWPTextWriter::WriteTail(TStream& stream) {
   Stream = &stream;
+  if (const std::uint8_t result = ReleaseHeld(); result != kWriteDone) return result;
   return NoNullChar ? kWriteDone : WriteOut(std::string_view("\0", 1));
 }
 
 std::uint8_t TWPTextWriter::WriteOut(std::string_view bytes) {
   if (bytes.empty()) return kWriteDone;
+  if (Deciding_) return Hold(bytes, bytes);
   return Stream->Write(bytes.data(), bytes.size()) == bytes.size() ? kWriteDone : kWriteFailed;
 }
 
@@ -105,14 +125,18 @@ std::uint8_t TWPTextWriter::WriteChars(int count) {
   if (count <= 0) return kWriteDone;
   if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return kWriteDone;
   const std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
-  if (!Utf8_) return WriteOut(text);
+  if (Deciding_) return Hold(text, AsUtf8(text));
+  return Utf8_ ? WriteOut(AsUtf8(text)) : WriteOut(text);
+}
+
+std::string TWPTextWriter::AsUtf8(std::string_view text) const {
   if (const TDoubleByteCodePage* wide =
           CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr)
-    return WriteOut(wide->ToUtf8(text));
+    return wide->ToUtf8(text);
   const TCodePage* page =
       CurAttr != nullptr ? TCodePage::Find(CodePageOfCharset(RtfText->Header.Font(CurAttr->Font).Charset))
                          : nullptr;
-  return WriteOut((page != nullptr ? *page : ActiveCodePage()).ToUtf8(text));
+  return (page != nullptr ? *page : ActiveCodePage()).ToUtf8(text);
 }
 
 std::uint8_t TWPTextWriter::WriteStoreOptionEnd(bool wanted) {

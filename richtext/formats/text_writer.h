@@ -69,9 +69,18 @@ class TWPTextWriter : public TWPCustomTextWriter {
  private:
   // Whether a font of the table has its text in a code page other than the active one.
   bool HoldsOtherScripts() const;
-  // Whether the text begins with the bytes of a byte-order mark, which a reader would take for
-  // one; written as UTF-8, such a text opens again as it was.
-  bool StartsLikeByteOrderMark() const;
+  // The characters of the current run in UTF-8, each in the code page of the run's font.
+  std::string AsUtf8(std::string_view text) const;
+  // Keeps back the first bytes of plain output until it is clear whether they begin like a
+  // byte-order mark, which a reader would take for one: such output is written as UTF-8 after the
+  // mark instead, so it opens again as it was. Only the bytes that reach the file count, not the
+  // characters that plain text leaves out or the line ends it joins.
+  std::uint8_t Hold(std::string_view bytes, std::string_view utf8);
+  // Writes what was kept back, as bytes or as UTF-8 after the mark, and ends the keeping.
+  std::uint8_t ReleaseHeld();
 
   bool Utf8_ = false;
+  bool Deciding_ = false;
+  std::string HeldBytes_;
+  std::string HeldUtf8_;
 };

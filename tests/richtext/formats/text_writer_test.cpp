@@ -148,10 +148,14 @@ TEST(TextRoundTrip, CrLfTextIsWrittenBackByteForByte) {
   }
 }
 
-// Text whose first letters are the bytes of a byte-order mark ("ï»¿", "ÿþ") would open as
-// Unicode and lose those letters; it is written as UTF-8 so it opens as it was.
+// Text whose first written bytes are those of a byte-order mark ("ï»¿", "ÿþ") would open as
+// Unicode and lose those letters; it is written as UTF-8 so it opens as it was. What counts is what
+// the file begins with: a footnote's character, which plain text leaves out, or a soft line end,
+// which it joins, may stand before those bytes in the document.
 TEST(TextRoundTrip, TextStartingLikeAByteOrderMarkOpensAsItWas) {
-  const std::string texts[] = {"\xEF\xBB\xBFword next", "\xFF\xFEwide", "\xFE\xFFwide", "plain \xEF\xBB\xBF"};
+  const std::string texts[] = {"\xEF\xBB\xBFword next", "\xFF\xFEwide",      "\xFE\xFFwide",
+                               "plain \xEF\xBB\xBF",    "{F:n}\xFE\xFFwide", "{F:n}{F:m}\xEF\xBB\xBFword",
+                               "|\xFF\xFEwide",         "\xEF|\xBB\xBFword", "\xFE|{F:n}\xFF/wide"};
   for (const std::string& text : texts) {
     TWPRTFText doc;
     BuildDocument(doc, text);
