@@ -8,6 +8,7 @@ packages=(
   googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev
   wine wine64 xvfb xauth fonts-dejavu-core openbox xdotool
+  fonts-wqy-microhei
   wamerican wamerican-large mythes-en-us wordnet-base
   libreoffice-writer
 )

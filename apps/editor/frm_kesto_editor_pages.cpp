@@ -153,6 +153,9 @@ void TfrmKestoEditor::NewPage() {
   editor->SetScreenResMode(rm1440);
   // HTML comments are dropped on reading rather than turned into notes in the text.
   editor->Document().HTMLStoreComment = shcOFF;
+  // Chinese, Japanese and Korean text, in fonts of those scripts' character sets, is read and kept in
+  // their double-byte code pages, each pair measured and edited as one character.
+  editor->SetDBCSMode(wpdb_Enabled | wpdb_CalcCharWidth);
   // Page numbers in the gap between pages; underlines drawn thin at every zoom.
   editor->SetViewOptions(wpShowPageNRinGap | wpDrawFineUnderlines);
   // Undo and Redo, with their keys, in snapshot steps; tables and objects can be sized and moved.

@@ -1,9 +1,11 @@
-// A document in other scripts opened in the real editor: LibreOffice's RTF of a UTF-8 page holding
-// Greek, Cyrillic, Central European, Turkish, Hebrew and Arabic text opens whole under its own name,
-// shows those letters, and a copy of its text hands them on as Unicode.
+// Documents in other scripts opened in the real editor: LibreOffice's RTF of a UTF-8 page holding
+// Greek, Cyrillic, Central European, Turkish, Hebrew and Arabic text, and of one holding Japanese,
+// Chinese and Korean text, opens whole under its own name, shows those letters, and a copy of its
+// text hands them on as Unicode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,12 @@
 
 namespace {
 
-// Made from scripts_page.html by LibreOffice before this test runs (the editor_scripts_rtf step).
-const std::filesystem::path kScriptsRtf =
-    std::filesystem::path("Z:" KESTO_DATA_DIR).parent_path() / "interop" / "editor" / "scripts_page.rtf";
+// Made from scripts_page.html and east_asian_page.html by LibreOffice before these tests run (the
+// editor_scripts_rtf step).
+const std::filesystem::path kInterop =
+    std::filesystem::path("Z:" KESTO_DATA_DIR).parent_path() / "interop" / "editor";
+const std::filesystem::path kScriptsRtf = kInterop / "scripts_page.rtf";
+const std::filesystem::path kEastAsianRtf = kInterop / "east_asian_page.rtf";
 
 std::wstring Wide(const std::string& utf8) {
   std::wstring wide(utf8.size(), L'\0');
@@ -38,24 +43,49 @@ std::wstring ClipboardUnicodeText() {
   return text;
 }
 
-TEST(ScriptDocuments, LibreOfficesRtfOpensWholeShowsItsLettersAndCopiesAsUnicode) {
+// The real editor on a copy of one of the documents, which must open whole under its own name: a
+// file read in part would open untitled, after a message saying so.
+class ScriptDocuments : public testing::Test {
+ protected:
+  // Opens the copy, pictures the window and answers the whole text as a copy hands it on.
+  std::wstring OpenAndCopyAll(const std::filesystem::path& rtf, const std::string& name) {
+    TEditorProcess::ClearSettings();
+    const std::string path = Folder_.File(name + ".rtf");
+    std::filesystem::copy_file(rtf, path);
+    Editor_.emplace("\"" + path + "\"");
+    Editor_->Window();
+    EXPECT_EQ(Editor_->TabCaptions(), std::vector<std::string>{name + ".rtf"});
+    EXPECT_FALSE(SaveWindowShot(Editor_->Window(), "KestoEditor-" + name).empty());
+    Editor_->Keys({VK_CONTROL}, {'A'});
+    Editor_->Keys({VK_CONTROL}, {'C'});
+    const std::wstring copied = ClipboardUnicodeText();
+    return copied.substr(0, copied.find_last_not_of(L"\r\n") + 1);
+  }
+
+  const wintest::TDisplayLock Display_;
+  TTempFolder Folder_;
+  std::optional<TEditorProcess> Editor_;
+};
+
+TEST_F(ScriptDocuments, LibreOfficesRtfOpensWholeShowsItsLettersAndCopiesAsUnicode) {
   if (!std::filesystem::exists(kScriptsRtf)) GTEST_SKIP() << "LibreOffice is not installed";
-  const wintest::TDisplayLock display;
-  TEditorProcess::ClearSettings();
-  TTempFolder folder;
-  const std::string path = folder.File("scripts.rtf");
-  std::filesystem::copy_file(kScriptsRtf, path);
-  TEditorProcess editor("\"" + path + "\"");
-  editor.Window();
-  // A file read in part would open untitled, after a message saying so.
-  EXPECT_EQ(editor.TabCaptions(), std::vector<std::string>{"scripts.rtf"});
-  EXPECT_FALSE(SaveWindowShot(editor.Window(), "KestoEditor-scripts").empty());
-  editor.Keys({VK_CONTROL}, {'A'});
-  editor.Keys({VK_CONTROL}, {'C'});
-  const std::wstring copied = ClipboardUnicodeText();
-  EXPECT_EQ(copied.substr(0, copied.find_last_not_of(L"\r\n") + 1),
+  EXPECT_EQ(OpenAndCopyAll(kScriptsRtf, "scripts"),
             Wide("Greek: Αθήνα και Ελλάδα\r\nCyrillic: Москва и Київ\r\nCentral European: Łódź, Dvořák\r\n"
                  "Turkish: İstanbul ağı\r\nHebrew: שלום עולם\r\nArabic: مرحبا بالعالم"));
+}
+
+// The pairs of the double-byte pages move as one character: eleven steps right from the start select
+// "Japanese: " and the first ideograph.
+TEST_F(ScriptDocuments, EastAsianTextOpensWholeShowsItsLettersAndMovesByCharacter) {
+  if (!std::filesystem::exists(kEastAsianRtf)) GTEST_SKIP() << "LibreOffice is not installed";
+  EXPECT_EQ(OpenAndCopyAll(kEastAsianRtf, "east-asian"),
+            Wide("Japanese: 日本語のテキスト、カタカナ\r\nSimplified Chinese: 简体中文的文本\r\n"
+                 "Traditional Chinese: 繁體中文的文本\r\nKorean: 한국어 글"));
+  Editor_->Keys({VK_CONTROL}, {VK_HOME});
+  Editor_->Keys({VK_SHIFT}, {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT,
+                             VK_RIGHT, VK_RIGHT, VK_RIGHT});
+  Editor_->Keys({VK_CONTROL}, {'C'});
+  EXPECT_EQ(ClipboardUnicodeText(), Wide("Japanese: 日"));
 }
 
 }  // namespace
