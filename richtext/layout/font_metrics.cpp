@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/mul_div.h"
@@ -8,27 +10,6 @@ namespace {
 
 constexpr int kItalicApostrophe = 5;  // an italic apostrophe leans into its neighbour: 5/4 wide
 constexpr int kItalicApostropheOf = 4;
-
-// Puts the canvas font, at the reference device's resolution, on the reference device for the
-// time of a measurement, and gives the device its own font back afterwards.
-class TReferenceFont {
- public:
-  TReferenceFont(TCustomCanvas& device, const TFont& font, const TFontEntry& entry, int yResolution)
-      : Device_(device), Saved_(device.Font) {
-    TFont& target = device.Font;
-    target.SetName(entry.Name.empty() ? font.Name() : entry.Name);
-    target.SetCharset(entry.Charset < 0 ? TFont::DefaultCharset : entry.Charset);
-    target.SetStyle(font.Style() & (TFontStyles{fsBold} | TFontStyles{fsItalic}));
-    target.SetHeight(WPMulDiv(font.Height(), device.DeviceCaps(dcLogPixelsY), std::max(1, yResolution)));
-  }
-  ~TReferenceFont() { Device_.Font = Saved_; }
-  TReferenceFont(const TReferenceFont&) = delete;
-  TReferenceFont& operator=(const TReferenceFont&) = delete;
-
- private:
-  TCustomCanvas& Device_;
-  TFont Saved_;
-};
 
 }  // namespace
 
@@ -58,18 +39,61 @@ void TWPRTFTextPaint::ReferenceChanged() {
   if (!NoCanvas()) Remeasure();
 }
 
-void TWPRTFTextPaint::FillFontEntry(TCharWidthTable& entry, const TAttr& attr) {
-  if (!WYSIWYG_ || ReferenceDevice_ == nullptr) {
-    MeasureFontEntry(*Canvas_, TDeviceScale{}, entry, attr);
-    return;
+// Puts the canvas font, at the reference device's resolution, on the reference device for the
+// time of a measurement, and gives the device its own font back afterwards.
+class TWPRTFTextPaint::TReferenceFont {
+ public:
+  TReferenceFont(TCustomCanvas& device, const TFont& font, const TFontEntry& entry, int yResolution)
+      : Device_(device), Saved_(device.Font) {
+    TFont& target = device.Font;
+    target.SetName(entry.Name.empty() ? font.Name() : entry.Name);
+    target.SetCharset(entry.Charset < 0 ? TFont::DefaultCharset : entry.Charset);
+    target.SetStyle(font.Style() & (TFontStyles{fsBold} | TFontStyles{fsItalic}));
+    target.SetHeight(WPMulDiv(font.Height(), device.DeviceCaps(dcLogPixelsY), std::max(1, yResolution)));
   }
-  TCustomCanvas& device = *ReferenceDevice_;
-  TReferenceFont font(device, Canvas_->Font, Header.Font(attr.Font), YResolution());
-  // Widths measured one by one are rounded down on the device; one unit more keeps text from
-  // running past where the device will put it.
-  const TDeviceScale scale{XResolution(), std::max(1, device.DeviceCaps(dcLogPixelsX)), YResolution(),
-                           std::max(1, device.DeviceCaps(dcLogPixelsY)), 1};
-  MeasureFontEntry(device, scale, entry, attr);
+  ~TReferenceFont() { Device_.Font = Saved_; }
+  TReferenceFont(const TReferenceFont&) = delete;
+  TReferenceFont& operator=(const TReferenceFont&) = delete;
+
+ private:
+  TCustomCanvas& Device_;
+  TFont Saved_;
+};
+
+// Where text is measured: on the reference device in WYSIWYG mode, which holds the canvas font at its
+// own resolution meanwhile, else on the canvas.
+struct TWPRTFTextPaint::TMeasuringDevice {
+  TMeasuringDevice(TWPRTFTextPaint& doc, const TAttr& attr)
+      : Reference(doc.WYSIWYG_ ? doc.ReferenceDevice_ : nullptr),
+        Device(Reference != nullptr ? *Reference : *doc.Canvas_) {
+    if (Reference == nullptr) return;
+    Font.emplace(*Reference, doc.Canvas_->Font, doc.Header.Font(attr.Font), doc.YResolution());
+    // Widths measured one by one are rounded down on the device; one unit more keeps text from
+    // running past where the device will put it.
+    Scale = {doc.XResolution(), std::max(1, Reference->DeviceCaps(dcLogPixelsX)), doc.YResolution(),
+             std::max(1, Reference->DeviceCaps(dcLogPixelsY)), 1};
+  }
+
+  TCustomCanvas* Reference;
+  TCustomCanvas& Device;
+  TDeviceScale Scale;
+  std::optional<TReferenceFont> Font;
+};
+
+void TWPRTFTextPaint::FillFontEntry(TCharWidthTable& entry, const TAttr& attr) {
+  const TMeasuringDevice measuring(*this, attr);
+  MeasureFontEntry(measuring.Device, measuring.Scale, entry, attr);
+}
+
+// The canvas may hold another font than the pair's: the font cache answers a known font without
+// selecting it.
+bool TWPRTFTextPaint::MeasurePair(TAttr attr, std::string_view pair, int& width) {
+  SelectAttrFont(&attr);
+  const TMeasuringDevice measuring(*this, attr);
+  TSize size;
+  if (!measuring.Device.TryTextExtent(pair, size)) return false;
+  width = WPMulDiv(size.cx, measuring.Scale.X, measuring.Scale.XDevice);
+  return true;
 }
 
 void TWPRTFTextPaint::MeasureFontEntry(TCustomCanvas& device, const TDeviceScale& scale,

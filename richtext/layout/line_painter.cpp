@@ -32,6 +32,12 @@ bool SameLooks(const TAttr& a, const TAttr& b, bool extendedColors) {
          (!extendedColors || a.BGColor == b.BGColor);
 }
 
+// The second byte of a pair belongs to the character its first byte opens: alone it reads as another
+// character, or as none.
+bool IsSecondByte(const TLine* line, int i) {
+  return line->Attrs && (line->Attrs[i].Style & afsDBCSTwo);
+}
+
 bool IsObjectAt(const TLine* line, int i) {
   return line->Attrs && (line->Attrs[i].Style & afsIsObject) && line->Text[i] == kObjectChar;
 }
@@ -61,7 +67,9 @@ void TLinePainter::CollectRuns(TParagraph* par, TLine* line, const TLineFrame& f
     for (;;) {
       x += Advances_[static_cast<std::size_t>(k)];
       ++k;
-      if (k >= length || k - i >= kMaxRun) break;
+      if (k >= length) break;
+      if (IsSecondByte(line, k)) continue;
+      if (k - i >= kMaxRun) break;
       if (k == frame.SelStart || k == frame.SelEnd) break;
       const char before = line->Text[k - 1];
       const char here = line->Text[k];
@@ -99,8 +107,8 @@ void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& fra
   for (int i = run.Start; i < run.End; ++i) {
     const int w = Advances_[static_cast<std::size_t>(i)];
     const unsigned char c = static_cast<unsigned char>(line->Text[i]);
-    const bool dot =
-        (c == ' ' && (Doc_.ViewOptions & wpShowSPC)) || (c == 160 && (Doc_.ViewOptions & wpShowHardSPC));
+    const bool dot = !IsSecondByte(line, i) && ((c == ' ' && (Doc_.ViewOptions & wpShowSPC)) ||
+                                                (c == 160 && (Doc_.ViewOptions & wpShowHardSPC)));
     if (editing && c == '\t' && (Doc_.ViewOptions & wpShowTAB)) {
       DrawTabArrow({x, frame.Text.Top, x + w, frame.Text.Bottom});
     } else if (editing && dot) {

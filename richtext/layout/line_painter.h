@@ -15,9 +15,9 @@ struct TLine;
 // Draws one line from its frame, in a fixed order: the backgrounds of the text, margins and page-gap
 // room, the line between pages, the desktop around the pages with their edges, the number text,
 // then the text in runs of equal looks (at most kMaxRun characters, split at the selection's ends,
-// at tabs and, in justified lines, at blanks), each placed by the advances hit testing uses, with
-// per run the marks (visible blanks, the misspelling zigzag, underlines), the paragraph mark and
-// last the borders.
+// at tabs and, in justified lines, at blanks, never inside a double-byte pair), each placed by the advances
+// hit testing uses, with per run the marks (visible blanks, the misspelling zigzag, underlines), the
+// paragraph mark and last the borders.
 class TLinePainter {
  public:
   static constexpr int kMaxRun = 200;

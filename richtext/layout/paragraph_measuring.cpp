@@ -91,12 +91,10 @@ void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to) {
     const int codePage = fontPage != 0 ? fontPage : systemPage;
     if (!IsLeadByte(static_cast<unsigned char>(line->Text[i]), codePage) || i + 1 >= to) continue;
     a.Style |= afsDBCSOne;
-    if (DBCSMode & wpdb_CalcCharWidth) {
-      TSize pair;
-      if (Canvas_->TryTextExtent(std::string_view(line->Text.get() + i, 2), pair)) {
-        a.Width = Cached(pair.cx - 1);
-        line->Attrs[i + 1].Width = 1;
-      }
+    int width = 0;
+    if ((DBCSMode & wpdb_CalcCharWidth) && MeasurePair(a, std::string_view(line->Text.get() + i, 2), width)) {
+      a.Width = Cached(width - 1);
+      line->Attrs[i + 1].Width = 1;
     }
   }
 }

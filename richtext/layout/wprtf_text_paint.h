@@ -481,7 +481,12 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int FieldWidth(TParagraph* par, TWPObjectField& field, const TAttr& attr);
   void MarkDoubleBytes(TLine* line, int from, int to);
   struct TDeviceScale;
+  class TReferenceFont;
+  struct TMeasuringDevice;
   void FillFontEntry(TCharWidthTable& entry, const TAttr& attr);
+  // The width of a double-byte character in the attribute's own font, on the device the font's other
+  // widths come from; false where the device cannot tell.
+  bool MeasurePair(TAttr attr, std::string_view pair, int& width);
   void MeasureFontEntry(TCustomCanvas& device, const TDeviceScale& scale, TCharWidthTable& entry,
                         const TAttr& attr);
   void ReferenceChanged();
