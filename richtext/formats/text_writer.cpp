@@ -77,7 +77,8 @@ std::uint8_t TWPTextWriter::WriteHead(TStream& stream) {
 
 bool TWPTextWriter::HoldsOtherScripts() const {
   const TTextHeader& header = RtfText->Header;
-  for (int slot = 0; slot < kFontSlots && !header.Font(slot).Name.empty(); ++slot) {
+  for (int slot = 0; slot < kFontSlots; ++slot) {
+    if (header.Font(slot).Name.empty()) continue;
     const int page = CodePageOfCharset(header.Font(slot).Charset);
     if (page != ActiveCodePage().Id() && TCodePage::Find(page) != nullptr) return true;
     if (DoubleBytePageOfFont(*RtfText, static_cast<std::uint8_t>(slot)) != nullptr) return true;

@@ -132,6 +132,22 @@ TEST(EastAsianText, WritersHandEveryLetterOn) {
   EXPECT_EQ(Letters(plain), letters);
 }
 
+// A font slot without a name, such as one a font table skipped, ends no search: an East Asian font
+// after it still makes the plain text UTF-8.
+TEST(EastAsianText, AFontPastANamelessSlotStillMakesThePlainTextUtf8) {
+  TWPRTFText doc;
+  ASSERT_EQ(ReadEastAsian<TWPRtfReader>(doc,
+                                        "{\\rtf1{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset0 Times;}"
+                                        "{\\f2\\fcharset128 MS Gothic;}}\\f2 \\'93\\'fa}"),
+            kReadDone);
+  const int gothic = doc.FirstPar->FirstLine->Attrs[0].Font;
+  ASSERT_GT(gothic, 0);
+  doc.Header.Font(gothic - 1).Name.clear();
+  TMemoryStream text;
+  ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, text), kWriteDone);
+  EXPECT_EQ(std::string(text.View()), "\xEF\xBB\xBF日");
+}
+
 // Outside double-byte mode the document keeps no text in an East Asian font's page: such a font's
 // bytes are written as they are, and a plain-text round trip keeps them.
 TEST(EastAsianText, OutsideDoubleByteModeAFontsBytesAreWrittenAsTheyAre) {
