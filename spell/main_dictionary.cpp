@@ -75,6 +75,7 @@ void TMainDictionary::Open(const std::string& fileName) {
 
 void TMainDictionary::SetActive(bool value) {
   if (value == Active_ || FileName_.empty()) return;
+  ForgetPath();
   if (!value) {
     File_.Close();
     Linkage_ = {};
@@ -214,27 +215,102 @@ bool TMainDictionary::FindWord(std::string_view word) {
 }
 
 bool TMainDictionary::WalkWord(std::string_view word) const {
-  const auto at = [&](std::size_t p) { return static_cast<std::uint8_t>(word[p]); };
-  if (word.size() == 1) return FirstChars_[at(0) * adm::kFirstCharEntrySize] != 0;
-  TChildren children = FirstCharChildren(at(0));
-  // Each round consumes at least one character, so even a damaged file cannot make this loop.
-  for (std::size_t p = 1; children.Count != 0 && p < word.size();) {
-    TNode child;
-    if (!FindChild(children, at(p), child)) return false;
-    if (p == word.size() - 1) return child.Word.EndOfWord;
-    ++p;
-    for (char extra : child.Extra) {
-      if (p == word.size() || word[p] != extra) return false;
-      ++p;
-    }
-    children = ChildrenOf(child.Word);
+  TWalkPoint point;
+  return Reach(word, point) && point.EndOfWord;
+}
+
+TMainDictionary::TWalkPoint TMainDictionary::FirstCharPoint(std::uint8_t c) const {
+  return {FirstChars_[c * adm::kFirstCharEntrySize] != 0, {}, FirstCharChildren(c)};
+}
+
+bool TMainDictionary::Advance(TWalkPoint& point, char c) const {
+  if (!point.Extra.empty()) {
+    if (point.Extra.front() != c) return false;
+    point.Extra.remove_prefix(1);
+    point.EndOfWord = false;
+    return true;
   }
-  return false;
+  TNode child;
+  if (point.Children.Count == 0 || !FindChild(point.Children, static_cast<std::uint8_t>(c), child))
+    return false;
+  point = {child.Word.EndOfWord, child.Extra, ChildrenOf(child.Word)};
+  return true;
+}
+
+bool TMainDictionary::Reach(std::string_view text, TWalkPoint& point) const {
+  const std::size_t shared = static_cast<std::size_t>(
+      std::mismatch(text.begin(), text.end(), Path_.begin(), Path_.end()).first - text.begin());
+  // The path ended where the dictionary has no word going on; text shares that beginning.
+  if (shared > PathPoints_.size()) return false;
+  std::size_t p = shared;
+  if (shared == 0) {
+    point = FirstCharPoint(static_cast<std::uint8_t>(text.front()));
+    p = 1;
+  } else if (shared < text.size()) {
+    if (!AdvanceFromPath(PathPoints_[shared - 1], text[shared], point)) return false;
+    p = shared + 1;
+  } else {
+    point = PathPoints_[shared - 1].Point;
+  }
+  // Each step consumes a character, so even a damaged file cannot make this loop.
+  for (; p < text.size(); ++p)
+    if (!Advance(point, text[p])) return false;
+  return true;
+}
+
+bool TMainDictionary::AdvanceFromPath(const TPathPoint& from, char c, TWalkPoint& point) const {
+  point = from.Point;
+  if (!point.Extra.empty()) return Advance(point, c);
+  const std::string_view chars(PathChildChars_.data() + from.FirstChild, from.ChildCount);
+  const std::size_t at = chars.find(c);
+  TNode child;
+  if (at == std::string_view::npos || !ReadNode(PathChildNodes_[from.FirstChild + at], child)) return false;
+  point = {child.Word.EndOfWord, child.Extra, ChildrenOf(child.Word)};
+  return true;
+}
+
+void TMainDictionary::ReadPathChildren(TPathPoint& point) {
+  point.FirstChild = static_cast<std::uint32_t>(PathChildChars_.size());
+  const TChildren& children = point.Point.Children;
+  TNode child;
+  if (!children.Listed) {
+    if (children.Count == 1 && ReadNode(children.Reference, child)) {
+      PathChildChars_.push_back(static_cast<char>(child.Word.Char));
+      PathChildNodes_.push_back(children.Reference);
+    }
+  } else {
+    std::uint32_t offset = children.Reference;
+    for (std::uint32_t i = 0; i < children.Count; ++i) {
+      std::uint32_t number = 0;
+      if (!ReadChildList(offset, number) || !ReadNode(number, child)) break;
+      PathChildChars_.push_back(static_cast<char>(child.Word.Char));
+      PathChildNodes_.push_back(number);
+    }
+  }
+  point.ChildCount = static_cast<std::uint32_t>(PathChildChars_.size()) - point.FirstChild;
+}
+
+void TMainDictionary::KeepPathOf(std::string_view word) {
+  ForgetPath();
+  if (word.empty() || !EnsureActive()) return;
+  TWalkPoint point = FirstCharPoint(static_cast<std::uint8_t>(word.front()));
+  for (std::size_t p = 1;; ++p) {
+    PathPoints_.push_back({point});
+    if (point.Extra.empty()) ReadPathChildren(PathPoints_.back());
+    if (p == word.size() || !AdvanceFromPath(PathPoints_.back(), word[p], point)) break;
+  }
+  Path_ = word;
+}
+
+void TMainDictionary::ForgetPath() {
+  Path_.clear();
+  PathPoints_.clear();
+  PathChildChars_.clear();
+  PathChildNodes_.clear();
 }
 
 void TMainDictionary::AddNextChars(std::string_view prefix, std::bitset<256>& chars) {
   if (!EnsureActive()) return;
-  const auto at = [&](std::size_t p) { return static_cast<std::uint8_t>(prefix[p]); };
   if (prefix.empty()) {
     for (std::size_t c = 0; c < chars.size(); ++c) {
       const std::uint8_t* entry = &FirstChars_[c * adm::kFirstCharEntrySize];
@@ -242,29 +318,27 @@ void TMainDictionary::AddNextChars(std::string_view prefix, std::bitset<256>& ch
     }
     return;
   }
-  // The same path as a look-up of a longer word, which may stop inside a node's extra characters.
-  TChildren children = FirstCharChildren(at(0));
-  for (std::size_t p = 1;;) {
-    if (p == prefix.size()) {
-      VisitChildren(children, [&](const TNode& child) {
-        chars.set(child.Word.Char);
-        return true;
-      });
+  TWalkPoint point;
+  if (prefix.size() <= PathPoints_.size() && Path_.starts_with(prefix)) {
+    const TPathPoint& at = PathPoints_[prefix.size() - 1];
+    point = at.Point;
+    if (point.Extra.empty()) {
+      for (std::uint32_t i = 0; i < at.ChildCount; ++i)
+        chars.set(static_cast<std::uint8_t>(PathChildChars_[at.FirstChild + i]));
       return;
     }
-    TNode child;
-    if (children.Count == 0 || !FindChild(children, at(p), child)) return;
-    ++p;
-    for (char extra : child.Extra) {
-      if (p == prefix.size()) {
-        chars.set(static_cast<std::uint8_t>(extra));
-        return;
-      }
-      if (prefix[p] != extra) return;
-      ++p;
-    }
-    children = ChildrenOf(child.Word);
+  } else if (!Reach(prefix, point)) {
+    return;
   }
+  // The prefix may end inside a node's extra characters.
+  if (!point.Extra.empty()) {
+    chars.set(static_cast<std::uint8_t>(point.Extra.front()));
+    return;
+  }
+  VisitChildren(point.Children, [&](const TNode& child) {
+    chars.set(child.Word.Char);
+    return true;
+  });
 }
 
 struct TMainDictionary::TWalk {
@@ -284,11 +358,18 @@ struct TMainDictionary::TWalk {
   }
 
   // False when no word beginning with the buffer's first `length` characters can have the code:
-  // the part of the code those characters fix already differs.
-  bool MayMatch(std::size_t length) {
+  // the part of the code those characters fix already differs. Progress has seen a beginning of
+  // them, and goes on over the rest.
+  bool MayMatch(std::size_t length, TPhoneticsMap::TCodeProgress& progress) {
     Spend(length);
-    Map.EncodeSharedPart(std::string_view(Buffer.data(), length), Shared);
-    return Code.starts_with(Shared);
+    Map.ContinueSharedPart(std::string_view(Lower.data(), length), progress);
+    return Code.starts_with(progress.Code);
+  }
+
+  // Spells a character at `position` of the buffer and of its lower-case copy.
+  void Put(std::size_t position, char c) {
+    Buffer[position] = c;
+    Lower[position] = CodePage.Lower(c);
   }
 
   void Spend(std::uint64_t work) { WorkLeft -= std::min(work, WorkLeft); }
@@ -297,23 +378,25 @@ struct TMainDictionary::TWalk {
   TStrings& List;
   const std::string Code;
   std::string Candidate;
-  std::string Shared;
+  const TCodePage& CodePage = ActiveCodePage();
   std::array<char, adm::kMaxWordLength> Buffer{};
+  std::array<char, adm::kMaxWordLength> Lower{};
   std::uint64_t WorkLeft;
 };
 
-void TMainDictionary::Collect(TWalk& walk, const TNode& node, std::size_t position) const {
+void TMainDictionary::Collect(TWalk& walk, const TNode& node, std::size_t position,
+                              const TPhoneticsMap::TCodeProgress& before) const {
   // Words longer than the buffer cannot be spelled out; what lies below them is left alone.
   if (walk.WorkLeft == 0 || position + 1 + node.Extra.size() > walk.Buffer.size()) return;
   walk.Spend(1);
-  walk.Buffer[position] = static_cast<char>(node.Word.Char);
-  if (!walk.MayMatch(position + 1)) return;
+  walk.Put(position, static_cast<char>(node.Word.Char));
+  TPhoneticsMap::TCodeProgress progress = before;
+  if (!walk.MayMatch(position + 1, progress)) return;
   if (node.Word.EndOfWord && !walk.Test(position + 1)) return;
-  std::copy(node.Extra.begin(), node.Extra.end(),
-            walk.Buffer.begin() + static_cast<std::ptrdiff_t>(position + 1));
+  for (std::size_t e = 0; e < node.Extra.size(); ++e) walk.Put(position + 1 + e, node.Extra[e]);
   const std::size_t next = position + 1 + node.Extra.size();
   VisitChildren(ChildrenOf(node.Word), [&](const TNode& child) {
-    Collect(walk, child, next);
+    Collect(walk, child, next, progress);
     return walk.WorkLeft > 0;
   });
 }
@@ -330,7 +413,7 @@ void TMainDictionary::AddPhoneticSuggestions(std::string_view word, const TPhone
   if (!ReadNode(0, node)) return;
   if (prefix.empty()) {
     VisitChildren(ChildrenOf(node.Word), [&](const TNode& child) {
-      Collect(walk, child, 0);
+      Collect(walk, child, 0, {});
       return walk.WorkLeft > 0;
     });
     return;
@@ -346,6 +429,6 @@ void TMainDictionary::AddPhoneticSuggestions(std::string_view word, const TPhone
     for (std::size_t e = 0; e < node.Extra.size() && p < prefix.size(); ++e, ++p)
       if (node.Extra[e] != prefix[p]) return;
   }
-  std::copy(prefix.begin(), prefix.begin() + static_cast<std::ptrdiff_t>(ownPosition), walk.Buffer.begin());
-  Collect(walk, node, ownPosition);
+  for (std::size_t p = 0; p < ownPosition; ++p) walk.Put(p, prefix[p]);
+  Collect(walk, node, ownPosition, {});
 }

@@ -7,12 +7,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/mapped_file.h"
 #include "spell/adm_format.h"
+#include "spell/phonetics_map.h"
 #include "spell/word_answer_cache.h"
 
-class TPhoneticsMap;
 class TStrings;
 
 // The low byte of a dictionary's language word for English.
@@ -50,6 +51,12 @@ class TMainDictionary {
   // Marks in Chars every byte that follows Prefix in some word of the dictionary (with an empty
   // prefix: every first character). Nothing is marked when no word begins with Prefix.
   void AddNextChars(std::string_view prefix, std::bitset<256>& chars);
+  // Walks `word` once and keeps where each of its beginnings leads: until the next call or until the
+  // file is unmapped, FindWord and AddNextChars go on from there for a word that begins as `word`
+  // does. The candidates of a suggestion are hundreds of words that differ from the misspelling in
+  // one place, and the first characters of a look-up, where the lists of children are longest, are
+  // its dearest part.
+  void KeepPathOf(std::string_view word);
   void CountHit() { ++HitCount; }
 
   // Adds to List the words of this dictionary whose phonetic code equals the word's, walking the
@@ -106,6 +113,14 @@ class TMainDictionary {
     bool Listed = false;
   };
 
+  // Where a walk stands after some characters of a word: whether a word ends there, the extra
+  // characters of its node still to be read, and the children after them.
+  struct TWalkPoint {
+    bool EndOfWord = false;
+    std::string_view Extra;
+    TChildren Children;
+  };
+
   static bool ReadLayout(std::span<const std::uint8_t> file, TLayout& layout);
   bool EnsureActive();
   TChildren ChildrenOf(const adm::TNodeWord& word) const;
@@ -119,9 +134,29 @@ class TMainDictionary {
   static void Unpack(const std::uint8_t* bytes, int nodeClass, TNode& node);
   bool FindChild(const TChildren& children, std::uint8_t c, TNode& child) const;
   bool WalkWord(std::string_view word) const;
+  TWalkPoint FirstCharPoint(std::uint8_t c) const;
+  // Moves the point over one more character; false when no word goes on with it.
+  bool Advance(TWalkPoint& point, char c) const;
+  // The point after all of `text` (not empty), from the kept path as far as `text` shares it; false
+  // when no word begins with `text`.
+  bool Reach(std::string_view text, TWalkPoint& point) const;
+  void ForgetPath();
+
+  // A point of the kept path. Where no extra character is left to read, the characters of its
+  // children are read once, in list order up to a damaged entry, as FindChild would meet them.
+  struct TPathPoint {
+    TWalkPoint Point;
+    std::uint32_t FirstChild = 0;  // in PathChildChars_ and PathChildNodes_
+    std::uint32_t ChildCount = 0;
+  };
+  void ReadPathChildren(TPathPoint& point);
+  // Moves a point of the kept path over one more character.
+  bool AdvanceFromPath(const TPathPoint& from, char c, TWalkPoint& point) const;
 
   struct TWalk;
-  void Collect(TWalk& walk, const TNode& node, std::size_t position) const;
+  // `before` has seen the shared part of the code of the buffer's first `position` characters.
+  void Collect(TWalk& walk, const TNode& node, std::size_t position,
+               const TPhoneticsMap::TCodeProgress& before) const;
 
   std::string FileName_;
   bool Active_ = false;
@@ -131,6 +166,12 @@ class TMainDictionary {
   TMappedFile File_;
   std::span<const std::uint8_t> Linkage_;
   std::array<std::uint8_t, adm::kFirstCharTableSize> FirstChars_{};
+  // The word KeepPathOf walked, and the points after each of its beginnings the dictionary holds
+  // (PathPoints_[i] after its first i + 1 characters); they view the mapping.
+  std::string Path_;
+  std::vector<TPathPoint> PathPoints_;
+  std::string PathChildChars_;
+  std::vector<std::uint32_t> PathChildNodes_;
   // The file cannot change while it is mapped, so answers stay true until it is unmapped.
   std::unique_ptr<TWordAnswerCache> Answers_;
 };

@@ -137,21 +137,25 @@ void TPhoneticsMap::Encode(std::string_view Word, std::string& Code) const {
   const TCodePage& codePage = ActiveCodePage();
   std::string w(Word.size(), '\0');
   std::transform(Word.begin(), Word.end(), w.begin(), [&](char c) { return codePage.Lower(c); });
-  EncodeLower(w, true, Code);
+  TCodeProgress progress;
+  EncodeLower(w, true, progress);
+  Code = std::move(progress.Code);
 }
 
-void TPhoneticsMap::EncodeSharedPart(std::string_view Prefix, std::string& Code) const {
-  const TCodePage& codePage = ActiveCodePage();
-  std::string w(Prefix.size(), '\0');
-  std::transform(Prefix.begin(), Prefix.end(), w.begin(), [&](char c) { return codePage.Lower(c); });
-  EncodeLower(w, false, Code);
+void TPhoneticsMap::ContinueSharedPart(std::string_view Lower, TCodeProgress& Progress) const {
+  EncodeLower(Lower, false, Progress);
 }
 
-void TPhoneticsMap::EncodeLower(std::string_view w, bool WholeWord, std::string& Code) const {
-  std::size_t at = std::min<std::size_t>(w.size(), static_cast<std::size_t>(std::max(StartDepth, 0)));
-  Code.assign(w, 0, at);
-  std::int32_t budget = CodeLimit;
-  while (at < w.size()) {
+void TPhoneticsMap::EncodeLower(std::string_view w, bool WholeWord, TCodeProgress& Progress) const {
+  std::string& code = Progress.Code;
+  std::size_t& at = Progress.Position;
+  const std::size_t copied =
+      std::min<std::size_t>(w.size(), static_cast<std::size_t>(std::max(StartDepth, 0)));
+  if (at < copied) {
+    code.append(w.substr(at, copied - at));
+    at = copied;
+  }
+  while (!Progress.Complete && at < w.size()) {
     // A longer word may match another rule here, and a rule may consume what it has not read.
     if (!WholeWord && w.size() - at < RuleDepth) return;
     std::string_view out;
@@ -163,13 +167,14 @@ void TPhoneticsMap::EncodeLower(std::string_view w, bool WholeWord, std::string&
     if (!WholeWord && static_cast<std::size_t>(std::max(consumed, 1)) > w.size() - at) return;
     // A rule that consumed nothing (or more than is left) must not stall or overrun the walk.
     const std::size_t n = std::clamp<std::size_t>(std::max(consumed, 1), 1, w.size() - at);
-    if (DropRepeats && !Code.empty() && n == 1 && !out.empty() && out.front() == Code.back()) {
+    if (DropRepeats && !code.empty() && n == 1 && !out.empty() && out.front() == code.back()) {
       at += n;
       continue;
     }
-    Code += out;
-    if (budget - static_cast<std::int32_t>(out.size()) <= 0) break;
-    budget -= static_cast<std::int32_t>(out.size());
+    code += out;
+    const auto length = static_cast<std::int32_t>(out.size());
+    Progress.Complete = CodeLimit - Progress.Spent - length <= 0;
+    Progress.Spent += length;
     at += n;
   }
 }

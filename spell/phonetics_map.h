@@ -48,9 +48,19 @@ class TPhoneticsMap : public TReplaceNode {
   // Depths below 1 are ignored.
   virtual void SetStartDepth(std::int32_t Value);
   virtual void Encode(std::string_view Word, std::string& Code) const;
-  // The beginning of the code that every word beginning with Prefix has: the steps of Encode that
-  // read nothing past the prefix. A map that encodes otherwise answers this otherwise too.
-  virtual void EncodeSharedPart(std::string_view Prefix, std::string& Code) const;
+
+  // An encoding under way over a text that grows at its end: the code of the steps taken so far
+  // and where the next one reads. A new one has taken no step.
+  struct TCodeProgress {
+    std::string Code;
+    std::size_t Position = 0;
+    std::int32_t Spent = 0;  // of CodeLimit
+    bool Complete = false;   // the code reached its limit
+  };
+  // Goes on with the steps of Encode that read nothing past Lower, a prefix in lower case that
+  // begins with the text Progress has seen: every word beginning with the prefix has a code that
+  // begins with Progress.Code. A map that encodes otherwise answers this otherwise too.
+  virtual void ContinueSharedPart(std::string_view Lower, TCodeProgress& Progress) const;
   // Whether a sound-alike candidate at edit distance Distance from Word is close enough to offer.
   virtual bool AcceptsDistance(std::string_view Word, std::int32_t Distance) const;
 
@@ -62,9 +72,9 @@ class TPhoneticsMap : public TReplaceNode {
   std::int32_t MaxDistance = 4;
 
  private:
-  // Encodes the word in lower case; unless it is the whole word, stops before a step that could
-  // read past its end.
-  void EncodeLower(std::string_view Word, bool WholeWord, std::string& Code) const;
+  // Encodes the word in lower case from where Progress stands; unless it is the whole word, stops
+  // before a step that could read past its end.
+  void EncodeLower(std::string_view Word, bool WholeWord, TCodeProgress& Progress) const;
   void AddEnglishRules();
   void AddRussianRules();
   void AddClassMap();

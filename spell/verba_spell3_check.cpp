@@ -557,6 +557,8 @@ void TVerbaSpell3Base::BuildSuggestions(std::string_view Word, std::int32_t Max,
     CandidateInDictionaries(candidate, accepted);
   };
   PrepareCandidateLetters(word.size());
+  // Edit candidates share most of their beginning with the word: their look-ups go on from its path.
+  for (const auto& dictionary : MainDicts_) dictionary->KeepPathOf(word);
   {
     const TScopedValue<TSuggestionsGenerator::TLettersCallback> letters(
         SuggestionsGenerator->NextLetters,

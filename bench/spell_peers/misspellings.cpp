@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -51,13 +52,20 @@ std::string Misspell(const std::string& word, int kind, TRandom& random) {
   }
 }
 
-constexpr const char* kKinds[] = {"swap", "deletion", "insertion", "replacement", "doubled", "dropped"};
-constexpr int kKindCount = 6;
-
 }  // namespace
 
+const std::vector<std::string>& MisspellingKinds() {
+  static const std::vector<std::string> kinds = {"swap",        "deletion", "insertion",
+                                                 "replacement", "doubled",  "dropped"};
+  return kinds;
+}
+
 std::vector<TMisspelling> MakeMisspellings(const std::vector<std::string>& words, std::size_t count,
-                                           std::uint32_t seed) {
+                                           std::uint32_t seed, const std::string& onlyKind) {
+  const std::vector<std::string>& kinds = MisspellingKinds();
+  const auto only = std::find(kinds.begin(), kinds.end(), onlyKind);
+  if (!onlyKind.empty() && only == kinds.end())
+    throw std::invalid_argument("no misspelling kind " + onlyKind);
   TRandom random(seed);
   std::vector<std::string> pool;
   for (const std::string& word : words)
@@ -68,11 +76,11 @@ std::vector<TMisspelling> MakeMisspellings(const std::vector<std::string>& words
   if (pool.empty()) return result;
   // Words with a double letter are fewer: the last kind draws until it meets one, within a bound.
   for (std::size_t i = 0, tries = 0; result.size() < count && tries < count * 100; ++tries) {
-    const int kind = static_cast<int>(i % kKindCount);
+    const auto kind = static_cast<int>(onlyKind.empty() ? i % kinds.size() : only - kinds.begin());
     const std::string& word = pool[Below(random, pool.size())];
     std::string wrong = Misspell(word, kind, random);
     if (wrong.empty() || wrong == word) continue;
-    result.push_back({std::move(wrong), word, kKinds[kind]});
+    result.push_back({std::move(wrong), word, kinds[static_cast<std::size_t>(kind)].c_str()});
     ++i;
   }
   return result;

@@ -1,7 +1,9 @@
 // Our spelling engine beside Aspell and Hunspell on the same tokens of the corpus: dictionary open
 // time, look-up rate, the whole check loop, suggestion latency and accuracy, peak memory, correct
 // words rejected and misspellings accepted. Each checker is measured in a process of its own, so
-// its peak memory is its own. Usage: bench_spell_peers [corpus folder] [misspelling count]
+// its peak memory is its own. Usage: bench_spell_peers [corpus folder] [misspelling count] [kind]
+// where a kind (swap, deletion, insertion, replacement, doubled, dropped) makes every misspelling of
+// that kind instead of all kinds in turn.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -206,7 +208,7 @@ int main(int argc, char** argv) {
   bench.Tokens = Tokens(bench.Text);
   std::set<std::string> distinct(bench.Tokens.begin(), bench.Tokens.end());
   bench.Distinct.assign(distinct.begin(), distinct.end());
-  bench.Misspellings = MakeMisspellings(bench.Distinct, count, kSeed);
+  bench.Misspellings = MakeMisspellings(bench.Distinct, count, kSeed, argc > 3 ? argv[3] : "");
   bench.TextFile =
       (std::filesystem::temp_directory_path() / ("kesto-peers-" + std::to_string(getpid()) + ".txt"))
           .string();

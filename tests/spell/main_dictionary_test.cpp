@@ -2,12 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
+#include <set>
+
 #include "tests/support/spell/adm_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 const std::vector<std::string> kWords = {"a", "cat", "catalog", "cats", "dog", "doge", "xylophone"};
+
+// "xc" and "xcatsy": the node of 'c' carries the extra characters "ats".
+TRawAdm ExtraCharactersFile() {
+  TRawAdm raw;
+  raw.Nodes = {
+      {0, adm::kNoChildren, 0, false, ""}, {'y', adm::kNoChildren, 0, true, ""}, {'c', 1, 1, true, "ats"}};
+  raw.SetFirstChar('x', false, 1, 2);
+  return raw;
+}
 
 class MainDictionaryTest : public ::testing::Test {
  protected:
@@ -151,14 +163,10 @@ TEST_F(MainDictionaryTest, OneLetterWordsComeFromTheFirstCharacterTable) {
   EXPECT_FALSE(dictionary.FindWord(""));
 }
 
-// "xc" ends on the own character of a node whose extra characters "ats" lead to "xcatsy".
+// "xc" ends on the own character of the node whose extra characters lead to "xcatsy".
 TEST_F(MainDictionaryTest, ExtraCharactersNeverEndAWord) {
-  TRawAdm raw;
-  raw.Nodes = {
-      {0, adm::kNoChildren, 0, false, ""}, {'y', adm::kNoChildren, 0, true, ""}, {'c', 1, 1, true, "ats"}};
-  raw.SetFirstChar('x', false, 1, 2);
   TMainDictionary dictionary;
-  dictionary.Open(Save("extra.adm", raw.Bytes()));
+  dictionary.Open(Save("extra.adm", ExtraCharactersFile().Bytes()));
   const struct {
     const char* Word;
     bool Found;
@@ -172,14 +180,10 @@ TEST_F(MainDictionaryTest, ExtraCharactersNeverEndAWord) {
 TEST_F(MainDictionaryTest, NextCharactersFollowThePrefixPath) {
   TAdmBuilder builder;
   for (const std::string& word : kWords) builder.AddWord(word);
-  TRawAdm raw;
-  raw.Nodes = {
-      {0, adm::kNoChildren, 0, false, ""}, {'y', adm::kNoChildren, 0, true, ""}, {'c', 1, 1, true, "ats"}};
-  raw.SetFirstChar('x', false, 1, 2);
   TMainDictionary built;
   built.Open(Save("built.adm", builder.Build()));
   TMainDictionary extra;
-  extra.Open(Save("extra.adm", raw.Bytes()));
+  extra.Open(Save("extra.adm", ExtraCharactersFile().Bytes()));
   const struct {
     TMainDictionary& Dictionary;
     const char* Prefix;
@@ -302,6 +306,86 @@ TEST_F(MainDictionaryTest, DamagedReferencesAnswerNotFound) {
     for (const std::string& word : c.Found) EXPECT_TRUE(dictionary.FindWord(word)) << word.substr(0, 8);
     for (const std::string& word : c.NotFound) EXPECT_FALSE(dictionary.FindWord(word)) << word;
   }
+}
+
+// The words one edit away from `word` (letters from `letters`) and its beginnings: what the
+// suggestions look up while the word's path is kept.
+std::set<std::string> NearWords(const std::string& word, std::string_view letters) {
+  std::set<std::string> words;
+  for (std::size_t i = 0; i <= word.size(); ++i) {
+    words.insert(word.substr(0, i));
+    if (i < word.size()) words.insert(word.substr(0, i) + word.substr(i + 1));
+    if (i + 1 < word.size()) words.insert(word.substr(0, i) + word[i + 1] + word[i] + word.substr(i + 2));
+    for (char c : letters) {
+      words.insert(word.substr(0, i) + c + word.substr(i));
+      if (i < word.size()) words.insert(word.substr(0, i) + c + word.substr(i + 1));
+    }
+  }
+  words.erase("");
+  return words;
+}
+
+// A kept path answers every look-up as a walk from the first character does: words that leave it
+// anywhere, end inside a node's extra characters ("xc" + "ats" in the raw file), go on where no word
+// does, or begin with another letter. In the damaged file the list of 'a' holds 'b' (a word), 'b'
+// again (leading to "abx"), a node beyond the arrays, then 'c': the first 'b' is the one, and
+// behind the damaged entry nothing is found.
+TEST_F(MainDictionaryTest, LookUpsFromAKeptPathAnswerAsFromTheFirstCharacter) {
+  TRawAdm damaged;
+  damaged.Nodes = {{0, adm::kNoChildren, 0, false, ""},
+                   {'b', adm::kNoChildren, 0, true, ""},
+                   {'c', adm::kNoChildren, 0, true, ""},
+                   {'b', 4, 1, false, ""},
+                   {'x', adm::kNoChildren, 0, true, ""}};
+  damaged.Linkage = {1, 0, 3, 0, 0xFF, 0xFF, 2, 0};
+  damaged.SetFirstChar('a', true, 4, 0);
+  std::vector<std::string> words = kWords;
+  words.insert(words.end(), {"catapult", "cattle", "cot", "dogma", "dot", "xylem"});
+  const struct {
+    const char* What;
+    std::vector<std::uint8_t> Bytes;
+    std::vector<std::string> Paths;
+  } files[] = {{"compiled", CompileWords(words), {"catalog", "cat", "catz", "cbt", "dogmas", "zebra", "c"}},
+               {"extra characters", ExtraCharactersFile().Bytes(), {"xcatsy", "xcats", "xca", "xcb", "x"}},
+               {"damaged list", damaged.Bytes(), {"ab", "abx", "ac", "abc"}}};
+  for (const auto& file : files) {
+    const std::string name = Save("path.adm", file.Bytes);
+    TMainDictionary walked;
+    walked.Open(name);
+    for (const std::string& path : file.Paths) {
+      SCOPED_TRACE(std::string(file.What) + ", path " + path);
+      TMainDictionary kept;
+      kept.Open(name);
+      kept.KeepPathOf(path);
+      for (const std::string& word : NearWords(path, "abcgostxyz")) {
+        std::bitset<256> keptNext;
+        std::bitset<256> walkedNext;
+        kept.AddNextChars(word, keptNext);
+        walked.AddNextChars(word, walkedNext);
+        EXPECT_EQ(keptNext, walkedNext) << word;
+        EXPECT_EQ(kept.FindWord(word), walked.FindWord(word)) << word;
+      }
+    }
+  }
+}
+
+// A kept path views the file it was walked in: after another file is opened, or the file is
+// unmapped and mapped again, look-ups read the file that is mapped.
+TEST_F(MainDictionaryTest, KeptPathEndsWithItsFile) {
+  TMainDictionary dictionary;
+  dictionary.Open(Save("first.adm", CompileWords({"catalog", "cat"})));
+  dictionary.KeepPathOf("catalog");
+  dictionary.Open(Save("second.adm", CompileWords({"catapult", "cot"})));
+  EXPECT_TRUE(dictionary.FindWord("catapult"));
+  EXPECT_FALSE(dictionary.FindWord("catalog"));
+  std::bitset<256> next;
+  dictionary.AddNextChars("cata", next);
+  EXPECT_EQ(next, std::bitset<256>().set('p'));
+  dictionary.KeepPathOf("catapult");
+  dictionary.SetActive(false);
+  EXPECT_TRUE(dictionary.FindWord("catapult"));
+  EXPECT_FALSE(dictionary.FindWord("catapults"));
+  EXPECT_TRUE(dictionary.FindWord("cot"));
 }
 
 TEST_F(MainDictionaryTest, NodeAndEntryReadsStayInsideTheFile) {

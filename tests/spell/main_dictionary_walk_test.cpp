@@ -198,7 +198,7 @@ TEST_F(PhoneticWalkTest, WordsSpelledAgainAndAgainEndTheWalkWithinItsWork) {
 // do not close: the reference the faster walk must agree with.
 class TUnsharedMap : public TCountingMap {
  public:
-  void EncodeSharedPart(std::string_view, std::string& Code) const override { Code.clear(); }
+  void ContinueSharedPart(std::string_view, TCodeProgress&) const override {}
 };
 
 // A subtree whose letters already fix a code that begins otherwise holds no word to find, so the

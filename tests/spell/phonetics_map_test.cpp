@@ -146,6 +146,45 @@ TEST(PhoneticsMap, MatchTakesLongestRuleAndFallsBackToShorter) {
   EXPECT_FALSE(root.Match("t", out, 0, length));
 }
 
+// A walk down a dictionary spells its words one character after another and goes on from the
+// encoding it had: at every length that gives what encoding the prefix afresh gives, and the part it
+// fixes is the beginning of the whole word's code. The words cross the start depth, rules that read
+// ahead ("tch", vowel-h-vowel), doubled sounds, and the code limit in the middle of a word.
+TEST(PhoneticsMap, SharedPartGoesOnCharacterByCharacterAsEncodedAfresh) {
+  const struct {
+    std::int32_t Language;
+    std::int32_t StartDepth;
+    const char* Word;
+  } cases[] = {{kEnglish, 2, "letter"},
+               {kEnglish, 2, "ledder"},
+               {kEnglish, 2, "watchmaker"},
+               {kEnglish, 2, "tomahawk"},
+               {kEnglish, 2, "toughen"},
+               {kEnglish, 2, "accommodation"},
+               {kEnglish, 2, "incomprehensibilities"},
+               {kEnglish, 5, "photographer"},
+               {kEnglish, 1, "ph"},
+               {kGerman, 2, "xylophone"},
+               {kGerman, 3, "bookkeepers"}};
+  for (const auto& c : cases) {
+    TPhoneticsMap map;
+    map.BuildRules(c.Language);
+    map.SetStartDepth(c.StartDepth);
+    const std::string word = c.Word;
+    const std::string whole = Encode(map, word);
+    TPhoneticsMap::TCodeProgress progress;
+    for (std::size_t length = 1; length <= word.size(); ++length) {
+      const std::string_view prefix(word.data(), length);
+      map.ContinueSharedPart(prefix, progress);
+      TPhoneticsMap::TCodeProgress afresh;
+      map.ContinueSharedPart(prefix, afresh);
+      EXPECT_EQ(progress.Code, afresh.Code) << word << " at " << length;
+      EXPECT_TRUE(whole.starts_with(progress.Code)) << word << " at " << length << ": " << progress.Code;
+    }
+    EXPECT_LE(progress.Code.size(), whole.size()) << word;
+  }
+}
+
 TEST(PhoneticsMap, RuleConsumingNothingDoesNotStallEncode) {
   TPhoneticsMap map;
   map.AddRule("k", "k", 0);

@@ -90,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::bitset<256> next;
   for (const std::string& word : words) {
     dictionary.FindWord(word);
+    // The look-ups of suggestions go on from the path of the word they are made for.
+    dictionary.KeepPathOf(word);
     dictionary.FindWord(word + "s");
     // What may follow each prefix, as suggestions ask it.
     for (std::size_t length = 0; length <= word.size(); ++length)
