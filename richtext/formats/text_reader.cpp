@@ -262,6 +262,11 @@ void TWPTextReader::AddCodePoint(char32_t codePoint) {
   std::string bytes;
   PlaceCodePoint(codePoint, font, bytes);
   const TScopedValue<std::uint8_t> runFont(CurrentAttr.Font, font);
+  // A pair cut between two line records would be two stray bytes: where the record has no room
+  // for both, the pair starts the next one.
+  const int last = LinePos + static_cast<int>(bytes.size()) - 1;
+  if (bytes.size() > 1 && CurLine != nullptr && (last > CurLine->Capacity - 4 || last >= kMaxLineLength))
+    ContinueInNewLine(FollowLineRoom);
   for (const char byte : bytes) AddChar(static_cast<std::uint8_t>(byte));
 }
 

@@ -179,7 +179,15 @@ bool TWPTextWriter::Skipped(const TAttr& attr) const {
 }
 
 int TWPTextWriter::RunLength(int limit) const {
-  if (CurAttr->Style & (afsIsObject | afsIsInsertpoint)) return 1;
+  if (CurAttr->Style & afsIsObject) return 1;
+  if (CurAttr->Style & afsIsInsertpoint) {
+    // One character at a time, but a double-byte pair is one character.
+    const TDoubleByteCodePage* wide = DoubleBytePageOfFont(*RtfText, CurAttr->Font);
+    const bool pair =
+        wide != nullptr && limit > 1 && SameRun(CurAttr[0], CurAttr[1]) &&
+        wide->IsLeadByte(static_cast<unsigned char>(CurLine->Text[static_cast<std::size_t>(CurChar)]));
+    return pair ? 2 : 1;
+  }
   int n = 1;
   while (n < limit && SameRun(CurAttr[0], CurAttr[n])) ++n;
   return n;

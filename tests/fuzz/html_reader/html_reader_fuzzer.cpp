@@ -70,7 +70,8 @@ void Read(TWPRTFText& doc, std::string_view html, TStoreHTMLComment mode, bool i
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || !kClasses) return 0;
-  // The first byte picks the comment mode, the colour mode, the memory format and inserting.
+  // The first byte picks the comment mode, the colour mode, the memory format, inserting and
+  // double-byte mode.
   const std::uint8_t switches = data[0];
   const std::string_view html(reinterpret_cast<const char*>(data + 1), size - 1);
   const auto mode = static_cast<TStoreHTMLComment>(switches & 3);
@@ -78,12 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   doc.ExtendedColorMode = switches & 4;
   if (switches & 8) doc.SetMemoryFormat(fmPlainText);
   const bool insert = switches & 16;
+  if (switches & 32) doc.DBCSMode = wpdb_Enabled;
   Read(doc, html, mode, insert);
   if (insert) return 0;
   if (const std::string fault = CheckModelInvariants(doc); !fault.empty()) Fail("invariant broken", fault);
   if (doc.MemoryFormat() == fmPlainText) return 0;
   TWPRTFText copy;
   copy.ExtendedColorMode = doc.ExtendedColorMode;
+  copy.DBCSMode = doc.DBCSMode;
   Read(copy, WriteHtml(doc), mode, false);
   if (VisibleWords(copy) != VisibleWords(doc)) Fail("words lost", "HTML round trip");
   return 0;

@@ -37,14 +37,16 @@ void Fail(const char* what, const std::string& detail) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || !kPictureClass) return 0;
-  // The first byte picks the document's settings, so both colour modes, both memory formats and
-  // inserting are reached.
+  // The first byte picks the document's settings, so both colour modes, both memory formats,
+  // inserting and double-byte mode are reached. Any of bits 3 to 6 drops the colour and font tables;
+  // bit 7 turns double-byte mode on.
   const std::uint8_t switches = data[0];
   const std::string_view rtf(reinterpret_cast<const char*>(data + 1), size - 1);
   TWPRTFText doc;
   doc.ExtendedColorMode = switches & 1;
   if (switches & 2) doc.SetMemoryFormat(fmPlainText);
-  doc.Header.LoadOptions = (switches >> 3) & 0x1F ? loIgnoreColorTable | loIgnoreFonts : 0;
+  if (switches & 0x80) doc.DBCSMode = wpdb_Enabled;
+  doc.Header.LoadOptions = (switches >> 3) & 0x0F ? loIgnoreColorTable | loIgnoreFonts : 0;
   const bool insert = switches & 4;
   TWPRtfReader reader;
   ReadDocument(doc, reader, rtf, insert);

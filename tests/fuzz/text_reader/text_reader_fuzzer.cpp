@@ -13,7 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TWPRTFText doc;
+  // The first byte, read as text too, also picks the memory format and double-byte mode.
   if (size > 0 && (data[0] & 1)) doc.SetMemoryFormat(fmPlainText);
+  if (size > 0 && (data[0] & 2)) doc.DBCSMode = wpdb_Enabled;
   ReadWhole<TWPTextReader>(doc, text);
   if (const std::string fault = CheckModelInvariants(doc); !fault.empty()) {
     std::fprintf(stderr, "invariant broken: %s\n", fault.c_str());

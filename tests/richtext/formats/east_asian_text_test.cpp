@@ -148,6 +148,34 @@ TEST(EastAsianText, AFontPastANamelessSlotStillMakesThePlainTextUtf8) {
   EXPECT_EQ(std::string(text.View()), "\xEF\xBB\xBF日");
 }
 
+// A paragraph longer than a line record holds goes on in further records of the paragraph; a pair
+// is never cut between two of them, whichever byte a record's end falls on.
+TEST(EastAsianText, ALongParagraphKeepsEveryPairInOneLineRecord) {
+  for (const char* start : {"", "a"}) {
+    std::string text = start;
+    for (int i = 0; i < 100; ++i) text += "中文";
+    TWPRTFText doc;
+    ASSERT_EQ(ReadEastAsian<TWPTextReader>(doc, "\xEF\xBB\xBF" + text), kReadDone);
+    ASSERT_NE(doc.FirstPar->FirstLine->Next, nullptr) << "one line record holds the whole paragraph";
+    TMemoryStream written;
+    ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, written), kWriteDone);
+    EXPECT_EQ(std::string(written.View()), "\xEF\xBB\xBF" + text) << '"' << start << '"';
+  }
+}
+
+// An insert point's characters are written one by one; a pair among them is still one letter.
+TEST(EastAsianText, APairInAnInsertPointIsWrittenWhole) {
+  TWPRTFText doc;
+  ASSERT_EQ(ReadEastAsian<TWPRtfReader>(
+                doc, "{\\rtf1{\\fonttbl{\\f1\\fcharset129 Gulim;}}\\f1 a{\\inspnt3 \\'c7\\'d1b}}"),
+            kReadDone);
+  TMemoryStream written;
+  ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, written), kWriteDone);
+  EXPECT_EQ(std::string(written.View()),
+            "\xEF\xBB\xBF"
+            "a한b");
+}
+
 // Outside double-byte mode the document keeps no text in an East Asian font's page: such a font's
 // bytes are written as they are, and a plain-text round trip keeps them.
 TEST(EastAsianText, OutsideDoubleByteModeAFontsBytesAreWrittenAsTheyAre) {

@@ -9,6 +9,7 @@
 #include "richtext/formats/html_reader.h"
 #include "richtext/formats/html_writer.h"
 #include "richtext/model/wprtf_text.h"
+#include "tests/richtext/formats/double_byte_character.h"
 
 // Writes the whole document as HTML as the document's save does; `result` receives the last step's
 // answer.
@@ -39,6 +40,11 @@ inline std::vector<std::string> VisibleWords(const TWPRTFText& doc) {
       for (int i = 0; i < line->Length; ++i) {
         const auto c = static_cast<unsigned char>(line->Text[static_cast<std::size_t>(i)]);
         if (line->Attrs && (line->Attrs[i].Style & (afsHidden | afsIsObject))) continue;
+        if (const TDoubleByteLetter letter = DoubleByteLetterAt(doc, *line, i); !letter.Utf8.empty()) {
+          words.back() += letter.Utf8;
+          i += letter.Length - 1;
+          continue;
+        }
         if (c > ' ' && c != 160)
           words.back() += static_cast<char>(c);
         else

@@ -10,11 +10,12 @@
 #include "richtext/formats/text_reader.h"
 #include "richtext/formats/text_writer.h"
 #include "richtext/model/wprtf_text.h"
+#include "tests/richtext/formats/double_byte_character.h"
 #include "tests/support/richtext/format_io.h"
 
 // The words of a document (runs of characters above the space), in order and in UTF-8, each
-// character taken in the code page of its run's font. A footnote's character stands for the
-// footnote, which plain text leaves out, so it neither makes nor ends a word.
+// character taken in the code page of its run's font, a double-byte pair as one. A footnote's
+// character stands for the footnote, which plain text leaves out, so it neither makes nor ends a word.
 inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
   std::vector<std::string> words(1);
   for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
@@ -22,6 +23,11 @@ inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
       for (int i = 0; i < line->Length; ++i) {
         const TAttr* attr = line->Attrs ? &line->Attrs[i] : nullptr;
         if (attr != nullptr && (attr->Style & afsIsFootnote)) continue;
+        if (const TDoubleByteLetter letter = DoubleByteLetterAt(doc, *line, i); !letter.Utf8.empty()) {
+          words.back() += letter.Utf8;
+          i += letter.Length - 1;
+          continue;
+        }
         const char c = line->Text[static_cast<std::size_t>(i)];
         if (static_cast<unsigned char>(c) > ' ') {
           const TCodePage* page =
@@ -58,6 +64,7 @@ inline std::vector<std::string> WordsAfterPlainRoundTrip(TWPRTFText& doc) {
   std::uint8_t result = 0;
   const std::string bytes = WritePlainText(doc, true, result);
   TWPRTFText copy;
+  copy.DBCSMode = doc.DBCSMode;
   ReadWhole<TWPTextReader>(copy, bytes);
   return DocumentWords(copy);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/double_byte_code_page.h"
+#include "richtext/formats/script_fonts.h"
+#include "richtext/model/wprtf_text.h"
+
+// A letter of a font whose text is in a double-byte page, in UTF-8, and the bytes it takes.
+struct TDoubleByteLetter {
+  std::string Utf8;
+  int Length = 1;
+};
+
+// The letter at `i` of a line of a document in double-byte mode, where the run's font holds its text
+// in a double-byte page and the byte there is not ASCII: a lead byte and the next byte of the same
+// font are one letter, any other byte stands alone, and bytes that stand for nothing are "?", as the
+// page reads them. Empty for any other byte. Word comparisons take a pair as one letter: its bytes
+// depend on the page a reader chose for it, and its trail byte may look like a blank.
+inline TDoubleByteLetter DoubleByteLetterAt(const TWPRTFText& doc, const TLine& line, int i) {
+  const char* at = line.Text.get() + i;
+  if (!line.Attrs || static_cast<unsigned char>(*at) < 0x80) return {};
+  const std::uint8_t font = line.Attrs[i].Font;
+  const TDoubleByteCodePage* page = DoubleBytePageOfFont(doc, font);
+  if (page == nullptr) return {};
+  const bool pair = page->IsLeadByte(static_cast<unsigned char>(*at)) && i + 1 < line.Length &&
+                    line.Attrs[i + 1].Font == font;
+  const int length = pair ? 2 : 1;
+  return {page->ToUtf8(std::string_view(at, static_cast<std::size_t>(length))), length};
+}
