@@ -18,13 +18,11 @@ namespace {
 
 using namespace east_asian_lines;
 using namespace libreoffice_peer;
+using EastAsianLibreOffice = PeerTest;
 using namespace script_letters;
 
-TEST(EastAsianLibreOffice, ItsRtfReadsWholeAndOursReadsBackInIt) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const fs::path dir = kBuildDir / "interop" / "east_asian";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+TEST_F(EastAsianLibreOffice, ItsRtfReadsWholeAndOursReadsBackInIt) {
+  const fs::path dir = FreshFolder("east_asian");
   std::vector<std::string> lines;
   std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
   for (const TEastAsianLine& line : kLines) {

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace libreoffice_peer;
+using HtmlLibreOfficeInterop = PeerTest;
 
 std::string HtmlEscaped(std::string_view text) {
   std::string out;
@@ -190,22 +191,33 @@ std::vector<int> RowShapes(const TWPRTFText& doc) {
   return rows;
 }
 
-TEST(HtmlLibreOfficeInterop, ItShowsOurTextAndLook) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const fs::path dir = kBuildDir / "interop" / "libreoffice-html";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+TEST_F(HtmlLibreOfficeInterop, ItShowsOurTextAndLook) {
+  const fs::path dir = FreshFolder("libreoffice-html");
+  struct TCase {
+    TPage Page;
+    THtmlRead Ours;
+    fs::path Html;
+  };
+  std::vector<TCase> cases;
   for (const char* file : {"pride-and-prejudice.txt", "frankenstein.txt"}) {
     const std::vector<std::string> paragraphs = CorpusParagraphs(file, 24);
     ASSERT_GE(paragraphs.size(), 12u) << file;
-    const TPage page = BuildPage(paragraphs);
+    TCase& c = cases.emplace_back();
+    c.Page = BuildPage(paragraphs);
     THtmlReadOptions options;
     options.DefaultSize = 12;
-    THtmlRead ours = ReadHtml(page.Html, options);
-    const fs::path html = dir / (fs::path(file).stem().string() + ".html");
-    std::ofstream(html, std::ios::binary) << WriteHtml(*ours.Doc);
-    ASSERT_TRUE(Convert(html, "txt:Text (encoded):MS_1252,CRLF", dir)) << html;
-    ASSERT_TRUE(Convert(html, "rtf:Rich Text Format", dir)) << html;
+    c.Ours = ReadHtml(c.Page.Html, options);
+    c.Html = dir / (fs::path(file).stem().string() + ".html");
+    std::ofstream(c.Html, std::ios::binary) << WriteHtml(*c.Ours.Doc);
+  }
+  std::vector<fs::path> pages;
+  for (const TCase& c : cases) pages.push_back(c.Html);
+  ASSERT_TRUE(ConvertAll(pages, "txt:Text (encoded):MS_1252,CRLF", dir, "HTML (StarWriter)"));
+  ASSERT_TRUE(ConvertAll(pages, "rtf:Rich Text Format", dir, "HTML (StarWriter)"));
+  for (const TCase& c : cases) {
+    const TPage& page = c.Page;
+    const THtmlRead& ours = c.Ours;
+    const fs::path& html = c.Html;
     fs::path txt = html, rtf = html;
     txt.replace_extension(".txt");
     rtf.replace_extension(".rtf");
@@ -237,10 +249,8 @@ TEST(HtmlLibreOfficeInterop, ItShowsOurTextAndLook) {
 }
 
 // A page LibreOffice writes from ours keeps each numbered list's own count and the page's colour.
-TEST(HtmlLibreOfficeInterop, ItsPageKeepsOurListsApartAndOurPageColour) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const fs::path dir = kBuildDir / "interop" / "libreoffice-html-lists";
-  fs::remove_all(dir);
+TEST_F(HtmlLibreOfficeInterop, ItsPageKeepsOurListsApartAndOurPageColour) {
+  const fs::path dir = FreshFolder("libreoffice-html-lists");
   fs::create_directories(dir / "out");
   THtmlRead ours =
       ReadHtml("<body bgcolor=\"#FFFF00\"><ol><li>a<li>b</ol><ol><li>c<li>d</ol><p>x</p><ol><li>e</ol>");

@@ -21,6 +21,7 @@
 namespace {
 
 using namespace libreoffice_peer;
+using LibreOfficeInterop = PeerTest;
 
 std::string Escaped(const std::string& text) {
   std::string out;
@@ -93,11 +94,8 @@ std::string BuildDocument(const std::vector<std::string>& paragraphs) {
   return html + "</body></html>\n";
 }
 
-TEST(LibreOfficeInterop, ItsRtfShowsItsText) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const fs::path dir = kBuildDir / "interop" / "libreoffice";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+TEST_F(LibreOfficeInterop, ItsRtfShowsItsText) {
+  const fs::path dir = FreshFolder("libreoffice");
   std::vector<fs::path> inputs;
   for (const char* file : {"pride-and-prejudice.txt", "moby-dick.txt"}) {
     const std::vector<std::string> paragraphs = CorpusParagraphs(file, 24);
@@ -105,9 +103,9 @@ TEST(LibreOfficeInterop, ItsRtfShowsItsText) {
     inputs.push_back(dir / (fs::path(file).stem().string() + ".html"));
     std::ofstream(inputs.back(), std::ios::binary) << BuildDocument(paragraphs);
   }
+  ASSERT_TRUE(ConvertAll(inputs, "rtf:Rich Text Format", dir, "HTML (StarWriter)"));
+  ASSERT_TRUE(ConvertAll(inputs, "txt:Text (encoded):MS_1252,CRLF", dir, "HTML (StarWriter)"));
   for (const fs::path& input : inputs) {
-    ASSERT_TRUE(Convert(input, "rtf:Rich Text Format", dir)) << input;
-    ASSERT_TRUE(Convert(input, "txt:Text (encoded):MS_1252,CRLF", dir)) << input;
     fs::path rtf = input, txt = input;
     rtf.replace_extension(".rtf");
     txt.replace_extension(".txt");

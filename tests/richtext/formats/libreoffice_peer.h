@@ -2,6 +2,8 @@
 
 // LibreOffice as a peer of the native build: documents built from the shared corpus, its headless
 // conversions, and the visible text of a document as both sides show it.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +47,23 @@ inline std::vector<std::string> CorpusParagraphs(const std::string& file, std::s
   }
   return paragraphs;
 }
+
+// A test that works with LibreOffice: skipped where it is not installed. Each keeps its documents in
+// a folder of its own under the build tree, emptied when the test begins.
+class PeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "LibreOffice is not installed";
+  }
+
+  static fs::path FreshFolder(const std::string& name) {
+    const fs::path dir = kBuildDir / "interop" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+  }
+};
 
 // An empty input filter lets LibreOffice choose by the file's content. Each output folder has a
 // profile of its own: one profile serves one LibreOffice at a time, and the tests run side by side.

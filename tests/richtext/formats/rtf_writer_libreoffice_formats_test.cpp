@@ -20,6 +20,7 @@
 namespace {
 
 using namespace libreoffice_peer;
+using LibreOfficeInterop = PeerTest;
 using namespace format_description;
 
 std::string PictureHex(const std::vector<std::uint8_t>& bytes) {
@@ -231,12 +232,10 @@ void DropRepeatedFootnoteMark(std::vector<std::string>& paragraphs) {
 //     itself (for a metafile, from its window), so sizes come back within 5 %; a bitmap's
 //     goal is written in pixels and scaled, which LibreOffice rounds to its own units, so a bitmap
 //     of a few pixels comes back further off (the fixture's has 40 x 20).
-TEST(LibreOfficeInterop, OurRtfKeepsItsFormatsThroughLibreOffice) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+TEST_F(LibreOfficeInterop, OurRtfKeepsItsFormatsThroughLibreOffice) {
   RegisterEmbeddedObjectClasses();
-  const fs::path dir = kBuildDir / "interop" / "libreoffice-formats";
+  const fs::path dir = FreshFolder("libreoffice-formats");
   const fs::path out = dir / "out";
-  fs::remove_all(dir);
   fs::create_directories(out);
   const std::vector<std::string> corpus = CorpusParagraphs("moby-dick.txt", 12);
   ASSERT_GE(corpus.size(), 10u);

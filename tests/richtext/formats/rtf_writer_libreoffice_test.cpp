@@ -11,12 +11,10 @@
 namespace {
 
 using namespace libreoffice_peer;
+using LibreOfficeInterop = PeerTest;
 
-TEST(LibreOfficeInterop, OurRtfShowsOurText) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const fs::path dir = kBuildDir / "interop" / "libreoffice-writer";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+TEST_F(LibreOfficeInterop, OurRtfShowsOurText) {
+  const fs::path dir = FreshFolder("libreoffice-writer");
   const std::vector<std::string> paragraphs = CorpusParagraphs("pride-and-prejudice.txt", 24);
   ASSERT_GE(paragraphs.size(), 12u);
   TWPRTFTextIo doc;
@@ -44,11 +42,8 @@ TEST(LibreOfficeInterop, OurRtfShowsOurText) {
 
 // Accented Western and Cyrillic text, each written in its own code page, reads the same in LibreOffice:
 // the file names its code page and its fonts' character set.
-TEST(LibreOfficeInterop, OurRtfKeepsItsCodePage) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const fs::path dir = kBuildDir / "interop" / "libreoffice-code-pages";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+TEST_F(LibreOfficeInterop, OurRtfKeepsItsCodePage) {
+  const fs::path dir = FreshFolder("libreoffice-code-pages");
   struct TCase {
     int CodePage;
     const char* Text;
@@ -79,11 +74,8 @@ TEST(LibreOfficeInterop, OurRtfKeepsItsCodePage) {
 
 // The page's colour goes through RTF both ways: LibreOffice shows ours as its page's colour (and
 // writes it to a page of its own), and we read the colour of the RTF it writes back.
-TEST(LibreOfficeInterop, ThePageColourGoesThroughRtfBothWays) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const fs::path dir = kBuildDir / "interop" / "libreoffice-page-colour";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+TEST_F(LibreOfficeInterop, ThePageColourGoesThroughRtfBothWays) {
+  const fs::path dir = FreshFolder("libreoffice-page-colour");
   TWPRTFTextIo doc;
   BuildDocument(doc, "a coloured page");
   doc.PageBackground.Color = RGBColor(0, 0xA0, 0xFF);

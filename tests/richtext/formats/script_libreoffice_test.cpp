@@ -19,6 +19,7 @@
 namespace {
 
 using namespace libreoffice_peer;
+using ScriptLibreOffice = PeerTest;
 using namespace script_letters;
 
 constexpr const char* kCyrillicLetters = "Привет, мир! Съешь же ещё этих мягких булок";
@@ -27,11 +28,8 @@ constexpr const char* kCyrillicBytes =
     "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0! \xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \xFD\xF2\xE8\xF5 "
     "\xEC\xFF\xE3\xEA\xE8\xF5 \xE1\xF3\xEB\xEE\xEA";
 
-TEST(ScriptLibreOffice, ItsRtfReadsWholeAndOursReadsBackInIt) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const fs::path dir = kBuildDir / "interop" / "scripts";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+TEST_F(ScriptLibreOffice, ItsRtfReadsWholeAndOursReadsBackInIt) {
+  const fs::path dir = FreshFolder("scripts");
   std::vector<std::string> lines;
   std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
   // Vietnamese is left out: LibreOffice writes its letters precomposed, the document holds them as
