@@ -53,10 +53,19 @@ void TWordAnswerCache::Store(std::string_view word, bool answer) {
   TKey key;
   if (!MakeKey(word, key)) return;
   const std::size_t slot = SlotOf(key);
+  if (Slots_[slot].Tail == 0 && FilledCount_ <= kTrackedSlots) {
+    if (FilledCount_ < kTrackedSlots) Filled_[FilledCount_] = static_cast<std::uint16_t>(slot);
+    ++FilledCount_;
+  }
   Slots_[slot] = key;
   Answers_[slot] = answer;
 }
 
 void TWordAnswerCache::Clear() {
-  Slots_.fill({});
+  if (FilledCount_ > kTrackedSlots) {
+    Slots_.fill({});
+  } else {
+    for (std::size_t i = 0; i < FilledCount_; ++i) Slots_[Filled_[i]] = {};
+  }
+  FilledCount_ = 0;
 }

@@ -30,9 +30,17 @@ class TWordAnswerCache {
   };
   static_assert(sizeof(TKey) == 16);
 
+  // Clear empties the slots filled since the last one, while there are this few of them, and the
+  // whole table only after more: a dictionary opened again after a few look-ups (a program opening
+  // one file after another) does not pay for a megabyte of slots it never filled.
+  static constexpr std::size_t kTrackedSlots = 1024;
+
   static bool MakeKey(std::string_view word, TKey& key);
   static std::size_t SlotOf(const TKey& key);
 
   std::array<TKey, kSlotCount> Slots_{};
   std::bitset<kSlotCount> Answers_;
+  static_assert(kSlotCount <= 1u << 16, "a filled slot's number is kept in 16 bits");
+  std::array<std::uint16_t, kTrackedSlots> Filled_{};
+  std::size_t FilledCount_ = 0;  // past kTrackedSlots: too many to name
 };

@@ -70,6 +70,23 @@ TEST(WordAnswerCache, WordsSharingBytesDoNotAnswerForEachOther) {
   }
 }
 
+// A dictionary empties its cache whenever it opens a file: whether a few words or a whole text's
+// were kept, none of them answers after that, and words kept afresh do.
+TEST(WordAnswerCache, ClearForgetsEveryWordKept) {
+  const auto owned = std::make_unique<TWordAnswerCache>();
+  for (const int count : {1, 3, 5000}) {
+    std::vector<std::string> words;
+    for (int i = 0; i < count; ++i) words.push_back("w" + std::to_string(i));
+    for (const std::string& word : words) owned->Store(word, true);
+    owned->Clear();
+    bool answer = false;
+    for (const std::string& word : words) EXPECT_FALSE(owned->Find(word, answer)) << word << " of " << count;
+    owned->Store("after", true);
+    EXPECT_TRUE(owned->Find("after", answer)) << count;
+    owned->Clear();
+  }
+}
+
 TEST(WordAnswerCache, AnotherFileIsAskedAgain) {
   TTempFolder folder;
   SaveBytes(folder.File("first.adm"), CompileWords({"cat", "dog"}));
