@@ -15,11 +15,8 @@
 
 void TfrmKestoEditor::BindFontLists() {
   if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize)) {
-    sizes->Items().Clear();
-    // Each choice of an item is a round of window messages, so the sizes go in as they are and the
-    // last is chosen once, as showing each in turn would leave it.
-    for (const int size : FormatCommands::FontSizeListItems)
-      sizes->AddItem(PlaceNumberInList({}, size).Text, size);
+    // Each choice of an item is a round of window messages, so the last size is chosen once, as
+    // showing each in turn would leave it.
     sizes->SetItemIndex(sizes->Items().Count() - 1);
     sizes->OnExit = [this, sizes](TObject*) {
       if (!ListsGuarded_ && PageCount() > 0 &&

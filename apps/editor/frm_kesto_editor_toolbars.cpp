@@ -3,6 +3,7 @@
 #include "apps/editor/add_menu_item.h"
 #include "apps/editor/editor_class.h"
 #include "apps/editor/editor_messages.h"
+#include "apps/editor/format_commands.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/zoom_text.h"
 #include "richtext/editor/win/glyph_bar_button.h"
@@ -110,6 +111,8 @@ void TfrmKestoEditor::CreateToolbars() {
   // when the window comes, instead of again for every setting.
   FormatToolBar->FlatButtons = true;
   FormatToolBar->SetFontChoice(fsScreenFonts);
+  FormatToolBar->FontSizes.assign(FormatCommands::FontSizeListItems.begin(),
+                                  FormatCommands::FontSizeListItems.end());
   TWPToolIconSets sets;
   sets.Status = SelBold | SelItalic | SelUnder | SelLeft | SelCenter | SelRight | SelBlock;
   sets.Action = 0;

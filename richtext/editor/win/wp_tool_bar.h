@@ -55,6 +55,10 @@ class TWPToolBar : public TWPCustomToolPanel {
   // Used at the next rebuild.
   int FontSizeFrom = 8;
   int FontSizeTo = 72;
+  // The sizes the size list offers, in this order, in place of every size from FontSizeFrom to
+  // FontSizeTo; used at the next rebuild. Set before the tool bar has a window, the list is filled
+  // and measured once.
+  std::vector<int> FontSizes;
   bool FlatButtons = false;
 
   // "WPI_<key>=<text>" lines; filled with the defaults whenever found empty. Used at the next rebuild.
@@ -109,7 +113,9 @@ class TWPToolBar : public TWPCustomToolPanel {
   void MakeLists();
   void MakeList(const TToolListKind& kind, int itemHeight);
   void FillList(TWPTBCombo& list, int tag);
-  void FillFontList(TWPTBCombo& list);
+  void ReadFontNames();
+  void ListFonts(TWPTBCombo& list);
+  void ShowFontName(TWPTBCombo& list, const std::string& name);
   void FillColorList(TWPTBCombo& list);
   int ListWidth(int tag, TWPTBCombo& list);
   void SetHintOf(TControl& control, const std::string& key);
@@ -139,6 +145,10 @@ class TWPToolBar : public TWPCustomToolPanel {
   std::vector<TToolButtonEntry> Entries_;
   std::vector<TWPSpeedButton*> Buttons_;
   std::array<TWPTBCombo*, 6> Lists_{};
+  // The font list's names, read when the lists are made; they go into the list only when the user
+  // first reaches it, as adding each is a round trip through the window system.
+  std::vector<std::string> FontNames_;
+  bool FontsListed_ = false;
   TWPColorTable OwnColors_;
   bool Rebuilding_ = false;
   bool LayingOut_ = false;

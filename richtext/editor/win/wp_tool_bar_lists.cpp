@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/ansi_string.h"
@@ -45,7 +46,12 @@ void TWPToolBar::MakeLists() {
       list->SetParent(this);
     }
     FillList(*list, kind.Tag);
-    list->SetItemIndex(0);
+    if (kind.Tag == ToolListTag::FontName) {
+      // The field shows the name item 0 will be until the list is filled.
+      list->SetText(FontNames_.empty() ? std::string() : FontNames_.front());
+    } else {
+      list->SetItemIndex(0);
+    }
     list->SetWidth(ListWidth(kind.Tag, *list));
   }
 }
@@ -60,6 +66,10 @@ void TWPToolBar::MakeList(const TToolListKind& kind, int itemHeight) {
   if (kind.Tag == ToolListTag::FontName) {
     list.SetMaxLength(kToolFontNameMaxLength);
     list.SetSorted(true);
+  }
+  if (kind.Tag == ToolListTag::FontName) {
+    list.OnDropDown = [this](TObject* sender) { ListFonts(*static_cast<TWPTBCombo*>(sender)); };
+    list.OnEnter = list.OnDropDown;
   }
   if (IsToolColorList(kind.Tag)) {
     list.SetDropDownCount(kToolColorDropDownCount);
@@ -81,9 +91,13 @@ void TWPToolBar::FillList(TWPTBCombo& list, int tag) {
   list.Clear();
   switch (tag) {
     case ToolListTag::FontName:
-      FillFontList(list);
+      ReadFontNames();
       break;
     case ToolListTag::FontSize: {
+      if (!FontSizes.empty()) {
+        for (const int size : FontSizes) list.AddItem(" " + std::to_string(size), size);
+        break;
+      }
       if (FontSizeFrom == 0 && FontSizeTo == 0) {
         FontSizeFrom = 8;
         FontSizeTo = 72;
@@ -99,12 +113,36 @@ void TWPToolBar::FillList(TWPTBCombo& list, int tag) {
   }
 }
 
-void TWPToolBar::FillFontList(TWPTBCombo& list) {
-  for (const std::string& name : ToolFontNames(FontChoice_ == fsPrinterFonts))
-    list.AddItem(name, ttToolUnknown);
-  if (!TrueTypeOnly_) return;
-  for (int i = list.Items().Count() - 1; i >= 0; --i)
-    if (!IsTrueType(list, i)) list.Items().Delete(i);
+void TWPToolBar::ReadFontNames() {
+  FontsListed_ = false;
+  FontNames_ = ToolFontNames(FontChoice_ == fsPrinterFonts);
+  if (TrueTypeOnly_) std::erase_if(FontNames_, [](const std::string& name) { return !FaceIsTrueType(name); });
+}
+
+void TWPToolBar::ListFonts(TWPTBCombo& list) {
+  if (FontsListed_) return;
+  FontsListed_ = true;
+  const std::string shown = list.Text();
+  for (const std::string& name : FontNames_) list.AddItem(name, ttToolUnknown);
+  ShowFontName(list, shown);
+}
+
+void TWPToolBar::ShowFontName(TWPTBCombo& list, const std::string& name) {
+  if (name.empty()) return;
+  if (!FontsListed_) {
+    // The field shows the list's own spelling; a name the list lacks goes in with the others.
+    const auto known = std::find_if(FontNames_.begin(), FontNames_.end(),
+                                    [&name](const std::string& listed) { return SameText(listed, name); });
+    const std::string shown = known != FontNames_.end() ? *known : name;
+    if (known == FontNames_.end()) FontNames_.push_back(name);
+    if (list.Text() != shown) list.SetText(shown);
+    return;
+  }
+  const int selected = list.ItemIndex();
+  if (selected >= 0 && SameText(list.Items().Get(selected), name)) return;
+  int index = list.Items().IndexOf(name);
+  if (index < 0) index = list.AddItem(name, ttToolUnknown);
+  list.SetItemIndex(index);
 }
 
 void TWPToolBar::FillColorList(TWPTBCombo& list) {
@@ -126,8 +164,8 @@ int TWPToolBar::ListWidth(int tag, TWPTBCombo& list) {
     canvas.Font = Font();
     switch (tag) {
       case ToolListTag::FontName:
-        for (int i = 0; i < list.Items().Count(); ++i)
-          width = std::max(width, canvas.TextWidth(list.Items().Get(i) + kToolFontNamePadding));
+        for (const std::string& name : FontNames_)
+          width = std::max(width, canvas.TextWidth(name + kToolFontNamePadding));
         // The field beside the drop-down button still shows the longest name whole.
         width += GetSystemMetrics(SM_CXVSCROLL);
         break;
@@ -207,15 +245,7 @@ void TWPToolBar::DrawColorItem(TWPTBCombo& list, TCanvas& canvas, int index, TRe
 void TWPToolBar::ShowSelection(int Kind, const std::string& Text, int Number) {
   switch (Kind) {
     case ToolSelection::FontName:
-      if (TWPTBCombo* fonts = List(ToolListTag::FontName)) {
-        const int selected = fonts->ItemIndex();
-        const bool shown = selected >= 0 && SameText(fonts->Items().Get(selected), Text);
-        if (!shown && !Text.empty()) {
-          int index = fonts->Items().IndexOf(Text);
-          if (index < 0) index = fonts->AddItem(Text, ttToolUnknown);
-          fonts->SetItemIndex(index);
-        }
-      }
+      if (TWPTBCombo* fonts = List(ToolListTag::FontName)) ShowFontName(*fonts, Text);
       break;
     case ToolSelection::FontSize:
       if (TWPTBCombo* sizes = List(ToolListTag::FontSize)) sizes->ShowNumber(Number);

@@ -46,6 +46,7 @@
 #include "win/page_control.h"
 #include "win/panel.h"
 #include "win/popup_menu.h"
+#include "win/screen.h"
 #include "win/shell.h"
 
 namespace {
@@ -902,9 +903,9 @@ class TListChoiceCount {
 TEST_F(EditorCommandsTest, TheFontListsAreSetOnlyWhenTheCaretsFontChanges) {
   TComboBox& names = *Form->FormatToolBar->List(ToolListTag::FontName);
   TComboBox& sizes = *Form->FormatToolBar->List(ToolListTag::FontSize);
-  ASSERT_GT(names.Items().Count(), 1);
-  std::string face = names.Items().Get(1);
-  face.erase(0, face.find_first_not_of(' '));
+  // A face of the system's other than the first, which the list's field shows from the start.
+  ASSERT_GT(Screen.Fonts().Count(), 1);
+  const std::string face = Screen.Fonts()[1];
   const auto shownFace = [&names] {
     std::string text = names.Text();
     return text.erase(0, text.find_first_not_of(' '));

@@ -19,6 +19,7 @@
 #include "apps/editor/data_managed_thesaurus.h"
 #include "apps/editor/editor_class.h"
 #include "apps/editor/editor_settings.h"
+#include "apps/editor/format_commands.h"
 #include "apps/editor/frm_character.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/frm_options.h"
@@ -164,6 +165,7 @@ class TListWork {
   int CombosMade = 0;
   std::map<HWND, int> Emptied;
   std::map<HWND, int> Chosen;
+  std::map<HWND, int> Added;
 
  private:
   static LRESULT CALLBACK Created(int code, WPARAM wParam, LPARAM lParam) {
@@ -177,6 +179,8 @@ class TListWork {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION && sent.message == CB_RESETCONTENT) ++Current_->Emptied[sent.hwnd];
     if (code == HC_ACTION && sent.message == CB_SETCURSEL) ++Current_->Chosen[sent.hwnd];
+    if (code == HC_ACTION && (sent.message == CB_ADDSTRING || sent.message == CB_INSERTSTRING))
+      ++Current_->Added[sent.hwnd];
     return CallNextHookEx(nullptr, code, wParam, lParam);
   }
 
@@ -193,7 +197,8 @@ BOOL CALLBACK CountCombo(HWND window, LPARAM count) {
 }
 
 // The Format tool bar is set up before it has a window, so while the main window is made each list
-// is made once and filled once, and the size list chooses its item once, not once per size.
+// is made once and filled once, and the size list chooses its item once, not once per size. The
+// size list gets each of its sizes once; the font names wait until the user reaches their list.
 TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
   TListWork work;
   const auto another = std::make_unique<TfrmKestoEditor>(nullptr);
@@ -204,6 +209,45 @@ TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
   const HWND sizes = another->FormatToolBar->List(ToolListTag::FontSize)->Handle();
   EXPECT_EQ(work.Emptied[names], 1) << "the font list was filled again";
   EXPECT_LE(work.Chosen[sizes], 2) << "the size list chose its items in turn";
+  EXPECT_EQ(work.Added[sizes], static_cast<int>(FormatCommands::FontSizeListItems.size()))
+      << "sizes went into the list that were not offered";
+  EXPECT_EQ(work.Added[names], 0) << "the font names went into the list before anyone looked";
+}
+
+// The font list's field shows the caret's font from the start; its names go in when the user opens
+// the list or enters its field, all of them and only once, with the caret's font chosen.
+TEST_F(EditorFormTest, TheFontListFillsWhenTheUserFirstReachesIt) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TWPTBCombo& list)> Reach;
+  };
+  const TCase cases[] = {
+      {"opened", [](TWPTBCombo& list) { SendMessageA(list.Handle(), CB_SHOWDROPDOWN, TRUE, 0); }},
+      {"entered", [](TWPTBCombo& list) { list.SetFocus(); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto form = std::make_unique<TfrmKestoEditor>(nullptr);
+    form->Show();
+    form->FileNew();
+    wintest::Pump();
+    TWPTBCombo& names = *form->FormatToolBar->List(ToolListTag::FontName);
+    const std::string caretFont = form->ActiveEditor()->GetModeControl().FontName();
+    ASSERT_FALSE(caretFont.empty());
+    EXPECT_EQ(names.Text(), caretFont);
+    for (int reach = 0; reach < 2; ++reach) {
+      c.Reach(names);
+      wintest::Pump();
+      SendMessageA(names.Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+      form->ActiveEditor()->SetFocus();
+      wintest::Pump();
+    }
+    const TStringList& fonts = Screen.Fonts();
+    EXPECT_EQ(names.Items().Count(), fonts.Count() + (fonts.IndexOf(caretFont) < 0 ? 1 : 0));
+    ASSERT_GE(names.ItemIndex(), 0);
+    EXPECT_EQ(names.Items().Get(names.ItemIndex()), caretFont);
+    EXPECT_EQ(names.Text(), caretFont);
+  }
 }
 
 // The class names of the windows made on this thread while it lives.

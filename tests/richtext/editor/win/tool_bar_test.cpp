@@ -144,7 +144,10 @@ TEST_F(ToolBarFormTest, ListsShowTheCaretsValues) {
   EXPECT_EQ(fonts.Text(), "Kestrel Sans Display") << "a font the list lacks is added and stays";
   ToolBar->ShowSelection(ToolSelection::FontName, "dejavu sans", 0);
   EXPECT_EQ(fonts.Text(), "DejaVu Sans");
+  SendMessageA(fonts.Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+  SendMessageA(fonts.Handle(), CB_SHOWDROPDOWN, FALSE, 0);
   EXPECT_GE(fonts.Items().IndexOf("Kestrel Sans Display"), 0);
+  EXPECT_EQ(fonts.Text(), "DejaVu Sans");
 }
 
 TEST_F(ToolBarFormTest, ButtonsAreAddressedByGroupAndNumberAlongTheChain) {
