@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "richtext/layout/line_breaker.h"
 #include "richtext/model/wprtf_text_io.h"
@@ -38,13 +37,15 @@ int Offset(const TParagraph* par, const TTextPosition& pos) {
   return -1;
 }
 
-void SetLine(TWPRTFTextIo& doc, TLine* line, const std::string& text, const std::vector<TAttr>& attrs) {
+// Gives the line the text, with attributes in their first state; the caller fills them in place
+// (a line at the line limit has half a megabyte of them, which a copy would cost again).
+TAttr* SetLine(TWPRTFTextIo& doc, TLine* line, const std::string& text) {
   const int capacity = static_cast<int>(text.size()) + 4;
   doc.AllocLineChars(line, capacity);
   doc.AllocLineAttrs(line, capacity);
   std::memcpy(line->Text.get(), text.data(), text.size());
-  std::copy(attrs.begin(), attrs.end(), line->Attrs.get());
   line->Length = static_cast<std::uint16_t>(text.size());
+  return line->Attrs.get();
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (k == 0 && data.ConsumeBool() && data.ConsumeBool() && data.ConsumeBool() && data.ConsumeBool())
       text.append(kLongLine - 1, 'w');
     text.resize(std::min<std::size_t>(text.size(), kMaxLineLength));
-    std::vector<TAttr> attrs(text.size());
+    if (k > 0) doc.InsertLine(line, 1);
+    TAttr* attrs = SetLine(doc, line, text);
     for (std::size_t i = 0; i < text.size(); ++i) {
       attrs[i].Width = data.ConsumeIntegralInRange<std::int16_t>(0, 40);
       const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -86,8 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         ++i;
       }
     }
-    if (k > 0) doc.InsertLine(line, 1);
-    SetLine(doc, line, text, attrs);
     all += text;
   }
   const int total = static_cast<int>(all.size());
