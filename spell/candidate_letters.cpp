@@ -3,18 +3,33 @@
 #include <algorithm>
 
 #include "base/code_page.h"
+#include "spell/custom_dictionary.h"
 #include "spell/main_dictionary.h"
 
 void TCandidateLetters::Prepare(std::vector<TMainDictionary*> mains,
-                                const std::vector<std::string>& otherWords, std::size_t wordLength,
+                                const std::vector<TCustomDictionary*>& others, std::size_t wordLength,
                                 bool possessives) {
   Mains_ = std::move(mains);
   Possessives_ = possessives;
-  OtherWords_.clear();
-  // Only replacements (the word's length) and insertions (one more) ask for letters.
-  for (const std::string& word : otherWords)
-    if (word.size() == wordLength || word.size() == wordLength + 1)
-      OtherWords_.push_back(ActiveCodePage().LowerCase(word));
+  WordLength_ = wordLength;
+  States_.clear();
+  for (TCustomDictionary* dictionary : others) States_.emplace_back(dictionary, dictionary->Generation());
+  if (States_ != ReadFrom_) ReadAddedWords(others);
+}
+
+void TCandidateLetters::ReadAddedWords(const std::vector<TCustomDictionary*>& others) {
+  const TCodePage& codePage = ActiveCodePage();
+  for (auto& words : AddedByLength_) words.clear();
+  for (TCustomDictionary* dictionary : others) {
+    const int count = dictionary->IgnoreCount();
+    for (int i = 0; i < count; ++i) {
+      std::string word = codePage.LowerCase(dictionary->IgnoreWord(i));
+      if (word.size() >= AddedByLength_.size()) AddedByLength_.resize(word.size() + 1);
+      AddedByLength_[word.size()].push_back(std::move(word));
+    }
+  }
+  for (auto& words : AddedByLength_) std::sort(words.begin(), words.end());
+  ReadFrom_ = States_;
 }
 
 void TCandidateLetters::Fill(std::string_view prefix, std::bitset<256>& letters) {
@@ -40,9 +55,13 @@ void TCandidateLetters::Fill(std::string_view prefix, std::bitset<256>& letters)
     if (Possessives_ && !prefix.empty() && Capitalised_ != Lower_)
       dictionary->AddNextChars(Capitalised_, Folded_);
   }
-  for (const std::string& word : OtherWords_)
-    if (word.size() > Lower_.size() && word.starts_with(Lower_))
-      Folded_.set(static_cast<std::uint8_t>(word[Lower_.size()]));
+  for (std::size_t length = WordLength_; length <= WordLength_ + 1 && length < AddedByLength_.size();
+       ++length) {
+    const std::vector<std::string>& words = AddedByLength_[length];
+    for (auto word = std::lower_bound(words.begin(), words.end(), Lower_);
+         word != words.end() && word->starts_with(Lower_); ++word)
+      if (word->size() > Lower_.size()) Folded_.set(static_cast<std::uint8_t>((*word)[Lower_.size()]));
+  }
   if (Folded_.none()) return;
   for (std::size_t c = 0; c < letters.size(); ++c)
     if (Folded_.test(static_cast<std::uint8_t>(codePage.Lower(static_cast<char>(c))))) letters.set(c);

@@ -1,6 +1,7 @@
 #include "spell/custom_dictionary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <new>
 
@@ -145,6 +146,7 @@ bool TCustomDictionary::ReadBody(std::span<const std::uint8_t> file) {
     LiveCount_ = live;
     RemovedCount_ = removed;
     KindListsValid_ = false;
+    Generation_ = NextGeneration();
     return true;
   } catch (const EReadError&) {
     return false;
@@ -226,6 +228,7 @@ void TCustomDictionary::Empty() {
   KindListsValid_ = false;
   Changes_.clear();
   Dirty = false;
+  Generation_ = NextGeneration();
 }
 
 bool TCustomDictionary::SetLoaded(bool value) {
@@ -419,6 +422,7 @@ bool TCustomDictionary::AddEntry(char kind, std::string_view word, std::string_v
     return false;
   }
   if (KindListsValid_) KindList(kind).push_back(value);
+  Generation_ = NextGeneration();
   return true;
 }
 
@@ -430,7 +434,18 @@ bool TCustomDictionary::RemoveEntry(char kind, std::string_view word) {
   Slots_[slot] = kRemovedSlot;
   --LiveCount_;
   ++RemovedCount_;
+  Generation_ = NextGeneration();
   return true;
+}
+
+std::uint64_t TCustomDictionary::NextGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+std::uint64_t TCustomDictionary::Generation() {
+  EnsureLoaded();
+  return Generation_;
 }
 
 bool TCustomDictionary::Apply(const TChange& change) {

@@ -77,6 +77,11 @@ class TCustomDictionary {
   // Empties the dictionary and forgets the changes; Dirty stays as it is.
   virtual void Clear();
 
+  // A number that changes whenever the entries may have changed (loaded, added, removed,
+  // emptied), and that no other dictionary ever has: it names one state of one dictionary, so what
+  // is made from the entries can be kept until it changes. Loads the dictionary when needed.
+  std::uint64_t Generation();
+
   const std::string& FileName() const { return FileName_; }
   bool Loaded() const { return Loaded_; }
   // Changes are recorded for the merge exactly when the dictionary has a file.
@@ -131,6 +136,7 @@ class TCustomDictionary {
   bool RemoveEntry(char kind, std::string_view word);
   bool Apply(const TChange& change);
   bool Change(TChange change);
+  static std::uint64_t NextGeneration();
 
   std::string FileName_;
   bool Loaded_ = false;
@@ -146,4 +152,5 @@ class TCustomDictionary {
   std::array<std::vector<std::int32_t>, 3> KindLists_;
   bool KindListsValid_ = false;
   std::vector<TChange> Changes_;
+  std::uint64_t Generation_ = NextGeneration();
 };

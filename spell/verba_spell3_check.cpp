@@ -529,16 +529,12 @@ void TVerbaSpell3Base::PrepareCandidateLetters(std::size_t wordLength) {
   ConfigData_->EnsureLoaded();
   std::vector<TMainDictionary*> mains;
   for (const auto& dictionary : MainDicts_) mains.push_back(dictionary.get());
-  std::vector<std::string> others;
+  std::vector<TCustomDictionary*> others;
   if (!PrimaryOnly) {
-    const auto addWords = [&](TCustomDictionary& dictionary) {
-      const int count = dictionary.IgnoreCount();
-      for (int i = 0; i < count; ++i) others.push_back(dictionary.IgnoreWord(i));
-    };
-    if (ActiveCustomDictionary_) addWords(*ActiveCustomDictionary_);
-    for (const auto& dictionary : CustomDicts) addWords(*dictionary);
-    for (const auto& dictionary : MSWordDicts) addWords(*dictionary);
-    addWords(*SessionDictionary_);
+    if (ActiveCustomDictionary_) others.push_back(ActiveCustomDictionary_.get());
+    for (const auto& dictionary : CustomDicts) others.push_back(dictionary.get());
+    for (const auto& dictionary : MSWordDicts) others.push_back(dictionary.get());
+    others.push_back(SessionDictionary_.get());
   }
   CandidateLetters_.Prepare(std::move(mains), others, wordLength, EnglishLoaded);
 }

@@ -73,4 +73,48 @@ TEST_F(SuggestionCandidates, OnlyCandidatesThatCanBeWordsAreMadeAndTheListStaysT
   }
 }
 
+// Counts the added words read out of it.
+class TCountingDictionary : public TCustomDictionary {
+ public:
+  std::string IgnoreWord(int index) override {
+    ++Read;
+    return TCustomDictionary::IgnoreWord(index);
+  }
+  int Read = 0;
+};
+
+// A user's dictionary may hold thousands of words: they are read for a suggestion only when the
+// dictionary changed since the last one or another took its place, and a word added between two
+// suggestions is offered at once.
+TEST_F(SuggestionCandidates, AddedWordsAreReadAgainOnlyAfterAChange) {
+  TCountingDictionary* counting = nullptr;
+  Spell.OnCreateCustomDictionary = [&](TObject*, std::unique_ptr<TCustomDictionary>& dictionary) {
+    auto made = std::make_unique<TCountingDictionary>();
+    counting = made.get();
+    dictionary = std::move(made);
+  };
+  Spell.OpenDictionaries();
+  const auto offers = [&](const std::string& word, const std::string& suggestion) {
+    const auto items = Suggest(word, false).first;
+    return std::any_of(items.begin(), items.end(),
+                       [&](const std::string& item) { return item.starts_with(suggestion + "/"); });
+  };
+  EXPECT_TRUE(offers("Zorbat", "Zorblat"));
+  ASSERT_EQ(counting, Spell.ActiveCustomDictionary());
+  const int read = counting->Read;
+  EXPECT_EQ(read, 2);
+  EXPECT_TRUE(offers("kestrele", "kestrelle"));
+  EXPECT_EQ(counting->Read, read);
+  counting->AddIgnore("snorkack");
+  EXPECT_TRUE(offers("snorkak", "snorkack"));
+  EXPECT_TRUE(offers("kestrele", "kestrelle"));
+  EXPECT_EQ(counting->Read, read + 3);
+  // Opened again, the file is another dictionary object, perhaps where the last one was.
+  ASSERT_TRUE(counting->Save());
+  Spell.OpenDictionaries();
+  ASSERT_EQ(counting, Spell.ActiveCustomDictionary());
+  EXPECT_TRUE(offers("snorkak", "snorkack"));
+  EXPECT_EQ(counting->Read, 3);
+}
+
 }  // namespace
