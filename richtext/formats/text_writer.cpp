@@ -1,6 +1,7 @@
 #include "richtext/formats/text_writer.h"
 
 #include <array>
+#include <utility>
 
 #include "base/code_page.h"
 #include "base/double_byte_code_page.h"
@@ -18,6 +19,13 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr WrtStyle kSpellMarks = afsMisSpelled | afsWasChecked;
 // The layout's marks of a pair's two bytes: a pair is written in one run, as one character.
 constexpr WrtStyle kPairMarks = afsDBCSOne | afsDBCSTwo;
+
+// Whether the text's last byte opens a pair its second byte is missing from.
+bool EndsInLeadByte(std::string_view text, const TDoubleByteCodePage& page) {
+  std::size_t i = 0;
+  while (i < text.size()) i += page.IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+  return i > text.size();
+}
 
 bool SameRun(const TAttr& a, const TAttr& b) {
   if (a.Font != b.Font || a.Size != b.Size || a.Color != b.Color || a.BGColor != b.BGColor) return false;
@@ -72,6 +80,7 @@ std::uint8_t TWPTextWriter::WriteHead(TStream& stream) {
   Deciding_ = !Utf8_;
   HeldBytes_.clear();
   HeldUtf8_.clear();
+  PendingLead_.clear();
   return Utf8_ ? WriteOut(kUtf8Mark) : kWriteDone;
 }
 
@@ -112,6 +121,7 @@ std::uint8_t TWPTextWriter::ReleaseHeld() {
 
 std::uint8_t TWPTextWriter::WriteTail(TStream& stream) {
   Stream = &stream;
+  if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
   if (const std::uint8_t result = ReleaseHeld(); result != kWriteDone) return result;
   return NoNullChar ? kWriteDone : WriteOut(std::string_view("\0", 1));
 }
@@ -125,9 +135,34 @@ std::uint8_t TWPTextWriter::WriteOut(std::string_view bytes) {
 std::uint8_t TWPTextWriter::WriteChars(int count) {
   if (count <= 0) return kWriteDone;
   if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return kWriteDone;
-  const std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
+  std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
+  // A pair's two bytes may stand in two line records or runs, which only the layout joins: a first
+  // byte at the end waits for the second, so the pair is converted as one character.
+  std::string joined;
+  if (!PendingLead_.empty()) {
+    joined = std::exchange(PendingLead_, std::string()).append(text);
+    text = joined;
+  }
+  const TDoubleByteCodePage* wide =
+      CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr;
+  if (wide != nullptr && EndsInLeadByte(text, *wide)) {
+    PendingLead_ = text.back();
+    text.remove_suffix(1);
+  }
+  return WriteText(text);
+}
+
+std::uint8_t TWPTextWriter::WriteText(std::string_view text) {
   if (Deciding_) return Hold(text, AsUtf8(text));
   return Utf8_ ? WriteOut(AsUtf8(text)) : WriteOut(text);
+}
+
+// A first byte no second one followed in its paragraph stands for no character.
+std::uint8_t TWPTextWriter::WritePendingLead() {
+  if (PendingLead_.empty()) return kWriteDone;
+  const std::string lead = std::exchange(PendingLead_, std::string());
+  if (Deciding_) return Hold(lead, "?");
+  return WriteOut(Utf8_ ? std::string_view("?") : std::string_view(lead));
 }
 
 std::string TWPTextWriter::AsUtf8(std::string_view text) const {
@@ -149,6 +184,7 @@ std::uint8_t TWPTextWriter::WriteLineEnd() {
 }
 
 std::uint8_t TWPTextWriter::WriteParEnd() {
+  if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
   return WriteStoreOptionEnd((RtfText->Header.StoreOptions & soHardLineBreaks) == 0 && MoreParagraphs);
 }
 

@@ -69,6 +69,9 @@ class TWPTextWriter : public TWPCustomTextWriter {
  private:
   // Whether a font of the table has its text in a code page other than the active one.
   bool HoldsOtherScripts() const;
+  // Writes the characters in the file's encoding.
+  std::uint8_t WriteText(std::string_view text);
+  std::uint8_t WritePendingLead();
   // The characters of the current run in UTF-8, each in the code page of the run's font.
   std::string AsUtf8(std::string_view text) const;
   // Keeps back the first bytes of plain output until it is clear whether they begin like a
@@ -83,4 +86,5 @@ class TWPTextWriter : public TWPCustomTextWriter {
   bool Deciding_ = false;
   std::string HeldBytes_;
   std::string HeldUtf8_;
+  std::string PendingLead_;
 };

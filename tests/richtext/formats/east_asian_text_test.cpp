@@ -15,6 +15,7 @@
 #include "tests/richtext/formats/html_round_trip.h"
 #include "tests/richtext/formats/rtf_write.h"
 #include "tests/richtext/formats/script_letters.h"
+#include "tests/support/richtext/document_notation.h"
 
 namespace {
 
@@ -174,6 +175,23 @@ TEST(EastAsianText, APairInAnInsertPointIsWrittenWhole) {
   EXPECT_EQ(std::string(written.View()),
             "\xEF\xBB\xBF"
             "a한b");
+}
+
+// The two bytes of a pair may stand in two line records of a paragraph, which only the layout joins:
+// a text never laid out still writes the pair as its letter, and a first byte at a paragraph's end
+// as nothing whole.
+TEST(EastAsianText, APairAcrossTwoLineRecordsIsWrittenAsItsLetter) {
+  TWPRTFText doc;
+  doc.DBCSMode = wpdb_Enabled;
+  doc.CurrentAttr.Font = static_cast<std::uint8_t>(doc.Header.AddFont("MS Gothic", 128));
+  BuildDocument(doc,
+                "a\x93|\xfa"
+                "b/\x93");
+  TMemoryStream text;
+  ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, text), kWriteDone);
+  EXPECT_EQ(std::string(text.View()),
+            "\xEF\xBB\xBF"
+            "a日b\r\n?");
 }
 
 // Outside double-byte mode the document keeps no text in an East Asian font's page: such a font's
