@@ -74,10 +74,14 @@ void PrintTable(std::size_t tokenCount, const std::vector<std::string>& distinct
   const auto figure = [&](const char* name, double scale, const char* format) {
     return [=](const TResult& r) { return number(format, r.Figures.at(name) * scale); };
   };
-  const auto judgedMicros = [&](const TResult& r) {
-    std::vector<double> v;
-    for (std::size_t i : judged) v.push_back(r.SuggestMicros[i]);
-    return v;
+  // A quantile, in milliseconds, of one kind of suggestion time over the judged misspellings.
+  const auto latency = [&](std::vector<double> TResult::*micros, double q) {
+    return [&, micros, q](const TResult& r) {
+      std::vector<double> v;
+      v.reserve(judged.size());
+      for (std::size_t i : judged) v.push_back((r.*micros)[i]);
+      return number("%.3f", Quantile(v, q) / 1e3);
+    };
   };
   const auto judgedShare = [&](const std::function<bool(std::size_t)>& holds) {
     std::size_t n = 0;
@@ -90,10 +94,10 @@ void PrintTable(std::size_t tokenCount, const std::vector<std::string>& distinct
   row("word test as the check asks it (M words/s)", figure("test_rate", 1e-6, "%.2f"));
   row("whole check loop (M words/s)", figure("loop_rate", 1e-6, "%.2f"));
   row("whole check loop, processor time (M words/s)", figure("loop_cpu_rate", 1e-6, "%.2f"));
-  row("suggestion latency median (ms)",
-      [&](const TResult& r) { return number("%.3f", Quantile(judgedMicros(r), 0.5) / 1e3); });
-  row("suggestion latency p95 (ms)",
-      [&](const TResult& r) { return number("%.3f", Quantile(judgedMicros(r), 0.95) / 1e3); });
+  row("suggestion latency median (ms)", latency(&TResult::SuggestMicros, 0.5));
+  row("suggestion latency p95 (ms)", latency(&TResult::SuggestMicros, 0.95));
+  row("suggestion processor time median (ms)", latency(&TResult::SuggestCpuMicros, 0.5));
+  row("suggestion processor time p95 (ms)", latency(&TResult::SuggestCpuMicros, 0.95));
   row("peak memory over the bare process (MiB)", [&](const TResult& r) {
     return number("%.1f", (r.Figures.at("peak_kib") - base.Figures.at("peak_kib")) / 1024.0);
   });

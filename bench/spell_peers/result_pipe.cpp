@@ -58,6 +58,7 @@ void WriteResult(int fd, const TResult& result) {
   WriteVector(fd, result.Accepted);
   WriteVector(fd, result.MisspellingAccepted);
   WriteVector(fd, result.SuggestMicros);
+  WriteVector(fd, result.SuggestCpuMicros);
   WriteVector(fd, result.Rank);
 }
 
@@ -67,7 +68,7 @@ TResult ReadResult(int fd) {
   std::vector<double> values;
   if (!ReadVector(fd, names) || !ReadVector(fd, values) || !ReadVector(fd, result.Accepted) ||
       !ReadVector(fd, result.MisspellingAccepted) || !ReadVector(fd, result.SuggestMicros) ||
-      !ReadVector(fd, result.Rank))
+      !ReadVector(fd, result.SuggestCpuMicros) || !ReadVector(fd, result.Rank))
     return {};
   std::size_t at = 0;
   for (double value : values) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,6 +43,12 @@ constexpr std::uint32_t kSeed = 20261212;
 
 double Seconds(TClock::time_point start) {
   return std::chrono::duration<double>(TClock::now() - start).count();
+}
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double Median(std::vector<double> v) {
@@ -131,7 +138,9 @@ TResult Measure(const TEngine& engine, const TBench& bench) {
   for (const TMisspelling& m : bench.Misspellings) {
     result.MisspellingAccepted.push_back(speller->Check(m.Wrong));
     const auto start = TClock::now();
+    const double cpuStart = ThreadCpuSeconds();
     speller->Suggest(m.Wrong, suggestions);
+    result.SuggestCpuMicros.push_back((ThreadCpuSeconds() - cpuStart) * 1e6);
     result.SuggestMicros.push_back(Seconds(start) * 1e6);
     const auto at = std::find(suggestions.begin(), suggestions.end(), m.Right);
     result.Rank.push_back(at == suggestions.end() ? -1 : static_cast<int>(at - suggestions.begin()));
