@@ -71,6 +71,7 @@ class TWPHTMLReader : public TWPTextReader {
   struct TListRecord {
     std::uint8_t Kind = 0;     // 0 division, 1 bullets, else the TWPNumberStyle
     std::int32_t Counter = 0;  // items so far
+    std::uint16_t Start = 1;   // the number of the first
     std::int32_t LeftIndent = 0;
     std::int32_t FirstOffset = 0;
     TTabSet Tabs = 0;

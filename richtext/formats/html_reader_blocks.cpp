@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/ansi_string.h"
 #include "richtext/formats/charset_decoder.h"
@@ -17,6 +18,17 @@ namespace {
 constexpr char32_t kBulletCodePoint = 0x2022;
 // What follows the number of a numbered list's item.
 constexpr const char* kListNumberEnd = ".";
+
+// The number a list's START or an item's VALUE names. Browsers count from 1 where it names none; the
+// document's numbers do not go below 0, and a larger one is held at the largest start.
+std::uint16_t ListNumberOf(const char* value) {
+  if (value == nullptr) return 1;
+  const std::string_view text(value);
+  const std::size_t digit = text.find_first_of("0123456789");
+  if (digit == std::string_view::npos) return 1;
+  if (text.find('-') < digit) return 0;
+  return static_cast<std::uint16_t>(AttributeNumber(text, kMaxNumberStart));
+}
 
 constexpr std::int16_t kParagraphSpacing = 144;
 constexpr int kPreSize = 10;
@@ -167,6 +179,11 @@ void TWPHTMLReader::ListItem() {
   BreakPending_ = false;
   NumberedParAsked_ = false;
   TListRecord& list = Lists_[static_cast<std::size_t>(ListDepth_)];
+  // An item with a number of its own starts the count again from it.
+  if (const char* value = GetAttribute("VALUE"); value != nullptr && list.Kind >= wp_lg_a) {
+    list.Start = ListNumberOf(value);
+    list.Counter = 0;
+  }
   // A cell is one paragraph: its items are lines of it, and a number on it would pass on to every
   // paragraph after the table.
   if (InCell()) {
@@ -204,6 +221,7 @@ void TWPHTMLReader::ListItem() {
     // Each list of the page counts from 1, though its items share an outline level with the
     // lists before it.
     if (list.Counter == 0) CurPar->Flags |= parNumberRestart;
+    CurPar->NumberStart = list.Start;
     list.Counter = 1;
   }
   if (TableOpen_) return;
@@ -235,7 +253,8 @@ void TWPHTMLReader::CellItemMarker(TListRecord& list) {
     std::uint8_t bullet = 0;
     marker = TCharsetDecoder::ByteOf(kBulletCodePoint, bullet) ? static_cast<char>(bullet) : '*';
   } else {
-    marker = NumberToText(++list.Counter, static_cast<TWPNumberStyle>(list.Kind)) + kListNumberEnd;
+    marker =
+        NumberToText(list.Start + list.Counter++, static_cast<TWPNumberStyle>(list.Kind)) + kListNumberEnd;
   }
   for (const char c : marker + " ") AddChar(static_cast<std::uint8_t>(c));
   MarkerLine_ = CurLine;
@@ -322,6 +341,7 @@ void TWPHTMLReader::ListOpen(const THtmlTagEntry& tag) {
     return;
   }
   list.Kind = tag.SubCode == hscBullets ? wp_bullet : NumberStyleOfType(GetAttribute("TYPE"));
+  if (list.Kind >= wp_lg_a) list.Start = ListNumberOf(GetAttribute("START"));
   if (TableOpen_) return;
   if (ParagraphHasText() || RestoreHeading_) NewParagraph();
   list.LeftIndent = Header->RoundTabPosition(ListDepth_ * kListIndent);

@@ -210,7 +210,13 @@ void TWPHTMLWriter::NumberedParagraph(std::string& out) {
       } else {
         static constexpr std::string_view kTypes[] = {"", "", "A", "a", "I", "i", "1"};
         const std::string_view type = kind >= wp_lg_a && kind <= wp_1 ? kTypes[kind] : "";
-        out += type.empty() ? "<ol>" : "<ol TYPE=" + std::string(type) + ">";
+        out += "<ol";
+        // A list that does not count from 1 says where it starts: the number of its first item, which
+        // goes on from the items of a list before it that the page shows as a list of its own. The
+        // start comes before the type, which LibreOffice would otherwise let count from 1 again.
+        const int first = CurPar->NumberCounter != 0 ? CurPar->NumberCounter : CurPar->NumberStart;
+        if (first != 1) out += " START=" + std::to_string(first);
+        out += type.empty() ? ">" : " TYPE=" + std::string(type) + ">";
         PushBlock(bkList, "</ol>\r\n", false);
       }
       ListLevel = level;

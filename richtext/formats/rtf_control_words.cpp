@@ -6,7 +6,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 273;
+constexpr std::size_t kWordCount = 277;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -149,6 +149,9 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"pnf", 0, false, kwProperty, pNumFont},
     {"pnrestart", 0, false, kwProperty, pNumRestart},
     {"wpndepth", 0, false, kwProperty, pNumDepth},
+    {"pnstart", 0, false, kwProperty, pNumStart},
+    {"wpnlevels", 0, false, kwProperty, pNumLevels},
+    {"wpnjoint", 0, false, kwProperty, pNumJoint},
     {"{", 0, false, kwChar, 123},
     {"}", 0, false, kwChar, 125},
     {"\\", 0, false, kwChar, 92},
@@ -276,6 +279,7 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"listlevel", 0, false, kwProperty, pLevelStart},
     {"levelnfc", 0, false, kwProperty, pLevelFormat},
     {"levelnfcn", 0, false, kwProperty, pLevelFormat},
+    {"levelstartat", 0, false, kwProperty, pLevelStartAt},
     {"leveltext", 0, false, kwDestination, dLevelText},
     {"levelnumbers", 0, false, kwDestination, dSkip},
     {"listname", 0, false, kwDestination, dSkip},

@@ -118,6 +118,9 @@ enum TProp : std::uint8_t {
   pNumFont,
   pNumRestart,
   pNumDepth,
+  pNumStart,   // the number a list counts from
+  pNumLevels,  // how many levels above its own a marker shows
+  pNumJoint,   // the character between those levels' numbers
   pStyleAdditive,
   pStyleBasedOn,
   pStyleNext,
@@ -131,6 +134,7 @@ enum TProp : std::uint8_t {
   pListStart,          // a list of the list table begins
   pLevelStart,         // a level of that list begins
   pLevelFormat,        // the level's number format
+  pLevelStartAt,       // the number the level counts from
   pListId,             // the list's number, or the list an override names
   pListOverride,       // a paragraph's list (by override number), or an override's number
   pListLevel,          // a paragraph's level in its list

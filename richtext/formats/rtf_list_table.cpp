@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "richtext/model/paragraph.h"
+
 namespace {
 
 // Marker texts are short; the bytes past this are dropped.
@@ -56,6 +58,11 @@ void TRtfListTable::LevelFormat(int nfc) {
   if (TLevel* level = OpenLevel()) level->Style = StyleOfFormat(nfc);
 }
 
+void TRtfListTable::LevelStartAt(int start) {
+  if (TLevel* level = OpenLevel())
+    level->Start = static_cast<std::uint16_t>(std::clamp<int>(start, 0, kMaxNumberStart));
+}
+
 void TRtfListTable::LevelTextChar(int c) {
   if (TLevel* level = OpenLevel(); level != nullptr && level->Text.size() < kMaxLevelText)
     level->Text += static_cast<char>(c);
@@ -73,7 +80,7 @@ void TRtfListTable::OverrideNumber(int override) {
   if (Overrides_.size() < kMaxOverrides) Overrides_.emplace(override, OverrideListId_);
 }
 
-bool TRtfListTable::Marker(int override, int level, TNumberLevel& marker) const {
+bool TRtfListTable::Marker(int override, int level, TNumberLevel& marker, std::uint16_t& start) const {
   const auto named = Overrides_.find(override);
   if (named == Overrides_.end()) return false;
   const auto list = ListsById_.find(named->second);
@@ -83,9 +90,10 @@ bool TRtfListTable::Marker(int override, int level, TNumberLevel& marker) const 
   const TLevel& found = levels[static_cast<std::size_t>(level)];
   marker = TNumberLevel{};
   marker.Style = found.Style;
+  start = found.Start;
   // The text's first byte is its length; the text before the first level place is the marker's
-  // beginning and the text after the last its end. Places of other levels between them (as in
-  // "1.2.") are left out: a marker shows the number of its own level.
+  // beginning and the text after the last its end. Places between them (as in "1.2.") show the
+  // numbers of the levels above, joined by the character after the first place.
   const std::string_view text =
       std::string_view(found.Text)
           .substr(found.Text.empty() ? 0 : 1,
@@ -96,5 +104,8 @@ bool TRtfListTable::Marker(int override, int level, TNumberLevel& marker) const 
   const auto last = std::find_if(text.rbegin(), text.rend(), isPlace).base();
   marker.SetBefore(std::string(text.begin(), first));
   marker.SetAfter(std::string(last, text.end()));
+  const auto places = std::count_if(first, last, isPlace);
+  marker.Levels = static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(places - 1, kMaxLevelsShown));
+  if (marker.Levels != 0 && !isPlace(first[1])) marker.Joint = first[1];
   return true;
 }

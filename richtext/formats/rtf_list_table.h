@@ -28,6 +28,7 @@ class TRtfListTable {
   void StartList();
   void StartLevel();
   void LevelFormat(int nfc);
+  void LevelStartAt(int start);
   void LevelTextChar(int c);
   void ListId(int id);
   // The override table: an override of list `listId` is numbered `override`.
@@ -35,13 +36,15 @@ class TRtfListTable {
   void OverrideNumber(int override);
 
   bool HasLists() const { return !Lists_.empty(); }
-  // The marker of level `level` of the list an override names; false where the file defines none.
-  // A level without a marker (format "none") answers true with style wp_none.
-  bool Marker(int override, int level, TNumberLevel& marker) const;
+  // The marker of level `level` of the list an override names, and the number the level counts
+  // from; false where the file defines none. A level without a marker (format "none") answers true
+  // with style wp_none.
+  bool Marker(int override, int level, TNumberLevel& marker, std::uint16_t& start) const;
 
  private:
   struct TLevel {
     std::uint8_t Style = wp_1;
+    std::uint16_t Start = 1;
     std::string Text;  // the marker text as the file gives it: a length, then characters and level places
   };
   using TLevels = std::vector<TLevel>;

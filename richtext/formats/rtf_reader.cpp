@@ -536,6 +536,7 @@ int TWPRtfReader::BeginDestination(int action, int value) {
       NumberGroup_ = true;
       OutlineGroup_ = action == dOutlineNumbering;
       NumberRestart_ = false;
+      NumberStart_ = 1;
       NumberGroupDepth_ = static_cast<int>(Groups_.size());
       break;
     case dNumberTextAfter:

@@ -363,7 +363,8 @@ class TWPRtfReader : public TWPTextReader {
   int NumberLevel_ = 0;
   bool NumberGroup_ = false;
   bool OutlineGroup_ = false;
-  bool NumberRestart_ = false;  // the group starts a new list (\pnrestart)
+  bool NumberRestart_ = false;     // the group starts a new list (\pnrestart)
+  std::uint16_t NumberStart_ = 1;  // the number its list counts from (\pnstart)
   int NumberGroupDepth_ = 0;
 
   TParagraph* FirstPar_ = nullptr;

@@ -38,6 +38,9 @@ void TWPRtfReader::ListTableWord(int action, int value) {
     case pLevelFormat:
       if (!overrides) ListTable_.LevelFormat(value);
       break;
+    case pLevelStartAt:
+      if (!overrides) ListTable_.LevelStartAt(value);
+      break;
     case pListId:
       if (overrides)
         ListTable_.OverrideListId(value);
@@ -70,8 +73,9 @@ bool TWPRtfReader::DoListProperty(int action, int value) {
 void TWPRtfReader::ApplyListMarker() {
   if (Destination_ != dsBody || InTable_ || ParList_ == 0) return;
   TNumberLevel marker{};
+  std::uint16_t start = 1;
   // A level the file does not define has no marker.
-  if (!ListTable_.Marker(ParList_, ParListLevel_, marker)) marker.Style = wp_none;
+  if (!ListTable_.Marker(ParList_, ParListLevel_, marker, start)) marker.Style = wp_none;
   if (CurPar != CurrentItemPar_) {
     PreviousItem_ = CurrentItem_;
     CurrentItemPar_ = CurPar;
@@ -84,6 +88,9 @@ void TWPRtfReader::ApplyListMarker() {
     marker.Font = static_cast<std::uint8_t>(Header->AddFontName(BulletFont));
     style = FindOrAddNumberStyle(RtfText->NumberStyles, marker);
   } else if (marker.Style != wp_none) {
+    // The depth tells which items a marker that shows the levels above its own takes their numbers
+    // from.
+    marker.Depth = static_cast<std::uint8_t>(ParListLevel_ + 1);
     for (int i = 0; i < kOutlineLevels && ParListLevel_ == 0 && level == 0; ++i) {
       const TNumberLevel& outline = RtfText->OutlineLevels[static_cast<std::size_t>(i)];
       if (outline.Style == marker.Style && outline.Before() == marker.Before() &&
@@ -94,6 +101,7 @@ void TWPRtfReader::ApplyListMarker() {
   }
   ParTemplate.NumberStyle = CurPar->NumberStyle = style;
   ParTemplate.NumberLevel = CurPar->NumberLevel = level;
+  ParTemplate.NumberStart = CurPar->NumberStart = start;
   const bool starts =
       (style != 0 || level != 0) && (PreviousItem_.List != ParList_ || ParListLevel_ > PreviousItem_.Level);
   CurPar->Flags =

@@ -261,12 +261,14 @@ bool TWPRtfReader::DoParagraphProperty(int action, int value) {
       tmpl.SpaceBefore = tmpl.SpaceAfter = tmpl.LineSpacing = 0;
       tmpl.Shading = tmpl.ShadingColor = 0;
       tmpl.NumberStyle = tmpl.NumberLevel = 0;
+      tmpl.NumberStart = 1;
       ParList_ = ParListLevel_ = 0;
       par.Border = tmpl.Border;
       par.FirstIndent = par.LeftIndent = par.RightIndent = 0;
       par.SpaceBefore = par.SpaceAfter = par.LineSpacing = 0;
       par.Shading = par.ShadingColor = 0;
       par.NumberStyle = par.NumberLevel = 0;
+      par.NumberStart = 1;
       BorderBetween_ = false;
       InTable_ = false;
       break;
@@ -544,6 +546,15 @@ bool TWPRtfReader::DoNumberingProperty(int action, int value) {
     case pNumDepth:
       Number_.Depth = ClampByte(value);
       break;
+    case pNumStart:
+      NumberStart_ = static_cast<std::uint16_t>(std::clamp<int>(value, 0, kMaxNumberStart));
+      break;
+    case pNumLevels:
+      Number_.Levels = static_cast<std::uint8_t>(std::clamp(value, 0, kMaxLevelsShown));
+      break;
+    case pNumJoint:
+      Number_.Joint = static_cast<char>(ClampByte(value));
+      break;
     default:
       return false;
   }
@@ -576,5 +587,7 @@ void TWPRtfReader::EndNumberingGroup() {
   }
   CurPar->NumberStyle = ParTemplate.NumberStyle;
   CurPar->NumberLevel = ParTemplate.NumberLevel;
-  if (NumberRestart_ && !OutlineGroup_) CurPar->Flags |= parNumberRestart;
+  if (OutlineGroup_) return;
+  ParTemplate.NumberStart = CurPar->NumberStart = NumberStart_;
+  if (NumberRestart_) CurPar->Flags |= parNumberRestart;
 }

@@ -181,6 +181,7 @@ void TWPRtfReader::TakeTemplate(TParagraph* par, bool cellEnd, const TParagraph&
   par->ShadingColor = from.ShadingColor;
   par->NumberStyle = from.NumberStyle;
   par->NumberLevel = from.NumberLevel;
+  par->NumberStart = from.NumberStart;
   // A paragraph that follows a numbered one was made with the next count; ending unnumbered, it
   // counts nothing.
   if (par->NumberStyle == 0 && par->NumberLevel == 0) par->NumberCounter = 0;

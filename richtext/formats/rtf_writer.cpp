@@ -42,15 +42,15 @@ std::string_view TWPRTFWriter::NumberStyleWord(std::uint8_t style) {
     case wp_bullet:
       return "\\pnlvlblt";
     case wp_lg_a:
-      return "\\pnucltr\\pnstart1";
+      return "\\pnucltr";
     case wp_a:
-      return "\\pnlcltr\\pnstart1";
+      return "\\pnlcltr";
     case wp_lg_i:
-      return "\\pnucrm\\pnstart1";
+      return "\\pnucrm";
     case wp_i:
-      return "\\pnlcrm\\pnstart1";
+      return "\\pnlcrm";
     default:
-      return "\\pndec\\pnstart1";
+      return "\\pndec";
   }
 }
 
@@ -313,7 +313,7 @@ void TWPRTFWriter::OutlineLevels() {
     const TNumberLevel& level = RtfText->OutlineLevels[static_cast<std::size_t>(n - 1)];
     PutNumber("{\\*\\pnseclvl", n);
     Put(NumberStyleWord(level.Style));
-    if (level.Style == wp_bullet) PutNumber("\\pnf", level.Font);
+    Put(level.Style == wp_bullet ? "\\pnf" + std::to_string(level.Font) : "\\pnstart1");
     PutNumber("\\pnhang\\pnindent", level.Indent);
     for (const auto& [word, text] : {std::pair{"{\\pntxtb", level.Before()}, {"{\\pntxta", level.After()}}) {
       Put(word);

@@ -348,12 +348,18 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
       Put("\\pnlvlbody");
   }
   Put(NumberStyleWord(level->Style));
+  if (level->Style != wp_bullet) PutNumber("\\pnstart", par->NumberStart);
   // A bullet is drawn in a font of its own; a number in the font of the paragraph's text.
   PutNumber("\\pnf", level->Style == wp_bullet ? level->Font : first->Font);
   // A list that starts again says so; without the word its items count on from the list before.
   if (par->Flags & parNumberRestart) Put("\\pnrestart");
   // Lists of one look nested in one another keep their own counts.
   if (par->NumberStyle != 0 && level->Depth != 0) PutNumber("\\wpndepth", level->Depth);
+  // A marker that shows the numbers of the levels above its own ("1.2.").
+  if (level->Levels != 0) {
+    PutNumber("\\wpnlevels", level->Levels);
+    if (level->Joint != 0) PutNumber("\\wpnjoint", static_cast<std::uint8_t>(level->Joint));
+  }
   PutNumber("\\pnhang\\pnindent", level->Indent);
   if (const std::string before = level->Before(); !before.empty())
     Put("{\\pntxtb{" + EscapeText(before) + "}}");

@@ -1,5 +1,6 @@
 #include "richtext/model/numbering_text.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -81,17 +82,58 @@ std::string OutlineNumberText(const TParagraph* par) {
   return par != nullptr ? OutlineText(par) : std::string();
 }
 
+namespace {
+
+// A search for the items of the levels above a marker's own looks back over this many paragraphs at
+// most: a level above that lies further back shows as its first number.
+constexpr int kLevelsAboveSearch = 2000;
+
+const TNumberLevel* LevelOf(const TWPRTFText& doc, const TParagraph* par) {
+  const int level = par->NumberLevel & kLevelMask;
+  if (level >= 1 && level <= kOutlineLevels) return &doc.OutlineLevels[static_cast<std::size_t>(level - 1)];
+  return doc.NumberStyles.GetStyle(par->NumberStyle);
+}
+
+// How deep the list of a numbered paragraph is nested, 1 for the outermost; 0 for a paragraph
+// without numbering, which ends the lists before it.
+int ListDepthOf(const TWPRTFText& doc, const TParagraph* par) {
+  if (par->NumberStyle == 0 && par->NumberLevel == 0) return 0;
+  const TNumberLevel* level = par->NumberStyle != 0 ? doc.NumberStyles.GetStyle(par->NumberStyle) : nullptr;
+  return level != nullptr ? std::max<int>(level->Depth, 1) : 1;
+}
+
+// The numbers of the items of the levels above `par`'s own that its marker shows, each followed by
+// the joint: each is the nearest item before it at that depth within the same list. A level with no
+// such item shows 1, as a list that has not counted yet.
+std::string LevelsAbove(const TWPRTFText& doc, const TParagraph* par, const TNumberLevel& look) {
+  const int depth = ListDepthOf(doc, par);
+  const std::string joint = look.Joint != 0 ? std::string(1, look.Joint) : std::string();
+  std::string text;
+  const TParagraph* item = par->Prev;
+  int steps = kLevelsAboveSearch;
+  for (int wanted = depth - 1; wanted >= 1 && wanted >= depth - look.Levels; --wanted) {
+    while (item != nullptr && steps-- > 0 && ListDepthOf(doc, item) > wanted) item = item->Prev;
+    const bool found = item != nullptr && steps > 0 && ListDepthOf(doc, item) == wanted;
+    const TNumberLevel* level = found ? LevelOf(doc, item) : nullptr;
+    const std::string number =
+        level != nullptr ? NumberToText(item->NumberCounter, static_cast<TWPNumberStyle>(level->Style)) : "1";
+    text.insert(0, joint);
+    text.insert(0, number);
+    if (found) item = item->Prev;
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string ParagraphNumberText(const TWPRTFText& doc, const TParagraph* par, bool outlineMode,
                                 const TNumberLevel*& used) {
   used = nullptr;
   if (par == nullptr) return {};
-  const int level = par->NumberLevel & kLevelMask;
-  if (level >= 1 && level <= kOutlineLevels)
-    used = &doc.OutlineLevels[static_cast<std::size_t>(level - 1)];
-  else
-    used = doc.NumberStyles.GetStyle(par->NumberStyle);
+  used = LevelOf(doc, par);
   if (outlineMode && par->NumberLevel != 0) return OutlineNumberText(par);
   if (used == nullptr) return {};
-  return used->Before() + NumberToText(par->NumberCounter, static_cast<TWPNumberStyle>(used->Style)) +
+  const std::string above = used->Levels != 0 ? LevelsAbove(doc, par, *used) : std::string();
+  return used->Before() + above + NumberToText(par->NumberCounter, static_cast<TWPNumberStyle>(used->Style)) +
          used->After();
 }

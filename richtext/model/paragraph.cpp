@@ -69,7 +69,10 @@ void CopyParagraphProperties(TParagraph& to, const TParagraph& from, std::uint32
     to.ShadingColor = from.ShadingColor;
   }
   if (mask & pcAlign) to.Align = from.Align;
-  if (mask & pcNumberStyle) to.NumberStyle = from.NumberStyle;
+  if (mask & pcNumberStyle) {
+    to.NumberStyle = from.NumberStyle;
+    to.NumberStart = from.NumberStart;
+  }
   if (mask & pcNumberLevel) to.NumberLevel = from.NumberLevel;
   if (mask & pcNumberCounter) to.NumberCounter = from.NumberCounter;
   if (mask & pcStyle) to.Style = from.Style;

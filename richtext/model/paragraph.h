@@ -158,6 +158,9 @@ struct TParagraph {
   TParagraph* Next = nullptr;
   TParagraph* Prev = nullptr;
   std::uint16_t NumberCounter = 0;
+  // The number a list counts from where its count begins at this paragraph: its first item, or an
+  // item that starts the list again. Copied with the numbering style.
+  std::uint16_t NumberStart = 1;
   TParObject* ParObjects = nullptr;
   TAttr EndAttr;  // the paragraph end
   // Index in its chain. Read it through TWPRTFText::ParagraphNumber, which brings stale numbers up
@@ -166,6 +169,9 @@ struct TParagraph {
   std::uint64_t NumberStamp = 0;  // when Number was set, for TParagraphNumbering
 };
 using PTParagraph = TParagraph*;
+
+// The largest number a list can be told to start at; its items count on from it.
+constexpr std::uint16_t kMaxNumberStart = 32767;
 
 // Which properties CopyParagraphProperties copies. Links, lines, objects and the paragraph number
 // are never copied: they belong to the record's place in its chain.

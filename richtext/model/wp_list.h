@@ -99,8 +99,12 @@ constexpr int kNumberTextBeforeMax = 29;
 constexpr int kNumberTextAfterMax = 29;
 constexpr int kMaxNumberStyleKey = 255;  // paragraphs keep the key in one byte
 
+// A marker can show the numbers of up to this many levels above its own ("1.2.a)" shows two).
+constexpr int kMaxLevelsShown = 8;
+
 // One numbering level: text before and after the number as short strings, the font of a bullet, the
-// number style and the indent. 65 bytes, no gaps, as the numbering-style blocks store it.
+// number style and the indent, and the levels above it the number shows. 67 bytes, no gaps, as the
+// numbering-style blocks store it.
 #pragma pack(push, 1)
 struct TNumberLevel {
   std::uint8_t TextBeforeLength = 0;
@@ -113,6 +117,10 @@ struct TNumberLevel {
   std::uint8_t Depth = 0;
   std::uint8_t Style = wp_none;  // TWPNumberStyle
   std::int16_t Indent = 0;       // twips
+  // The levels above the list's own whose items' numbers come first, outermost first, each followed
+  // by Joint (none when 0): where they show, Depth tells which items are the levels above.
+  std::uint8_t Levels = 0;
+  char Joint = 0;
 
   std::string Before() const;
   std::string After() const;
@@ -121,7 +129,7 @@ struct TNumberLevel {
   void SetAfter(std::string_view text);
 };
 #pragma pack(pop)
-static_assert(sizeof(TNumberLevel) == 65);
+static_assert(sizeof(TNumberLevel) == 67);
 
 class TWPNumberStyleList : public TWPList {
  public:

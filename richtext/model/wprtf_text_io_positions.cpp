@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kNumberingCounters = 16;
+// A level whose list has not shown a number yet: its next item shows the list's start.
+constexpr std::uint16_t kNotCounted = 0xFFFF;
+constexpr int kMaxCount = kNotCounted - 1;
 constexpr std::uint8_t kLevelMask = 0xF;
 constexpr int kMaxColor = 255;
 constexpr int kFullShade = 100;
@@ -250,7 +253,8 @@ void TWPRTFTextIo::UpdateNumbering() {
     return;
   }
   if (Busy) return;
-  std::array<std::uint16_t, kNumberingCounters> counters{};
+  std::array<std::uint16_t, kNumberingCounters> counters;
+  counters.fill(kNotCounted);
   std::array<std::uint8_t, kNumberingCounters> styles{};
   std::size_t current = 0;
   // A list without a level (bullets, a numbering style) between outline items is nested in them, as
@@ -266,7 +270,7 @@ void TWPRTFTextIo::UpdateNumbering() {
       suspended.Clear();
       if (styles[current] != 0) {
         styles[current] = 0;
-        counters[current] = 0;
+        counters[current] = kNotCounted;
       }
       continue;
     }
@@ -282,22 +286,26 @@ void TWPRTFTextIo::UpdateNumbering() {
         if (par->Flags & parNumberRestart) {
           if (styles[0] != 0) suspended.Suspend(styles[0], counters[0]);
         } else if (!suspended.Resume(par->NumberStyle, counters[0])) {
-          counters[0] = 0;
+          counters[0] = kNotCounted;
         }
       }
     } else {
       suspended.Clear();
       if (from < level)
         std::fill(counters.begin() + static_cast<std::ptrdiff_t>(from) + 1,
-                  counters.begin() + static_cast<std::ptrdiff_t>(level) + 1, 0);
+                  counters.begin() + static_cast<std::ptrdiff_t>(level) + 1, kNotCounted);
       else if (level < from)
         std::fill(counters.begin() + static_cast<std::ptrdiff_t>(level) + 1,
-                  counters.begin() + static_cast<std::ptrdiff_t>(from) + 1, 0);
+                  counters.begin() + static_cast<std::ptrdiff_t>(from) + 1, kNotCounted);
     }
     current = level;
-    if (par->Flags & parNumberRestart) counters[current] = 0;
-    if (par->FirstLine != nullptr && par->FirstLine->Length > 0) ++counters[current];
-    par->NumberCounter = counters[current];
+    std::uint16_t& counter = counters[current];
+    if (par->Flags & parNumberRestart) counter = kNotCounted;
+    // The first item that counts shows the list's start; an empty item counts nothing.
+    if (par->FirstLine != nullptr && par->FirstLine->Length > 0)
+      counter = counter == kNotCounted ? par->NumberStart
+                                       : static_cast<std::uint16_t>(std::min(counter + 1, kMaxCount));
+    par->NumberCounter = counter == kNotCounted ? 0 : counter;
     styles[current] = par->NumberStyle;
   }
 }

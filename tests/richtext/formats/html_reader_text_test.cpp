@@ -271,6 +271,7 @@ TEST(HtmlReaderText, ListItemsInACellKeepTheirMarkers) {
       // As LibreOffice writes a list: each item's text in a paragraph of its own.
       {"<table><tr><td><ol><li><p>a</p><li><p>b</p></ol></td></tr></table>", "\n1. a\n2. b\n"},
       {"<table><tr><td><ol><li>a<ul><li>b</ul><li>c</ol></td></tr></table>", "\n1. a\n\x95 b\n\n2. c\n"},
+      {"<table><tr><td><ol start=5><li>a<li value=9>b<li>c</ol></td></tr></table>", "\n5. a\n9. b\n10. c\n"},
   };
   for (const TCellCase& c : kCases) {
     const THtmlRead read = ReadHtml(c.Html);
@@ -331,6 +332,26 @@ TEST(HtmlReaderText, EachNumberedListCountsFromOne) {
       {"<ol><li>a</ol><ol><li><li>b</ol>", "1./1."},
   };
   for (const TNumbersCase& c : kCases) EXPECT_EQ(NumbersOf(c.Html), c.Numbers) << c.Html;
+}
+
+// A list counts from the number its start names, and an item with a value of its own goes on from
+// that value; the numbers stay so through a round trip through either writer.
+TEST(HtmlReaderText, ANumberedListCountsFromItsStart) {
+  static const TNumbersCase kCases[] = {
+      {"<ol start=4><li>a<li>b</ol>", "4./5."},
+      {"<ol type=a start=3><li>a<li>b</ol><ol type=I start=9><li>c</ol>", "c./d./IX."},
+      {"<ol><li>a<li value=7>b<li>c</ol>", "1./7./8."},
+      {"<ol start=3><li>a<ol start=5><li>b<li>c</ol><li>d</ol>", "3./5./6./4."},
+      {"<ol start=0><li>a<li>b</ol><ol start=2><li>c</ol>", "0./1./2."},
+      // A start past what a number can hold is held at the largest one.
+      {"<ol start=99999999999><li>a</ol><ol start=x><li>b</ol>", "32767./1."},
+  };
+  for (const TNumbersCase& c : kCases) {
+    const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPHTMLReader>(c.Html);
+    EXPECT_EQ(Markers(*doc), c.Numbers) << c.Html;
+    EXPECT_EQ(Markers(*ReadNumbered<TWPHTMLReader>(WriteHtml(*doc))), c.Numbers) << c.Html;
+    EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc))), c.Numbers) << c.Html;
+  }
 }
 
 // An empty item at the end of a list or of the page keeps its bullet, and the paragraph after the

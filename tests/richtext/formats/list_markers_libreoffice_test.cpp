@@ -1,5 +1,7 @@
 // List markers measured against LibreOffice: lists of every kind at three levels and in table cells,
-// as LibreOffice's RTF, a page written by hand and an RTF in Word's way (Symbol bullets) give them.
+// lists that start at other numbers, and markers that show the numbers of the levels above theirs
+// ("1.2."), as LibreOffice's RTF, a page written by hand and an RTF in Word's way (Symbol bullets)
+// give them.
 // Each item should show the marker LibreOffice shows for it (bullets as a class, numbers exactly)
 // after reading, and after a round trip through the RTF and through the HTML writer. The figures
 // are printed per producer; the test holds each at what the readers reach.
@@ -32,8 +34,11 @@ constexpr const char* kListsPage =
     "<li>Fourth</li><li>Fifth</li></ol><p>Letters</p>"
     "<ol type=\"a\"><li>alpha</li><li>beta<ol type=\"i\"><li>roman one</li><li>roman two</li></ol></li>"
     "<li>gamma</li></ol><p>Roman</p><ol type=\"I\"><li>Roman one</li><li>Roman two</li></ol>"
+    "<p>Starts</p><ol start=\"4\"><li>Four on</li><li>Five on<ol type=\"a\" start=\"3\"><li>cee</li>"
+    "<li>dee</li></ol></li><li>Six on</li></ol><ol type=\"I\" start=\"9\"><li>Nine on</li></ol>"
     "<table border=\"1\"><tr><td><ul><li>cell bullet</li><li>cell bullet two</li></ul></td>"
-    "<td><ol><li>cell one</li><li>cell two</li></ol></td></tr></table></body></html>";
+    "<td><ol><li>cell one</li><li>cell two</li></ol></td>"
+    "<td><ol start=\"7\"><li>cell seven</li><li>cell eight</li></ol></td></tr></table></body></html>";
 
 struct TShownItem {
   const char* Text;
@@ -42,13 +47,56 @@ struct TShownItem {
 
 // What LibreOffice shows for the page and for its own RTF of it (its text export).
 constexpr TShownItem kShown[] = {
-    {"Apple", "*"},           {"Pear", "*"},       {"Inner one", "*"},   {"Inner two", "*"},
-    {"Deep one", "*"},        {"Deep two", "*"},   {"Inner three", "*"}, {"Plum", "*"},
-    {"First", "1."},          {"Second", "2."},    {"Sub one", "1."},    {"Sub two", "2."},
-    {"Sub three", "3."},      {"Third", "3."},     {"Fourth", "4."},     {"Fifth", "5."},
-    {"alpha", "a."},          {"beta", "b."},      {"roman one", "i."},  {"roman two", "ii."},
-    {"gamma", "c."},          {"Roman one", "I."}, {"Roman two", "II."}, {"cell bullet", "*"},
-    {"cell bullet two", "*"}, {"cell one", "1."},  {"cell two", "2."},
+    {"Apple", "*"},           {"Pear", "*"},        {"Inner one", "*"},
+    {"Inner two", "*"},       {"Deep one", "*"},    {"Deep two", "*"},
+    {"Inner three", "*"},     {"Plum", "*"},        {"First", "1."},
+    {"Second", "2."},         {"Sub one", "1."},    {"Sub two", "2."},
+    {"Sub three", "3."},      {"Third", "3."},      {"Fourth", "4."},
+    {"Fifth", "5."},          {"alpha", "a."},      {"beta", "b."},
+    {"roman one", "i."},      {"roman two", "ii."}, {"gamma", "c."},
+    {"Roman one", "I."},      {"Roman two", "II."}, {"Four on", "4."},
+    {"Five on", "5."},        {"cee", "c."},        {"dee", "d."},
+    {"Six on", "6."},         {"Nine on", "IX."},   {"cell bullet", "*"},
+    {"cell bullet two", "*"}, {"cell one", "1."},   {"cell two", "2."},
+    {"cell seven", "7."},     {"cell eight", "8."},
+};
+
+// Outline numbering in a list table, and a list whose levels start at 4 and at "c", in the body and
+// in a table's cells; LibreOffice's RTF of it is measured.
+constexpr const char* kOutlineRtf =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}{\\*\\listtable{\\list\\listtemplateid1"
+    "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li720}"
+    "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}"
+    "\\fi-360\\li1440}"
+    "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'06\\'00.\\'01.\\'02);}{\\levelnumbers\\'01\\'03\\'"
+    "05;}"
+    "\\fi-360\\li2160}\\listid1}"
+    "{\\list\\listtemplateid2{\\listlevel\\levelnfc0\\levelstartat4{\\leveltext\\'02\\'00.;}{"
+    "\\levelnumbers\\'01;}"
+    "\\fi-360\\li720}{\\listlevel\\levelnfc4\\levelstartat3{\\leveltext\\'02\\'01);}{\\levelnumbers\\'01;}"
+    "\\fi-360\\li1440}\\listid2}}"
+    "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+    "{\\listoverride\\listid2\\listoverridecount0\\ls2}}"
+    "\\pard\\ls1\\ilvl0 Chapter\\par\\pard\\ls1\\ilvl1 Section A\\par\\pard\\ls1\\ilvl1 Section B\\par"
+    "\\pard\\ls1\\ilvl2 Sub deep\\par\\pard\\ls1\\ilvl2 Sub deeper\\par\\pard\\ls1\\ilvl0 Chapter two\\par"
+    "\\pard\\ls1\\ilvl1 Section C\\par\\pard Plain\\par\\pard\\ls2\\ilvl0 Four\\par"
+    "\\pard\\ls2\\ilvl1 Sub c\\par\\pard\\ls2\\ilvl0 Five\\par"
+    "\\trowd\\cellx3000\\cellx6000\\pard\\intbl\\ls1\\ilvl0 cell chapter\\par"
+    "\\pard\\intbl\\ls1\\ilvl1 cell section\\cell\\pard\\intbl\\ls2\\ilvl0 cell four\\cell\\row"
+    "\\pard End\\par}";
+// What LibreOffice shows for its RTF of it, and for the page the HTML writer makes of that, which
+// nests a list in a list and gives each item the number of its own level alone.
+constexpr TShownItem kOutlineShown[] = {
+    {"Chapter", "1."},        {"Section A", "1.1."}, {"Section B", "1.2."},  {"Sub deep", "1.2.a)"},
+    {"Sub deeper", "1.2.b)"}, {"Chapter two", "2."}, {"Section C", "2.1."},  {"Four", "4."},
+    {"Sub c", "c)"},          {"Five", "5."},        {"cell chapter", "3."}, {"cell section", "3.1."},
+    {"cell four", "6."},
+};
+constexpr TShownItem kOutlineShownViaHtml[] = {
+    {"Chapter", "1."},    {"Section A", "1."},   {"Section B", "2."},    {"Sub deep", "a."},
+    {"Sub deeper", "b."}, {"Chapter two", "2."}, {"Section C", "1."},    {"Four", "4."},
+    {"Sub c", "c."},      {"Five", "5."},        {"cell chapter", "3."}, {"cell section", "3.1."},
+    {"cell four", "6."},
 };
 
 // The RTF Word writes for lists of Symbol bullets and numbers, two levels deep.
@@ -94,7 +142,10 @@ std::vector<std::pair<std::string, std::string>> MarkedItemsOf(TWPRTFTextIo& doc
         const std::string marker = piece.substr(0, gap);
         // The document's bullet in its bullet font, or the bullet of the text's own code page.
         const bool bullet = marker == std::string(1, BulletChar) || marker == "\x95";
-        const bool number = marker.back() == '.' && marker.find_first_of(".") == marker.size() - 1;
+        // A number, with the numbers of the levels above it, and the sign that closes it.
+        const bool number =
+            marker.size() > 1 && (marker.back() == '.' || marker.back() == ')') &&
+            marker.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzIVX.") >= marker.size() - 1;
         if (bullet || number)
           items.emplace_back(bullet ? "*" : marker, piece.substr(piece.find_first_not_of(" \t", gap)));
       }
@@ -124,11 +175,14 @@ struct TFigures {
   int Read = 0, ViaRtf = 0, ViaHtml = 0;
 };
 
+// `shownViaHtml`: what LibreOffice shows for the page the HTML writer makes, where it differs.
 template <class TReader>
-TFigures Measure(const std::string& text, std::span<const TShownItem> shown) {
+TFigures Measure(const std::string& text, std::span<const TShownItem> shown,
+                 std::span<const TShownItem> shownViaHtml = {}) {
   const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TReader>(text);
   return {RightMarkers(*doc, shown), RightMarkers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), shown),
-          RightMarkers(*ReadNumbered<TWPHTMLReader>(WriteHtml(*doc)), shown)};
+          RightMarkers(*ReadNumbered<TWPHTMLReader>(WriteHtml(*doc)),
+                       shownViaHtml.empty() ? shown : shownViaHtml)};
 }
 
 TEST(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
@@ -137,7 +191,9 @@ TEST(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
   fs::remove_all(dir);
   fs::create_directories(dir / "out");
   std::ofstream(dir / "lists.html", std::ios::binary) << kListsPage;
+  std::ofstream(dir / "outline.rtf", std::ios::binary) << kOutlineRtf;
   ASSERT_TRUE(Convert(dir / "lists.html", "rtf:Rich Text Format", dir / "out"));
+  ASSERT_TRUE(Convert(dir / "outline.rtf", "rtf:Rich Text Format", dir / "out", ""));
 
   struct TRow {
     const char* Producer;
@@ -147,6 +203,7 @@ TEST(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
   };
   const int all = static_cast<int>(std::size(kShown));
   const int word = static_cast<int>(std::size(kWordShown));
+  const int outline = static_cast<int>(std::size(kOutlineShown));
   const TRow rows[] = {
       {"LibreOffice RTF",
        Measure<TWPRtfReader>(ReadFile(dir / "out" / "lists.rtf"), kShown),
@@ -154,10 +211,14 @@ TEST(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
        {all, all, all}},
       {"page by hand", Measure<TWPHTMLReader>(kListsPage, kShown), all, {all, all, all}},
       {"Word's RTF", Measure<TWPRtfReader>(kWordRtf, kWordShown), word, {word, word, word}},
+      {"LibreOffice outline",
+       Measure<TWPRtfReader>(ReadFile(dir / "out" / "outline.rtf"), kOutlineShown, kOutlineShownViaHtml),
+       outline,
+       {outline, outline, outline}},
   };
-  std::printf("%-16s %6s %6s %8s %9s\n", "producer", "items", "read", "via RTF", "via HTML");
+  std::printf("%-20s %6s %6s %8s %9s\n", "producer", "items", "read", "via RTF", "via HTML");
   for (const TRow& row : rows) {
-    std::printf("%-16s %6d %6d %8d %9d\n", row.Producer, row.Items, row.Figures.Read, row.Figures.ViaRtf,
+    std::printf("%-20s %6d %6d %8d %9d\n", row.Producer, row.Items, row.Figures.Read, row.Figures.ViaRtf,
                 row.Figures.ViaHtml);
     EXPECT_GE(row.Figures.Read, row.Least.Read) << row.Producer;
     EXPECT_GE(row.Figures.ViaRtf, row.Least.ViaRtf) << row.Producer;

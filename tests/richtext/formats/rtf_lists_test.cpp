@@ -27,10 +27,15 @@ constexpr const char* kListTables =
     "{\\listlevel\\levelnfc2{\\leveltext \\'03(\\'02);}{\\levelnumbers\\'02;}\\fi-283\\li2127}\\listid12}"
     "{\\list{\\listlevel\\levelnfc0{\\leveltext \\'02\\'00.;}}"
     "{\\listlevel\\levelnfc0{\\leveltext \\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}}"
-    "{\\listlevel\\levelnfc255{\\leveltext \\'00;}}\\listid13}}"
+    "{\\listlevel\\levelnfc255{\\leveltext \\'00;}}\\listid13}"
+    "{\\list{\\listlevel\\levelnfc0\\levelstartat4{\\leveltext \\'02\\'00.;}{\\levelnumbers\\'01;}}"
+    "{\\listlevel\\levelnfc4\\levelstartat3{\\leveltext \\'02\\'01);}{\\levelnumbers\\'01;}}"
+    "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext "
+    "\\'06\\'00.\\'01.\\'02);}{\\levelnumbers\\'01\\'03\\'05;}}"
+    "\\listid14}}"
     "{\\listoverridetable{\\listoverride\\listid11\\listoverridecount0\\ls1}"
     "{\\listoverride\\listid12\\listoverridecount0\\ls2}{\\listoverride\\listid12\\listoverridecount0\\ls3}"
-    "{\\listoverride\\listid13\\listoverridecount0\\ls4}}";
+    "{\\listoverride\\listid13\\listoverridecount0\\ls4}{\\listoverride\\listid14\\listoverridecount0\\ls5}}";
 
 // An item as LibreOffice writes it, with its marker as text first.
 std::string ListItemRtf(int list, int level, const char* text) {
@@ -60,9 +65,18 @@ TEST(RtfLists, ItemsTakeTheMarkerOfTheirListsLevel) {
       // Another list of the same kind counts from one.
       {ListItemRtf(2, 0, "one") + ListItemRtf(2, 0, "two") + ListItemRtf(3, 0, "first"),
        "1. one/2. two/1. first/"},
-      // Word's order of the words, a level whose marker shows its parent's number, a level without
-      // a marker, and a paragraph after the list.
-      {"\\pard\\ls4\\ilvl1 x\\par\\pard\\ls4\\ilvl2 y\\par\\pard z\\par", "1. x/y/z/"},
+      // Word's order of the words, a level whose marker shows its parent's number (one where no
+      // item of the parent came before it), a level without a marker, and a paragraph after the list.
+      {"\\pard\\ls4\\ilvl1 x\\par\\pard\\ls4\\ilvl2 y\\par\\pard z\\par", "1.1. x/y/z/"},
+      {"\\pard\\ls4\\ilvl0 x\\par\\pard\\ls4\\ilvl1 y\\par\\pard\\ls4\\ilvl1 z\\par\\pard\\ls4\\ilvl0 w\\par"
+       "\\pard\\ls4\\ilvl1 v\\par",
+       "1. x/1.1. y/1.2. z/2. w/2.1. v/"},
+      // Levels count from where the list table starts them; a marker shows the levels above it in
+      // their own forms.
+      {ListItemRtf(5, 0, "one") + ListItemRtf(5, 0, "two") + ListItemRtf(5, 1, "a") +
+           ListItemRtf(5, 2, "deep") + ListItemRtf(5, 2, "deeper") + ListItemRtf(5, 1, "b") +
+           ListItemRtf(5, 0, "three") + ListItemRtf(5, 1, "again"),
+       "4. one/5. two/c) a/5.c.a) deep/5.c.b) deeper/d) b/6. three/c) again/"},
       // An empty item keeps its marker, at the end of a list and at the end of the document.
       {ListItemRtf(1, 0, "a") + ListItemRtf(1, 0, "") + "\\pard end\\par " + ListItemRtf(1, 0, "b") +
            ListItemRtf(1, 0, ""),
@@ -72,6 +86,29 @@ TEST(RtfLists, ItemsTakeTheMarkerOfTheirListsLevel) {
   };
   for (const TListCase& c : cases) {
     const std::string rtf = std::string(kListTables) + c.Body + "\\pard}";
+    const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPRtfReader>(rtf);
+    EXPECT_EQ(Markers(*doc, true), c.Items) << c.Body;
+    EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), true), c.Items) << c.Body;
+  }
+}
+
+// Numbering of paragraphs as Word wrote it before list tables: each paragraph's group names its
+// number's form and where its list starts counting.
+TEST(RtfLists, ParagraphNumberingStartsWhereItsGroupSays) {
+  const TListCase cases[] = {
+      {"{\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta .}}a\\par b\\par\\pard c\\par"
+       "{\\pn\\pnlvlbody\\pnlcltr\\pnstart3{\\pntxta )}}d\\par",
+       "3. a/4. b/c/c) d/"},
+      // A list that starts again counts from its own start.
+      {"{\\pn\\pnlvlbody\\pndec\\pnstart2{\\pntxta .}}a\\par b\\par "
+       "{\\pn\\pnlvlbody\\pndec\\pnrestart\\pnstart7{\\pntxta .}}c\\par",
+       "2. a/3. b/7. c/"},
+      {"{\\pn\\pnlvlbody\\pndec\\pnstart0{\\pntxta .}}a\\par b\\par\\pard x\\par "
+       "{\\pn\\pnlvlbody\\pndec\\pnstart-4{\\pntxta .}}c\\par",
+       "0. a/1. b/x/0. c/"},
+  };
+  for (const TListCase& c : cases) {
+    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}" + c.Body + "\\pard}";
     const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPRtfReader>(rtf);
     EXPECT_EQ(Markers(*doc, true), c.Items) << c.Body;
     EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), true), c.Items) << c.Body;
