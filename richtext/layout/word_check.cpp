@@ -105,11 +105,14 @@ class TParagraphWordCheck {
  private:
   void Take(TLine* line, int index) {
     const char c = line->Text[index];
-    if (!Word_.Empty() && Word_.EndsWord(c)) {
+    // A double-byte letter is no letter of the languages checked, whatever its bytes would be as
+    // single ones: it ends a word and belongs to none.
+    const bool doubleByte = (line->Attrs[index].Style & (afsDBCSOne | afsDBCSTwo)) != 0;
+    if (!Word_.Empty() && (doubleByte || Word_.EndsWord(c))) {
       CheckWord();
       Word_.Start();
     }
-    if (Word_.Empty() && IsDelimiter(c)) return;
+    if (doubleByte || (Word_.Empty() && IsDelimiter(c))) return;
     Word_.Add(line, index);
   }
 

@@ -54,12 +54,15 @@ TEST_F(WordCheckTest, SplitsWordsAndLeavesAddressesAlone) {
   const std::string letters300(300, 'x');
   for (const TCase& c : {
            TCase{"see www.example.com\\/x now", {"see", "now"}},
-           TCase{"go http:\\/\\/a.b\\/c:d now", {"go", "now"}}, TCase{"ftp:x mailto:y", {}},
+           TCase{"go http:\\/\\/a.b\\/c:d now", {"go", "now"}},
+           TCase{"ftp:x mailto:y", {}},
            TCase{"mail me@x.org. please", {"mail", "please"}},
            TCase{"the end.", {"the", "end"}},         // the full stop ends the word
            TCase{"ab|cd ef", {"abcd", "ef"}},         // a word runs on into the next line
            TCase{"{H:x}ab{H:yz} cd", {"xab", "cd"}},  // trailing hidden characters are dropped
            TCase{"a{W:bc} {W:de}", {"abc"}},          // a checked word is not asked again
+           // a double-byte letter is no letter of a checked language: it ends a word and is none
+           TCase{"ab{D:\x82}{E:\xcc}{D:\x83}{E:e}cd", {"ab", "cd"}},
        }) {
     Asked.clear();
     BuildDocument(doc, c.Document);
