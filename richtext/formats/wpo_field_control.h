@@ -22,6 +22,8 @@ class TWPOFieldControl {
   // field's owner when that is a window. Nothing shows without either.
   virtual void Show(TComponent* parent, const TRect& rect) = 0;
   virtual void Hide() = 0;
+  // Whether the control is up over the rectangle it was last shown over.
+  virtual bool ShowsOver(const TRect& rect) const = 0;
   // The control's size in pixels as the platform made it.
   virtual TSize PixelSize() const = 0;
 };

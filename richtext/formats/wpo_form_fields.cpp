@@ -97,6 +97,27 @@ void TWPOFormField::HideControl() {
   if (Control_) Control_->Hide();
 }
 
+bool TWPOFormField::PlaceWindowControl(const TRect& rect, bool visible, int pixelsPerInch) {
+  // The canvas may be an off-screen one: the control goes where the screen shows the field.
+  (void)rect;
+  if (!visible || GetControl() == nullptr || !UpdateScreenRect()) {
+    // Taken down, the control is no longer what the user edits the field in.
+    HideControl();
+    Deactivate();
+    return false;
+  }
+  const TRect screen{ScreenLeft, ScreenTop, ScreenRight, ScreenBottom};
+  if (pixelsPerInch != ControlPixelsPerInch_ || !Control_->ShowsOver(screen)) {
+    ControlPixelsPerInch_ = pixelsPerInch;
+    ShowControl();
+  }
+  return Control_->ShowsOver(screen);
+}
+
+TFont TWPOFormField::ControlFont() const {
+  return ControlPixelsPerInch_ > 0 ? ScaledFont(ControlPixelsPerInch_) : Font;
+}
+
 void TWPOFormField::SetParentWindow(TComponent* parent) {
   if (parent == ParentWindow_) return;
   HideControl();

@@ -10,6 +10,7 @@
 #include "richtext/formats/html_object.h"
 #include "richtext/formats/wpo_field_control.h"
 #include "richtext/layout/canvas_painted_object.h"
+#include "richtext/layout/window_control_object.h"
 #include "richtext/model/wp_object.h"
 
 // The HTML form fields that stand in a document as objects: an edit field, a combo box, a check box
@@ -25,8 +26,12 @@ bool IsCheckBoxTruthWord(std::string_view value);
 void SetCheckBoxTruthWord(std::string word);
 
 // What the four fields share: font and colour as published properties, text painted on the
-// field's colour, and the platform control shown over the field while the user edits it.
-class TWPOFormField : public TWPObject, public TWPHTMLObject, public TCanvasPaintedObject {
+// field's colour, and the platform control shown over the field wherever the editor shows the
+// field and it is not selected, so the user types, ticks and picks in the text at once.
+class TWPOFormField : public TWPObject,
+                      public TWPHTMLObject,
+                      public TCanvasPaintedObject,
+                      public TWindowControlObject {
  public:
   explicit TWPOFormField(TComponent* owner = nullptr);
   ~TWPOFormField() override;
@@ -38,6 +43,11 @@ class TWPOFormField : public TWPObject, public TWPHTMLObject, public TCanvasPain
   // control the field paints itself.
   void ShowControl() override;
   void HideControl() override;
+  // The control is shown where the screen shows the field (and loaded) only when it is not up
+  // there already: a repaint must not take the user's caret or open list away.
+  bool PlaceWindowControl(const TRect& rect, bool visible, int pixelsPerInch) override;
+  // The field's font, sized for the screen's zoom once the editor has placed the control.
+  TFont ControlFont() const;
   // The window the control shows in. A new one hides the control first.
   void SetParentWindow(TComponent* parent);
   TComponent* ParentWindow() const { return ParentWindow_; }
@@ -80,6 +90,7 @@ class TWPOFormField : public TWPObject, public TWPHTMLObject, public TCanvasPain
   // Made on first use, also by the const size questions.
   mutable std::unique_ptr<TWPOFieldControl> Control_;
   TComponent* ParentWindow_ = nullptr;
+  int ControlPixelsPerInch_ = 0;  // 0: not placed by an editor, the font as it is
 };
 
 // A one-line edit field; HTML <INPUT TYPE=text>.

@@ -112,12 +112,19 @@ void TWPRTFTextPaint::UpdateObjects(TWPObjectBase* object) {
   }
 }
 
+bool TWPRTFTextPaint::PlaceWindowControl(TWindowControlObject& object, const TTextObj& record,
+                                         const TRect& rect, bool inWindow) {
+  const bool visible = inWindow && !HideObjects && !record.Selected;
+  return object.PlaceWindowControl(rect, visible, LayoutToScreen(PointResolution()));
+}
+
 void TWPRTFTextPaint::PaintWindowControls() {
-  if (NoCanvas()) return;
+  if (NoCanvas() || Loading || PaintingForPrint()) return;
   for (TTextObj* record = FirstObject(); record != nullptr; record = record->Next) {
     auto* control = dynamic_cast<TWindowControlObject*>(record->Object);
+    if (control == nullptr) continue;
     TRect rect;
-    if (control == nullptr || record->Layer != ShownLayer() || !ObjectCanvasRect(*record, rect)) continue;
-    control->PlaceWindowControl(rect, MeetsWindow(rect));
+    const bool placed = record->Layer == ShownLayer() && ObjectCanvasRect(*record, rect);
+    PlaceWindowControl(*control, *record, rect, placed && MeetsWindow(rect));
   }
 }

@@ -1,4 +1,5 @@
 #include "richtext/layout/canvas_painted_object.h"
+#include "richtext/layout/window_control_object.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/wp_object.h"
 
@@ -34,6 +35,10 @@ void TWPRTFTextPaint::PaintObjectAt(const TRect& rect, TTextObj* record) {
   if (NoCanvas() || record == nullptr || (printing && (PrintOptions & wpIgnoreGraphics))) return;
   TCustomCanvas& canvas = *Canvas_;
   record->Painted = true;
+  // Printing leaves the windows on the screen as they are; otherwise an object with a window of its
+  // own is shown through it and painted only where the window is not up.
+  auto* windowed = printing ? nullptr : dynamic_cast<TWindowControlObject*>(record->Object);
+  if (windowed != nullptr && PlaceWindowControl(*windowed, *record, rect, true)) return;
   auto* painted = dynamic_cast<TCanvasPaintedObject*>(record->Object);
   if (painted == nullptr) {
     DrawPlaceholder(canvas, rect, record->Object != nullptr ? record->Object->ObjName : std::string());
@@ -44,8 +49,9 @@ void TWPRTFTextPaint::PaintObjectAt(const TRect& rect, TTextObj* record) {
     if (object == nullptr) {
       painted->PaintTo(canvas, rect);
     } else {
-      // Printed and composed off-screen, objects show as themselves, never through controls.
-      const bool controlsShown = !printing && !HideObjects;
+      // Printed and composed off-screen, objects show as themselves, never through controls; nor
+      // does one whose window was just taken down.
+      const bool controlsShown = !printing && !HideObjects && windowed == nullptr;
       object->DrawInText(
           [&] {
             canvas.Font = object->ScaledFont(PointResolution());

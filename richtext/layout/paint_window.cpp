@@ -216,6 +216,8 @@ void TWPRTFTextPaint::FillBelowText(const TRect& rect, int lowest) {
 }
 
 void TWPRTFTextPaint::PaintWindow() {
+  // Windows of objects that this paint no longer reaches (scrolled away, their text gone) come down.
+  PaintWindowControls();
   PaintArea({0, 0, WindowWidth(), WindowHeight()});
   PaintRulerGuide();
 }

@@ -30,6 +30,7 @@ using TWPDrawBackgroundEvent = std::function<void(TObject* Sender, TCustomCanvas
 // (scaled by the zoom) in rm1440 mode. Without a canvas the layer is in no-canvas mode and
 // measuring, formatting and painting return at once.
 class TWPObjectField;
+class TWindowControlObject;
 
 // The point size layout and painting use for an attribute whose size is 0 (not set).
 constexpr int kDefaultFontSize = 10;
@@ -335,7 +336,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // Selects the placeholder character of the object with this id (the last one where the object
   // stands more than once): anchor at it, end after it. Nothing when the text holds none.
   void SelectObjectChar(int id) override;
-  // Moves the windows of objects shown through a window of their own over their places.
+  // Moves the windows of objects shown through a window of their own over their places, and takes
+  // down those whose objects are out of the window or no longer placed in the shown layer.
   void PaintWindowControls();
   TWPPrintOptions PrintOptions = 0;  // honoured while printing
   // The pages being printed (from 0; none while the last is below the first): a floating object
@@ -465,6 +467,11 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   int PaintVisibleLines(const TRect& rect);
   void PaintFloatingObject(TTextObj* record, const TRect& rect);
   bool MeetsWindow(const TRect& rect) const;
+  // Shows the object's window over `rect` when it is `inWindow`, the view shows controls and the
+  // object is not selected (a selected one shows as its picture, with the selection's frame), else
+  // takes it down; true when the window shows the object.
+  bool PlaceWindowControl(TWindowControlObject& object, const TTextObj& record, const TRect& rect,
+                          bool inWindow);
   bool AnchorPrinted(const TTextObj& record);
   bool TextOverflows();
   void FitEditBoxSize();

@@ -11,7 +11,8 @@ constexpr int kHiddenLeft = -1000;
 
 }  // namespace
 
-TWPOControlHost::TWPOControlHost(TWPObject& field, std::unique_ptr<TWinControl> control, bool repaintInPlace)
+TWPOControlHost::TWPOControlHost(TWPOFormField& field, std::unique_ptr<TWinControl> control,
+                                 bool repaintInPlace)
     : Field_(field), Control_(std::move(control)), RepaintInPlace_(repaintInPlace) {
   Control_->Tag = reinterpret_cast<std::intptr_t>(&field);
   Control_->SetVisible(false);
@@ -24,7 +25,7 @@ void TWPOControlHost::Load() {
   // window it was made in for good, so it must not be made before it has its parent.
   if (Control_->Parent() == nullptr) return;
   const TScopedValue<bool> loading(Loading_, true);
-  Control_->SetFont(Field_.Font);
+  Control_->SetFont(Field_.ControlFont());
   Control_->SetColor(Field_.Color);
   LoadState();
 }
@@ -35,10 +36,15 @@ void TWPOControlHost::Show(TComponent* parent, const TRect& rect) {
   if (Control_->Parent() != window) Control_->SetParent(window);
   Load();
   Control_->Show();
+  ShownOver_ = rect;
   if (Control_->BoundsRect() != rect)
     Control_->SetBoundsRect(rect);
   else if (RepaintInPlace_)
     Control_->Repaint();
+}
+
+bool TWPOControlHost::ShowsOver(const TRect& rect) const {
+  return Control_->Parent() != nullptr && Control_->Visible() && ShownOver_ == rect;
 }
 
 void TWPOControlHost::UserChanged() {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "richtext/formats/wpo_field_control.h"
-#include "richtext/model/wp_object.h"
+#include "richtext/formats/wpo_form_fields.h"
 #include "win/win_control.h"
 
 // The part every form field's control shares: the class library's control, owned here, refers back
@@ -12,13 +12,14 @@
 // state into the control (LoadState) and take the user's changes back (UserChanged).
 class TWPOControlHost : public TWPOFieldControl {
  public:
-  TWPOControlHost(TWPObject& field, std::unique_ptr<TWinControl> control, bool repaintInPlace);
+  TWPOControlHost(TWPOFormField& field, std::unique_ptr<TWinControl> control, bool repaintInPlace);
 
   TComponent& Component() override { return *Control_; }
   // Nothing before the control has its window.
   void Load() override;
   void Show(TComponent* parent, const TRect& rect) override;
   void Hide() override { Control_->Hide(); }
+  bool ShowsOver(const TRect& rect) const override;
   TSize PixelSize() const override { return {Control_->Width(), Control_->Height()}; }
 
  protected:
@@ -29,11 +30,13 @@ class TWPOControlHost : public TWPOFieldControl {
   void UserChanged();
   virtual void StoreState() = 0;
 
-  TWPObject& Field_;
+  TWPOFormField& Field_;
 
  private:
   std::unique_ptr<TWinControl> Control_;
   // The check box and memo repaint when shown where they already stand.
   bool RepaintInPlace_;
+  // What it was last shown over: a combo box takes bounds of its own height within it.
+  TRect ShownOver_;
   bool Loading_ = false;
 };

@@ -65,6 +65,7 @@ class TSizedControl : public TWPOFieldControl {
   void Load() override {}
   void Show(TComponent*, const TRect&) override {}
   void Hide() override {}
+  bool ShowsOver(const TRect&) const override { return false; }
   TSize PixelSize() const override { return Size_; }
 
  private:

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -166,12 +167,15 @@ struct TTestWindow : TEditorHost {
   bool PostChangeMessage() override { return true; }
 };
 
-// An object shown through a window of its own: notes where its window was moved.
-class TControlObject : public TWPObject, public TWindowControlObject {
+// An object shown through a window of its own: notes where its window was moved, and its picture
+// where it was painted instead.
+class TControlObject : public TPaintedObject, public TWindowControlObject {
  public:
-  void PlaceWindowControl(const TRect& rect, bool visible) override {
+  bool PlaceWindowControl(const TRect& rect, bool visible, int pixelsPerInch) override {
+    (void)pixelsPerInch;
     Place = rect;
     Visible = visible;
+    return visible;
   }
   TRect Place;
   bool Visible = false;
@@ -304,6 +308,42 @@ TEST_F(FloatingPaintingTest, ObjectsPaintAgainWhenTheyChangeOrTheViewScrolls) {
   doc.YOffset = 100;
   doc.PaintWindowControls();
   EXPECT_FALSE(control->Visible) << "scrolled out of the window";
+}
+
+// Each paint of the window puts an object's window up where the object is painted, or paints its
+// picture where the window may not stand; print leaves the screen's windows as they are.
+TEST_F(FloatingPaintingTest, AnObjectShowsThroughItsWindowWherePaintedUnlessSelectedShownAsPictureOrPrinted) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TWPRTFTextPaint&, TTextObj&)> Change;
+    bool Visible;
+    bool Pictured;
+  };
+  const TCase cases[] = {
+      {"painted", [](TWPRTFTextPaint&, TTextObj&) {}, true, false},
+      {"selected", [](TWPRTFTextPaint&, TTextObj& record) { record.Selected = true; }, false, true},
+      {"pictures only", [](TWPRTFTextPaint& doc, TTextObj&) { doc.HideObjects = true; }, false, true},
+      {"scrolled away", [](TWPRTFTextPaint& doc, TTextObj&) { doc.YOffset = 400; }, false, false},
+      {"printed", [](TWPRTFTextPaint& doc, TTextObj&) { doc.Printing = true; }, true, true},
+  };
+  Format(Words(40));
+  auto* control = FloatObject<TControlObject>(0, 150, 0);
+  TTextObj& record = *control->Record;
+  Rewrap();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    record.Selected = false;
+    doc.HideObjects = false;
+    doc.Printing = false;
+    doc.YOffset = 0;
+    Paint();
+    ASSERT_TRUE(control->Visible);
+    control->Painted.clear();
+    c.Change(doc, record);
+    Paint();
+    EXPECT_EQ(control->Visible, c.Visible);
+    EXPECT_EQ(!control->Painted.empty(), c.Pictured);
+  }
 }
 
 }  // namespace
