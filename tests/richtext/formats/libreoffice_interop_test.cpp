@@ -6,7 +6,6 @@
 //   - the paragraph mark that closes the RTF leaves one empty paragraph at the end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

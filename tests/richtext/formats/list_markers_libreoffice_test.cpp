@@ -23,6 +23,7 @@
 namespace {
 
 using namespace libreoffice_peer;
+using ListMarkersLibreOffice = PeerTest;
 
 constexpr const char* kListsPage =
     "<html><head><meta charset=\"utf-8\"></head><body><p>Bullets</p>"
@@ -185,10 +186,8 @@ TFigures Measure(const std::string& text, std::span<const TShownItem> shown,
                        shownViaHtml.empty() ? shown : shownViaHtml)};
 }
 
-TEST(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const fs::path dir = kBuildDir / "interop" / "list-markers";
-  fs::remove_all(dir);
+TEST_F(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
+  const fs::path dir = FreshFolder("list-markers");
   fs::create_directories(dir / "out");
   std::ofstream(dir / "lists.html", std::ios::binary) << kListsPage;
   std::ofstream(dir / "outline.rtf", std::ios::binary) << kOutlineRtf;
