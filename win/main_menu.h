@@ -20,6 +20,8 @@ class TMainMenu : public TComponent {
   // Shows the bar on the window, built from the items as they are now; called again after items
   // were added, removed or renamed.
   void Attach(HWND window);
+  // The window the bar was last attached to, or null.
+  HWND Window() const { return Window_; }
   // Runs the click of the command the bar reported (WM_COMMAND from a menu); false when the id is
   // not one of the bar's.
   bool Command(UINT id);

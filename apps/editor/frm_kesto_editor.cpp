@@ -455,8 +455,10 @@ void TfrmKestoEditor::ToggleMultipleInstance() {
 }
 
 void TfrmKestoEditor::DoShow() {
+  // The bar is there before the window first shows, and not made again: a bar attached to a shown
+  // window is laid out and painted again while the user looks.
+  if (MainMenu->Window() != Handle()) MainMenu->Attach(Handle());
   SetWindowState(StartMaximized_ ? wsMaximized : wsNormal);
-  MainMenu->Attach(Handle());
   TForm::DoShow();
 }
 

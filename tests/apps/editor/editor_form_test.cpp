@@ -250,6 +250,54 @@ TEST_F(EditorFormTest, TheFontListFillsWhenTheUserFirstReachesIt) {
   }
 }
 
+// The menu bar a window of this thread has when it first shows.
+class TMenuAtFirstShow {
+ public:
+  TMenuAtFirstShow() {
+    Current_ = this;
+    Hook_ = SetWindowsHookExA(WH_CALLWNDPROC, &Sent, nullptr, GetCurrentThreadId());
+  }
+  ~TMenuAtFirstShow() {
+    UnhookWindowsHookEx(Hook_);
+    Current_ = nullptr;
+  }
+  TMenuAtFirstShow(const TMenuAtFirstShow&) = delete;
+  TMenuAtFirstShow& operator=(const TMenuAtFirstShow&) = delete;
+
+  std::map<HWND, HMENU> Menus;
+
+ private:
+  static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_WINDOWPOSCHANGING &&
+        (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW) != 0 &&
+        (GetWindowLongPtrA(sent.hwnd, GWL_STYLE) & WS_CHILD) == 0)
+      Current_->Menus.try_emplace(sent.hwnd, GetMenu(sent.hwnd));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline TMenuAtFirstShow* Current_ = nullptr;
+  HHOOK Hook_ = nullptr;
+};
+
+// The window shows with its menu bar, made once: a bar attached once the window shows is laid out
+// and painted again while the user looks.
+TEST_F(EditorFormTest, TheWindowFirstShowsWithItsMenuBar) {
+  for (const bool maximized : {false, true}) {
+    SCOPED_TRACE(maximized ? "maximized" : "normal");
+    TRegIniFile program(EditorSettingsKey);
+    program.WriteInteger(OptionsSection, "State",
+                         maximized ? TWindowPlacement::StateMaximized : TWindowPlacement::StateNormal);
+    TMenuAtFirstShow menus;
+    const auto another = std::make_unique<TfrmKestoEditor>(nullptr);
+    another->Show();
+    wintest::Pump();
+    ASSERT_EQ(menus.Menus.count(another->Handle()), 1u);
+    EXPECT_NE(menus.Menus[another->Handle()], nullptr);
+    EXPECT_EQ(GetMenu(another->Handle()), menus.Menus[another->Handle()]) << "the bar was made again";
+  }
+}
+
 // The class names of the windows made on this thread while it lives.
 class TWindowsMade {
  public:
