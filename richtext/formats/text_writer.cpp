@@ -136,17 +136,22 @@ std::uint8_t TWPTextWriter::WriteChars(int count) {
   if (count <= 0) return kWriteDone;
   if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return kWriteDone;
   std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
+  const TDoubleByteCodePage* wide =
+      CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr;
   // A pair's two bytes may stand in two line records or runs, which only the layout joins: a first
-  // byte at the end waits for the second, so the pair is converted as one character.
+  // byte at the end waits for the second, so the pair is converted as one character. A run in
+  // another code page goes on with a character of its own.
+  if (!PendingLead_.empty() && wide != PendingPage_) {
+    if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
+  }
   std::string joined;
   if (!PendingLead_.empty()) {
     joined = std::exchange(PendingLead_, std::string()).append(text);
     text = joined;
   }
-  const TDoubleByteCodePage* wide =
-      CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr;
   if (wide != nullptr && EndsInLeadByte(text, *wide)) {
     PendingLead_ = text.back();
+    PendingPage_ = wide;
     text.remove_suffix(1);
   }
   return WriteText(text);

@@ -194,6 +194,31 @@ TEST(EastAsianText, APairAcrossTwoLineRecordsIsWrittenAsItsLetter) {
             "a日b\r\n?");
 }
 
+// A first byte at the end of a run waits for its second only in a run of the same code page: a run
+// in a Western font or in another East Asian page goes on with its own letters, none of which the
+// first byte takes.
+TEST(EastAsianText, AFirstByteBeforeARunOfAnotherCodePageTakesNoneOfItsLetters) {
+  struct TCase {
+    const char* NextRun;
+    const char* Written;
+  };
+  static const TCase kCases[] = {
+      {"{\\f0 word}", "a?word"},
+      {"{\\f2 \\'c4\\'e3b}", "a?你b"},
+  };
+  for (const TCase& c : kCases) {
+    TWPRTFText doc;
+    ASSERT_EQ(
+        ReadEastAsian<TWPRtfReader>(doc, std::string("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS "
+                                                     "Gothic;}{\\f2\\fcharset134 SimSun;}}{\\f1 a\\'93}") +
+                                             c.NextRun + "}"),
+        kReadDone);
+    TMemoryStream written;
+    ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, written), kWriteDone);
+    EXPECT_EQ(std::string(written.View()), std::string("\xEF\xBB\xBF") + c.Written) << c.NextRun;
+  }
+}
+
 // Outside double-byte mode the document keeps no text in an East Asian font's page: such a font's
 // bytes are written as they are, and a plain-text round trip keeps them.
 TEST(EastAsianText, OutsideDoubleByteModeAFontsBytesAreWrittenAsTheyAre) {
