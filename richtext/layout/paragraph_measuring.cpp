@@ -99,6 +99,12 @@ void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to) {
   }
 }
 
+void TWPRTFTextPaint::MarkDoubleBytesAgain(TLine* line) {
+  if (!line->Attrs) return;
+  for (int k = 0; k < line->Length; ++k) line->Attrs[k].Style &= ~(afsDBCSOne | afsDBCSTwo);
+  MarkDoubleBytes(line, 0, line->Length);
+}
+
 void TWPRTFTextPaint::MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr) {
   line->Height = 0;
   line->Base = 0;

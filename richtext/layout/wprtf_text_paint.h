@@ -487,6 +487,8 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void MeasureField(TParagraph* par, TWPObjectField& field, TAttr& attr);
   int FieldWidth(TParagraph* par, TWPObjectField& field, const TAttr& attr);
   void MarkDoubleBytes(TLine* line, int from, int to);
+  // The line's pair marks cleared and set again from its bytes as they now stand.
+  void MarkDoubleBytesAgain(TLine* line);
   struct TDeviceScale;
   class TReferenceFont;
   struct TMeasuringDevice;
