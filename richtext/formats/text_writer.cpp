@@ -140,8 +140,8 @@ std::uint8_t TWPTextWriter::WriteChars(int count) {
       CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr;
   // A pair's two bytes may stand in two line records or runs, which only the layout joins: a first
   // byte at the end waits for the second, so the pair is converted as one character. A run in
-  // another code page goes on with a character of its own.
-  if (!PendingLead_.empty() && wide != PendingPage_) {
+  // another font goes on with a character of its own.
+  if (!PendingLead_.empty() && (CurAttr == nullptr || CurAttr->Font != PendingFont_)) {
     if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
   }
   std::string joined;
@@ -151,7 +151,7 @@ std::uint8_t TWPTextWriter::WriteChars(int count) {
   }
   if (wide != nullptr && EndsInLeadByte(text, *wide)) {
     PendingLead_ = text.back();
-    PendingPage_ = wide;
+    PendingFont_ = CurAttr->Font;
     text.remove_suffix(1);
   }
   return WriteText(text);

@@ -7,7 +7,6 @@
 
 #include "richtext/model/custom_text_writer.h"
 
-class TDoubleByteCodePage;
 class TWPObjectBase;
 
 // The base of every writer of this folder and the writer of plain ANSI text.
@@ -88,5 +87,5 @@ class TWPTextWriter : public TWPCustomTextWriter {
   std::string HeldBytes_;
   std::string HeldUtf8_;
   std::string PendingLead_;
-  const TDoubleByteCodePage* PendingPage_ = nullptr;  // the code page the pending first byte is of
+  std::uint8_t PendingFont_ = 0;  // the font of the pending first byte
 };

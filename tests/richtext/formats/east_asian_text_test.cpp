@@ -194,9 +194,9 @@ TEST(EastAsianText, APairAcrossTwoLineRecordsIsWrittenAsItsLetter) {
             "a日b\r\n?");
 }
 
-// A first byte at the end of a run waits for its second only in a run of the same code page: a run
-// in a Western font or in another East Asian page goes on with its own letters, none of which the
-// first byte takes.
+// A first byte at the end of a run waits for its second only in a run of the same font: a run in a
+// Western font or in another East Asian font goes on with its own letters, none of which the first
+// byte takes.
 TEST(EastAsianText, AFirstByteBeforeARunOfAnotherCodePageTakesNoneOfItsLetters) {
   struct TCase {
     const char* NextRun;
@@ -205,13 +205,16 @@ TEST(EastAsianText, AFirstByteBeforeARunOfAnotherCodePageTakesNoneOfItsLetters) 
   static const TCase kCases[] = {
       {"{\\f0 word}", "a?word"},
       {"{\\f2 \\'c4\\'e3b}", "a?你b"},
+      {"{\\f3 \\'82\\'a0b}", "a?あb"},
   };
   for (const TCase& c : kCases) {
     TWPRTFText doc;
     ASSERT_EQ(
-        ReadEastAsian<TWPRtfReader>(doc, std::string("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS "
-                                                     "Gothic;}{\\f2\\fcharset134 SimSun;}}{\\f1 a\\'93}") +
-                                             c.NextRun + "}"),
+        ReadEastAsian<TWPRtfReader>(
+            doc,
+            std::string("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS "
+                        "Gothic;}{\\f2\\fcharset134 SimSun;}{\\f3\\fcharset128 MS Mincho;}}{\\f1 a\\'93}") +
+                c.NextRun + "}"),
         kReadDone);
     TMemoryStream written;
     ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, written), kWriteDone);
