@@ -82,7 +82,10 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   PrinterSetupDialog1 = new TPrinterSetupDialog(this);
   LangDispatcher = new TLangDispatcher(this);
   MainMenu = new TMainMenu(this);
-  MainMenu->OnPopup = [this](TObject*) { UpdateControls(); };
+  MainMenu->OnPopup = [this](TObject*) {
+    FillDateTimeMenu();
+    UpdateControls();
+  };
   OnShortCut = [this](unsigned short key, TShiftState shift) { return ShortCut(key, shift); };
   OnCloseQuery = [this](TObject*, bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this](TObject*, TCloseAction& action) {

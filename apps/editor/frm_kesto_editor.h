@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/editor/clipboard_text_watch.h"
 #include "apps/editor/editor_settings.h"
 #include "apps/editor/recent_files.h"
 #include "richtext/model/wp_types.h"
@@ -300,7 +301,7 @@ class TfrmKestoEditor : public TForm {
   void OpenInBrowser(const std::string& address);
   void TranslateMenus();
   // The window's caption and the application's title: the active document's name, with the
-  // read-only notice when its file reads only; the program's name without a page.
+  // read-only notice when its file read only at the last refresh; the program's name without a page.
   void UpdateCaption(bool hasPage);
   // The right button released over a page's editor or over the page tabs: that pop-up menu at the
   // mouse.
@@ -425,6 +426,9 @@ class TfrmKestoEditor : public TForm {
   bool StartMaximized_ = false;
   // The caret moved since the commands were last refreshed.
   bool CaretStateStale_ = false;
+  TClipboardTextWatch ClipboardText_;
+  // The active page's file reads only, as the last refresh found it on disk.
+  bool PageFileReadOnly_ = false;
   bool SpellChecking_ = false;
   UINT DeferredClose_ = 0;
   unsigned long StartTick_ = 0;

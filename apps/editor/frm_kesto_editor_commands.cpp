@@ -197,7 +197,7 @@ void TfrmKestoEditor::UpdateCommandItems(bool hasPage) {
   TEditorClass& editor = *ActiveEditor();
   const bool selected = editor.GetSelLength() > 0;
   for (TEditorCommand command : SelectionCommands) CommandItem(command)->Enabled = selected;
-  CommandItem(Paste)->Enabled = Clipboard().HasFormat(CF_TEXT);
+  CommandItem(Paste)->Enabled = ClipboardText_.HasText();
   const TFindDialog* find = TWPSharedFindDialogs::Existing() != nullptr
                                 ? TWPSharedFindDialogs::Existing()->FindDialogIfMade()
                                 : nullptr;

@@ -23,9 +23,16 @@ namespace {
 
 constexpr int ReadInPart = 3;
 
-bool IsReadOnlyFile(const std::string& path) {
+struct TFileOnDisk {
+  bool Exists = false;
+  bool ReadOnly = false;
+};
+
+// Both answers of one look-up: the refresh after every keystroke asks them.
+TFileOnDisk FileOnDisk(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return {};
+  return {(attributes & FILE_ATTRIBUTE_DIRECTORY) == 0, (attributes & FILE_ATTRIBUTE_READONLY) != 0};
 }
 
 }  // namespace
@@ -86,7 +93,7 @@ bool TfrmKestoEditor::QuerySavePage(int index) {
 bool TfrmKestoEditor::SavePage(int index) {
   TEditorClass& editor = *EditorOfPage(index);
   if (!FileExists(editor.FileName)) return SavePageAs(index);
-  if (IsReadOnlyFile(editor.FileName)) {
+  if (FileOnDisk(editor.FileName).ReadOnly) {
     ShowBox("This file is Read-Only.", MB_OK | MB_ICONINFORMATION);
     return SavePageAs(index);
   }
@@ -103,7 +110,7 @@ bool TfrmKestoEditor::SavePageAs(int index) {
   if (!SaveDialog1->Execute()) return false;
   const std::string name = WithFilterExtension(
       SaveDialog1->FileName, FilterExtension(SaveDialog1->FilterIndex, SaveDialog1->Filter));
-  if (IsReadOnlyFile(name)) {
+  if (FileOnDisk(name).ReadOnly) {
     ShowBox(
         "This file exists and is marked Read-Only.  Please save the file with another file name or to "
         "another "
@@ -232,11 +239,12 @@ void TfrmKestoEditor::UpdateControls() {
   CaretStateStale_ = false;
   const bool hasPage = PageCount() > 0 && ActivePageIndex() >= 0;
   for (TMenuItem* item : PageItems_) item->Enabled = hasPage;
+  const TFileOnDisk file = hasPage ? FileOnDisk(ActiveEditor()->FileName) : TFileOnDisk{};
   // Reload needs the page's file on disk.
-  ReloadItem_->Enabled = hasPage && FileExists(ActiveEditor()->FileName);
+  ReloadItem_->Enabled = file.Exists;
+  PageFileReadOnly_ = file.ReadOnly;
   SaveItem_->Enabled = hasPage && ActiveEditor()->Modified;
   MultipleInstanceItem_->Checked = Settings_.MultipleInstance;
-  FillDateTimeMenu();
   UpdateCommandItems(hasPage);
   UpdateBarButtons();
   if (hasPage) ShowCaretFont();
@@ -248,7 +256,7 @@ void TfrmKestoEditor::UpdateCaption(bool hasPage) {
   std::string caption = MainCaption;
   if (hasPage) {
     caption = ActiveEditor()->FileName;
-    if (IsReadOnlyFile(caption)) caption += ReadOnlyNotice_;
+    if (PageFileReadOnly_) caption += ReadOnlyNotice_;
   }
   SetCaption(caption + LoadingTimeNotice_);
   Application.Title = caption;

@@ -83,7 +83,9 @@ TWPFrameObject::~TWPFrameObject() = default;
 void TWPFrameObject::SetObject(TWPObject* object, TTextObj* record) {
   Object_ = object;
   Record_ = record;
-  Invalidate();
+  // Every keystroke takes the object away from a frame that mostly shows none; a hidden frame
+  // paints as it shows.
+  if (Visible()) Invalidate();
 }
 
 void TWPFrameObject::ArrangeIcons() {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@
 #include "richtext/formats/format_classes.h"
 #include "tests/apps/editor/caret_attributes.h"
 #include "tests/richtext/editor/win/tool_bar_button_named.h"
+#include "tests/support/win/system_call_counter.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/application.h"
@@ -410,6 +412,55 @@ TEST_F(EditorCommandsTest, AtTwoHundredPercentFromTheZoomListThePageShowsItsText
     for (int x = 0; x < editor.ClientWidth(); x += 2) dark += GetRValue(GetPixel(dc, x, y)) < 128;
   ReleaseDC(editor.Handle(), dc);
   EXPECT_GT(dark, 20) << "the page's text shows";
+}
+
+// A keystroke and the refresh once its messages are handled ask the system only what the key can
+// have changed: the clipboard again only after its contents changed, the page's file once, the
+// Date/Time captions not at all (they show the moment the menu opens); nor is a window marked for
+// painting that shows nothing new (such as the hidden frame of a selected object).
+TEST_F(EditorCommandsTest, AKeystrokeAsksTheSystemOnlyWhatItCanHaveChanged) {
+  TEditorClass& editor = PageWithTwoSelected();
+  editor.SetSelection(0, 0);
+  TMenuItem* dateTime = Form->MainMenu->Items()->Items(3)->Items(0);
+  ASSERT_EQ(dateTime->Count(), 5);
+  Form->ApplicationIdle();  // the first pass ends the start-up and sets the page's checker up
+  struct TCase {
+    const char* Name;
+    std::function<void()> Before;
+    bool ClipboardChanged;
+    bool PasteEnabled;
+  };
+  const TCase cases[] = {
+      {"text copied", [] { Clipboard().SetAsText("word"); }, true, true},
+      {"clipboard unchanged", [] {}, false, true},
+      {"clipboard emptied", [] { Clipboard().Clear(); }, true, false},
+      {"still empty", [] {}, false, false},
+  };
+  for (const TCase& c : cases) {
+    c.Before();
+    int clipboardReads = 0;
+    {
+      const TSystemCallCounter answer;
+      wintest::Pump();  // the page's own answer to the clipboard's change
+      clipboardReads = answer[TSystemCall::ClipboardRead];
+    }
+    dateTime->Items(0)->Caption = "as the menu last opened";
+    const TSystemCallCounter calls;
+    wintest::PressKey({'X'}, editor.Handle());
+    const int keyFileLookUps = calls[TSystemCall::FileLookedUp];
+    Form->ApplicationIdle();
+    clipboardReads += calls[TSystemCall::ClipboardRead];
+    EXPECT_EQ(clipboardReads > 0, c.ClipboardChanged) << c.Name << ": " << clipboardReads << " reads";
+    EXPECT_EQ(Form->CommandItem(Paste)->Enabled, c.PasteEnabled) << c.Name;
+    EXPECT_EQ(calls[TSystemCall::FileLookedUp] - keyFileLookUps, 1) << c.Name << ": the idle pass";
+    // A new clipboard may change a button's look; otherwise nothing the window shows changes.
+    if (!c.ClipboardChanged) {
+      EXPECT_EQ(calls[TSystemCall::WholeWindowInvalid], 0) << c.Name;
+    }
+    EXPECT_EQ(dateTime->Items(0)->Caption, "as the menu last opened") << c.Name;
+  }
+  Form->MainMenu->InitPopup();
+  EXPECT_TRUE(dateTime->Items(0)->Caption.ends_with("\tCtrl+Shift+1")) << dateTime->Items(0)->Caption;
 }
 
 // The Date/Time items insert their forms at the caret; the fourth ends its paragraph.

@@ -33,6 +33,11 @@ decltype(&CheckMenuItem) RealCheckMenuItem = nullptr;
 decltype(&SetMenuItemInfoW) RealSetMenuItemInfoW = nullptr;
 decltype(&SetMenuItemInfoA) RealSetMenuItemInfoA = nullptr;
 decltype(&DrawMenuBar) RealDrawMenuBar = nullptr;
+decltype(&IsClipboardFormatAvailable) RealIsClipboardFormatAvailable = nullptr;
+decltype(&OpenClipboard) RealOpenClipboard = nullptr;
+decltype(&GetFileAttributesA) RealGetFileAttributesA = nullptr;
+decltype(&GetFileAttributesW) RealGetFileAttributesW = nullptr;
+decltype(&GetFileAttributesExA) RealGetFileAttributesExA = nullptr;
 
 void NoteSent(UINT message) {
   if (message == WM_SETTEXT) Note(TSystemCall::WindowTextSet);
@@ -120,6 +125,27 @@ BOOL WINAPI CountedDrawMenuBar(HWND window) {
   return RealDrawMenuBar(window);
 }
 
+BOOL WINAPI CountedIsClipboardFormatAvailable(UINT format) {
+  Note(TSystemCall::ClipboardRead);
+  return RealIsClipboardFormatAvailable(format);
+}
+BOOL WINAPI CountedOpenClipboard(HWND owner) {
+  Note(TSystemCall::ClipboardRead);
+  return RealOpenClipboard(owner);
+}
+DWORD WINAPI CountedGetFileAttributesA(LPCSTR name) {
+  Note(TSystemCall::FileLookedUp);
+  return RealGetFileAttributesA(name);
+}
+DWORD WINAPI CountedGetFileAttributesW(LPCWSTR name) {
+  Note(TSystemCall::FileLookedUp);
+  return RealGetFileAttributesW(name);
+}
+BOOL WINAPI CountedGetFileAttributesExA(LPCSTR name, GET_FILEEX_INFO_LEVELS level, LPVOID data) {
+  Note(TSystemCall::FileLookedUp);
+  return RealGetFileAttributesExA(name, level, data);
+}
+
 struct TStandIn {
   const char* Library;
   const char* Name;
@@ -152,6 +178,12 @@ const std::array StandIns = {
     StandIn("user32.dll", "SetMenuItemInfoW", RealSetMenuItemInfoW, &CountedSetMenuItemInfoW),
     StandIn("user32.dll", "SetMenuItemInfoA", RealSetMenuItemInfoA, &CountedSetMenuItemInfoA),
     StandIn("user32.dll", "DrawMenuBar", RealDrawMenuBar, &CountedDrawMenuBar),
+    StandIn("user32.dll", "IsClipboardFormatAvailable", RealIsClipboardFormatAvailable,
+            &CountedIsClipboardFormatAvailable),
+    StandIn("user32.dll", "OpenClipboard", RealOpenClipboard, &CountedOpenClipboard),
+    StandIn("kernel32.dll", "GetFileAttributesA", RealGetFileAttributesA, &CountedGetFileAttributesA),
+    StandIn("kernel32.dll", "GetFileAttributesW", RealGetFileAttributesW, &CountedGetFileAttributesW),
+    StandIn("kernel32.dll", "GetFileAttributesExA", RealGetFileAttributesExA, &CountedGetFileAttributesExA),
 };
 
 // Writes `to` over every slot of the program's import table that holds `from`.
@@ -175,10 +207,16 @@ void ReplaceImports(void* from, void* to) {
 }
 
 constexpr std::array<const char*, static_cast<std::size_t>(TSystemCall::Count)> CallNames = {
-    "scroll bar states set",        "whole windows invalidated",
-    "parts of windows invalidated", "window contents scrolled",
-    "paints forced at once",        "window texts set",
-    "status panel texts set",       "menu items set",
+    "scroll bar states set",
+    "whole windows invalidated",
+    "parts of windows invalidated",
+    "window contents scrolled",
+    "paints forced at once",
+    "window texts set",
+    "status panel texts set",
+    "menu items set",
+    "clipboard reads",
+    "files looked up",
 };
 
 }  // namespace
