@@ -593,6 +593,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // fails, the document formats for the screen.
   void UpdateReferencePrinter();
   void SetScrollBarInfo(int bar, int range, int position, int page);
+  // Whether the thumb the bar shows for `shown` stands elsewhere at `position`.
+  bool ThumbMoves(int bar, const SCROLLINFO& shown, int position);
   void HideScrollBar(int bar);
   void ApplyEditBoxModes(TWPEditBoxModes value);
   // Gives the document the client area as size, paint rectangle and clip rectangle.

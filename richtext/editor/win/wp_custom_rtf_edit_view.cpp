@@ -29,6 +29,19 @@ int ScaleShift(int excess) {
   return s > kScrollBitsWanted ? s - kScrollBitsWanted : 0;
 }
 
+// The thumb's offset from the start of its bar for `position`, as the system places it: the track
+// between the arrow buttons, less the thumb's own length, is shared out over the positions the
+// thumb can take.
+int ThumbOffset(const SCROLLBARINFO& drawn, const SCROLLINFO& info, int position, int bar) {
+  const RECT& area = drawn.rcScrollBar;
+  const int length = bar == SB_VERT ? area.bottom - area.top : area.right - area.left;
+  const int arrow = GetSystemMetrics(bar == SB_VERT ? SM_CYVSCROLL : SM_CXHSCROLL);
+  const int track = length - 2 * arrow - (drawn.xyThumbBottom - drawn.xyThumbTop);
+  const int last = info.nMax - std::max(static_cast<int>(info.nPage) - 1, 0);
+  if (track <= 0 || last <= info.nMin) return arrow;
+  return MulDiv(track, position - info.nMin, last - info.nMin) + arrow;
+}
+
 // Begins painting the window and ends it however painting ends, so the window never stays invalid.
 class TWindowPaint {
  public:
@@ -154,9 +167,21 @@ void TWPCustomRtfEdit::SetScrollBarInfo(int bar, int range, int position, int pa
     info.fMask = SIF_POS;
     // While the user drags the thumb, the bar itself draws it where the mouse holds it. Drawing
     // the whole bar again, arrows included, costs a themed system more than the text's own scroll.
-    if (ThumbTrackedBar_ == bar && shown.nTrackPos == info.nPos) redraw = FALSE;
+    if ((ThumbTrackedBar_ == bar && shown.nTrackPos == info.nPos) || !ThumbMoves(bar, shown, info.nPos))
+      redraw = FALSE;
   }
   SetScrollInfo(Handle_, bar, &info, redraw);
+}
+
+bool TWPCustomRtfEdit::ThumbMoves(int bar, const SCROLLINFO& shown, int position) {
+  // In a long text a page is less than a pixel of the bar, and drawing the bar again for a thumb
+  // that stays where it is costs a step more than its text. The bar's own thumb checks the reckoning:
+  // a system that places it otherwise always draws.
+  SCROLLBARINFO drawn{};
+  drawn.cbSize = sizeof(drawn);
+  if (!GetScrollBarInfo(Handle_, bar == SB_VERT ? OBJID_VSCROLL : OBJID_HSCROLL, &drawn)) return true;
+  const int offset = ThumbOffset(drawn, shown, shown.nPos, bar);
+  return offset != drawn.xyThumbTop || ThumbOffset(drawn, shown, position, bar) != offset;
 }
 
 void TWPCustomRtfEdit::HideScrollBar(int bar) {

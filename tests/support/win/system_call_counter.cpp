@@ -44,16 +44,21 @@ void NoteSent(UINT message) {
   if (message == SB_SETTEXTA || message == SB_SETTEXTW) Note(TSystemCall::StatusTextSet);
 }
 
-int WINAPI CountedSetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
+void NoteScrollBarSet(BOOL redraw) {
   Note(TSystemCall::ScrollInfoSet);
+  if (redraw != FALSE) Note(TSystemCall::ScrollBarDrawn);
+}
+
+int WINAPI CountedSetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
+  NoteScrollBarSet(redraw);
   return RealSetScrollInfo(window, bar, info, redraw);
 }
 int WINAPI CountedSetScrollPos(HWND window, int bar, int position, BOOL redraw) {
-  Note(TSystemCall::ScrollInfoSet);
+  NoteScrollBarSet(redraw);
   return RealSetScrollPos(window, bar, position, redraw);
 }
 BOOL WINAPI CountedSetScrollRange(HWND window, int bar, int low, int high, BOOL redraw) {
-  Note(TSystemCall::ScrollInfoSet);
+  NoteScrollBarSet(redraw);
   return RealSetScrollRange(window, bar, low, high, redraw);
 }
 BOOL WINAPI CountedInvalidateRect(HWND window, const RECT* area, BOOL erase) {
@@ -208,6 +213,7 @@ void ReplaceImports(void* from, void* to) {
 
 constexpr std::array<const char*, static_cast<std::size_t>(TSystemCall::Count)> CallNames = {
     "scroll bar states set",
+    "scroll bars drawn again",
     "whole windows invalidated",
     "parts of windows invalidated",
     "window contents scrolled",

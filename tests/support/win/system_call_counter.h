@@ -14,6 +14,7 @@
 // itself. One counter at a time, on the thread that drives the windows.
 enum class TSystemCall {
   ScrollInfoSet,       // SetScrollInfo, SetScrollPos, SetScrollRange
+  ScrollBarDrawn,      // ... of those, the ones that ask the system to draw the bar again
   WholeWindowInvalid,  // InvalidateRect or InvalidateRgn of the whole window, RedrawWindow of all of it
   PartInvalid,         // InvalidateRect of a rectangle, InvalidateRgn of a region
   ContentsScrolled,    // ScrollWindowEx, ScrollWindow, ScrollDC

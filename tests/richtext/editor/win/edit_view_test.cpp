@@ -178,6 +178,56 @@ TEST(EditScrollBarTest, PageDownLeavesTheBarAtTheView) {
   }
 }
 
+// The thumb's offset from the start of the vertical bar.
+int ThumbTop(HWND window) {
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  GetScrollBarInfo(window, OBJID_VSCROLL, &bar);
+  return bar.xyThumbTop;
+}
+
+// The middle column of the vertical bar's pixels, as the window shows them.
+std::vector<COLORREF> VertBarPixels(HWND window) {
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  GetScrollBarInfo(window, OBJID_VSCROLL, &bar);
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2 - frame.left;
+  std::vector<COLORREF> pixels;
+  HDC dc = GetWindowDC(window);
+  for (int y = bar.rcScrollBar.top - frame.top; y < bar.rcScrollBar.bottom - frame.top; ++y)
+    pixels.push_back(GetPixel(dc, x, y));
+  ReleaseDC(window, dc);
+  return pixels;
+}
+
+// In a long text a page is less than a pixel of the bar: each Page Down tells the bar its position,
+// but has it drawn again only when its thumb moves. The bar shows what the system draws for the
+// last position all the same.
+TEST(EditScrollBarTest, PageDownDrawsTheBarOnlyWhenItsThumbMoves) {
+  wintest::TWatchdog watchdog;
+  TEditorForm form(240, 120);
+  form.Edit().SetScrollBars(ssVertical);
+  form.Load(TEditorForm::Paragraphs(3000));
+  HWND window = form.Edit().Handle();
+  constexpr int kPresses = 12;
+  int thumbMoves = 0;
+  const TSystemCallCounter calls;
+  for (int n = 0; n < kPresses; ++n) {
+    const int before = ThumbTop(window);
+    wintest::PressKey({VK_NEXT}, window);
+    thumbMoves += ThumbTop(window) != before ? 1 : 0;
+  }
+  EXPECT_EQ(calls[TSystemCall::ScrollInfoSet], kPresses);
+  EXPECT_EQ(calls[TSystemCall::ScrollBarDrawn], thumbMoves);
+  EXPECT_GT(thumbMoves, 0);
+  EXPECT_LT(thumbMoves, kPresses);
+  const std::vector<COLORREF> shown = VertBarPixels(window);
+  RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(VertBarPixels(window), shown);
+}
+
 // Telling a scroll bar its state makes the system draw it again, and with a new range lay the
 // window's frame out again: each key tells the bars only what changed. The text is narrower than
 // the window, so the horizontal bar stays hidden throughout.
