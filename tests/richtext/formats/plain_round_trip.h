@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/code_page.h"
@@ -19,11 +20,13 @@
 inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
   std::vector<std::string> words(1);
   for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
-    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-      for (int i = 0; i < line->Length; ++i) {
+    int carried = 0;  // the bytes of the record before's last letter that open this one
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+      int i = std::exchange(carried, 0);
+      for (; i < line->Length; ++i) {
         const TAttr* attr = line->Attrs ? &line->Attrs[i] : nullptr;
         if (attr != nullptr && (attr->Style & afsIsFootnote)) continue;
-        if (const TDoubleByteLetter letter = DoubleByteLetterAt(doc, *line, i); !letter.Utf8.empty()) {
+        if (const TDoubleByteLetter letter = DoubleByteLetterAt(doc, *line, i, true); !letter.Utf8.empty()) {
           words.back() += letter.Utf8;
           i += letter.Length - 1;
           continue;
@@ -38,6 +41,8 @@ inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
           words.emplace_back();
         }
       }
+      carried = i - line->Length;
+    }
     if (!words.back().empty()) words.emplace_back();
   }
   words.pop_back();
