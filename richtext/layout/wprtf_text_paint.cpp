@@ -147,7 +147,8 @@ TLineBreaker::TOptions TWPRTFTextPaint::BreakOptions() const {
   options.HiddenMask = HiddenMask_;
   options.DBCSMode = DBCSMode;
   options.KeepBreaks = KeepPageStarts;
-  options.CodePage = SystemLocale().AnsiCodePage;
+  // Only double-byte mode tells lead bytes apart; the locale is read whole, every format of it.
+  if (DBCSMode & wpdb_Enabled) options.CodePage = SystemLocale().AnsiCodePage;
   return options;
 }
 

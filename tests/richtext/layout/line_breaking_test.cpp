@@ -61,6 +61,20 @@ TEST_F(LineBreakingTest, DoubleBytePairsStayTogether) {
   for (const TBreakCase& c : cases) EXPECT_EQ(Broken(c), c.Lines) << c.Start;
 }
 
+// The system's code page only tells lead bytes apart; on Windows reading it reads every format of
+// the locale, which a layout of a long text must not do once a paragraph.
+TEST_F(LineBreakingTest, TextWithoutDoubleByteModeIsBrokenWithoutReadingTheLocale) {
+  int reads = 0;
+  TLocaleOverride counted([&reads] {
+    ++reads;
+    return TLocaleValues();
+  });
+  SetTextWidth(4);
+  Format("aaa bbb/ccc/ddd eee/fff");
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(Dump(), "^aaa |bbb/ccc/ddd |eee/fff");
+}
+
 TEST_F(LineBreakingTest, CursorAndSelectionKeepTheirCharacters) {
   const TBreakCase cases[] = {
       // A cursor at the end of a line that wrapped moves to the next line's start.
