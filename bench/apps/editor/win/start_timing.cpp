@@ -1,11 +1,13 @@
 // How soon a program started with the benchmark document (bench/support/bench_document.h, saved as
-// RTF) shows its main window, and then the document's text, read back from the screen: the editor
-// program and Wine's WordPad, started in turn from this process, a few rounds each. Each start is
-// timed from just before the process is made; the program is ended once its text shows. Both
-// windows come up at the same place and size: each program restores the window it saved last, so
-// both saved places are set before every start (and stay so afterwards). Prints the medians and
-// ranges of both, their ratio and the machine's load. Not a test: run by hand under Wine, next to
-// the editor program:
+// RTF) shows its main window, and then the document's text, read back from the screen, and how
+// soon it pages through that text: the editor program and Wine's WordPad, started in turn from
+// this process, a few rounds each. Each start is timed from just before the process is made. Once
+// the text shows and the screen is still, 100 Page Down keys go to the program's focused window at
+// once, timed to the screen's last change, and then single Page Down keys, each timed to the
+// screen's first change; then the program is ended. Both windows come up at the same place and
+// size: each program restores the window it saved last, so both saved places are set before every
+// start (and stay so afterwards). Prints the medians and ranges of both, their ratios and the
+// machine's load. Not a test: run by hand under Wine, next to the editor program:
 //
 //   start_timing [rounds] [editor program] [corpus file]
 #include <algorithm>
@@ -17,9 +19,11 @@
 #include <vector>
 
 #include "apps/editor/editor_settings.h"
+#include "bench/apps/editor/win/screen_paging.h"
 #include "bench/support/bench_document.h"
 #include "bench/support/bench_timing.h"
 #include "bench/support/win/bench_rtf_file.h"
+#include "bench/support/win/screen_reader.h"
 #include "bench/support/win/wine_timing.h"
 #include "common/window_placement.h"
 #include "richtext/formats/format_classes.h"
@@ -51,6 +55,7 @@ constexpr DWORD kWindowHeight = 800;
 constexpr double kShownShare = 0.5;
 constexpr int kTextPixels = 300;
 constexpr int kDarkLevel = 96;
+constexpr int kSinglePageDowns = 50;
 
 // Both programs restore their last window, whatever size a start asks for: the window each saved
 // is set to the same one before a start.
@@ -75,34 +80,8 @@ struct TStartTimes {
   double Window = -1;
   double Text = -1;
   RECT Bounds{};
+  TScreenPaging Paging;
 };
-
-// The screen's pixels in a rectangle, as 32-bit BGRX.
-std::vector<std::uint32_t> ReadScreen(const RECT& area) {
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(0, width) * std::max(0, height)));
-  if (pixels.empty()) return pixels;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  std::copy_n(static_cast<const std::uint32_t*>(bits), pixels.size(), pixels.begin());
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
 
 struct TWindowSearch {
   DWORD ProcessId = 0;
@@ -160,22 +139,24 @@ TStartTimes TimeStart(const std::string& commandLine) {
   }
   const auto since = [&] { return Milliseconds(TClock::now() - start); };
   TWindowSearch search{process.dwProcessId, nullptr};
+  TScreenReader screen;
   while (since() < kGiveUpMilliseconds && times.Text < 0) {
     if (search.Found == nullptr) {
       EnumWindows(&VisitTopLevel, reinterpret_cast<LPARAM>(&search));
       if (search.Found != nullptr) GetWindowRect(search.Found, &times.Bounds);
     }
     // A window made visible counts once its first paint reached the screen.
-    if (search.Found != nullptr && times.Window < 0 && Painted(ReadScreen(Probe(times.Bounds))))
+    if (search.Found != nullptr && times.Window < 0 && Painted(screen.Read(Probe(times.Bounds))))
       times.Window = since();
     if (times.Window >= 0) {
       RECT lower = times.Bounds;
       lower.top = (lower.top + lower.bottom) / 2;
       lower.bottom -= 40;  // above a status bar
-      if (DarkPixels(ReadScreen(lower)) >= kTextPixels) times.Text = since();
+      if (DarkPixels(screen.Read(lower)) >= kTextPixels) times.Text = since();
     }
     Sleep(times.Window < 0 ? kWindowPollMilliseconds : kTextPollMilliseconds);
   }
+  if (times.Text >= 0) times.Paging = TimeScreenPaging(process.dwThreadId, kSinglePageDowns);
   TerminateProcess(process.hProcess, 0);
   WaitForSingleObject(process.hProcess, 10000);
   CloseHandle(process.hThread);
@@ -198,9 +179,15 @@ void PrintRow(const char* what, const char* program, std::vector<double> times) 
               times.front(), times.back());
 }
 
-double Median(std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  return times.empty() ? 0 : times[times.size() / 2];
+double Percentile(std::vector<double> times, int percent) {
+  return times.empty() ? 0 : BenchPercentile(times, percent);
+}
+
+void PrintPercentiles(const char* what, const char* program, std::vector<double> times) {
+  if (times.empty()) return;
+  std::printf("  %-26s %-12s p50 %7.0f ms, p99 %5.0f ms, range %5.0f-%5.0f ms (%zu keys)\n", what, program,
+              Percentile(times, 50), Percentile(times, 99), *std::min_element(times.begin(), times.end()),
+              *std::max_element(times.begin(), times.end()), times.size());
 }
 
 }  // namespace
@@ -216,26 +203,41 @@ int main(int argc, char** argv) {
     std::string Command;
   } programs[] = {{"KestoEditor", "\"" + editor + "\" \"" + document + "\""},
                   {"WordPad", "\"" + std::string(kWordPad) + "\" \"" + document + "\""}};
-  std::printf("start of the main window and of the text, %d rounds, load before: %s\n", rounds,
+  std::printf("start of the main window and of the text, then paging, %d rounds, load before: %s\n", rounds,
               MachineLoad().c_str());
-  std::vector<double> window[2], text[2];
+  std::vector<double> window[2], text[2], burst[2], single[2];
   for (int round = 0; round < rounds; ++round) {
     for (int p = 0; p < 2; ++p) {
       const TStartTimes times = TimeStart(programs[p].Command);
-      std::printf("  round %d %-12s window %6.0f ms, text %6.0f ms (%ld x %ld)\n", round + 1,
-                  programs[p].Name, times.Window, times.Text, times.Bounds.right - times.Bounds.left,
-                  times.Bounds.bottom - times.Bounds.top);
+      std::vector<double> singles = times.Paging.Singles;
+      std::printf(
+          "  round %d %-12s window %6.0f ms, text %6.0f ms (%ld x %ld); keys to %s: 100 Page Down %6.0f ms, "
+          "%zu single p50 %4.0f ms\n",
+          round + 1, programs[p].Name, times.Window, times.Text, times.Bounds.right - times.Bounds.left,
+          times.Bounds.bottom - times.Bounds.top, times.Paging.Target.c_str(), times.Paging.Burst,
+          singles.size(), singles.empty() ? -1.0 : BenchPercentile(singles, 50));
       if (times.Window >= 0) window[p].push_back(times.Window);
       if (times.Text >= 0) text[p].push_back(times.Text);
+      if (times.Paging.Burst >= 0) burst[p].push_back(times.Paging.Burst);
+      single[p].insert(single[p].end(), singles.begin(), singles.end());
     }
   }
   for (int p = 0; p < 2; ++p) PrintRow("main window visible", programs[p].Name, window[p]);
   for (int p = 0; p < 2; ++p) PrintRow("document text visible", programs[p].Name, text[p]);
-  const double windowRatio = Median(window[1]) > 0 ? Median(window[0]) / Median(window[1]) : 0;
-  const double textRatio = Median(text[1]) > 0 ? Median(text[0]) / Median(text[1]) : 0;
+  for (int p = 0; p < 2; ++p) PrintRow("100 Page Down, last change", programs[p].Name, burst[p]);
+  for (int p = 0; p < 2; ++p) PrintPercentiles("one Page Down, first change", programs[p].Name, single[p]);
+  const auto ratio = [](double ours, double theirs) { return theirs > 0 ? ours / theirs : 0; };
+  const double windowRatio = ratio(Percentile(window[0], 50), Percentile(window[1], 50));
+  const double textRatio = ratio(Percentile(text[0], 50), Percentile(text[1], 50));
+  const double burstRatio = ratio(Percentile(burst[0], 50), Percentile(burst[1], 50));
+  const double singleRatio50 = ratio(Percentile(single[0], 50), Percentile(single[1], 50));
+  const double singleRatio99 = ratio(Percentile(single[0], 99), Percentile(single[1], 99));
   std::printf(
-      "  ratios (ours / WordPad): window %.2f (target <= 1.0), text %.2f (target <= 0.6); load after: %s\n",
-      windowRatio, textRatio, MachineLoad().c_str());
+      "  ratios (ours / WordPad): window %.2f (target <= 1.0), text %.2f (target <= 0.6), 100 Page Down "
+      "%.2f, "
+      "one Page Down p50 %.2f p99 %.2f (target <= 1.0); load after: %s\n",
+      windowRatio, textRatio, burstRatio, singleRatio50, singleRatio99, MachineLoad().c_str());
   DeleteFileA(document.c_str());
-  return windowRatio > 0 && windowRatio <= 1.0 ? 0 : 1;
+  const auto met = [](double r) { return r > 0 && r <= 1.0; };
+  return met(windowRatio) && met(singleRatio50) && met(singleRatio99) ? 0 : 1;
 }
