@@ -69,6 +69,12 @@ char16_t TDoubleByteCodePage::SingleToUnicode(unsigned char c) const {
   return IsLeadByte(c) ? 0 : Table_.Singles[c - 0x80];
 }
 
+bool TDoubleByteCodePage::EndsInLeadByte(std::string_view s) const {
+  std::size_t i = 0;
+  while (i < s.size()) i += IsLeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+  return i > s.size();
+}
+
 bool TDoubleByteCodePage::FromUnicode(char16_t u, std::string& bytes) const {
   const std::uint16_t b = Bytes_[u];
   if (b == 0 && u != 0) return false;

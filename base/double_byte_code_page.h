@@ -24,6 +24,8 @@ class TDoubleByteCodePage {
   char16_t PairToUnicode(unsigned char lead, unsigned char trail) const;
   // The character of a byte standing alone; 0 where it stands for none.
   char16_t SingleToUnicode(unsigned char c) const;
+  // Whether the text's last byte opens a pair whose second byte is not in the text.
+  bool EndsInLeadByte(std::string_view s) const;
   // The one or two bytes of a character; false where the page lacks it.
   bool FromUnicode(char16_t u, std::string& bytes) const;
 

@@ -5,6 +5,7 @@
 
 #include "base/ansi_string.h"
 #include "base/code_page.h"
+#include "base/double_byte_code_page.h"
 
 namespace {
 
@@ -16,6 +17,30 @@ constexpr char32_t kLastBmp = 0xFFFF;
 constexpr std::array<std::string_view, 5> kWesternNames = {"iso-8859-1", "latin1", "us-ascii", "ascii",
                                                            "iso8859-1"};
 constexpr std::array<std::string_view, 2> kUtf8Names = {"utf-8", "utf8"};
+// Names of the double-byte sets besides their Windows numbers; each reads as the Windows page that
+// holds all of its characters.
+struct TDoubleByteName {
+  std::string_view Name;
+  int CodePage;
+};
+constexpr std::array<TDoubleByteName, 16> kDoubleByteNames = {{
+    {"shift_jis", 932},
+    {"shift-jis", 932},
+    {"sjis", 932},
+    {"x-sjis", 932},
+    {"ms_kanji", 932},
+    {"windows-31j", 932},
+    {"gbk", 936},
+    {"gb2312", 936},
+    {"x-gbk", 936},
+    {"euc-cn", 936},
+    {"euc-kr", 949},
+    {"ks_c_5601-1987", 949},
+    {"korean", 949},
+    {"big5", 950},
+    {"cn-big5", 950},
+    {"x-x-big5", 950},
+}};
 // Prefixes a Windows code page's number follows ("windows-1253", "cp1253", "x-cp1251").
 constexpr std::array<std::string_view, 4> kWindowsPrefixes = {"windows-", "x-cp", "cp", "ansi_"};
 
@@ -28,12 +53,15 @@ bool IsOneOf(std::string_view name, const auto& names) {
 // The Windows code page a name stands for; 0 for another name.
 int WindowsCodePageOf(std::string_view name) {
   if (IsOneOf(name, kWesternNames)) return TCodePage::cpWestern;
+  for (const TDoubleByteName& entry : kDoubleByteNames)
+    if (SameText(name, entry.Name)) return entry.CodePage;
   for (const std::string_view prefix : kWindowsPrefixes) {
     if (name.size() <= prefix.size() || !SameText(name.substr(0, prefix.size()), prefix)) continue;
     const std::string_view digits = name.substr(prefix.size());
     int number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error == std::errc() && end == digits.data() + digits.size() && TCodePage::Find(number) != nullptr)
+    if (error == std::errc() && end == digits.data() + digits.size() &&
+        (TCodePage::Find(number) != nullptr || TDoubleByteCodePage::Find(number) != nullptr))
       return number;
   }
   return 0;
@@ -56,7 +84,16 @@ bool TCharsetDecoder::SetCharsetName(std::string_view name) {
     Needed_ = 0;
     return true;
   }
-  if (const int codePage = WindowsCodePageOf(name); codePage != 0) {
+  const int codePage = WindowsCodePageOf(name);
+  if (const TDoubleByteCodePage* wide = TDoubleByteCodePage::Find(codePage)) {
+    Utf8_ = false;
+    CodePage_ = codePage;
+    High_ = nullptr;
+    Wide_ = wide;
+    Needed_ = 0;
+    return true;
+  }
+  if (codePage != 0) {
     SetCodePage(codePage);
     return true;
   }
@@ -65,6 +102,7 @@ bool TCharsetDecoder::SetCharsetName(std::string_view name) {
   Utf8_ = false;
   CodePage_ = 0;
   High_ = high;
+  Wide_ = nullptr;
   return true;
 }
 
@@ -72,14 +110,16 @@ void TCharsetDecoder::SetCodePage(int codePage) {
   Utf8_ = false;
   CodePage_ = codePage;
   High_ = WindowsHighHalf(codePage);
+  Wide_ = nullptr;
 }
 
 bool TCharsetDecoder::Transparent() const {
-  return !Utf8_ && (High_ == nullptr || CodePage_ == ActiveCodePage().Id());
+  return !Utf8_ && Wide_ == nullptr && (High_ == nullptr || CodePage_ == ActiveCodePage().Id());
 }
 
 bool TCharsetDecoder::Feed(std::uint8_t byte, char32_t& out) {
   if (Utf8_) return FeedUtf8(byte, out);
+  if (Wide_ != nullptr) return FeedDoubleByte(byte, out);
   const THighHalf* high = High_ != nullptr ? High_ : WindowsHighHalf(ActiveCodePage().Id());
   const char16_t mapped = byte < 0x80 ? 0 : (*high)[byte - 0x80];
   // Bytes the set leaves undefined stand for the control character of the same number, as Windows
@@ -128,4 +168,28 @@ bool TCharsetDecoder::FeedUtf8(std::uint8_t byte, char32_t& out) {
     return true;
   }
   return false;
+}
+
+bool TCharsetDecoder::FeedDoubleByte(std::uint8_t byte, char32_t& out) {
+  if (Needed_ > 0) {
+    Needed_ = 0;
+    const char16_t u = Wide_->PairToUnicode(static_cast<std::uint8_t>(Pending_), byte);
+    if (u != 0) {
+      out = u;
+      return true;
+    }
+    // A first byte without a valid second is lost; an ASCII byte after it is still itself.
+    Lossy_ = true;
+    out = byte < 0x80 ? byte : kUnknown;
+    return true;
+  }
+  if (Wide_->IsLeadByte(byte)) {
+    Needed_ = 1;
+    Pending_ = byte;
+    return false;
+  }
+  const char16_t u = Wide_->SingleToUnicode(byte);
+  if (u == 0) Lossy_ = true;
+  out = u != 0 ? u : kUnknown;
+  return true;
 }

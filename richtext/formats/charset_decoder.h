@@ -5,6 +5,8 @@
 
 #include "base/code_page_tables.h"
 
+class TDoubleByteCodePage;
+
 // Turns text in the character set a file declares into Unicode characters, one input byte at a
 // time; the reader then places each character in a code page of the document. A byte that is no
 // valid UTF-8 becomes "?" and marks the text as lossy, so that a reader does not answer it read as a
@@ -12,8 +14,9 @@
 // (U+FEFF) gives nothing.
 class TCharsetDecoder {
  public:
-  // A declared name ("utf-8", "windows-1251", "iso-8859-7", "koi8-r", in any case); false, with the
-  // character set unchanged, for a name it does not know.
+  // A declared name ("utf-8", "windows-1251", "iso-8859-7", "koi8-r", and the East Asian double-byte
+  // sets such as "shift_jis", "gbk", "euc-kr" and "big5", in any case); false, with the character set
+  // unchanged, for a name it does not know.
   bool SetCharsetName(std::string_view name);
   // A Windows code page by its number (874, 1250 to 1258); any other number leaves the bytes as they
   // are, in the active code page.
@@ -28,7 +31,7 @@ class TCharsetDecoder {
   // Takes one byte of the text; true, with `out` set, when it completes a character.
   bool Feed(std::uint8_t byte, char32_t& out);
   bool Lossy() const { return Lossy_; }
-  // The text has ended: a sequence it ended inside is lost.
+  // The text, or a stretch of it, has ended: a sequence it ended inside is lost.
   void Finish() {
     if (Needed_ > 0) Lossy_ = true;
     Needed_ = 0;
@@ -37,10 +40,12 @@ class TCharsetDecoder {
 
  private:
   bool FeedUtf8(std::uint8_t byte, char32_t& out);
+  bool FeedDoubleByte(std::uint8_t byte, char32_t& out);
 
   bool Utf8_ = false;
-  int CodePage_ = 0;                 // the Windows page the high half is, 0 for another set
-  const THighHalf* High_ = nullptr;  // null: the active code page
+  int CodePage_ = 0;                           // the Windows page the high half is, 0 for another set
+  const THighHalf* High_ = nullptr;            // null: the active code page
+  const TDoubleByteCodePage* Wide_ = nullptr;  // a double-byte set, whose pending lead is Pending_
   char32_t Pending_ = 0;
   char32_t Least_ = 0;  // the smallest character the pending sequence may stand for
   int Needed_ = 0;      // continuation bytes still to come

@@ -115,6 +115,9 @@ void TWPHTMLReader::ReadLoop() {
     const bool pairedLF = c == kLF && AfterCR_;
     AfterCR_ = c == kCR;
     if (pairedLF) continue;
+    // Markup and blanks stand between characters: a sequence they cut into is lost, and the byte
+    // after them starts a character afresh.
+    if (c < '!' || c == '<' || c == '&') Decoder_.Finish();
     switch (c) {
       case '<':
         LessThan();

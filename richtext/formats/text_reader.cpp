@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/double_byte_code_page.h"
 #include "base/exception.h"
 #include "base/scoped_value.h"
 #include "base/stream.h"
@@ -58,7 +59,7 @@ void TWPTextReader::AddRawChar(std::uint8_t c) {
 
 void TWPTextReader::StoreChar(std::uint8_t c, const TAttr& attr) {
   try {
-    if (LinePos > CurLine->Capacity - 4 || LinePos >= kMaxLineLength) ContinueInNewLine(FollowLineRoom);
+    if (LinePos > CurLine->Capacity - 4 || LinePos >= kMaxLineLength) ContinueLetterInNewLine(attr);
     CurLine->Text[static_cast<std::size_t>(LinePos)] = static_cast<char>(c);
     CurLine->Text[static_cast<std::size_t>(LinePos) + 1] = 0;
     if (CurLine->Attrs) CurLine->Attrs[static_cast<std::size_t>(LinePos)] = attr;
@@ -77,7 +78,7 @@ void TWPTextReader::StoreRun(std::string_view text, const TAttr& attr) {
       // A line takes characters while its length stays 3 below its capacity, as StoreChar does.
       const int room = std::min<int>(CurLine->Capacity - 3, kMaxLineLength) - LinePos;
       if (room <= 0) {
-        ContinueInNewLine(FollowLineRoom);
+        ContinueLetterInNewLine(attr);
         continue;
       }
       const std::size_t n = std::min(text.size(), static_cast<std::size_t>(room));
@@ -102,6 +103,33 @@ void TWPTextReader::ContinueInNewLine(int room) {
   CurPar->Flags |= parNeedsReformat;
   CurLine = line;
   LinePos = 0;
+}
+
+void TWPTextReader::ContinueLetterInNewLine(const TAttr& next) {
+  TLine* full = CurLine;
+  const bool carry = EndsInOpenPair(next.Font);
+  ContinueInNewLine(FollowLineRoom);
+  if (!carry) return;
+  const auto last = static_cast<std::size_t>(full->Length - 1);
+  CurLine->Text[0] = full->Text[last];
+  CurLine->Text[1] = 0;
+  CurLine->Attrs[0] = full->Attrs[last];
+  full->Text[last] = 0;
+  full->Length = static_cast<std::uint16_t>(last);
+  CurLine->Length = 1;
+  LinePos = 1;
+}
+
+bool TWPTextReader::EndsInOpenPair(std::uint8_t font) const {
+  if (LinePos == 0 || !CurLine->Attrs || CurLine->Attrs[static_cast<std::size_t>(LinePos - 1)].Font != font)
+    return false;
+  const TDoubleByteCodePage* page = DoubleBytePageOfFont(*RtfText, font);
+  const char* text = CurLine->Text.get();
+  if (page == nullptr || !page->IsLeadByte(static_cast<unsigned char>(text[LinePos - 1]))) return false;
+  // Where the font's bytes begin, a letter begins: a record starts on one, and so does a run.
+  int from = LinePos - 1;
+  while (from > 0 && CurLine->Attrs[static_cast<std::size_t>(from - 1)].Font == font) --from;
+  return page->EndsInLeadByte(std::string_view(text + from, static_cast<std::size_t>(LinePos - from)));
 }
 
 void TWPTextReader::SetStream(TStream* stream) {
@@ -262,11 +290,6 @@ void TWPTextReader::AddCodePoint(char32_t codePoint) {
   std::string bytes;
   PlaceCodePoint(codePoint, font, bytes);
   const TScopedValue<std::uint8_t> runFont(CurrentAttr.Font, font);
-  // A pair cut between two line records would be two stray bytes: where the record has no room
-  // for both, the pair starts the next one.
-  const int last = LinePos + static_cast<int>(bytes.size()) - 1;
-  if (bytes.size() > 1 && CurLine != nullptr && (last > CurLine->Capacity - 4 || last >= kMaxLineLength))
-    ContinueInNewLine(FollowLineRoom);
   for (const char byte : bytes) AddChar(static_cast<std::uint8_t>(byte));
 }
 

@@ -81,6 +81,10 @@ class TWPTextReader : public TWPCustomTextReader {
   // Appends characters that need no look, in as few copies as the line records allow.
   void StoreRun(std::string_view text, const TAttr& attr);
   void ContinueInNewLine(int room);
+  // Goes on in a further line record because the current one is full. A pair's first byte at the
+  // full record's end goes on with it when the byte to come, in `next`'s font, is its second: no
+  // record ends inside a letter, however a reader hands the bytes on.
+  void ContinueLetterInNewLine(const TAttr& next);
   int FirstLineRoom() const { return InitialLineRoom > 0 ? InitialLineRoom : 6; }
 
   // Adds a character given by its Unicode value: in the code page of the current font, or in a font
@@ -109,6 +113,9 @@ class TWPTextReader : public TWPCustomTextReader {
   bool ReadUtf8();
   bool HandlePlainByte(std::uint8_t c);
   bool HandlePlainCodePoint(char32_t codePoint);
+
+  // Whether the current record's last byte opens a pair in a double-byte page of the font.
+  bool EndsInOpenPair(std::uint8_t font) const;
 
   bool AfterCR_ = false;
 };

@@ -20,13 +20,6 @@ constexpr WrtStyle kSpellMarks = afsMisSpelled | afsWasChecked;
 // The layout's marks of a pair's two bytes: a pair is written in one run, as one character.
 constexpr WrtStyle kPairMarks = afsDBCSOne | afsDBCSTwo;
 
-// Whether the text's last byte opens a pair its second byte is missing from.
-bool EndsInLeadByte(std::string_view text, const TDoubleByteCodePage& page) {
-  std::size_t i = 0;
-  while (i < text.size()) i += page.IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-  return i > text.size();
-}
-
 bool SameRun(const TAttr& a, const TAttr& b) {
   if (a.Font != b.Font || a.Size != b.Size || a.Color != b.Color || a.BGColor != b.BGColor) return false;
   if (((a.Style ^ b.Style) & ~(kSpellMarks | kPairMarks)) != 0) return false;
@@ -149,7 +142,7 @@ std::uint8_t TWPTextWriter::WriteChars(int count) {
     joined = std::exchange(PendingLead_, std::string()).append(text);
     text = joined;
   }
-  if (wide != nullptr && EndsInLeadByte(text, *wide)) {
+  if (wide != nullptr && wide->EndsInLeadByte(text)) {
     PendingLead_ = text.back();
     PendingFont_ = CurAttr->Font;
     text.remove_suffix(1);

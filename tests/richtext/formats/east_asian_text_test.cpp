@@ -99,6 +99,34 @@ TEST(EastAsianText, OtherScriptsKeepTheirOwnFonts) {
   }
 }
 
+// A page that declares a double-byte set by any of its names has its letters read as pairs; a first
+// byte that markup or a blank cuts off from its second is lost, and the read says so.
+TEST(EastAsianText, APageInADoubleByteSetIsReadByItsPairs) {
+  struct TRow {
+    const char* Charset;
+    const char* Bytes;
+    const char* Letters;
+    std::uint8_t Result;
+  };
+  static const TRow kRows[] = {
+      {"Shift_JIS", "\x93\xfa\x96\x7b", "日本", kReadDone},
+      {"windows-31j", "\x93\xfa\x96\x7b", "日本", kReadDone},
+      {"cp932", "\x93\xfa\xb6\xc0", "日ｶﾀ", kReadDone},
+      {"GB2312", "\xd6\xd0\xce\xc4", "中文", kReadDone},
+      {"EUC-KR", "\xc7\xd1\xb1\xdb", "한글", kReadDone},
+      {"big5", "\xa4\xa4\xa4\xe5", "中文", kReadDone},
+      {"shift_jis", "a\x93<b>b</b>\x93 c\x93", "ab c", kReadPartly},
+  };
+  for (const TRow& row : kRows) {
+    TWPRTFText doc;
+    EXPECT_EQ(ReadEastAsian<TWPHTMLReader>(
+                  doc, std::string("<meta charset=") + row.Charset + "><p>" + row.Bytes + "</p>"),
+              row.Result)
+        << row.Charset;
+    EXPECT_EQ(Letters(doc), row.Letters) << row.Charset;
+  }
+}
+
 // A document of every language written by each writer and read back has the same letters; the
 // RTF writes a pair whose second byte is ASCII ("表" is 0x95 0x5C) in hex, as one character.
 TEST(EastAsianText, WritersHandEveryLetterOn) {
@@ -149,19 +177,59 @@ TEST(EastAsianText, AFontPastANamelessSlotStillMakesThePlainTextUtf8) {
   EXPECT_EQ(std::string(text.View()), "\xEF\xBB\xBF日");
 }
 
+// UTF-8 text in the bytes of a double-byte page.
+std::string InPage(std::string_view utf8, int codePage) {
+  return TDoubleByteCodePage::Find(codePage)->FromUtf16(DecodeUtf8(utf8).value_or(u"<bad test text>"));
+}
+
+// Each byte above ASCII as RTF's "\'hh".
+std::string HexEscaped(std::string_view bytes) {
+  std::string out;
+  for (const char c : bytes)
+    out +=
+        static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : "\\'" + HexDigits(std::string_view(&c, 1));
+  return out;
+}
+
 // A paragraph longer than a line record holds goes on in further records of the paragraph; a pair
-// is never cut between two of them, whichever byte a record's end falls on.
+// is never cut between two of them, whichever byte a record's end falls on, however a reader is
+// given the letters: as code points of any encoding or as a font's bytes.
 TEST(EastAsianText, ALongParagraphKeepsEveryPairInOneLineRecord) {
-  for (const char* start : {"", "a"}) {
-    std::string text = start;
-    for (int i = 0; i < 100; ++i) text += "中文";
-    TWPRTFText doc;
-    ASSERT_EQ(ReadEastAsian<TWPTextReader>(doc, "\xEF\xBB\xBF" + text), kReadDone);
-    ASSERT_NE(doc.FirstPar->FirstLine->Next, nullptr) << "one line record holds the whole paragraph";
-    TMemoryStream written;
-    ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, written), kWriteDone);
-    EXPECT_EQ(std::string(written.View()), "\xEF\xBB\xBF" + text) << '"' << start << '"';
-  }
+  static constexpr std::string_view kGothic = "{\\rtf1{\\fonttbl{\\f1\\fcharset128 MS Gothic;}}\\f1 ";
+  struct TRow {
+    const char* Source;
+    std::uint8_t (*Read)(TWPRTFText&, std::string_view);
+    std::string (*Document)(std::string_view text);
+  };
+  static const TRow kRows[] = {
+      {"UTF-8 text", &ReadEastAsian<TWPTextReader>,
+       [](std::string_view text) { return "\xEF\xBB\xBF" + std::string(text); }},
+      {"RTF \\u letters", &ReadEastAsian<TWPRtfReader>,
+       [](std::string_view text) { return "{\\rtf1 " + RtfEscaped(text) + "}"; }},
+      {"RTF hex bytes", &ReadEastAsian<TWPRtfReader>,
+       [](std::string_view text) { return std::string(kGothic) + HexEscaped(InPage(text, 932)) + "}"; }},
+      {"RTF raw bytes", &ReadEastAsian<TWPRtfReader>,
+       [](std::string_view text) { return std::string(kGothic) + InPage(text, 932) + "}"; }},
+      {"HTML in Shift-JIS", &ReadEastAsian<TWPHTMLReader>,
+       [](std::string_view text) { return "<meta charset=shift_jis><p>" + InPage(text, 932) + "</p>"; }},
+      {"HTML in GBK", &ReadEastAsian<TWPHTMLReader>,
+       [](std::string_view text) { return "<meta charset=gbk><p>" + InPage(text, 936) + "</p>"; }},
+      {"HTML in UTF-8", &ReadEastAsian<TWPHTMLReader>,
+       [](std::string_view text) { return "<meta charset=utf-8><p>" + std::string(text) + "</p>"; }},
+  };
+  for (const TRow& row : kRows)
+    for (const char* start : {"", "a"}) {
+      SCOPED_TRACE(std::string(row.Source) + " after \"" + start + '"');
+      std::string text = start;
+      for (int i = 0; i < 150; ++i) text += "中文";
+      TWPRTFText doc;
+      ASSERT_EQ(row.Read(doc, row.Document(text)), kReadDone);
+      ASSERT_NE(doc.FirstPar->FirstLine->Next, nullptr) << "one line record holds the whole paragraph";
+      EXPECT_EQ(Letters(doc), text);
+      TMemoryStream written;
+      ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, written), kWriteDone);
+      EXPECT_EQ(std::string(written.View()), "\xEF\xBB\xBF" + text);
+    }
 }
 
 // An insert point's characters are written one by one; a pair among them is still one letter.
