@@ -583,6 +583,7 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   if (!(extras & kDoubleByte) && TReferenceText::Predicts(doc)) reference.emplace().Take(doc);
   TBoxChangeCheck box(doc);
   TRun run{doc, objects.get(), reference ? &*reference : nullptr, box, extras, "", false};
+  TFullRelayoutCheck relayout;
   for (int step = 0; step < kMaxSteps && !source.Empty(); ++step) {
     clock += kStepMilliseconds;
     run.Fault.clear();
@@ -591,7 +592,7 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
     if (std::string fault = StepFault(doc); !fault.empty()) return log + fault + "\n" + DumpDocument(doc);
     if (std::string fault = reference ? reference->Difference(doc) : ""; !fault.empty())
       return log + fault + "\n" + DumpDocument(doc);
-    if (std::string fault = FullRelayoutDifference(doc); !fault.empty())
+    if (std::string fault = relayout.Difference(doc); !fault.empty())
       return log + fault + "\n" + DumpDocument(doc);
     if (run.Loaded) {
       // A loaded text is a new start: undo goes back to it, not beyond.

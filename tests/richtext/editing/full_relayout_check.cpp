@@ -1,5 +1,8 @@
 #include "tests/richtext/editing/full_relayout_check.h"
 
+#include <vector>
+
+#include "richtext/model/wp_list.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/placed_lines.h"
 
@@ -37,4 +40,58 @@ std::string FullRelayoutDifference(const TWPRTFTextInput& doc) {
     difference = "pages " + std::to_string(doc.PageCount) + ", height " + std::to_string(doc.TextHeight) +
                  " instead of " + std::to_string(copy.PageCount) + ", " + std::to_string(copy.TextHeight);
   return difference.empty() ? "" : "incremental layout differs from a full one: " + difference;
+}
+
+namespace {
+
+template <typename T>
+void Append(std::vector<char>& out, const T& value) {
+  const auto* bytes = reinterpret_cast<const char*>(&value);
+  out.insert(out.end(), bytes, bytes + sizeof(T));
+}
+
+void AppendText(std::vector<char>& out, const std::string& text) {
+  Append(out, text.size());
+  out.insert(out.end(), text.begin(), text.end());
+}
+
+// Everything a complete layout of the copy starts from but the cursor and the selection, and every
+// line's place in the document.
+std::vector<char> LayoutState(const TWPRTFTextInput& doc) {
+  std::vector<char> state;
+  AppendText(state, DumpChain(doc.FirstPar));
+  for (const int value :
+       {doc.Zooming(), doc.WidthTW(), doc.HeightTW(), static_cast<int>(doc.WordWrap),
+        static_cast<int>(doc.DBCSMode), doc.Header.GetPageWidth(), doc.Header.GetPageHeight(),
+        doc.Header.GetLeftMargin(), doc.Header.GetRightMargin(), doc.Header.GetTopMargin(),
+        doc.Header.GetBottomMargin(), doc.Header.GetMarginHeader(), doc.Header.GetMarginFooter(),
+        static_cast<int>(doc.Header.GetLandscape()), doc.Header.GetDefaultTabstop(),
+        static_cast<int>(doc.Header.PrintHeaderFooterInPageMargins), doc.PageCount, doc.TextHeight})
+    Append(state, value);
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) Append(state, par->EndAttr);
+  for (const TTextObj* record = doc.FirstObject(); record != nullptr; record = record->Next)
+    for (const int value : {static_cast<int>(record->Id), record->WidthTW, record->HeightTW})
+      Append(state, value);
+  for (const TWPListItem* item = doc.NumberStyles.First(); item != nullptr; item = item->Next) {
+    Append(state, item->Key);
+    AppendText(state, item->Name);
+    AppendText(state, item->Name2);
+    if (item->Data)
+      state.insert(state.end(), item->Data.get(), item->Data.get() + doc.NumberStyles.ElementSize());
+  }
+  for (const TPlacedLine& l : PlacedLines(doc))
+    for (const int value : {l.Paragraph, l.Length, l.Width, l.Height, l.Base, l.Y, l.Page, l.Above, l.Below,
+                            static_cast<int>(l.PageStart)})
+      Append(state, value);
+  return state;
+}
+
+}  // namespace
+
+std::string TFullRelayoutCheck::Difference(const TWPRTFTextInput& doc) {
+  std::vector<char> state = LayoutState(doc);
+  if (state == Agreed_) return "";
+  std::string difference = FullRelayoutDifference(doc);
+  if (difference.empty()) Agreed_ = std::move(state);
+  return difference;
 }

@@ -56,4 +56,28 @@ TEST_F(FullRelayoutCheckTest, FindsLinesThatAFreshLayoutPlacesOtherwise) {
   }
 }
 
+// After a comparison that agreed, a step that only moves the cursor is not laid out afresh; any
+// change to the text or to a line's place still is.
+TEST_F(FullRelayoutCheckTest, ARunComparesAgainWhateverChangedButTheCursor) {
+  struct Case {
+    const char* What;
+    std::function<void()> Change;
+    bool Differs;
+  };
+  const Case cases[] = {
+      {"the cursor moved", [this] { doc.MoveCursor(TWPRTFTextInput::mcRight, false); }, false},
+      {"text inserted without a new layout",
+       [this] { doc.InsertTextInParagraph(Par(0), 0, &doc.CurrentAttr, "xxxxxx "); }, true},
+      {"a line moved down without its text changing", [this] { Line(1, 0)->Y += 5; }, true},
+  };
+  for (const Case& c : cases) {
+    SetTextWidth(20);
+    Format("aaa bbb ccc ddd eee fff/ggg");
+    TFullRelayoutCheck check;
+    ASSERT_EQ(check.Difference(doc), "") << c.What;
+    c.Change();
+    EXPECT_EQ(check.Difference(doc).empty(), !c.Differs) << c.What;
+  }
+}
+
 }  // namespace
