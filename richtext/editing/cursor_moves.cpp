@@ -181,8 +181,12 @@ void TWPRTFTextInput::CursorRight(int count, bool extend, bool scroll) {
       if (HandOverToNeighbour(false, 0)) return;
       break;
     } else {
+      // After a line break at a line record's end the cursor stands where the next record starts:
+      // that record's start is no step on.
+      const bool samePlace = Cursor.Line->Next != nullptr && Cursor.Pos >= Cursor.Line->Length;
       if (!StepToNextLine(Cursor)) break;
       Cursor.Pos = 0;
+      if (samePlace) continue;
     }
     if (ProgrammaticInsertion || (!ZeroWidthAt(Cursor) && !SecondByteAt(Cursor))) ++counted;
   }

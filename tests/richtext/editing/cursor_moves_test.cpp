@@ -52,6 +52,13 @@ TEST_F(CursorMovesTest, MoveCodesPlaceTheCursor) {
                       d.MoveCursor(C::mcWordRight, false);
                     },
                     "ab\n|cd ^ef"},
+                   // and Right from there goes one character on
+                   {"ab\\\ncd",
+                    [](TWPRTFTextInput& d) {
+                      d.Cursor = {d.FirstPar, d.FirstPar->FirstLine, d.FirstPar->FirstLine->Length};
+                      d.MoveCursor(C::mcRight, false);
+                    },
+                    "ab\n|c^d"},
                    {"ab^c/def", Move(C::mcDown), "abc/de^f"},  // the column is kept
                    {"abc/d^ef", Move(C::mcUp), "a^bc/def"},
                    {"^ab", Move(C::mcUp), "^ab"},
