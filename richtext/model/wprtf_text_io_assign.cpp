@@ -91,6 +91,9 @@ void TWPRTFTextIo::Assign(const TPersistent& source) {
     const auto options = Header.LoadOptions;
     if ((options & loIgnorePageSize) == 0) Header.Assign(from->Header);
     TagNames.Assign(from->TagNames);
+    // The numbering styles come whole and under their own keys, the ones no paragraph uses too: undo
+    // steps and a text brought back later name them by key.
+    NumberStyles.Assign(from->NumberStyles);
     Header.SortTabs();
     AppendParagraphs(from->FirstPar, nullptr);
     if ((options & loIgnoreHeaderFooter) == 0) CopySpecialTexts(*from);

@@ -254,7 +254,12 @@ bool TWPRTFText::SaveToUndoStream(std::unique_ptr<TMemoryStream>& stream, bool& 
 bool TWPRTFText::LoadFromUndoStream(TMemoryStream* stream, bool endsWithTable) {
   TScopedValue format(TextLoadFormat, std::string(kUndoStreamFormat));
   TScopedValue loading(LoadingForUndo, true);
+  // A snapshot holds only the numbering styles its paragraphs use. The others stay defined under
+  // their keys, which older undo steps name; the snapshot's own find theirs by what they are.
+  TWPNumberStyleList styles;
+  styles.Assign(NumberStyles);
   Clear();
+  NumberStyles.Assign(styles);
   if (stream == nullptr) return true;
   stream->Seek(0, TSeekOrigin::soBeginning);
   const bool loaded = LoadFromStream(*stream);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "richtext/formats/format_classes.h"
+#include "richtext/model/wp_list.h"
 #include "tests/richtext/editing/editing_fixture.h"
 
 namespace {
@@ -23,6 +24,10 @@ class LimitedBoxTypingTest : public EditingTest {
     doc.UpdateEditBoxMode();
     doc.ClearUndo(nullptr);
     Format(notation);
+    // The numbering style `num=1` names.
+    TNumberLevel numbering;
+    numbering.Style = wp_1;
+    FindOrAddNumberStyle(doc.NumberStyles, numbering);
     doc.EditBoxModes = wpemLimitTextHeight;
     doc.UpdateEditBoxMode();
   }
@@ -79,6 +84,16 @@ TEST_F(LimitedBoxTypingTest, KeysTakenBackLeaveTheUndoHistoryAsItWas) {
   ASSERT_TRUE(Type("\fd"));
   EXPECT_EQ(doc.UndoSteps().size(), steps);
   EXPECT_EQ(UndoAll(), "a") << "undo leads back through the text there was, not the keys refused";
+}
+
+TEST_F(LimitedBoxTypingTest, KeysTakenBackKeepTheNumberingStylesUndoBringsBack) {
+  Start("a/<num=1>^");
+  ASSERT_FALSE(Type("\b"));  // the empty paragraph loses its number
+  ASSERT_TRUE(Type("\r\r"));
+  doc.Undo();
+  ASSERT_EQ(DumpChain(doc.FirstPar), "a/<num=1>");
+  ASSERT_TRUE(Type("\r\r"));
+  EXPECT_EQ(DumpChain(doc.FirstPar), "a/<num=1>");
 }
 
 TEST_F(LimitedBoxTypingTest, AnUndoTheBoxTakesBackKeepsTheStepsAndWhatCanBeRedone) {

@@ -14,10 +14,12 @@ TEST(RandomEditingTest, EveryStepKeepsTheDocumentAndItsPositionsSound) {
   // cell; 200399 and 207698 undo a snapshot of a text that ends with a table together with a
   // change on a later page; 212243 deletes whole rows from a table that goes on after them; 207950
   // and 214369 delete one byte of a double-byte pair, the other byte staying behind; 200046 presses
-  // Right where a word move left the cursor after a line break.
+  // Right where a word move left the cursor after a line break; 203472 and 210583 number a paragraph
+  // again, by undo, after a text brought back by a height-limited box or by an undo snapshot had no
+  // numbered paragraph.
   std::vector<std::uint32_t> seeds(300);
   std::iota(seeds.begin(), seeds.end(), 1U);
-  seeds.insert(seeds.end(), {722, 1299, 200399, 207698, 212243, 207950, 214369, 200046});
+  seeds.insert(seeds.end(), {722, 1299, 200399, 207698, 212243, 207950, 214369, 200046, 203472, 210583});
   for (const std::uint32_t seed : seeds) {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> bytes(400);

@@ -3,6 +3,7 @@
 
 #include "richtext/formats/format_classes.h"
 #include "richtext/model/undo_snapshot_scope.h"
+#include "richtext/model/wp_list.h"
 #include "tests/richtext/editing/editing_fixture.h"
 #include "tests/richtext/editing/full_relayout_check.h"
 #include "tests/richtext/editing/undo_comparison.h"
@@ -71,6 +72,31 @@ TEST_F(UndoSnapshotTest, UndoOfAChangeAndASnapshotLaysTheTextOutAsACompleteLayou
       doc.Redo();
       EXPECT_EQ(FullRelayoutDifference(doc), "") << start << " mode " << mode << " redone";
     }
+  }
+}
+
+// A snapshot taken while no paragraph is numbered holds no numbering style; undoing past it to a
+// step that numbered a paragraph must still find the paragraph's style, or its number is not shown.
+TEST_F(UndoSnapshotTest, UndoingPastASnapshotKeepsTheNumberingStylesOfEarlierSteps) {
+  RegisterFormatClasses();
+  for (const unsigned mode : {0u, static_cast<unsigned>(wpStreamUndoOperation)}) {
+    doc.EditOptions = (doc.EditOptions & ~wpStreamUndoOperation) | wpActivateUndo | mode;
+    doc.SaveForUNDO = [this](TObject*) { doc.NewUndoGroup(); };
+    doc.Clear();
+    Format("a/<num=1>^");
+    TNumberLevel numbering;
+    numbering.Style = wp_1;
+    FindOrAddNumberStyle(doc.NumberStyles, numbering);
+    doc.ClearUndo(nullptr);
+    doc.InputText("\b");  // the empty paragraph loses its number
+    {
+      const TUndoSnapshotScope snapshot(doc);
+      doc.InputText("x");
+    }
+    doc.Undo();
+    doc.Undo();
+    ASSERT_EQ(DumpChain(doc.FirstPar), "a/<num=1>") << "mode " << mode;
+    EXPECT_NE(doc.NumberStyles.GetStyle(Par(1)->NumberStyle), nullptr) << "mode " << mode;
   }
 }
 
