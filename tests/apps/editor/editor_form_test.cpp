@@ -46,6 +46,7 @@
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/shell_drop.h"
 #include "tests/support/win/test_printer.h"
+#include "tests/support/win/thread_hook.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/bars/bar_item.h"
@@ -145,54 +146,38 @@ TEST_F(EditorFormTest, TheWindowIsMadeAtItsStoredPlace) {
   EXPECT_TRUE(IsZoomed(maximized.Handle()));
 }
 
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
 // Counts, on this thread, the combo boxes made and the messages that empty a list or choose its
 // item: each is a round trip through the window system, which a start pays in full.
 class TListWork {
  public:
-  TListWork() {
-    Current_ = this;
-    Creations_ = SetWindowsHookExA(WH_CBT, &Created, nullptr, GetCurrentThreadId());
-    Messages_ = SetWindowsHookExA(WH_CALLWNDPROC, &Sent, nullptr, GetCurrentThreadId());
-  }
-  ~TListWork() {
-    UnhookWindowsHookEx(Messages_);
-    UnhookWindowsHookEx(Creations_);
-    Current_ = nullptr;
-  }
-  TListWork(const TListWork&) = delete;
-  TListWork& operator=(const TListWork&) = delete;
-
   int CombosMade = 0;
   std::map<HWND, int> Emptied;
   std::map<HWND, int> Chosen;
   std::map<HWND, int> Added;
 
  private:
-  static LRESULT CALLBACK Created(int code, WPARAM wParam, LPARAM lParam) {
-    char name[16] = {};
-    if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) > 0 &&
-        lstrcmpiA(name, "ComboBox") == 0)
-      ++Current_->CombosMade;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-  static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam) {
+  TThreadHook<WH_CBT> Creations_{[this](int code, WPARAM wParam, LPARAM) {
+    if (code == HCBT_CREATEWND && lstrcmpiA(ClassOf(reinterpret_cast<HWND>(wParam)).c_str(), "ComboBox") == 0)
+      ++CombosMade;
+    return true;
+  }};
+  TThreadHook<WH_CALLWNDPROC> Messages_{[this](int, WPARAM, LPARAM lParam) {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent.message == CB_RESETCONTENT) ++Current_->Emptied[sent.hwnd];
-    if (code == HC_ACTION && sent.message == CB_SETCURSEL) ++Current_->Chosen[sent.hwnd];
-    if (code == HC_ACTION && (sent.message == CB_ADDSTRING || sent.message == CB_INSERTSTRING))
-      ++Current_->Added[sent.hwnd];
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-
-  static inline TListWork* Current_ = nullptr;
-  HHOOK Creations_ = nullptr;
-  HHOOK Messages_ = nullptr;
+    if (sent.message == CB_RESETCONTENT) ++Emptied[sent.hwnd];
+    if (sent.message == CB_SETCURSEL) ++Chosen[sent.hwnd];
+    if (sent.message == CB_ADDSTRING || sent.message == CB_INSERTSTRING) ++Added[sent.hwnd];
+    return true;
+  }};
 };
 
 BOOL CALLBACK CountCombo(HWND window, LPARAM count) {
-  char name[16] = {};
-  if (GetClassNameA(window, name, sizeof name) > 0 && lstrcmpiA(name, "ComboBox") == 0)
-    ++*reinterpret_cast<int*>(count);
+  if (lstrcmpiA(ClassOf(window).c_str(), "ComboBox") == 0) ++*reinterpret_cast<int*>(count);
   return TRUE;
 }
 
@@ -253,31 +238,17 @@ TEST_F(EditorFormTest, TheFontListFillsWhenTheUserFirstReachesIt) {
 // The menu bar a window of this thread has when it first shows.
 class TMenuAtFirstShow {
  public:
-  TMenuAtFirstShow() {
-    Current_ = this;
-    Hook_ = SetWindowsHookExA(WH_CALLWNDPROC, &Sent, nullptr, GetCurrentThreadId());
-  }
-  ~TMenuAtFirstShow() {
-    UnhookWindowsHookEx(Hook_);
-    Current_ = nullptr;
-  }
-  TMenuAtFirstShow(const TMenuAtFirstShow&) = delete;
-  TMenuAtFirstShow& operator=(const TMenuAtFirstShow&) = delete;
-
   std::map<HWND, HMENU> Menus;
 
  private:
-  static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam) {
+  TThreadHook<WH_CALLWNDPROC> Hook_{[this](int, WPARAM, LPARAM lParam) {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent.message == WM_WINDOWPOSCHANGING &&
+    if (sent.message == WM_WINDOWPOSCHANGING &&
         (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW) != 0 &&
         (GetWindowLongPtrA(sent.hwnd, GWL_STYLE) & WS_CHILD) == 0)
-      Current_->Menus.try_emplace(sent.hwnd, GetMenu(sent.hwnd));
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-
-  static inline TMenuAtFirstShow* Current_ = nullptr;
-  HHOOK Hook_ = nullptr;
+      Menus.try_emplace(sent.hwnd, GetMenu(sent.hwnd));
+    return true;
+  }};
 };
 
 // The window shows with its menu bar, made once: a bar attached once the window shows is laid out
@@ -301,35 +272,15 @@ TEST_F(EditorFormTest, TheWindowFirstShowsWithItsMenuBar) {
 // The class names of the windows made on this thread while it lives.
 class TWindowsMade {
  public:
-  TWindowsMade() {
-    Current_ = this;
-    Hook_ = SetWindowsHookExA(WH_CBT, &Created, nullptr, GetCurrentThreadId());
-  }
-  ~TWindowsMade() {
-    UnhookWindowsHookEx(Hook_);
-    Current_ = nullptr;
-  }
-  TWindowsMade(const TWindowsMade&) = delete;
-  TWindowsMade& operator=(const TWindowsMade&) = delete;
-
-  long Of(HWND like) const {
-    char name[64] = {};
-    GetClassNameA(like, name, sizeof name);
-    return std::count(Classes.begin(), Classes.end(), std::string(name));
-  }
+  long Of(HWND like) const { return std::count(Classes.begin(), Classes.end(), ClassOf(like)); }
 
   std::vector<std::string> Classes;
 
  private:
-  static LRESULT CALLBACK Created(int code, WPARAM wParam, LPARAM lParam) {
-    char name[64] = {};
-    if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) > 0)
-      Current_->Classes.emplace_back(name);
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-
-  static inline TWindowsMade* Current_ = nullptr;
-  HHOOK Hook_ = nullptr;
+  TThreadHook<WH_CBT> Hook_{[this](int code, WPARAM wParam, LPARAM) {
+    if (code == HCBT_CREATEWND) Classes.push_back(ClassOf(reinterpret_cast<HWND>(wParam)));
+    return true;
+  }};
 };
 
 // A new page's editor has its frame and scroll bars before it has a window, so its window is made

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/tray/sa_key_codes.h"
+#include "tests/support/win/thread_hook.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/os_error.h"
 
@@ -109,18 +110,7 @@ TEST(SaSysHotKey, EntriesRegisterUnderTheirIndexUnlessRefused) {
 
 // Refuses every window this thread would make while it lives, as a system out of window resources does.
 class TRefusedWindows {
- public:
-  TRefusedWindows() : Hook_(SetWindowsHookExA(WH_CBT, Refuse, nullptr, GetCurrentThreadId())) {}
-  ~TRefusedWindows() { UnhookWindowsHookEx(Hook_); }
-  TRefusedWindows(const TRefusedWindows&) = delete;
-  TRefusedWindows& operator=(const TRefusedWindows&) = delete;
-
- private:
-  static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND) return 1;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-  HHOOK Hook_;
+  TThreadHook<WH_CBT> Hook_{[](int code, WPARAM, LPARAM) { return code != HCBT_CREATEWND; }};
 };
 
 TEST(SaSysHotKey, AKeyWithoutAWindowToReceiveItRaisesInsteadOfBeingLost) {
