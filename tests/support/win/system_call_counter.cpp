@@ -1,7 +1,9 @@
 #include "tests/support/win/system_call_counter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <tuple>
 
 #include "win/windows_api.h"
 
@@ -13,143 +15,53 @@ void Note(TSystemCall call) {
   ++Counts[static_cast<std::size_t>(call)];
 }
 
-// The real functions, as the import table named them before the counter took its slots.
-decltype(&SetScrollInfo) RealSetScrollInfo = nullptr;
-decltype(&SetScrollPos) RealSetScrollPos = nullptr;
-decltype(&SetScrollRange) RealSetScrollRange = nullptr;
-decltype(&InvalidateRect) RealInvalidateRect = nullptr;
-decltype(&InvalidateRgn) RealInvalidateRgn = nullptr;
-decltype(&RedrawWindow) RealRedrawWindow = nullptr;
-decltype(&ScrollWindowEx) RealScrollWindowEx = nullptr;
-decltype(&ScrollWindow) RealScrollWindow = nullptr;
-decltype(&ScrollDC) RealScrollDC = nullptr;
-decltype(&UpdateWindow) RealUpdateWindow = nullptr;
-decltype(&SetWindowTextA) RealSetWindowTextA = nullptr;
-decltype(&SetWindowTextW) RealSetWindowTextW = nullptr;
-decltype(&SendMessageA) RealSendMessageA = nullptr;
-decltype(&SendMessageW) RealSendMessageW = nullptr;
-decltype(&EnableMenuItem) RealEnableMenuItem = nullptr;
-decltype(&CheckMenuItem) RealCheckMenuItem = nullptr;
-decltype(&SetMenuItemInfoW) RealSetMenuItemInfoW = nullptr;
-decltype(&SetMenuItemInfoA) RealSetMenuItemInfoA = nullptr;
-decltype(&DrawMenuBar) RealDrawMenuBar = nullptr;
-decltype(&IsClipboardFormatAvailable) RealIsClipboardFormatAvailable = nullptr;
-decltype(&OpenClipboard) RealOpenClipboard = nullptr;
-decltype(&GetFileAttributesA) RealGetFileAttributesA = nullptr;
-decltype(&GetFileAttributesW) RealGetFileAttributesW = nullptr;
-decltype(&GetFileAttributesExA) RealGetFileAttributesExA = nullptr;
+// How each counted function notes a call, given the call's own arguments.
+template <TSystemCall Call>
+constexpr auto Always = [](auto...) { Note(Call); };
 
-void NoteSent(UINT message) {
-  if (message == WM_SETTEXT) Note(TSystemCall::WindowTextSet);
-  if (message == SB_SETTEXTA || message == SB_SETTEXTW) Note(TSystemCall::StatusTextSet);
-}
-
-void NoteScrollBarSet(BOOL redraw) {
+// The scroll bar functions take "draw it again" last.
+constexpr auto ScrollBarSet = [](auto... arguments) {
   Note(TSystemCall::ScrollInfoSet);
-  if (redraw != FALSE) Note(TSystemCall::ScrollBarDrawn);
-}
+  if (std::get<sizeof...(arguments) - 1>(std::tie(arguments...)) != FALSE) Note(TSystemCall::ScrollBarDrawn);
+};
 
-int WINAPI CountedSetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
-  NoteScrollBarSet(redraw);
-  return RealSetScrollInfo(window, bar, info, redraw);
-}
-int WINAPI CountedSetScrollPos(HWND window, int bar, int position, BOOL redraw) {
-  NoteScrollBarSet(redraw);
-  return RealSetScrollPos(window, bar, position, redraw);
-}
-BOOL WINAPI CountedSetScrollRange(HWND window, int bar, int low, int high, BOOL redraw) {
-  NoteScrollBarSet(redraw);
-  return RealSetScrollRange(window, bar, low, high, redraw);
-}
-BOOL WINAPI CountedInvalidateRect(HWND window, const RECT* area, BOOL erase) {
+// No rectangle or region means the whole window.
+constexpr auto Invalidated = [](HWND, auto area, BOOL) {
   Note(area == nullptr ? TSystemCall::WholeWindowInvalid : TSystemCall::PartInvalid);
-  return RealInvalidateRect(window, area, erase);
-}
-BOOL WINAPI CountedInvalidateRgn(HWND window, HRGN region, BOOL erase) {
-  Note(region == nullptr ? TSystemCall::WholeWindowInvalid : TSystemCall::PartInvalid);
-  return RealInvalidateRgn(window, region, erase);
-}
-BOOL WINAPI CountedRedrawWindow(HWND window, const RECT* area, HRGN region, UINT flags) {
+};
+
+constexpr auto Redrawn = [](HWND, const RECT* area, HRGN region, UINT flags) {
   if ((flags & RDW_INVALIDATE) != 0)
     Note(area == nullptr && region == nullptr ? TSystemCall::WholeWindowInvalid : TSystemCall::PartInvalid);
   if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0) Note(TSystemCall::WindowUpdated);
-  return RealRedrawWindow(window, area, region, flags);
-}
-int WINAPI CountedScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip,
-                                 HRGN update, LPRECT updated, UINT flags) {
-  Note(TSystemCall::ContentsScrolled);
-  return RealScrollWindowEx(window, dx, dy, scroll, clip, update, updated, flags);
-}
-BOOL WINAPI CountedScrollWindow(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip) {
-  Note(TSystemCall::ContentsScrolled);
-  return RealScrollWindow(window, dx, dy, scroll, clip);
-}
-BOOL WINAPI CountedScrollDC(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
-                            LPRECT updated) {
-  Note(TSystemCall::ContentsScrolled);
-  return RealScrollDC(dc, dx, dy, scroll, clip, update, updated);
-}
-BOOL WINAPI CountedUpdateWindow(HWND window) {
-  Note(TSystemCall::WindowUpdated);
-  return RealUpdateWindow(window);
-}
-BOOL WINAPI CountedSetWindowTextA(HWND window, LPCSTR text) {
-  Note(TSystemCall::WindowTextSet);
-  return RealSetWindowTextA(window, text);
-}
-BOOL WINAPI CountedSetWindowTextW(HWND window, LPCWSTR text) {
-  Note(TSystemCall::WindowTextSet);
-  return RealSetWindowTextW(window, text);
-}
-LRESULT WINAPI CountedSendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  NoteSent(message);
-  return RealSendMessageA(window, message, wParam, lParam);
-}
-LRESULT WINAPI CountedSendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  NoteSent(message);
-  return RealSendMessageW(window, message, wParam, lParam);
-}
-BOOL WINAPI CountedEnableMenuItem(HMENU menu, UINT item, UINT flags) {
-  Note(TSystemCall::MenuItemSet);
-  return RealEnableMenuItem(menu, item, flags);
-}
-DWORD WINAPI CountedCheckMenuItem(HMENU menu, UINT item, UINT flags) {
-  Note(TSystemCall::MenuItemSet);
-  return RealCheckMenuItem(menu, item, flags);
-}
-BOOL WINAPI CountedSetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info) {
-  Note(TSystemCall::MenuItemSet);
-  return RealSetMenuItemInfoW(menu, item, byPosition, info);
-}
-BOOL WINAPI CountedSetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
-  Note(TSystemCall::MenuItemSet);
-  return RealSetMenuItemInfoA(menu, item, byPosition, info);
-}
-BOOL WINAPI CountedDrawMenuBar(HWND window) {
-  Note(TSystemCall::MenuItemSet);
-  return RealDrawMenuBar(window);
-}
+};
 
-BOOL WINAPI CountedIsClipboardFormatAvailable(UINT format) {
-  Note(TSystemCall::ClipboardRead);
-  return RealIsClipboardFormatAvailable(format);
-}
-BOOL WINAPI CountedOpenClipboard(HWND owner) {
-  Note(TSystemCall::ClipboardRead);
-  return RealOpenClipboard(owner);
-}
-DWORD WINAPI CountedGetFileAttributesA(LPCSTR name) {
-  Note(TSystemCall::FileLookedUp);
-  return RealGetFileAttributesA(name);
-}
-DWORD WINAPI CountedGetFileAttributesW(LPCWSTR name) {
-  Note(TSystemCall::FileLookedUp);
-  return RealGetFileAttributesW(name);
-}
-BOOL WINAPI CountedGetFileAttributesExA(LPCSTR name, GET_FILEEX_INFO_LEVELS level, LPVOID data) {
-  Note(TSystemCall::FileLookedUp);
-  return RealGetFileAttributesExA(name, level, data);
-}
+constexpr auto Sent = [](HWND, UINT message, WPARAM, LPARAM) {
+  if (message == WM_SETTEXT) Note(TSystemCall::WindowTextSet);
+  if (message == SB_SETTEXTA || message == SB_SETTEXTW) Note(TSystemCall::StatusTextSet);
+};
+
+// A system function's exported name, as a template argument: it tells the stand-ins apart, since
+// several functions share one type (SendMessageA and SendMessageW).
+template <std::size_t N>
+struct TFunctionName {
+  constexpr TFunctionName(const char (&name)[N]) { std::copy_n(name, N, Text); }
+  char Text[N]{};
+};
+
+// The counting stand-in for one system function: notes the call, then makes it through the real
+// function the import table named before the counter took its slots.
+template <TFunctionName Name, auto Noted, typename F>
+struct TCounted;
+
+template <TFunctionName Name, auto Noted, typename R, typename... A>
+struct TCounted<Name, Noted, R(WINAPI*)(A...)> {
+  static inline R(WINAPI* Real)(A...) = nullptr;
+  static R WINAPI Counting(A... arguments) {
+    Noted(arguments...);
+    return Real(arguments...);
+  }
+};
 
 struct TStandIn {
   const char* Library;
@@ -158,37 +70,44 @@ struct TStandIn {
   void* Counting;
 };
 
-template <typename F>
-TStandIn StandIn(const char* library, const char* name, F& real, F counting) {
-  return {library, name, reinterpret_cast<void**>(&real), reinterpret_cast<void*>(counting)};
+// `F` is the type of the function named; `Noted` is called with each call's arguments.
+template <TFunctionName Name, auto Noted, typename F>
+TStandIn StandIn(const char* library) {
+  using TCounting = TCounted<Name, Noted, F>;
+  return {library, Name.Text, reinterpret_cast<void**>(&TCounting::Real),
+          reinterpret_cast<void*>(&TCounting::Counting)};
 }
 
+constexpr const char* User32 = "user32.dll";
+constexpr const char* Kernel32 = "kernel32.dll";
+
 const std::array StandIns = {
-    StandIn("user32.dll", "SetScrollInfo", RealSetScrollInfo, &CountedSetScrollInfo),
-    StandIn("user32.dll", "SetScrollPos", RealSetScrollPos, &CountedSetScrollPos),
-    StandIn("user32.dll", "SetScrollRange", RealSetScrollRange, &CountedSetScrollRange),
-    StandIn("user32.dll", "InvalidateRect", RealInvalidateRect, &CountedInvalidateRect),
-    StandIn("user32.dll", "InvalidateRgn", RealInvalidateRgn, &CountedInvalidateRgn),
-    StandIn("user32.dll", "RedrawWindow", RealRedrawWindow, &CountedRedrawWindow),
-    StandIn("user32.dll", "ScrollWindowEx", RealScrollWindowEx, &CountedScrollWindowEx),
-    StandIn("user32.dll", "ScrollWindow", RealScrollWindow, &CountedScrollWindow),
-    StandIn("user32.dll", "ScrollDC", RealScrollDC, &CountedScrollDC),
-    StandIn("user32.dll", "UpdateWindow", RealUpdateWindow, &CountedUpdateWindow),
-    StandIn("user32.dll", "SetWindowTextA", RealSetWindowTextA, &CountedSetWindowTextA),
-    StandIn("user32.dll", "SetWindowTextW", RealSetWindowTextW, &CountedSetWindowTextW),
-    StandIn("user32.dll", "SendMessageA", RealSendMessageA, &CountedSendMessageA),
-    StandIn("user32.dll", "SendMessageW", RealSendMessageW, &CountedSendMessageW),
-    StandIn("user32.dll", "EnableMenuItem", RealEnableMenuItem, &CountedEnableMenuItem),
-    StandIn("user32.dll", "CheckMenuItem", RealCheckMenuItem, &CountedCheckMenuItem),
-    StandIn("user32.dll", "SetMenuItemInfoW", RealSetMenuItemInfoW, &CountedSetMenuItemInfoW),
-    StandIn("user32.dll", "SetMenuItemInfoA", RealSetMenuItemInfoA, &CountedSetMenuItemInfoA),
-    StandIn("user32.dll", "DrawMenuBar", RealDrawMenuBar, &CountedDrawMenuBar),
-    StandIn("user32.dll", "IsClipboardFormatAvailable", RealIsClipboardFormatAvailable,
-            &CountedIsClipboardFormatAvailable),
-    StandIn("user32.dll", "OpenClipboard", RealOpenClipboard, &CountedOpenClipboard),
-    StandIn("kernel32.dll", "GetFileAttributesA", RealGetFileAttributesA, &CountedGetFileAttributesA),
-    StandIn("kernel32.dll", "GetFileAttributesW", RealGetFileAttributesW, &CountedGetFileAttributesW),
-    StandIn("kernel32.dll", "GetFileAttributesExA", RealGetFileAttributesExA, &CountedGetFileAttributesExA),
+    StandIn<"SetScrollInfo", ScrollBarSet, decltype(&SetScrollInfo)>(User32),
+    StandIn<"SetScrollPos", ScrollBarSet, decltype(&SetScrollPos)>(User32),
+    StandIn<"SetScrollRange", ScrollBarSet, decltype(&SetScrollRange)>(User32),
+    StandIn<"InvalidateRect", Invalidated, decltype(&InvalidateRect)>(User32),
+    StandIn<"InvalidateRgn", Invalidated, decltype(&InvalidateRgn)>(User32),
+    StandIn<"RedrawWindow", Redrawn, decltype(&RedrawWindow)>(User32),
+    StandIn<"ScrollWindowEx", Always<TSystemCall::ContentsScrolled>, decltype(&ScrollWindowEx)>(User32),
+    StandIn<"ScrollWindow", Always<TSystemCall::ContentsScrolled>, decltype(&ScrollWindow)>(User32),
+    StandIn<"ScrollDC", Always<TSystemCall::ContentsScrolled>, decltype(&ScrollDC)>(User32),
+    StandIn<"UpdateWindow", Always<TSystemCall::WindowUpdated>, decltype(&UpdateWindow)>(User32),
+    StandIn<"SetWindowTextA", Always<TSystemCall::WindowTextSet>, decltype(&SetWindowTextA)>(User32),
+    StandIn<"SetWindowTextW", Always<TSystemCall::WindowTextSet>, decltype(&SetWindowTextW)>(User32),
+    StandIn<"SendMessageA", Sent, decltype(&SendMessageA)>(User32),
+    StandIn<"SendMessageW", Sent, decltype(&SendMessageW)>(User32),
+    StandIn<"EnableMenuItem", Always<TSystemCall::MenuItemSet>, decltype(&EnableMenuItem)>(User32),
+    StandIn<"CheckMenuItem", Always<TSystemCall::MenuItemSet>, decltype(&CheckMenuItem)>(User32),
+    StandIn<"SetMenuItemInfoW", Always<TSystemCall::MenuItemSet>, decltype(&SetMenuItemInfoW)>(User32),
+    StandIn<"SetMenuItemInfoA", Always<TSystemCall::MenuItemSet>, decltype(&SetMenuItemInfoA)>(User32),
+    StandIn<"DrawMenuBar", Always<TSystemCall::MenuItemSet>, decltype(&DrawMenuBar)>(User32),
+    StandIn<"IsClipboardFormatAvailable", Always<TSystemCall::ClipboardRead>,
+            decltype(&IsClipboardFormatAvailable)>(User32),
+    StandIn<"OpenClipboard", Always<TSystemCall::ClipboardRead>, decltype(&OpenClipboard)>(User32),
+    StandIn<"GetFileAttributesA", Always<TSystemCall::FileLookedUp>, decltype(&GetFileAttributesA)>(Kernel32),
+    StandIn<"GetFileAttributesW", Always<TSystemCall::FileLookedUp>, decltype(&GetFileAttributesW)>(Kernel32),
+    StandIn<"GetFileAttributesExA", Always<TSystemCall::FileLookedUp>, decltype(&GetFileAttributesExA)>(
+        Kernel32),
 };
 
 // Writes `to` over every slot of the program's import table that holds `from`.
