@@ -1241,6 +1241,13 @@ class TColourDropDowns {
   std::vector<RECT> Buttons_;
 };
 
+// Selects the document's word number `word` (0 the first) from the keyboard, as a user does.
+void SelectWord(TEditorProcess& editor, int word) {
+  editor.Keys({VK_CONTROL}, {VK_HOME});
+  for (int n = 0; n < word; ++n) editor.Keys({VK_CONTROL}, {VK_RIGHT});
+  editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+}
+
 // A pick from the size list applies at once; typed sizes apply on Enter or when the field is left,
 // kept within 1 to 250, and the field shows the size applied; Undo takes it back. A pick from the
 // name list applies that font.
@@ -1254,11 +1261,6 @@ TEST_F(EditorProgramTest, TheFontListsApplyAPickAtOnceAndTypedTextOnEnterOrLeavi
   const HWND names = lists.WithText("Arial");
   ASSERT_NE(sizes, nullptr) << lists.Texts();
   ASSERT_NE(names, nullptr) << lists.Texts();
-  const auto selectWord = [&](int word) {
-    editor.Keys({VK_CONTROL}, {VK_HOME});
-    for (int n = 0; n < word; ++n) editor.Keys({VK_CONTROL}, {VK_RIGHT});
-    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
-  };
   const auto sizeOf = [&](const std::string& word) {
     editor.Keys({VK_CONTROL}, {'S'});
     const std::string saved = ReadFile(path);
@@ -1267,29 +1269,29 @@ TEST_F(EditorProgramTest, TheFontListsApplyAPickAtOnceAndTypedTextOnEnterOrLeavi
                                    : saved.substr(at, saved.find_first_of(" \\", at + 1) - at);
   };
 
-  selectWord(0);
+  SelectWord(editor, 0);
   EXPECT_EQ(lists.Pick(sizes, 4), "16");  // 10, 11, 12, 14, 16
   EXPECT_EQ(sizeOf("one"), "\\fs32");
 
-  selectWord(1);
+  SelectWord(editor, 1);
   lists.Type(sizes, {'2', '4'});
   EXPECT_EQ(sizeOf("two"), "\\fs20") << "typing alone applies nothing";
   EXPECT_EQ(TFontLists::Text(sizes), "24");
   lists.Type(sizes, {'2', '4', VK_RETURN});
   EXPECT_EQ(sizeOf("two"), "\\fs48");
 
-  selectWord(2);
+  SelectWord(editor, 2);
   lists.Type(sizes, {'3', '0', '0'});
   RECT page{};
   GetWindowRect(editor.ActiveEditor(), &page);
   lists.Click(page.right - 40, page.bottom - 40);  // leaves the field for the page
-  selectWord(2);
+  SelectWord(editor, 2);
   EXPECT_EQ(TFontLists::Text(sizes), "250");
   EXPECT_EQ(sizeOf("thre"), "\\fs500");
   editor.Keys({VK_CONTROL}, {'Z'});
   EXPECT_EQ(sizeOf("thre"), "\\fs20");
 
-  selectWord(3);
+  SelectWord(editor, 3);
   const std::string face = lists.Pick(names, 1);
   ASSERT_FALSE(face.empty());
   EXPECT_NE(face, "Arial");
@@ -1341,12 +1343,9 @@ TEST_F(EditorProgramTest, TheColourDropDownsColourTheSavedDocument) {
     const HWND window = editor.Window();
     TColourDropDowns dropDowns(editor);
     ASSERT_TRUE(dropDowns.Found());
-    editor.Keys({VK_CONTROL}, {VK_HOME});
-    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    SelectWord(editor, 0);
     dropDowns.Choose(TColourDropDowns::FontColor, 10);  // red
-    editor.Keys({VK_CONTROL}, {VK_HOME});
-    editor.Keys({VK_CONTROL}, {VK_RIGHT});
-    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    SelectWord(editor, 1);
     dropDowns.Choose(TColourDropDowns::HighlightColor, 12);  // yellow
     EXPECT_FALSE(SaveWindowShot(window, "KestoEditor-coloured-by-drop-downs").empty());
     editor.Keys({VK_CONTROL}, {'S'});
@@ -1400,12 +1399,9 @@ TEST_F(EditorProgramTest, SearchTextsAndColoursChosenLastAreThereAtTheNextStart)
     TEditorProcess editor(Quoted(first));
     TColourDropDowns dropDowns(editor);
     ASSERT_TRUE(dropDowns.Found());
-    editor.Keys({VK_CONTROL}, {VK_HOME});
-    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    SelectWord(editor, 0);
     dropDowns.Choose(TColourDropDowns::FontColor, 10);  // red
-    editor.Keys({VK_CONTROL}, {VK_HOME});
-    editor.Keys({VK_CONTROL}, {VK_RIGHT});
-    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    SelectWord(editor, 1);
     dropDowns.Choose(TColourDropDowns::HighlightColor, 11);  // lime
     editor.Keys({VK_CONTROL}, {'F'});
     const HWND find = editor.WaitForDialog("Find");
@@ -1434,8 +1430,7 @@ TEST_F(EditorProgramTest, SearchTextsAndColoursChosenLastAreThereAtTheNextStart)
     ASSERT_NE(replace, nullptr);
     EXPECT_EQ(SearchBoxText(replace), "pears");
     PostMessageA(replace, WM_COMMAND, IDCANCEL, 0);
-    editor.Keys({VK_CONTROL}, {VK_HOME});
-    editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+    SelectWord(editor, 0);
     dropDowns.Press(TColourDropDowns::FontColor);
     editor.Keys({}, {VK_F3});
     dropDowns.Press(TColourDropDowns::HighlightColor);

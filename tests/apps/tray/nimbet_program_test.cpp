@@ -436,6 +436,13 @@ TEST_F(NimbetProgramTest, MinimisingTheOptionsWindowHidesItInTheTrayAndAClickBri
   PostMessageA(shown, WM_CLOSE, 0, 0);
 }
 
+// What another program's control holds once it reads `expected`, or what it reads after five seconds.
+std::string WaitForText(HWND control, const std::string& expected) {
+  std::string text;
+  for (int attempt = 0; attempt < 100 && (text = ControlText(control)) != expected; ++attempt) Sleep(50);
+  return text;
+}
+
 // The thesaurus's hot key pressed while wordpad is in front with a word selected: the program looks the
 // word up in its dialog and the word the user chose replaces the selection.
 TEST_F(NimbetProgramTest, TheThesaurusHotKeyReplacesTheWordSelectedInWordpad) {
@@ -458,9 +465,7 @@ TEST_F(NimbetProgramTest, TheThesaurusHotKeyReplacesTheWordSelectedInWordpad) {
   SendMessageA(GetParent(replaceWith), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(replaceWith), EN_CHANGE),
                reinterpret_cast<LPARAM>(replaceWith));
   PostMessageA(replace, BM_CLICK, 0, 0);
-  std::string text;
-  for (int attempt = 0; attempt < 100 && (text = ControlText(edit)) != "a glad day"; ++attempt) Sleep(50);
-  EXPECT_EQ(text, "a glad day");
+  EXPECT_EQ(WaitForText(edit, "a glad day"), "a glad day");
 }
 
 // The spelling hot key pressed while notepad is in front with a misspelled word selected: the running
@@ -486,9 +491,7 @@ TEST_F(NimbetProgramTest, TheSpellingHotKeyCorrectsTheWordSelectedInNotepad) {
   }
   ASSERT_NE(change, nullptr) << "no spelling dialog";
   PostMessageA(change, BM_CLICK, 0, 0);
-  std::string text;
-  for (int attempt = 0; attempt < 100 && (text = ControlText(edit)) != "I receive it."; ++attempt) Sleep(50);
-  EXPECT_EQ(text, "I receive it.");
+  EXPECT_EQ(WaitForText(edit, "I receive it."), "I receive it.");
 }
 
 // Without the library registered the clipboard's spelling key ends in the suite's error box naming the
