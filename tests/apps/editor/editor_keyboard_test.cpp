@@ -51,6 +51,25 @@ class EditorKeyboardTest : public ::testing::Test {
     editor.Settle();
   }
 
+  // As a user reads a window before closing it: until its control has the keyboard, and a moment
+  // more. Where Wine places the windows itself, it stamps each request for the display's keyboard
+  // with a clock that can lag by tenths of a second, and the display discards a request stamped
+  // earlier than the last one it took: a hand-over that soon after the window's own last request
+  // could be lost whatever the program does, while one made later is lost only if the program hid
+  // the window before handing the keyboard on.
+  static void ReadWindow(HWND window) {
+    constexpr int ReadingMilliseconds = 600;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (GetGUIThreadInfo(thread, &info) && (info.hwndFocus == window || IsChild(window, info.hwndFocus)))
+        break;
+      Sleep(20);
+    }
+    Sleep(ReadingMilliseconds);
+  }
+
   void TypeAfterEachWindow(bool managed);
 
   const wintest::TDisplayLock Display;
@@ -98,6 +117,7 @@ void EditorKeyboardTest::TypeAfterEachWindow(bool managed) {
     display_input::Keys(c.OpenKeys);
     const HWND shown = c.Title != nullptr ? editor.WaitForForm(c.Title) : editor.WaitForDialog();
     ASSERT_NE(shown, nullptr) << mode << ", " << c.Name;
+    ReadWindow(shown);
     display_input::Keys("Escape");
     editor.Settle();
     ASSERT_FALSE(IsWindowVisible(shown)) << mode << ", " << c.Name << ": Escape closes it";
