@@ -229,15 +229,19 @@ std::uint8_t TWPHTMLWriter::WriteAttributes() {
 
 std::uint8_t TWPHTMLWriter::WriteChars(int count) {
   if (count <= 0) return kWriteDone;
-  const std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
+  std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
   if (HrParagraph && count == 1 && static_cast<std::uint8_t>(text[0]) == kNoBreakSpace) return kWriteDone;
   if (LinkState == 2) {
     LinkTarget += text;
     return kWriteDone;
   }
   const TAttr* attr = CurAttr;
+  const bool hidden = SkipHidden && attr != nullptr && (attr->Style & afsHidden);
+  std::string joined;
+  if (!hidden)
+    if (const std::uint8_t result = JoinPairs(text, joined); result != kWriteDone) return result;
   if (LinkState == 1) LinkText += text;
-  if (SkipHidden && attr != nullptr && (attr->Style & afsHidden)) return kWriteDone;
+  if (hidden) return kWriteDone;
   const bool rtfCode = attr != nullptr && (attr->Style & afsIsRTFCode);
   // A run in a font of another script has its bytes in that script's code page.
   const TCodePage* page = attr != nullptr
@@ -268,6 +272,11 @@ std::uint8_t TWPHTMLWriter::WriteChars(int count) {
     }
   }
   return Flush(out);
+}
+
+std::uint8_t TWPHTMLWriter::WriteLoneLead(std::string_view lead) {
+  (void)lead;
+  return WriteOut("&#63;");
 }
 
 std::uint8_t TWPHTMLWriter::WriteLineEnd() {
@@ -302,6 +311,7 @@ std::uint8_t TWPHTMLWriter::WriteObject(std::uint16_t number, TWPObjectBase* obj
 }
 
 std::uint8_t TWPHTMLWriter::WriteTail(TStream& stream) {
+  if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
   std::string out;
   CloseInline(out);
   if (const std::uint8_t result = Flush(out); result != kWriteDone) return result;

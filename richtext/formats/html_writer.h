@@ -35,6 +35,7 @@ class TWPHTMLWriter : public TWPTextWriter {
   std::uint8_t WriteObject(std::uint16_t number, TWPObjectBase* object) override;
   // A footnote kept from a page (its HTML) is written as it was read; any other as a comment.
   std::uint8_t WriteFootnote(std::uint16_t number) override;
+  std::uint8_t WriteLoneLead(std::string_view lead) override;
   // Writes the pending hyperlink: the anchor tag, the held-back text and "</A>".
   std::uint8_t WriteAnchors();
 

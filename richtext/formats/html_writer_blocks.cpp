@@ -283,6 +283,7 @@ std::uint8_t TWPHTMLWriter::WriteParStart() {
 }
 
 std::uint8_t TWPHTMLWriter::WriteParEnd() {
+  if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
   std::string out;
   CloseInline(out);
   if (const std::uint8_t result = Flush(out); result != kWriteDone) return result;

@@ -380,6 +380,7 @@ class TWPRtfReader : public TWPTextReader {
   std::size_t FieldDisplayPos_ = 0;
   std::uint16_t MergeKey_ = 0;
   bool MergeFirst_ = false;
+  bool MergeTrail_ = false;  // the next byte of the result finishes its first letter, a pair
   std::string TextFieldName_;
   std::string TextFieldMask_;
   std::string LinkTarget_;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/ansi_string.h"
+#include "base/double_byte_code_page.h"
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wprtf_text.h"
@@ -157,6 +158,7 @@ void TWPRtfReader::StartMergeField(std::string_view name) {
   MergeKey_ = static_cast<std::uint16_t>(std::clamp<std::int32_t>(key, 0, 0xFFFF));
   Field_ = fkMerge;
   MergeFirst_ = true;
+  MergeTrail_ = false;
 }
 
 void TWPRtfReader::ReadSymbolField(std::string_view rest) {
@@ -195,9 +197,13 @@ void TWPRtfReader::FieldResultChar(int c) {
     case fkMerge: {
       const TAttr saved = CurrentAttr;
       CurrentAttr.Tag = MergeKey_;
-      if (MergeFirst_) {
+      if (MergeFirst_ || MergeTrail_) {
         CurrentAttr.Style = (CurrentAttr.Style | afsIsInsertpoint) & ~afsAutomatic;
         if (!FieldDisplay_.empty()) c = '<';
+        // The insert point is the result's first letter: a pair's second byte belongs to it too.
+        const TDoubleByteCodePage* wide = DoubleBytePageOfFont(*RtfText, CurrentAttr.Font);
+        MergeTrail_ = MergeFirst_ && FieldDisplay_.empty() && wide != nullptr &&
+                      wide->IsLeadByte(static_cast<unsigned char>(c));
         MergeFirst_ = false;
       } else {
         CurrentAttr.Style = (CurrentAttr.Style | afsAutomatic) & ~afsIsInsertpoint;

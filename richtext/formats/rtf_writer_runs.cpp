@@ -130,13 +130,22 @@ void TWPRTFWriter::InsertPoint(const TAttr& attr) {
     return;
   }
   Put("{\\field{\\*\\fldinst{MERGEFIELD " + FieldWord(name) + " }}{\\fldrslt ");
-  const char c = CurLine->Text[static_cast<std::size_t>(CurChar)];
-  Put(EscapeText(std::string_view(&c, 1)));
-  // The walk steps over the character the field took.
-  ++CharsDone;
+  // The result is the insert point's letter; a pair goes whole, in hex as WriteChars has it.
+  const int length = RunLength(CurLine->Length - CurChar);
+  const std::string_view letter(CurLine->Text.get() + CurChar, static_cast<std::size_t>(length));
+  if (length == 1) {
+    Put(EscapeText(letter));
+  } else {
+    for (const char byte : letter) {
+      Put("\\'");
+      WriteHexByte(Buf_, static_cast<std::uint8_t>(byte));
+    }
+  }
+  // The walk steps over the characters the field took.
+  CharsDone += length;
   InsertFieldOpen = true;
   const bool automaticFollows =
-      CurChar + 1 < CurLine->Length && (CurAttr[1].Style & afsAutomatic) && !SkipAutomaticText;
+      CurChar + length < CurLine->Length && (CurAttr[length].Style & afsAutomatic) && !SkipAutomaticText;
   if (!automaticFollows) CloseInsertPointField(true);
 }
 

@@ -129,25 +129,27 @@ std::uint8_t TWPTextWriter::WriteChars(int count) {
   if (count <= 0) return kWriteDone;
   if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return kWriteDone;
   std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
-  const TDoubleByteCodePage* wide =
-      CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr;
-  // A pair's two bytes may stand in two line records or runs, which only the layout joins: a first
-  // byte at the end waits for the second, so the pair is converted as one character. A run in
-  // another font goes on with a character of its own.
-  if (!PendingLead_.empty() && (CurAttr == nullptr || CurAttr->Font != PendingFont_)) {
-    if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
-  }
   std::string joined;
+  if (const std::uint8_t result = JoinPairs(text, joined); result != kWriteDone) return result;
+  return WriteText(text);
+}
+
+std::uint8_t TWPTextWriter::JoinPairs(std::string_view& text, std::string& joined) {
+  // A run in another font goes on with a character of its own.
+  if (!PendingLead_.empty() && (CurAttr == nullptr || CurAttr->Font != PendingFont_))
+    if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
   if (!PendingLead_.empty()) {
     joined = std::exchange(PendingLead_, std::string()).append(text);
     text = joined;
   }
+  const TDoubleByteCodePage* wide =
+      CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr;
   if (wide != nullptr && wide->EndsInLeadByte(text)) {
     PendingLead_ = text.back();
     PendingFont_ = CurAttr->Font;
     text.remove_suffix(1);
   }
-  return WriteText(text);
+  return kWriteDone;
 }
 
 std::uint8_t TWPTextWriter::WriteText(std::string_view text) {
@@ -155,12 +157,15 @@ std::uint8_t TWPTextWriter::WriteText(std::string_view text) {
   return Utf8_ ? WriteOut(AsUtf8(text)) : WriteOut(text);
 }
 
-// A first byte no second one followed in its paragraph stands for no character.
 std::uint8_t TWPTextWriter::WritePendingLead() {
   if (PendingLead_.empty()) return kWriteDone;
-  const std::string lead = std::exchange(PendingLead_, std::string());
+  return WriteLoneLead(std::exchange(PendingLead_, std::string()));
+}
+
+// Plain text in the code pages keeps the byte as it was; in UTF-8 it stands for no character.
+std::uint8_t TWPTextWriter::WriteLoneLead(std::string_view lead) {
   if (Deciding_) return Hold(lead, "?");
-  return WriteOut(Utf8_ ? std::string_view("?") : std::string_view(lead));
+  return WriteOut(Utf8_ ? std::string_view("?") : lead);
 }
 
 std::string TWPTextWriter::AsUtf8(std::string_view text) const {

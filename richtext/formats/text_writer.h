@@ -65,13 +65,21 @@ class TWPTextWriter : public TWPCustomTextWriter {
   // Characters from CurAttr on that belong to the same run, at most `limit`.
   int RunLength(int limit) const;
   bool Skipped(const TAttr& attr) const;
+  // A pair's two bytes may stand in two line records or runs, which only the layout joins, so a
+  // writer takes them together: a first byte at the end of the run is held back for the next run of
+  // the same font, and the next run's text comes with it in front (put together in `joined`). A held
+  // byte that a run of another font follows is written first.
+  std::uint8_t JoinPairs(std::string_view& text, std::string& joined);
+  // Writes a held first byte that no second byte followed, as the byte of no character; at the end
+  // of a paragraph and of the text.
+  std::uint8_t WritePendingLead();
+  virtual std::uint8_t WriteLoneLead(std::string_view lead);
 
  private:
   // Whether a font of the table has its text in a code page other than the active one.
   bool HoldsOtherScripts() const;
   // Writes the characters in the file's encoding.
   std::uint8_t WriteText(std::string_view text);
-  std::uint8_t WritePendingLead();
   // The characters of the current run in UTF-8, each in the code page of the run's font.
   std::string AsUtf8(std::string_view text) const;
   // Keeps back the first bytes of plain output until it is clear whether they begin like a

@@ -232,34 +232,63 @@ TEST(EastAsianText, ALongParagraphKeepsEveryPairInOneLineRecord) {
     }
 }
 
-// An insert point's characters are written one by one; a pair among them is still one letter.
-TEST(EastAsianText, APairInAnInsertPointIsWrittenWhole) {
-  TWPRTFText doc;
-  ASSERT_EQ(ReadEastAsian<TWPRtfReader>(
-                doc, "{\\rtf1{\\fonttbl{\\f1\\fcharset129 Gulim;}}\\f1 a{\\inspnt3 \\'c7\\'d1b}}"),
-            kReadDone);
-  TMemoryStream written;
-  ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, written), kWriteDone);
-  EXPECT_EQ(std::string(written.View()),
-            "\xEF\xBB\xBF"
-            "a한b");
+// Every writer writes a pair as its letter wherever its two bytes stand: in an insert point, whose
+// characters go one by one, or in two line records of a paragraph, which only the layout joins (a
+// text never laid out has them so too). A first byte at a paragraph's end is nothing whole.
+TEST(EastAsianText, EveryWriterWritesAPairAsItsLetter) {
+  struct TRow {
+    const char* Where;
+    const char* Font;
+    int Charset;
+    const char* Notation;
+    const char* Letters;
+  };
+  static const TRow kRows[] = {
+      {"in an insert point", "Gulim", 129,
+       "a{I3:\xc7\xd1"
+       "b}",
+       "a한b"},
+      {"across two line records", "MS Gothic", 128,
+       "a\x93|\xfa"
+       "b/\x93",
+       "a日b/?"},
+  };
+  for (const TRow& row : kRows) {
+    SCOPED_TRACE(row.Where);
+    TWPRTFText doc;
+    doc.DBCSMode = wpdb_Enabled;
+    doc.CurrentAttr.Font = static_cast<std::uint8_t>(doc.Header.AddFont(row.Font, row.Charset));
+    BuildDocument(doc, row.Notation);
+    TMemoryStream text;
+    ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, text), kWriteDone);
+    std::string lines = row.Letters;
+    for (std::size_t at = lines.find('/'); at != std::string::npos; at = lines.find('/', at))
+      lines.replace(at, 1, "\r\n");
+    EXPECT_EQ(std::string(text.View()), "\xEF\xBB\xBF" + lines);
+    TWPRTFText viaHtml;
+    EXPECT_EQ(ReadEastAsian<TWPHTMLReader>(viaHtml, WriteHtml(doc)), kReadDone);
+    EXPECT_EQ(Letters(viaHtml), row.Letters) << WriteHtml(doc);
+    TWPRTFText viaRtf;
+    EXPECT_EQ(ReadEastAsian<TWPRtfReader>(viaRtf, WriteRtf(doc)), kReadDone);
+    EXPECT_EQ(Letters(viaRtf), row.Letters) << WriteRtf(doc);
+  }
 }
 
-// The two bytes of a pair may stand in two line records of a paragraph, which only the layout joins:
-// a text never laid out still writes the pair as its letter, and a first byte at a paragraph's end
-// as nothing whole.
-TEST(EastAsianText, APairAcrossTwoLineRecordsIsWrittenAsItsLetter) {
-  TWPRTFText doc;
-  doc.DBCSMode = wpdb_Enabled;
-  doc.CurrentAttr.Font = static_cast<std::uint8_t>(doc.Header.AddFont("MS Gothic", 128));
-  BuildDocument(doc,
-                "a\x93|\xfa"
-                "b/\x93");
-  TMemoryStream text;
-  ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, text), kWriteDone);
-  EXPECT_EQ(std::string(text.View()),
-            "\xEF\xBB\xBF"
-            "a日b\r\n?");
+// A named insert point goes to RTF as a merge field whose result is its letter and the automatic
+// text after it; a pair is that letter whole, and reads back so, the automatic text after it.
+TEST(EastAsianText, ANamedInsertPointKeepsItsWholeLetterInRtf) {
+  for (const char* notation : {"x{I1:\x93\xfa}y", "x{I1:\x93\xfa}{A1:\x96\x7b}y"}) {
+    TWPRTFText doc;
+    doc.DBCSMode = wpdb_Enabled;
+    doc.CurrentAttr.Font = static_cast<std::uint8_t>(doc.Header.AddFont("MS Gothic", 128));
+    BuildDocument(doc, notation);
+    doc.TagNames.AddNamed("name", {});
+    TWPRTFText back;
+    back.DBCSMode = wpdb_Enabled;
+    TWPRtfReader reader;
+    ASSERT_EQ(ReadDocument(back, reader, WriteRtf(doc)), kReadDone);
+    EXPECT_EQ(DumpDocument(back), DumpDocument(doc)) << WriteRtf(doc);
+  }
 }
 
 // A first byte at the end of a run waits for its second only in a run of the same font: a run in a
