@@ -138,7 +138,8 @@ void TWPRTFTextInput::PageMove(bool down) {
     YOffset = std::max(YOffset, std::min(YOffset + moved, std::max(0, TextHeight - HeightTW_)));
   else
     YOffset = std::max(0, YOffset + moved);
-  LayoutText(nullptr);
+  // In a long text a whole layout costs more than the page shown, and the move only changed the view.
+  RefreshLayout();
   Invalidate();
 }
 

@@ -163,6 +163,14 @@ int TWPRTFTextPaint::LayoutText(TParagraph* par) {
   return height;
 }
 
+void TWPRTFTextPaint::RefreshLayout() {
+  if (Loading || LayoutSuppressed || NoCanvas()) return;
+  if (LayoutCurrent())
+    UpdateScrollRanges();
+  else
+    LayoutText(nullptr);
+}
+
 int TWPRTFTextPaint::LayoutChanged(TParagraph* first, TParagraph* last) {
   if (Loading || LayoutSuppressed || NoCanvas()) return 0;
   const int height = TWPRTFTextIo::LayoutChanged(first, last);

@@ -99,6 +99,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
 
   // ---- Layout drivers ----
   int LayoutText(TParagraph* par) override;
+  // Lays the whole text out as LayoutText(nullptr) does, unless its layout is current; tells the
+  // scroll bars the view either way.
+  void RefreshLayout();
   int LayoutChanged(TParagraph* first, TParagraph* last) override;
   void Reformat(int flag) override;
   void Remeasure() override;

@@ -88,6 +88,9 @@ class TWPRTFTextIo : public TWPRTFText {
   // Counts the complete layouts and the partial ones; positions cached from a layout are right
   // while it is unchanged.
   std::uint64_t LayoutStamp() const { return LayoutStamp_; }
+  // Whether the latest layout reached the text's end under the page settings now in force: while
+  // it does, laying the whole text out again would place every line where it stands.
+  bool LayoutCurrent();
   // Where the latest layouts started, under their stamps: a layout places every paragraph from its
   // start on and leaves the lines before it where they were. A stamp of 0 marks an unused entry.
   struct TLayoutStart {

@@ -389,6 +389,10 @@ int TWPRTFTextIo::LayoutPass(TParagraph* first, TParagraph* last) {
   return TextHeight;
 }
 
+bool TWPRTFTextIo::LayoutCurrent() {
+  return LayoutComplete_ && CurrentLayoutKey() == LayoutKey_;
+}
+
 int TWPRTFTextIo::LayoutText(TParagraph* par) {
   if (par == nullptr) LayoutComplete_ = false;
   return LayoutPass(par, nullptr);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "base/platform_services.h"
@@ -95,6 +96,31 @@ TEST_F(CursorMovesTest, PageMovesTakeAtLeastOneLine) {
   doc.Cursor = {Par(2), Line(2, 0), 0};
   doc.MoveCursor(TWPRTFTextInput::mcPageUp, false);
   EXPECT_EQ(doc.Cursor.Par, Par(1));
+}
+
+// Paging moves the cursor and the view over lines already laid out: the layout is done again only
+// when it no longer holds (here, a new page gap), while the scroll bars learn the new view each time.
+TEST_F(CursorMovesTest, PageMovesLayTheTextOutAgainOnlyWhenItsLayoutNoLongerHolds) {
+  doc.EditOptions |= wpMoveCPOnPageUpDown;
+  std::string text = "l0";
+  for (int i = 1; i < 60; ++i) text += "/l" + std::to_string(i);
+  Format(text);
+  int barsTold = 0;
+  doc.VertRangeHook = [&] {
+    ++barsTold;
+    return false;
+  };
+  const std::uint64_t laidOut = doc.LayoutStamp();
+  doc.MoveCursor(TWPRTFTextInput::mcPageDown, false);
+  doc.MoveCursor(TWPRTFTextInput::mcPageDown, false);
+  EXPECT_EQ(doc.LayoutStamp(), laidOut);
+  EXPECT_GE(barsTold, 2);
+  EXPECT_GT(doc.YOffset, 0);
+  EXPECT_NE(doc.Cursor.Par, Par(0));
+  doc.Header.PageGap += 10;
+  doc.MoveCursor(TWPRTFTextInput::mcPageUp, false);
+  EXPECT_GT(doc.LayoutStamp(), laidOut);
+  EXPECT_EQ(CheckModelInvariants(doc), "");
 }
 
 TEST_F(CursorMovesTest, WithoutTheOptionPagesMoveTheViewAndNotTheCursor) {
