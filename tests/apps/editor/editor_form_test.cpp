@@ -583,7 +583,13 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
   Form->ActiveEditor()->SetAsString(
       "{\\rtf1\\ansi\\li360\\fi-360 Shopping:\\tab pears, plums and bread.\\par}");
   Form->SetActivePageIndex(0);
+  // The font names go into their list only once the user opens it; opened, every name must fit.
+  const HWND fontNames = Form->FormatToolBar->List(ToolListTag::FontName)->Handle();
+  SendMessageA(fontNames, CB_SHOWDROPDOWN, TRUE, 0);
   wintest::Pump();
+  SendMessageA(fontNames, CB_SHOWDROPDOWN, FALSE, 0);
+  wintest::Pump();
+  ASSERT_GT(Form->FormatToolBar->List(ToolListTag::FontName)->Items().Count(), 1);
   // Each language as the user switches to it, so the menus and bars show its texts.
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
     SwitchLanguage(*Form->LangDispatcher, language);
