@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/charset_page.h"
 #include "base/code_page_tables.h"
 #include "base/platform_services.h"
 
@@ -204,11 +205,6 @@ TCodePageScope::~TCodePageScope() {
 
 namespace {
 
-struct TCharsetPage {
-  int Charset;
-  int CodePage;
-};
-
 constexpr std::array<TCharsetPage, 10> kCharsetPages = {{
     {kAnsiCharset, 1252},
     {238, 1250},  // Central European
@@ -226,13 +222,9 @@ constexpr std::array<TCharsetPage, 10> kCharsetPages = {{
 
 int CodePageOfCharset(int charset) {
   if (charset < 0 || charset == kDefaultCharset) return ActiveCodePage().Id();
-  for (const TCharsetPage& entry : kCharsetPages)
-    if (entry.Charset == charset) return entry.CodePage;
-  return 0;
+  return PageOfCharsetIn(kCharsetPages, charset);
 }
 
 int CharsetOfCodePage(int codePage) {
-  for (const TCharsetPage& entry : kCharsetPages)
-    if (entry.CodePage == codePage) return entry.Charset;
-  return -1;
+  return CharsetOfPageIn(kCharsetPages, codePage);
 }

@@ -3,16 +3,12 @@
 #include <memory>
 #include <mutex>
 
+#include "base/charset_page.h"
 #include "base/code_page.h"
 
 namespace {
 
-struct TDoubleByteCharset {
-  int Charset;
-  int CodePage;
-};
-
-constexpr std::array<TDoubleByteCharset, 4> kDoubleByteCharsets = {{
+constexpr std::array<TCharsetPage, 4> kDoubleByteCharsets = {{
     {128, 932},  // Shift-JIS
     {134, 936},  // GB2312
     {129, 949},  // Hangul
@@ -125,13 +121,9 @@ std::string TDoubleByteCodePage::FromUtf16(std::u16string_view s, char replaceme
 }
 
 int DoubleByteCodePageOfCharset(int charset) {
-  for (const TDoubleByteCharset& entry : kDoubleByteCharsets)
-    if (entry.Charset == charset) return entry.CodePage;
-  return 0;
+  return PageOfCharsetIn(kDoubleByteCharsets, charset);
 }
 
 int CharsetOfDoubleBytePage(int codePage) {
-  for (const TDoubleByteCharset& entry : kDoubleByteCharsets)
-    if (entry.CodePage == codePage) return entry.Charset;
-  return -1;
+  return CharsetOfPageIn(kDoubleByteCharsets, codePage);
 }
