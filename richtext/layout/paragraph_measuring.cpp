@@ -75,6 +75,15 @@ void TWPRTFTextPaint::MeasureObject(TParagraph* par, TAttr& attr) {
   attr.Base = Cached(height);
 }
 
+bool TWPRTFTextPaint::LeadsPair(const TAttr& attr, char c, int systemPage) const {
+  const int charset = Header.Font(attr.Font).Charset;
+  if ((DBCSMode & wpdb_OnlyNotANSIChar) && charset == kAnsiCharset) return false;
+  // A font of an East Asian character set holds its text in that set's page, whatever the
+  // system's page is; any other font's text is in the system's page.
+  const int fontPage = DoubleByteCodePageOfCharset(charset);
+  return IsLeadByte(static_cast<unsigned char>(c), fontPage != 0 ? fontPage : systemPage);
+}
+
 void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to) {
   const int systemPage = SystemLocale().AnsiCodePage;
   for (int i = from; i < to; ++i) {
@@ -83,13 +92,7 @@ void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to) {
       a.Style |= afsDBCSTwo;
       continue;
     }
-    const int charset = Header.Font(a.Font).Charset;
-    if ((DBCSMode & wpdb_OnlyNotANSIChar) && charset == kAnsiCharset) continue;
-    // A font of an East Asian character set holds its text in that set's page, whatever the
-    // system's page is; any other font's text is in the system's page.
-    const int fontPage = DoubleByteCodePageOfCharset(charset);
-    const int codePage = fontPage != 0 ? fontPage : systemPage;
-    if (!IsLeadByte(static_cast<unsigned char>(line->Text[i]), codePage) || i + 1 >= to) continue;
+    if (i + 1 >= to || !LeadsPair(a, line->Text[i], systemPage)) continue;
     a.Style |= afsDBCSOne;
     int width = 0;
     if ((DBCSMode & wpdb_CalcCharWidth) && MeasurePair(a, std::string_view(line->Text.get() + i, 2), width)) {
@@ -99,10 +102,27 @@ void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to) {
   }
 }
 
-void TWPRTFTextPaint::MarkDoubleBytesAgain(TLine* line) {
-  if (!line->Attrs) return;
-  for (int k = 0; k < line->Length; ++k) line->Attrs[k].Style &= ~(afsDBCSOne | afsDBCSTwo);
-  MarkDoubleBytes(line, 0, line->Length);
+void TWPRTFTextPaint::MarkDoubleBytesAgain(TParagraph* par) {
+  const int systemPage = SystemLocale().AnsiCodePage;
+  // A first byte that ends a line record pairs with the byte that opens the next one: the line
+  // breaker joins the records, and a deletion or a join can leave them so.
+  bool carried = false;
+  for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+    if (!line->Attrs || line->Length == 0) {
+      carried = false;
+      continue;
+    }
+    for (int k = 0; k < line->Length; ++k) line->Attrs[k].Style &= ~(afsDBCSOne | afsDBCSTwo);
+    const int from = carried ? 1 : 0;
+    if (carried) line->Attrs[0].Style |= afsDBCSTwo;
+    MarkDoubleBytes(line, from, line->Length);
+    const int last = line->Length - 1;
+    TAttr& end = line->Attrs[last];
+    const TLine* next = line->Next;
+    carried = last >= from && !(end.Style & (afsDBCSOne | afsDBCSTwo)) && next != nullptr && next->Attrs &&
+              next->Length > 0 && LeadsPair(end, line->Text[last], systemPage);
+    if (carried) end.Style |= afsDBCSOne;
+  }
 }
 
 void TWPRTFTextPaint::MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr) {

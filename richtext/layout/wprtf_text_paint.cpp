@@ -116,8 +116,7 @@ int TWPRTFTextPaint::BreakParagraph(TParagraph* par, bool compare) {
   if (par == nullptr || Loading) return 0;
   // Deletions and joins change a line's bytes without measuring it again: its pairs are marked
   // anew, so a byte whose partner went is no longer taken for half of a pair.
-  if ((DBCSMode & wpdb_Enabled) && !NoCanvas())
-    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) MarkDoubleBytesAgain(line);
+  if ((DBCSMode & wpdb_Enabled) && !NoCanvas()) MarkDoubleBytesAgain(par);
   if (OnLexivetWord && !(PaintMode & PaintModeBit::Printing)) CheckParagraphWords(par, false);
   if (KeepStoredLines) {
     ComputeLineSpacing(par);

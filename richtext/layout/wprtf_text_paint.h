@@ -489,9 +489,11 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void MeasureObject(TParagraph* par, TAttr& attr);
   void MeasureField(TParagraph* par, TWPObjectField& field, TAttr& attr);
   int FieldWidth(TParagraph* par, TWPObjectField& field, const TAttr& attr);
+  // Whether `c` in the look `attr` opens a double-byte pair.
+  bool LeadsPair(const TAttr& attr, char c, int systemPage) const;
   void MarkDoubleBytes(TLine* line, int from, int to);
-  // The line's pair marks cleared and set again from its bytes as they now stand.
-  void MarkDoubleBytesAgain(TLine* line);
+  // The paragraph's pair marks cleared and set again from its bytes as they now stand.
+  void MarkDoubleBytesAgain(TParagraph* par);
   struct TDeviceScale;
   class TReferenceFont;
   struct TMeasuringDevice;

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/platform_services.h"
 #include "tests/richtext/editing/editing_fixture.h"
 
 namespace {
@@ -211,11 +210,7 @@ TEST_F(CursorMovesTest, TheEndOfAWrappedLineIsTheStartOfTheNext) {
 // Lines four characters wide: a wrapped line ending in a double-byte pair has the pair's second byte as
 // its last character, and a vertical move from a line's end must not stop between the two bytes.
 TEST_F(CursorMovesTest, AVerticalMoveFromALinesEndStopsBeforeAPairThatEndsAWrappedLine) {
-  const TLocaleOverride japanese([] {
-    TLocaleValues values;
-    values.AnsiCodePage = 932;  // 0x82 leads a pair
-    return values;
-  });
+  const TLocaleOverride japanese(JapaneseLocale);
   doc.DBCSMode = wpdb_Enabled;
   SetTextWidth(4);
   struct TCase {

@@ -157,4 +157,18 @@ TEST_F(DeleteSelectionTest, AbsoluteRangesTreatNegativeValuesAsNothing) {
   EXPECT_EQ(Dump(), "a[bc]^/def");
 }
 
+// A selection from between the two bytes of a pair leaves the first byte behind; the text joined
+// to it pairs it with its next byte, as a complete layout of the text does.
+TEST_F(DeleteSelectionTest, AFirstByteLeftBeforeJoinedTextPairsWithItsNextByte) {
+  const TLocaleOverride japanese(JapaneseLocale);
+  doc.DBCSMode = wpdb_Enabled;
+  for (const char* start :
+       {"a{D:\x82}[{E:\xa0}b]^ d", "a{D:\x82}[{E:\xa0}b/]^ d", "a{D:\x82}[{E:\xa0}b/c]^ d"}) {
+    Format(start);
+    ASSERT_TRUE(doc.DeleteSelection()) << start;
+    EXPECT_EQ(DumpChain(doc.FirstPar), "a{D:\x82}{E: }d") << start;
+    EXPECT_EQ(FullRelayoutDifference(doc), "") << start;
+  }
+}
+
 }  // namespace

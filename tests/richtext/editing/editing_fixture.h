@@ -6,10 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "base/platform_services.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
+
+// The locale of a Japanese system, for a TLocaleOverride: code page 932, in which 0x81 and 0x82 lead
+// a double-byte pair.
+inline TLocaleValues JapaneseLocale() {
+  TLocaleValues values;
+  values.AnsiCodePage = 932;
+  return values;
+}
 
 // The editor control as the editing layer sees it: a window of a set size that counts the refresh
 // messages posted to it.
