@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "base/scoped_value.h"
 #include "richtext/editing/wprtf_text_input.h"
@@ -88,6 +89,7 @@ void TWPRTFTextInput::ProcessEach(std::string_view text) {
     const char ch = text[i];
     const char next = i + 1 < text.size() ? text[i + 1] : 0;
     if (!CanTypeChar(ch)) continue;
+    if (IsEditingKey(ch)) WrapTyped();
     switch (ch) {
       case kBackspace:
         Backspace();
@@ -107,6 +109,8 @@ void TWPRTFTextInput::ProcessEach(std::string_view text) {
         break;
     }
   }
+  // The run's last character may have been refused, after others that were typed.
+  WrapTyped();
 }
 
 void TWPRTFTextInput::TypeChar(char ch, bool more) {
@@ -129,11 +133,22 @@ void TWPRTFTextInput::TypeChar(char ch, bool more) {
   // delimiter ends it.
   WordInProgress = !WordDelimiters[static_cast<unsigned char>(ch)];
   NormalizeCursor();
-  if (more) return;
+  if (Run_.Unwrapped == nullptr) {
+    Run_.Unwrapped = par;
+    Run_.HeightBefore = height;
+  }
+  Run_.LineBreakTyped = Run_.LineBreakTyped || ch == kLineBreak;
+  if (!more) WrapTyped();
+}
+
+void TWPRTFTextInput::WrapTyped() {
+  TParagraph* par = std::exchange(Run_.Unwrapped, nullptr);
+  if (par == nullptr) return;
+  const bool lineBreak = std::exchange(Run_.LineBreakTyped, false);
   const int xOffset = XOffset;
   Rewrap(par);
   CalcLineHeight(Cursor.Par, Cursor.Line);
-  if (ParagraphHeight(*par) != height || ch == kLineBreak) {
+  if (ParagraphHeight(*par) != Run_.HeightBefore || lineBreak) {
     LayoutText(par);
     Run_.Changed = true;
   }

@@ -359,6 +359,10 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
     bool Changed = false;
     bool FormFeed = false;
     bool Stop = false;  // the rest of the string is dropped
+    // The paragraph typed into whose lines are not broken again yet, and its height before.
+    TParagraph* Unwrapped = nullptr;
+    int HeightBefore = 0;
+    bool LineBreakTyped = false;
   };
   void FireSaveForUndo(bool always);
   void ForgetChecksAroundCursor();
@@ -366,6 +370,8 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   void Rewrap(TParagraph* par);
   void ProcessEach(std::string_view text);
   void TypeChar(char ch, bool more);
+  // Breaks the lines of the paragraph the run typed into, once the run or its typing ends.
+  void WrapTyped();
   void Backspace();
   void JoinWithPrevious();
   void CutPreviousLine();

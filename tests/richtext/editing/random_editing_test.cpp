@@ -17,11 +17,12 @@ TEST(RandomEditingTest, EveryStepKeepsTheDocumentAndItsPositionsSound) {
   // Right where a word move left the cursor after a line break; 203472 and 210583 number a paragraph
   // again, by undo, after a text brought back by a height-limited box or by an undo snapshot had no
   // numbered paragraph; 205735 and 216116 delete a selection that starts between the two bytes of a
-  // pair and joins the first byte to the next paragraph's text.
+  // pair and joins the first byte to the next paragraph's text; 216699 types after a line break at a
+  // line record's end, before protected text that refuses the last key.
   std::vector<std::uint32_t> seeds(300);
   std::iota(seeds.begin(), seeds.end(), 1U);
-  seeds.insert(seeds.end(),
-               {722, 1299, 200399, 207698, 212243, 207950, 214369, 200046, 203472, 210583, 205735, 216116});
+  seeds.insert(seeds.end(), {722, 1299, 200399, 207698, 212243, 207950, 214369, 200046, 203472, 210583,
+                             205735, 216116, 216699});
   for (const std::uint32_t seed : seeds) {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> bytes(400);

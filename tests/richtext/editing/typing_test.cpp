@@ -3,6 +3,7 @@
 
 #include "base/platform_services.h"
 #include "tests/richtext/editing/editing_fixture.h"
+#include "tests/richtext/editing/full_relayout_check.h"
 
 namespace {
 
@@ -81,6 +82,20 @@ TEST_F(TypingTest, BackspaceTakesADoubleBytePairAsOneCharacter) {
     c.Operation(doc);
     EXPECT_EQ(Dump(), c.Expected) << "from " << c.Start;
     EXPECT_EQ(CheckModelInvariants(doc), "") << "from " << c.Start;
+  }
+}
+
+// A run of typed characters is wrapped once, after its last one: also when the last one is refused.
+// Here the first lands after a line break at its line record's end, and the cursor then stands
+// before protected text, which refuses the rest.
+TEST_F(TypingTest, TypedTextIsWrappedWhenTheRunsLastCharacterIsRefused) {
+  doc.ProtectedProp = ppProtected;
+  for (const char* keys : {"ax", "ax\n", "ax\b"}) {
+    Format("\\\n{P:p}");
+    doc.Cursor = {doc.FirstPar, doc.FirstPar->FirstLine, doc.FirstPar->FirstLine->Length};
+    doc.InputText(keys);
+    EXPECT_EQ(FullRelayoutDifference(doc), "") << keys;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << keys;
   }
 }
 
