@@ -2,7 +2,6 @@
 
 #include "base/code_page.h"
 #include "base/double_byte_code_page.h"
-#include "base/platform_services.h"
 #include "base/scoped_value.h"
 #include "richtext/layout/dbcs.h"
 #include "richtext/layout/wprtf_text_paint.h"
@@ -84,8 +83,7 @@ bool TWPRTFTextPaint::LeadsPair(const TAttr& attr, char c, int systemPage) const
   return IsLeadByte(static_cast<unsigned char>(c), fontPage != 0 ? fontPage : systemPage);
 }
 
-void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to) {
-  const int systemPage = SystemLocale().AnsiCodePage;
+void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to, int systemPage) {
   for (int i = from; i < to; ++i) {
     TAttr& a = line->Attrs[i];
     if (i > from && (line->Attrs[i - 1].Style & afsDBCSOne)) {
@@ -102,8 +100,7 @@ void TWPRTFTextPaint::MarkDoubleBytes(TLine* line, int from, int to) {
   }
 }
 
-void TWPRTFTextPaint::MarkDoubleBytesAgain(TParagraph* par) {
-  const int systemPage = SystemLocale().AnsiCodePage;
+void TWPRTFTextPaint::MarkDoubleBytesAgain(TParagraph* par, int systemPage) {
   // A first byte that ends a line record pairs with the byte that opens the next one: the line
   // breaker joins the records, and a deletion or a join can leave them so.
   bool carried = false;
@@ -115,7 +112,7 @@ void TWPRTFTextPaint::MarkDoubleBytesAgain(TParagraph* par) {
     for (int k = 0; k < line->Length; ++k) line->Attrs[k].Style &= ~(afsDBCSOne | afsDBCSTwo);
     const int from = carried ? 1 : 0;
     if (carried) line->Attrs[0].Style |= afsDBCSTwo;
-    MarkDoubleBytes(line, from, line->Length);
+    MarkDoubleBytes(line, from, line->Length, systemPage);
     const int last = line->Length - 1;
     TAttr& end = line->Attrs[last];
     const TLine* next = line->Next;
@@ -125,7 +122,8 @@ void TWPRTFTextPaint::MarkDoubleBytesAgain(TParagraph* par) {
   }
 }
 
-void TWPRTFTextPaint::MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr) {
+void TWPRTFTextPaint::MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr,
+                                  int systemPage) {
   line->Height = 0;
   line->Base = 0;
   if (!line->Attrs) return;
@@ -167,7 +165,7 @@ void TWPRTFTextPaint::MeasureLine(TParagraph* par, TLine* line, bool uniform, co
     }
     i = end;
   }
-  if (DBCSMode & wpdb_Enabled) MarkDoubleBytes(line, 0, line->Length);
+  if (DBCSMode & wpdb_Enabled) MarkDoubleBytes(line, 0, line->Length, systemPage);
   CalcLineHeight(par, line);
 }
 
@@ -184,14 +182,15 @@ int TWPRTFTextPaint::MeasureParagraph(TParagraph* par) {
   TAttr uniformAttr = par->FirstLine != nullptr && par->FirstLine->Attrs && par->FirstLine->Length > 0
                           ? par->FirstLine->Attrs[0]
                           : par->EndAttr;
+  const int systemPage = SystemPairPage();
   for (TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-    MeasureLine(par, line, uniform, uniformAttr);
+    MeasureLine(par, line, uniform, uniformAttr, systemPage);
   par->Flags |= parNeedsReformat;
   TParagraph* next = par->Next;
   if (next != nullptr && next->FirstLine != nullptr && next->FirstLine->Next == nullptr &&
       next->FirstLine->Length == 0) {
     for (TLine* line = next->FirstLine; line != nullptr; line = line->Next)
-      MeasureLine(next, line, false, TAttr{});
+      MeasureLine(next, line, false, TAttr{}, systemPage);
     next->Flags |= parNeedsReformat;
     return kMeasuredFollowing;
   }

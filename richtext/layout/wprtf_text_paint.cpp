@@ -114,9 +114,10 @@ void TWPRTFTextPaint::UpdateHiddenMask() {
 
 int TWPRTFTextPaint::BreakParagraph(TParagraph* par, bool compare) {
   if (par == nullptr || Loading) return 0;
+  const TLineBreaker::TOptions options = BreakOptions();
   // Deletions and joins change a line's bytes without measuring it again: its pairs are marked
   // anew, so a byte whose partner went is no longer taken for half of a pair.
-  if ((DBCSMode & wpdb_Enabled) && !NoCanvas()) MarkDoubleBytesAgain(par);
+  if ((DBCSMode & wpdb_Enabled) && !NoCanvas()) MarkDoubleBytesAgain(par, options.CodePage);
   if (OnLexivetWord && !(PaintMode & PaintModeBit::Printing)) CheckParagraphWords(par, false);
   if (KeepStoredLines) {
     ComputeLineSpacing(par);
@@ -125,7 +126,7 @@ int TWPRTFTextPaint::BreakParagraph(TParagraph* par, bool compare) {
     PlaceParagraphObjects(par);
     return 0;
   }
-  const int result = Breaker_->Break(par, compare, BreakOptions());
+  const int result = Breaker_->Break(par, compare, options);
   // An edit that keeps the paragraph's height is laid out no further: its objects move here.
   PlaceParagraphObjects(par);
   return result;
@@ -146,9 +147,13 @@ TLineBreaker::TOptions TWPRTFTextPaint::BreakOptions() const {
   options.HiddenMask = HiddenMask_;
   options.DBCSMode = DBCSMode;
   options.KeepBreaks = KeepPageStarts;
-  // Only double-byte mode tells lead bytes apart; the locale is read whole, every format of it.
-  if (DBCSMode & wpdb_Enabled) options.CodePage = SystemLocale().AnsiCodePage;
+  // Only double-byte mode tells lead bytes apart.
+  if (const int page = SystemPairPage(); page != 0) options.CodePage = page;
   return options;
+}
+
+int TWPRTFTextPaint::SystemPairPage() const {
+  return (DBCSMode & wpdb_Enabled) ? SystemLocale().AnsiCodePage : 0;
 }
 
 int TWPRTFTextPaint::LayoutText(TParagraph* par) {

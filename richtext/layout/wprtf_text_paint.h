@@ -436,6 +436,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
  private:
   friend class TLineBreaker;
   TLineBreaker::TOptions BreakOptions() const;
+  // The system's code page in double-byte mode, 0 otherwise: read once for a paragraph's lines, as
+  // reading it reads every format of the locale.
+  int SystemPairPage() const;
   // One wrap over the whole text; with floating objects the lines take the running y as they go.
   struct TWrapPass {
     TParagraph* FirstBroken = nullptr;
@@ -485,15 +488,16 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void UpdateScrollRanges();
   // The in-line objects move with the lines the layout just placed.
   void PlaceObjectsOfLastLayout();
-  void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr);
+  // systemPage: the system's code page, for double-byte mode (SystemPairPage).
+  void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr, int systemPage);
   void MeasureObject(TParagraph* par, TAttr& attr);
   void MeasureField(TParagraph* par, TWPObjectField& field, TAttr& attr);
   int FieldWidth(TParagraph* par, TWPObjectField& field, const TAttr& attr);
   // Whether `c` in the look `attr` opens a double-byte pair.
   bool LeadsPair(const TAttr& attr, char c, int systemPage) const;
-  void MarkDoubleBytes(TLine* line, int from, int to);
+  void MarkDoubleBytes(TLine* line, int from, int to, int systemPage);
   // The paragraph's pair marks cleared and set again from its bytes as they now stand.
-  void MarkDoubleBytesAgain(TParagraph* par);
+  void MarkDoubleBytesAgain(TParagraph* par, int systemPage);
   struct TDeviceScale;
   class TReferenceFont;
   struct TMeasuringDevice;

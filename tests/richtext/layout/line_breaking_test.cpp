@@ -62,17 +62,31 @@ TEST_F(LineBreakingTest, DoubleBytePairsStayTogether) {
 }
 
 // The system's code page only tells lead bytes apart; on Windows reading it reads every format of
-// the locale, which a layout of a long text must not do once a paragraph.
-TEST_F(LineBreakingTest, TextWithoutDoubleByteModeIsBrokenWithoutReadingTheLocale) {
-  int reads = 0;
-  TLocaleOverride counted([&reads] {
-    ++reads;
-    return TLocaleValues();
-  });
-  SetTextWidth(4);
-  Format("aaa bbb/ccc/ddd eee/fff");
-  EXPECT_EQ(reads, 0);
-  EXPECT_EQ(Dump(), "^aaa |bbb/ccc/ddd |eee/fff");
+// the locale, which a layout of a long text must not do once a line, nor once a paragraph where
+// no pair is told apart.
+TEST_F(LineBreakingTest, LayingTextOutReadsTheLocaleOncePerParagraphAtMost) {
+  const struct {
+    TWPDBCSMode DBCS;
+    int MostReads;
+    const char* Lines;
+  } cases[] = {
+      {0, 0, "^aaa |bbb |ccc |ddd/eee |fff"},
+      // Measuring and breaking each read it once for each of the two paragraphs of six lines.
+      {wpdb_Enabled, 4, "^aaa |bbb |ccc |ddd/eee |fff"},
+  };
+  for (const auto& c : cases) {
+    SetTextWidth(4);
+    doc.DBCSMode = c.DBCS;
+    Format("aaa bbb ccc ddd/eee fff");
+    int reads = 0;
+    TLocaleOverride counted([&reads] {
+      ++reads;
+      return TLocaleValues();
+    });
+    doc.FormatAll();
+    EXPECT_LE(reads, c.MostReads) << c.DBCS;
+    EXPECT_EQ(Dump(), c.Lines) << c.DBCS;
+  }
 }
 
 TEST_F(LineBreakingTest, CursorAndSelectionKeepTheirCharacters) {
