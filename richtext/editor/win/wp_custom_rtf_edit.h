@@ -595,6 +595,9 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void SetScrollBarInfo(int bar, int range, int position, int page);
   // Whether the thumb the bar shows for `shown` stands elsewhere at `position`.
   bool ThumbMoves(int bar, const SCROLLINFO& shown, int position);
+  // Has `bar` drawn from a short timer: its message comes after the text's paint.
+  void DrawBarLater(int bar);
+  void DrawPendingBars();
   void HideScrollBar(int bar);
   void ApplyEditBoxModes(TWPEditBoxModes value);
   // Gives the document the client area as size, paint rectangle and clip rectangle.
@@ -706,6 +709,12 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // handled: that bar draws the thumb itself.
   static constexpr int kNoBar = -1;
   int ThumbTrackedBar_ = kNoBar;
+  static constexpr UINT_PTR kBarDrawTimer = 0x5B01;
+  static constexpr UINT kBarDrawDelay = 40;  // ms; a held key repeats about every 33
+  static constexpr int kVertBarBit = 1;
+  static constexpr int kHorzBarBit = 2;
+  int BarsToDraw_ = 0;  // the bars whose thumb moved without being drawn
+  bool BarDrawPending_ = false;
   bool DeferredHorzHide_ = false;
   bool AutoZoomPending_ = false;
   bool ViewPending_ = false;  // ShowViewLater posted its message, which has not run yet

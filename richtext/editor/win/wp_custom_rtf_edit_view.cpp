@@ -166,11 +166,33 @@ void TWPCustomRtfEdit::SetScrollBarInfo(int bar, int range, int position, int pa
     if (shown.nPos == info.nPos) return;
     info.fMask = SIF_POS;
     // While the user drags the thumb, the bar itself draws it where the mouse holds it. Drawing
-    // the whole bar again, arrows included, costs a themed system more than the text's own scroll.
-    if ((ThumbTrackedBar_ == bar && shown.nTrackPos == info.nPos) || !ThumbMoves(bar, shown, info.nPos))
-      redraw = FALSE;
+    // the whole bar again, arrows included, costs a themed system more than the text's own scroll,
+    // so a key or the wheel has it drawn a moment later, once for a burst of steps, after the text.
+    redraw = FALSE;
+    if (!(ThumbTrackedBar_ == bar && shown.nTrackPos == info.nPos) && ThumbMoves(bar, shown, info.nPos))
+      DrawBarLater(bar);
   }
   SetScrollInfo(Handle_, bar, &info, redraw);
+}
+
+void TWPCustomRtfEdit::DrawBarLater(int bar) {
+  BarsToDraw_ |= bar == SB_VERT ? kVertBarBit : kHorzBarBit;
+  // Not restarted by later steps: a held key still sees the thumb follow.
+  if (!BarDrawPending_) BarDrawPending_ = SetTimer(Handle_, kBarDrawTimer, kBarDrawDelay, nullptr) != 0;
+  // Without a timer the bar is drawn now rather than left behind the view.
+  if (!BarDrawPending_) DrawPendingBars();
+}
+
+void TWPCustomRtfEdit::DrawPendingBars() {
+  if (std::exchange(BarDrawPending_, false)) KillTimer(Handle_, kBarDrawTimer);
+  const int bars = std::exchange(BarsToDraw_, 0);
+  for (const int bar : {SB_VERT, SB_HORZ}) {
+    if ((bars & (bar == SB_VERT ? kVertBarBit : kHorzBarBit)) == 0) continue;
+    SCROLLINFO shown{};
+    shown.cbSize = sizeof(shown);
+    shown.fMask = SIF_POS;
+    if (GetScrollInfo(Handle_, bar, &shown)) SetScrollInfo(Handle_, bar, &shown, TRUE);
+  }
 }
 
 bool TWPCustomRtfEdit::ThumbMoves(int bar, const SCROLLINFO& shown, int position) {

@@ -26,6 +26,8 @@ void TWPCustomRtfEdit::CreateWnd() {
   TWPCustomRtfEditPrint::CreateWnd();
   AutoZoomPending_ = false;
   ViewPending_ = false;
+  BarDrawPending_ = false;
+  BarsToDraw_ = 0;
   VertBar_ = {};
   HorzBar_ = {};
   TWPRTFTextInput& doc = Document();
@@ -143,6 +145,10 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kShowViewMessage:
       ShowDeferredView();
+      return 0;
+    case WM_TIMER:
+      if (wParam != kBarDrawTimer) break;
+      DrawPendingBars();
       return 0;
     default:
       break;

@@ -202,31 +202,65 @@ std::vector<COLORREF> VertBarPixels(HWND window) {
   return pixels;
 }
 
-// In a long text a page is less than a pixel of the bar: each Page Down tells the bar its position,
-// but has it drawn again only when its thumb moves. The bar shows what the system draws for the
-// last position all the same.
-TEST(EditScrollBarTest, PageDownDrawsTheBarOnlyWhenItsThumbMoves) {
+// Posts `count` Page Downs at once, so they wait in the queue together as a held key's repeats do
+// when the control lags behind them, then handles them.
+void PageDownBurst(HWND window, int count) {
+  for (int n = 0; n < count; ++n) {
+    PostMessageA(window, WM_KEYDOWN, VK_NEXT, 1);
+    PostMessageA(window, WM_KEYUP, VK_NEXT, 1 | (1u << 30) | (1u << 31));
+  }
+  wintest::Pump();
+}
+
+// Waits out the moment after which the control draws a bar its keys moved, and handles its timer.
+void LetTheBarBeDrawn() {
+  Sleep(150);
+  wintest::Pump();
+}
+
+// In a long text a page is less than a pixel of the bar. Each Page Down tells the bar its position
+// at once, but the system draws the bar only after the text, from a timer, once for a burst of
+// keys and only when its thumb moved; the bar then shows what the system draws for its position.
+struct TBurstCase {
+  const char* Name;
+  int Bursts;
+  int PagesPerBurst;
+};
+
+class PageDownBarTest : public ::testing::TestWithParam<TBurstCase> {};
+
+TEST_P(PageDownBarTest, PageDownDrawsTheBarOnlyWhenItsThumbMoves) {
+  const TBurstCase& c = GetParam();
   wintest::TWatchdog watchdog;
   TEditorForm form(240, 120);
   form.Edit().SetScrollBars(ssVertical);
   form.Load(TEditorForm::Paragraphs(3000));
   HWND window = form.Edit().Handle();
-  constexpr int kPresses = 12;
   int thumbMoves = 0;
   const TSystemCallCounter calls;
-  for (int n = 0; n < kPresses; ++n) {
+  for (int n = 0; n < c.Bursts; ++n) {
     const int before = ThumbTop(window);
-    wintest::PressKey({VK_NEXT}, window);
+    PageDownBurst(window, c.PagesPerBurst);
+    LetTheBarBeDrawn();
     thumbMoves += ThumbTop(window) != before ? 1 : 0;
+    const std::vector<COLORREF> shown = VertBarPixels(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(VertBarPixels(window), shown) << "burst " << n;
+    EXPECT_EQ(ShownBar(window, SB_VERT).nPos, ViewPosition(form.Edit(), SB_VERT)) << "burst " << n;
   }
-  EXPECT_EQ(calls[TSystemCall::ScrollInfoSet], kPresses);
-  EXPECT_EQ(calls[TSystemCall::ScrollBarDrawn], thumbMoves);
   EXPECT_GT(thumbMoves, 0);
-  EXPECT_LT(thumbMoves, kPresses);
-  const std::vector<COLORREF> shown = VertBarPixels(window);
-  RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-  EXPECT_EQ(VertBarPixels(window), shown);
+  if (c.Bursts > 1) {
+    EXPECT_LT(thumbMoves, c.Bursts);
+  }
+  EXPECT_EQ(calls[TSystemCall::ScrollBarDrawn], thumbMoves);
+  // Each key tells the bar its position; each drawing tells it once more.
+  EXPECT_EQ(calls[TSystemCall::ScrollInfoSet], c.Bursts * c.PagesPerBurst + thumbMoves);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, PageDownBarTest,
+                         ::testing::Values(TBurstCase{"OnePageDownAtATime", 12, 1},
+                                           TBurstCase{"ABurstOfPageDownsDrawsTheBarOnce", 1, 24}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Telling a scroll bar its state makes the system draw it again, and with a new range lay the
 // window's frame out again: each key tells the bars only what changed. The text is narrower than
