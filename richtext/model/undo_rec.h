@@ -23,7 +23,7 @@ enum TUndoStepKind : std::uint8_t {
   ukInserted = 8,     // a paragraph was inserted: undoing deletes it
   ukDeleted = 9,      // a paragraph is about to be deleted: undoing re-creates it after the one before
   ukProperties = 10,  // indents, spacing, alignment, tabs and borders
-  ukSnapshot = 11,    // the whole document, as a stream or as the paragraphs changed since (Parts)
+  ukSnapshot = 11,    // the whole document as a stream
 };
 
 // An undo snapshot that could not be written: the change it was to precede is not made, and the
@@ -70,10 +70,6 @@ struct TUndoRec {
   // restoring takes away again.
   std::unique_ptr<TMemoryStream> Snapshot;
   bool SnapshotEndsWithTable = false;
-  // ukSnapshot without a stream, as the streaming mode takes one before an edit of a paragraph: a
-  // step for each paragraph the edits since then touched, oldest first. Undone newest first they
-  // give back the text as it was, at the cost of those paragraphs rather than of the whole text.
-  std::vector<std::unique_ptr<TUndoRec>> Parts;
   std::uint32_t Tick = 0;
   TUndoCursor Cursor;
 };
@@ -91,8 +87,7 @@ struct TRedoRec {
 struct TUndoHistoryMark {
   std::size_t UndoFound = 0;  // steps found still on the undo stack, the oldest ones
   std::size_t RedoFound = 0;
-  TWPUndoKind HeadKind = 0;   // the newest step's reported kind, which a merged step changes
-  std::size_t HeadParts = 0;  // the newest step's Parts, to which a merged step adds
+  TWPUndoKind HeadKind = 0;  // the newest step's reported kind, which a merged step changes
   std::uint32_t Group = 0;
   std::vector<std::unique_ptr<TUndoRec>> TakenUndo;  // newest first, as they were taken
   std::vector<std::unique_ptr<TRedoRec>> TakenRedo;

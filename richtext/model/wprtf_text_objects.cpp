@@ -21,11 +21,6 @@ void MarkPlaceholders(const TParagraph* first, std::vector<bool>& placed) {
         if (line->Attrs[i].Style & afsIsObject) placed[line->Attrs[i].Tag] = true;
 }
 
-void MarkPlaceholdersOfStep(const TUndoRec& step, std::vector<bool>& placed) {
-  MarkPlaceholders(step.Copy.First(), placed);
-  for (const auto& part : step.Parts) MarkPlaceholders(part->Copy.First(), placed);
-}
-
 }  // namespace
 
 std::uint16_t TWPRTFText::NextObjectId() const {
@@ -203,9 +198,9 @@ std::vector<bool> TWPRTFText::PlacedInOtherTexts(std::uint8_t layer) const {
 // An undo step that brings a placeholder back needs its record.
 std::vector<bool> TWPRTFText::PlacedInUndoSteps() const {
   std::vector<bool> placed(kMaxObjectId + 1, false);
-  for (const auto& step : UndoSteps_) MarkPlaceholdersOfStep(*step, placed);
+  for (const auto& step : UndoSteps_) MarkPlaceholders(step->Copy.First(), placed);
   if (HistoryMark_)
-    for (const auto& step : HistoryMark_->TakenUndo) MarkPlaceholdersOfStep(*step, placed);
+    for (const auto& step : HistoryMark_->TakenUndo) MarkPlaceholders(step->Copy.First(), placed);
   return placed;
 }
 

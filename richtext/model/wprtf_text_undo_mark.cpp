@@ -7,7 +7,6 @@ void TWPRTFText::MarkUndoHistory() {
   mark.UndoFound = UndoSteps_.size();
   mark.RedoFound = RedoSteps_.size();
   mark.HeadKind = GetUndoKind(*this);
-  mark.HeadParts = UndoSteps_.empty() ? 0 : UndoSteps_.back()->Parts.size();
   mark.Group = UndoGroup;
 }
 
@@ -35,10 +34,7 @@ void TWPRTFText::RollBackUndoHistory() {
     RedoSteps_.resize(mark.RedoFound);
     for (auto redo = mark.TakenRedo.rbegin(); redo != mark.TakenRedo.rend(); ++redo)
       RedoSteps_.push_back(std::move(*redo));
-    if (!UndoSteps_.empty()) {
-      UndoSteps_.back()->ReportedKind = mark.HeadKind;
-      UndoSteps_.back()->Parts.resize(mark.HeadParts);
-    }
+    if (!UndoSteps_.empty()) UndoSteps_.back()->ReportedKind = mark.HeadKind;
     UndoGroup = mark.Group;
   }
   ReportUndoKind(before);
