@@ -237,11 +237,13 @@ std::uint8_t TWPHTMLWriter::WriteChars(int count) {
   }
   const TAttr* attr = CurAttr;
   const bool hidden = SkipHidden && attr != nullptr && (attr->Style & afsHidden);
+  if (hidden) {
+    if (LinkState == 1) LinkText += text;
+    return WritePendingLead();
+  }
   std::string joined;
-  if (!hidden)
-    if (const std::uint8_t result = JoinPairs(text, joined); result != kWriteDone) return result;
+  if (const std::uint8_t result = JoinPairs(text, joined); result != kWriteDone) return result;
   if (LinkState == 1) LinkText += text;
-  if (hidden) return kWriteDone;
   const bool rtfCode = attr != nullptr && (attr->Style & afsIsRTFCode);
   // A run in a font of another script has its bytes in that script's code page.
   const TCodePage* page = attr != nullptr

@@ -127,7 +127,7 @@ std::uint8_t TWPTextWriter::WriteOut(std::string_view bytes) {
 
 std::uint8_t TWPTextWriter::WriteChars(int count) {
   if (count <= 0) return kWriteDone;
-  if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return kWriteDone;
+  if (SkipHidden && CurAttr != nullptr && (CurAttr->Style & afsHidden)) return WritePendingLead();
   std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
   std::string joined;
   if (const std::uint8_t result = JoinPairs(text, joined); result != kWriteDone) return result;
@@ -260,6 +260,7 @@ std::uint8_t TWPTextWriter::WriteLinePart(int from, int to) {
     if ((attr.Style & afsIsObject) && CurLine->Text[static_cast<std::size_t>(CurChar)] == kObjectChar) {
       if (const std::uint8_t result = WriteObject(attr.Tag, nullptr); result != kWriteDone) return result;
     } else if (attr.Style & afsIsFootnote) {
+      if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
       if (const std::uint8_t result = WriteFootnote(attr.Tag); result != kWriteDone) return result;
       ++CurChar;
       ++CurAttr;
@@ -267,8 +268,9 @@ std::uint8_t TWPTextWriter::WriteLinePart(int from, int to) {
     }
     RunAttr = CurAttr;
     const int run = RunLength(to - CurChar);
-    if (!Skipped(attr))
-      if (const std::uint8_t result = WriteChars(run); result != kWriteDone) return result;
+    if (const std::uint8_t result = Skipped(attr) ? WritePendingLead() : WriteChars(run);
+        result != kWriteDone)
+      return result;
     CurChar += run;
     CurAttr += run;
   }

@@ -71,7 +71,8 @@ class TWPTextWriter : public TWPCustomTextWriter {
   // byte that a run of another font follows is written first.
   std::uint8_t JoinPairs(std::string_view& text, std::string& joined);
   // Writes a held first byte that no second byte followed, as the byte of no character; at the end
-  // of a paragraph and of the text.
+  // of a paragraph and of the text, and before a character the writer leaves out (a footnote's mark,
+  // hidden or skipped text), which was the byte's partner: the text after it is not.
   std::uint8_t WritePendingLead();
   virtual std::uint8_t WriteLoneLead(std::string_view lead);
 

@@ -16,8 +16,9 @@ struct TDoubleByteLetter {
 // The letter at `i` of a line of a document in double-byte mode, where the run's font holds its text
 // in a double-byte page and the byte there is not ASCII: a lead byte and the next byte of the same
 // font are one letter (with `intoNextRecord` also where that byte opens the paragraph's next line
-// record, which the layout and the plain-text writer join), any other byte stands alone, and bytes
-// that stand for nothing are "?", as the page reads them. Empty for any other byte. Word comparisons
+// record, which the layout and the plain-text writer join), unless that byte is a footnote's mark,
+// which stands for the note and is no letter's half; any other byte stands alone, and bytes that
+// stand for nothing are "?", as the page reads them. Empty for any other byte. Word comparisons
 // take a pair as one letter: its bytes depend on the page a reader chose for it, and its trail byte
 // may look like a blank.
 inline TDoubleByteLetter DoubleByteLetterAt(const TWPRTFText& doc, const TLine& line, int i,
@@ -28,10 +29,13 @@ inline TDoubleByteLetter DoubleByteLetterAt(const TWPRTFText& doc, const TLine& 
   const TDoubleByteCodePage* page = DoubleBytePageOfFont(doc, font);
   if (page == nullptr) return {};
   if (!page->IsLeadByte(static_cast<unsigned char>(*at))) return {page->ToUtf8(std::string_view(at, 1)), 1};
+  const auto partner = [font](const TAttr& attr) {
+    return attr.Font == font && !(attr.Style & afsIsFootnote);
+  };
   if (i + 1 < line.Length) {
-    if (line.Attrs[i + 1].Font == font) return {page->ToUtf8(std::string_view(at, 2)), 2};
+    if (partner(line.Attrs[i + 1])) return {page->ToUtf8(std::string_view(at, 2)), 2};
   } else if (const TLine* next = line.Next; intoNextRecord && next != nullptr && next->Length > 0 &&
-                                            next->Attrs && next->Attrs[0].Font == font) {
+                                            next->Attrs && partner(next->Attrs[0])) {
     const char pair[2] = {*at, next->Text[0]};
     return {page->ToUtf8(std::string_view(pair, 2)), 2};
   }

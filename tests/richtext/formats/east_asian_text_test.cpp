@@ -3,6 +3,7 @@
 // choosing among the pages that hold it, and the writers hand the letters on.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,40 @@ TEST(EastAsianText, AFirstByteBeforeARunOfAnotherCodePageTakesNoneOfItsLetters) 
     TMemoryStream written;
     ASSERT_EQ(WriteWhole<TWPTextWriter>(doc, written), kWriteDone);
     EXPECT_EQ(std::string(written.View()), std::string("\xEF\xBB\xBF") + c.Written) << c.NextRun;
+  }
+}
+
+// A writer that leaves out hidden text.
+template <typename TWriter>
+std::string WrittenWithoutHiddenText(TWPRTFText& doc) {
+  TWriter writer;
+  writer.RtfText = &doc;
+  writer.FromPar = doc.FirstPar;
+  writer.NoNullChar = true;
+  writer.SkipHidden = true;
+  TMemoryStream written;
+  writer.Init();
+  EXPECT_EQ(writer.WriteHead(written), kWriteDone);
+  EXPECT_EQ(writer.WriteBody(written), kWriteDone);
+  EXPECT_EQ(writer.WriteTail(written), kWriteDone);
+  return std::string(written.View());
+}
+
+// Plain text and pages leave a footnote's mark and hidden text out; a first byte before such a
+// character is a letter of its own, not the first half of whatever follows the left-out text.
+TEST(EastAsianText, AFirstByteBeforeLeftOutTextTakesNoneOfTheLettersAfterIt) {
+  for (const char* leftOut : {"\\chftn{\\footnote\\pard note}", "{\\v \\'82\\'a0}"}) {
+    SCOPED_TRACE(leftOut);
+    TWPRTFText doc;
+    ASSERT_EQ(
+        ReadEastAsian<TWPRtfReader>(
+            doc, std::string("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS Gothic;}}\\f1 a\\'93") +
+                     leftOut + "\\'82\\'a0b}"),
+        kReadDone);
+    EXPECT_EQ(WrittenWithoutHiddenText<TWPTextWriter>(doc), std::string("\xEF\xBB\xBF") + "a?あb");
+    const std::string page = WrittenWithoutHiddenText<TWPHTMLWriter>(doc);
+    EXPECT_NE(std::regex_replace(page, std::regex("<[^>]*>"), "").find("a&#63;&#12354;b"), std::string::npos)
+        << page;
   }
 }
 
