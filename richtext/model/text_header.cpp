@@ -297,6 +297,8 @@ void TTextHeader::RecalcDeviceValues() {
   MarginFooter_ = std::max(MarginFooter_, kMinHeaderMargin);
   DevMarginHeader = WPMulDiv(MarginHeader_, y, kTwipsPerInch);
   DevMarginFooter = WPMulDiv(MarginFooter_, y, kTwipsPerInch);
+  // The text fills the pixels between the margins' pixels: converted on its own, its twips could
+  // round a pixel apart from them, and only some recalculations would see the difference.
   DevTextWidth = DevPageWidth - DevLeftMargin - DevRightMargin;
   DevTextHeight = DevPageHeight - DevTopMargin - DevBottomMargin;
 }
@@ -306,8 +308,6 @@ void TTextHeader::RecalcTabDeviceValues() {
   DevDefaultTabstop = WPMulDiv(DefaultTabstop_, x, kTwipsPerInch);
   for (TTabEntry& tab : Tabs_)
     tab.DevPosition = tab.Position > 0 ? WPMulDiv(tab.Position, x, kTwipsPerInch) : 0;
-  DevTextWidth = WPMulDiv(LayoutWidth_ - LeftMargin_ - RightMargin_, x, kTwipsPerInch);
-  DevTextHeight = WPMulDiv(LayoutHeight_ - TopMargin_ - BottomMargin_, YPixelsPerInch, kTwipsPerInch);
 }
 
 int TTextHeader::RoundTabPosition(int position) const {

@@ -120,7 +120,9 @@ class TTextHeader : public TPersistent {
   void EndUpdate();
   // Recomputes the device values and tells the owner, unless an update is running.
   void Changed();
+  // The page, its margins and the text's room between them in device pixels.
   void RecalcDeviceValues();
+  // The tab stops' positions in device pixels.
   void RecalcTabDeviceValues();
 
   // Tab pool.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "base/platform_services.h"
 #include "richtext/model/par_object_table.h"
@@ -126,6 +127,31 @@ TEST_F(LineBreakingTest, BreakingAtACharacterStartsALineThereAndRewrapsTheRest) 
     doc.BreakParagraphAt(Par(0), c.Offset);
     EXPECT_EQ(Dump(), c.Lines) << c.Start << " at " << c.Offset;
     EXPECT_EQ(Line(0, 1)->Y, Line(0, 0)->Y + Line(0, 0)->Height) << "the split line is laid out";
+  }
+}
+
+// Margins a third of a pixel past a whole one: the page's pixels less each margin's pixels leave room
+// for 50 characters, the twips between the margins converted at once only for 49.
+TEST_F(LineBreakingTest, TheRoomBetweenTheMarginsStaysTheSameWhenTheResolutionIsTakenAgain) {
+  constexpr int kMarginTW = 1880;                // 125 pixels and a third
+  constexpr int kPageTW = 550 * kTwipsPerPixel;  // 300 pixels between the margins
+  doc.Header.SetLeftMargin(kMarginTW);
+  doc.Header.SetRightMargin(kMarginTW);
+  doc.Header.SetPageWidth(kPageTW);
+  const std::string fifty(50, 'x');
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"margins set last", [] {}},
+      // A zoom there and back takes the canvas's resolution again, as a new canvas does.
+      {"resolution taken again",
+       [this] {
+         doc.SetZooming(200);
+         doc.SetZooming(100);
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    change();
+    Format(fifty);
+    EXPECT_EQ(Dump(), "^" + fifty) << name;
   }
 }
 
