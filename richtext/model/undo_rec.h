@@ -23,7 +23,7 @@ enum TUndoStepKind : std::uint8_t {
   ukInserted = 8,     // a paragraph was inserted: undoing deletes it
   ukDeleted = 9,      // a paragraph is about to be deleted: undoing re-creates it after the one before
   ukProperties = 10,  // indents, spacing, alignment, tabs and borders
-  ukSnapshot = 11,    // the whole document as a stream
+  ukSnapshot = 11,    // the whole document as a stream, or the paragraphs its edits changed as steps
 };
 
 // An undo snapshot that could not be written: the change it was to precede is not made, and the
@@ -70,9 +70,22 @@ struct TUndoRec {
   // restoring takes away again.
   std::unique_ptr<TMemoryStream> Snapshot;
   bool SnapshotEndsWithTable = false;
+  // ukSnapshot without a stream, as the streaming mode takes one before an edit of a paragraph: a
+  // step for each paragraph the edits since then touched, oldest first. Undone newest first they
+  // give back the text as it was, at the cost of those paragraphs rather than of the whole text.
+  std::vector<std::unique_ptr<TUndoRec>> ParagraphSteps;
   std::uint32_t Tick = 0;
   TUndoCursor Cursor;
 };
+
+// Calls `visit` with the first paragraph of each copy the step holds, its paragraph steps' among them:
+// whatever follows the document's paragraphs (the memory format, the tab pool, fonts, object records)
+// must follow these too, or undoing brings back paragraphs the document no longer fits.
+template <class TVisit>
+void ForEachCopy(const TUndoRec& step, const TVisit& visit) {
+  visit(step.Copy.First());
+  for (const auto& paragraph : step.ParagraphSteps) ForEachCopy(*paragraph, visit);
+}
 
 // One redo snapshot: the document before an Undo.
 struct TRedoRec {
@@ -87,7 +100,8 @@ struct TRedoRec {
 struct TUndoHistoryMark {
   std::size_t UndoFound = 0;  // steps found still on the undo stack, the oldest ones
   std::size_t RedoFound = 0;
-  TWPUndoKind HeadKind = 0;  // the newest step's reported kind, which a merged step changes
+  TWPUndoKind HeadKind = 0;            // the newest step's reported kind, which a merged step changes
+  std::size_t HeadParagraphSteps = 0;  // the newest step's paragraph steps, to which a merged step adds
   std::uint32_t Group = 0;
   std::vector<std::unique_ptr<TUndoRec>> TakenUndo;  // newest first, as they were taken
   std::vector<std::unique_ptr<TRedoRec>> TakenRedo;

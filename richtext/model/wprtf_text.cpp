@@ -494,5 +494,5 @@ void TWPRTFText::ForEachChain(const std::function<void(TParagraph* first)>& visi
   if (LockedText_ != nullptr) once(LockedText_->SavedFirst_);
   for (TWPSpecialTextProperty* text : SpecialTexts_) once(text->First);
   // Undo copies share the tab pool, the fonts and the object records, and follow the memory format.
-  for (const auto& step : UndoSteps_) once(step->Copy.First());
+  for (const auto& step : UndoSteps_) ForEachCopy(*step, once);
 }

@@ -536,7 +536,10 @@ class TWPRTFText : public TPersistent {
   void KeepRecordsOfUndoSteps(TTextObj*& chain);
 
   // Undo.
-  void PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind reported);
+  // `requested` is the kind the caller asked for, `kind` what the mode makes of it.
+  void PushUndoStep(std::uint8_t kind, std::uint8_t requested, TParagraph* par, TWPUndoKind reported);
+  void KeepInSnapshot(TUndoRec& snapshot, std::uint8_t requested, TParagraph* par);
+  std::int32_t StepParagraphNumber(std::uint8_t kind, TParagraph* par);
   void RecordStepData(TUndoRec& step, TParagraph* par);
   bool RecordSnapshot(TUndoRec& step);
   // Records the snapshot or raises EUndoRecordError, the steps before left as they are.

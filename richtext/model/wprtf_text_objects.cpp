@@ -21,6 +21,10 @@ void MarkPlaceholders(const TParagraph* first, std::vector<bool>& placed) {
         if (line->Attrs[i].Style & afsIsObject) placed[line->Attrs[i].Tag] = true;
 }
 
+void MarkPlaceholdersOfStep(const TUndoRec& step, std::vector<bool>& placed) {
+  ForEachCopy(step, [&](const TParagraph* first) { MarkPlaceholders(first, placed); });
+}
+
 }  // namespace
 
 std::uint16_t TWPRTFText::NextObjectId() const {
@@ -198,9 +202,9 @@ std::vector<bool> TWPRTFText::PlacedInOtherTexts(std::uint8_t layer) const {
 // An undo step that brings a placeholder back needs its record.
 std::vector<bool> TWPRTFText::PlacedInUndoSteps() const {
   std::vector<bool> placed(kMaxObjectId + 1, false);
-  for (const auto& step : UndoSteps_) MarkPlaceholders(step->Copy.First(), placed);
+  for (const auto& step : UndoSteps_) MarkPlaceholdersOfStep(*step, placed);
   if (HistoryMark_)
-    for (const auto& step : HistoryMark_->TakenUndo) MarkPlaceholders(step->Copy.First(), placed);
+    for (const auto& step : HistoryMark_->TakenUndo) MarkPlaceholdersOfStep(*step, placed);
   return placed;
 }
 

@@ -1,5 +1,6 @@
-// Undo and redo: steps that record what an edit is about to change in one paragraph, whole-document
-// snapshots in the streaming mode, and redo snapshots taken before each Undo.
+// Undo and redo: steps that record what an edit is about to change in one paragraph, snapshots in
+// the streaming mode (kept as the paragraphs its edits change, or as the whole document where an
+// operation asks for it), and redo snapshots taken before each Undo.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -96,6 +97,7 @@ void TWPRTFText::SaveUndo(TParagraph* par, std::uint8_t kind, TWPUndoKind report
   // or locked, records nothing; undo and redo wait for the body likewise.
   if (ShownLayer() != kBodyLayer || UndoSuspended) return;
   const bool streaming = (EditOptions & wpStreamUndoOperation) != 0;
+  const std::uint8_t requested = kind;
   if (streaming && kind != ukText && kind != ukIndents && kind != ukAlignment) kind = ukSnapshot;
   // An operation wrapped in Begin/EndUndoSnapshot is not recorded step by step, so it takes its
   // snapshot in either mode; else an Undo would apply older steps to a document they no longer
@@ -103,28 +105,36 @@ void TWPRTFText::SaveUndo(TParagraph* par, std::uint8_t kind, TWPUndoKind report
   const bool recorded = streaming || kind != ukSnapshot || SnapshotForced;
   const TWPUndoKind before = GetUndoKind(*this);
   if (recorded && par != nullptr && UndoLock <= 0 && (EditOptions & wpActivateUndo) != 0)
-    PushUndoStep(kind, par, reported);
+    PushUndoStep(kind, requested, par, reported);
   // Only a change that goes ahead (its step recorded, or none wanted) ends what could be redone.
   if (reported != kRedoReportedKind) FreeRedo(nullptr);
   if (recorded) ReportUndoKind(before);
 }
 
-void TWPRTFText::PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind reported) {
-  const std::int32_t number = kind == ukDeleted
-                                  ? (par->Prev != nullptr ? ParagraphNumber(par->Prev) : kNoParagraphBefore)
-                                  : ParagraphNumber(par);
+void TWPRTFText::PushUndoStep(std::uint8_t kind, std::uint8_t requested, TParagraph* par,
+                              TWPUndoKind reported) {
+  const std::int32_t number = StepParagraphNumber(kind, par);
   TUndoRec* head = UndoSteps_.empty() ? nullptr : UndoSteps_.back().get();
   const bool recentSnapshot =
       head != nullptr && !SnapshotForced && head->Kind == ukSnapshot && Ticks() - head->Tick < kUndoMergeTime;
   const bool sameStep = head != nullptr && head->Kind == kind && head->Group == UndoGroup &&
                         head->ParNumber == number && kind != ukInserted && kind != ukDeleted;
-  if (!recentSnapshot && !sameStep) {
+  // A snapshot kept as paragraph steps covers a later change only when that change adds its own step;
+  // one that asks for the whole text (its operation may record nothing more) gets it, in the group.
+  const bool stepsHead = head != nullptr && head->Kind == ukSnapshot && head->Snapshot == nullptr;
+  const bool merged = (recentSnapshot || sameStep) && !(stepsHead && requested == ukSnapshot);
+  if (merged && stepsHead) {
+    KeepInSnapshot(*head, requested, par);
+  } else if (!merged) {
     auto step = std::make_unique<TUndoRec>();
     step->Kind = kind;
-    step->Group = UndoGroup;
+    step->Group = stepsHead && requested == ukSnapshot ? head->Group : UndoGroup;
     step->ParNumber = number;
     if (!BuildingTableRow) step->Cursor = CursorNow();
-    if (kind == ukSnapshot) {
+    if (kind == ukSnapshot && requested != ukSnapshot) {
+      step->Tick = Ticks();
+      KeepInSnapshot(*step, requested, par);
+    } else if (kind == ukSnapshot) {
       RequireSnapshot(*step);
     } else {
       RecordStepData(*step, par);
@@ -139,6 +149,28 @@ void TWPRTFText::PushUndoStep(std::uint8_t kind, TParagraph* par, TWPUndoKind re
     if (kind == ukSnapshot) BoundUndoSnapshots();
   }
   UndoSteps_.back()->ReportedKind = reported;
+}
+
+std::int32_t TWPRTFText::StepParagraphNumber(std::uint8_t kind, TParagraph* par) {
+  if (kind != ukDeleted) return ParagraphNumber(par);
+  return par->Prev != nullptr ? ParagraphNumber(par->Prev) : kNoParagraphBefore;
+}
+
+// Any change but a paragraph's coming or going keeps a whole copy of the paragraph, which puts back
+// all that the change can touch in it, as the whole text would.
+void TWPRTFText::KeepInSnapshot(TUndoRec& snapshot, std::uint8_t requested, TParagraph* par) {
+  const std::uint8_t kind =
+      requested == ukInserted || requested == ukDeleted ? requested : std::uint8_t{ukParagraph};
+  const std::int32_t number = StepParagraphNumber(kind, par);
+  const TUndoRec* last = snapshot.ParagraphSteps.empty() ? nullptr : snapshot.ParagraphSteps.back().get();
+  if (last != nullptr && kind == ukParagraph && last->Kind == ukParagraph && last->ParNumber == number)
+    return;
+  auto step = std::make_unique<TUndoRec>();
+  step->Kind = kind;
+  step->Group = snapshot.Group;
+  step->ParNumber = number;
+  RecordStepData(*step, par);
+  snapshot.ParagraphSteps.push_back(std::move(step));
 }
 
 void TWPRTFText::RecordStepData(TUndoRec& step, TParagraph* par) {
@@ -307,7 +339,10 @@ void TWPRTFText::Undo() {
 
 // The step stays as it was recorded: a marked history may take it back.
 void TWPRTFText::UndoStep(const TUndoRec& step) {
-  if (step.Kind == ukSnapshot) {
+  if (step.Kind == ukSnapshot && step.Snapshot == nullptr) {
+    for (auto paragraph = step.ParagraphSteps.rbegin(); paragraph != step.ParagraphSteps.rend(); ++paragraph)
+      UndoStep(**paragraph);
+  } else if (step.Kind == ukSnapshot) {
     TScopedValue restoring(RestoringFromUndo, true);
     LoadFromUndoStream(step.Snapshot.get(), step.SnapshotEndsWithTable);
   } else if (step.Kind == ukDeleted) {

@@ -7,6 +7,7 @@ void TWPRTFText::MarkUndoHistory() {
   mark.UndoFound = UndoSteps_.size();
   mark.RedoFound = RedoSteps_.size();
   mark.HeadKind = GetUndoKind(*this);
+  mark.HeadParagraphSteps = UndoSteps_.empty() ? 0 : UndoSteps_.back()->ParagraphSteps.size();
   mark.Group = UndoGroup;
 }
 
@@ -34,7 +35,10 @@ void TWPRTFText::RollBackUndoHistory() {
     RedoSteps_.resize(mark.RedoFound);
     for (auto redo = mark.TakenRedo.rbegin(); redo != mark.TakenRedo.rend(); ++redo)
       RedoSteps_.push_back(std::move(*redo));
-    if (!UndoSteps_.empty()) UndoSteps_.back()->ReportedKind = mark.HeadKind;
+    if (!UndoSteps_.empty()) {
+      UndoSteps_.back()->ReportedKind = mark.HeadKind;
+      UndoSteps_.back()->ParagraphSteps.resize(mark.HeadParagraphSteps);
+    }
     UndoGroup = mark.Group;
   }
   ReportUndoKind(before);

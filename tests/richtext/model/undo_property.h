@@ -91,7 +91,9 @@ void UndoAndRedoEverything(TWPEditOptions mode) {
     TRandomEdits edits(doc, seed);
     for (int g = 0; g < kGroups; ++g) {
       doc.NewUndoGroup();
-      now += 1000;
+      // Half of the runs start a group within half a second of the one before, where the streaming
+      // mode's snapshots take in the next groups' edits.
+      now += (seed / std::size(kStarts)) % 2 == 0 ? 1000 : 300;
       edits.Group();
       ASSERT_EQ(CheckModelInvariants(doc), "") << "seed " << seed;
     }

@@ -192,6 +192,50 @@ TEST_F(UndoTest, StreamingRecordsSnapshotsThatMergeWithinHalfASecond) {
   EXPECT_EQ(Dump(), "ab^");
 }
 
+// A snapshot of the streaming mode keeps what the edits in its half second touch, not the whole
+// text, which here cannot even be written: Enter, joins and the edits that follow within the half
+// second are all made and come back with one Undo.
+TEST_F(UndoTest, StreamingSnapshotsOfEditsNeedNotWriteTheText) {
+  using TEdit = void (*)(TWPRTFText&);
+  const TEdit split = SplitParagraph;
+  const TEdit join = DeleteChar;
+  const TEdit type = [](TWPRTFText& d) { TypeChar(d, 'x'); };
+  const TEdit borders = [](TWPRTFText& d) { SetProperty(d, ukBorders, 1); };
+  const TEdit paste = [](TWPRTFText& d) { PasteChain(d, BuildChain("<li=9>X/Y", false)); };
+  const TEdit up = [](TWPRTFText& d) {
+    d.NewUndoGroup();
+    d.Cursor = {d.FirstPar, d.FirstPar->FirstLine, 0};
+  };
+  const struct TCase {
+    const char* Start;
+    std::vector<TEdit> Edits;
+  } cases[] = {
+      {"a/<li=5>b^c/d", {split}},
+      {"a/bc^/<brd>d", {join}},
+      {"a/b^c/d", {split, type, split, borders, join}},
+      {"a/b^c/d", {split, up, type, split}},
+      {"<cell>a/b^c/d", {paste, join, split}},
+      {"a{O1}/b^{O2}c/d", {split, join, join}},
+  };
+  doc.EditOptions |= wpStreamUndoOperation;
+  for (const TCase& c : cases) {
+    doc.Clear();
+    Build(c.Start);
+    doc.ClearUndo(nullptr);
+    const std::string start = Dump();
+    doc.FailSaving = true;
+    for (const TEdit edit : c.Edits) {
+      Now += 100;
+      edit(doc);
+    }
+    doc.FailSaving = false;
+    EXPECT_EQ(Steps(), 1) << c.Start;
+    doc.Undo();
+    EXPECT_EQ(Dump(), start) << c.Start;
+    EXPECT_EQ(CheckModelInvariants(doc), "") << c.Start;
+  }
+}
+
 TEST_F(UndoTest, AWrappedOperationTakesItsSnapshotWithParagraphStepsToo) {
   Build("<cell,next,w=128,l=0>a^b/<cell,prev,w=127,l=128>c");
   Type("x");
@@ -220,13 +264,17 @@ TEST_F(UndoTest, SnapshotsStayWithinTheLimitAndTheNewestIsKept) {
   doc.EditOptions |= wpStreamUndoOperation;
   doc.SnapshotLimit = 40;
   Build(std::string(30, 'a') + "^");
-  SplitParagraph(doc);
-  Now += 1000;
-  SplitParagraph(doc);
+  // As a table command does: a snapshot of the whole text, then its change.
+  const auto splitAfterSnapshot = [this] {
+    doc.BeginUndoSnapshot(kStructure);
+    SplitParagraph(doc);
+    doc.EndUndoSnapshot();
+  };
+  splitAfterSnapshot();
+  splitAfterSnapshot();
   EXPECT_EQ(Steps(), 1);  // two snapshots of 31 and 32 bytes pass the limit
   doc.SnapshotLimit = 10;
-  Now += 1000;
-  SplitParagraph(doc);
+  splitAfterSnapshot();
   ASSERT_EQ(Steps(), 1);  // larger than the limit by itself, and kept
   doc.Undo();
   EXPECT_EQ(Dump(), std::string(30, 'a') + "//^");
@@ -328,14 +376,35 @@ TEST_F(UndoTest, AnObjectDeletedAfterAnOlderStepTookItsPlaceholderComesBackWithT
   EXPECT_EQ(doc.FindObject(1), nullptr);
 }
 
+// Copies taken before the memory format changed come back in the new one, whether a step holds
+// them or a snapshot of the streaming mode kept them as paragraphs.
 TEST_F(UndoTest, CopiesFollowTheMemoryFormat) {
-  Build("a^b");
-  Type("x");
-  doc.SetMemoryFormat(fmPlainText);
-  EXPECT_EQ(CheckModelInvariants(doc), "");
-  doc.Undo();
-  EXPECT_EQ(Dump(), "a^b");
-  EXPECT_EQ(CheckModelInvariants(doc), "");
+  using TEdit = void (*)(TWPRTFText&);
+  const struct TCase {
+    const char* Start;
+    TEdit Edit;
+  } cases[] = {
+      {"a^b", [](TWPRTFText& d) { TypeChar(d, 'x'); }},
+      {"a^b", SplitParagraph},
+      {"ab^/cd", DeleteChar},
+      {"^", SplitParagraph},
+  };
+  for (const unsigned mode : {0u, static_cast<unsigned>(wpStreamUndoOperation)})
+    for (const TWPMemoryFormat from : {fmRichText, fmPlainText})
+      for (const TCase& c : cases) {
+        const std::string trace = std::string(c.Start) + " mode " + std::to_string(mode) +
+                                  (from == fmRichText ? " to plain" : " to rich");
+        TNotationDocument d;
+        d.EditOptions |= wpActivateUndo | mode;
+        d.SetMemoryFormat(from);
+        BuildDocument(d, c.Start);
+        c.Edit(d);
+        d.SetMemoryFormat(from == fmRichText ? fmPlainText : fmRichText);
+        EXPECT_EQ(CheckModelInvariants(d), "") << trace;
+        d.Undo();
+        EXPECT_EQ(DumpDocument(d), c.Start) << trace;
+        EXPECT_EQ(CheckModelInvariants(d), "") << trace;
+      }
 }
 
 }  // namespace
