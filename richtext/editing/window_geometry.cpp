@@ -43,10 +43,10 @@ void TWPRTFTextInput::SetResizing(int percent) {
 void TWPRTFTextInput::SetZooming(int percent) {
   if (percent <= 0 || percent == Zooming()) return;
   // A changed zoom is always kept; the device pass only covers recomputing the resolutions, so no
-  // repaint or notice runs on the way.
+  // repaint or notice runs on the way. The text is measured again once, below.
   {
     TScopedValue devicePass(DevicePass, true);
-    TWPRTFTextPaint::SetZooming(percent);
+    SetZoomingMetrics(percent);
   }
   // The window's pixels span another stretch of the layout at the new zoom: the scrolling that stops
   // at the page's right edge measures the window with it.

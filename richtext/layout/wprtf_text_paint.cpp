@@ -37,6 +37,12 @@ void TWPRTFTextPaint::SetCanvasKeepingLayout(TCustomCanvas& canvas) {
 }
 
 void TWPRTFTextPaint::CanvasChanged() {
+  TakeCanvasMetrics();
+  // Device units changed with the resolution: every line is measured and broken again.
+  if (!NoCanvas()) FormatAll();
+}
+
+void TWPRTFTextPaint::TakeCanvasMetrics() {
   ResetFontCache();
   if (NoCanvas()) return;
   Technology_ = Canvas_->DeviceCaps(dcTechnology);
@@ -47,13 +53,16 @@ void TWPRTFTextPaint::CanvasChanged() {
   TSize size;
   if (Canvas_->TryTextExtent("A", size))
     DefaultLineHeight = static_cast<std::int16_t>(std::clamp(size.cy, 1, 32767));
-  // Device units changed with the resolution: every line is measured and broken again.
-  FormatAll();
 }
 
 void TWPRTFTextPaint::SetZooming(int percent) {
+  SetZoomingMetrics(percent);
+  if (!NoCanvas()) FormatAll();
+}
+
+void TWPRTFTextPaint::SetZoomingMetrics(int percent) {
   Zooming_ = std::max(1, percent);
-  if (!NoCanvas()) CanvasChanged();
+  if (!NoCanvas()) TakeCanvasMetrics();
 }
 
 void TWPRTFTextPaint::UpdateResolution() {

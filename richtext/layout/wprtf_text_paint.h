@@ -49,6 +49,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // as the current one does (the same kind of device at the same dots per inch): laid out there,
   // no line would break elsewhere, so nothing is formatted again.
   void SetCanvasKeepingLayout(TCustomCanvas& canvas);
+  // The canvas's metrics taken again, and every line measured and broken with them.
   void CanvasChanged();
   void UpdateResolution();
   void SetResolution(int x, int y);
@@ -432,9 +433,13 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
 
  protected:
   bool EndAttrMetrics(const TParagraph* par, int& height, int& base) override;
+  // The zoom and the canvas's metrics at it, with the lines as they stand, for a caller that measures
+  // the text itself next.
+  void SetZoomingMetrics(int percent);
 
  private:
   friend class TLineBreaker;
+  void TakeCanvasMetrics();
   TLineBreaker::TOptions BreakOptions() const;
   // The system's code page in double-byte mode, 0 otherwise: read once for a paragraph's lines, as
   // reading it reads every format of the locale.

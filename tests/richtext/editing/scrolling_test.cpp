@@ -173,6 +173,15 @@ TEST_F(EditingTest, AZoomChangeLaysTheTextOutAsAtThatZoomFromTheStart) {
   }
 }
 
+// The lines measured at the old zoom are measured and broken again once: the canvas's new metrics
+// alone lay nothing out.
+TEST_F(EditingTest, AZoomChangeLaysTheTextOutOnce) {
+  Format("aaaa bbbb cccc/dddd");
+  const std::uint64_t before = doc.LayoutStamp();
+  doc.SetZooming(150);
+  EXPECT_EQ(doc.LayoutStamp() - before, 1u);
+}
+
 TEST_F(EditingTest, SwitchingToLayoutUnitsKeepsThePixelSizeOfTheWindow) {
   Format("abc");
   doc.SetScreenResMode(rm1440);
