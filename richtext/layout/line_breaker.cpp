@@ -215,21 +215,25 @@ void TLineBreaker::RestorePositions(TParagraph* par, const TOffsets& offsets) {
 }
 
 void TLineBreaker::Fill(TParagraph* par) {
-  // Every buffer is had before a record changes, so a failed allocation leaves the paragraph whole.
+  // A record whose buffers hold its new piece keeps them; the others get new ones, all had before a
+  // record changes, so a failed allocation leaves the paragraph whole.
   struct TBuffers {
     std::unique_ptr<char[]> Text;
     std::unique_ptr<TAttr[]> Attrs;
-    int Capacity;
+    int Capacity = 0;
   };
-  std::vector<TBuffers> buffers;
-  buffers.reserve(New_.size());
-  for (const TNewLine& piece : New_) {
-    const int capacity = std::min(piece.Length + 4, kMaxLineCapacity);
-    TBuffers b{std::unique_ptr<char[]>(new (std::nothrow) char[static_cast<std::size_t>(capacity)]()),
-               nullptr, capacity};
-    if (Rich_) b.Attrs.reset(new (std::nothrow) TAttr[static_cast<std::size_t>(capacity)]());
-    if (!b.Text || (Rich_ && !b.Attrs)) throw std::bad_alloc();
-    buffers.push_back(std::move(b));
+  std::vector<TBuffers> buffers(New_.size());
+  const TLine* existing = par->FirstLine;
+  for (std::size_t k = 0; k < New_.size(); ++k) {
+    const int capacity = std::min(New_[k].Length + 4, kMaxLineCapacity);
+    if (!KeepsBuffers(existing, capacity)) {
+      TBuffers& b = buffers[k];
+      b.Text.reset(new (std::nothrow) char[static_cast<std::size_t>(capacity)]);
+      if (Rich_) b.Attrs.reset(new (std::nothrow) TAttr[static_cast<std::size_t>(capacity)]);
+      if (!b.Text || (Rich_ && !b.Attrs)) throw std::bad_alloc();
+      b.Capacity = capacity;
+    }
+    if (existing != nullptr) existing = existing->Next;
   }
   std::vector<std::size_t> kept;
   if (Doc_.KeepPageStarts)
@@ -248,10 +252,19 @@ void TLineBreaker::Fill(TParagraph* par) {
       previous->Next = line;
     }
     const TNewLine& piece = New_[k];
-    TBuffers& b = buffers[k];
-    std::memcpy(b.Text.get(), Text_.data() + piece.Start, static_cast<std::size_t>(piece.Length));
+    if (TBuffers& b = buffers[k]; b.Text) {
+      line->Text = std::move(b.Text);
+      line->Attrs = std::move(b.Attrs);
+      line->Capacity = static_cast<std::uint16_t>(b.Capacity);
+    }
+    // Past its characters a line holds zeros and plain attributes, as a new record does.
+    char* text = line->Text.get();
+    std::memcpy(text, Text_.data() + piece.Start, static_cast<std::size_t>(piece.Length));
+    std::fill(text + piece.Length, text + line->Capacity, '\0');
     if (Rich_) {
-      std::copy_n(Attrs_.data() + piece.Start, piece.Length, b.Attrs.get());
+      TAttr* attrs = line->Attrs.get();
+      std::copy_n(Attrs_.data() + piece.Start, piece.Length, attrs);
+      std::fill(attrs + piece.Length, attrs + line->Capacity, TAttr{});
       if (noWrap) {
         // Characters that start past the margin of a no-wrap paragraph take no room. The one that
         // reaches across it keeps its width, so breaking the paragraph again measures the same line.
@@ -259,15 +272,12 @@ void TLineBreaker::Fill(TParagraph* par) {
         int x = 0;
         for (int i = 0; i < piece.Length; ++i) {
           if (x >= available)
-            b.Attrs[i].Width = 0;
+            attrs[i].Width = 0;
           else
-            x += std::max<int>(0, b.Attrs[i].Width);
+            x += std::max<int>(0, attrs[i].Width);
         }
       }
     }
-    line->Text = std::move(b.Text);
-    line->Attrs = std::move(b.Attrs);
-    line->Capacity = static_cast<std::uint16_t>(b.Capacity);
     line->Length = static_cast<std::uint16_t>(piece.Length);
     line->Flags =
         static_cast<std::uint8_t>(line->Flags & ~(kFreshLineFlags | lfKeptBreak | lfHoldsObject | lfChanged));
@@ -284,6 +294,12 @@ void TLineBreaker::Fill(TParagraph* par) {
     surplus->Length = 0;
     Doc_.DeleteLine(par, surplus);
   }
+}
+
+bool TLineBreaker::KeepsBuffers(const TLine* line, int capacity) const {
+  // A buffer far larger than its new piece goes, so a line that shrank gives its room back.
+  return line != nullptr && line->Text && (line->Attrs != nullptr) == Rich_ && line->Capacity >= capacity &&
+         line->Capacity <= 2 * capacity;
 }
 
 int TLineBreaker::Compare(TParagraph* par, bool placed) const {

@@ -60,6 +60,8 @@ class TLineBreaker {
   int Width(int i) const;
   bool IsLead(int i, const TOptions& options) const;
   void Fill(TParagraph* par);
+  // Whether `line`'s buffers take a piece that needs `capacity` slots.
+  bool KeepsBuffers(const TLine* line, int capacity) const;
   TOffsets RememberPositions(TParagraph* par) const;
   void RestorePositions(TParagraph* par, const TOffsets& offsets);
   // `placed`: the lines were laid out again and keep the page and room the layout gave them.

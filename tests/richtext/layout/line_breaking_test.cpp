@@ -192,6 +192,29 @@ TEST_F(LineBreakingTest, ComparisonReportsWhatChanged) {
   EXPECT_EQ(doc.BreakParagraph(Par(0), true), 3);  // one line more
 }
 
+// Breaking a paragraph again takes no new buffers for lines whose own still hold their new text; a
+// line that shrank far below its buffer gives the room back.
+TEST_F(LineBreakingTest, BreakingAgainKeepsTheBuffersThatHoldTheNewLines) {
+  SetTextWidth(9);
+  Format("aaa bbb ccc/ddd");
+  const char* first = Line(0, 0)->Text.get();
+  const TAttr* attrs = Line(0, 0)->Attrs.get();
+  const char* second = Line(0, 1)->Text.get();
+  doc.BreakParagraph(Par(0), false);
+  EXPECT_EQ(Line(0, 0)->Text.get(), first);
+  EXPECT_EQ(Line(0, 0)->Attrs.get(), attrs);
+  EXPECT_EQ(Line(0, 1)->Text.get(), second);
+  EXPECT_EQ(Dump(), "^aaa bbb |ccc/ddd");
+
+  SetTextWidth(40);
+  doc.BreakParagraph(Par(0), false);
+  SetTextWidth(1);
+  doc.BreakParagraph(Par(0), false);
+  EXPECT_EQ(Line(0, 0)->Length, 1);
+  EXPECT_LT(Line(0, 0)->Capacity, 12);
+  EXPECT_EQ(Line(0, 0)->Text[1], '\0');
+}
+
 TEST_F(LineBreakingTest, ComparedLinesOfTheSameShapeKeepTheirPlacesOnThePages) {
   // Typing that keeps the lines' shape lays nothing out again: the lines keep their pages, and the
   // third one the mark that it starts the second page.
