@@ -14,11 +14,21 @@ namespace {
 constexpr int kMaxObjectId = 65535;
 constexpr int kSizeWithoutObject = 32;
 
+// The ids of placeholders met, in a set that grows only as far as the largest of them: most texts
+// hold few objects or none, and the set is taken on every layout.
 void MarkPlaceholders(const TParagraph* first, std::vector<bool>& placed) {
   for (const TParagraph* par = first; par != nullptr; par = par->Next)
     for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-      for (int i = 0; line->Attrs && i < line->Length; ++i)
-        if (line->Attrs[i].Style & afsIsObject) placed[line->Attrs[i].Tag] = true;
+      for (int i = 0; line->Attrs && i < line->Length; ++i) {
+        if (!(line->Attrs[i].Style & afsIsObject)) continue;
+        const std::size_t id = line->Attrs[i].Tag;
+        if (id >= placed.size()) placed.resize(id + 1);
+        placed[id] = true;
+      }
+}
+
+bool IsPlaced(const std::vector<bool>& placed, std::size_t id) {
+  return id < placed.size() && placed[id];
 }
 
 void MarkPlaceholdersOfStep(const TUndoRec& step, std::vector<bool>& placed) {
@@ -119,7 +129,7 @@ bool TWPRTFText::DeleteObject(int id) {
   // An older undo step that brings a placeholder of it back needs the record and its object: the
   // record stays, unplaced, until collecting unused objects finds no step that names it.
   const std::vector<bool> placed = CurrentLayer == kBodyLayer ? PlacedInUndoSteps() : std::vector<bool>{};
-  if (static_cast<std::size_t>(id) < placed.size() && placed[static_cast<std::size_t>(id)]) {
+  if (IsPlaced(placed, static_cast<std::size_t>(id))) {
     record->InTextMark = false;
     return true;
   }
@@ -165,7 +175,7 @@ void TWPRTFText::KeepRecordsOfUndoSteps(TTextObj*& chain) {
   TTextObj* kept = nullptr;
   for (TTextObj* record = chain; record != nullptr;) {
     TTextObj* next = record->Next;
-    if (placed[record->Id]) {
+    if (IsPlaced(placed, record->Id)) {
       if (chain == record) chain = next;
       Unlink(record);
       JoinLinks(kept, record);
@@ -190,7 +200,7 @@ std::uint8_t TWPRTFText::ShownLayer() const {
 // layout marks only the text it shows.
 std::vector<bool> TWPRTFText::PlacedInOtherTexts(std::uint8_t layer) const {
   if (layer == kBodyLayer) return PlacedInUndoSteps();
-  std::vector<bool> placed(kMaxObjectId + 1, false);
+  std::vector<bool> placed;
   const std::uint8_t kind = layer == kHeaderLayer ? kHeaderText : kFooterText;
   for (const TWPSpecialTextProperty* text : SpecialTexts_) {
     if (text->Kind != kind || text->First == FirstPar) continue;
@@ -201,7 +211,7 @@ std::vector<bool> TWPRTFText::PlacedInOtherTexts(std::uint8_t layer) const {
 
 // An undo step that brings a placeholder back needs its record.
 std::vector<bool> TWPRTFText::PlacedInUndoSteps() const {
-  std::vector<bool> placed(kMaxObjectId + 1, false);
+  std::vector<bool> placed;
   for (const auto& step : UndoSteps_) MarkPlaceholdersOfStep(*step, placed);
   if (HistoryMark_)
     for (const auto& step : HistoryMark_->TakenUndo) MarkPlaceholdersOfStep(*step, placed);
@@ -215,18 +225,19 @@ std::vector<TTextObj*> TWPRTFText::UnusedObjects() const {
   std::vector<TTextObj*> unused;
   for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
     if (record->Layer == layer &&
-        ((record->AnchorKind == kAnchorInText && !record->InTextMark && !placedElsewhere[record->Id]) ||
+        ((record->AnchorKind == kAnchorInText && !record->InTextMark &&
+          !IsPlaced(placedElsewhere, record->Id)) ||
          (record->AnchorKind == kAnchorParagraph && record->AnchorPar > paragraphs)))
       unused.push_back(record);
   return unused;
 }
 
 void TWPRTFText::MarkPlaceholdersInText() {
-  std::vector<bool> placed(kMaxObjectId + 1, false);
+  std::vector<bool> placed;
   MarkPlaceholders(FirstPar, placed);
   for (const TWPSpecialTextProperty* text : SpecialTexts_) MarkPlaceholders(text->First, placed);
   for (TTextObj* record = FirstObject_; record != nullptr; record = record->Next)
-    if (placed[record->Id]) record->InTextMark = true;
+    if (IsPlaced(placed, record->Id)) record->InTextMark = true;
 }
 
 void TWPRTFText::CollectUnusedObjects() {
