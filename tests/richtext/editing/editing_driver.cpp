@@ -21,7 +21,7 @@
 #include "tests/richtext/editing/reference_text_model.h"
 #include "tests/richtext/editing/test_pictures.h"
 #include "tests/richtext/editing/undo_comparison.h"
-#include "tests/support/recording_canvas.h"
+#include "tests/support/measuring_canvas.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/model_invariants.h"
 
@@ -535,7 +535,7 @@ std::string RunRandomEditing(std::span<const std::uint8_t> bytes) {
   const std::optional<TLocaleOverride> locale = DoubleByteLocale(extras);
   THost host;
   if (extras & kHeightLimited) host.Height = kLimitedBoxHeight;
-  TRecordingCanvas canvas;
+  TMeasuringCanvas canvas;
   TWPRTFTextInput doc;
   doc.Host = &host;
   // Lines break at the page's width, as in a control without word wrap.

@@ -1,19 +1,23 @@
 #include "tests/richtext/editing/full_relayout_check.h"
 
+#include <cstring>
 #include <vector>
 
 #include "richtext/model/wp_list.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/placed_lines.h"
 
-std::string FullRelayoutDifference(const TWPRTFTextInput& doc) {
-  TWPRTFTextInput copy;
+namespace {
+
+// A copy of the document, measured, broken and laid out from scratch.
+void LayOutAfresh(const TWPRTFTextInput& doc, TWPRTFTextInput& copy) {
   copy.Host = doc.Host;
   copy.WordWrap = doc.WordWrap;
   // A double-byte pair stays together on its line only in double-byte mode.
   copy.DBCSMode = doc.DBCSMode;
-  copy.SetCanvas(doc.Canvas());
+  // Set before the canvas, the zoom lays nothing out: the text is laid out once, when it is all there.
   copy.SetZooming(doc.Zooming());
+  copy.SetCanvas(doc.Canvas());
   copy.SetWidthTW(doc.WidthTW());
   copy.SetHeightTW(doc.HeightTW());
   copy.Header.AssignPage(doc.Header);
@@ -35,19 +39,23 @@ std::string FullRelayoutDifference(const TWPRTFTextInput& doc) {
       to->HeightTW = from->HeightTW;
     }
   copy.FormatAll();
-  std::string difference = PlacedLinesDifference(PlacedLines(doc), PlacedLines(copy));
+}
+
+std::string CopyDifference(const TWPRTFTextInput& doc, const std::vector<TPlacedLine>& lines) {
+  TWPRTFTextInput copy;
+  LayOutAfresh(doc, copy);
+  std::string difference = PlacedLinesDifference(lines, PlacedLines(copy));
   if (difference.empty() && (doc.PageCount != copy.PageCount || doc.TextHeight != copy.TextHeight))
     difference = "pages " + std::to_string(doc.PageCount) + ", height " + std::to_string(doc.TextHeight) +
                  " instead of " + std::to_string(copy.PageCount) + ", " + std::to_string(copy.TextHeight);
   return difference.empty() ? "" : "incremental layout differs from a full one: " + difference;
 }
 
-namespace {
-
 template <typename T>
 void Append(std::vector<char>& out, const T& value) {
-  const auto* bytes = reinterpret_cast<const char*>(&value);
-  out.insert(out.end(), bytes, bytes + sizeof(T));
+  const std::size_t at = out.size();
+  out.resize(at + sizeof(T));
+  std::memcpy(out.data() + at, &value, sizeof(T));
 }
 
 void AppendText(std::vector<char>& out, const std::string& text) {
@@ -57,7 +65,7 @@ void AppendText(std::vector<char>& out, const std::string& text) {
 
 // Everything a complete layout of the copy starts from but the cursor and the selection, and every
 // line's place in the document.
-std::vector<char> LayoutState(const TWPRTFTextInput& doc) {
+std::vector<char> LayoutState(const TWPRTFTextInput& doc, const std::vector<TPlacedLine>& lines) {
   std::vector<char> state;
   AppendText(state, DumpChain(doc.FirstPar));
   for (const int value :
@@ -79,7 +87,7 @@ std::vector<char> LayoutState(const TWPRTFTextInput& doc) {
     if (item->Data)
       state.insert(state.end(), item->Data.get(), item->Data.get() + doc.NumberStyles.ElementSize());
   }
-  for (const TPlacedLine& l : PlacedLines(doc))
+  for (const TPlacedLine& l : lines)
     for (const int value : {l.Paragraph, l.Length, l.Width, l.Height, l.Base, l.Y, l.Page, l.Above, l.Below,
                             static_cast<int>(l.PageStart)})
       Append(state, value);
@@ -88,10 +96,15 @@ std::vector<char> LayoutState(const TWPRTFTextInput& doc) {
 
 }  // namespace
 
+std::string FullRelayoutDifference(const TWPRTFTextInput& doc) {
+  return CopyDifference(doc, PlacedLines(doc));
+}
+
 std::string TFullRelayoutCheck::Difference(const TWPRTFTextInput& doc) {
-  std::vector<char> state = LayoutState(doc);
+  const std::vector<TPlacedLine> lines = PlacedLines(doc);
+  std::vector<char> state = LayoutState(doc, lines);
   if (state == Agreed_) return "";
-  std::string difference = FullRelayoutDifference(doc);
+  std::string difference = CopyDifference(doc, lines);
   if (difference.empty()) Agreed_ = std::move(state);
   return difference;
 }
