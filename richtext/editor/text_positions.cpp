@@ -29,17 +29,38 @@ void TTextPositions::Forget() {
 
 void TTextPositions::ChangedFrom(TParagraph* par) {
   if (Anchors_.empty() || par == nullptr) return;
-  // Anchor k counts the paragraphs before index k * kStep, so those up to the changed one hold.
-  const auto keep = static_cast<std::size_t>(Doc_.ParagraphNumber(par) / kStep) + 1;
+  KeepBefore(Doc_.ParagraphNumber(par));
+}
+
+void TTextPositions::KeepBefore(int parIndex) {
+  // Anchor k counts the paragraphs before index k * kStep, so those up to `parIndex` hold.
+  const auto keep = static_cast<std::size_t>(std::max(0, parIndex) / kStep) + 1;
   if (keep < Anchors_.size()) {
     Anchors_.resize(keep);
     Complete_ = false;
   }
 }
 
+bool TTextPositions::KeepBeforeLayouts() {
+  const std::uint64_t now = Doc_.LayoutStamp();
+  std::uint64_t told = 0;
+  int from = INT_MAX;
+  for (const TWPRTFTextIo::TLayoutStart& start : Doc_.LayoutStarts()) {
+    if (start.Stamp <= LayoutStamp_ || start.Stamp > now) continue;
+    if (start.From == nullptr) return false;
+    from = std::min(from, Doc_.ParagraphNumber(start.From));
+    ++told;
+  }
+  if (told != now - LayoutStamp_ || from < 0) return false;
+  KeepBefore(from);
+  LayoutStamp_ = now;
+  return true;
+}
+
 void TTextPositions::DropWhenStale() {
-  if (!Anchors_.empty() && LayoutStamp_ == Doc_.LayoutStamp() && Freed_ == Doc_.FreedParagraphs() &&
-      First_ == Doc_.FirstPar)
+  // With no paragraph freed, each layout since started at a paragraph that is still in the text.
+  if (!Anchors_.empty() && Freed_ == Doc_.FreedParagraphs() && First_ == Doc_.FirstPar &&
+      (LayoutStamp_ == Doc_.LayoutStamp() || KeepBeforeLayouts()))
     return;
   Anchors_.clear();
   LayoutStamp_ = Doc_.LayoutStamp();
@@ -58,6 +79,7 @@ bool TTextPositions::ExtendOnce() {
       return false;
     }
     const TSpan span = SpanOf(next.Par);
+    ++Counted_;
     next.Start += span.Characters + 1;
     next.LinesBefore += span.Lines;
     next.Par = next.Par->Next;
@@ -113,6 +135,7 @@ TTextPositions::TInfo TTextPositions::InfoOf(const TTextPosition& place) {
   const TParagraph* par = anchor.Par;
   for (; par != nullptr && par != place.Par; par = par->Next) {
     const TSpan span = SpanOf(par);
+    ++Counted_;
     info.Absolute += span.Characters + 1;
     info.LinesBefore += span.Lines;
     ++info.ParIndex;

@@ -12,12 +12,12 @@ class TWPRTFTextIo;
 // GetPositionInfo and SetCursorPosition but without their walk from the start of the text: anchors
 // at every kStep-th paragraph remember where it starts, and a question walks from the nearest one.
 //
-// The anchors are made as far as a question needs them. A new layout, a freed paragraph, another
-// first paragraph or paragraphs that came or went before an anchor drop them by themselves. A
-// change of characters must be told: after an edit at the cursor (typing, deleting, pasting, which
-// change the paragraph the cursor ends in and insert or free the ones between it and where they
-// began) ChangedFrom(the cursor's paragraph), after any other change (a load, undo, replacing all)
-// Forget. The editor control tells it beside its change notification.
+// The anchors are made as far as a question needs them. A new layout drops those after the paragraph
+// it started at; a freed paragraph, another first paragraph or paragraphs that came or went before an
+// anchor drop them by themselves. A change of characters must be told: after an edit at the cursor
+// (typing, deleting, pasting, which change the paragraph the cursor ends in and insert or free the
+// ones between it and where they began) ChangedFrom(the cursor's paragraph), after any other change
+// (a load, undo, replacing all) Forget. The editor control tells it beside its change notification.
 class TTextPositions {
  public:
   static constexpr int kStep = 32;
@@ -44,6 +44,8 @@ class TTextPositions {
   // before it stay.
   void ChangedFrom(TParagraph* par);
   void Forget();
+  // Paragraphs whose characters and lines were counted so far: what the answers cost.
+  std::uint64_t ParagraphsCounted() const { return Counted_; }
 
  private:
   struct TAnchor {
@@ -52,6 +54,11 @@ class TTextPositions {
     int LinesBefore = 0;
   };
   void DropWhenStale();
+  // Drops the anchors after the one for paragraph index `parIndex`.
+  void KeepBefore(int parIndex);
+  // A layout places the lines from its start on: the anchors before the earliest start of the
+  // layouts since the last look stay. False when those starts are no longer known.
+  bool KeepBeforeLayouts();
   // Makes anchors until the one for paragraph index `parIndex` exists or the text ends.
   void ExtendTo(int parIndex);
   // Makes anchors until one starts beyond `position` or the text ends.
@@ -71,4 +78,5 @@ class TTextPositions {
   std::uint64_t LayoutStamp_ = 0;
   std::uint64_t Freed_ = 0;
   const TParagraph* First_ = nullptr;
+  std::uint64_t Counted_ = 0;
 };

@@ -103,6 +103,27 @@ TEST_F(TextPositionsTest, ChangesAwayFromTheCursorAreSeenAfterForgetAndNewParagr
   ExpectWalkedAnswers(random, 50);
 }
 
+// Keys at the cursor lay the text out from the cursor's paragraph on: the next question walks from
+// the anchor before it, not from the text's start (a key that frees a paragraph still drops the
+// anchors); a layout of the whole text is seen by itself.
+TEST_F(TextPositionsTest, AnEditAndItsLayoutCountAgainOnlyFromTheEditedParagraph) {
+  BuildRandomText(13, 300);
+  std::mt19937 random(13);
+  for (const char* keys : {"x", "\r", "y\b"}) {
+    doc.Cursor = {Par(250), Par(250)->FirstLine, 0};
+    ASSERT_EQ(positions.InfoOf(doc.Cursor), Walked(doc.Cursor)) << keys;
+    const std::uint64_t counted = positions.ParagraphsCounted();
+    doc.InputText(keys);
+    positions.ChangedFrom(doc.Cursor.Par);
+    ASSERT_EQ(positions.InfoOf(doc.Cursor), Walked(doc.Cursor)) << keys;
+    EXPECT_LT(positions.ParagraphsCounted() - counted, 2u * TTextPositions::kStep) << keys;
+    ExpectWalkedAnswers(random, 20);
+  }
+  SetTextWidth(25);
+  doc.FormatAll();
+  ExpectWalkedAnswers(random, 50);
+}
+
 TEST_F(TextPositionsTest, SelectingARangeEqualsTheDocumentsOwnSelection) {
   BuildRandomText(5, 300);
   TTextAccess access(doc);
