@@ -619,11 +619,15 @@ void TWinControl::AlignControls(TRect& rect) {
 // ---- bounds, text, painting ----
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
+  const TRect before = BoundsRect();
   TControl::SetBounds(left, top, width, height);
-  if (Handle_) {
-    SetWindowPos(Handle_, nullptr, Left_, Top_, Width_, WindowHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
-  } else {
+  if (!Handle_) {
     Realign();
+  } else if (BoundsRect() != before) {
+    // A window left where it stands costs nothing: each layout pass places every aligned control
+    // again, and a move is a round trip to the window system (a combo box places its field and
+    // list anew on each).
+    SetWindowPos(Handle_, nullptr, Left_, Top_, Width_, WindowHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 

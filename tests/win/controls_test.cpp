@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/support/win/thread_hook.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/button.h"
+#include "win/combo_box.h"
 #include "win/edit.h"
 #include "win/form.h"
 #include "win/group_box.h"
@@ -226,6 +228,36 @@ TEST_F(ControlsTest, AlignAndAnchorsFollowTheParentsSize) {
   EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 395, 360}));
   EXPECT_EQ(stretch->Width(), 200);
   EXPECT_EQ(corner->BoundsRect(), (TRect{110, 160, 160, 185}));
+}
+
+// Laying out controls that already stand where the layout puts them moves none of their windows:
+// each move costs the window system a round trip, and a combo box places its field and list anew.
+TEST_F(ControlsTest, ControlsAlreadyInPlaceAreNotMovedAgain) {
+  Form.SetClientSize(400, 300);
+  auto* top = Make<TPanel>(&Form, 0, 0, 10, 40);
+  top->SetAlign(alTop);
+  auto* list = Make<TComboBox>(top, 10, 5, 120, 21);
+  auto* client = Make<TPanel>(&Form, 0, 0, 10, 10);
+  client->SetAlign(alClient);
+  Form.Show();
+  wintest::Pump();
+  std::vector<HWND> moved;
+  {
+    const TThreadHook<WH_CALLWNDPROC> hook([&moved](int, WPARAM, LPARAM lParam) {
+      const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+      if (sent.message == WM_WINDOWPOSCHANGING) moved.push_back(sent.hwnd);
+      return true;
+    });
+    Form.Realign();
+    list->SetBounds(list->Left(), list->Top(), list->Width(), list->Height());
+  }
+  EXPECT_TRUE(moved.empty()) << moved.size() << " windows moved";
+  list->SetBounds(30, 5, 120, list->Height());
+  RECT placed{};
+  GetWindowRect(list->Handle(), &placed);
+  MapWindowPoints(HWND_DESKTOP, top->Handle(), reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed.left, 30) << "a control given a new place must still move there";
+  EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 400, 300}));
 }
 
 TEST_F(ControlsTest, ScrollBoxScrollsItsChildren) {
