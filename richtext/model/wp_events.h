@@ -17,7 +17,7 @@ class TWPObjectBase;
 class TWPCustomRtfEditClass;
 struct TWPOPicture;
 
-// Codes whose values the Parts that raise them fix (status items, undo kinds, tool-bar selections,
+// Codes whose values the components that raise them fix (status items, undo kinds, tool-bar selections,
 // word-check answers); they travel as small integers.
 using TWPStatusItemCont = std::uint8_t;
 using TWPUndoKind = std::uint8_t;
