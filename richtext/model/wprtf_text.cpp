@@ -110,7 +110,8 @@ bool TWPRTFText::Clear() {
     FirstPar = first;
     Cursor = {first, first->FirstLine, 0};
     ClearSelection();
-    Reformat(1);
+    // A text emptied for an undo snapshot is laid out with the snapshot's text.
+    if (!LoadingForUndo) Reformat(1);
   };
   try {
     UnlockAndLeaveLayers();

@@ -187,6 +187,12 @@ void TWPRTFTextIo::AfterRead(bool whole, const TAttr& typingAttr) {
   StepGauge(kReaderGaugeShare);
   CheckObjectProperties();
   UpdateNumbering();
+  if (LoadingForUndo) {
+    // The undo or redo that reads the snapshot lays the text out once it has put every step back.
+    for (TParagraph* par = FirstPar; par != nullptr; par = par->Next) par->Flags |= parNeedsReformat;
+    RecountMarkedCells();
+    return;
+  }
   if (whole)
     Remeasure();
   else

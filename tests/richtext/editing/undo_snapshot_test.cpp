@@ -1,4 +1,5 @@
 // Undo snapshots written and read back through the RTF writer and reader.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -98,6 +99,24 @@ TEST_F(UndoSnapshotTest, UndoingPastASnapshotKeepsTheNumberingStylesOfEarlierSte
     ASSERT_EQ(DumpChain(doc.FirstPar), "a/<num=1>") << trace;
     EXPECT_NE(doc.NumberStyles.GetStyle(Par(1)->NumberStyle), nullptr) << trace;
   });
+}
+
+// An undo or a redo that reads a snapshot back lays the text out once, with the read: the step after
+// it has nothing left to lay out.
+TEST_F(UndoSnapshotTest, UndoAndRedoOfASnapshotLayTheTextOutOnce) {
+  ForEachStartAndMode({"a/b^c/d", "a^b/<cell,next,w=127,l=0>cd/<cell,prev,w=128,l=127>ef"},
+                      [&](const std::string& trace) {
+                        {
+                          const TUndoSnapshotScope snapshot(doc);
+                          doc.InputText("x");
+                        }
+                        std::uint64_t before = doc.LayoutStamp();
+                        doc.Undo();
+                        EXPECT_EQ(doc.LayoutStamp() - before, 1u) << trace;
+                        before = doc.LayoutStamp();
+                        doc.Redo();
+                        EXPECT_EQ(doc.LayoutStamp() - before, 1u) << trace << " redone";
+                      });
 }
 
 }  // namespace
