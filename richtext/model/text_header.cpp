@@ -48,8 +48,9 @@ int SquaredDistance(const TColorEntry& entry, TRgb rgb) {
 
 }  // namespace
 
+// A new header's font slots are empty already.
 TTextHeader::TTextHeader() {
-  Reset();
+  Reset(true);
 }
 
 void TTextHeader::ResetTabOrder() {
