@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/memory_stream.h"
@@ -28,19 +29,22 @@ inline std::string WriteHtml(TWPRTFText& doc, std::uint8_t* result = nullptr) {
 }
 
 // The words a reader of the document sees: runs of characters above the space other than no-break
-// spaces; hidden characters and object placeholders are left out (they neither make nor end a word:
-// in the tag-field mode the writer's own span tags come back as fields between letters).
+// spaces, a double-byte pair as one letter even where its bytes stand in two line records, as the
+// layout and the writer join them; hidden characters and object placeholders are left out (they neither make
+// nor end a word: in the tag-field mode the writer's own span tags come back as fields between letters).
 inline std::vector<std::string> VisibleWords(const TWPRTFText& doc) {
   std::vector<std::string> words(1);
   auto gap = [&] {
     if (!words.back().empty()) words.emplace_back();
   };
   for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
-    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
-      for (int i = 0; i < line->Length; ++i) {
+    int carried = 0;  // the bytes of the record before's last letter that open this one
+    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
+      int i = std::exchange(carried, 0);
+      for (; i < line->Length; ++i) {
         const auto c = static_cast<unsigned char>(line->Text[static_cast<std::size_t>(i)]);
         if (line->Attrs && (line->Attrs[i].Style & (afsHidden | afsIsObject))) continue;
-        if (const TDoubleByteLetter letter = DoubleByteLetterAt(doc, *line, i); !letter.Utf8.empty()) {
+        if (const TDoubleByteLetter letter = DoubleByteLetterAt(doc, *line, i, true); !letter.Utf8.empty()) {
           words.back() += letter.Utf8;
           i += letter.Length - 1;
           continue;
@@ -50,6 +54,8 @@ inline std::vector<std::string> VisibleWords(const TWPRTFText& doc) {
         else
           gap();
       }
+      carried = i - line->Length;
+    }
     gap();
   }
   words.pop_back();
