@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/code_page.h"
 #include "base/double_byte_code_page.h"
 #include "richtext/formats/script_fonts.h"
 #include "richtext/model/wprtf_text.h"
@@ -40,4 +41,12 @@ inline TDoubleByteLetter DoubleByteLetterAt(const TWPRTFText& doc, const TLine& 
     return {page->ToUtf8(std::string_view(pair, 2)), 2};
   }
   return {page->ToUtf8(std::string_view(at, 1)), 1};
+}
+
+// A byte that is a character of its own, in UTF-8, taken in the code page of its run's font (the
+// system's page where the font names none): a round trip may keep a letter in another font's page.
+inline std::string SingleByteLetter(const TWPRTFText& doc, const TAttr* attr, char c) {
+  const TCodePage* page =
+      attr != nullptr ? TCodePage::Find(CodePageOfCharset(doc.Header.Font(attr->Font).Charset)) : nullptr;
+  return (page != nullptr ? *page : ActiveCodePage()).ToUtf8(std::string_view(&c, 1));
 }

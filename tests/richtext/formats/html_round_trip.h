@@ -50,7 +50,8 @@ inline std::vector<std::string> VisibleWords(const TWPRTFText& doc) {
           continue;
         }
         if (c > ' ' && c != 160)
-          words.back() += static_cast<char>(c);
+          words.back() +=
+              SingleByteLetter(doc, line->Attrs ? &line->Attrs[i] : nullptr, static_cast<char>(c));
         else
           gap();
       }

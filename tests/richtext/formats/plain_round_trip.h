@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/code_page.h"
 #include "base/memory_stream.h"
 #include "richtext/formats/text_reader.h"
 #include "richtext/formats/text_writer.h"
@@ -33,10 +32,7 @@ inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
         }
         const char c = line->Text[static_cast<std::size_t>(i)];
         if (static_cast<unsigned char>(c) > ' ') {
-          const TCodePage* page =
-              attr != nullptr ? TCodePage::Find(CodePageOfCharset(doc.Header.Font(attr->Font).Charset))
-                              : nullptr;
-          words.back() += (page != nullptr ? *page : ActiveCodePage()).ToUtf8(std::string_view(&c, 1));
+          words.back() += SingleByteLetter(doc, attr, c);
         } else if (!words.back().empty()) {
           words.emplace_back();
         }
