@@ -15,9 +15,9 @@ void LayOutAfresh(const TWPRTFTextInput& doc, TWPRTFTextInput& copy) {
   copy.WordWrap = doc.WordWrap;
   // A double-byte pair stays together on its line only in double-byte mode.
   copy.DBCSMode = doc.DBCSMode;
-  // Set before the canvas, the zoom lays nothing out: the text is laid out once, when it is all there.
+  // Without a canvas nothing is laid out: the copy is laid out once, when its canvas comes after
+  // all of its text.
   copy.SetZooming(doc.Zooming());
-  copy.SetCanvas(doc.Canvas());
   copy.SetWidthTW(doc.WidthTW());
   copy.SetHeightTW(doc.HeightTW());
   copy.Header.AssignPage(doc.Header);
@@ -38,7 +38,7 @@ void LayOutAfresh(const TWPRTFTextInput& doc, TWPRTFTextInput& copy) {
       to->WidthTW = from->WidthTW;
       to->HeightTW = from->HeightTW;
     }
-  copy.FormatAll();
+  copy.SetCanvas(doc.Canvas());
 }
 
 std::string CopyDifference(const TWPRTFTextInput& doc, const std::vector<TPlacedLine>& lines) {
