@@ -75,6 +75,7 @@ int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOpt
   const bool noWrap = (par->Flags & parNoWordWrap) != 0;
   const int available = noWrap ? kUnlimited : Doc_.LineAvailable(par, firstLine);
   const int edgeOffset = Doc_.LineLeft(par, firstLine) - Doc_.GetTextLeft(par, false);
+  const int lineLimit = std::clamp(options.LineLimit, 2, kMaxLineLength);
   const bool floating = Rich_ && Doc_.HasFlowingObjects();
   int limit = available;
   int lineOffset = edgeOffset;
@@ -97,7 +98,7 @@ int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOpt
   int i = start;
   for (; i < n; ++i) {
     const int count = i - start;
-    if (count >= kMaxLineLength) return i;
+    if (count >= lineLimit) return i;
     if (i >= keepEnd && count > 0) return i;
     if (i == options.LineStart && count > 0) return i;
     const char c = Text_[static_cast<std::size_t>(i)];

@@ -16,8 +16,8 @@
 // characters' measured attributes, or from the current font entry in the plain memory format.
 //
 // Promises: the new lines concatenate to the old text; no line is empty unless it is the
-// paragraph's only one; no line holds more than kMaxLineLength characters; a line passes its
-// limit only by hanging blanks and tabs or by its one forced first character (two for a double-
+// paragraph's only one; no line holds more characters than the line limit; a line passes its
+// width only by hanging blanks and tabs or by its one forced first character (two for a double-
 // byte pair). Re-breaking an unchanged paragraph reports 0. A table cell is laid out again before
 // the comparison: its last line carries the filler that brings it down to its row's bottom, and
 // only the layout knows the row's new height.
@@ -29,6 +29,9 @@ class TLineBreaker {
     bool KeepBreaks = false;  // lines end where the old lines ended (and where LineStart asks)
     int CodePage = 1252;      // for lead bytes
     int LineStart = -1;       // a line begins at this character of the paragraph, whatever fits
+    // The most characters a line holds, 2 (a double-byte pair) to kMaxLineLength: a smaller limit
+    // lets a test reach the line limit with a short text.
+    int LineLimit = kMaxLineLength;
   };
 
   explicit TLineBreaker(TWPRTFTextIo& doc) : Doc_(doc) {}

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMaxOldLines = 6;
 constexpr int kMaxChunk = 400;
-constexpr std::size_t kLongLine = 70000;
 
 void Check(bool ok, const char* what) {
   if (!ok) {
@@ -37,8 +36,7 @@ int Offset(const TParagraph* par, const TTextPosition& pos) {
   return -1;
 }
 
-// Gives the line the text, with attributes in their first state; the caller fills them in place
-// (a line at the line limit has half a megabyte of them, which a copy would cost again).
+// Gives the line the text, with attributes in their first state; the caller fills them in place.
 TAttr* SetLine(TWPRTFTextIo& doc, TLine* line, const std::string& text) {
   const int capacity = static_cast<int>(text.size()) + 4;
   doc.AllocLineChars(line, capacity);
@@ -65,17 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   par->LeftIndent = data.ConsumeIntegralInRange<std::int16_t>(-500, 3000);
   TLineBreaker::TOptions options;
   options.DBCSMode = data.ConsumeIntegralInRange<std::uint32_t>(0, 15);
+  // A line at the real limit would cost a hundred short inputs, and the fuzzer keeps such inputs and
+  // their offspring: a limit within the text's reach breaks lines at it just the same.
+  if (data.ConsumeBool()) options.LineLimit = data.ConsumeIntegralInRange(2, kMaxChunk);
 
   std::string all;
   const int oldLines = data.ConsumeIntegralInRange(1, kMaxOldLines);
   TLine* line = par->FirstLine;
   for (int k = 0; k < oldLines; ++k) {
-    std::string text = data.ConsumeRandomLengthString(kMaxChunk);
-    // A line past the line limit costs most of an input's time, the same whatever the input: one
-    // input in sixteen has one.
-    if (k == 0 && data.ConsumeBool() && data.ConsumeBool() && data.ConsumeBool() && data.ConsumeBool())
-      text.append(kLongLine - 1, 'w');
-    text.resize(std::min<std::size_t>(text.size(), kMaxLineLength));
+    const std::string text = data.ConsumeRandomLengthString(kMaxChunk);
     if (k > 0) doc.InsertLine(line, 1);
     TAttr* attrs = SetLine(doc, line, text);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -115,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const bool noWrap = (par->Flags & parNoWordWrap) != 0;
   for (TLine* l = par->FirstLine; l != nullptr; l = l->Next) {
     dealt.append(l->Text.get(), l->Length);
-    Check(l->Length <= kMaxLineLength, "line limit");
+    Check(l->Length <= options.LineLimit, "line limit");
     Check(l->Length > 0 || (l == par->FirstLine && l->Next == nullptr), "empty line");
     if (noWrap || l->Next == nullptr) continue;
     // The width up to the last character that is not a blank or a tab.
