@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # fuzz_speed.sh [SECONDS] [NAME-REGEX]: how many inputs a second each fuzz target of the fuzzing tree
-# runs. Each target runs SECONDS (default 60) pinned to one core, with the options ctest gives it,
-# from a copy of its corpus and its replayed regressions, so the tree's corpus stays as it was.
+# runs. Each target runs SECONDS (default 60) pinned to one core as the test run fuzzes it: with the
+# options ctest gives it, from a copy of its corpus, so the tree's corpus stays as it was. With
+# FUZZ_SPEED_REGRESSIONS=1 its replayed regressions join the copy; they are mostly long inputs, from
+# which the fuzzer's mutations start longer, so the rates are lower.
 # Prints per target libFuzzer's final exec/s and the inputs run per second of processor time, which
 # a loaded machine bends less. FUZZ_SPEED_CPUS (default "0") lists the cores to use; with several,
 # that many targets run side by side, one on each.
@@ -39,7 +41,8 @@ measure() {  # measure CPU NAME FOLDER CORPUS REPLAYED COMMAND...: prints the ta
   mkdir -p "$copy"
   cp -r "$corpus/." "$copy/"
   local folders=("$copy") more=()
-  [[ $replayed != - ]] && IFS=: read -r -a more <<<"$replayed" && folders+=("${more[@]}")
+  [[ ${FUZZ_SPEED_REGRESSIONS:-0} == 1 && $replayed != - ]] && IFS=: read -r -a more <<<"$replayed" &&
+    folders+=("${more[@]}")
   local TIMEFORMAT='%U %S' cpu_time
   cpu_time=$({ time (cd "$folder" && taskset -c "$cpu" "$@" -max_total_time="$seconds" \
                      -print_final_stats=1 "${folders[@]}" >"$log" 2>&1) || true; } 2>&1)
