@@ -131,7 +131,7 @@ void TWPRTFTextPaint::WordWrapAll(bool remeasure) {
     ScrollToCursor();
     if (PlaceCaretHook) PlaceCaretHook();
     PostChange(ChangeBit::CharAttributes | ChangeBit::Paragraph);
-    Invalidate();
+    if (!WrapPaintDeferred_) Invalidate();
   }
   CheckEditBoxAfterLayout();
 }
@@ -160,6 +160,8 @@ void TWPRTFTextPaint::Reformat(int flag) {
     if (WordWrap && !(PaintMode & PaintModeBit::KeepHorzOffset)) XOffset = 0;
     Header.RecalcDeviceValues();
     LayoutSpecialTexts();
+    // The paint below shows the wrapped text; the wrap's own would show the same.
+    TScopedValue<bool> deferred(WrapPaintDeferred_, true);
     WordWrapAll(flag != 0);
   }
   CheckEditBoxAfterLayout();

@@ -532,6 +532,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   bool FieldsForLayout_ = false;  // fields give the text they measure with (page numbers as nines)
   bool Formatting_ = false;
   bool Wrapping_ = false;
+  bool WrapPaintDeferred_ = false;  // a whole layout paints once the wrap inside it is done
   std::uint64_t FillCounter_ = 0;
   int FontCacheMisses_ = 0;
   int PendingChanges_ = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,17 @@ TEST_F(LayoutDriversTest, ReplacingTextDuringAWholeTextFormatDoesNothing) {
   doc.Reformat(1);
   EXPECT_EQ(replaced, 0);
   EXPECT_EQ(Dump(), "^abc");
+}
+
+// A layout shows its outcome once: the wrap inside it leaves the window to the layout's own
+// paint at its end.
+TEST_F(LayoutDriversTest, AWholeLayoutPaintsTheWindowOnce) {
+  Format("abc");
+  canvas.ForgetDrawing();
+  doc.Reformat(1);
+  const auto painted = std::count_if(canvas.Placed.begin(), canvas.Placed.end(),
+                                     [](const TRecordingCanvas::TPlacedText& t) { return t.Text == "abc"; });
+  EXPECT_EQ(painted, 1);
 }
 
 TEST_F(LayoutDriversTest, ScreenHeightIsTheLayoutHeightInPixels) {
