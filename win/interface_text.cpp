@@ -2,10 +2,27 @@
 
 #include <algorithm>
 
+#include "win/window_table.h"
+
 namespace {
 
-// Where a form keeps a code page of its own.
+// Where a form keeps a code page of its own, for other programs of the suite to read.
 constexpr wchar_t CodePageProperty[] = L"TInterfaceCodePage";
+
+// The same code pages for this process's windows, without a round trip to the window server for
+// each window walked: every text a control shows or reads walks up to its form.
+TWindowTable<int>& OwnCodePages() {
+  static auto* pages = new TWindowTable<int>();
+  return *pages;
+}
+
+int StoredCodePage(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != GetCurrentProcessId())
+    return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, CodePageProperty)));
+  return OwnCodePages().Find(window);
+}
 
 int& CurrentCodePage() {
   static int codePage = static_cast<int>(GetACP());
@@ -57,6 +74,11 @@ std::string InterfaceTextFromWide(std::wstring_view text) {
 }
 
 void SetWindowCodePage(HWND window, int codePage) {
+  if (codePage != 0) {
+    OwnCodePages().Set(window, codePage);
+  } else {
+    OwnCodePages().Erase(window);
+  }
   if (codePage != 0)
     SetPropW(window, CodePageProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(codePage)));
   else
@@ -71,8 +93,7 @@ int WindowCodePage(HWND window) {
   constexpr int MaxSteps = 64;
   int steps = 0;
   for (HWND step = window; step != nullptr && steps < MaxSteps; ++steps) {
-    const auto stored = reinterpret_cast<INT_PTR>(GetPropW(step, CodePageProperty));
-    if (stored != 0) return static_cast<int>(stored);
+    if (const int stored = StoredCodePage(step); stored != 0) return stored;
     step = (GetWindowLongW(step, GWL_STYLE) & WS_CHILD) != 0 ? GetParent(step) : GetWindow(step, GW_OWNER);
   }
   return InterfaceCodePage();

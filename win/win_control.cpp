@@ -7,6 +7,7 @@
 #include "win/application.h"
 #include "win/canvas.h"
 #include "win/code_module.h"
+#include "win/control_windows.h"
 #include "win/drag_manager.h"
 #include "win/form.h"
 #include "win/gdi_cache.h"
@@ -17,9 +18,6 @@
 #include "win/screen.h"
 
 namespace {
-
-constexpr char ControlProperty[] = "TWinControl";
-constexpr UINT_PTR SubclassId = 0x4B45;
 
 TMouseButton ButtonOf(UINT message) {
   switch (message) {
@@ -130,24 +128,32 @@ void TWinControl::CreateWnd() {
 
 void TWinControl::Attach(HWND window) {
   Handle_ = window;
-  SetPropA(window, ControlProperty, this);
   if (SystemClass_) {
-    SetWindowSubclass(window, &TWinControl::SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    Previous_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::SystemWndProc)));
   } else {
     // A Unicode procedure, so the window keeps and hands out its text as the characters it is (see
     // interface_text.h); OwnWndProc gives the rest of the library its characters as bytes.
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::OwnWndProc));
   }
+  ControlWindows().Set(window, {this, Previous_});
 }
 
 void TWinControl::Detach() {
   if (!Handle_) return;
-  RemovePropA(Handle_, ControlProperty);
   if (TextCodePage_ != 0) SetWindowCodePage(Handle_, 0);
-  // Our own classes need no restoring: without the property their procedure passes everything
-  // to the default one, and a procedure someone installed over it stays untouched.
-  if (SystemClass_ && IsWindow(Handle_))
-    RemoveWindowSubclass(Handle_, &TWinControl::SubclassProc, SubclassId);
+  if (SystemClass_ && IsWindow(Handle_)) {
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle_, GWLP_WNDPROC)) != &SystemWndProc) {
+      // A procedure installed over ours still calls it: from now on ours passes everything on.
+      ControlWindows().Set(Handle_, {nullptr, Previous_});
+      Handle_ = nullptr;
+      return;
+    }
+    SetWindowLongPtrW(Handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Previous_));
+  }
+  // Our own classes need no restoring: without an entry their procedure passes everything to the
+  // default one, and a procedure someone installed over it stays untouched.
+  ControlWindows().Erase(Handle_);
   Handle_ = nullptr;
 }
 
@@ -173,7 +179,7 @@ void TWinControl::RecreateWnd() {
 // ---- window procedures ----
 
 LRESULT CALLBACK TWinControl::OwnWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* control = static_cast<TWinControl*>(GetPropA(window, ControlProperty));
+  TWinControl* control = ControlWindows().Find(window).Control;
   if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
     case WM_CHAR:
@@ -198,12 +204,15 @@ LRESULT CALLBACK TWinControl::OwnWndProc(HWND window, UINT message, WPARAM wPara
   return control->Dispatch(message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR data) {
-  auto* control = reinterpret_cast<TWinControl*>(data);
-  if (control == nullptr || control->Handle_ != window)
-    return DefSubclassProc(window, message, wParam, lParam);
-  return control->Dispatch(message, wParam, lParam);
+LRESULT CALLBACK TWinControl::SystemWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const TControlWindow entry = ControlWindows().Find(window);
+  if (entry.Control != nullptr && entry.Control->Handle_ == window)
+    return entry.Control->Dispatch(message, wParam, lParam);
+  const LRESULT result = entry.Previous != nullptr
+                             ? CallWindowProcW(entry.Previous, window, message, wParam, lParam)
+                             : DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) ControlWindows().Erase(window);
+  return result;
 }
 
 LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -214,13 +223,17 @@ LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     failed = false;
   });
   if (failed) result = 0;
-  if (message == WM_NCDESTROY) Detach();
+  if (message == WM_NCDESTROY) {
+    const HWND window = Handle_;
+    Detach();
+    ControlWindows().Erase(window);
+  }
   return result;
 }
 
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!Handle_) return 0;
-  if (SystemClass_) return DefSubclassProc(Handle_, message, wParam, lParam);
+  if (SystemClass_) return CallWindowProcW(Previous_, Handle_, message, wParam, lParam);
   return DefWindowProcW(Handle_, message, wParam, lParam);
 }
 
@@ -230,7 +243,7 @@ LRESULT TWinControl::Perform(UINT message, WPARAM wParam, LPARAM lParam) {
 
 TWinControl* TWinControl::FromHandle(HWND window) {
   if (window == nullptr) return nullptr;
-  return static_cast<TWinControl*>(GetPropA(window, ControlProperty));
+  return ControlWindows().Find(window).Control;
 }
 
 TWinControl* TWinControl::FindControl(HWND window) {

@@ -155,8 +155,10 @@ class TWinControl : public TControl {
   HWND Handle_ = nullptr;
 
  private:
+  // A system class's procedure, which ours passes on to.
+  WNDPROC Previous_ = nullptr;
   static LRESULT CALLBACK OwnWndProc(HWND, UINT, WPARAM, LPARAM);
-  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static LRESULT CALLBACK SystemWndProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT MainWndProc(UINT message, WPARAM wParam, LPARAM lParam);
   bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);

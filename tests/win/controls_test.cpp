@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "tests/support/win/system_call_counter.h"
 #include "tests/support/win/thread_hook.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
@@ -258,6 +260,27 @@ TEST_F(ControlsTest, ControlsAlreadyInPlaceAreNotMovedAgain) {
   MapWindowPoints(HWND_DESKTOP, top->Handle(), reinterpret_cast<POINT*>(&placed), 2);
   EXPECT_EQ(placed.left, 30) << "a control given a new place must still move there";
   EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 400, 300}));
+}
+
+// A message reaches the control behind a window, of the library's own classes or of the system's,
+// without a window property read: the window server keeps those, a round trip for every message.
+TEST_F(ControlsTest, MessagesReachTheirControlsWithoutReadingWindowProperties) {
+  auto* panel = Make<TPanel>(&Form, 0, 0, 100, 40);
+  auto* list = Make<TComboBox>(&Form, 0, 50, 120, 21);
+  auto* field = Make<TEdit>(&Form, 0, 80, 120, 21);
+  Form.Show();
+  wintest::Pump();
+  const TSystemCallCounter calls;
+  const std::pair<TWinControl*, UINT> messages[] = {
+      {&Form, WM_GETTEXTLENGTH}, {panel, WM_GETTEXTLENGTH}, {list, CB_GETCOUNT}, {field, WM_GETTEXTLENGTH}};
+  for (const auto& [control, message] : messages) {
+    control->Perform(message, 0, 0);
+    control->Invalidate();
+    EXPECT_EQ(TWinControl::FromHandle(control->Handle()), control);
+  }
+  wintest::Pump();
+  EXPECT_EQ(calls[TSystemCall::PropertyRead], 0);
+  EXPECT_EQ(TWinControl::FromHandle(GetDesktopWindow()), nullptr);
 }
 
 TEST_F(ControlsTest, ScrollBoxScrollsItsChildren) {

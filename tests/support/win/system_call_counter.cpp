@@ -80,6 +80,7 @@ TStandIn StandIn(const char* library) {
 
 constexpr const char* User32 = "user32.dll";
 constexpr const char* Kernel32 = "kernel32.dll";
+constexpr const char* Comctl32 = "comctl32.dll";
 
 const std::array StandIns = {
     StandIn<"SetScrollInfo", ScrollBarSet, decltype(&SetScrollInfo)>(User32),
@@ -108,6 +109,9 @@ const std::array StandIns = {
     StandIn<"GetFileAttributesW", Always<TSystemCall::FileLookedUp>, decltype(&GetFileAttributesW)>(Kernel32),
     StandIn<"GetFileAttributesExA", Always<TSystemCall::FileLookedUp>, decltype(&GetFileAttributesExA)>(
         Kernel32),
+    StandIn<"GetPropA", Always<TSystemCall::PropertyRead>, decltype(&GetPropA)>(User32),
+    StandIn<"GetPropW", Always<TSystemCall::PropertyRead>, decltype(&GetPropW)>(User32),
+    StandIn<"DefSubclassProc", Always<TSystemCall::PropertyRead>, decltype(&DefSubclassProc)>(Comctl32),
 };
 
 // Writes `to` over every slot of the program's import table that holds `from`.
@@ -142,6 +146,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(TSystemCall::Count)> 
     "menu items set",
     "clipboard reads",
     "files looked up",
+    "window properties read",
 };
 
 }  // namespace

@@ -5,9 +5,10 @@
 
 // Counts the calls this program makes to the window system for work that shows on the screen:
 // scroll bars told their state, windows marked for painting, contents moved, texts, menus and status
-// panels set; and what a refresh after a keystroke asks of the system: the clipboard, the disk. Each such
-// call costs a round trip through the system, often a redraw; counted per keystroke or per scroll step they
-// show work done where nothing changed, or done twice.
+// panels set; and what a refresh after a keystroke asks of the system: the clipboard, the disk; and the
+// window properties read, which every message to a window could ask for. Each such call costs a round trip
+// through the system, often a redraw; counted per keystroke or per scroll step they show work done where
+// nothing changed, or done twice.
 //
 // While a counter lives, the program's own import table points the counted functions at counting
 // stand-ins that call the real ones, so only the program's calls count, not the ones the system makes
@@ -24,6 +25,7 @@ enum class TSystemCall {
   MenuItemSet,         // EnableMenuItem, CheckMenuItem, SetMenuItemInfo, DrawMenuBar
   ClipboardRead,       // IsClipboardFormatAvailable, OpenClipboard: a round trip to the clipboard's owner
   FileLookedUp,        // GetFileAttributes, GetFileAttributesEx
+  PropertyRead,        // GetProp, DefSubclassProc (which reads the window's chain of procedures from one)
   Count
 };
 
