@@ -273,8 +273,8 @@ class TWPRTFText : public TPersistent {
   void RollBackUndoHistory();
   void ReleaseUndoHistory();
   // Oldest first.
-  const std::deque<std::unique_ptr<TUndoRec>>& UndoSteps() const { return UndoSteps_; }
-  const std::deque<std::unique_ptr<TRedoRec>>& RedoSteps() const { return RedoSteps_; }
+  const std::vector<std::unique_ptr<TUndoRec>>& UndoSteps() const { return UndoSteps_; }
+  const std::vector<std::unique_ptr<TRedoRec>>& RedoSteps() const { return RedoSteps_; }
 
   // ---- Paragraph building ----
   // Appends a described paragraph after `par` (the end of the chain for null), or fills `par` when it
@@ -599,8 +599,11 @@ class TWPRTFText : public TPersistent {
   TTextObj* FirstObject_ = nullptr;
   TParagraphNumbering Numbering_;
   std::uint64_t FreedParagraphs_ = 0;
-  std::deque<std::unique_ptr<TUndoRec>> UndoSteps_;  // oldest first
-  std::deque<std::unique_ptr<TRedoRec>> RedoSteps_;
+  // Vectors rather than deques: a deque takes memory as soon as it is made, and most texts (copies,
+  // texts that only lay out) never record a step. Only a history over its limit drops steps at the
+  // front, its oldest.
+  std::vector<std::unique_ptr<TUndoRec>> UndoSteps_;  // oldest first
+  std::vector<std::unique_ptr<TRedoRec>> RedoSteps_;
   std::optional<TUndoHistoryMark> HistoryMark_;
   std::vector<TGaugeLevel> Gauges_;  // innermost last
   std::vector<std::unique_ptr<TFootnoteRec>> Footnotes_;
