@@ -382,9 +382,12 @@ int TTextHeader::AddTabStop(int position, std::uint8_t kind) {
 void TTextHeader::SortTabs() {
   ResetTabOrder();
   auto key = [this](std::uint8_t i) { return Tabs_[i].Position == 0 ? kFreeTabSortKey : Tabs_[i].Position; };
+  const auto before = [&](std::uint8_t a, std::uint8_t b) { return key(a) < key(b); };
+  // A pool in order already (one without tabs above all) is left as it is: a stable sort takes a
+  // buffer of its own for every copy of a header.
+  if (std::is_sorted(TabOrder_.begin(), TabOrder_.end(), before)) return;
   // Stable, like the bubble sort the order was always made with, so equal positions keep index order.
-  std::stable_sort(TabOrder_.begin(), TabOrder_.end(),
-                   [&](std::uint8_t a, std::uint8_t b) { return key(a) < key(b); });
+  std::stable_sort(TabOrder_.begin(), TabOrder_.end(), before);
 }
 
 void TTextHeader::ClearTabs() {
