@@ -218,12 +218,9 @@ void TLineBreaker::RestorePositions(TParagraph* par, const TOffsets& offsets) {
 void TLineBreaker::Fill(TParagraph* par) {
   // A record whose buffers hold its new piece keeps them; the others get new ones, all had before a
   // record changes, so a failed allocation leaves the paragraph whole.
-  struct TBuffers {
-    std::unique_ptr<char[]> Text;
-    std::unique_ptr<TAttr[]> Attrs;
-    int Capacity = 0;
-  };
-  std::vector<TBuffers> buffers(New_.size());
+  std::vector<TBuffers>& buffers = Buffers_;
+  buffers.clear();
+  buffers.resize(New_.size());
   const TLine* existing = par->FirstLine;
   for (std::size_t k = 0; k < New_.size(); ++k) {
     const int capacity = std::min(New_[k].Length + 4, kMaxLineCapacity);

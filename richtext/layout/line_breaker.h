@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ class TLineBreaker {
   struct TOffsets {
     int Cursor = -1, Anchor = -1, End = -1, Body = -1;
   };
+  // New buffers for a line record, taken before any record changes.
+  struct TBuffers {
+    std::unique_ptr<char[]> Text;
+    std::unique_ptr<TAttr[]> Attrs;
+    int Capacity = 0;
+  };
 
   void Collect(TParagraph* par);
   void Deal(TParagraph* par, const TOptions& options);
@@ -77,4 +84,6 @@ class TLineBreaker {
   std::vector<std::int16_t> OldWidths_;  // as measured, before tabs took their new widths
   std::vector<TOldLine> Old_;
   std::vector<TNewLine> New_;
+  // Fill's list of new buffers, kept between paragraphs so that breaking one takes no list of its own.
+  std::vector<TBuffers> Buffers_;
 };
