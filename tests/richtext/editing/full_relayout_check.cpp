@@ -1,6 +1,7 @@
 #include "tests/richtext/editing/full_relayout_check.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "richtext/model/wp_list.h"
@@ -64,9 +65,10 @@ void AppendText(std::vector<char>& out, const std::string& text) {
 }
 
 // Everything a complete layout of the copy starts from but the cursor and the selection, and every
-// line's place in the document.
-std::vector<char> LayoutState(const TWPRTFTextInput& doc, const std::vector<TPlacedLine>& lines) {
-  std::vector<char> state;
+// line's place in the document, written over `state`.
+void WriteLayoutState(const TWPRTFTextInput& doc, const std::vector<TPlacedLine>& lines,
+                      std::vector<char>& state) {
+  state.clear();
   AppendText(state, DumpChain(doc.FirstPar));
   for (const int value :
        {doc.Zooming(), doc.WidthTW(), doc.HeightTW(), static_cast<int>(doc.WordWrap),
@@ -91,7 +93,6 @@ std::vector<char> LayoutState(const TWPRTFTextInput& doc, const std::vector<TPla
     for (const int value : {l.Paragraph, l.Length, l.Width, l.Height, l.Base, l.Y, l.Page, l.Above, l.Below,
                             static_cast<int>(l.PageStart)})
       Append(state, value);
-  return state;
 }
 
 }  // namespace
@@ -102,9 +103,9 @@ std::string FullRelayoutDifference(const TWPRTFTextInput& doc) {
 
 std::string TFullRelayoutCheck::Difference(const TWPRTFTextInput& doc) {
   const std::vector<TPlacedLine> lines = PlacedLines(doc);
-  std::vector<char> state = LayoutState(doc, lines);
-  if (state == Agreed_) return "";
+  WriteLayoutState(doc, lines, State_);
+  if (State_ == Agreed_) return "";
   std::string difference = CopyDifference(doc, lines);
-  if (difference.empty()) Agreed_ = std::move(state);
+  if (difference.empty()) std::swap(State_, Agreed_);
   return difference;
 }

@@ -21,4 +21,6 @@ class TFullRelayoutCheck {
 
  private:
   std::vector<char> Agreed_;
+  // The state of the step being checked, in a buffer kept from step to step.
+  std::vector<char> State_;
 };
