@@ -2,26 +2,33 @@
 
 #include <algorithm>
 
+#include "win/code_module.h"
+#include "win/control_windows.h"
 #include "win/window_table.h"
 
 namespace {
 
-// Where a form keeps a code page of its own, for other programs of the suite to read.
+// Where a form keeps a code page of its own, for other programs of the suite and other modules of
+// this one to read.
 constexpr wchar_t CodePageProperty[] = L"TInterfaceCodePage";
 
-// The same code pages for this process's windows, without a round trip to the window server for
+// The same code pages for the windows of this module, without a round trip to the window server for
 // each window walked: every text a control shows or reads walks up to its form.
 TWindowTable<int>& OwnCodePages() {
   static auto* pages = new TWindowTable<int>();
   return *pages;
 }
 
+// Windows of this module, its controls and the windows of its own classes, keep their code pages in
+// the table; any other window, of another program or of another module of this one, in its property.
 int StoredCodePage(HWND window) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  if (process != GetCurrentProcessId())
-    return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, CodePageProperty)));
-  return OwnCodePages().Find(window);
+  const bool ours = process == GetCurrentProcessId() &&
+                    (ControlWindows().Find(window).Control != nullptr ||
+                     reinterpret_cast<HMODULE>(GetClassLongPtrW(window, GCLP_HMODULE)) == CodeModule());
+  if (ours) return OwnCodePages().Find(window);
+  return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, CodePageProperty)));
 }
 
 int& CurrentCodePage() {

@@ -244,6 +244,22 @@ std::wstring ToolTipText(HWND tip) {
 // program's interface stays Western: what it shows beyond its own windows (its hints, its boxes, the
 // folder dialogs it opens, also boxes shown over the program's window once it has closed) shows its
 // letters too.
+// Another module of the program, with a copy of the library of its own, marks its forms' code pages
+// as properties: a window of that form still shows Russian texts as Cyrillic.
+TEST(FormCodePageTest, AWindowOfAFormAnotherModuleMarkedTakesThatFormsCodePage) {
+  ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
+  const HWND form =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  const HWND field =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 50, 20, form, nullptr, nullptr, nullptr);
+  SetPropW(form, L"TInterfaceCodePage",
+           reinterpret_cast<HANDLE>(static_cast<INT_PTR>(TCodePage::cpCyrillic)));
+  EXPECT_EQ(WindowCodePage(field), TCodePage::cpCyrillic);
+  SetWindowInterfaceText(field, kRussian);
+  EXPECT_EQ(WideWindowText(field), kRussianWide);
+  DestroyWindow(form);
+}
+
 TEST(FormCodePageTest, HintsBoxesAndFolderDialogsOfARussianFormShowCyrillicInAWesternProgram) {
   ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
   const wintest::TWatchdog watchdog;
