@@ -240,10 +240,6 @@ std::wstring ToolTipText(HWND tip) {
   return text;
 }
 
-// A form of a component that speaks a language of its own keeps that language's code page while the
-// program's interface stays Western: what it shows beyond its own windows (its hints, its boxes, the
-// folder dialogs it opens, also boxes shown over the program's window once it has closed) shows its
-// letters too.
 // Another module of the program, with a copy of the library of its own, marks its forms' code pages
 // as properties: a window of that form still shows Russian texts as Cyrillic.
 TEST(FormCodePageTest, AWindowOfAFormAnotherModuleMarkedTakesThatFormsCodePage) {
@@ -260,6 +256,10 @@ TEST(FormCodePageTest, AWindowOfAFormAnotherModuleMarkedTakesThatFormsCodePage) 
   DestroyWindow(form);
 }
 
+// A form of a component that speaks a language of its own keeps that language's code page while the
+// program's interface stays Western: what it shows beyond its own windows (its hints, its boxes, the
+// folder dialogs it opens, also boxes shown over the program's window once it has closed) shows its
+// letters too.
 TEST(FormCodePageTest, HintsBoxesAndFolderDialogsOfARussianFormShowCyrillicInAWesternProgram) {
   ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
   const wintest::TWatchdog watchdog;
