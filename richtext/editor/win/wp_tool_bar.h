@@ -113,11 +113,14 @@ class TWPToolBar : public TWPCustomToolPanel {
   void MakeLists();
   void MakeList(const TToolListKind& kind, int itemHeight);
   void FillList(TWPTBCombo& list, int tag);
+  // The sizes the size list offers, in its order.
+  std::vector<int> OfferedSizes();
   void ReadFontNames();
   void ListFonts(TWPTBCombo& list);
   void ShowFontName(TWPTBCombo& list, const std::string& name);
   void FillColorList(TWPTBCombo& list);
-  int ListWidth(int tag, TWPTBCombo& list);
+  // Measured from what the list will hold, so a new list has its width before its window.
+  int ListWidth(int tag);
   void SetHintOf(TControl& control, const std::string& key);
   void ControlClick(TObject* sender);
   void ListClick(TWPTBCombo& list);

@@ -23,6 +23,10 @@ constexpr const char* kToolStyleListSample = "Blocksatz";
 // Cached with each font item: whether its face is TrueType.
 enum TToolTrueTypeCache : std::intptr_t { ttToolUnknown = 0, ttToolTrueType = 1, ttToolOther = 2 };
 
+std::string SizeItemText(int size) {
+  return " " + std::to_string(size);
+}
+
 bool IsToolColorList(std::intptr_t tag) {
   return tag == ToolListTag::FontColor || tag == ToolListTag::BackgroundColor || tag == ToolListTag::ParColor;
 }
@@ -38,12 +42,17 @@ void TWPToolBar::MakeLists() {
       list = nullptr;
       continue;
     }
+    if (kind.Tag == ToolListTag::FontName) ReadFontNames();
+    const int width = ListWidth(kind.Tag);
     if (list == nullptr) {
       list = new TWPTBCombo(this);
-      // Its style, sort order and item height are set before it has a window, which any of them
-      // would otherwise make anew.
+      // Its style, sort order, item height and width are set before it has a window: any of the
+      // first three would make the window anew, and a new width moves its field and its list.
       MakeList(kind, itemHeight);
+      list->SetWidth(width);
       list->SetParent(this);
+    } else {
+      list->SetWidth(width);
     }
     FillList(*list, kind.Tag);
     if (kind.Tag == ToolListTag::FontName) {
@@ -52,7 +61,6 @@ void TWPToolBar::MakeLists() {
     } else {
       list->SetItemIndex(0);
     }
-    list->SetWidth(ListWidth(kind.Tag, *list));
   }
 }
 
@@ -90,27 +98,26 @@ void TWPToolBar::MakeList(const TToolListKind& kind, int itemHeight) {
 void TWPToolBar::FillList(TWPTBCombo& list, int tag) {
   list.Clear();
   switch (tag) {
+    case ToolListTag::FontSize:
+      for (const int size : OfferedSizes()) list.AddItem(SizeItemText(size), size);
+      break;
     case ToolListTag::FontName:
-      ReadFontNames();
-      break;
-    case ToolListTag::FontSize: {
-      if (!FontSizes.empty()) {
-        for (const int size : FontSizes) list.AddItem(" " + std::to_string(size), size);
-        break;
-      }
-      if (FontSizeFrom == 0 && FontSizeTo == 0) {
-        FontSizeFrom = 8;
-        FontSizeTo = 72;
-      }
-      for (int size = FontSizeFrom == 0 ? 1 : FontSizeFrom; size <= FontSizeTo; ++size)
-        list.Items().Add(" " + std::to_string(size));
-      break;
-    }
     case ToolListTag::ParStyle:
       break;
     default:
       list.AddItem("0", 0);
   }
+}
+
+std::vector<int> TWPToolBar::OfferedSizes() {
+  if (!FontSizes.empty()) return FontSizes;
+  if (FontSizeFrom == 0 && FontSizeTo == 0) {
+    FontSizeFrom = 8;
+    FontSizeTo = 72;
+  }
+  std::vector<int> sizes;
+  for (int size = FontSizeFrom == 0 ? 1 : FontSizeFrom; size <= FontSizeTo; ++size) sizes.push_back(size);
+  return sizes;
 }
 
 void TWPToolBar::ReadFontNames() {
@@ -156,7 +163,7 @@ void TWPToolBar::FillColorList(TWPTBCombo& list) {
   list.SetItemIndex(list.Items().IndexOf(shown));
 }
 
-int TWPToolBar::ListWidth(int tag, TWPTBCombo& list) {
+int TWPToolBar::ListWidth(int tag) {
   HDC dc = GetDC(nullptr);
   int width = 0;
   {
@@ -172,8 +179,7 @@ int TWPToolBar::ListWidth(int tag, TWPTBCombo& list) {
       case ToolListTag::FontSize:
         // The field beside the drop-down button shows the widest size whole, in any interface
         // font; a fixed number of digit widths cut "10" to "1" in larger fonts.
-        for (int i = 0; i < list.Items().Count(); ++i)
-          width = std::max(width, canvas.TextWidth(list.Items().Get(i)));
+        for (const int size : OfferedSizes()) width = std::max(width, canvas.TextWidth(SizeItemText(size)));
         width += kToolSizeIndent + kToolFieldMargins + GetSystemMetrics(SM_CXVSCROLL);
         break;
       case ToolListTag::ParStyle:

@@ -160,15 +160,25 @@ class TListWork {
   std::map<HWND, int> Emptied;
   std::map<HWND, int> Chosen;
   std::map<HWND, int> Added;
+  // Changes of a list's width after its window was made: each moves its field and its drop-down list.
+  std::map<HWND, int> Resized;
 
  private:
-  TThreadHook<WH_CBT> Creations_{[this](int code, WPARAM wParam, LPARAM) {
-    if (code == HCBT_CREATEWND && lstrcmpiA(ClassOf(reinterpret_cast<HWND>(wParam)).c_str(), "ComboBox") == 0)
+  std::map<HWND, int> MadeWidth_;
+  TThreadHook<WH_CBT> Creations_{[this](int code, WPARAM wParam, LPARAM lParam) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND && lstrcmpiA(ClassOf(window).c_str(), "ComboBox") == 0) {
       ++CombosMade;
+      MadeWidth_[window] = reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs->cx;
+    }
     return true;
   }};
   TThreadHook<WH_CALLWNDPROC> Messages_{[this](int, WPARAM, LPARAM lParam) {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (sent.message == WM_WINDOWPOSCHANGING && MadeWidth_.contains(sent.hwnd)) {
+      const auto& place = *reinterpret_cast<const WINDOWPOS*>(sent.lParam);
+      if ((place.flags & SWP_NOSIZE) == 0 && place.cx != MadeWidth_[sent.hwnd]) ++Resized[sent.hwnd];
+    }
     if (sent.message == CB_RESETCONTENT) ++Emptied[sent.hwnd];
     if (sent.message == CB_SETCURSEL) ++Chosen[sent.hwnd];
     if (sent.message == CB_ADDSTRING || sent.message == CB_INSERTSTRING) ++Added[sent.hwnd];
@@ -182,8 +192,9 @@ BOOL CALLBACK CountCombo(HWND window, LPARAM count) {
 }
 
 // The Format tool bar is set up before it has a window, so while the main window is made each list
-// is made once and filled once, and the size list chooses its item once, not once per size. The
-// size list gets each of its sizes once; the font names wait until the user reaches their list.
+// is made once, at its final width, and filled once, and the size list chooses its item once, not
+// once per size. The size list gets each of its sizes once; the font names wait until the user
+// reaches their list.
 TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
   TListWork work;
   const auto another = std::make_unique<TfrmKestoEditor>(nullptr);
@@ -197,6 +208,8 @@ TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
   EXPECT_EQ(work.Added[sizes], static_cast<int>(FormatCommands::FontSizeListItems.size()))
       << "sizes went into the list that were not offered";
   EXPECT_EQ(work.Added[names], 0) << "the font names went into the list before anyone looked";
+  EXPECT_EQ(work.Resized[names], 0) << "the font list was made at another width";
+  EXPECT_EQ(work.Resized[sizes], 0) << "the size list was made at another width";
 }
 
 // The font list's field shows the caret's font from the start; its names go in when the user opens
