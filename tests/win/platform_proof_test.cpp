@@ -1,10 +1,11 @@
 // Checks that the Windows build really runs on the Win32 API under the test session: our own window
-// class answers a registered message, the registry keeps a value, and our code-page case tables agree
-// with the system's for every byte.
+// class answers a registered message, the registry keeps a value, our code-page case tables agree
+// with the system's for every byte, and the shipped program files are laid out for mapping.
 #include "win/windows_api.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "base/code_page.h"
@@ -77,6 +78,30 @@ TEST(PlatformProof, CaseTablesMatchTheSystemFor1252) {
     EXPECT_EQ(static_cast<unsigned char>(cp.Lower(static_cast<char>(code))),
               static_cast<unsigned char>(lower))
         << "lower case of byte " << code;
+  }
+}
+
+// Each section of a shipped program file starts on a page in the file as it does in memory, so the
+// loader maps the file in place. With the linker's default 512-byte alignment Wine reads the whole
+// image in instead, which made the editor's start about 13 ms slower.
+TEST(PlatformProof, ShippedProgramFilesMapTheirSectionsInPlace) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder = path;
+  folder.resize(folder.find_last_of('\\') + 1);
+  for (const char* name : {"KestoEditor.exe", "Lexivet.dll", "Nimbet.exe"}) {
+    SCOPED_TRACE(name);
+    std::ifstream file(folder + name, std::ios::binary);
+    ASSERT_TRUE(file) << "the program file is missing";
+    IMAGE_DOS_HEADER dos{};
+    file.read(reinterpret_cast<char*>(&dos), sizeof dos);
+    ASSERT_EQ(dos.e_magic, IMAGE_DOS_SIGNATURE);
+    IMAGE_NT_HEADERS64 headers{};
+    file.seekg(dos.e_lfanew);
+    file.read(reinterpret_cast<char*>(&headers), sizeof headers);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(headers.Signature, IMAGE_NT_SIGNATURE);
+    EXPECT_EQ(headers.OptionalHeader.FileAlignment, headers.OptionalHeader.SectionAlignment);
   }
 }
 
