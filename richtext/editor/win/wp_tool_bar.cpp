@@ -119,6 +119,10 @@ void TWPToolBar::RebuildControls() {
   Entries_ = ChooseToolButtons(IconSets_);
   MakeLists();
   MakeButtons();
+  // A combo box moved after it has its window places its field and its drop-down list anew, so new
+  // lists get their windows where the layout puts them.
+  LayOut();
+  ShowLists();
   BindControls(RtfEdit());
   if (AutoEnabling) {
     SetEnabled(RtfEdit() != nullptr);

@@ -112,6 +112,8 @@ class TWPToolBar : public TWPCustomToolPanel {
   void MakeButtons();
   void MakeLists();
   void MakeList(const TToolListKind& kind, int itemHeight);
+  // Gives new lists their windows, then fills every list.
+  void ShowLists();
   void FillList(TWPTBCombo& list, int tag);
   // The sizes the size list offers, in its order.
   std::vector<int> OfferedSizes();

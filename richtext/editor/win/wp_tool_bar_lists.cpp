@@ -46,16 +46,20 @@ void TWPToolBar::MakeLists() {
     const int width = ListWidth(kind.Tag);
     if (list == nullptr) {
       list = new TWPTBCombo(this);
-      // Its style, sort order, item height and width are set before it has a window: any of the
-      // first three would make the window anew, and a new width moves its field and its list.
+      // Its style, sort order and item height are set before it has a window, which any of them
+      // would otherwise make anew; the window comes once the list has its place (ShowLists).
       MakeList(kind, itemHeight);
-      list->SetWidth(width);
-      list->SetParent(this);
-    } else {
-      list->SetWidth(width);
     }
-    FillList(*list, kind.Tag);
-    if (kind.Tag == ToolListTag::FontName) {
+    list->SetWidth(width);
+  }
+}
+
+void TWPToolBar::ShowLists() {
+  for (TWPTBCombo* list : Lists_) {
+    if (list == nullptr) continue;
+    if (list->Parent() == nullptr) list->SetParent(this);
+    FillList(*list, static_cast<int>(list->Tag));
+    if (list->Tag == ToolListTag::FontName) {
       // The field shows the name item 0 will be until the list is filled.
       list->SetText(FontNames_.empty() ? std::string() : FontNames_.front());
     } else {

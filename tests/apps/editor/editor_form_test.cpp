@@ -160,24 +160,29 @@ class TListWork {
   std::map<HWND, int> Emptied;
   std::map<HWND, int> Chosen;
   std::map<HWND, int> Added;
-  // Changes of a list's width after its window was made: each moves its field and its drop-down list.
-  std::map<HWND, int> Resized;
+  // Changes of a list's place or width after its window was made: each moves its field and its
+  // drop-down list.
+  std::map<HWND, int> Moved;
 
  private:
-  std::map<HWND, int> MadeWidth_;
+  std::map<HWND, WINDOWPOS> Made_;
   TThreadHook<WH_CBT> Creations_{[this](int code, WPARAM wParam, LPARAM lParam) {
     const auto window = reinterpret_cast<HWND>(wParam);
     if (code == HCBT_CREATEWND && lstrcmpiA(ClassOf(window).c_str(), "ComboBox") == 0) {
       ++CombosMade;
-      MadeWidth_[window] = reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs->cx;
+      const CREATESTRUCTA& made = *reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
+      Made_[window] = {window, nullptr, made.x, made.y, made.cx, made.cy, 0};
     }
     return true;
   }};
   TThreadHook<WH_CALLWNDPROC> Messages_{[this](int, WPARAM, LPARAM lParam) {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (sent.message == WM_WINDOWPOSCHANGING && MadeWidth_.contains(sent.hwnd)) {
+    if (sent.message == WM_WINDOWPOSCHANGING && Made_.contains(sent.hwnd)) {
       const auto& place = *reinterpret_cast<const WINDOWPOS*>(sent.lParam);
-      if ((place.flags & SWP_NOSIZE) == 0 && place.cx != MadeWidth_[sent.hwnd]) ++Resized[sent.hwnd];
+      const WINDOWPOS& made = Made_[sent.hwnd];
+      if (((place.flags & SWP_NOMOVE) == 0 && (place.x != made.x || place.y != made.y)) ||
+          ((place.flags & SWP_NOSIZE) == 0 && place.cx != made.cx))
+        ++Moved[sent.hwnd];
     }
     if (sent.message == CB_RESETCONTENT) ++Emptied[sent.hwnd];
     if (sent.message == CB_SETCURSEL) ++Chosen[sent.hwnd];
@@ -192,7 +197,7 @@ BOOL CALLBACK CountCombo(HWND window, LPARAM count) {
 }
 
 // The Format tool bar is set up before it has a window, so while the main window is made each list
-// is made once, at its final width, and filled once, and the size list chooses its item once, not
+// is made once, in its final place and width, and filled once, and the size list chooses its item once, not
 // once per size. The size list gets each of its sizes once; the font names wait until the user
 // reaches their list.
 TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
@@ -208,8 +213,8 @@ TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
   EXPECT_EQ(work.Added[sizes], static_cast<int>(FormatCommands::FontSizeListItems.size()))
       << "sizes went into the list that were not offered";
   EXPECT_EQ(work.Added[names], 0) << "the font names went into the list before anyone looked";
-  EXPECT_EQ(work.Resized[names], 0) << "the font list was made at another width";
-  EXPECT_EQ(work.Resized[sizes], 0) << "the size list was made at another width";
+  EXPECT_EQ(work.Moved[names], 0) << "the font list was made in another place or width";
+  EXPECT_EQ(work.Moved[sizes], 0) << "the size list was made in another place or width";
 }
 
 // The font list's field shows the caret's font from the start; its names go in when the user opens
