@@ -119,15 +119,15 @@ void TWPToolBar::RebuildControls() {
   Entries_ = ChooseToolButtons(IconSets_);
   MakeLists();
   MakeButtons();
-  // A combo box moved after it has its window places its field and its drop-down list anew, so new
-  // lists get their windows where the layout puts them.
-  LayOut();
-  ShowLists();
   BindControls(RtfEdit());
   if (AutoEnabling) {
     SetEnabled(RtfEdit() != nullptr);
     UpdateEnabledState();
   }
+  // New lists get their windows in the state and the place they show: a combo box disabled draws
+  // itself anew, and one moved places its field and its drop-down list anew.
+  LayOut();
+  ShowLists();
   LayOut();
 }
 

@@ -163,6 +163,8 @@ class TListWork {
   // Changes of a list's place or width after its window was made: each moves its field and its
   // drop-down list.
   std::map<HWND, int> Moved;
+  // Lists disabled after their window was made: each draws itself anew.
+  std::map<HWND, int> Disabled;
 
  private:
   std::map<HWND, WINDOWPOS> Made_;
@@ -184,6 +186,7 @@ class TListWork {
           ((place.flags & SWP_NOSIZE) == 0 && place.cx != made.cx))
         ++Moved[sent.hwnd];
     }
+    if (sent.message == WM_ENABLE && sent.wParam == FALSE) ++Disabled[sent.hwnd];
     if (sent.message == CB_RESETCONTENT) ++Emptied[sent.hwnd];
     if (sent.message == CB_SETCURSEL) ++Chosen[sent.hwnd];
     if (sent.message == CB_ADDSTRING || sent.message == CB_INSERTSTRING) ++Added[sent.hwnd];
@@ -197,7 +200,7 @@ BOOL CALLBACK CountCombo(HWND window, LPARAM count) {
 }
 
 // The Format tool bar is set up before it has a window, so while the main window is made each list
-// is made once, in its final place and width, and filled once, and the size list chooses its item once, not
+// is made once, in its final place, width and enabled state, and filled once, and the size list chooses its item once, not
 // once per size. The size list gets each of its sizes once; the font names wait until the user
 // reaches their list.
 TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
@@ -215,6 +218,7 @@ TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
   EXPECT_EQ(work.Added[names], 0) << "the font names went into the list before anyone looked";
   EXPECT_EQ(work.Moved[names], 0) << "the font list was made in another place or width";
   EXPECT_EQ(work.Moved[sizes], 0) << "the size list was made in another place or width";
+  EXPECT_EQ(work.Disabled[names] + work.Disabled[sizes], 0) << "a list was made enabled, then disabled";
 }
 
 // The font list's field shows the caret's font from the start; its names go in when the user opens
