@@ -200,9 +200,9 @@ BOOL CALLBACK CountCombo(HWND window, LPARAM count) {
 }
 
 // The Format tool bar is set up before it has a window, so while the main window is made each list
-// is made once, in its final place, width and enabled state, and filled once, and the size list chooses its item once, not
-// once per size. The size list gets each of its sizes once; the font names wait until the user
-// reaches their list.
+// is made once, in its final place, width and enabled state, and filled once, and the size list
+// chooses its item once, not once per size. The size list gets each of its sizes once; the font
+// names wait until the user reaches their list.
 TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
   TListWork work;
   const auto another = std::make_unique<TfrmKestoEditor>(nullptr);
