@@ -5,6 +5,7 @@
 
 #include "base/scoped_value.h"
 #include "win/application.h"
+#include "win/main_menu.h"
 #include "win/screen.h"
 
 namespace {
@@ -135,8 +136,13 @@ void TCustomForm::CreateParams(TCreateParams& params) {
   if (!Enabled()) params.Style |= WS_DISABLED;
 }
 
+HMENU TCustomForm::NewWindowMenu() {
+  return Menu != nullptr ? Menu->BarForNewWindow() : nullptr;
+}
+
 void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
+  if (Menu != nullptr) Menu->WindowMade(Handle_);
   if (!Application.Icon().Empty()) Application.ApplyIconTo(Handle_);
   if (PendingClientSize_.cx > 0 || PendingClientSize_.cy > 0) {
     const TSize size = PendingClientSize_;
@@ -200,7 +206,7 @@ TSize TCustomForm::FrameSize() const {
   TCreateParams params;
   const_cast<TCustomForm*>(this)->CreateParams(params);
   RECT r{0, 0, 100, 100};
-  AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
+  AdjustWindowRectEx(&r, params.Style, Menu != nullptr, params.ExStyle);
   return {static_cast<int>(r.right - r.left - 100), static_cast<int>(r.bottom - r.top - 100)};
 }
 

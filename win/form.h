@@ -5,6 +5,8 @@
 
 #include "win/win_control.h"
 
+class TMainMenu;
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = unsigned;
@@ -58,6 +60,8 @@ class TCustomForm : public TWinControl {
   TSizeConstraints Constraints;
   bool KeyPreview = false;
   std::string HelpFile;
+  // The form's menu bar, or null. The window is made with it, and so laid out once with it.
+  TMainMenu* Menu = nullptr;
 
   // The window that owns this one (stays below it); by default the application window, and none for
   // the main form. A modal form is owned by the window it was opened from while it shows.
@@ -120,6 +124,7 @@ class TCustomForm : public TWinControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
+  HMENU NewWindowMenu() override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void VisibleChanged() override;
   virtual void DoShow();

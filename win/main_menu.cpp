@@ -15,12 +15,35 @@ TMainMenu::~TMainMenu() {
   }
 }
 
+namespace {
+
+std::unique_ptr<TMenuBuilder> NewBuilder() {
+  return std::make_unique<TMenuBuilder>([](const TMenuItem& item) { return item.Caption; });
+}
+
+}  // namespace
+
 void TMainMenu::Attach(HWND window) {
-  auto builder = std::make_unique<TMenuBuilder>([](const TMenuItem& item) { return item.Caption; });
+  auto builder = NewBuilder();
   HMENU bar = builder->BuildBar(*Items_);
-  // The previous bar is destroyed with its builder once the window shows the new one.
   SetMenu(window, bar);
   DrawMenuBar(window);
+  Replace(std::move(builder), window);
+}
+
+HMENU TMainMenu::BarForNewWindow() {
+  ForNewWindow_ = NewBuilder();
+  return ForNewWindow_->BuildBar(*Items_);
+}
+
+void TMainMenu::WindowMade(HWND window) {
+  if (ForNewWindow_) Replace(std::move(ForNewWindow_), window);
+}
+
+void TMainMenu::Replace(std::unique_ptr<TMenuBuilder> builder, HWND window) {
+  // The previous bar is destroyed with its builder once the window shows the new one; a destroyed
+  // window took its bar with it.
+  if (Builder_ && (Window_ == nullptr || !IsWindow(Window_))) Builder_->Release();
   Window_ = window;
   Builder_ = std::move(builder);
 }

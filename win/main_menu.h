@@ -20,6 +20,10 @@ class TMainMenu : public TComponent {
   // Shows the bar on the window, built from the items as they are now; called again after items
   // were added, removed or renamed.
   void Attach(HWND window);
+  // The bar built from the items as they are now, for a window about to be made with it (a window
+  // made with its bar is laid out once); WindowMade tells the window once it exists.
+  HMENU BarForNewWindow();
+  void WindowMade(HWND window);
   // The window the bar was last attached to, or null.
   HWND Window() const { return Window_; }
   // Runs the click of the command the bar reported (WM_COMMAND from a menu); false when the id is
@@ -32,6 +36,10 @@ class TMainMenu : public TComponent {
 
  private:
   TMenuItem* Items_;
+  // The builder of the bar shown now goes with the bar, unless its window took the bar with it.
+  void Replace(std::unique_ptr<TMenuBuilder> builder, HWND window);
+
   HWND Window_ = nullptr;
   std::unique_ptr<TMenuBuilder> Builder_;
+  std::unique_ptr<TMenuBuilder> ForNewWindow_;
 };

@@ -106,7 +106,7 @@ void TWinControl::CreateWnd() {
   // A window that keeps a code page of its own gets its text again below, once it has it.
   const std::wstring wideText = WindowTextToWide(parent, text);
   const std::wstring wideClass(className.begin(), className.end());
-  HMENU id = child ? reinterpret_cast<HMENU>(Application.NextChildId()) : nullptr;
+  HMENU id = child ? reinterpret_cast<HMENU>(Application.NextChildId()) : NewWindowMenu();
   HWND window = CreateWindowExW(params.ExStyle, wideClass.c_str(), wideText.c_str(), params.Style, Left_,
                                 Top_, Width_, WindowHeight(), parent, id, CodeModule(), nullptr);
   if (!window) RaiseLastOSError("CreateWindowEx " + className);

@@ -105,6 +105,8 @@ class TWinControl : public TControl {
   virtual void CreateParams(TCreateParams& params);
   // Makes the window; overrides call this first and then give the window their state.
   virtual void CreateWnd();
+  // The menu bar a top-level window is made with, or null.
+  virtual HMENU NewWindowMenu() { return nullptr; }
   // The window is about to go; overrides keep what they need to make it again.
   virtual void DestroyWnd() {}
   void DestroyHandle();

@@ -82,6 +82,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   PrinterSetupDialog1 = new TPrinterSetupDialog(this);
   LangDispatcher = new TLangDispatcher(this);
   MainMenu = new TMainMenu(this);
+  Menu = MainMenu;
   MainMenu->OnPopup = [this](TObject*) {
     FillDateTimeMenu();
     UpdateControls();
@@ -458,9 +459,6 @@ void TfrmKestoEditor::ToggleMultipleInstance() {
 }
 
 void TfrmKestoEditor::DoShow() {
-  // The bar is there before the window first shows, and not made again: a bar attached to a shown
-  // window is laid out and painted again while the user looks.
-  if (MainMenu->Window() != Handle()) MainMenu->Attach(Handle());
   SetWindowState(StartMaximized_ ? wsMaximized : wsNormal);
   TForm::DoShow();
 }

@@ -417,6 +417,8 @@ class TfrmKestoEditor : public TForm {
   std::string MissingFileName_;
   // After the name of a document whose file reads only, in the interface language.
   std::string ReadOnlyNotice_ = " [Read-Only]";
+  // The language of the menus' captions on the bar: they are written in the first.
+  int MenuBarLanguage_ = 1;
   // The start-up time, after the caption when the settings ask for it.
   std::string LoadingTimeNotice_;
   int UntitledCount_ = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/editor/frm_kesto_editor.h"
+#include "win/lang/lang_dispatcher.h"
 #include "win/lang/lang_translator.h"
 #include "win/main_menu.h"
 #include "win/popup_menu.h"
@@ -560,9 +561,12 @@ void TfrmKestoEditor::TranslateMenus() {
     ReadOnlyNotice_ = text;
     UpdateControls();
   });
-  // Last: the recent files' entries take the keys the commands' new captions leave them, and the menu
-  // bar is made again with all its new captions.
-  siLangKestoEdit->AddText(this, std::vector<std::string>(10),
-                           [this](const std::string&) { FillRecentFilesMenu(); });
+  // Last: in a language other than the one the bar shows, the recent files' entries take the keys the
+  // commands' new captions leave them, and the menu bar is made again with all its new captions.
+  siLangKestoEdit->AddText(this, std::vector<std::string>(10), [this](const std::string&) {
+    if (LangDispatcher->ActiveLanguage() == MenuBarLanguage_) return;
+    MenuBarLanguage_ = LangDispatcher->ActiveLanguage();
+    FillRecentFilesMenu();
+  });
   siLangKestoEdit->SetDispatcher(LangDispatcher);
 }

@@ -291,6 +291,51 @@ TEST_F(EditorFormTest, TheWindowFirstShowsWithItsMenuBar) {
   }
 }
 
+// The menu bar each top-level window of this thread is made with.
+class TMenuAtCreation {
+ public:
+  std::map<HWND, HMENU> Menus;
+
+ private:
+  TThreadHook<WH_CBT> Hook_{[this](int code, WPARAM wParam, LPARAM lParam) {
+    if (code != HCBT_CREATEWND) return true;
+    const CREATESTRUCTA& made = *reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
+    if ((made.style & WS_CHILD) == 0) Menus.try_emplace(reinterpret_cast<HWND>(wParam), made.hMenu);
+    return true;
+  }};
+};
+
+// The window is made with its menu bar, so its frame and bars are laid out once: in the first language
+// that bar stays; started in another, the bar shows that language's captions.
+TEST(EditorMenuBarTest, TheWindowIsMadeWithItsMenuBarInTheStoredLanguage) {
+  struct TCase {
+    const char* Name;
+    const char* LanguageCode;
+    const wchar_t* FirstMenu;
+    bool BarKept;
+  };
+  const TCase cases[] = {{"English", "1033", L"&File", true}, {"German", "1031", L"&Datei", false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const wintest::TRegistrySandbox registry;
+    RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Quillmere\\Language\\Options", "Language Code", REG_SZ,
+                    c.LanguageCode, static_cast<DWORD>(std::strlen(c.LanguageCode) + 1));
+    TMenuAtCreation made;
+    TfrmKestoEditor form(nullptr);
+    form.Show();
+    wintest::Pump();
+    ASSERT_EQ(made.Menus.count(form.Handle()), 1u);
+    EXPECT_NE(made.Menus[form.Handle()], nullptr) << "the window was made without its bar";
+    wchar_t first[32] = {};
+    GetMenuStringW(GetMenu(form.Handle()), 0, first, 32, MF_BYPOSITION);
+    EXPECT_STREQ(first, c.FirstMenu);
+    if (c.BarKept) {
+      EXPECT_EQ(GetMenu(form.Handle()), made.Menus[form.Handle()]) << "the bar was made again";
+    }
+  }
+  ApplyLanguage(0x0409, nullptr);
+}
+
 // The class names of the windows made on this thread while it lives.
 class TWindowsMade {
  public:
