@@ -162,22 +162,106 @@ TEST_F(BarManagerTest, DockedBarsStandInRowsAndAClickedCheckButtonIsDownBeforeIt
   Manager.DockBars();
 
   ASSERT_EQ(Manager.Rows().size(), 2u);
-  TPanel* first = Manager.Rows()[0];
+  const TBarRow* first = Manager.Rows()[0];
   EXPECT_LT(first->Top(), Manager.Rows()[1]->Top());
-  ASSERT_EQ(first->ControlCount(), 2);
-  const TControl* toolsPanel = first->Controls(0);
-  const TControl* searchPanel = first->Controls(1);
-  EXPECT_GE(searchPanel->Left(), toolsPanel->Left() + toolsPanel->Width());
+  const std::vector<TRect>& frames = first->BarFrames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_GE(frames[1].Left, frames[0].Right);
 
   bool downInEvent = false;
   bold->OnClick = [&](TObject*) { downInEvent = bold->Down(); };
-  auto* boldPanel = static_cast<TWinControl*>(Manager.Rows()[1]->Controls(0));
-  const TControl* boldButton = boldPanel->Controls(0);
-  wintest::ClickAt(boldPanel->Handle(), boldButton->Left() + 5, boldButton->Top() + 5);
+  TBarRow* boldRow = Manager.Rows()[1];
+  const TControl* boldButton = boldRow->Controls(0);
+  wintest::ClickAt(boldRow->Handle(), boldButton->Left() + 5, boldButton->Top() + 5);
   EXPECT_TRUE(downInEvent);
   EXPECT_TRUE(bold->Down());
   EXPECT_TRUE(static_cast<const TSpeedButton*>(boldButton)->Down());
   EXPECT_FALSE(SaveWindowShot(Form.Handle(), "docked_bars").empty());
+}
+
+// The controls that show items, in the order they were made, with their bounds in the row's client
+// coordinates, however deep below the row they stand.
+void CollectItemBounds(const TControl& control, const TWinControl& row, std::vector<TRect>& bounds) {
+  const auto* holder = dynamic_cast<const TPanel*>(&control);
+  if (holder == nullptr) {
+    const TPoint origin =
+        row.ScreenToClient(control.Parent()->ClientToScreen({control.Left(), control.Top()}));
+    bounds.push_back(Bounds(origin.X, origin.Y, control.Width(), control.Height()));
+    return;
+  }
+  for (int index = 0; index < holder->ControlCount(); ++index)
+    CollectItemBounds(*holder->Controls(index), row, bounds);
+}
+
+int WindowsBelow(HWND window) {
+  int count = 0;
+  EnumChildWindows(
+      window,
+      [](HWND, LPARAM counter) {
+        ++*reinterpret_cast<int*>(counter);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+// A bar costs no window: a docked set makes one window per row and one per item that needs a window
+// of its own (an edit box), and a drop-down button's picture and arrow stand on the row as well. Every
+// item keeps its place: a bar's items start two pixels into it, a bar never stands over the one before
+// it on its row.
+TEST_F(BarManagerTest, DockedBarsMakeOneWindowPerRowWithTheItemsInPlace) {
+  TBarPopupMenu menu(nullptr, Manager);
+  menu.ItemLinks.push_back(Button("a.rtf", scNone));
+  struct TCase {
+    const char* name;
+    bool secondBarOnNewRow;
+    bool withDropDown;
+    bool withEdit;
+    int rows;
+    int windows;  // below the rows
+    std::vector<TRect> items;
+  };
+  // The tools bar's two buttons, the same in every case.
+  const TRect n{2, 2, 25, 25};
+  const TRect o{27, 2, 50, 25};
+  for (const TCase& c : {
+           TCase{"one row", false, false, false, 1, 0, {n, o, {54, 2, 77, 25}}},
+           TCase{"a drop-down", false, true, false, 1, 0, {n, o, {54, 2, 77, 25}, {77, 2, 89, 25}}},
+           TCase{
+               "an edit on a second row", true, false, true, 2, 1, {n, o, {12, 2, 35, 25}, {37, 2, 117, 23}}},
+       }) {
+    TBarManager manager(nullptr, Form);
+    TBar* tools = manager.AddBar("ToolsBar", "Tools Toolbar");
+    TBar* search = manager.AddBar("SearchBar", "Search Toolbar");
+    const auto button = [&manager](const char* caption) {
+      auto* item = new TBarButton(manager);
+      item->Caption = caption;
+      return item;
+    };
+    tools->ItemLinks = {button("N"), button("O")};
+    TBarButton* find = button("F");
+    if (c.withDropDown) find->DropDownMenu = &menu;
+    search->ItemLinks = {find};
+    if (c.withEdit) {
+      auto* box = new TBarEdit(manager);
+      box->Width = 80;
+      search->ItemLinks.push_back(box);
+    }
+    search->Position = 10;  // would stand over the tools bar
+    search->Row = c.secondBarOnNewRow ? 1 : 0;
+    manager.DockBars();
+
+    ASSERT_EQ(static_cast<int>(manager.Rows().size()), c.rows) << c.name;
+    int windows = 0;
+    std::vector<TRect> items;
+    for (auto* row : manager.Rows()) {
+      windows += WindowsBelow(row->Handle());
+      for (int index = 0; index < row->ControlCount(); ++index)
+        CollectItemBounds(*row->Controls(index), *row, items);
+    }
+    EXPECT_EQ(windows, c.windows) << c.name;
+    EXPECT_EQ(items, c.items) << c.name;
+  }
 }
 
 TEST_F(BarManagerTest, ComboReportsProgramAndUserChangesAsChanges) {
@@ -192,7 +276,7 @@ TEST_F(BarManagerTest, ComboReportsProgramAndUserChangesAsChanges) {
   for (TBarCombo* combo : {size, zoom})
     combo->OnChange = [&changes, combo](TObject*) { changes.push_back(combo->Text()); };
   Manager.DockBars();
-  auto* panel = static_cast<TWinControl*>(Manager.Rows()[0]->Controls(0));
+  TBarRow* panel = Manager.Rows()[0];
   auto* sizeBox = static_cast<TComboBox*>(panel->Controls(0));
   auto* zoomBox = static_cast<TComboBox*>(panel->Controls(1));
 
@@ -223,7 +307,7 @@ TEST_F(BarManagerTest, EditItemReportsProgramAndUserTextsAsChanges) {
   std::vector<std::string> changes;
   quickFind->OnChange = [&](TObject*) { changes.push_back(quickFind->Text()); };
   Manager.DockBars();
-  auto* panel = static_cast<TWinControl*>(Manager.Rows()[0]->Controls(0));
+  TBarRow* panel = Manager.Rows()[0];
   auto* box = static_cast<TEdit*>(panel->Controls(0));
   EXPECT_EQ(box->Width(), 120);
 
@@ -334,7 +418,7 @@ TEST_F(BarManagerTest, ButtonOnABarFollowsTheItemsEnabled) {
   cut->Enabled = false;
   tools->ItemLinks = {cut, paste};
   Manager.DockBars();
-  auto* panel = static_cast<TWinControl*>(Manager.Rows()[0]->Controls(0));
+  TBarRow* panel = Manager.Rows()[0];
   ASSERT_EQ(panel->ControlCount(), 2);
   const TControl* cutButton = panel->Controls(0);
   const TControl* pasteButton = panel->Controls(1);
@@ -372,13 +456,13 @@ TEST_F(BarManagerTest, ArrowOfADropDownButtonOpensItsMenu) {
   open->DropDownMenu = &recent;
   tools->ItemLinks = {open};
   Manager.DockBars();
-  auto* panel = static_cast<TWinControl*>(Manager.Rows()[0]->Controls(0));
-  auto* both = static_cast<TWinControl*>(panel->Controls(0));
-  ASSERT_EQ(both->ControlCount(), 2);
+  TBarRow* row = Manager.Rows()[0];
+  ASSERT_EQ(row->ControlCount(), 2);
 
-  wintest::ClickAt(both->Handle(), 5, 5);
+  const TControl* button = row->Controls(0);
+  wintest::ClickAt(row->Handle(), button->Left() + 5, button->Top() + 5);
   QueueKeysForMenu(Form.Handle(), {VK_DOWN, VK_DOWN, VK_RETURN});
-  both->Controls(1)->Click();
+  row->Controls(1)->Click();
   EXPECT_EQ(clicked, (std::vector<std::string>{"Open", "b.rtf"}));
 }
 

@@ -5,7 +5,6 @@
 #include "win/bars/bar_manager.h"
 #include "win/bars/bar_menu.h"
 #include "win/bars/bar_popup_menu.h"
-#include "win/panel.h"
 #include "win/speed_button.h"
 #include "win/win_control.h"
 
@@ -87,36 +86,40 @@ void TBarButton::SetEnabled(bool value) {
   if (Arrow_ != nullptr) Arrow_->SetEnabled(value);
 }
 
+TControl* TBarButton::DropDownArrow() const {
+  return Arrow_;
+}
+
 void TBarButton::ShowEnabled() {
   if (Control_ != nullptr) Control_->SetEnabled(Enabled);
 }
 
+int TBarItem::PlaceOnBar(TWinControl* row, int left, int top) {
+  TControl* control = CreateControl(row);
+  if (control == nullptr) return 0;
+  control->SetBounds(left, top, control->Width(), control->Height());
+  return control->Width();
+}
+
 TControl* TBarButton::CreateControl(TWinControl* parent) {
-  if (DropDownMenu != nullptr)
-    return WithDropDown(parent, [this](TWinControl* panel) { return MakeButton(panel); });
   return MakeButton(parent);
 }
 
-TControl* TBarButton::WithDropDown(TWinControl* parent,
-                                   const std::function<TControl*(TWinControl*)>& makeButton) {
-  auto* both = new TPanel(parent);
-  both->SetBevelOuter(bvNone);
-  both->SetCaption("");
-  both->SetParent(parent);
-  both->SetBounds(0, 0, ButtonSize + ArrowWidth, ButtonSize);
-  makeButton(both);
-  auto* arrow = new TDropDownArrow(both);
+int TBarButton::PlaceOnBar(TWinControl* row, int left, int top) {
+  const int buttonWidth = TBarItem::PlaceOnBar(row, left, top);
+  if (buttonWidth == 0 || DropDownMenu == nullptr) return buttonWidth;
+  auto* arrow = new TDropDownArrow(row);
   Arrow_ = arrow;
-  arrow->SetParent(both);
+  arrow->SetParent(row);
   arrow->Flat = true;
   arrow->SetEnabled(Enabled);
-  arrow->SetBounds(ButtonSize, 0, ArrowWidth, ButtonSize);
-  arrow->OnClick = [this, both](TObject*) {
-    POINT below{0, both->Height()};
-    ClientToScreen(both->Handle(), &below);
-    DropDownMenu->Popup(below.x, below.y);
+  arrow->SetBounds(left + buttonWidth, top, ArrowWidth, ButtonSize);
+  // The menu opens below the button, at its left edge.
+  arrow->OnClick = [this, row, arrow, buttonWidth](TObject*) {
+    const TPoint below = row->ClientToScreen({arrow->Left() - buttonWidth, arrow->Top() + arrow->Height()});
+    DropDownMenu->Popup(below.X, below.Y);
   };
-  return both;
+  return buttonWidth + ArrowWidth;
 }
 
 TSpeedButton* TBarButton::MakeButton(TWinControl* parent) {

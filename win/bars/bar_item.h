@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "base/component.h"
@@ -43,6 +42,9 @@ class TBarItem : public TComponent {
   virtual TControl* CreateControl(TWinControl* parent) = 0;
   // The bar is about to free the control.
   virtual void ForgetControl() = 0;
+  // Makes what shows the item on a docked bar, on `row` with its top left at (left, top); answers
+  // the width it takes there, 0 when the item is not shown on bars.
+  virtual int PlaceOnBar(TWinControl* row, int left, int top);
 
  protected:
   void AddEntry(TBarMenu& menu, HMENU parent, bool checked);
@@ -70,6 +72,8 @@ class TBarButton : public TBarItem {
   void SetDown(bool value);
   // Sets Enabled and the button on a bar follows it.
   void SetEnabled(bool value);
+  // The arrow that opens DropDownMenu on a docked bar; null while the item stands on none.
+  TControl* DropDownArrow() const;
 
   // A checked button changes its state first, so the click handler reads the new state.
   void Click() override;
@@ -79,13 +83,12 @@ class TBarButton : public TBarItem {
     Control_ = nullptr;
     Arrow_ = nullptr;
   }
+  // With a DropDownMenu, the arrow stands right of the button, on the row like the button itself.
+  int PlaceOnBar(TWinControl* row, int left, int top) override;
 
  protected:
   // Shows Enabled on the control the item made for a bar, if it has one.
   virtual void ShowEnabled();
-  // The button `makeButton` makes, with an arrow beside it that opens DropDownMenu below both; the
-  // panel that holds them is the bar's control.
-  TControl* WithDropDown(TWinControl* parent, const std::function<TControl*(TWinControl*)>& makeButton);
 
  private:
   void ShowDown();

@@ -6,8 +6,8 @@
 #include "base/scoped_value.h"
 #include "win/bars/bar_item.h"
 #include "win/bars/bar_menu.h"
+#include "win/bars/bar_row.h"
 #include "win/form.h"
-#include "win/panel.h"
 #include "win/registry.h"
 
 namespace {
@@ -71,20 +71,19 @@ void TBarManager::RemoveItem(TBarItem* item) {
 
 void TBarManager::DockBars() {
   for (TBarItem* item : Items_) item->ForgetControl();
-  for (TPanel* row : Rows_) delete row;
+  for (TBarRow* row : Rows_) delete row;
   Rows_.clear();
   std::vector<TBar*> shown;
   std::copy_if(Bars_.begin(), Bars_.end(), std::back_inserter(shown), [](TBar* bar) { return bar->Visible; });
   std::stable_sort(shown.begin(), shown.end(), [](const TBar* a, const TBar* b) {
     return a->Row != b->Row ? a->Row < b->Row : a->Position < b->Position;
   });
-  TPanel* row = nullptr;
+  TBarRow* row = nullptr;
   int rowNumber = -1;
   int rowEnd = 0;
   for (TBar* bar : shown) {
     if (row == nullptr || bar->Row != rowNumber) {
-      row = new TPanel(this);
-      row->SetBevelOuter(bvNone);
+      row = new TBarRow(this);
       row->SetBounds(0, static_cast<int>(Rows_.size()) * RowHeight, Form_.ClientWidth(), RowHeight);
       row->SetParent(&Form_);
       row->SetAlign(alTop);
@@ -92,21 +91,15 @@ void TBarManager::DockBars() {
       rowNumber = bar->Row;
       rowEnd = 0;
     }
-    auto* panel = new TPanel(row);
-    panel->SetBevelOuter(bvRaised);
-    panel->SetCaption("");
-    panel->SetParent(row);
-    int left = ItemGap;
+    const int position = std::max(bar->Position, rowEnd);
+    int left = position + ItemGap;
     for (TBarItem* item : bar->ItemLinks) {
       if (!item->Visible) continue;
-      TControl* control = item->CreateControl(panel);
-      if (control == nullptr) continue;
-      control->SetBounds(left, ItemGap, control->Width(), control->Height());
-      left += control->Width() + ItemGap;
+      const int width = item->PlaceOnBar(row, left, ItemGap);
+      if (width > 0) left += width + ItemGap;
     }
-    const int position = std::max(bar->Position, rowEnd);
-    panel->SetBounds(position, 0, left, RowHeight);
-    rowEnd = position + left;
+    row->AddBarFrame(Bounds(position, 0, left - position, RowHeight));
+    rowEnd = left;
   }
 }
 

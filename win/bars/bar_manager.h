@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/component.h"
+#include "win/bars/bar_row.h"
 #include "win/bars/short_cut.h"
 #include "win/window_hook.h"
 #include "win/windows_api.h"
@@ -13,7 +14,6 @@
 class TBarItem;
 class TBarMenu;
 class TCustomForm;
-class TPanel;
 
 // A toolbar of the manager: where it is docked and whether it shows.
 class TBar : public TComponent {
@@ -68,8 +68,9 @@ class TBarManager : public TComponent {
   // Bars without a stored entry keep their layout; a missing key changes nothing.
   void LoadFromRegistry();
 
-  // The windows of the docked rows (from the top), for tests and the layout check.
-  const std::vector<TPanel*>& Rows() const { return Rows_; }
+  // The windows of the docked rows (from the top), for tests and the layout check. The items of a
+  // row's bars are the row's own children.
+  const std::vector<TBarRow*>& Rows() const { return Rows_; }
 
   // For TBarItem.
   void AddItem(TBarItem* item);
@@ -84,7 +85,7 @@ class TBarManager : public TComponent {
   std::function<bool(unsigned short key, TShiftState shift)> Previous_;
   std::vector<TBarItem*> Items_;
   std::vector<TBar*> Bars_;
-  std::vector<TPanel*> Rows_;
+  std::vector<TBarRow*> Rows_;
   std::unique_ptr<TBarMenu> MainMenu_;
   TBarMenu* OpenPopup_ = nullptr;
   TWindowHook FormHook_;

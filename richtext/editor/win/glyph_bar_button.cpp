@@ -11,8 +11,6 @@ constexpr int GlyphBarButtonSize = 23;
 
 TControl* TGlyphBarButton::CreateControl(TWinControl* parent) {
   if (Glyph.empty()) return nullptr;
-  if (DropDownMenu != nullptr)
-    return WithDropDown(parent, [this](TWinControl* panel) { return MakeGlyphButton(panel); });
   return MakeGlyphButton(parent);
 }
 

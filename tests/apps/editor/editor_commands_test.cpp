@@ -102,11 +102,8 @@ class EditorCommandsTest : public ::testing::Test {
   // The QuickFind box as the Search bar shows it.
   TEdit& QuickFindBox() const {
     for (TPanel* row : Form->dxBarManager1->Rows())
-      for (int bar = 0; bar < row->ControlCount(); ++bar) {
-        auto* panel = dynamic_cast<TWinControl*>(row->Controls(bar));
-        for (int item = 0; panel != nullptr && item < panel->ControlCount(); ++item)
-          if (auto* box = dynamic_cast<TEdit*>(panel->Controls(item))) return *box;
-      }
+      for (int item = 0; item < row->ControlCount(); ++item)
+        if (auto* box = dynamic_cast<TEdit*>(row->Controls(item))) return *box;
     throw Exception("no QuickFind box on the bars");
   }
 
@@ -803,11 +800,10 @@ std::string SelectionColors(TEditorClass& editor) {
 // Opens a colour button's drop-down and takes its entry `entry` (0 Automatic or None, then the
 // sixteen colours of the list, then More Colors... behind a colour of the user's own).
 void ChooseFromDropDown(TfrmKestoEditor& form, TGlyphBarButton& button, int entry) {
-  ASSERT_NE(button.Button(), nullptr);
-  auto* both = static_cast<TWinControl*>(button.Button()->Parent());
+  ASSERT_NE(button.DropDownArrow(), nullptr);
   for (int n = 0; n <= entry; ++n) PostMessageA(form.Handle(), WM_KEYDOWN, VK_DOWN, 1);
   PostMessageA(form.Handle(), WM_KEYDOWN, VK_RETURN, 1);
-  both->Controls(1)->Click();
+  button.DropDownArrow()->Click();
   wintest::Pump();
 }
 

@@ -735,7 +735,8 @@ TEST_F(EditorFormTest, TheHighlightDropDownSpeaksTheInterfaceLanguage) {
     result = 0;
     return true;
   });
-  TControl* arrow = Form->dxbbHighlightColor->Button()->Parent()->Controls(1);
+  TControl* arrow = Form->dxbbHighlightColor->DropDownArrow();
+  ASSERT_NE(arrow, nullptr);
   const struct {
     std::size_t Language;
     const char* None;

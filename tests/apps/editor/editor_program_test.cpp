@@ -1180,25 +1180,49 @@ TEST_F(EditorProgramTest, MenuCommandsAndTheirKeysFormatTheSavedDocument) {
   EXPECT_NE(saved.find(", " + std::to_string(now.wYear)), std::string::npos) << "the date went in: " << saved;
 }
 
+// What the screen shows in a rectangle of it, row by row, as colours.
+std::vector<COLORREF> ScreenPixels(int left, int top, int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY);
+  GdiFlush();
+  std::vector<COLORREF> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const auto* source = static_cast<const DWORD*>(bits);
+  for (std::size_t n = 0; n < pixels.size(); ++n)
+    pixels[n] = RGB(GetRValue(source[n] >> 16), GetRValue(source[n] >> 8), GetRValue(source[n]));
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
 // The two buttons with drop-downs on the real program's colour bar, Font Color and Highlight Color,
-// left to right: each holds its picture and the arrow beside it.
+// left to right, found as a user finds them: by the small arrow right of each picture, a triangle of
+// five, three and one pixels in the colour of button texts, on the bars at the top of the window
+// (and not in a list's field).
+// Each rectangle holds the picture and the arrow.
 class TColourDropDowns {
  public:
   static constexpr std::size_t FontColor = 0;
   static constexpr std::size_t HighlightColor = 1;
 
+  // The arrows show once the program has painted its bars with a page open, which may take a moment.
   explicit TColourDropDowns(TEditorProcess& editor) : Editor_(editor), Window_(editor.Window()) {
-    EnumChildWindows(
-        Window_,
-        [](HWND item, LPARAM found) {
-          RECT r{};
-          GetWindowRect(item, &r);
-          if (r.right - r.left == 35 && r.bottom - r.top == 23)
-            reinterpret_cast<std::vector<RECT>*>(found)->push_back(r);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&Buttons_));
-    std::sort(Buttons_.begin(), Buttons_.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    for (int attempt = 0; attempt < 100 && !Found(); ++attempt) {
+      if (attempt > 0) Sleep(50);
+      FindArrows();
+    }
   }
 
   bool Found() const { return Buttons_.size() == 2; }
@@ -1236,8 +1260,57 @@ class TColourDropDowns {
   }
 
  private:
+  void FindArrows() {
+    Buttons_.clear();
+    RECT client{};
+    GetClientRect(Window_, &client);
+    POINT origin{0, 0};
+    ClientToScreen(Window_, &origin);
+    const int width = client.right;
+    const int height = std::min(static_cast<int>(client.bottom), BarsHeight);
+    const std::vector<COLORREF> pixels = ScreenPixels(origin.x, origin.y, width, height);
+    const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
+    const auto inked = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < width && y < height &&
+             pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(x)] == ink;
+    };
+    // A list's own arrow is drawn in its window; the bars' arrows stand on the bar.
+    const auto inAList = [&](int x, int y) {
+      char name[32] = {};
+      GetClassNameA(WindowFromPoint(POINT{origin.x + x, origin.y + y}), name, sizeof name);
+      return std::string(name) == "ComboBox";
+    };
+    // Each line of the triangle inked, and nothing beside it or above and below it.
+    const auto arrowAt = [&](int x, int y) {
+      for (int line = 0; line < 3; ++line) {
+        const int half = 2 - line;
+        for (int dx = -half; dx <= half; ++dx)
+          if (!inked(x + dx, y + line)) return false;
+        if (inked(x - half - 1, y + line) || inked(x + half + 1, y + line)) return false;
+      }
+      return !inked(x, y - 1) && !inked(x, y + 3) && !inAList(x, y);
+    };
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (arrowAt(x, y))
+          Buttons_.push_back(RECT{origin.x + x - ArrowCentre, origin.y + y - ArrowTop,
+                                  origin.x + x - ArrowCentre + ButtonWidth,
+                                  origin.y + y - ArrowTop + ButtonHeight});
+    std::sort(Buttons_.begin(), Buttons_.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+  }
+
   TEditorProcess& Editor_;
   HWND Window_;
+  // The bars' rows, the manager's and the Format bar. The middle of the arrow's widest line stands this far
+  // right of the picture's left edge and this far below the button's top; picture and arrow are this wide and
+  // high.
+  static constexpr int BarsHeight = 54;
+  static constexpr int ArrowCentre = 29;
+  static constexpr int ArrowTop = 10;
+  static constexpr int ButtonWidth = 35;
+  static constexpr int ButtonHeight = 23;
+
   std::vector<RECT> Buttons_;
 };
 
