@@ -117,7 +117,11 @@ void TWPRTFText::PushUndoStep(std::uint8_t kind, std::uint8_t requested, TParagr
   TUndoRec* head = UndoSteps_.empty() ? nullptr : UndoSteps_.back().get();
   const bool recentSnapshot =
       head != nullptr && !SnapshotForced && head->Kind == ukSnapshot && Ticks() - head->Tick < kUndoMergeTime;
-  const bool sameStep = head != nullptr && head->Kind == kind && head->Group == UndoGroup &&
+  // A whole-text snapshot is never taken as the same step as a paragraph's change by its number: the
+  // change's other steps (the paragraph it absorbs, say) would be recorded apart, and once the limit
+  // frees the snapshot an Undo would put back half of the change.
+  const bool wholeTextHead = head != nullptr && head->Kind == ukSnapshot && head->Snapshot != nullptr;
+  const bool sameStep = head != nullptr && !wholeTextHead && head->Kind == kind && head->Group == UndoGroup &&
                         head->ParNumber == number && kind != ukInserted && kind != ukDeleted;
   // A snapshot kept as paragraph steps covers a later change only when that change adds its own step;
   // one that asks for the whole text (its operation may record nothing more) gets it, in the group.

@@ -280,6 +280,46 @@ TEST_F(UndoTest, SnapshotsStayWithinTheLimitAndTheNewestIsKept) {
   EXPECT_EQ(Dump(), std::string(30, 'a') + "//^");
 }
 
+// Delete at the end of a paragraph above a row joins the first cell into it. Whichever of its two
+// steps is recorded first, the join stays one step apart from the whole-text snapshot before it, so
+// Undo puts the paragraph and the cell back even after the limit has freed that snapshot.
+TEST_F(UndoTest, AJoinAfterASnapshotComesBackWholeOnceTheLimitFreesTheSnapshot) {
+  using TEdit = void (*)(TWPRTFText&);
+  const TEdit paragraphFirst = DeleteChar;
+  const TEdit absorbedFirst = [](TWPRTFText& d) {
+    d.SaveUndo(d.Cursor.Par->Next, ukDeleted, kStructure);
+    d.SaveUndo(d.Cursor.Par, ukParagraph, kStructure);
+    d.DeleteChar(d.Cursor.Par, d.Cursor.Line, d.Cursor.Pos);
+  };
+  const std::string start =
+      "<li=40>h^/<cell,next,w=5,l=0>" + std::string(30, 'c') + "/<cell,prev,w=5,l=5>" + std::string(30, 'd');
+  doc.EditOptions |= wpStreamUndoOperation;
+  // The snapshot is taken with the cursor in either paragraph of the join.
+  for (const TEdit edit : {paragraphFirst, absorbedFirst})
+    for (const int snapshotAt : {0, 1}) {
+      doc.Clear();
+      Build(start);
+      doc.ClearUndo(nullptr);
+      const TTextPosition end = doc.Cursor;
+      TParagraph* where = snapshotAt == 0 ? doc.FirstPar : doc.FirstPar->Next;
+      doc.Cursor = {where, where->FirstLine, 0};
+      doc.BeginUndoSnapshot(kStructure);
+      doc.EndUndoSnapshot();
+      doc.Cursor = end;
+      // Room for one snapshot of this text: the second one frees the first.
+      doc.SnapshotLimit = doc.UndoSteps().back()->Snapshot->Size() * 3 / 2;
+      Now += 600;
+      edit(doc);
+      ASSERT_EQ(CheckModelInvariants(doc), "");
+      Now += 600;
+      doc.BeginUndoSnapshot(kStructure);
+      doc.EndUndoSnapshot();
+      doc.Undo();
+      EXPECT_EQ(Dump(), start) << snapshotAt;
+      EXPECT_EQ(CheckModelInvariants(doc), "") << snapshotAt;
+    }
+}
+
 TEST_F(UndoTest, ASnapshotThatCannotBeTakenRefusesTheChangeAndKeepsTheSteps) {
   doc.EditOptions |= wpStreamUndoOperation | wpActivateRedo;
   Build("ab^");
