@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/support/win/run_program.h"
 #include "tests/win/hosted/hosted_failures.h"
 #include "win/windows_api.h"
 
@@ -17,13 +18,11 @@ std::string ProgramFolder() {
 // Runs the host program and answers its exit code (the failed checks), or -1 when it did not end.
 int RunHost(const std::string& arguments) {
   const std::string folder = ProgramFolder();
-  std::string command = "\"" + folder + "hosted_host.exe\" " + arguments;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
+  const std::string command = "\"" + folder + "hosted_host.exe\" " + arguments;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &process))
-    return -1;
+  wintest::TStartOptions options;
+  options.Folder = folder.c_str();
+  if (wintest::StartProcess(command, process, options) != ERROR_SUCCESS) return -1;
   DWORD code = static_cast<DWORD>(-1);
   if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
     GetExitCodeProcess(process.hProcess, &code);

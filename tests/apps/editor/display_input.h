@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/win/run_program.h"
 #include "win/windows_api.h"
 
 // Keys and clicks made by the display itself (xdotool's test extension), not handed to Wine: they
@@ -19,13 +20,10 @@ inline void RunOnHost(const std::string& shellCommand) {
   static int runs = 0;
   const std::string done =
       "/tmp/kesto-display-input-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
-  std::string command = "/bin/sh -c \"" + shellCommand + "; touch " + done + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
+  const std::string command = "/bin/sh -c \"" + shellCommand + "; touch " + done + "\"";
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    ADD_FAILURE() << "could not run " << command;
+  if (const DWORD error = wintest::StartProcess(command, process); error != ERROR_SUCCESS) {
+    ADD_FAILURE() << "could not run " << command << " (error " << error << ")";
     return;
   }
   CloseHandle(process.hThread);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/win/run_program.h"
 #include "win/windows_api.h"
 
 // The real KestoEditor.exe started for a test, driven from outside as a user would: its keys and
@@ -17,13 +18,11 @@
 class TEditorProcess {
  public:
   explicit TEditorProcess(const std::string& arguments = {}, const std::string& folder = {}) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
     std::string command = "KestoEditor.exe" + (arguments.empty() ? std::string() : " " + arguments);
     const std::string program = ProgramFolder() + "\\KestoEditor.exe";
-    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &Process_))
-      ADD_FAILURE() << "could not start " << program;
+    const wintest::TStartOptions options{program.c_str(), folder.empty() ? nullptr : folder.c_str()};
+    if (const DWORD error = wintest::StartProcess(command, Process_, options); error != ERROR_SUCCESS)
+      ADD_FAILURE() << "could not start " << program << " (error " << error << ")";
   }
   ~TEditorProcess() { End(); }
   TEditorProcess(const TEditorProcess&) = delete;

@@ -126,12 +126,8 @@ BOOL CALLBACK FindCancelButton(HWND window, LPARAM found) {
 // Runs a command line of the Windows side to its end (a minute at most); a spelling dialog it shows
 // is cancelled, so the program does not wait for a user. Answers whether one was shown.
 bool RunWithoutUser(const std::string& commandLine, DWORD& exitCode) {
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  std::string command = commandLine;
-  EXPECT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &process));
+  EXPECT_EQ(wintest::StartProcess(commandLine, process), static_cast<DWORD>(ERROR_SUCCESS));
   bool dialogShown = false;
   for (int wait = 0; wait < 600 && WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT; ++wait) {
     TDialogSearch search{process.dwProcessId};

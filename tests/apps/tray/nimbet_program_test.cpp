@@ -149,9 +149,10 @@ std::string Output(const std::string& commandLine) {
   startup.hStdOutput = write;
   startup.hStdError = write;
   PROCESS_INFORMATION process{};
-  std::string command = commandLine;
-  const bool started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                      &startup, &process) != 0;
+  wintest::TStartOptions options;
+  options.InheritHandles = true;
+  options.Startup = &startup;
+  const bool started = wintest::StartProcess(commandLine, process, options) == ERROR_SUCCESS;
   CloseHandle(write);
   std::string output;
   char buffer[4096];
@@ -172,13 +173,10 @@ class TNimbetProcess {
  public:
   // Started in `folder` when one is given, else in the test's.
   explicit TNimbetProcess(const std::string& folder = {}) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    std::string command = "Nimbet.exe";
     const std::string program = ProgramFolder() + "\\Nimbet.exe";
-    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &Process_))
-      ADD_FAILURE() << "could not start " << program;
+    const wintest::TStartOptions options{program.c_str(), folder.empty() ? nullptr : folder.c_str()};
+    if (const DWORD error = wintest::StartProcess("Nimbet.exe", Process_, options); error != ERROR_SUCCESS)
+      ADD_FAILURE() << "could not start " << program << " (error " << error << ")";
   }
   ~TNimbetProcess() {
     if (!Process_.hProcess) return;

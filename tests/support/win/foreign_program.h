@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/win/run_program.h"
 #include "win/windows_api.h"
 
 // One of Wine's own programs (notepad, wordpad) started for a test, so the code under test meets
@@ -12,17 +13,15 @@
 class TForeignProgram {
  public:
   explicit TForeignProgram(const std::vector<std::string>& commandLines) {
+    DWORD error = ERROR_SUCCESS;
     for (const std::string& line : commandLines) {
-      STARTUPINFOA startup{};
-      startup.cb = sizeof startup;
-      std::string command = line;
-      if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                         &Process_)) {
+      error = wintest::StartProcess(line, Process_);
+      if (error == ERROR_SUCCESS) {
         WaitForInputIdle(Process_.hProcess, 10000);
         return;
       }
     }
-    ADD_FAILURE() << "could not start " << commandLines.front();
+    ADD_FAILURE() << "could not start " << commandLines.front() << " (error " << error << ")";
   }
   ~TForeignProgram() { End(); }
   TForeignProgram(const TForeignProgram&) = delete;

@@ -6,6 +6,23 @@
 
 namespace wintest {
 
+// How StartProcess starts a program, beyond its command line: CreateProcessA's own arguments.
+struct TStartOptions {
+  const char* Application = nullptr;  // the program file, when the command line does not name it alone
+  const char* Folder = nullptr;       // its current folder; null for the test's
+  bool InheritHandles = false;
+  STARTUPINFOA* Startup = nullptr;  // null for a plain start
+};
+
+// Starts a program as CreateProcessA does, and answers 0 or the system's error of its last try. Wine
+// makes a new process in a second process of the host, which can die in Wine's loader before the
+// program's own code runs (it could not map its memory, or the host could not make it while the
+// machine is short of memory); CreateProcessA then fails with the dead process's status. Such a
+// start is tried again, each failed try written to the test's output with its error. A program that
+// did start and then failed is left to the caller; a file that is missing or no program is not tried
+// again.
+DWORD StartProcess(std::string commandLine, PROCESS_INFORMATION& process, const TStartOptions& options = {});
+
 // Runs a command line of the Windows side, waits for it (a minute at most) and answers its exit
 // code; WAIT_TIMEOUT when it did not end in time (it is ended then), the system's error when it did
 // not start.
