@@ -25,8 +25,9 @@ if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAY:-}" ]; then
   export DISPLAY=${!display_var} WINEPREFIX=${!prefix_var}
 fi
 
-# Wine now and then fails inside its loader, before the program runs at all. Test programs write a
-# marker as their first step (tests/test_main.cpp); a failure without the marker is a start that never
+# Wine now and then fails inside its loader, before the program runs at all: the host's random address
+# layout has taken the place of the data Wine shares with every process. Test programs write a marker
+# as their first step (tests/test_main.cpp); a failure without the marker is a start that never
 # happened, tried again a few times, while any failure of a program that did start stands.
 marker=$(mktemp)
 rm -f "$marker"

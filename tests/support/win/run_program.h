@@ -15,11 +15,12 @@ struct TStartOptions {
 };
 
 // Starts a program as CreateProcessA does, and answers 0 or the system's error of its last try. Wine
-// makes a new process in a second process of the host, which can die in Wine's loader before the
-// program's own code runs (it could not map its memory, or the host could not make it while the
-// machine is short of memory); CreateProcessA then fails with the dead process's status. Such a
-// start is tried again, each failed try written to the test's output with its error. A program that
-// did start and then failed is left to the caller; a file that is missing or no program is not tried
+// makes a new process in a new process of the host, which now and then dies in Wine's loader before
+// the program's own code runs: the host's random address layout has put something where Wine maps
+// the data it shares with every process ("failed to map the shared user data"), about one start in
+// two thousand on a busy machine. CreateProcessA then fails with ERROR_INTERNAL_ERROR. Such a start
+// is tried again, each failed try written to the test's output with its error. A program that did
+// start and then failed is left to the caller; a file that is missing or no program is not tried
 // again.
 DWORD StartProcess(std::string commandLine, PROCESS_INFORMATION& process, const TStartOptions& options = {});
 
