@@ -21,8 +21,8 @@ struct THtmlEntity {
   std::string_view Name;
 };
 
-// The character a named entity stands for (compared with case), as its 1252 byte; -1 when the name
-// is not in the table.
+// The character a named entity of the writer's table stands for (compared with case), as its 1252
+// byte; -1 when the name is not in it. The reader knows the whole HTML 4 set (HtmlEntityCodePoint).
 int HtmlEntityCode(std::string_view name);
 // The entity name the writer uses for a 1252 byte; empty when the byte is written as it is.
 std::string_view HtmlEntityName(std::uint8_t code);

@@ -202,7 +202,7 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"rquote", 4, true, kwProperty, pSpecialChar},
     {"endash", 5, true, kwProperty, pSpecialChar},
     {"emdash", 5, true, kwProperty, pSpecialChar},
-    {"_", 5, true, kwProperty, pSpecialChar},
+    {"_", 7, true, kwProperty, pSpecialChar},
     {"enspace", 6, true, kwProperty, pSpecialChar},
     {"emspace", 6, true, kwProperty, pSpecialChar},
     {"wpnr", 0, false, kwProperty, pNoText},

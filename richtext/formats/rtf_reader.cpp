@@ -31,6 +31,10 @@ constexpr int kMaxUnicodeFallback = 16;
 constexpr std::size_t kMaxMergeText = 32000;  // as much as a line record holds
 constexpr int kUnicodeRange = 0x10000;
 constexpr int kBullet = 0x2022;
+constexpr int kFirstHighSurrogate = 0xD800;
+constexpr int kFirstLowSurrogate = 0xDC00;
+constexpr int kLastLowSurrogate = 0xDFFF;
+constexpr int kFirstBeyondBmp = 0x10000;
 constexpr int kFirstNonAscii = 0x80;
 constexpr int kUnknownChar = '?';
 
@@ -310,6 +314,18 @@ int TWPRtfReader::UnicodeChar(int value) {
     UnicodeSkip_ = UnicodeFallback_;
     return 0;
   }
+  // A character beyond the first 65536 comes as two halves; the first waits for the second, so that
+  // the pair is one character (and one fallback) rather than two.
+  if (codePoint >= kFirstHighSurrogate && codePoint < kFirstLowSurrogate) {
+    HighSurrogate_ = static_cast<char32_t>(codePoint);
+    Lossy_ = true;
+    UnicodeSkip_ = UnicodeFallback_;
+    return 0;
+  }
+  if (codePoint >= kFirstLowSurrogate && codePoint <= kLastLowSurrogate && HighSurrogate_ != 0)
+    codePoint = kFirstBeyondBmp + static_cast<int>((HighSurrogate_ - kFirstHighSurrogate) << 10) +
+                (codePoint - kFirstLowSurrogate);
+  HighSurrogate_ = 0;
   if (codePoint < 0) {
     Lossy_ = true;
     return 0;

@@ -319,6 +319,8 @@ class TWPRtfReader : public TWPTextReader {
   int UnicodeFallback_ = 1;  // \uc: characters written after each \u for readers without it
   int UnicodeSkip_ = 0;      // of those, still to be skipped
   bool Lossy_ = false;       // a character had no byte in the document's code page, or a picture was dropped
+  // The first half of a character beyond the first 65536 whose second half is to come.
+  char32_t HighSurrogate_ = 0;
   bool InTable_ = false;
   bool TabReset_ = false;
   TRtfUnmarkedEnd UnmarkedEnd_;

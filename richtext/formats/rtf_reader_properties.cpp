@@ -205,8 +205,9 @@ bool TWPRtfReader::DoCharacterProperty(int action, int value) {
       NoText_ = true;
       break;
     case pSpecialChar: {
-      static constexpr int kChars[] = {34, 34, 34, 39, 39, 150, 32};
-      if (value >= 1 && value <= 6) PutChar(kChars[value]);
+      // A no-break hyphen is a hyphen to every page.
+      static constexpr int kChars[] = {34, 34, 34, 39, 39, 150, 32, '-'};
+      if (value >= 1 && value <= 7) PutChar(kChars[value]);
       break;
     }
     default:

@@ -22,6 +22,14 @@ constexpr int kTraditionalChinese = 950;
 // has the letters of all of them but Thai, and for those Windows finds a font by itself.
 constexpr std::string_view kUnnamedFontScripts = "Arial";
 
+// The plain character that stands in for a typographic space or hyphen a page lacks: each of them
+// reads as what it is, a blank or a hyphen, rather than as "?". The character itself where it has none.
+char32_t PlainStandIn(char32_t codePoint) {
+  if ((codePoint >= 0x2000 && codePoint <= 0x200A) || codePoint == 0x202F || codePoint == 0x205F) return ' ';
+  if (codePoint == 0x2010 || codePoint == 0x2011) return '-';
+  return codePoint;
+}
+
 bool ByteInPage(int codePage, char32_t codePoint, char& byte) {
   const TCodePage* page = TCodePage::Find(codePage);
   byte = kUnknown;
@@ -124,7 +132,8 @@ int TScriptFonts::PageOfRun(const TTextHeader& header, std::uint8_t font) const 
 bool TScriptFonts::ByteIn(const TTextHeader& header, char32_t codePoint, std::uint8_t font,
                           std::uint8_t& byte) {
   char c = kUnknown;
-  const bool found = ByteInPage(PageOfFont(header, font), codePoint, c);
+  const int page = PageOfFont(header, font);
+  const bool found = ByteInPage(page, codePoint, c) || ByteInPage(page, PlainStandIn(codePoint), c);
   byte = static_cast<std::uint8_t>(c);
   return found;
 }
@@ -143,7 +152,14 @@ bool TScriptFonts::TryPage(TTextHeader& header, int page, char32_t codePoint, st
 }
 
 bool TScriptFonts::Place(TTextHeader& header, char32_t codePoint, std::uint8_t& font, std::string& bytes) {
-  if (BytesInPage(PageOfRun(header, font), codePoint, bytes)) return true;
+  const int runPage = PageOfRun(header, font);
+  if (BytesInPage(runPage, codePoint, bytes)) return true;
+  // A blank or hyphen stays in the run's font: a font of another script for it alone would change
+  // the look for nothing.
+  if (const char32_t standIn = PlainStandIn(codePoint); standIn != codePoint) {
+    bytes.assign(1, static_cast<char>(standIn));
+    return true;
+  }
   bytes.assign(1, kUnknown);
   const int charset = header.Font(font).Charset;
   if (CodePageOfCharset(charset) == 0 && (!DoubleByte_ || DoubleByteCodePageOfCharset(charset) == 0))

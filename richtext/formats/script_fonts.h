@@ -19,6 +19,8 @@ const TDoubleByteCodePage* DoubleBytePageOfFont(const TWPRTFText& doc, std::uint
 // document has none yet: Greek text in an "Arial" run becomes an "Arial" run in the Greek set.
 // Among the pages that hold a character, the one chosen last comes first, so that the letters of
 // one word stay in one font. A precomposed Vietnamese letter is held as its letter and tone mark.
+// A typographic space or hyphen (em space, thin space, no-break hyphen) that the run's page lacks is
+// its plain blank or hyphen there.
 //
 // In a document in double-byte mode the East Asian double-byte pages hold text too. A Chinese,
 // Japanese or Korean letter goes first into the page the text's language names, then into the one

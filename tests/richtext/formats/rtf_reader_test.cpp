@@ -33,7 +33,7 @@ TEST(RtfReader, GroupsTextAndEscapes) {
       // A backslash before a line end is a paragraph break.
       {"{\\rtf1 a\\\r\nb\\\nc}", "a/b/c"},
       {"{\\rtf1 \\ldblquote x\\rdblquote \\lquote\\rquote}", "\"x\"''"},
-      {"{\\rtf1 \\endash\\emdash\\_\\enspace\\emspace}", "\x96\x96\x96  "},
+      {"{\\rtf1 \\endash\\emdash\\_\\enspace\\emspace}", "\x96\x96-  "},
       // Unknown words are ignored; after \* their whole group goes.
       {"{\\rtf1 a{\\*\\unknown b}c{\\unknown d}e}", "acde"},
       {"{\\rtf1 a{\\*\\footnote b}c}", "{F1:a}c"},
@@ -118,6 +118,11 @@ TEST(RtfReader, UnicodeCharacters) {
       {TCodePage::cpWestern, "{\\rtf1 \\u1055\\'3f\\u-3913?x}", "\xCF\x95x", kReadDone},
       {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f \\u233?}", "\xCF\xF0 \xE9", kReadDone},
       {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f}", "\xCF\xF0", kReadDone},
+      // A character beyond the first 65536 is one character, one "?" where no page holds it.
+      {TCodePage::cpWestern, "{\\rtf1 a\\u-10179?\\u-9205?b}", "a?b", kReadPartly},
+      // Typographic spaces and hyphens no page holds are blanks and hyphens of the run's page.
+      {TCodePage::cpWestern, "{\\rtf1 a\\u8209?b\\u8195?c\\u8201?d\\u8194?e}", "a-b c d e", kReadDone},
+      {TCodePage::cpCyrillic, "{\\rtf1 \\u1055?\\u8209?\\u8195?\\u1088?}", "\xCF- \xF0", kReadDone},
   };
   ExpectReadsInCodePages(kCases);
 }
