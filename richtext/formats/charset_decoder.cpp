@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 
 #include "base/ansi_string.h"
 #include "base/code_page.h"
@@ -192,4 +193,30 @@ bool TCharsetDecoder::FeedDoubleByte(std::uint8_t byte, char32_t& out) {
   if (u == 0) Lossy_ = true;
   out = u != 0 ? u : kUnknown;
   return true;
+}
+
+std::string_view DeclaredValue(std::string_view text, std::string_view name) {
+  const std::string lower = AnsiLowerCase(text);
+  const std::size_t at = lower.find(name);
+  if (at == std::string::npos) return {};
+  std::string_view value = text.substr(at + name.size());
+  while (!value.empty() &&
+         (value.front() == ' ' || value.front() == '=' || value.front() == '"' || value.front() == '\''))
+    value.remove_prefix(1);
+  return value.substr(0, value.find_first_of("\"'; \t\r\n?>/"));
+}
+
+std::string_view PageCharsetDeclaration(std::string_view head) {
+  const std::size_t start = head.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos || head[start] != '<') return {};
+  const std::string lower = AnsiLowerCase(head);
+  if (lower.compare(start, 5, "<?xml") == 0)
+    return DeclaredValue(head.substr(start, lower.find('>', start) - start), "encoding");
+  for (std::size_t at = lower.find("<meta"); at != std::string::npos; at = lower.find("<meta", at + 1)) {
+    const std::size_t end = lower.find('>', at);
+    if (end == std::string::npos) break;
+    if (const std::string_view value = DeclaredValue(head.substr(at, end - at), "charset"); !value.empty())
+      return value;
+  }
+  return {};
 }

@@ -51,3 +51,13 @@ class TCharsetDecoder {
   int Needed_ = 0;      // continuation bytes still to come
   bool Lossy_ = false;
 };
+
+// How a page names its character set: "charset=utf-8" in a meta tag or its content type,
+// "encoding='utf-8'" in the XML declaration.
+
+// The value after "name=" in a declaration, without quotes; empty where the name is not there.
+std::string_view DeclaredValue(std::string_view text, std::string_view name);
+
+// The character set the head of a text declares where the text is a page: an XML declaration at
+// its start, else the first meta tag that names one. Empty for text that is no page or names none.
+std::string_view PageCharsetDeclaration(std::string_view head);

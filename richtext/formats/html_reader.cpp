@@ -91,6 +91,7 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     CharsetDeclared_ = false;
     EntitiesLossy_ = false;
     ReadByteOrderMark();
+    DetectUtf8();
     ReadLoop();
     Decoder_.Finish();
     DropUnusedBlockEndParagraph();

@@ -81,8 +81,10 @@ class TWPHTMLReader : public TWPTextReader {
   void ReadLoop();
   void StartBodyText();
   // The page's character set (html_reader_charset.cpp): a byte-order mark first, else the first
-  // declaration the page makes (a meta tag or the XML declaration).
+  // declaration the page makes (a meta tag or the XML declaration); until one comes, text that is
+  // UTF-8 is read as UTF-8.
   void ReadByteOrderMark();
+  void DetectUtf8();
   void MetaTag();
   // Follows the language an opening tag names for the East Asian letters after it: the page's own
   // (on html or body) holds until a block names another, and the next block goes back to it.

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "base/ansi_string.h"
+#include "base/utf8_text.h"
 #include "richtext/formats/html_reader.h"
 
 namespace {
@@ -9,18 +10,6 @@ namespace {
 constexpr std::array<std::uint8_t, 3> kUtf8Mark = {0xEF, 0xBB, 0xBF};
 // A processing instruction longer than this is no XML declaration; the rest is skipped.
 constexpr std::size_t kMaxProcessingInstruction = 200;
-
-// The value after "name=" in a declaration ("charset=utf-8", "encoding='utf-8'"), without quotes.
-std::string_view ValueAfter(std::string_view text, std::string_view name) {
-  const std::string lower = AnsiLowerCase(text);
-  const std::size_t at = lower.find(name);
-  if (at == std::string::npos) return {};
-  std::string_view value = text.substr(at + name.size());
-  while (!value.empty() &&
-         (value.front() == ' ' || value.front() == '=' || value.front() == '"' || value.front() == '\''))
-    value.remove_prefix(1);
-  return value.substr(0, value.find_first_of("\"'; \t\r\n?>/"));
-}
 
 }  // namespace
 
@@ -50,7 +39,7 @@ void TWPHTMLReader::MetaTag() {
   const char* equiv = GetAttribute("HTTP-EQUIV");
   const char* content = GetAttribute("CONTENT");
   if (equiv != nullptr && content != nullptr && SameText(equiv, "content-type"))
-    DeclareCharset(ValueAfter(content, "charset"));
+    DeclareCharset(DeclaredValue(content, "charset"));
 }
 
 // "<?xml version="1.0" encoding="utf-8"?>" and other processing instructions are no text; the XML
@@ -63,9 +52,17 @@ void TWPHTMLReader::ProcessingInstruction() {
   // A byte 0 ends the page, also inside an instruction.
   if (c == 0) UnreadByte();
   if (text.size() >= 3 && SameText(std::string_view(text).substr(0, 3), "xml"))
-    DeclareCharset(ValueAfter(text, "encoding"));
+    DeclareCharset(DeclaredValue(text, "encoding"));
 }
 
 void TWPHTMLReader::DeclareCharset(std::string_view name) {
   if (!CharsetDeclared_) CharsetDeclared_ = Decoder_.SetCharsetName(name);
+}
+
+// A page that declares nothing and whose text is well-formed UTF-8 with letters above 127 is UTF-8:
+// text of a code page almost never is. A declaration further on still has the last word.
+void TWPHTMLReader::DetectUtf8() {
+  if (CharsetDeclared_) return;
+  SyncStream();
+  if (StreamHoldsUtf8Text(*Stream, true)) Decoder_.SetCharsetName("utf-8");
 }

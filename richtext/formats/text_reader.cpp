@@ -6,6 +6,7 @@
 #include "base/exception.h"
 #include "base/scoped_value.h"
 #include "base/stream.h"
+#include "base/utf8_text.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -16,6 +17,8 @@ constexpr std::uint8_t kLF = 10;
 constexpr int kTrimSlack = 8;
 constexpr char32_t kFirstNonAscii = 0x80;
 constexpr char32_t kByteOrderMark = 0xFEFF;
+// How far into a page its character set may be declared, as browsers look for it.
+constexpr std::size_t kDeclarationRoom = 1024;
 
 // Flags a paragraph built from the template must not take over from the paragraph it copies.
 constexpr std::uint32_t kNotInherited =
@@ -258,8 +261,22 @@ bool TWPTextReader::ReadUtf16(bool bigEndian) {
   }
 }
 
-bool TWPTextReader::ReadUtf8() {
-  Decoder_.SetCharsetName("utf-8");
+// A text without a byte-order mark is read in the character set it declares where it is a page (a
+// web page opened as text), else as UTF-8 where it is well-formed UTF-8 with letters above 127,
+// else in the active code page: then the bytes are the document's as they are.
+bool TWPTextReader::UnmarkedCharset() {
+  SyncStream();
+  const std::int64_t start = Stream->Position();
+  std::string head(kDeclarationRoom, '\0');
+  head.resize(Stream->Read(head.data(), head.size()));
+  Stream->SetPosition(start);
+  if (const std::string_view declared = PageCharsetDeclaration(head);
+      !declared.empty() && Decoder_.SetCharsetName(declared))
+    return !Decoder_.Transparent();
+  return StreamHoldsUtf8Text(*Stream, false) && Decoder_.SetCharsetName("utf-8");
+}
+
+bool TWPTextReader::ReadDecoded() {
   for (int byte = ReadByte(); byte >= 0; byte = ReadByte())
     if (char32_t c = 0; Decoder_.Feed(static_cast<std::uint8_t>(byte), c) && HandlePlainCodePoint(c))
       return true;
@@ -312,13 +329,17 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
     if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
       ReadUtf16(b0 == 0xFE);
     } else if (b2 == 0xBF) {
-      ReadUtf8();
+      Decoder_.SetCharsetName("utf-8");
+      ReadDecoded();
     } else {
-      bool stop = false;
-      for (const int b : {b0, b1, b2})
-        if (!stop && b >= 0) stop = HandlePlainByte(static_cast<std::uint8_t>(b));
-      for (int c = stop ? -1 : ReadByte(); c >= 0; c = ReadByte())
-        if (HandlePlainByte(static_cast<std::uint8_t>(c))) break;
+      for (const int b : {b2, b1, b0})
+        if (b >= 0) UnreadByte();
+      if (UnmarkedCharset()) {
+        ReadDecoded();
+      } else {
+        for (int c = ReadByte(); c >= 0; c = ReadByte())
+          if (HandlePlainByte(static_cast<std::uint8_t>(c))) break;
+      }
     }
     if (Decoder_.Lossy() && Result == kReadDone) Result = kReadPartly;
     TrimLines();

@@ -20,8 +20,9 @@
 // The plain reader: CR, LF and CR LF each end a paragraph (a LF right after a CR belongs to it);
 // NUL bytes are skipped, since callers cut zero-terminated data themselves; a text that starts with a
 // UTF-16 or UTF-8 byte-order mark is decoded into the code pages of the document (characters no page
-// holds become "?", and the read answers "read only in part"). Tabs and other control bytes stay in
-// the text.
+// holds become "?", and the read answers "read only in part"); so is a web page in the character set
+// it declares, and a text without a mark that is well-formed UTF-8 with letters above 127 (text of a
+// code page almost never is). Tabs and other control bytes stay in the text.
 // Copies the properties of `from` into `to`; the records and links `to` owns stay its own.
 void CopyParagraphImage(TParagraph& to, const TParagraph& from);
 
@@ -110,7 +111,11 @@ class TWPTextReader : public TWPCustomTextReader {
  private:
   // Hands the decoded bytes of a UTF-16 or UTF-8 text to HandleChar; true when the read stopped.
   bool ReadUtf16(bool bigEndian);
-  bool ReadUtf8();
+  // Hands the characters of the text in the decoder's character set to HandleChar.
+  bool ReadDecoded();
+  // Sets the decoder for a text without a byte-order mark; false where its bytes are the active
+  // code page's as they are.
+  bool UnmarkedCharset();
   bool HandlePlainByte(std::uint8_t c);
   bool HandlePlainCodePoint(char32_t codePoint);
 

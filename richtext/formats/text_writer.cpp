@@ -73,6 +73,7 @@ std::uint8_t TWPTextWriter::WriteHead(TStream& stream) {
   Deciding_ = !Utf8_;
   HeldBytes_.clear();
   HeldUtf8_.clear();
+  HeldCheck_ = {};
   PendingLead_.clear();
   return Utf8_ ? WriteOut(kUtf8Mark) : kWriteDone;
 }
@@ -91,6 +92,8 @@ bool TWPTextWriter::HoldsOtherScripts() const {
 std::uint8_t TWPTextWriter::Hold(std::string_view bytes, std::string_view utf8) {
   HeldBytes_ += bytes;
   HeldUtf8_ += utf8;
+  bool utf8Yet = true;
+  for (const char c : bytes) utf8Yet = HeldCheck_.Feed(static_cast<std::uint8_t>(c));
   const std::string_view held = HeldBytes_;
   for (const std::string_view mark :
        {kUtf8Mark, std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF")}) {
@@ -100,11 +103,12 @@ std::uint8_t TWPTextWriter::Hold(std::string_view bytes, std::string_view utf8) 
     }
     if (mark.starts_with(held)) return kWriteDone;
   }
-  return ReleaseHeld();
+  return utf8Yet ? kWriteDone : ReleaseHeld();
 }
 
 std::uint8_t TWPTextWriter::ReleaseHeld() {
   if (!Deciding_) return kWriteDone;
+  if (HeldCheck_.IsUtf8Text()) Utf8_ = true;
   Deciding_ = false;
   const std::string bytes = Utf8_ ? std::string(kUtf8Mark) + HeldUtf8_ : HeldBytes_;
   HeldBytes_.clear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/utf8_text.h"
 #include "richtext/model/custom_text_writer.h"
 
 class TWPObjectBase;
@@ -84,9 +85,10 @@ class TWPTextWriter : public TWPCustomTextWriter {
   // The characters of the current run in UTF-8, each in the code page of the run's font.
   std::string AsUtf8(std::string_view text) const;
   // Keeps back the first bytes of plain output until it is clear whether they begin like a
-  // byte-order mark, which a reader would take for one: such output is written as UTF-8 after the
-  // mark instead, so it opens again as it was. Only the bytes that reach the file count, not the
-  // characters that plain text leaves out or the line ends it joins.
+  // byte-order mark, or whether they would all read as UTF-8 text, which a reader would take them
+  // for: such output is written as UTF-8 after the mark instead, so it opens again as it was. Only
+  // the bytes that reach the file count, not the characters that plain text leaves out or the line
+  // ends it joins. Text in a code page stops being kept back at its first byte that is no UTF-8.
   std::uint8_t Hold(std::string_view bytes, std::string_view utf8);
   // Writes what was kept back, as bytes or as UTF-8 after the mark, and ends the keeping.
   std::uint8_t ReleaseHeld();
@@ -95,6 +97,7 @@ class TWPTextWriter : public TWPCustomTextWriter {
   bool Deciding_ = false;
   std::string HeldBytes_;
   std::string HeldUtf8_;
+  TUtf8Check HeldCheck_;
   std::string PendingLead_;
   std::uint8_t PendingFont_ = 0;  // the font of the pending first byte
 };

@@ -40,6 +40,10 @@ TEST(HtmlCharsets, DeclaredCharacterSetsBecomeTheCodePage) {
        kReadDone},
       // Without a declaration the bytes are the code page's; the first declaration wins.
       {TCodePage::cpWestern, "caf\xE9", "caf\xE9", kReadDone},
+      // A page without one whose text is UTF-8 is read as UTF-8, until a declaration says otherwise.
+      {TCodePage::cpWestern, "<p>\xE2\x80\x9Cq\xE2\x80\x9D caf\xC3\xA9</p>", "\x93q\x94 caf\xE9", kReadDone},
+      {TCodePage::cpCyrillic, "<p>\xD0\x9F caf\xC3\xA9", "\xCF caf\xE9", kReadDone},
+      {TCodePage::cpWestern, "\xC3\xA9<meta charset=windows-1251>\xC3\xA9", "\xE9\xC3\xA9", kReadDone},
       {TCodePage::cpWestern, "<meta charset=utf-8><meta charset=windows-1251>\xC3\xA9", "\xE9", kReadDone},
       {TCodePage::cpWestern, "<meta charset=koi8-r>\xE9", "\xC8", kReadDone},
       {TCodePage::cpWestern, "<meta charset=x-unknown>\xE9", "\xE9", kReadDone},

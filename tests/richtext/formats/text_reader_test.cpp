@@ -84,6 +84,28 @@ TEST(TextReader, UnicodeTextIsDecodedIntoTheCodePage) {
             "^A");
 }
 
+// A text without a byte-order mark: a web page in the character set it declares, a text that is
+// well-formed UTF-8 with letters above 127 as UTF-8, any other in the active code page.
+TEST(TextReader, TextWithoutAMarkIsReadInItsOwnCharacterSet) {
+  struct TCase {
+    std::string Input;
+    const char* Expected;
+    std::uint8_t Result;
+  };
+  const TCase kCases[] = {
+      {"17\xE2\x80\x94 caf\xC3\xA9\r\n\xD0\x96", "^17\x97 caf\xE9/\xC6", kReadDone},
+      {"caf\xE9 \xC3\xA9\xFF", "^caf\xE9 \xC3\xA9\xFF", kReadDone},
+      {"<meta charset=windows-1251>\xD4\xF0", "^\\<meta charset=windows-1251\\>\xD4\xF0", kReadDone},
+      {"<?xml encoding='koi8-r'?>\xE9", "^\\<?xml encoding='koi8-r'?\\>\xC8", kReadDone},
+      // A declaration wins over the look of the bytes; one outside a page is text.
+      {"<meta content='text/html; charset=windows-1251'>\xC3\xA9",
+       "^\\<meta content='text\\/html; charset=windows|-1251'\\>\xC3\xA9", kReadDone},
+      {"charset=windows-1251 \xD4", "^charset=windows-1251 \xD4", kReadDone},
+  };
+  TCodePageScope western(TCodePage::cpWestern);
+  for (const TCase& c : kCases) EXPECT_EQ(ReadPlain(c.Input, true, c.Result), c.Expected) << c.Input;
+}
+
 TEST(TextReader, LongParagraphContinuesInFurtherLines) {
   TWPRTFText doc;
   TWPTextReader reader;

@@ -148,14 +148,16 @@ TEST(TextRoundTrip, CrLfTextIsWrittenBackByteForByte) {
   }
 }
 
-// Text whose first written bytes are those of a byte-order mark ("ï»¿", "ÿþ") would open as
-// Unicode and lose those letters; it is written as UTF-8 so it opens as it was. What counts is what
-// the file begins with: a footnote's character, which plain text leaves out, or a soft line end,
-// which it joins, may stand before those bytes in the document.
+// Text whose first written bytes are those of a byte-order mark ("ï»¿", "ÿþ"), or whose bytes are
+// all UTF-8 ("Ã©"), would open as Unicode and lose those letters; it is written as UTF-8 after the
+// mark so it opens as it was. What counts is what the file holds: a footnote's character, which plain
+// text leaves out, or a soft line end, which it joins, may stand before those bytes in the document.
 TEST(TextRoundTrip, TextStartingLikeAByteOrderMarkOpensAsItWas) {
-  const std::string texts[] = {"\xEF\xBB\xBFword next", "\xFF\xFEwide",      "\xFE\xFFwide",
-                               "plain \xEF\xBB\xBF",    "{F:n}\xFE\xFFwide", "{F:n}{F:m}\xEF\xBB\xBFword",
-                               "|\xFF\xFEwide",         "\xEF|\xBB\xBFword", "\xFE|{F:n}\xFF/wide"};
+  const std::string texts[] = {"\xEF\xBB\xBFword next", "\xFF\xFEwide", "\xFE\xFFwide", "plain \xEF\xBB\xBF",
+                               "{F:n}\xFE\xFFwide", "{F:n}{F:m}\xEF\xBB\xBFword", "|\xFF\xFEwide",
+                               "\xEF|\xBB\xBFword", "\xFE|{F:n}\xFF/wide",
+                               // Letters whose bytes are UTF-8 of other letters.
+                               "\xC3\xA9t\xC3\xA9 ok", "x/\xE2\x80\x94"};
   for (const std::string& text : texts) {
     TWPRTFText doc;
     BuildDocument(doc, text);
