@@ -372,7 +372,7 @@ void TfrmKestoEditor::CaretMoved() {
 void TfrmKestoEditor::ApplicationIdle() {
   CreateLiveSpellers();
   if (!FirstIdle_) {
-    if (CaretStateStale_) UpdateControls();
+    if (CaretStateStale_) UpdateCaretControls();
     return;
   }
   FirstIdle_ = false;

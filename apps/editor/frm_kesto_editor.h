@@ -171,8 +171,12 @@ class TfrmKestoEditor : public TForm {
   void AddToMRU(const std::string& path);
   TRecentFiles& RecentFiles() { return RecentFiles_; }
   TEditorSettings& Settings() { return Settings_; }
-  // Commands, menu items and the page captions follow the pages' state.
+  // Commands, menu items and the page captions follow the pages' state, the active page's file
+  // looked up on disk again (whether it can be reloaded, whether it reads only).
   void UpdateControls();
+  // The same once the caret moved: what the caret's place can change, the file on disk as the last
+  // full refresh found it, so a keystroke does not touch the file system.
+  void UpdateCaretControls();
   // The status bar's line, column and position of the active page's caret and its typing mode
   // (insert or overwrite); empty without a page.
   void UpdateCaretPanels();

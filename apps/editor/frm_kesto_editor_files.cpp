@@ -235,14 +235,20 @@ void TfrmKestoEditor::CloseAllPages() {
 
 void TfrmKestoEditor::UpdateControls() {
   if (ReloadItem_ == nullptr) return;  // the menus are not made yet
-  const TScopedValue<bool> guard(ListsGuarded_, true);
-  CaretStateStale_ = false;
   const bool hasPage = PageCount() > 0 && ActivePageIndex() >= 0;
-  for (TMenuItem* item : PageItems_) item->Enabled = hasPage;
   const TFileOnDisk file = hasPage ? FileOnDisk(ActiveEditor()->FileName) : TFileOnDisk{};
   // Reload needs the page's file on disk.
   ReloadItem_->Enabled = file.Exists;
   PageFileReadOnly_ = file.ReadOnly;
+  UpdateCaretControls();
+}
+
+void TfrmKestoEditor::UpdateCaretControls() {
+  if (ReloadItem_ == nullptr) return;
+  const TScopedValue<bool> guard(ListsGuarded_, true);
+  CaretStateStale_ = false;
+  const bool hasPage = PageCount() > 0 && ActivePageIndex() >= 0;
+  for (TMenuItem* item : PageItems_) item->Enabled = hasPage;
   SaveItem_->Enabled = hasPage && ActiveEditor()->Modified;
   MultipleInstanceItem_->Checked = Settings_.MultipleInstance;
   UpdateCommandItems(hasPage);

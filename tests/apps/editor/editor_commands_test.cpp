@@ -412,7 +412,7 @@ TEST_F(EditorCommandsTest, AtTwoHundredPercentFromTheZoomListThePageShowsItsText
 }
 
 // A keystroke and the refresh once its messages are handled ask the system only what the key can
-// have changed: the clipboard again only after its contents changed, the page's file once, the
+// have changed: the clipboard again only after its contents changed, the page's file not at all, the
 // Date/Time captions not at all (they show the moment the menu opens); nor is a window marked for
 // painting that shows nothing new (such as the hidden frame of a selected object).
 TEST_F(EditorCommandsTest, AKeystrokeAsksTheSystemOnlyWhatItCanHaveChanged) {
@@ -444,12 +444,11 @@ TEST_F(EditorCommandsTest, AKeystrokeAsksTheSystemOnlyWhatItCanHaveChanged) {
     dateTime->Items(0)->Caption = "as the menu last opened";
     const TSystemCallCounter calls;
     wintest::PressKey({'X'}, editor.Handle());
-    const int keyFileLookUps = calls[TSystemCall::FileLookedUp];
     Form->ApplicationIdle();
     clipboardReads += calls[TSystemCall::ClipboardRead];
     EXPECT_EQ(clipboardReads > 0, c.ClipboardChanged) << c.Name << ": " << clipboardReads << " reads";
     EXPECT_EQ(Form->CommandItem(Paste)->Enabled, c.PasteEnabled) << c.Name;
-    EXPECT_EQ(calls[TSystemCall::FileLookedUp] - keyFileLookUps, 1) << c.Name << ": the idle pass";
+    EXPECT_EQ(calls[TSystemCall::FileLookedUp], 0) << c.Name << ": the key and its idle pass";
     // A new clipboard may change a button's look; otherwise nothing the window shows changes.
     if (!c.ClipboardChanged) {
       EXPECT_EQ(calls[TSystemCall::WholeWindowInvalid], 0) << c.Name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "bench/support/bench_timing.h"
 #include "bench/support/win/screen_reader.h"
@@ -19,50 +20,107 @@ constexpr double kStillMilliseconds = 300;
 constexpr double kBurstStillMilliseconds = 2000;
 constexpr double kGiveUpMilliseconds = 60000;
 constexpr double kFocusWaitMilliseconds = 5000;
-// The screen is read in a band of the window's full height across the middle of its lines, which
-// every scroll of the text changes: under Wine a read of the whole window costs tens of
-// milliseconds, a band like this well under one, so the screen can be polled every millisecond
-// without taking the processor from the programs timed.
+// Text is the dark ink on the light page: a spelling mark, a selection's or a page's colour is not,
+// so a picture with the page's text and without its marks yet counts as the page shown.
+constexpr int kDarkLevel = 96;
+// The band of the older figure: the area's full height, this wide across its middle.
 constexpr int kBandWidth = 200;
+
+// One read of the area: which pixels are ink.
+using TInk = std::vector<std::uint8_t>;
+
+struct TFrame {
+  double Time = 0;
+  TInk Ink;
+};
+
+TInk InkOf(const std::vector<std::uint32_t>& pixels) {
+  TInk ink(pixels.size());
+  std::transform(pixels.begin(), pixels.end(), ink.begin(), [](std::uint32_t p) {
+    return static_cast<std::uint8_t>((p & 0xFF) < kDarkLevel && ((p >> 8) & 0xFF) < kDarkLevel &&
+                                     ((p >> 16) & 0xFF) < kDarkLevel);
+  });
+  return ink;
+}
+
+// Pixels inked in one read and not the other, within columns [left, right) of rows `width` wide.
+int InkDifference(const TInk& a, const TInk& b, int width, int left, int right) {
+  if (a.size() != b.size() || width <= 0) return static_cast<int>(std::max(a.size(), b.size()));
+  int differing = 0;
+  for (std::size_t row = 0; row < a.size(); row += static_cast<std::size_t>(width))
+    for (int x = left; x < right; ++x)
+      differing += a[row + static_cast<std::size_t>(x)] != b[row + static_cast<std::size_t>(x)];
+  return differing;
+}
 
 class TPagingScreen {
  public:
-  explicit TPagingScreen(const RECT& area) : Area_(area) { Previous_ = Reader_.Read(Area_); }
+  explicit TPagingScreen(const RECT& area) : Area_(area), Width_(area.right - area.left) {}
 
-  // Reads the screen again and answers whether it changed since the last read.
-  bool Poll() {
-    const std::vector<std::uint32_t>& now = Reader_.Read(Area_);
-    const bool changed = ScreenChanged(Previous_, now, kCaretPixels);
-    if (changed) Previous_ = now;
-    return changed;
-  }
+  int Width() const { return Width_; }
+  int Height() const { return static_cast<int>(Area_.bottom - Area_.top); }
 
-  // The time from `start` to the last change before the screen stayed still for `still`; -1 when
-  // nothing changed.
-  double LastChange(TClock::time_point start, double still) {
+  // Reads the area, timed from `start` to each read's end, until it stayed unchanged for `still`
+  // after a change from `before` (or, without `before`, after the first read), or `giveUp` passed.
+  std::vector<TFrame> ReadUntilStill(TClock::time_point start, const TInk* before, double still,
+                                     double giveUp) {
+    std::vector<TFrame> frames;
     double last = -1;
     for (;;) {
+      TInk ink = InkOf(Reader_.Read(Area_));
       const double now = Milliseconds(TClock::now() - start);
-      if (Poll()) last = now;
-      if (now - std::max(0.0, last) >= still || now >= kGiveUpMilliseconds) return last;
+      const TInk* previous = frames.empty() ? before : &frames.back().Ink;
+      if (previous == nullptr ? frames.empty()
+                              : InkDifference(*previous, ink, Width_, 0, Width_) > kCaretPixels)
+        last = now;
+      frames.push_back({now, std::move(ink)});
+      if ((last >= 0 && now - last >= still) || now >= giveUp) return frames;
       Sleep(1);
     }
   }
 
-  // The time from `start` to the first change; -1 when none came in time.
-  double FirstChange(TClock::time_point start, double giveUp) {
-    for (;;) {
-      if (Poll()) return Milliseconds(TClock::now() - start);
-      if (Milliseconds(TClock::now() - start) >= giveUp) return -1;
-      Sleep(1);
-    }
+  // The average cost of a read of the whole area.
+  double ReadCost() {
+    constexpr int kReads = 10;
+    const TClock::time_point start = TClock::now();
+    for (int n = 0; n < kReads; ++n) Reader_.Read(Area_);
+    return Milliseconds(TClock::now() - start) / kReads;
   }
 
  private:
   TScreenReader Reader_;
   RECT Area_;
-  std::vector<std::uint32_t> Previous_;
+  int Width_;
 };
+
+struct TKeyTimes {
+  double Shown = -1;
+  double BandChanged = -1;
+  double LastChange = -1;
+};
+
+// Times one key's reads against the still picture before it.
+TKeyTimes TimesOf(const TInk& before, const std::vector<TFrame>& frames, int width) {
+  TKeyTimes times;
+  if (frames.empty()) return times;
+  const TInk& settled = frames.back().Ink;
+  if (InkDifference(before, settled, width, 0, width) <= kCaretPixels)
+    return times;  // the key changed nothing
+  const int bandLeft = std::max(0, (width - kBandWidth) / 2);
+  const int bandRight = std::min(width, bandLeft + kBandWidth);
+  for (const TFrame& frame : frames) {
+    if (times.BandChanged < 0 && InkDifference(before, frame.Ink, width, bandLeft, bandRight) > kCaretPixels)
+      times.BandChanged = frame.Time;
+    if (times.Shown < 0 && InkDifference(settled, frame.Ink, width, 0, width) <= kCaretPixels)
+      times.Shown = frame.Time;
+  }
+  const TInk* previous = &before;
+  for (const TFrame& frame : frames) {
+    if (InkDifference(*previous, frame.Ink, width, 0, width) > kCaretPixels) times.LastChange = frame.Time;
+    previous = &frame.Ink;
+  }
+  return times;
+}
 
 HWND FocusedWindow(DWORD threadId) {
   const TClock::time_point start = TClock::now();
@@ -75,11 +133,9 @@ HWND FocusedWindow(DWORD threadId) {
   return nullptr;
 }
 
-RECT ScreenBand(HWND window) {
+RECT ScreenArea(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
-  client.left = std::max(client.left, (client.left + client.right - kBandWidth) / 2);
-  client.right = std::min(client.right, client.left + kBandWidth);
   POINT corner{0, 0};
   ClientToScreen(window, &corner);
   OffsetRect(&client, corner.x, corner.y);
@@ -88,37 +144,56 @@ RECT ScreenBand(HWND window) {
   return client;
 }
 
-// A Page Down press and release as the keyboard's driver reports them: the key of the
-// navigation block, so an extended one.
-void PostPageDown(HWND window) {
-  const LPARAM flags = 1 | (static_cast<LPARAM>(MapVirtualKeyA(VK_NEXT, 0)) << 16) | (1 << 24);
-  PostMessageA(window, WM_KEYDOWN, VK_NEXT, flags);
-  PostMessageA(window, WM_KEYUP, VK_NEXT, flags | (1U << 30) | (1U << 31));
+// `count` Page Down presses and releases into the system's input queue, as the keyboard's driver
+// reports them: the key of the navigation block, so an extended one.
+void TypePageDown(int count) {
+  std::vector<INPUT> inputs;
+  for (int n = 0; n < count; ++n) {
+    for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = VK_NEXT;
+      input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VK_NEXT, 0));
+      input.ki.dwFlags = KEYEVENTF_EXTENDEDKEY | up;
+      inputs.push_back(input);
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 }  // namespace
 
-TScreenPaging TimeScreenPaging(DWORD threadId, int singles) {
+TScreenPaging TimeScreenPaging(HWND mainWindow, DWORD threadId, int singles) {
   TScreenPaging paging;
+  SetForegroundWindow(mainWindow);
   HWND target = FocusedWindow(threadId);
-  if (target == nullptr) return paging;
+  if (target == nullptr || GetForegroundWindow() != mainWindow) return paging;
   char className[64] = "";
   GetClassNameA(target, className, sizeof className);
   paging.Target = className;
-  TPagingScreen screen(ScreenBand(target));
-  screen.LastChange(TClock::now(), kStillMilliseconds);
+  const RECT area = ScreenArea(target);
+  paging.Area = {area.right - area.left, area.bottom - area.top};
+  TPagingScreen screen(area);
+  paging.ReadMilliseconds = screen.ReadCost();
+  TInk before =
+      screen.ReadUntilStill(TClock::now(), nullptr, kStillMilliseconds, kGiveUpMilliseconds).back().Ink;
 
   const TClock::time_point burst = TClock::now();
-  for (int n = 0; n < kBurstKeys; ++n) PostPageDown(target);
-  paging.Burst = screen.LastChange(burst, kBurstStillMilliseconds);
+  TypePageDown(kBurstKeys);
+  std::vector<TFrame> frames =
+      screen.ReadUntilStill(burst, &before, kBurstStillMilliseconds, kGiveUpMilliseconds);
+  paging.Burst = TimesOf(before, frames, screen.Width()).LastChange;
+  before = frames.back().Ink;
 
   for (int n = 0; n < singles; ++n) {
     const TClock::time_point start = TClock::now();
-    PostPageDown(target);
-    const double first = screen.FirstChange(start, kBurstStillMilliseconds);
-    if (first < 0) break;
-    paging.Singles.push_back(first);
-    screen.LastChange(TClock::now(), kStillMilliseconds);
+    TypePageDown(1);
+    frames = screen.ReadUntilStill(start, &before, kStillMilliseconds, kBurstStillMilliseconds);
+    const TKeyTimes times = TimesOf(before, frames, screen.Width());
+    if (times.Shown < 0) break;
+    paging.Shown.push_back(times.Shown);
+    paging.BandChanged.push_back(times.BandChanged);
+    before = frames.back().Ink;
   }
   return paging;
 }

@@ -1,13 +1,14 @@
 // How soon a program started with the benchmark document (bench/support/bench_document.h, saved as
-// RTF) shows its main window, and then the document's text, read back from the screen, and how
-// soon it pages through that text: the editor program and Wine's WordPad, started in turn from
-// this process, a few rounds each. Each start is timed from just before the process is made. Once
-// the text shows and the screen is still, 100 Page Down keys go to the program's focused window at
-// once, timed to the screen's last change, and then single Page Down keys, each timed to the
-// screen's first change; then the program is ended. Both windows come up at the same place and
-// size: each program restores the window it saved last, so both saved places are set before every
-// start (and stay so afterwards). Prints the medians and ranges of both, their ratios and the
-// machine's load. Not a test: run by hand under Wine, next to the editor program:
+// RTF) shows its main window, its document area painted and then the document's text, read back from
+// the screen, and how soon it pages through that text: the editor program and Wine's WordPad,
+// started in turn from this process, a few rounds each. Each start is timed from just before the
+// process is made. Once the text shows and the screen is still, 100 Page Down keys are typed at once,
+// timed to the document area's last change, and then single Page Down keys, each timed to the
+// moment the whole area shows the page the key ends on (and, the older figure, to the first change
+// of a band across its middle); then the program is ended (see screen_paging.h). Both windows come up at the
+// same place and size: each program restores the window it saved last, so both saved places are set before
+// every start (and stay so afterwards). Prints the medians and ranges of both, their ratios and the machine's
+// load. Not a test: run by hand under Wine, next to the editor program:
 //
 //   start_timing [rounds] [editor program] [corpus file]
 #include <algorithm>
@@ -43,7 +44,7 @@ constexpr char kWordPadOptionsKey[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Wordpad\\Options";
 constexpr double kGiveUpMilliseconds = 60000;
 // The screen is read this often: a read costs a few milliseconds, which the programs timed share
-// the processors with.
+// the processors with. The window's middle is a small read, made often; the text's a larger one.
 constexpr DWORD kWindowPollMilliseconds = 2;
 constexpr DWORD kTextPollMilliseconds = 10;
 // A window shows once this share of a square in its middle is light (a painted page or client
@@ -78,6 +79,7 @@ void SaveWindowPlaces() {
 
 struct TStartTimes {
   double Window = -1;
+  double Area = -1;
   double Text = -1;
   RECT Bounds{};
   TScreenPaging Paging;
@@ -119,6 +121,49 @@ bool Painted(const std::vector<std::uint32_t>& probe) {
   return !probe.empty() && light >= kShownShare * static_cast<double>(probe.size());
 }
 
+// The colour most of a read shows.
+std::uint32_t CommonColour(const std::vector<std::uint32_t>& pixels) {
+  std::vector<std::uint32_t> colours(pixels.size());
+  std::transform(pixels.begin(), pixels.end(), colours.begin(), [](std::uint32_t p) { return p & 0xFFFFFF; });
+  std::sort(colours.begin(), colours.end());
+  std::uint32_t common = 0;
+  std::size_t most = 0;
+  for (std::size_t run = 0; run < colours.size();) {
+    const std::size_t end = static_cast<std::size_t>(
+        std::upper_bound(colours.begin() + static_cast<std::ptrdiff_t>(run), colours.end(), colours[run]) -
+        colours.begin());
+    if (end - run > most) {
+      most = end - run;
+      common = colours[run];
+    }
+    run = end;
+  }
+  return common;
+}
+
+struct TProbeRead {
+  double Time = 0;
+  std::vector<std::uint32_t> Pixels;
+};
+
+// The document area counts as painted from the read of the window's middle (inside the area in
+// both programs) from which on most pixels show the area's own background, the colour the middle
+// shows once the text is there: a frame or client area the system erased first is another colour,
+// and a flash of the background that goes again does not count.
+double AreaPainted(const std::vector<TProbeRead>& reads) {
+  if (reads.empty()) return -1;
+  const std::uint32_t background = CommonColour(reads.back().Pixels);
+  double painted = -1;
+  for (const TProbeRead& read : reads) {
+    const auto same = std::count_if(read.Pixels.begin(), read.Pixels.end(),
+                                    [&](std::uint32_t p) { return (p & 0xFFFFFF) == background; });
+    const bool shows = static_cast<double>(same) >= kShownShare * static_cast<double>(read.Pixels.size());
+    if (!shows) painted = -1;
+    if (shows && painted < 0) painted = read.Time;
+  }
+  return painted;
+}
+
 // Starts the command and watches the screen until its text shows (or the time runs out).
 TStartTimes TimeStart(const std::string& commandLine) {
   TStartTimes times;
@@ -140,23 +185,31 @@ TStartTimes TimeStart(const std::string& commandLine) {
   const auto since = [&] { return Milliseconds(TClock::now() - start); };
   TWindowSearch search{process.dwProcessId, nullptr};
   TScreenReader screen;
+  std::vector<TProbeRead> probes;
+  double lastTextRead = 0;
   while (since() < kGiveUpMilliseconds && times.Text < 0) {
     if (search.Found == nullptr) {
       EnumWindows(&VisitTopLevel, reinterpret_cast<LPARAM>(&search));
       if (search.Found != nullptr) GetWindowRect(search.Found, &times.Bounds);
     }
     // A window made visible counts once its first paint reached the screen.
-    if (search.Found != nullptr && times.Window < 0 && Painted(screen.Read(Probe(times.Bounds))))
-      times.Window = since();
-    if (times.Window >= 0) {
+    if (search.Found != nullptr) {
+      const std::vector<std::uint32_t>& probe = screen.Read(Probe(times.Bounds));
+      probes.push_back({since(), probe});
+      if (times.Window < 0 && Painted(probe)) times.Window = probes.back().Time;
+    }
+    // The larger read for the text, less often.
+    if (times.Window >= 0 && since() - lastTextRead >= kTextPollMilliseconds) {
       RECT lower = times.Bounds;
       lower.top = (lower.top + lower.bottom) / 2;
       lower.bottom -= 40;  // above a status bar
       if (DarkPixels(screen.Read(lower)) >= kTextPixels) times.Text = since();
+      lastTextRead = since();
     }
-    Sleep(times.Window < 0 ? kWindowPollMilliseconds : kTextPollMilliseconds);
+    Sleep(kWindowPollMilliseconds);
   }
-  if (times.Text >= 0) times.Paging = TimeScreenPaging(process.dwThreadId, kSinglePageDowns);
+  times.Area = AreaPainted(probes);
+  if (times.Text >= 0) times.Paging = TimeScreenPaging(search.Found, process.dwThreadId, kSinglePageDowns);
   TerminateProcess(process.hProcess, 0);
   WaitForSingleObject(process.hProcess, 10000);
   CloseHandle(process.hThread);
@@ -175,7 +228,7 @@ std::string MachineLoad() {
 void PrintRow(const char* what, const char* program, std::vector<double> times) {
   std::sort(times.begin(), times.end());
   if (times.empty()) return;
-  std::printf("  %-26s %-12s median %7.0f ms, range %5.0f-%5.0f ms\n", what, program, times[times.size() / 2],
+  std::printf("  %-34s %-12s median %5.0f ms, range %5.0f-%5.0f ms\n", what, program, times[times.size() / 2],
               times.front(), times.back());
 }
 
@@ -185,7 +238,7 @@ double Percentile(std::vector<double> times, int percent) {
 
 void PrintPercentiles(const char* what, const char* program, std::vector<double> times) {
   if (times.empty()) return;
-  std::printf("  %-26s %-12s p50 %7.0f ms, p99 %5.0f ms, range %5.0f-%5.0f ms (%zu keys)\n", what, program,
+  std::printf("  %-34s %-12s p50 %5.0f ms, p99 %5.0f ms, range %5.0f-%5.0f ms (%zu keys)\n", what, program,
               Percentile(times, 50), Percentile(times, 99), *std::min_element(times.begin(), times.end()),
               *std::max_element(times.begin(), times.end()), times.size());
 }
@@ -205,39 +258,58 @@ int main(int argc, char** argv) {
                   {"WordPad", "\"" + std::string(kWordPad) + "\" \"" + document + "\""}};
   std::printf("start of the main window and of the text, then paging, %d rounds, load before: %s\n", rounds,
               MachineLoad().c_str());
-  std::vector<double> window[2], text[2], burst[2], single[2];
+  std::vector<double> window[2], area[2], text[2], burst[2], shown[2], band[2];
+  // Each round's ratio of the first painted document areas: a round's load weighs on both alike.
+  std::vector<double> areaRatios;
   for (int round = 0; round < rounds; ++round) {
+    double roundArea[2] = {-1, -1};
     for (int p = 0; p < 2; ++p) {
       const TStartTimes times = TimeStart(programs[p].Command);
-      std::vector<double> singles = times.Paging.Singles;
+      const TScreenPaging& paging = times.Paging;
+      std::vector<double> singles = paging.Shown;
       std::printf(
-          "  round %d %-12s window %6.0f ms, text %6.0f ms (%ld x %ld); keys to %s: 100 Page Down %6.0f ms, "
-          "%zu single p50 %4.0f ms\n",
-          round + 1, programs[p].Name, times.Window, times.Text, times.Bounds.right - times.Bounds.left,
-          times.Bounds.bottom - times.Bounds.top, times.Paging.Target.c_str(), times.Paging.Burst,
+          "  round %d %-12s window %5.0f ms, area %5.0f ms, text %5.0f ms (%ld x %ld); keys to %s (%ld x "
+          "%ld, "
+          "read %.1f ms): 100 Page Down %5.0f ms, %zu single p50 %4.0f ms\n",
+          round + 1, programs[p].Name, times.Window, times.Area, times.Text,
+          times.Bounds.right - times.Bounds.left, times.Bounds.bottom - times.Bounds.top,
+          paging.Target.c_str(), paging.Area.cx, paging.Area.cy, paging.ReadMilliseconds, paging.Burst,
           singles.size(), singles.empty() ? -1.0 : BenchPercentile(singles, 50));
+      roundArea[p] = times.Area;
       if (times.Window >= 0) window[p].push_back(times.Window);
+      if (times.Area >= 0) area[p].push_back(times.Area);
       if (times.Text >= 0) text[p].push_back(times.Text);
-      if (times.Paging.Burst >= 0) burst[p].push_back(times.Paging.Burst);
-      single[p].insert(single[p].end(), singles.begin(), singles.end());
+      if (paging.Burst >= 0) burst[p].push_back(paging.Burst);
+      shown[p].insert(shown[p].end(), paging.Shown.begin(), paging.Shown.end());
+      for (double time : paging.BandChanged)
+        if (time >= 0) band[p].push_back(time);
     }
+    if (roundArea[0] >= 0 && roundArea[1] > 0) areaRatios.push_back(roundArea[0] / roundArea[1]);
   }
   for (int p = 0; p < 2; ++p) PrintRow("main window visible", programs[p].Name, window[p]);
+  for (int p = 0; p < 2; ++p) PrintRow("document area painted", programs[p].Name, area[p]);
   for (int p = 0; p < 2; ++p) PrintRow("document text visible", programs[p].Name, text[p]);
   for (int p = 0; p < 2; ++p) PrintRow("100 Page Down, last change", programs[p].Name, burst[p]);
-  for (int p = 0; p < 2; ++p) PrintPercentiles("one Page Down, first change", programs[p].Name, single[p]);
+  for (int p = 0; p < 2; ++p) PrintPercentiles("one Page Down, its page shown", programs[p].Name, shown[p]);
+  for (int p = 0; p < 2; ++p)
+    PrintPercentiles("one Page Down, band's first change", programs[p].Name, band[p]);
   const auto ratio = [](double ours, double theirs) { return theirs > 0 ? ours / theirs : 0; };
   const double windowRatio = ratio(Percentile(window[0], 50), Percentile(window[1], 50));
+  const double areaRatio = Percentile(areaRatios, 50);
   const double textRatio = ratio(Percentile(text[0], 50), Percentile(text[1], 50));
   const double burstRatio = ratio(Percentile(burst[0], 50), Percentile(burst[1], 50));
-  const double singleRatio50 = ratio(Percentile(single[0], 50), Percentile(single[1], 50));
-  const double singleRatio99 = ratio(Percentile(single[0], 99), Percentile(single[1], 99));
+  const double shownRatio50 = ratio(Percentile(shown[0], 50), Percentile(shown[1], 50));
+  const double shownRatio99 = ratio(Percentile(shown[0], 99), Percentile(shown[1], 99));
+  const double bandRatio50 = ratio(Percentile(band[0], 50), Percentile(band[1], 50));
   std::printf(
-      "  ratios (ours / WordPad): window %.2f (target <= 1.0), text %.2f (target <= 0.6), 100 Page Down "
-      "%.2f, "
-      "one Page Down p50 %.2f p99 %.2f (target <= 1.0); load after: %s\n",
-      windowRatio, textRatio, burstRatio, singleRatio50, singleRatio99, MachineLoad().c_str());
+      "  ratios (ours / WordPad): window %.2f, document area %.2f (per-round median, target <= 0.8), text "
+      "%.2f "
+      "(target <= 0.6), 100 Page Down %.2f, one Page Down shown p50 %.2f p99 %.2f (target <= 1.0), band p50 "
+      "%.2f; load after: %s\n",
+      windowRatio, areaRatio, textRatio, burstRatio, shownRatio50, shownRatio99, bandRatio50,
+      MachineLoad().c_str());
   DeleteFileA(document.c_str());
-  const auto met = [](double r) { return r > 0 && r <= 1.0; };
-  return met(windowRatio) && met(singleRatio50) && met(singleRatio99) ? 0 : 1;
+  const auto met = [](double r, double target) { return r > 0 && r <= target; };
+  return met(areaRatio, 0.8) && met(textRatio, 0.6) && met(shownRatio50, 1.0) && met(shownRatio99, 1.0) ? 0
+                                                                                                        : 1;
 }
