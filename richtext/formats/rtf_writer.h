@@ -122,7 +122,8 @@ class TWPRTFWriter : public TWPTextWriter {
   bool RowChanged(TParagraph* par) const;
   void TableDefinition(const TParObjectTable* cell);
   void RowDefinition(TParagraph* par);
-  void CellBorders(const TParBorder& border);
+  void BorderLine(const TParBorder& border);
+  void BorderSides(const TParBorder& border, bool cell);
   void ParagraphBorder(const TParagraph& par);
   void Shading(const TParagraph& par, bool cell);
   void TabStops(TTabSet tabs);

@@ -201,7 +201,7 @@ void TWPRTFWriter::RowDefinition(TParagraph* par) {
   RowCellCount_ = 0;
   for (TParagraph* cell = par; IsTableCell(cell); cell = cell->Next) {
     const TParObjectTable* object = FindTableObject(cell);
-    if (HasBorder(cell) && !CopyInsideCell) CellBorders(cell->Border);
+    if (HasBorder(cell) && !CopyInsideCell) BorderSides(cell->Border, true);
     if (cell->ShadingColor != 0) Shading(*cell, true);
     const int start = object != nullptr ? object->CellLeft : 0;
     const int width = object != nullptr ? object->Width : 0;
@@ -217,26 +217,42 @@ void TWPRTFWriter::RowDefinition(TParagraph* par) {
   Put("\\intbl");
 }
 
-void TWPRTFWriter::CellBorders(const TParBorder& border) {
-  const std::string_view style = (border.Flag & kBorderDouble) ? "\\brdrdb" : "\\brdrs";
-  const bool all = (border.Flag & kBorderAllSides) != 0;
-  static constexpr struct {
-    std::uint16_t Flag;
-    const char* Word;
-    TBorderSide Side;
-  } kSides[] = {{kBorderTop, "\\clbrdrt", bsTop},
-                {kBorderBottom, "\\clbrdrb", bsBottom},
-                {kBorderLeft, "\\clbrdrl", bsLeft},
-                {kBorderRight, "\\clbrdrr", bsRight}};
-  for (const auto& side : kSides) {
-    if (!all && (border.Flag & side.Flag) == 0) continue;
-    Put(side.Word);
-    Put(style);
-    if (const std::uint8_t color = BorderColor(border, side.Side); color != 0) PutNumber("\\brdrcf", color);
-  }
+namespace {
+
+struct TSideWord {
+  std::uint16_t Flag;
+  const char* ParagraphWord;
+  const char* CellWord;
+  TBorderSide Side;
+};
+
+constexpr TSideWord kSideWords[] = {{kBorderTop, "\\brdrt", "\\clbrdrt", bsTop},
+                                    {kBorderBottom, "\\brdrb", "\\clbrdrb", bsBottom},
+                                    {kBorderLeft, "\\brdrl", "\\clbrdrl", bsLeft},
+                                    {kBorderRight, "\\brdrr", "\\clbrdrr", bsRight}};
+
+}  // namespace
+
+// A border's width, spacing and line kind belong to the side word before them, so each side set
+// carries them all: readers that keep them per side would otherwise give the last side's width
+// to that side alone and their defaults to the others.
+void TWPRTFWriter::BorderLine(const TParBorder& border) {
+  Put((border.Flag & kBorderDouble) ? "\\brdrdb" : "\\brdrs");
+  if (border.Flag & kBorderDotted) Put("\\brdrdot");
   if (border.Flag & kBorderThin) Put("\\brdrhair");
   PutNumber("\\brdrw", border.Data[kBorderWidthByte]);
-  if (border.Flag & kBorderDotted) Put("\\brdrdot");
+  if (border.Data[kBorderSpaceByte] != 0)
+    PutNumber("\\brsp", std::int64_t{border.Data[kBorderSpaceByte]} * kBorderSpaceUnit);
+}
+
+void TWPRTFWriter::BorderSides(const TParBorder& border, bool cell) {
+  const bool all = (border.Flag & kBorderAllSides) != 0;
+  for (const TSideWord& side : kSideWords) {
+    if (!all && (border.Flag & side.Flag) == 0) continue;
+    Put(cell ? side.CellWord : side.ParagraphWord);
+    BorderLine(border);
+    if (const std::uint8_t color = BorderColor(border, side.Side); color != 0) PutNumber("\\brdrcf", color);
+  }
 }
 
 void TWPRTFWriter::ParagraphBorder(const TParagraph& par) {
@@ -245,34 +261,14 @@ void TWPRTFWriter::ParagraphBorder(const TParagraph& par) {
   OpenGroup(gkBorder);
   Top()->Border = border;
   Put("{");
-  const std::string_view style = (border.Flag & kBorderDouble) ? "\\brdrdb" : "\\brdrs";
-  const bool all = (border.Flag & kBorderAllSides) != 0;
-  if (all) {
+  if (border.Flag & kBorderAllSides) {
     Put("\\brdrbtw\\box");
-    Put(style);
+    BorderLine(border);
   } else {
-    static constexpr struct {
-      std::uint16_t Flag;
-      const char* Word;
-      TBorderSide Side;
-    } kSides[] = {{kBorderTop, "\\brdrt", bsTop},
-                  {kBorderBottom, "\\brdrb", bsBottom},
-                  {kBorderLeft, "\\brdrl", bsLeft},
-                  {kBorderRight, "\\brdrr", bsRight}};
-    for (const auto& side : kSides) {
-      if ((border.Flag & side.Flag) == 0) continue;
-      Put(side.Word);
-      Put(style);
-      if (const std::uint8_t color = BorderColor(border, side.Side); color != 0) PutNumber("\\brdrcf", color);
-    }
+    BorderSides(border, false);
   }
   if (border.Flag & kBorderBar) Put("\\brdrbar");
   if (border.Flag & kBorderTabLines) Put("\\brdrtablin");
-  PutNumber("\\brdrw", border.Data[kBorderWidthByte]);
-  if (border.Data[kBorderSpaceByte] != 0)
-    PutNumber("\\brsp", std::int64_t{border.Data[kBorderSpaceByte]} * kBorderSpaceUnit);
-  if (border.Flag & kBorderDotted) Put("\\brdrdot");
-  if (border.Flag & kBorderThin) Put("\\brdrhair");
 }
 
 // The shading colour is the pattern's background: the whole byte in the extended colour mode, else

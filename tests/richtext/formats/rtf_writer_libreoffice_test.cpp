@@ -1,6 +1,9 @@
 // Our RTF through LibreOffice: the text it shows is ours, paragraph by paragraph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+
 #include "base/code_page.h"
 #include "richtext/formats/html_reader.h"
 #include "richtext/formats/rtf_reader.h"
@@ -96,6 +99,54 @@ TEST_F(LibreOfficeInterop, ThePageColourGoesThroughRtfBothWays) {
   ReadDocument(theirs, rtfReader, theirRtf);
   EXPECT_EQ(theirs.PageBackground.Color, doc.PageBackground.Color) << theirRtf.substr(0, 3000);
   EXPECT_EQ(VisibleParagraphs(theirs), VisibleParagraphs(doc));
+}
+
+// The sides of each bordered paragraph and cell as LibreOffice reads our RTF: for each element of its
+// flat document that draws a border, the width of every side drawn and, for a paragraph, its padding
+// (a cell's padding is the row's cell margin).
+std::vector<std::vector<std::string>> BorderedSides(const std::string& flat) {
+  static const std::regex kProperties(R"(<style:(?:paragraph|table-cell)-properties [^>]*>)");
+  static const std::regex kSide(R"#(fo:border-(top|bottom|left|right)="([^" ]+)[^"]*")#");
+  std::vector<std::vector<std::string>> elements;
+  for (auto it = std::sregex_iterator(flat.begin(), flat.end(), kProperties); it != std::sregex_iterator();
+       ++it) {
+    const std::string element = it->str();
+    const bool paragraph = element.starts_with("<style:paragraph");
+    std::vector<std::string> sides;
+    for (auto side = std::sregex_iterator(element.begin(), element.end(), kSide);
+         side != std::sregex_iterator(); ++side) {
+      if ((*side)[2] == "none") continue;
+      std::smatch padding;
+      const std::regex paddingOf("fo:padding-" + (*side)[1].str() + R"#(="([^"]*)")#");
+      if (paragraph) std::regex_search(element, padding, paddingOf);
+      sides.push_back((*side)[2].str() + (padding.empty() ? "" : " padding " + padding[1].str()));
+    }
+    if (!sides.empty()) elements.push_back(sides);
+  }
+  return elements;
+}
+
+// A border set on some sides of a paragraph and of a cell is read by LibreOffice with one width and
+// one spacing on every side, as the document keeps and shows it.
+TEST_F(LibreOfficeInterop, EveryBorderSideKeepsTheWidthAndSpacing) {
+  const fs::path dir = FreshFolder("libreoffice-border-sides");
+  const TRtfRead read = ReadRtf(
+      "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}"
+      "\\brdrt\\brdrdb\\brdrcf1\\brdrb\\brdrdb\\brdrr\\brdrdb\\brdrcf1\\brdrw40\\brsp80 boxed\\par\\pard "
+      "\\trowd\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\brdrcf1\\brdrw20\\cellx3000\\cellx6000"
+      "\\pard\\intbl a\\cell b\\cell\\row\\pard end}",
+      0, true);
+  const fs::path rtf = dir / "ours.rtf";
+  std::ofstream(rtf, std::ios::binary) << WriteRtf(*read.Doc);
+  ASSERT_TRUE(Convert(rtf, "fodt", dir, ""));
+  const std::vector<std::vector<std::string>> elements = BorderedSides(ReadFile(dir / "ours.fodt"));
+  std::vector<std::size_t> counts;
+  for (const std::vector<std::string>& sides : elements) {
+    counts.push_back(sides.size());
+    for (const std::string& side : sides) EXPECT_EQ(side, sides.front());
+  }
+  std::sort(counts.begin(), counts.end());
+  EXPECT_EQ(counts, (std::vector<std::size_t>{2, 3}));
 }
 
 }  // namespace

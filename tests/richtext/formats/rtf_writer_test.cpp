@@ -127,6 +127,36 @@ TEST(RtfWriterRoundTrip, TabsBordersAndNumbering) {
   });
 }
 
+// The words that follow each border side up to the next side: "t:\brdrdb\brdrw40..." per side.
+std::vector<std::string> BorderSides(const std::string& rtf) {
+  static const std::regex kSide(R"(\\(?:cl)?brdr([tblr])((?:\\(?:brdr(?![tblr][^a-z])[a-z]+|brsp)-?\d*)*))");
+  std::vector<std::string> sides;
+  for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), kSide); it != std::sregex_iterator(); ++it)
+    sides.push_back((*it)[1].str() + ":" + (*it)[2].str());
+  return sides;
+}
+
+// Every side a paragraph or a cell sets is written with the width and spacing the model keeps for
+// all of them, so a reader that keeps them per side sees the same border on each.
+TEST(RtfWriter, EverySideCarriesTheBordersWidthAndSpacing) {
+  const TRtfRead read = ReadRtf(
+      "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}"
+      "\\brdrt\\brdrdb\\brdrcf1\\brdrb\\brdrdb\\brdrr\\brdrdb\\brdrcf1\\brdrw40\\brsp80 boxed\\par\\pard "
+      "\\trowd\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\brdrcf1\\brdrw20\\cellx3000\\cellx6000"
+      "\\pard\\intbl a\\cell b\\cell\\row\\pard end}",
+      0, true);
+  const std::string written = WriteRtf(*read.Doc);
+  const std::vector<std::string> sides = BorderSides(written);
+  ASSERT_EQ(sides.size(), 5u) << written;
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(sides[i].find("\\brdrdb"), std::string::npos) << sides[i];
+    EXPECT_NE(sides[i].find("\\brdrw40\\brsp80"), std::string::npos) << sides[i];
+  }
+  for (std::size_t i = 3; i < 5; ++i)
+    EXPECT_NE(sides[i].find("\\brdrs\\brdrw20"), std::string::npos) << sides[i];
+  EXPECT_EQ(ReadRtf(written, 0, true).Text(), read.Text());
+}
+
 // A paragraph after one that opened a group of its own (border, tab stops, list) reads back with its
 // own line spacing, not with the one in force outside that group.
 TEST(RtfWriterRoundTrip, LineSpacingEndsWithItsParagraph) {
