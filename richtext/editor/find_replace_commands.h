@@ -5,12 +5,8 @@
 class TWPRTFText;
 class TWPTextFinder;
 
-// The component's message when a search finds nothing (string 56529), the counts Replace All
-// reports (one and several replacements) and its refusal of a search text it cannot take whole.
+// The component's message when a search finds nothing.
 constexpr int kTextNotFoundString = 56529;
-constexpr int kOneReplacementString = 56540;
-constexpr int kReplacementsString = 56541;
-constexpr int kSearchTooLongString = 56542;
 
 // What the find or replace dialog asks for when the user presses one of its buttons.
 struct TFindRequest {
@@ -48,9 +44,9 @@ class TFindTarget {
 // moves the search; a search never wraps to the other end of the text.
 //
 // Replace replaces the selection only while it is a match of the search the dialog asks for (else
-// it only finds); Replace All runs the finder's replace-all, one undo step, from the caret on and
-// says how many it replaced. A search text the finder cannot take whole is refused with a message
-// rather than searched for in part.
+// it only finds); Replace All runs the finder's replace-all, one undo step, from the caret on,
+// without a message. A search text is cut to the finder's 255 characters before and after its
+// wildcard, as the finder keeps it.
 class TFindReplaceCommands {
  public:
   TFindReplaceCommands(TWPTextFinder& finder, TFindTarget& target) : Finder_(finder), Target_(target) {}
@@ -60,14 +56,12 @@ class TFindReplaceCommands {
   // Replace or Replace All.
   void Replace(const TFindRequest& request);
 
-  // The message texts in the interface language (English when it has none).
+  // The message text in the interface language (English when it has none).
   static std::string NotFoundText();
-  static std::string ReplacedText(int count);
-  static std::string TooLongText();
 
  private:
-  // Binds the finder with the request's options; false (reported) for a text it cannot take.
-  bool Prepare(const TFindRequest& request);
+  // Binds the finder with the request's options.
+  void Prepare(const TFindRequest& request);
   bool FindFrom(int position, const TFindRequest& request);
   bool SelectionIsMatch(const TFindRequest& request);
 

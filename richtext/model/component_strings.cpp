@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kLanguageCount = 11;
-constexpr int kTextCount = 75;
+constexpr int kTextCount = 72;
 
 using TTable = TUITextTable<kTextCount, kLanguageCount>;
 using TColumn = TTable::TColumn;
@@ -21,14 +21,13 @@ constexpr std::array<int, kTextCount> kTextIds = {
     52029, 52030, 52036, 52037, 52038, 52040, 52041, 52043, 52044, 52045, 52050, 52051, 52052, 52053, 52054,
     52055, 52056, 52057, 52058, 52059, 52060, 52061, 52062, 52063, 52070, 52071, 52072, 52073, 52074, 52075,
     52076, 52077, 52078, 52079, 52080, 52085, 56501, 56518, 56520, 56521, 56522, 56525, 56527, 56528, 56529,
-    56532, 56533, 56534, 56535, 56536, 56537, 56540, 56541, 56542, 56543, 56544, 56560, 56561, 56562, 56563};
+    56532, 56533, 56534, 56535, 56536, 56537, 56543, 56544, 56560, 56561, 56562, 56563};
 static_assert(std::ranges::is_sorted(kTextIds), "the ids are looked up by halving");
 
 // The columns are kept in UTF-8 so translators can read them; each line of a column holds the texts
 // of one form or group of messages: the buttons, the page dialog, the border dialog, the paragraph
-// dialog, the tab dialog, the bullet dialog, the file filters, the messages, the find and preview
-// messages and the alignments. Messages that end in a blank are followed by a class or control name;
-// "%d" stands for a number.
+// dialog, the tab dialog, the bullet dialog, the file filters, the messages, the preview messages and
+// the alignments. Messages that end in a blank are followed by a class or control name.
 
 // clang-format off
 constexpr TColumn kEnglishColumn = UITextColumn<kTextCount>(
@@ -48,8 +47,6 @@ constexpr TColumn kEnglishColumn = UITextColumn<kTextCount>(
     "property NextToolBar was used recursively", "Wrong ScreenResMode in object ", "Text not found",
     "Please use only bitmaps", "cannot append text to <self>", "All colors in palette in use",
     "Text-Writer class not found ", "Text-Reader class not found ", "Incorrect IO Class :",
-    "1 replacement made.", "%d replacements made.",
-    "The search text is too long. A search text holds at most %d characters before and after a \"*\".",
     "The page preview ran short of graphics memory and shows the page with less detail.",
     "The page preview ran out of graphics memory and was closed.",
     "Left", "Right", "Centered", "Justified");
@@ -71,8 +68,6 @@ constexpr TColumn kRussianColumn = UITextColumn<kTextCount>(
     "Свойство NextToolBar использовано рекурсивно", "Неверный ScreenResMode в объекте ", "Текст не найден",
     "Используйте только точечные рисунки", "нельзя добавить текст к самому себе", "Все цвета палитры заняты",
     "Не найден класс записи текста ", "Не найден класс чтения текста ", "Неверный класс ввода-вывода: ",
-    "Выполнена 1 замена.", "Выполнено замен: %d.",
-    "Текст для поиска слишком длинный. До и после \"*\" он может содержать не более %d символов.",
     "Для предварительного просмотра не хватает графической памяти; страница показана с меньшей детализацией.",
     "Предварительному просмотру не хватило графической памяти, и он был закрыт.",
     "По левому краю", "По правому краю", "По центру", "По ширине");
@@ -96,8 +91,6 @@ constexpr TColumn kGermanColumn = UITextColumn<kTextCount>(
     "Falscher ScreenResMode im Objekt ", "Text nicht gefunden", "Bitte nur Bitmaps verwenden",
     "Text kann nicht an sich selbst angehängt werden", "Alle Farben der Palette sind belegt",
     "Textschreiber-Klasse nicht gefunden ", "Textleser-Klasse nicht gefunden ", "Falsche E/A-Klasse: ",
-    "1 Ersetzung vorgenommen.", "%d Ersetzungen vorgenommen.",
-    "Der Suchtext ist zu lang. Ein Suchtext enthält vor und nach einem \"*\" höchstens %d Zeichen.",
     "Der Seitenansicht fehlt Grafikspeicher; sie zeigt die Seite mit weniger Details.",
     "Der Seitenansicht ist der Grafikspeicher ausgegangen; sie wurde geschlossen.",
     "Links", "Rechts", "Zentriert", "Blocksatz");
@@ -120,8 +113,6 @@ constexpr TColumn kDanishColumn = UITextColumn<kTextCount>(
     "Brug kun bitmaps", "kan ikke tilføje tekst til sig selv", "Alle farver i paletten er i brug",
     "Klassen til tekstskrivning blev ikke fundet ", "Klassen til tekstlæsning blev ikke fundet ",
     "Forkert IO-klasse: ",
-    "1 erstatning foretaget.", "%d erstatninger foretaget.",
-    "Søgeteksten er for lang. En søgetekst kan højst have %d tegn før og efter en \"*\".",
     "Visning af udskrift mangler grafikhukommelse og viser siden med færre detaljer.",
     "Visning af udskrift løb tør for grafikhukommelse og blev lukket.",
     "Venstre", "Højre", "Centreret", "Lige margener");
@@ -145,8 +136,6 @@ constexpr TColumn kDutchColumn = UITextColumn<kTextCount>(
     "kan geen tekst aan zichzelf toevoegen", "Alle kleuren in het palet zijn in gebruik",
     "Klasse voor tekst schrijven niet gevonden ", "Klasse voor tekst lezen niet gevonden ",
     "Onjuiste IO-klasse: ",
-    "1 vervanging uitgevoerd.", "%d vervangingen uitgevoerd.",
-    "De zoektekst is te lang. Een zoektekst bevat voor en na een \"*\" hoogstens %d tekens.",
     "Het afdrukvoorbeeld heeft te weinig grafisch geheugen en toont de pagina met minder details.",
     "Het afdrukvoorbeeld had geen grafisch geheugen meer en is gesloten.",
     "Links", "Rechts", "Gecentreerd", "Uitgevuld");
@@ -171,8 +160,6 @@ constexpr TColumn kFrenchColumn = UITextColumn<kTextCount>(
     "impossible d'ajouter le texte à lui-même", "Toutes les couleurs de la palette sont utilisées",
     "Classe d'écriture de texte introuvable ", "Classe de lecture de texte introuvable ",
     "Classe d'E/S incorrecte : ",
-    "1 remplacement effectué.", "%d remplacements effectués.",
-    "Le texte recherché est trop long. Un texte recherché contient au plus %d caractères avant et après un \"*\".",
     "L'aperçu manque de mémoire graphique et affiche la page avec moins de détails.",
     "L'aperçu n'a plus de mémoire graphique et a été fermé.",
     "Gauche", "Droite", "Centré", "Justifié");
@@ -196,8 +183,6 @@ constexpr TColumn kItalianColumn = UITextColumn<kTextCount>(
     "impossibile accodare il testo a se stesso", "Tutti i colori della tavolozza sono in uso",
     "Classe di scrittura del testo non trovata ", "Classe di lettura del testo non trovata ",
     "Classe di I/O non corretta: ",
-    "1 sostituzione effettuata.", "%d sostituzioni effettuate.",
-    "Il testo da cercare è troppo lungo. Un testo da cercare contiene al massimo %d caratteri prima e dopo un \"*\".",
     "L'anteprima di stampa ha poca memoria grafica e mostra la pagina con meno dettagli.",
     "L'anteprima di stampa ha esaurito la memoria grafica ed è stata chiusa.",
     "Sinistra", "Destra", "Centrato", "Giustificato");
@@ -220,8 +205,6 @@ constexpr TColumn kBrPortugueseColumn = UITextColumn<kTextCount>(
     "Texto não encontrado", "Use somente bitmaps", "não é possível anexar o texto a ele mesmo",
     "Todas as cores da paleta estão em uso", "Classe de gravação de texto não encontrada ",
     "Classe de leitura de texto não encontrada ", "Classe de E/S incorreta: ",
-    "1 substituição feita.", "%d substituições feitas.",
-    "O texto de pesquisa é longo demais. Um texto de pesquisa contém no máximo %d caracteres antes e depois de um \"*\".",
     "A visualização de impressão está com pouca memória gráfica e mostra a página com menos detalhes.",
     "A visualização de impressão ficou sem memória gráfica e foi fechada.",
     "Esquerda", "Direita", "Centralizado", "Justificado");
@@ -244,8 +227,6 @@ constexpr TColumn kStdPortugueseColumn = UITextColumn<kTextCount>(
     "Texto não encontrado", "Utilize apenas mapas de bits", "não é possível acrescentar o texto a si próprio",
     "Todas as cores da paleta estão em utilização", "Classe de escrita de texto não encontrada ",
     "Classe de leitura de texto não encontrada ", "Classe de E/S incorreta: ",
-    "1 substituição efetuada.", "%d substituições efetuadas.",
-    "O texto de pesquisa é demasiado longo. Um texto de pesquisa contém no máximo %d caracteres antes e depois de um \"*\".",
     "A pré-visualização tem pouca memória gráfica e mostra a página com menos pormenor.",
     "A pré-visualização ficou sem memória gráfica e foi fechada.",
     "Esquerda", "Direita", "Centrado", "Justificado");
@@ -269,8 +250,6 @@ constexpr TColumn kSpanishColumn = UITextColumn<kTextCount>(
     "no se puede anexar el texto a sí mismo", "Todos los colores de la paleta están en uso",
     "No se encontró la clase de escritura de texto ", "No se encontró la clase de lectura de texto ",
     "Clase de E/S incorrecta: ",
-    "Se realizó 1 reemplazo.", "Se realizaron %d reemplazos.",
-    "El texto de búsqueda es demasiado largo. Un texto de búsqueda tiene como máximo %d caracteres antes y después de un \"*\".",
     "La vista preliminar tiene poca memoria gráfica y muestra la página con menos detalle.",
     "La vista preliminar se quedó sin memoria gráfica y se cerró.",
     "Izquierda", "Derecha", "Centrado", "Justificado");
@@ -292,8 +271,6 @@ constexpr TColumn kSwedishColumn = UITextColumn<kTextCount>(
     "Egenskapen NextToolBar användes rekursivt", "Fel ScreenResMode i objektet ", "Texten hittades inte",
     "Använd endast bitmappar", "det går inte att lägga till text till sig själv", "Alla färger i paletten används",
     "Klassen för textskrivning hittades inte ", "Klassen för textläsning hittades inte ", "Felaktig IO-klass: ",
-    "1 ersättning gjord.", "%d ersättningar gjorda.",
-    "Söktexten är för lång. En söktext får ha högst %d tecken före och efter en \"*\".",
     "Förhandsgranskningen har ont om grafikminne och visar sidan med färre detaljer.",
     "Förhandsgranskningen fick slut på grafikminne och stängdes.",
     "Vänster", "Höger", "Centrerad", "Justerad");

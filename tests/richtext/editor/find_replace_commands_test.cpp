@@ -95,25 +95,24 @@ TEST_F(FindReplaceCommandsTest, FindSelectsEachMatchFromTheCaretWithoutWrapping)
   }
 }
 
-TEST_F(FindReplaceCommandsTest, ASearchTextIsTakenWholeOrRefused) {
-  const std::string longWord(300, 'x');
-  Start("x", 0);
-  EXPECT_FALSE(commands.Find({longWord, "", true, false, false, false}));
-  ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0], TFindReplaceCommands::TooLongText());
-  EXPECT_EQ(Selection(), "-");
+// A search text is cut to 255 characters on either side of the wildcard and searched for as cut.
+TEST_F(FindReplaceCommandsTest, ALongSearchTextIsCutPerPart) {
+  Start(std::string(260, 'x'), 0);
+  EXPECT_TRUE(commands.Find({std::string(300, 'x'), "", true, false, false, false}));
+  EXPECT_EQ(Selection(), "0:" + std::string(kMaxSearchPart, 'x'));
+  EXPECT_TRUE(Messages.empty());
 
-  // Up to 255 characters on either side of the wildcard are one search.
+  // The tail after the wildcard is cut to 255 too.
   const std::string head(200, 'a');
-  const std::string tail(200, 'b');
-  Start(head + "middle" + tail + " " + head + tail, 0);
+  const std::string tail(300, 'b');
+  Start("c" + head + "middle" + tail, 0);
   EXPECT_TRUE(commands.Find({head + "*" + tail, "", true, false, false, false}));
-  EXPECT_EQ(access.GetSelStart(), 0);
-  EXPECT_EQ(access.GetSelLength(), 406);
+  EXPECT_EQ(access.GetSelStart(), 1);
+  EXPECT_EQ(access.GetSelLength(), 200 + 6 + kMaxSearchPart);
   EXPECT_TRUE(Messages.empty());
 }
 
-TEST_F(FindReplaceCommandsTest, ReplaceReplacesOnlyTheSelectedMatchAndReplaceAllCounts) {
+TEST_F(FindReplaceCommandsTest, ReplaceReplacesOnlyTheSelectedMatchAndReplaceAllSaysNothing) {
   struct TCase {
     const char* Name;
     const char* Text;
@@ -143,11 +142,10 @@ TEST_F(FindReplaceCommandsTest, ReplaceReplacesOnlyTheSelectedMatchAndReplaceAll
                  TFindRequest{"cat", "dog", true, false, true, false}, false, "a CAT", "2:CAT",
                  "Text not found"},
            TCase{"read only", "a cat a cat", 2, 3, replace("cat", "dog"), true, "a cat a cat", "2:cat", ""},
-           TCase{"replace all", "aaa", 0, 0, all("a", "aa"), false, "aaaaaa", "-", "3 replacements made."},
+           TCase{"replace all", "aaa", 0, 0, all("a", "aa"), false, "aaaaaa", "-", ""},
            TCase{"replace all from the caret on", "a cat a cat/cat", 4, 0, all("cat", "dog"), false,
-                 "a cat a dog/dog", "-", "2 replacements made."},
-           TCase{"replace all, none", "a cat", 0, 0, all("dog", "cat"), false, "a cat", "-",
-                 "0 replacements made."},
+                 "a cat a dog/dog", "-", ""},
+           TCase{"replace all, none", "a cat", 0, 0, all("dog", "cat"), false, "a cat", "-", ""},
            TCase{"replace all, read only", "a cat", 0, 0, all("cat", "dog"), true, "a cat", "-", ""},
        }) {
     Start(c.Text, c.Caret, c.SelLength);
@@ -162,24 +160,15 @@ TEST_F(FindReplaceCommandsTest, ReplaceReplacesOnlyTheSelectedMatchAndReplaceAll
 TEST(FindReplaceMessagesTest, FollowTheInterfaceLanguage) {
   struct TLanguageCase {
     TSpellLanguageType Language;
-    const char* One;
-    const char* Three;
-    const char* TooLongStart;
+    const char* NotFound;
   };
   for (const TLanguageCase& c : {
-           TLanguageCase{TSpellLanguageType::ltEnglish, "1 replacement made.", "3 replacements made.",
-                         "The search text is too long."},
-           TLanguageCase{TSpellLanguageType::ltGerman, "1 Ersetzung vorgenommen.",
-                         "3 Ersetzungen vorgenommen.", "Der Suchtext ist zu lang."},
-           TLanguageCase{TSpellLanguageType::ltSpanish, "Se realiz\xF3 1 reemplazo.",
-                         "Se realizaron 3 reemplazos.", "El texto de b\xFAsqueda es demasiado largo."},
+           TLanguageCase{TSpellLanguageType::ltEnglish, "Text not found"},
+           TLanguageCase{TSpellLanguageType::ltGerman, "Text nicht gefunden"},
+           TLanguageCase{TSpellLanguageType::ltSpanish, "No se encontr\xF3 el texto"},
        }) {
     StringOffset = ComponentStringOffset(c.Language);
-    EXPECT_EQ(TFindReplaceCommands::ReplacedText(1), c.One);
-    EXPECT_EQ(TFindReplaceCommands::ReplacedText(3), c.Three);
-    const std::string tooLong = TFindReplaceCommands::TooLongText();
-    EXPECT_TRUE(tooLong.starts_with(c.TooLongStart)) << tooLong;
-    EXPECT_NE(tooLong.find(std::to_string(kMaxSearchPart)), std::string::npos) << tooLong;
+    EXPECT_EQ(TFindReplaceCommands::NotFoundText(), c.NotFound);
   }
   StringOffset = 0;
 }

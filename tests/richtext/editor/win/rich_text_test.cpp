@@ -154,9 +154,9 @@ TEST_F(RichTextTest, FindAndReplaceRunThroughTheRealDialogs) {
   edit.HideSelection();
   edit.SetCaretPosition(0);
   SetControlText(replace, edt2, "fox");
-  PressButton(replace, psh2);  // replace all from the caret on
+  PressButton(replace, psh2);  // replace all from the caret on, without a message
   wintest::Pump();
-  EXPECT_EQ(Messages, std::vector<std::string>{"1 replacement made."});
+  EXPECT_TRUE(Messages.empty());
   EXPECT_EQ(Text(edit), "the bird and the dog\rone more fox");
   SaveWindowShot(Form.Handle(), "rich_text_replaced");
   edit.Undo();
@@ -207,8 +207,7 @@ TEST_F(RichTextTest, EscapeStopsReplaceAllFromTheDialogAndFromTheFinder) {
       wintest::Pump();
       escape(false);
       wintest::Pump();
-      ASSERT_EQ(Messages.size(), 1u);
-      EXPECT_EQ(Messages[0], "30 replacements made.");
+      EXPECT_TRUE(Messages.empty());
     } else {
       TWPTextFinder& finder = edit.Finder();
       finder.Bind(&edit.Document());
