@@ -374,7 +374,9 @@ void TWPRTFWriter::ParagraphWords(const TParagraph& par) {
   PutNumber("\\ri", par.RightIndent);
   PutNumber("\\sb", par.SpaceBefore);
   LineSpacingWords(par);
-  PutNumber("\\sa", par.SpaceAfter);
+  // A cell's space after is the filler the layout gives it to reach its row's bottom, not a
+  // spacing anybody chose; written, it would grow the cell again on every reading.
+  PutNumber("\\sa", IsTableCell(&par) ? 0 : par.SpaceAfter);
   if (par.Flags & parOutline) Put("\\toc1");
   Put(" ");
 }

@@ -157,6 +157,23 @@ TEST(RtfWriter, EverySideCarriesTheBordersWidthAndSpacing) {
   EXPECT_EQ(ReadRtf(written, 0, true).Text(), read.Text());
 }
 
+// The space after that the layout gives a cell to bring it down to its row's bottom stays out of the
+// file: the cells read back without it, and a paragraph outside the table keeps its own.
+TEST(RtfWriter, ACellsLayoutFillerIsNoSpaceAfter) {
+  const TRtfRead read = ReadRtf(
+      "{\\rtf1\\trowd\\clbrdrb\\brdrs\\brdrw20\\cellx3000\\cellx6000"
+      "\\pard\\intbl one\\line two\\cell three\\cell\\row\\pard\\sa120 after}");
+  TParagraph* shortCell = read.Doc->FirstPar->Next;
+  ASSERT_TRUE(shortCell->Flags & parInTable);
+  const std::string unfilled = read.Text();
+  shortCell->SpaceAfter = 240;
+  const std::string written = WriteRtf(*read.Doc);
+  EXPECT_EQ(written.find("\\sa240"), std::string::npos) << written;
+  EXPECT_NE(written.find("\\sa120"), std::string::npos) << written;
+  const TRtfRead again = ReadRtf(written);
+  EXPECT_EQ(again.Text(), unfilled);
+}
+
 // A paragraph after one that opened a group of its own (border, tab stops, list) reads back with its
 // own line spacing, not with the one in force outside that group.
 TEST(RtfWriterRoundTrip, LineSpacingEndsWithItsParagraph) {
