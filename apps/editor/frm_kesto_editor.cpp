@@ -23,6 +23,7 @@
 #include "common/win/form_placement.h"
 #include "common/win/long_file_name.h"
 #include "common/window_placement.h"
+#include "richtext/editor/win/wp_preview_dlg.h"
 #include "richtext/editor/win/wp_shared_find_dialogs.h"
 #include "richtext/model/wp_defs.h"
 #include "win/application.h"
@@ -80,6 +81,7 @@ TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
   SaveDialog1->Options = ofHideReadOnly | ofPathMustExist | ofEnableSizing;
   PrintDialog1 = new TPrintDialog(this);
   PrinterSetupDialog1 = new TPrinterSetupDialog(this);
+  WPPreviewDlg1 = new TWPPreviewDlg(this);
   LangDispatcher = new TLangDispatcher(this);
   MainMenu = new TMainMenu(this);
   Menu = MainMenu;

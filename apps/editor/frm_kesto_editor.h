@@ -34,6 +34,7 @@ class TPopupMenu;
 class TSaveDialog;
 class TStatusBar;
 class TWPKitVerbaSpell;
+class TWPPreviewDlg;
 class TWPToolBar;
 struct TFormatTarget;
 
@@ -108,6 +109,9 @@ class TfrmKestoEditor : public TForm {
   TSaveDialog* SaveDialog1;
   TPrintDialog* PrintDialog1;
   TPrinterSetupDialog* PrinterSetupDialog1;
+  // The print preview: one for the window, so each preview opens where and as large as the last
+  // one was left.
+  TWPPreviewDlg* WPPreviewDlg1;
   // Files dropped on the window open, each in a page of its own, in the order given.
   TFileDrag* FileDrag1;
   // The editor's right-button menu and the page tabs' one.

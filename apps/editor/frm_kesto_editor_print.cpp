@@ -87,7 +87,6 @@ void TfrmKestoEditor::FilePageSetup() {
 
 void TfrmKestoEditor::FilePrintPreview() {
   TEditorClass& editor = *EditorOfPage(ActivePageIndex());
-  TWPPreviewDlg preview(nullptr);
-  preview.SetEditBox(&editor);
-  preview.Execute();
+  WPPreviewDlg1->SetEditBox(&editor);
+  WPPreviewDlg1->Execute();
 }

@@ -196,6 +196,9 @@ void TWPPreviewForm::KeyDown(unsigned short& key) {
     case VK_END:
       WPPreview1->SetPageNumber(WPPreview1->LastPage());
       break;
+    case VK_ESCAPE:
+      Close();
+      break;
     default:
       return;
   }

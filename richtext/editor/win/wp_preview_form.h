@@ -12,7 +12,8 @@ class TWPToolBar;
 
 // The print preview window: a tool bar of the page, zoom and print buttons over the preview in a
 // scroll box, and a status line with the zoom and the page number. Page Down, Page Up, Home and
-// End step through the pages wherever the focus is. A fitted page fills the box; a page at a zoom
+// End step through the pages wherever the focus is, and Escape closes it as it closes every other
+// window of the program. A fitted page fills the box; a page at a zoom
 // keeps its size, centred while it is smaller than the box, with scroll bars.
 class TWPPreviewForm : public TForm {
  public:

@@ -98,16 +98,18 @@ void EditorKeyboardTest::TypeAfterEachWindow(bool managed) {
     const char* Name;
     const char* OpenKeys;
     const char* Title;  // a window's caption start, or null for a dialog of the system's class
+    bool OpensActive;   // the window takes the keyboard as it opens
   };
   const TCase cases[] = {
-      {"About", "alt+h a", "About"},
-      {"Paragraph", "alt+m p p", "Paragraph"},
-      {"Thesaurus", "F8", "Thesaurus"},
-      {"Definitions", "F9", "Definitions"},
-      {"Spelling", "F7", "Spell"},
-      {"Save As", "ctrl+shift+alt+s", nullptr},
+      {"About", "alt+h a", "About", false},
+      {"Paragraph", "alt+m p p", "Paragraph", false},
+      {"Thesaurus", "F8", "Thesaurus", false},
+      {"Definitions", "F9", "Definitions", false},
+      {"Spelling", "F7", "Spell", false},
+      {"Print Preview", "alt+f v", "Print-Preview", true},
+      {"Save As", "ctrl+shift+alt+s", nullptr, false},
       // A page modified by the letter asks before it closes.
-      {"a question", "y ctrl+F4", nullptr},
+      {"a question", "y ctrl+F4", nullptr, false},
   };
   long typed = 0;
   for (const TCase& c : cases) {
@@ -118,6 +120,9 @@ void EditorKeyboardTest::TypeAfterEachWindow(bool managed) {
     const HWND shown = c.Title != nullptr ? editor.WaitForForm(c.Title) : editor.WaitForDialog();
     ASSERT_NE(shown, nullptr) << mode << ", " << c.Name;
     ReadWindow(shown);
+    if (c.OpensActive) {
+      EXPECT_EQ(GetForegroundWindow(), shown) << mode << ", " << c.Name << " opens active";
+    }
     display_input::Keys("Escape");
     editor.Settle();
     ASSERT_FALSE(IsWindowVisible(shown)) << mode << ", " << c.Name << ": Escape closes it";
@@ -130,6 +135,39 @@ void EditorKeyboardTest::TypeAfterEachWindow(bool managed) {
     // As the user would, once the keys went nowhere.
     ClickPage(editor);
   }
+}
+
+// The print preview opens where and as large as the user left the last one.
+TEST_F(EditorKeyboardTest, PrintPreviewReopensWhereItWasLeft) {
+  const TManagedWindows windows(false);
+  const std::string path = Folder.File("previewed.txt");
+  std::ofstream(path, std::ios::binary) << "a page to preview";
+  TEditorProcess editor("\"" + path + "\"");
+  editor.Window();
+  ClickPage(editor);
+  display_input::Keys("alt+f v");
+  const HWND first = editor.WaitForForm("Print-Preview");
+  ASSERT_NE(first, nullptr);
+  ReadWindow(first);
+  constexpr RECT kLeft{120, 90, 120 + 480, 90 + 520};
+  SetWindowPos(first, nullptr, kLeft.left, kLeft.top, kLeft.right - kLeft.left, kLeft.bottom - kLeft.top,
+               SWP_NOZORDER);
+  editor.Settle();
+  display_input::Keys("Escape");
+  editor.Settle();
+  ASSERT_FALSE(IsWindowVisible(first));
+  display_input::Keys("alt+f v");
+  const HWND second = editor.WaitForForm("Print-Preview");
+  ASSERT_NE(second, nullptr);
+  ReadWindow(second);
+  RECT bounds{};
+  GetWindowRect(second, &bounds);
+  EXPECT_EQ(bounds.left, kLeft.left);
+  EXPECT_EQ(bounds.top, kLeft.top);
+  EXPECT_EQ(bounds.right, kLeft.right);
+  EXPECT_EQ(bounds.bottom, kLeft.bottom);
+  display_input::Keys("Escape");
+  editor.Settle();
 }
 
 }  // namespace
