@@ -2,9 +2,28 @@
 
 #include <algorithm>
 
+#include "richtext/editor/component_text.h"
+
+namespace {
+
+// The message with each "%s" replaced by the next value in turn.
+std::string WithValues(std::string text, std::initializer_list<std::string> values) {
+  constexpr std::string_view kPlaceholder = "%s";
+  std::size_t from = 0;
+  for (const std::string& value : values) {
+    const std::size_t at = text.find(kPlaceholder, from);
+    if (at == std::string::npos) break;
+    text.replace(at, kPlaceholder.size(), value);
+    from = at + value.size();
+  }
+  return text;
+}
+
+}  // namespace
+
 void TTabDialogCtrl::Load(const TTextHeader& header, TTabSet tabs) {
   Items_ = ParagraphTabStops(header, tabs);
-  DefaultTab_ = std::clamp(header.GetDefaultTabstop(), kDefaultTabRange.Min, kDefaultTabRange.Max);
+  DefaultTab_ = std::clamp(header.GetDefaultTabstop(), 0, kDefaultTabRange.Max);
 }
 
 TTabInsert TTabDialogCtrl::Insert(TTabStopTarget& target, int position, std::uint8_t kind) {
@@ -34,9 +53,16 @@ void TTabDialogCtrl::DeleteAll(TTabStopTarget& target) {
   Items_.clear();
 }
 
-bool TTabDialogCtrl::ApplyDefaultTab(TTabStopTarget& target, int twips) {
-  if (twips == DefaultTab_) return true;
-  if (!kDefaultTabRange.Holds(twips) || !target.SetDefaultTab(twips)) return false;
+TDefaultTabApply TTabDialogCtrl::ApplyDefaultTab(TTabStopTarget& target, int twips) {
+  if (twips == DefaultTab_) return TDefaultTabApply::Kept;
+  if (!kDefaultTabRange.Holds(twips)) return TDefaultTabApply::OutOfRange;
+  if (!target.SetDefaultTab(twips)) return TDefaultTabApply::Refused;
   DefaultTab_ = twips;
-  return true;
+  return TDefaultTabApply::Stored;
+}
+
+std::string TTabDialogCtrl::RangeText(TWPEditUnit unit, char separator) {
+  return WithValues(ComponentText(kDefaultTabRangeString, "The default tab stop must be between %s and %s."),
+                    {FormatUnitValue(kDefaultTabRange.Min, unit, separator),
+                     FormatUnitValue(kDefaultTabRange.Max, unit, separator)});
 }

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kLanguageCount = 11;
-constexpr int kTextCount = 72;
+constexpr int kTextCount = 73;
 
 using TTable = TUITextTable<kTextCount, kLanguageCount>;
 using TColumn = TTable::TColumn;
@@ -20,14 +20,15 @@ constexpr std::array<int, kTextCount> kTextIds = {
     52000, 52001, 52003, 52016, 52017, 52018, 52019, 52020, 52021, 52022, 52023, 52024, 52026, 52027, 52028,
     52029, 52030, 52036, 52037, 52038, 52040, 52041, 52043, 52044, 52045, 52050, 52051, 52052, 52053, 52054,
     52055, 52056, 52057, 52058, 52059, 52060, 52061, 52062, 52063, 52070, 52071, 52072, 52073, 52074, 52075,
-    52076, 52077, 52078, 52079, 52080, 52085, 56501, 56518, 56520, 56521, 56522, 56525, 56527, 56528, 56529,
-    56532, 56533, 56534, 56535, 56536, 56537, 56543, 56544, 56560, 56561, 56562, 56563};
+    52076, 52077, 52078, 52079, 52080, 52081, 52085, 56501, 56518, 56520, 56521, 56522, 56525, 56527, 56528,
+    56529, 56532, 56533, 56534, 56535, 56536, 56537, 56543, 56544, 56560, 56561, 56562, 56563};
 static_assert(std::ranges::is_sorted(kTextIds), "the ids are looked up by halving");
 
 // The columns are kept in UTF-8 so translators can read them; each line of a column holds the texts
 // of one form or group of messages: the buttons, the page dialog, the border dialog, the paragraph
 // dialog, the tab dialog, the bullet dialog, the file filters, the messages, the preview messages and
-// the alignments. Messages that end in a blank are followed by a class or control name.
+// the alignments. Messages that end in a blank are followed by a class or control name; "%s" stands
+// for a value with its unit.
 
 // clang-format off
 constexpr TColumn kEnglishColumn = UITextColumn<kTextCount>(
@@ -39,6 +40,7 @@ constexpr TColumn kEnglishColumn = UITextColumn<kTextCount>(
     "Linespacing", "Value", "After", "multiple", "at least", "exactly",
     "Tabs", "Default tabstop:", "&Delete", "Delete &All", "Tabstop", "&Insert", "&Alignment", "Left", "Right",
     "Center", "Decimal",
+    "The default tab stop must be between %s and %s.",
     "Bullets",
     "RTF files (*.rtf)|*.RTF|HTML files (*.htm,*.html)|*.HTM;*.HTML|Text files (*.txt)|*.TXT|All files (*.*)|*.*",
     "Graphic Files (*.BMP,*.WMF)|*.BMP;*.WMF", "Textfiles (*.TXT)|*.TXT",
@@ -60,6 +62,7 @@ constexpr TColumn kRussianColumn = UITextColumn<kTextCount>(
     "Междустрочный", "Значение", "После", "множитель", "минимум", "точно",
     "Табуляция", "Позиции по умолчанию:", "&Удалить", "Удалить вс&е", "Позиция табуляции", "Вс&тавить",
     "&Выравнивание", "По левому краю", "По правому краю", "По центру", "По разделителю",
+    "Шаг табуляции по умолчанию должен быть от %s до %s.",
     "Маркеры",
     "Файлы RTF (*.rtf)|*.RTF|Файлы HTML (*.htm,*.html)|*.HTM;*.HTML|Текстовые файлы (*.txt)|*.TXT|Все файлы (*.*)|*.*",
     "Графические файлы (*.BMP,*.WMF)|*.BMP;*.WMF", "Текстовые файлы (*.TXT)|*.TXT",
@@ -82,6 +85,7 @@ constexpr TColumn kGermanColumn = UITextColumn<kTextCount>(
     "Wert", "Nach", "mehrfach", "mindestens", "genau",
     "Tabulatoren", "Standardtabstopp:", "&Löschen", "Alle lö&schen", "Tabstopp", "&Einfügen", "&Ausrichtung",
     "Links", "Rechts", "Zentriert", "Dezimal",
+    "Der Standardtabstopp muss zwischen %s und %s liegen.",
     "Aufzählungszeichen",
     "RTF-Dateien (*.rtf)|*.RTF|HTML-Dateien (*.htm,*.html)|*.HTM;*.HTML|Textdateien (*.txt)|*.TXT|Alle Dateien (*.*)|*.*",
     "Grafikdateien (*.BMP,*.WMF)|*.BMP;*.WMF", "Textdateien (*.TXT)|*.TXT",
@@ -104,6 +108,7 @@ constexpr TColumn kDanishColumn = UITextColumn<kTextCount>(
     "Linjeafstand", "Værdi", "Efter", "flere", "mindst", "præcis",
     "Tabulatorer", "Standardtabulator:", "&Slet", "Slet &alle", "Tabulator", "&Indsæt", "&Justering", "Venstre",
     "Højre", "Centreret", "Decimal",
+    "Standardtabulatoren skal ligge mellem %s og %s.",
     "Punkttegn",
     "RTF-filer (*.rtf)|*.RTF|HTML-filer (*.htm,*.html)|*.HTM;*.HTML|Tekstfiler (*.txt)|*.TXT|Alle filer (*.*)|*.*",
     "Grafikfiler (*.BMP,*.WMF)|*.BMP;*.WMF", "Tekstfiler (*.TXT)|*.TXT",
@@ -126,6 +131,7 @@ constexpr TColumn kDutchColumn = UITextColumn<kTextCount>(
     "Regelafstand", "Waarde", "Na", "meervoudig", "minimaal", "precies",
     "Tabs", "Standaardtabstop:", "&Verwijderen", "&Alles verwijderen", "Tabstop", "&Invoegen", "&Uitlijning",
     "Links", "Rechts", "Gecentreerd", "Decimaal",
+    "De standaardtabstop moet tussen %s en %s liggen.",
     "Opsommingstekens",
     "RTF-bestanden (*.rtf)|*.RTF|HTML-bestanden (*.htm,*.html)|*.HTM;*.HTML|Tekstbestanden (*.txt)|*.TXT|Alle bestanden (*.*)|*.*",
     "Afbeeldingsbestanden (*.BMP,*.WMF)|*.BMP;*.WMF", "Tekstbestanden (*.TXT)|*.TXT",
@@ -150,6 +156,7 @@ constexpr TColumn kFrenchColumn = UITextColumn<kTextCount>(
     "Avant", "Interligne", "Valeur", "Après", "multiple", "au moins", "exactement",
     "Tabulations", "Taquet par défaut :", "&Supprimer", "Supprimer &tout", "Taquet de tabulation",
     "&Insérer", "&Alignement", "Gauche", "Droite", "Centré", "Décimal",
+    "La tabulation par défaut doit être comprise entre %s et %s.",
     "Puces",
     "Fichiers RTF (*.rtf)|*.RTF|Fichiers HTML (*.htm,*.html)|*.HTM;*.HTML|Fichiers texte (*.txt)|*.TXT|Tous les fichiers (*.*)|*.*",
     "Fichiers graphiques (*.BMP,*.WMF)|*.BMP;*.WMF", "Fichiers texte (*.TXT)|*.TXT",
@@ -173,6 +180,7 @@ constexpr TColumn kItalianColumn = UITextColumn<kTextCount>(
     "Interlinea", "Valore", "Dopo", "multipla", "minima", "esatta",
     "Tabulazioni", "Tabulazione predefinita:", "&Elimina", "Elimina &tutte", "Tabulazione", "&Inserisci",
     "&Allineamento", "Sinistra", "Destra", "Centrata", "Decimale",
+    "La tabulazione predefinita deve essere compresa tra %s e %s.",
     "Elenchi puntati",
     "File RTF (*.rtf)|*.RTF|File HTML (*.htm,*.html)|*.HTM;*.HTML|File di testo (*.txt)|*.TXT|Tutti i file (*.*)|*.*",
     "File grafici (*.BMP,*.WMF)|*.BMP;*.WMF", "File di testo (*.TXT)|*.TXT",
@@ -196,6 +204,7 @@ constexpr TColumn kBrPortugueseColumn = UITextColumn<kTextCount>(
     "Antes", "Entrelinhas", "Valor", "Depois", "múltiplo", "pelo menos", "exatamente",
     "Tabulações", "Tabulação padrão:", "&Excluir", "Excluir &todas", "Parada de tabulação", "&Inserir",
     "&Alinhamento", "Esquerda", "Direita", "Centralizada", "Decimal",
+    "A tabulação padrão deve estar entre %s e %s.",
     "Marcadores",
     "Arquivos RTF (*.rtf)|*.RTF|Arquivos HTML (*.htm,*.html)|*.HTM;*.HTML|Arquivos de texto (*.txt)|*.TXT|Todos os arquivos (*.*)|*.*",
     "Arquivos gráficos (*.BMP,*.WMF)|*.BMP;*.WMF", "Arquivos de texto (*.TXT)|*.TXT",
@@ -218,6 +227,7 @@ constexpr TColumn kStdPortugueseColumn = UITextColumn<kTextCount>(
     "Antes", "Entre linhas", "Valor", "Depois", "múltiplo", "pelo menos", "exatamente",
     "Tabulações", "Tabulação predefinida:", "&Eliminar", "Eliminar &todas", "Marca de tabulação", "&Inserir",
     "&Alinhamento", "Esquerda", "Direita", "Centrada", "Decimal",
+    "A tabulação predefinida deve estar entre %s e %s.",
     "Marcas",
     "Ficheiros RTF (*.rtf)|*.RTF|Ficheiros HTML (*.htm,*.html)|*.HTM;*.HTML|Ficheiros de texto (*.txt)|*.TXT|Todos os ficheiros (*.*)|*.*",
     "Ficheiros gráficos (*.BMP,*.WMF)|*.BMP;*.WMF", "Ficheiros de texto (*.TXT)|*.TXT",
@@ -240,6 +250,7 @@ constexpr TColumn kSpanishColumn = UITextColumn<kTextCount>(
     "Anterior", "Interlineado", "Valor", "Posterior", "múltiple", "mínimo", "exacto",
     "Tabulaciones", "Tabulación predeterminada:", "&Eliminar", "Eliminar &todas", "Tabulación", "&Insertar",
     "&Alineación", "Izquierda", "Derecha", "Centrada", "Decimal",
+    "La tabulación predeterminada debe estar entre %s y %s.",
     "Viñetas",
     "Archivos RTF (*.rtf)|*.RTF|Archivos HTML (*.htm,*.html)|*.HTM;*.HTML|Archivos de texto (*.txt)|*.TXT|Todos los archivos (*.*)|*.*",
     "Archivos gráficos (*.BMP,*.WMF)|*.BMP;*.WMF", "Archivos de texto (*.TXT)|*.TXT",
@@ -263,6 +274,7 @@ constexpr TColumn kSwedishColumn = UITextColumn<kTextCount>(
     "Värde", "Efter", "flera", "minst", "exakt",
     "Tabbar", "Standardtabbstopp:", "&Ta bort", "Ta bort &alla", "Tabbstopp", "&Infoga", "&Justering",
     "Vänster", "Höger", "Centrerad", "Decimal",
+    "Standardtabbstoppet måste ligga mellan %s och %s.",
     "Punktlistor",
     "RTF-filer (*.rtf)|*.RTF|HTML-filer (*.htm,*.html)|*.HTM;*.HTML|Textfiler (*.txt)|*.TXT|Alla filer (*.*)|*.*",
     "Bildfiler (*.BMP,*.WMF)|*.BMP;*.WMF", "Textfiler (*.TXT)|*.TXT",

@@ -124,7 +124,9 @@ TWPTabDialog::TWPTabDialog(TComponent* owner, TWPCustomRichText& editor)
   }
   veInsertTab->MinValue = 0;
   veInsertTab->MaxValue = kMaxParagraphTwips;
-  veTabDefault->MinValue = kDefaultTabRange.Min;
+  // The field holds any width so that what the user typed reaches the range check, which names
+  // the range, instead of being put back without a word.
+  veTabDefault->MinValue = 0;
   veTabDefault->MaxValue = kDefaultTabRange.Max;
   veInsertTab->OnChange = [this](TObject*) { btnInsert->SetEnabled(!veInsertTab->Text().empty()); };
   SetCaptions();
@@ -185,10 +187,19 @@ void TWPTabDialog::OkClick() {
     veTabDefault->SetFocus();
     return;
   }
-  if (!Ctrl_.ApplyDefaultTab(*Target_, veTabDefault->Value())) {
-    MessageBeep(MB_OK);
-    veTabDefault->SetFocus();
-    return;
+  switch (Ctrl_.ApplyDefaultTab(*Target_, veTabDefault->Value())) {
+    case TDefaultTabApply::Kept:
+    case TDefaultTabApply::Stored:
+      break;
+    case TDefaultTabApply::OutOfRange:
+      Editor_.ShowComponentMessage(
+          TTabDialogCtrl::RangeText(veTabDefault->UnitType(), veTabDefault->DecimalSeparator));
+      veTabDefault->SetFocus();
+      return;
+    case TDefaultTabApply::Refused:
+      MessageBeep(MB_OK);
+      veTabDefault->SetFocus();
+      return;
   }
   if (TWPBasicRulerType* ruler = Editor_.WPRuler()) ruler->Invalidate();
   SetModalResult(mrOk);

@@ -87,17 +87,17 @@ TEST_F(TabDialogCtrlTest, TheDefaultTabIsStoredOnlyWhenChangedAndWithinItsRange)
   struct TCase {
     int Twips;
     bool Takes;
-    bool Result;
+    TDefaultTabApply Result;
     int Stored;
     bool Asked;
   };
   for (const TCase& c : {
-           TCase{720, true, true, 720, false},
-           TCase{0, true, false, 720, false},
-           TCase{143, true, false, 720, false},
-           TCase{40000, true, false, 720, false},
-           TCase{567, false, false, 720, true},
-           TCase{144, true, true, 144, true},
+           TCase{720, true, TDefaultTabApply::Kept, 720, false},
+           TCase{0, true, TDefaultTabApply::OutOfRange, 720, false},
+           TCase{143, true, TDefaultTabApply::OutOfRange, 720, false},
+           TCase{40000, true, TDefaultTabApply::OutOfRange, 720, false},
+           TCase{567, false, TDefaultTabApply::Refused, 720, true},
+           TCase{144, true, TDefaultTabApply::Stored, 144, true},
        }) {
     target = TRecordingTabTarget{};
     target.Takes = c.Takes;
@@ -107,17 +107,30 @@ TEST_F(TabDialogCtrlTest, TheDefaultTabIsStoredOnlyWhenChangedAndWithinItsRange)
   }
 }
 
-TEST_F(TabDialogCtrlTest, ADefaultTabNoFieldCanHoldShowsWithinRangeAndStaysUntilChanged) {
-  for (const auto& [documents, shown] : {std::pair{100, 144}, std::pair{0, 144}}) {
-    header.SetDefaultTabstop(documents);
+// A file's default tab narrower than a user may choose shows as it is: the same value typed again
+// changes nothing, the smallest allowed one is stored, and one in between is refused with the range.
+TEST_F(TabDialogCtrlTest, ANarrowDefaultTabShowsAsItIsAndATypedWidthIsStoredOrRefused) {
+  struct TCase {
+    int Typed;
+    TDefaultTabApply Result;
+    const char* Asked;
+  };
+  for (const TCase& c : {
+           TCase{72, TDefaultTabApply::Kept, ""},
+           TCase{144, TDefaultTabApply::Stored, "default 144"},
+           TCase{101, TDefaultTabApply::OutOfRange, ""},
+       }) {
+    header.SetDefaultTabstop(72);
     target = TRecordingTabTarget{};
     ctrl.Load(header, 0);
-    EXPECT_EQ(ctrl.DefaultTab(), shown) << documents;
-    EXPECT_TRUE(ctrl.ApplyDefaultTab(target, shown)) << documents;
-    EXPECT_TRUE(target.Asked.empty()) << documents << ": an untouched field writes nothing";
-    EXPECT_TRUE(ctrl.ApplyDefaultTab(target, 288)) << documents;
-    EXPECT_EQ(target.Asked, std::vector<std::string>{"default 288"}) << documents;
+    EXPECT_EQ(ctrl.DefaultTab(), 72);
+    EXPECT_EQ(ctrl.ApplyDefaultTab(target, c.Typed), c.Result) << c.Typed;
+    EXPECT_EQ(target.Asked.empty() ? "" : target.Asked.front(), std::string(c.Asked)) << c.Typed;
   }
+  EXPECT_EQ(TTabDialogCtrl::RangeText(euInch, '.'),
+            "The default tab stop must be between 0.10 in and 22.75 in.");
+  EXPECT_EQ(TTabDialogCtrl::RangeText(euCm, ','),
+            "The default tab stop must be between 0,25 cm and 57,80 cm.");
 }
 
 }  // namespace

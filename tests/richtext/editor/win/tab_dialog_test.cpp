@@ -9,6 +9,7 @@
 #include "richtext/editor/win/wp_value_edit.h"
 #include "tests/richtext/editor/win/attr_dialog_fixture.h"
 #include "tests/support/win/window_shot.h"
+#include "win/message_box.h"
 
 namespace {
 
@@ -41,19 +42,41 @@ class TabDialogTest : public AttrDialogTest {
 
 using TStops = std::vector<TTabStopItem>;
 
+// A file's default tab narrower than a user may choose shows as it is; a width typed over it is
+// stored, or refused with a message that names the range while the dialog stays open.
 TEST_F(TabDialogTest, ANarrowDefaultTabFromAFileStaysUnlessTheFieldIsChanged) {
-  for (const auto& [typed, stored] : {std::pair{"", 100}, std::pair{"0.2", 288}}) {
-    LoadRtf("{\\rtf1\\ansi\\deftab100 Narrow\\tab tabs\\par}");
-    ASSERT_EQ(Edit->Document().Header.GetDefaultTabstop(), 100) << "as the file gives it";
+  struct TCase {
+    const char* Typed;
+    int Stored;
+    bool Refused;
+  };
+  for (const TCase& c : {TCase{"", 72, false}, TCase{"0.05", 72, false}, TCase{"0.10", 144, false},
+                         TCase{"0.2", 288, false}, TCase{"0.07", 72, true}}) {
+    LoadRtf("{\\rtf1\\ansi\\deftab72 Narrow\\tab tabs\\par}");
+    ASSERT_EQ(Edit->Document().Header.GetDefaultTabstop(), 72) << "as the file gives it";
     DialogEditUnit = euInch;
+    std::vector<std::string> messages;
+    const TMessageBoxOverride boxes([&messages](HWND, const std::string& text, const std::string&, unsigned) {
+      messages.push_back(text);
+      return IDOK;
+    });
+    bool keptOpen = false;
     WhileOpen(
         [&] {
-          EXPECT_EQ(Shown().veTabDefault->Value(), 144) << "the narrowest the field holds";
-          if (*typed != 0) TypeInto(*Shown().veTabDefault, typed);
+          EXPECT_EQ(Shown().veTabDefault->Text(), "0.05 in") << "the document's own width";
+          if (*c.Typed != 0) TypeInto(*Shown().veTabDefault, c.Typed);
           Shown().btnOk->Click();
+          keptOpen = Shown().ModalResult() == mrNone;
+          if (keptOpen) Shown().btnCancel->Click();
         },
-        [&] { EXPECT_TRUE(Dialog.Execute()); });
-    EXPECT_EQ(Edit->Document().Header.GetDefaultTabstop(), stored) << typed;
+        [&] { Dialog.Execute(); });
+    EXPECT_EQ(Edit->Document().Header.GetDefaultTabstop(), c.Stored) << c.Typed;
+    EXPECT_EQ(keptOpen, c.Refused) << c.Typed;
+    EXPECT_EQ(messages, c.Refused
+                            ? std::vector<std::string>{"The default tab stop must be between 0.10 in and "
+                                                       "22.75 in."}
+                            : std::vector<std::string>{})
+        << c.Typed;
   }
 }
 
@@ -103,6 +126,8 @@ TEST_F(TabDialogTest, TheDefaultTabIsStoredOnOkOnlyWhenChangedAndNotTooNarrow) {
   WhileOpen([&] { wintest::PressKey({VK_RETURN}); }, [&] { EXPECT_TRUE(Dialog.Execute()); });
   EXPECT_EQ(Changes, 0) << "an untouched OK";
   int tries = 0;
+  const TMessageBoxOverride boxes(
+      [](HWND, const std::string&, const std::string&, unsigned) { return IDOK; });
   WhileOpen(
       [&] {
         TypeInto(*Shown().veTabDefault, "0.05");
