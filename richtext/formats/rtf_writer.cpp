@@ -4,6 +4,7 @@
 
 #include "base/code_page.h"
 #include "base/stream.h"
+#include "richtext/model/paragraph_shading.h"
 #include "richtext/model/special_text_property.h"
 #include "richtext/model/wprtf_text_io.h"
 
@@ -209,6 +210,24 @@ void TWPRTFWriter::FontTable() {
 // Colours the text uses beyond the 16 standard ones are written when the document marks them used:
 // with the colour-use switch, and always in the extended colour mode, whose colour bytes reach past
 // 15 (without it they were all saved as colour 0).
+// Other programs show a paragraph's background as one solid colour and leave its shading percentage
+// aside, so a shading below the full colour is written as the colour the page shows, which the
+// colour table then needs.
+void TWPRTFWriter::AddShadingFills() {
+  TTextHeader& header = RtfText->Header;
+  for (const TParagraph* par = RtfText->FirstPar; par != nullptr; par = par->Next) {
+    if (par->Shading >= kShadingFull) continue;
+    const TColor fill = ShadingFillOf(*par);
+    int index = 0;
+    if (fill != clNone) header.FindOrAddColor(fill, RtfText->ExtendedColorMode, index);
+  }
+}
+
+TColor TWPRTFWriter::ShadingFillOf(const TParagraph& par) const {
+  const int background = ShadingBackground(par, RtfText->ExtendedColorMode);
+  return ShadingFill(background, RtfText->Header.ColorEntry(background), par.Shading);
+}
+
 void TWPRTFWriter::ColorTable() {
   TTextHeader& header = RtfText->Header;
   int white = -1;
@@ -216,6 +235,7 @@ void TWPRTFWriter::ColorTable() {
   const bool trackUse = io != nullptr && io->UseColorMarks;
   const bool found = header.FindOrAddColor(clWhite, RtfText->ExtendedColorMode, white, trackUse);
   WhiteIndex = found ? white : -1;
+  AddShadingFills();
   if (header.StoreOptions & soNoColorTableInRTF) {
     for (int i = 0; i < 256; ++i) ColorMap[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     return;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/color.h"
 #include "richtext/formats/text_writer.h"
 #include "richtext/model/paragraph.h"
 
@@ -106,6 +107,9 @@ class TWPRTFWriter : public TWPTextWriter {
   // Head (rtf_writer.cpp).
   void FontTable();
   void ColorTable();
+  void AddShadingFills();
+  // The colour the page shows behind a paragraph or cell; clNone without shading.
+  TColor ShadingFillOf(const TParagraph& par) const;
   void PageFormat();
   std::uint8_t PageBackground();
   void PageColor();

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/paragraph_shading.h"
 #include "richtext/model/table_rows.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
 
 constexpr int kRowUnits = 255;
-constexpr int kPercent = 100;
 constexpr int kFlushSize = 512;
 
 // A cell ends its row when no cell follows it in the row; the chain's end or a paragraph outside the
@@ -85,7 +85,7 @@ std::uint8_t TWPRTFWriter::WriteParStart() {
         (PrevPar == nullptr || !HasBorder(PrevPar) || (PrevPar->Border.Flag & kBorderClose) ||
          !BorderGroupOpen))
       ParagraphBorder(par);
-    if ((RtfText->Header.StoreOptions & soNoShadingInformation) == 0 && par.ShadingColor != 0)
+    if ((RtfText->Header.StoreOptions & soNoShadingInformation) == 0 && ShadingFillOf(par) != clNone)
       Shading(par, false);
     if (const TParBandObject* band = GetBandObject(&par); band != nullptr && !band->Text.empty())
       Put("{\\*\\wpmergepar{" + EscapeText(band->Text) + "}}");
@@ -202,7 +202,7 @@ void TWPRTFWriter::RowDefinition(TParagraph* par) {
   for (TParagraph* cell = par; IsTableCell(cell); cell = cell->Next) {
     const TParObjectTable* object = FindTableObject(cell);
     if (HasBorder(cell) && !CopyInsideCell) BorderSides(cell->Border, true);
-    if (cell->ShadingColor != 0) Shading(*cell, true);
+    if (ShadingFillOf(*cell) != clNone) Shading(*cell, true);
     const int start = object != nullptr ? object->CellLeft : 0;
     const int width = object != nullptr ? object->Width : 0;
     const std::int64_t share = start + width != 0 ? start + width : 1;
@@ -272,11 +272,16 @@ void TWPRTFWriter::ParagraphBorder(const TParagraph& par) {
 }
 
 // The shading colour is the pattern's background: the whole byte in the extended colour mode, else
-// its high four bits; the low four bits, a foreground the reader keeps apart, follow as \cfpat.
+// its high four bits; the low four bits, a foreground the reader keeps apart, follow as \cfpat. A
+// background at less than the full colour is written as the colour it shows over white.
 void TWPRTFWriter::Shading(const TParagraph& par, bool cell) {
   const bool extended = RtfText->ExtendedColorMode;
-  const std::uint8_t back = extended ? MappedColor(par.ShadingColor) : par.ShadingColor >> 4;
-  PutNumber(cell ? "\\clshdng" : "\\shading", std::int64_t{kPercent - par.Shading} * kPercent);
+  int index = ShadingBackground(par, extended);
+  // The colour as shown, which every reader paints the same: a full background.
+  if (par.Shading < kShadingFull) RtfText->Header.FindOrAddColor(ShadingFillOf(par), extended, index, false);
+  const std::uint8_t back =
+      extended ? MappedColor(static_cast<std::uint8_t>(index)) : static_cast<std::uint8_t>(index);
+  PutNumber(cell ? "\\clshdng" : "\\shading", 0);
   PutNumber(cell ? "\\clcbpat" : "\\cbpat", back);
   if (!cell && !extended && (par.ShadingColor & 0x0F) != 0) PutNumber("\\cfpat", par.ShadingColor & 0x0F);
   if (!cell) {

@@ -4,6 +4,7 @@
 
 #include "richtext/layout/off_screen_paint.h"
 #include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/paragraph_shading.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ TLineFrame TWPRTFTextPaint::LineFrameAt(TParagraph* par, TLine* line, int top) {
     // A database band stands out from the text as a bar of its own.
     frame.Shading = clBtnFace;
   } else if (par->Shading != 0) {
-    const TColorEntry& shade = Header.ColorEntry(par->ShadingColor);
-    const int percent = std::clamp<int>(par->Shading, 0, 100);
-    auto mix = [&](int c) { return 255 - (255 - c) * percent / 100; };
-    frame.Shading = RGBColor(mix(shade.Red), mix(shade.Green), mix(shade.Blue));
+    const int background = ShadingBackground(*par, ExtendedColorMode);
+    if (const TColor fill = ShadingFill(background, Header.ColorEntry(background), par->Shading);
+        fill != clNone)
+      frame.Shading = fill;
   }
   return frame;
 }

@@ -12,6 +12,7 @@
 #include "richtext/editor/win/wp_tool_button.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/editor/win/wpt_color_selector.h"
+#include "richtext/model/paragraph_shading.h"
 #include "richtext/model/wp_defs.h"
 #include "win/control_placement.h"
 
@@ -150,6 +151,7 @@ TWPParagraphBord::TWPParagraphBord(TComponent* owner, TWPCustomRichText& editor,
   cpxShadingValue->AvailableUnits = 0;
   cpxShadingValue->MinValue = kShadingRange.Min;
   cpxShadingValue->MaxValue = kShadingRange.Max;
+  cpxShadingValue->OnChange = [this](TObject*) { PaintBox1->Invalidate(); };
   WPResLabel1->SetFocusControl(cbxShading);
 
   PaintBox1 = PlaceControl<TPaintBox>(this, this, "PaintBox1", 0, 0, 0, kBordPreview);
@@ -311,8 +313,13 @@ void TWPParagraphBord::PaintPreview() {
   canvas.Brush.Color = clWhite;
   canvas.Pen.Style = psSolid;
   canvas.FillRect({0, 0, width, height});
+  // The shading as the page will show it: the colour laid over white at the percentage.
   const int shadingColor = ShadingColor();
-  const TColor shading = shadingColor > 0 ? Editor_.GetColorTableEntry(shadingColor) : clWhite;
+  const TColor fill = shadingColor >= 0 && shadingColor < kColorEntries
+                          ? ShadingFill(shadingColor, Editor_.Document().Header.ColorEntry(shadingColor),
+                                        cpxShadingValue->Value())
+                          : clNone;
+  const TColor shading = fill != clNone ? fill : clWhite;
   const std::string text = "  Test  ";
   const int space = 2 * (veSpace->Value() / kBorderSpaceUnit);
   const int textWidth = canvas.TextWidth(text);

@@ -188,11 +188,15 @@ TEST_P(PrintPathTest, AnIndentedNarrowTablePrintsAtItsWidth) {
 TEST_P(PrintPathTest, ShadingPrintsAcrossTheParagraphAndBordersUnlessTheJobIgnoresThem) {
   const std::string framed = "<brd,bf=" + std::to_string(kBorderSet | kBorderAllSides) + ">";
   BuildDocument(doc, "<shade=50,li=720,fi=720>Shaded/<shade=50>/" + framed + "framed");
+  constexpr int kBlack = 15;  // the standard colours' black; colour 0 is no background
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+    if (par->Shading != 0)
+      par->ShadingColor = static_cast<std::uint8_t>(doc.ExtendedColorMode ? kBlack : kBlack << 4);
   UseMode(GetParam());
   const int perInch = GetParam() == rm1440 ? kInch : kPrinterDpi;
   const int margin = perInch - 75 * perInch / kPrinterDpi;
   const int right = margin + 13 * perInch / 2;
-  const TColor shade = RGBColor(128, 128, 128);  // half of the black the colour table starts with
+  const TColor shade = RGBColor(128, 128, 128);  // half of black
   auto fillsIn = [this](TColor color) {
     std::vector<TRect> fills;
     for (std::size_t i = 0; i < printer.sheet.Fills.size(); ++i)

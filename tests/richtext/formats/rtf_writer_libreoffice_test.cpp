@@ -8,6 +8,7 @@
 #include "richtext/formats/html_reader.h"
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/formats/text_reader.h"
+#include "richtext/model/paragraph_shading.h"
 #include "tests/richtext/formats/libreoffice_peer.h"
 #include "tests/richtext/formats/rtf_writer_fixture.h"
 
@@ -147,6 +148,45 @@ TEST_F(LibreOfficeInterop, EveryBorderSideKeepsTheWidthAndSpacing) {
   }
   std::sort(counts.begin(), counts.end());
   EXPECT_EQ(counts, (std::vector<std::size_t>{2, 3}));
+}
+
+// The colour the page shows behind each paragraph.
+std::vector<TColor> PageFills(const TWPRTFText& doc) {
+  std::vector<TColor> fills;
+  for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
+    const int background = ShadingBackground(*par, doc.ExtendedColorMode);
+    fills.push_back(ShadingFill(background, doc.Header.ColorEntry(background), par->Shading));
+  }
+  return fills;
+}
+
+// LibreOffice shows each paragraph's shading as the page shows it: none for the automatic colour or
+// no percentage, the full colour, and a colour below its full strength as it shows over white.
+TEST_F(LibreOfficeInterop, ShadingShowsAsOnThePage) {
+  const fs::path dir = FreshFolder("libreoffice-shading");
+  constexpr int kRed = 1;
+  const std::pair<int, int> shadings[] = {{0, 50}, {kRed, 0}, {kRed, 100}, {kRed, 50}, {0, 0}};
+  TWPRTFTextIo doc;
+  doc.ExtendedColorMode = true;
+  BuildDocument(doc, "automatic at half/red at none/red in full/red at half/plain");
+  TParagraph* par = doc.FirstPar;
+  for (const auto& [color, percent] : shadings) {
+    par->ShadingColor = static_cast<std::uint8_t>(color);
+    par->Shading = static_cast<std::uint8_t>(percent);
+    par = par->Next;
+  }
+  const std::vector<TColor> ours = PageFills(doc);
+  const fs::path rtf = dir / "ours.rtf";
+  std::ofstream(rtf, std::ios::binary) << WriteRtf(doc);
+  ASSERT_TRUE(Convert(rtf, "rtf:Rich Text Format", dir / "rtf", ""));
+  const std::string theirRtf = ReadFile(dir / "rtf" / "ours.rtf");
+  TWPRTFText theirs;
+  theirs.ExtendedColorMode = true;
+  TWPRtfReader reader;
+  ReadDocument(theirs, reader, theirRtf);
+  std::vector<TColor> shown = PageFills(theirs);
+  shown.resize(ours.size(), clNone);
+  EXPECT_EQ(shown, ours) << theirRtf.substr(0, 4000);
 }
 
 }  // namespace

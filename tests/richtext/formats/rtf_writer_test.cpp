@@ -9,6 +9,7 @@
 
 #include "base/code_page.h"
 #include "richtext/model/par_object_table.h"
+#include "richtext/model/paragraph_shading.h"
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wp_object.h"
 #include "tests/richtext/formats/rtf_writer_fixture.h"
@@ -172,6 +173,37 @@ TEST(RtfWriter, ACellsLayoutFillerIsNoSpaceAfter) {
   EXPECT_NE(written.find("\\sa120"), std::string::npos) << written;
   const TRtfRead again = ReadRtf(written);
   EXPECT_EQ(again.Text(), unfilled);
+}
+
+// The colour the page shows behind a paragraph.
+TColor PageFill(const TWPRTFText& doc, const TParagraph& par) {
+  const int background = ShadingBackground(par, doc.ExtendedColorMode);
+  return ShadingFill(background, doc.Header.ColorEntry(background), par.Shading);
+}
+
+// Shading is written as the page shows it: the automatic colour or no percentage writes none, and a
+// percentage below the full colour writes the colour it shows over white, which reads back the same
+// in the extended colour mode of the editor's documents (sixteen colours hold only the nearest).
+TEST(RtfWriter, ShadingIsWrittenAsThePageShowsIt) {
+  constexpr int kRed = 1;  // of the standard colours
+  struct TCase {
+    int Color;
+    int Percent;
+    bool Written;
+  };
+  for (const TCase& c :
+       {TCase{0, 50, false}, TCase{kRed, 0, false}, TCase{kRed, 100, true}, TCase{kRed, 50, true}}) {
+    TWPRTFTextIo doc;
+    doc.ExtendedColorMode = true;
+    BuildDocument(doc, "shaded/plain");
+    doc.FirstPar->ShadingColor = static_cast<std::uint8_t>(c.Color);
+    doc.FirstPar->Shading = static_cast<std::uint8_t>(c.Percent);
+    const TColor shown = PageFill(doc, *doc.FirstPar);
+    const std::string rtf = WriteRtf(doc);
+    EXPECT_EQ(rtf.find("\\cbpat") != std::string::npos, c.Written) << c.Color << " at " << c.Percent << rtf;
+    const TRtfRead back = ReadRtf(rtf, 0, true);
+    EXPECT_EQ(PageFill(*back.Doc, *back.Doc->FirstPar), shown) << c.Color << " at " << c.Percent << rtf;
+  }
 }
 
 // A paragraph after one that opened a group of its own (border, tab stops, list) reads back with its

@@ -269,20 +269,28 @@ TEST_F(BufferedPaintingTest, BackgroundsAskTheControlToDrawAndTransparentPaintsF
   EXPECT_EQ(screen.Pixel(5, 5), kUnpainted);
 }
 
+// The colour list's first entry is the automatic colour, no background at all: a percentage with it
+// shades nothing, as the border dialog's preview and other programs show it.
 TEST_F(BufferedPaintingTest, ShadingMixesUpToTheFullColourAndStaysInsideTheGroupsIndent) {
+  constexpr int kBlack = 15;  // the standard colours' black
   struct TCase {
+    int Color;
     int Percent;
-    TColor Expected;  // of black shading over the paper
-  } cases[] = {
-      {0, clWindow}, {40, RGBColor(153, 153, 153)}, {100, RGBColor(0, 0, 0)}, {250, RGBColor(0, 0, 0)}};
+    TColor Expected;  // over the paper
+  } cases[] = {{kBlack, 0, clWindow},
+               {kBlack, 40, RGBColor(153, 153, 153)},
+               {kBlack, 100, RGBColor(0, 0, 0)},
+               {kBlack, 250, RGBColor(0, 0, 0)},
+               {0, 50, clWindow}};
   TParagraph* group = doc.ParagraphByIndex(2);
   const TLine* line = group->FirstLine;
   const int y = line->Y - doc.YOffset + line->Height / 2;
   for (const TCase& c : cases) {
+    group->ShadingColor = static_cast<std::uint8_t>(doc.ExtendedColorMode ? c.Color : c.Color << 4);
     group->Shading = static_cast<decltype(group->Shading)>(c.Percent);
     Paint({0, kHeight});
     const int indentEnd = 10 + 300 / kTwipsPerPixel;
-    EXPECT_EQ(screen.Pixel(indentEnd, y), c.Expected) << c.Percent;
+    EXPECT_EQ(screen.Pixel(indentEnd, y), c.Expected) << c.Color << " at " << c.Percent;
     EXPECT_EQ(screen.Pixel(indentEnd - 1, y), doc.Color) << "the indent of a bordered group stays paper";
   }
 }

@@ -8,6 +8,7 @@
 #include "richtext/editor/win/wp_paragraph_border_dlg.h"
 #include "richtext/editor/win/wp_tool_button.h"
 #include "richtext/editor/win/wp_value_edit.h"
+#include "richtext/model/paragraph_shading.h"
 #include "tests/richtext/editor/win/attr_dialog_fixture.h"
 #include "tests/support/win/window_shot.h"
 
@@ -137,6 +138,30 @@ TEST_F(BorderDialogTest, AnExtendedShadingColourShowsAndIsKeptOrReplacedByThePic
     EXPECT_EQ(Par(0).Border.Flag & kBorderBottom, kBorderBottom) << c.What;
     EXPECT_EQ(Par(1).ShadingColor, green) << c.What;
   }
+}
+
+// The preview shows the shading at its percentage, as the page paints it: the colour laid over
+// white, and nothing at 0 per cent.
+TEST_F(BorderDialogTest, ThePreviewShowsTheShadingAtItsPercentage) {
+  LoadRtf(kExtendedShading);
+  const int purple = Par(0).ShadingColor;
+  const auto tint = [&](int percent) {
+    return static_cast<COLORREF>(ShadingFill(purple, Edit->Document().Header.ColorEntry(purple), percent));
+  };
+  WhileOpen(
+      [&] {
+        EXPECT_TRUE(PreviewShows(kPurplish));
+        TypeInto(*Shown().cpxShadingValue, "50");
+        wintest::Pump();
+        EXPECT_TRUE(PreviewShows(tint(50)));
+        EXPECT_FALSE(PreviewShows(kPurplish));
+        TypeInto(*Shown().cpxShadingValue, "0");
+        wintest::Pump();
+        EXPECT_FALSE(PreviewShows(tint(50)));
+        EXPECT_FALSE(PreviewShows(kPurplish));
+        Shown().btnCancel->Click();
+      },
+      [&] { Dialog.Execute(); });
 }
 
 TEST_F(BorderDialogTest, AColourPickedForAnUnshadedParagraphIsPaintedAsThePreviewShowsIt) {
