@@ -170,6 +170,7 @@ class TWPHTMLReader : public TWPTextReader {
   static bool IsPreformattedBlock(std::string_view name);
   void PreformattedBlock(bool closing);
   void StartPreformatted();
+  void SkipLineEndAfterTag();
   void EndPreformatted();
   void PreformattedByte(char c);
   void PlaceTagField(const std::string& code, const std::string& tag, bool noLeftCorners,

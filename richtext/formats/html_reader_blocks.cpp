@@ -439,10 +439,16 @@ void TWPHTMLReader::CharacterTag(const THtmlTagEntry& tag) {
       StyleBit(afsSuper);
       break;
     case hscPre:
-      if (closing)
+      if (closing) {
         EndPreformatted();
-      else
+      } else {
+        // A block of its own: it does not go on in the paragraph before it, and a line end right
+        // behind its tag, which would end that paragraph again, starts no empty one.
+        const bool apart = !InCell() && ParagraphHasText();
+        if (apart) NewParagraph();
         StartPreformatted();
+        if (apart) SkipLineEndAfterTag();
+      }
       break;
     case hscFont:
       if (closing) {
@@ -471,6 +477,12 @@ void TWPHTMLReader::StartPreformatted() {
   CurrentAttr.Font = static_cast<std::uint8_t>(Header->AddFontName("Courier New"));
   CurrentAttr.Style = 0;
   CurrentAttr.Size = kPreSize;
+}
+
+void TWPHTMLReader::SkipLineEndAfterTag() {
+  int c = ReadByte();
+  if (c == '\r') c = ReadByte();
+  if (c >= 0 && c != '\n') UnreadByte();
 }
 
 void TWPHTMLReader::EndPreformatted() {

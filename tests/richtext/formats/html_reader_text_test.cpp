@@ -66,6 +66,16 @@ TEST(HtmlReaderText, PreformattedTextKeepsSpacesAndLines) {
   }
 }
 
+// <pre> starts a paragraph of its own after text; a line end right behind its tag is no empty one.
+TEST(HtmlReaderText, PreformattedTextStartsItsOwnParagraph) {
+  static const TTextCase kCases[] = {
+      {"<p>a b</p><pre>c</pre>", "a b/c"},
+      {"x<pre>c\n d</pre>", "x/c/ d"},
+      {"<p>a</p><pre>\r\nc</pre>", "a/c"},
+  };
+  for (const TTextCase& c : kCases) EXPECT_EQ(Texts(*ReadHtml(c.Html).Doc), c.Texts) << c.Html;
+}
+
 TEST(HtmlReaderText, TitleAndHead) {
   const THtmlRead read = ReadHtml("<html><head><title>Tea &amp; Cake</title><p>no</p></head><body>x</body>");
   EXPECT_EQ(read.Doc->Header.Title, "Tea & Cake");
