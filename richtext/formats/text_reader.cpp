@@ -264,16 +264,21 @@ bool TWPTextReader::ReadUtf16(bool bigEndian) {
 // A text without a byte-order mark is read in the character set it declares where it is a page (a
 // web page opened as text), else as UTF-8 where it is well-formed UTF-8 with letters above 127,
 // else in the active code page: then the bytes are the document's as they are.
-bool TWPTextReader::UnmarkedCharset() {
+bool TWPTextReader::UnmarkedCharset(TTextEncoding& encoding) {
   SyncStream();
   const std::int64_t start = Stream->Position();
   std::string head(kDeclarationRoom, '\0');
   head.resize(Stream->Read(head.data(), head.size()));
   Stream->SetPosition(start);
   if (const std::string_view declared = PageCharsetDeclaration(head);
-      !declared.empty() && Decoder_.SetCharsetName(declared))
+      !declared.empty() && Decoder_.SetCharsetName(declared)) {
+    if (const int page = Decoder_.WindowsSingleBytePage(); page != 0)
+      encoding = {TTextEncoding::TKind::DeclaredPage, page};
     return !Decoder_.Transparent();
-  return StreamHoldsUtf8Text(*Stream, false) && Decoder_.SetCharsetName("utf-8");
+  }
+  if (!StreamHoldsUtf8Text(*Stream, false)) return false;
+  encoding.Kind = TTextEncoding::TKind::Utf8;
+  return Decoder_.SetCharsetName("utf-8");
 }
 
 bool TWPTextReader::ReadDecoded() {
@@ -326,21 +331,24 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
     const int b0 = ReadByte();
     const int b1 = b0 < 0 ? -1 : ReadByte();
     const int b2 = b0 == 0xEF && b1 == 0xBB ? ReadByte() : -1;
+    TTextEncoding encoding;
     if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
       ReadUtf16(b0 == 0xFE);
     } else if (b2 == 0xBF) {
+      encoding.Kind = TTextEncoding::TKind::Utf8Marked;
       Decoder_.SetCharsetName("utf-8");
       ReadDecoded();
     } else {
       for (const int b : {b2, b1, b0})
         if (b >= 0) UnreadByte();
-      if (UnmarkedCharset()) {
+      if (UnmarkedCharset(encoding)) {
         ReadDecoded();
       } else {
         for (int c = ReadByte(); c >= 0; c = ReadByte())
           if (HandlePlainByte(static_cast<std::uint8_t>(c))) break;
       }
     }
+    if (!InsertMode) Header->TextEncoding = encoding;
     if (Decoder_.Lossy() && Result == kReadDone) Result = kReadPartly;
     TrimLines();
     SyncStream();

@@ -113,9 +113,9 @@ class TWPTextReader : public TWPCustomTextReader {
   bool ReadUtf16(bool bigEndian);
   // Hands the characters of the text in the decoder's character set to HandleChar.
   bool ReadDecoded();
-  // Sets the decoder for a text without a byte-order mark; false where its bytes are the active
-  // code page's as they are.
-  bool UnmarkedCharset();
+  // Sets the decoder for a text without a byte-order mark, and tells the encoding found; false where
+  // its bytes are the active code page's as they are.
+  bool UnmarkedCharset(TTextEncoding& encoding);
   bool HandlePlainByte(std::uint8_t c);
   bool HandlePlainCodePoint(char32_t codePoint);
 

@@ -1,11 +1,13 @@
 #include "richtext/formats/text_writer.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "base/code_page.h"
 #include "base/double_byte_code_page.h"
 #include "base/stream.h"
+#include "richtext/formats/charset_decoder.h"
 #include "richtext/formats/progress_gauge.h"
 #include "richtext/formats/script_fonts.h"
 #include "richtext/model/wp_object_base.h"
@@ -69,13 +71,20 @@ void TWPTextWriter::Init() {
 
 std::uint8_t TWPTextWriter::WriteHead(TStream& stream) {
   Stream = &stream;
-  Utf8_ = HoldsOtherScripts();
-  Deciding_ = !Utf8_;
+  // Text read from a file goes back to a file in that file's encoding; a document of its own, and
+  // text for the clipboard, in the active code page where that holds it.
+  const TTextEncoding came = SavingToFile ? RtfText->Header.TextEncoding : TTextEncoding{};
+  DeclaredPage_ = came.Kind == TTextEncoding::TKind::DeclaredPage ? TCodePage::Find(came.CodePage) : nullptr;
+  const bool marked =
+      came.Kind == TTextEncoding::TKind::Utf8Marked ||
+      (came.Kind != TTextEncoding::TKind::Utf8 && DeclaredPage_ == nullptr && HoldsOtherScripts());
+  Utf8_ = marked || came.Kind == TTextEncoding::TKind::Utf8;
+  Deciding_ = !Utf8_ && DeclaredPage_ == nullptr;
   HeldBytes_.clear();
   HeldUtf8_.clear();
   HeldCheck_ = {};
   PendingLead_.clear();
-  return Utf8_ ? WriteOut(kUtf8Mark) : kWriteDone;
+  return marked ? WriteOut(kUtf8Mark) : kWriteDone;
 }
 
 bool TWPTextWriter::HoldsOtherScripts() const {
@@ -158,7 +167,27 @@ std::uint8_t TWPTextWriter::JoinPairs(std::string_view& text, std::string& joine
 
 std::uint8_t TWPTextWriter::WriteText(std::string_view text) {
   if (Deciding_) return Hold(text, AsUtf8(text));
+  if (DeclaredPage_ != nullptr) return WriteOut(InDeclaredPage(AsUtf8(text)));
   return Utf8_ ? WriteOut(AsUtf8(text)) : WriteOut(text);
+}
+
+// A page declares its code page, so a character the page lacks is written as the page's own markup
+// writes it, a numeric character reference, which every browser shows as the character.
+std::string TWPTextWriter::InDeclaredPage(std::string_view utf8) const {
+  TCharsetDecoder decoder;
+  decoder.SetCharsetName("utf-8");
+  std::string out;
+  out.reserve(utf8.size());
+  for (const char c : utf8) {
+    char32_t codePoint = 0;
+    if (!decoder.Feed(static_cast<std::uint8_t>(c), codePoint)) continue;
+    char byte = '?';
+    if (codePoint <= 0xFFFF && DeclaredPage_->FromUnicode(static_cast<char16_t>(codePoint), byte))
+      out += byte;
+    else
+      out += "&#" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ";";
+  }
+  return out;
 }
 
 std::uint8_t TWPTextWriter::WritePendingLead() {
@@ -169,7 +198,7 @@ std::uint8_t TWPTextWriter::WritePendingLead() {
 // Plain text in the code pages keeps the byte as it was; in UTF-8 it stands for no character.
 std::uint8_t TWPTextWriter::WriteLoneLead(std::string_view lead) {
   if (Deciding_) return Hold(lead, "?");
-  return WriteOut(Utf8_ ? std::string_view("?") : lead);
+  return WriteOut(Utf8_ || DeclaredPage_ != nullptr ? std::string_view("?") : lead);
 }
 
 std::string TWPTextWriter::AsUtf8(std::string_view text) const {

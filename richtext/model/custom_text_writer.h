@@ -56,6 +56,8 @@ class TWPCustomTextWriter : public TPersistent {
   std::int32_t BaseFont = 0;
   std::int32_t BaseSize = 0;
   bool ClipboardCopy = false;
+  // The whole document goes to a file (not to the clipboard or a snapshot).
+  bool SavingToFile = false;
   bool CopyInsideCell = false;
   std::string HTMLFilePath;
 };

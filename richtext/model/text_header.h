@@ -48,6 +48,15 @@ struct TTabEntry {
   std::uint8_t Kind = 0;
 };
 
+// The encoding of a plain text file: the active code page's bytes (or UTF-8 after a mark where
+// they hold other scripts, as the plain writer decides), UTF-8 with or without its mark, or a
+// Windows code page a web page declared.
+struct TTextEncoding {
+  enum class TKind : std::uint8_t { ActivePage, Utf8, Utf8Marked, DeclaredPage };
+  TKind Kind = TKind::ActivePage;
+  int CodePage = 0;  // the declared page's number
+};
+
 // The page settings of a document in twips with their device-unit copies, the defaults of new pages,
 // the font table, the colour table, the pool of 64 tab stops that paragraphs point into, the store
 // and load options and the document information.
@@ -147,6 +156,9 @@ class TTextHeader : public TPersistent {
   TStoreOptions StoreOptions = 0;
   THTMLStoreOptions HTMLStoreOptions = 0;
   TLoadOptions LoadOptions = 0;
+  // How the plain text file the document was read from was encoded, so that saving it as plain
+  // text again writes it the same way.
+  TTextEncoding TextEncoding;
   std::string Title;
   std::string Subject;
   std::string Comment;

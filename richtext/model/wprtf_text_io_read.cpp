@@ -99,6 +99,7 @@ void TWPRTFTextIo::ReadWhole(TStream& stream, TWPCustomTextReader& reader) {
     ClearFootnotes();
     if (!Pasting) {
       Header.Title.clear();
+      Header.TextEncoding = {};
       Header.Subject.clear();
       Header.Comment.clear();
       Header.InitCode.clear();

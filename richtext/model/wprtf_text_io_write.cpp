@@ -90,6 +90,7 @@ void TWPRTFTextIo::HandOver(TWPCustomTextWriter& writer) {
   writer.BitmapMode = WriteBitmapMode;
   writer.HTMLFilePath = HTMLFilePath;
   writer.ClipboardCopy = ClipboardCopy;
+  writer.SavingToFile = SavingToFile;
   writer.CopyInsideCell = CopyInsideCell;
   writer.NoNullChar = SavingToFile || (Header.StoreOptions & soNoNULLChar) != 0;
   writer.SkipInsertPoints = HideInsertPoints;

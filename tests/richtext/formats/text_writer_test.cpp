@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/code_page.h"
 #include "base/memory_stream.h"
 #include "richtext/formats/text_reader.h"
 #include "tests/richtext/formats/plain_round_trip.h"
@@ -163,6 +164,44 @@ TEST(TextRoundTrip, TextStartingLikeAByteOrderMarkOpensAsItWas) {
     BuildDocument(doc, text);
     EXPECT_EQ(WordsAfterPlainRoundTrip(doc), DocumentWords(doc)) << text;
   }
+}
+
+// A text file saved again is written in the encoding it was read in, byte for byte: UTF-8 with or
+// without its mark, a web page in the code page it declares, the active code page. Text for the
+// clipboard is the active page's (UTF-8 after the mark where it holds other scripts).
+TEST(TextRoundTrip, ATextFileIsSavedInTheEncodingItCameIn) {
+  using namespace std::string_literals;
+  const TCodePageScope western(TCodePage::cpWestern);
+  const std::string cyrillicPage =
+      "<meta charset=windows-1251><p>\xD4\xF0\xE0\xED\xEA\xE5\xED\xF8\xF2\xE5\xE9\xED</p>\r\n";
+  const std::string texts[] = {
+      "<html><body><p>17\xE2\x80\x94 caf\xC3\xA9 \xD0\x96</p></body></html>\r\n",
+      cyrillicPage,
+      "<?xml version=\"1.0\" encoding=\"windows-1253\"?><p>\xE1\xE2</p>",
+      "\xEF\xBB\xBF"
+      "caf\xC3\xA9\r\nx",
+      "caf\xE9 \x93q\x94",
+  };
+  for (const std::string& text : texts) {
+    TWPRTFText doc;
+    TWPTextReader reader;
+    ASSERT_EQ(ReadDocument(doc, reader, text), kReadDone) << text;
+    TWPTextWriter writer;
+    writer.RtfText = &doc;
+    writer.FromPar = doc.FirstPar;
+    writer.NoNullChar = true;
+    writer.SavingToFile = true;
+    TMemoryStream saved;
+    writer.Init();
+    ASSERT_EQ(writer.WriteHead(saved), kWriteDone);
+    ASSERT_EQ(writer.WriteBody(saved), kWriteDone);
+    ASSERT_EQ(writer.WriteTail(saved), kWriteDone);
+    EXPECT_EQ(saved.View(), text);
+  }
+  TWPRTFText doc;
+  TWPTextReader reader;
+  ASSERT_EQ(ReadDocument(doc, reader, cyrillicPage), kReadDone);
+  EXPECT_TRUE(WritePlain(doc).starts_with("\xEF\xBB\xBF")) << "the clipboard's text";
 }
 
 }  // namespace
