@@ -1,10 +1,13 @@
 // Documents in other scripts opened in the real editor: LibreOffice's RTF of a UTF-8 page holding
 // Greek, Cyrillic, Central European, Turkish, Hebrew and Arabic text, and of one holding Japanese,
 // Chinese and Korean text, opens whole under its own name, shows those letters, and a copy of its
-// text hands them on as Unicode.
+// text hands them on as Unicode. Web pages in UTF-8 and in a declared code page open as text with
+// their letters, and save back in their own encoding.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +89,42 @@ TEST_F(ScriptDocuments, EastAsianTextOpensWholeShowsItsLettersAndMovesByCharacte
                              VK_RIGHT, VK_RIGHT, VK_RIGHT});
   Editor_->Keys({VK_CONTROL}, {'C'});
   EXPECT_EQ(ClipboardUnicodeText(), Wide("Japanese: 日"));
+}
+
+// A web page opens as text in its own encoding, UTF-8 or the code page it declares, shows its letters,
+// and a save writes that encoding again: nothing but what was typed changes a byte.
+TEST_F(ScriptDocuments, WebPagesOpenAsTextWithTheirLettersAndSaveBackUnchanged) {
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    const char* Letters;
+  };
+  const TCase kCases[] = {
+      {"utf8", "<p>17\xE2\x80\x94 caf\xC3\xA9 \xD0\x96</p>\r\n", "<p>17— café Ж</p>"},
+      {"cyrillic",
+       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\r\n"
+       "<p>\xD4\xF0\xE0\xED\xEA\xE5\xED\xF8\xF2\xE5\xE9\xED</p>\r\n",
+       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\r\n"
+       "<p>Франкенштейн</p>"},
+  };
+  for (const TCase& c : kCases) {
+    TEditorProcess::ClearSettings();
+    const std::string path = Folder_.File(std::string(c.Name) + ".htm");
+    std::ofstream(path, std::ios::binary) << c.Bytes;
+    Editor_.emplace("\"" + path + "\"");
+    Editor_->Window();
+    Editor_->Keys({VK_CONTROL}, {'A'});
+    Editor_->Keys({VK_CONTROL}, {'C'});
+    const std::wstring copied = ClipboardUnicodeText();
+    EXPECT_EQ(copied.substr(0, copied.find_last_not_of(L"\r\n") + 1), Wide(c.Letters)) << c.Name;
+    Editor_->Keys({VK_CONTROL}, {VK_END});
+    Editor_->Type("Fresh");
+    Editor_->Keys({VK_CONTROL}, {'S'});
+    Editor_->Close();
+    EXPECT_EQ(Editor_->WaitForExit(), 0u);
+    std::ifstream saved(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), c.Bytes + "Fresh") << c.Name;
+  }
 }
 
 }  // namespace

@@ -45,12 +45,15 @@ inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
   return words;
 }
 
-// Writes the whole document as the document's save does; `result` receives the last step's answer.
-inline std::string WritePlainText(TWPRTFText& doc, bool noNullChar, std::uint8_t& result) {
+// Writes the whole document as the document's save does (to a file, or for the clipboard); `result`
+// receives the last step's answer.
+inline std::string WritePlainText(TWPRTFText& doc, bool noNullChar, std::uint8_t& result,
+                                  bool savingToFile = false) {
   TWPTextWriter writer;
   writer.RtfText = &doc;
   writer.FromPar = doc.FirstPar;
   writer.NoNullChar = noNullChar;
+  writer.SavingToFile = savingToFile;
   TMemoryStream text;
   writer.Init();
   result = writer.WriteHead(text);

@@ -186,17 +186,9 @@ TEST(TextRoundTrip, ATextFileIsSavedInTheEncodingItCameIn) {
     TWPRTFText doc;
     TWPTextReader reader;
     ASSERT_EQ(ReadDocument(doc, reader, text), kReadDone) << text;
-    TWPTextWriter writer;
-    writer.RtfText = &doc;
-    writer.FromPar = doc.FirstPar;
-    writer.NoNullChar = true;
-    writer.SavingToFile = true;
-    TMemoryStream saved;
-    writer.Init();
-    ASSERT_EQ(writer.WriteHead(saved), kWriteDone);
-    ASSERT_EQ(writer.WriteBody(saved), kWriteDone);
-    ASSERT_EQ(writer.WriteTail(saved), kWriteDone);
-    EXPECT_EQ(saved.View(), text);
+    std::uint8_t result = kWriteFailed;
+    EXPECT_EQ(WritePlainText(doc, true, result, true), text);
+    EXPECT_EQ(result, kWriteDone);
   }
   TWPRTFText doc;
   TWPTextReader reader;
