@@ -69,3 +69,11 @@ inline std::string Runs(const TWPRTFText& doc) {
   }
   return out;
 }
+
+// A paragraph with a double border on three sides, red on two, 2 pt wide and 4 pt from the text, and a
+// row whose first cell has a 1 pt border on two sides: the width and spacing follow the last side.
+inline constexpr char kBordersOnSomeSides[] =
+    "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}"
+    "\\brdrt\\brdrdb\\brdrcf1\\brdrb\\brdrdb\\brdrr\\brdrdb\\brdrcf1\\brdrw40\\brsp80 boxed\\par\\pard "
+    "\\trowd\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\brdrcf1\\brdrw20\\cellx3000\\cellx6000"
+    "\\pard\\intbl a\\cell b\\cell\\row\\pard end}";

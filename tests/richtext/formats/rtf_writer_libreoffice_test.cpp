@@ -131,12 +131,7 @@ std::vector<std::vector<std::string>> BorderedSides(const std::string& flat) {
 // one spacing on every side, as the document keeps and shows it.
 TEST_F(LibreOfficeInterop, EveryBorderSideKeepsTheWidthAndSpacing) {
   const fs::path dir = FreshFolder("libreoffice-border-sides");
-  const TRtfRead read = ReadRtf(
-      "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}"
-      "\\brdrt\\brdrdb\\brdrcf1\\brdrb\\brdrdb\\brdrr\\brdrdb\\brdrcf1\\brdrw40\\brsp80 boxed\\par\\pard "
-      "\\trowd\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\brdrcf1\\brdrw20\\cellx3000\\cellx6000"
-      "\\pard\\intbl a\\cell b\\cell\\row\\pard end}",
-      0, true);
+  const TRtfRead read = ReadRtf(kBordersOnSomeSides, 0, true);
   const fs::path rtf = dir / "ours.rtf";
   std::ofstream(rtf, std::ios::binary) << WriteRtf(*read.Doc);
   ASSERT_TRUE(Convert(rtf, "fodt", dir, ""));

@@ -140,12 +140,7 @@ std::vector<std::string> BorderSides(const std::string& rtf) {
 // Every side a paragraph or a cell sets is written with the width and spacing the model keeps for
 // all of them, so a reader that keeps them per side sees the same border on each.
 TEST(RtfWriter, EverySideCarriesTheBordersWidthAndSpacing) {
-  const TRtfRead read = ReadRtf(
-      "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}"
-      "\\brdrt\\brdrdb\\brdrcf1\\brdrb\\brdrdb\\brdrr\\brdrdb\\brdrcf1\\brdrw40\\brsp80 boxed\\par\\pard "
-      "\\trowd\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\brdrcf1\\brdrw20\\cellx3000\\cellx6000"
-      "\\pard\\intbl a\\cell b\\cell\\row\\pard end}",
-      0, true);
+  const TRtfRead read = ReadRtf(kBordersOnSomeSides, 0, true);
   const std::string written = WriteRtf(*read.Doc);
   const std::vector<std::string> sides = BorderSides(written);
   ASSERT_EQ(sides.size(), 5u) << written;
