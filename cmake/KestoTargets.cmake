@@ -9,7 +9,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND KESTO_WARNINGS -Wno-restrict)
 endif()
 
-# Precompiled headers. For MinGW, parsing the platform's declarations (win/windows_api.h) costs more
+# Precompiled headers. For MinGW, parsing the platform's declarations (base/win/windows_api.h) costs more
 # than compiling most of our sources, and for either compiler the test framework's headers cost
 # seconds per test source. So each kind of target precompiles its headers once, in a target of its
 # own that every target of the kind reuses: in the Windows tree the platform's for the libraries of
@@ -42,7 +42,7 @@ function(kesto_precompiled_headers name kind)
     return()
   elseif(folder MATCHES "(^|/)win(/|$)" OR folder MATCHES "(^|/)apps/")
     set(kind platform)
-    list(APPEND headers <win/windows_api.h>)
+    list(APPEND headers <base/win/windows_api.h>)
   endif()
   set(owner kesto_precompiled_${kind})
   if(NOT TARGET ${owner})

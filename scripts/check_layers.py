@@ -25,11 +25,11 @@ PROGRAMS = ["apps", "tools"]
 TEST_CODE = ["tests", "bench"]
 TEST_SUPPORT = "tests/support"
 
-# The class library's one header for the platform's declarations. The class library includes the
-# platform's headers itself; everything else, base's own platform sources under base/win/ too,
-# takes them through this header.
-WINDOWS_API = "win/windows_api.h"
-WINDOWS_HEADER_FOLDERS = ["win"]
+# The one header for the platform's declarations, on the ground floor so that base's own platform
+# sources need nothing above base. It and the class library include the platform's headers
+# themselves; everything else takes them through this header.
+WINDOWS_API = "base/win/windows_api.h"
+WINDOWS_HEADER_FOLDERS = ["win", WINDOWS_API]
 WINDOWS_HEADERS = set("""
 windows.h windowsx.h commctrl.h commdlg.h shellapi.h shlobj.h shlwapi.h shobjidl.h shtypes.h richedit.h
 richole.h tom.h textserv.h ole2.h olectl.h oleauto.h oleidl.h objbase.h objidl.h oaidl.h ocidl.h
@@ -146,8 +146,6 @@ def check_own_include(path, target):
         return f"{TEST_SUPPORT} may be included only by tests, fuzzers and benchmarks"
     if under(target, "tests") and not under(target, TEST_SUPPORT) and under(path, "bench"):
         return f"benchmarks share test helpers only through {TEST_SUPPORT}"
-    if target == WINDOWS_API and under(path, "base/win"):
-        return None
     allowed = allowed_folders(path)
     if allowed is None:
         return None

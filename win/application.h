@@ -7,8 +7,8 @@
 
 #include "base/component.h"
 #include "base/platform_seam.h"
+#include "base/win/windows_api.h"
 #include "win/icon.h"
-#include "win/windows_api.h"
 
 class TControl;
 class TCustomForm;

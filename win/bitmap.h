@@ -5,10 +5,10 @@
 
 #include "base/color.h"
 #include "base/custom_bitmap.h"
+#include "base/win/windows_api.h"
 #include "win/canvas.h"
 #include "win/gdi_object.h"
 #include "win/graphic.h"
-#include "win/windows_api.h"
 
 // A picture in memory with a canvas to draw on; its size can change (the content is then lost).
 // It reads and writes the bitmap file format and packed device-independent bitmaps (what the

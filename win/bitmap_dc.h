@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // A memory device context with a bitmap selected into it for the scope. The bitmap is let go again
 // at the end, so another context (a menu's, a window's) can take it afterwards.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 #include "base/custom_canvas.h"
 #include "win/gdi_object.h"

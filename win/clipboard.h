@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TPicture;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The class library may run inside another program: the spell library is a DLL and an in-process
 // COM server. Window classes, resources and registrations therefore belong to the module that holds

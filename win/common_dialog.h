@@ -4,7 +4,7 @@
 
 #include "base/component.h"
 #include "base/platform_seam.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TCommonDialog;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/geometry.h"
+#include "base/win/windows_api.h"
 #include "win/control.h"
-#include "win/windows_api.h"
 
 // The one drag inside the program that can be under way: the control being dragged, the control
 // under the mouse and whether it accepts. Mouse messages reach whichever of our windows holds the

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/exception.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TStrings;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/component.h"
+#include "base/win/windows_api.h"
 #include "win/utility_window.h"
-#include "win/windows_api.h"
 
 // Options of the find and replace dialogs; the values are the platform's.
 enum TFindOption : unsigned {

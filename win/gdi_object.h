@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Owns one GDI object (font, brush, pen, bitmap) and deletes it when the holder goes. Move-only, so
 // an object has exactly one owner; Release hands it to a new owner (a window that keeps it).

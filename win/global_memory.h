@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Locks a global memory block for the scope of the guard. Bytes() spans exactly the block's size,
 // so a reader of clipboard data or a DEVMODE stays inside what was allocated.

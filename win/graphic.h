@@ -6,7 +6,7 @@
 #include "base/geometry.h"
 #include "base/picture_format.h"
 #include "base/stream.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TCanvas;
 

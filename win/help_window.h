@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/help_file.h"
+#include "base/win/windows_api.h"
 #include "win/form.h"
-#include "win/windows_api.h"
 
 class TListBox;
 class TMemo;

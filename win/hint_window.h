@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/platform_seam.h"
+#include "base/win/windows_api.h"
 #include "win/control.h"
-#include "win/windows_api.h"
 
 class TTimer;
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // An icon image the object owns. Loading that fails leaves the previous image; every change of
 // the image is reported through OnChange.

@@ -1,8 +1,8 @@
 #include "win/imaging_codecs.h"
 
+#include "base/win/windows_api.h"
 #include "win/canvas.h"
 #include "win/com/com_apartment.h"
-#include "win/windows_api.h"
 
 #include <wincodec.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The program's interface texts (captions, hints, list items, menu entries) are bytes of the code
 // page of the interface language, which need not be the system's: Russian texts are in code page

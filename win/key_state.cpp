@@ -1,6 +1,6 @@
 #include "win/key_state.h"
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 bool IsKeyDown(int virtualKey) {
   return TPlatformSeam<TKeyStateSeam>::Current()(virtualKey);

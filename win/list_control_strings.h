@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/strings.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TWinControl;
 

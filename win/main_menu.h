@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/component.h"
+#include "base/win/windows_api.h"
 #include "win/control.h"
-#include "win/windows_api.h"
 
 class TMenuBuilder;
 class TMenuItem;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TMenuItem;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/platform_seam.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Every message box of the programs goes through here, so tests can answer boxes without showing
 // them. The answer is the platform's button id (IDOK, IDYES, ...).

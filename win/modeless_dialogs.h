@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Modeless dialogs of ours (find, replace) take their keys (Tab, Enter, Escape, mnemonics) from
 // every message loop of ours: the loops ask here before translating a message.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/exception.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // A failed system call, with the code the system gave for it. COM entry points turn the code back
 // into the matching failure result, so a caller sees why, not just that something failed.

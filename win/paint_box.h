@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "base/win/windows_api.h"
 #include "win/control.h"
-#include "win/windows_api.h"
 
 class TCanvas;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/ansi_string.h"
+#include "base/win/windows_api.h"
 #include "win/application.h"
 #include "win/menu_builder.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/platform_seam.h"
+#include "base/win/windows_api.h"
 #include "win/print_dialog.h"
-#include "win/windows_api.h"
 
 // Where the printer object prints: the system's printers, or a test device that keeps the pages.
 // A job is BeginDoc, then BeginPage/EndPage for each page, then EndDoc or AbortDoc; PageDC is

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/ini_file.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Ini-style settings in the registry: the file name is a key below the root (a leading backslash
 // is allowed), each section a sub-key of it and each value a string (REG_SZ), so integers and

@@ -6,8 +6,8 @@
 
 #include "base/geometry.h"
 #include "base/string_list.h"
+#include "base/win/windows_api.h"
 #include "win/control.h"
-#include "win/windows_api.h"
 
 class TCustomForm;
 class TDataModule;

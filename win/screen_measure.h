@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/win/windows_api.h"
 #include "win/canvas.h"
-#include "win/windows_api.h"
 
 // A canvas on the screen for measuring texts, its device context given back however the measuring
 // ends.

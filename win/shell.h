@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/platform_services.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The shell services the programs use. Opening documents and web addresses goes through the shell
 // seam, which tests replace with a TShellOpenOverride, so no test starts a browser.

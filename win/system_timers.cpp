@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
+#include "base/win/windows_api.h"
 #include "win/application.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "base/platform_services.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Thread timers of the message loop: the timer service of every Windows program.
 TTimerService& SystemTimers();

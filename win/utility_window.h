@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // A hidden top-level window that only receives messages (timers, hot keys, shell notifications,
 // broadcasts). It is made on the first call of Handle and destroyed with the object. Messages go

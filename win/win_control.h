@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "win/control.h"
-#include "win/windows_api.h"
 
 class TCanvas;
 

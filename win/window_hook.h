@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Sees the messages of a window that belongs to someone else (another control, the owner form)
 // before its own procedure does. The hook chains through the platform's subclass list, so it can

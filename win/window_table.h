@@ -3,7 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // What this process keeps about its windows, where a window property would do the same: the window
 // server keeps those, and reading one is a round trip each, under Wine tens of microseconds, paid on

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Whether the clipboard holds text, asked of the system only once its contents have changed since
 // the last answer: each question is a round trip to the clipboard's owner (under Wine to the X

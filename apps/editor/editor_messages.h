@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The window messages of the editor's main window. Other copies of the program send the first ones
 // (they are how a second start hands its document over); the window posts the others to itself to

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // How a second start of the editor finds the copy that runs already and hands it its document.
 // Other windows are outside input: a window is taken for the editor only when its class is the

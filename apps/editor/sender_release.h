@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // While the receiving copy handles a hand-over, the starting copy waits in its send. When this scope
 // ends, the send is answered with `reply` and the starting copy goes on, whatever the receiver does

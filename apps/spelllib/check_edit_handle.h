@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Checks the text of another program's edit or rich-edit control, given by its window handle.
 // The handle is checked before use (still a window, an edit control that answers in time); a

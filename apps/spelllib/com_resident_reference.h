@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The one reference that keeps a ZephSpell object, and with it the library, alive after its client
 // has let go (StayResident). There is one for the module: it knows which object it holds, so a

@@ -3,9 +3,9 @@
 // class library has already taken down the windows, timers and hooks of every thread by the time
 // this runs; the data module and the COM server's type library go here.
 #include "apps/spelllib/data_spell.h"
+#include "base/win/windows_api.h"
 #include "richtext/formats/format_classes.h"
 #include "win/com/com_server.h"
-#include "win/windows_api.h"
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) RegisterFormatClasses();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // A window of another program, reached only by messages. Such a window is outside input: it may
 // close at any moment, its handle may come to name another window, and its program may stop

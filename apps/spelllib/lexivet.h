@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 #ifdef LEXIVET_BUILDING
 #define LEXIVET_API extern "C" __declspec(dllexport)

@@ -5,11 +5,11 @@
 
 #include "base/ansi_string.h"
 #include "base/file_name.h"
+#include "base/win/windows_api.h"
 #include "common/file_not_found.h"
 #include "common/path_macros.h"
 #include "richtext/engine_bridge/win/wp_kit_verba_spell.h"
 #include "win/code_module.h"
-#include "win/windows_api.h"
 
 namespace {
 

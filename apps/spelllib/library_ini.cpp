@@ -3,7 +3,7 @@
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/lexivet_ini.h"
 #include "base/ini_file.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Reading and replacing the text of another program's edit or rich-edit control by standard edit
 // messages alone. The handle is outside input: every routine checks that it still names an edit

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The parameters of a message to a window of our own process, copied into memory of their own.
 // Such a window may belong to another thread that answers after the send stopped waiting; it then

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/platform_services.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 TPGTimerItem::TPGTimerItem(TPGTimerManager& manager) : TComponent(&manager), Manager_(manager) {}
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "apps/tray/about_dialog_ctrl.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TLangDispatcher;
 

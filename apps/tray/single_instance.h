@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The record the first copy of a program shares under its executable's file name. Handles are kept whole in
 // 64 bits, so a 64-bit copy never cuts them; the process and the record's own size let a later copy tell a

@@ -8,10 +8,10 @@
 #include "apps/tray/pg_timer_manager.h"
 #include "apps/tray/sys_tray_icon_animation.h"
 #include "base/component.h"
+#include "base/win/windows_api.h"
 #include "win/icon.h"
 #include "win/key_state.h"
 #include "win/popup_menu.h"
-#include "win/windows_api.h"
 
 class TSysTrayIconMsgWindow;
 

@@ -1,4 +1,4 @@
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 #include <algorithm>
 

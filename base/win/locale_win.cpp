@@ -1,7 +1,7 @@
 #include <string>
 
 #include "base/platform_services.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 namespace {
 

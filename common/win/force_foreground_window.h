@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Brings a window to the front against the system's foreground lock; true when it is the
 // foreground window afterwards.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/win/windows_api.h"
 #include "common/dialog_placement.h"
-#include "win/windows_api.h"
 
 // Placement of the engines' top-level dialogs on the screen. A null or destroyed window is left
 // alone.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The control with the keyboard focus in the program in front, reached for a word tool or a check: the
 // program's input is borrowed only as long as it takes to find the control, and the program is put in front

@@ -1,6 +1,6 @@
 #include "common/win/long_file_name.h"
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 #include "common/control_parser.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/win/windows_api.h"
 #include "reference/thesaurus3_base.h"
-#include "win/windows_api.h"
 
 // Whichever came first, the component's CreateDialog is not the platform's macro here.
 #ifdef CreateDialog

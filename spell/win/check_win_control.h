@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TVerbaSpell3Base;
 

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string_view>
 
+#include "base/win/windows_api.h"
 #include "spell/main_dictionary.h"
 #include "spell/verba_config.h"
 #include "spell/verba_spell3_base.h"
-#include "win/windows_api.h"
 
 namespace {
 

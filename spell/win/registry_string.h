@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Registry string values are outside input: another program, or the user with an editor, may have
 // put anything there.

@@ -5,11 +5,11 @@
 
 // Made by the build from test_calc.idl.
 #include <test_calc.h>
+#include "base/win/windows_api.h"
 #include "tests/support/win/run_program.h"
 #include "win/com/ole_error.h"
 #include "win/com/ole_server.h"
 #include "win/com/ole_string.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/win/windows_api.h"
 #include "tests/support/win/run_program.h"
 #include "tests/win/hosted/hosted_failures.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Checks that the Windows build really runs on the Win32 API under the test session: our own window
 // class answers a registered message, the registry keeps a value, our code-page case tables agree
 // with the system's for every byte, and the shipped program files are laid out for mapping.
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 #include <gtest/gtest.h>
 

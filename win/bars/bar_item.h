@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/component.h"
+#include "base/win/windows_api.h"
 #include "win/bars/short_cut.h"
 #include "win/control.h"
-#include "win/windows_api.h"
 
 class TBarManager;
 class TBarMenu;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/component.h"
+#include "base/win/windows_api.h"
 #include "win/bars/bar_row.h"
 #include "win/bars/short_cut.h"
 #include "win/window_hook.h"
-#include "win/windows_api.h"
 
 class TBarItem;
 class TBarMenu;

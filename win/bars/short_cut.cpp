@@ -1,6 +1,6 @@
 #include "win/bars/short_cut.h"
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 TShortCut ShortCut(unsigned short key, TShiftState shift) {
   TShortCut result = static_cast<TShortCut>(key & 0xFF);

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "win/com/connection_point.h"
 #include "win/com/ole_error.h"
-#include "win/windows_api.h"
 
 // The base of our automation objects. A class derives from it and from its dual interfaces (which
 // may derive from one another) and implements their methods, each through SafeCall; it is made as

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Makes the objects of one creatable class. Every creation makes a new object (multi-instance); the
 // factory itself lives as long as the module and does not keep it loaded, only LockServer does.

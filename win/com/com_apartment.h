@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // COM started in a single-threaded apartment on this thread for the object's lifetime. A thread that had
 // started COM already keeps it as it was: only a start of this object's own is undone.

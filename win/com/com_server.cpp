@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 // The registration results.
 #include <olectl.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TComClassFactory;
 

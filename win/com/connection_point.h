@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 // Connection points and their error codes.
 #include <olectl.h>
 

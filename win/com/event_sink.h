@@ -3,7 +3,7 @@
 #include <atomic>
 #include <functional>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The client's end of a connection point: answers the server's event calls by dispid. Its handler
 // is dropped when the client lets go (Detach), because the server may still hold the sink a while.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/exception.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // A COM call that answered a failure. The result travels with the message, so a caller can tell
 // "class not registered" from a failing method.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/win/windows_api.h"
 #include "win/com/event_sink.h"
-#include "win/windows_api.h"
 // Connection points.
 #include <olectl.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Our programs hold text in the ANSI code page; COM speaks UTF-16. These convert at that boundary.
 std::wstring AnsiToWide(std::string_view text);

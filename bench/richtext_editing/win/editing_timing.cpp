@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/win/windows_api.h"
 #include "bench/richtext_editing/editing_scenarios.h"
 #include "bench/support/bench_document.h"
 #include "bench/support/win/wine_timing.h"
 #include "win/canvas.h"
-#include "win/windows_api.h"
 
 namespace {
 constexpr int kDefaultSamples = 200;

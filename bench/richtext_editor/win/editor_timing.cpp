@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "bench/support/bench_document.h"
 #include "bench/support/bench_timing.h"
 #include "bench/support/win/bench_rtf_file.h"
@@ -37,7 +38,6 @@
 #include "win/application.h"
 #include "win/canvas.h"
 #include "win/form.h"
-#include "win/windows_api.h"
 
 namespace {
 

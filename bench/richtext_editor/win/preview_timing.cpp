@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "bench/support/bench_document.h"
 #include "bench/support/bench_timing.h"
 #include "bench/support/win/bench_rtf_file.h"
@@ -29,7 +30,6 @@
 #include "richtext/formats/format_classes.h"
 #include "win/application.h"
 #include "win/form.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "bench/support/bench_document.h"
 #include "bench/support/bench_timing.h"
 #include "bench/support/win/wine_timing.h"
 #include "win/canvas.h"
-#include "win/windows_api.h"
 
 namespace {
 

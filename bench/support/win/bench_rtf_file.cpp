@@ -1,10 +1,10 @@
 #include "bench/support/win/bench_rtf_file.h"
 
+#include "base/win/windows_api.h"
 #include "bench/support/bench_document.h"
 #include "bench/support/win/wine_timing.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "win/canvas.h"
-#include "win/windows_api.h"
 
 std::string WriteBenchRtf(const std::string& prose, const std::string& fileName) {
   char folder[MAX_PATH] = {};

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Reads what the display shows in a rectangle of the screen, as another program's user sees it:
 // the pixels as 32-bit BGRX, row by row. One bitmap serves every read of the same size, so

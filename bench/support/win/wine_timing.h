@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // What the Wine timing programs share: their window, fonts and text.
 

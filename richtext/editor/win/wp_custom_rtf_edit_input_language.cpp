@@ -1,6 +1,6 @@
 // The typing font follows the keyboard's input language: a new language's character set picks the
 // same font family's face for that script.
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 #include <cstring>
 #include <optional>

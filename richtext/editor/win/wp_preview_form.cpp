@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/win/windows_api.h"
 #include "richtext/editor/preview_commands.h"
 #include "richtext/editor/preview_grid.h"
 #include "richtext/editor/tool_bar_buttons.h"
@@ -13,7 +14,6 @@
 #include "win/scroll_box.h"
 #include "win/shape.h"
 #include "win/timer.h"
-#include "win/windows_api.h"
 
 namespace {
 

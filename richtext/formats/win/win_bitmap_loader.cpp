@@ -1,8 +1,8 @@
 // The Windows loader of the bitmap files pages link to: installed before main in every program that
 // links this library (its build asks the linker for the anchor below).
+#include "base/win/windows_api.h"
 #include "richtext/formats/html_image_loader.h"
 #include "win/gdi_object.h"
-#include "win/windows_api.h"
 
 extern "C" {
 // Referenced by the library's link options; it keeps this file, and so the loader, in every program.

@@ -7,7 +7,7 @@
 #include "base/byte_span.h"
 #include "base/color.h"
 #include "base/picture_format.h"
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <exception>
 #include <optional>
 
+#include "base/win/windows_api.h"
 #include "richtext/formats/win/wpo_bitmap_painting.h"
 #include "richtext/formats/win/wpo_image_pictures.h"
 #include "richtext/formats/wpo_image.h"
 #include "win/canvas.h"
 #include "win/imaging_codecs.h"
 #include "win/picture.h"
-#include "win/windows_api.h"
 
 extern "C" {
 extern const int kesto_richtext_formats_win_pictures;

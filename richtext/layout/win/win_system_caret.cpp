@@ -1,6 +1,6 @@
 #include "richtext/layout/win/win_system_caret.h"
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 bool TWinSystemCaret::Create(std::uintptr_t window, int width, int height) {
   return CreateCaret(reinterpret_cast<HWND>(window), nullptr, width, height) != FALSE;

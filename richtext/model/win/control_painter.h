@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Paints a windowed in-place control (edit, combo box, check box, memo) into a rectangle of another
 // device context, as an object shows its control where the text does not host it: the control is

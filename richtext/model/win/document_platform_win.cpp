@@ -1,5 +1,5 @@
+#include "base/win/windows_api.h"
 #include "richtext/model/document_platform.h"
-#include "win/windows_api.h"
 
 namespace {
 

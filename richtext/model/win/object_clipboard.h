@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TWPObject;
 class TWPRTFText;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/win/windows_api.h"
 #include "win/gdi_object.h"
-#include "win/windows_api.h"
 
 class TPicture;
 class TWPObject;

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "base/win/windows_api.h"
 #include "tests/support/win/run_program.h"
-#include "win/windows_api.h"
 
 // Keys and clicks made by the display itself (xdotool's test extension), not handed to Wine: they
 // reach whichever window the display has given the keyboard to, as a user's typing does. A program

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "tests/support/win/run_program.h"
-#include "win/windows_api.h"
 
 // The real KestoEditor.exe started for a test, driven from outside as a user would: its keys and
 // menus, typed characters, the message boxes it shows and the file dialogs it opens. Ended with

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/win/windows_api.h"
 #include "tests/support/win/window_shot.h"
-#include "win/windows_api.h"
 
 int main(int argc, char** argv) {
   const std::string name = argc > 1 ? argv[1] : "KestoEditor";

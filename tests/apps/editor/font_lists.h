@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "tests/apps/editor/editor_process.h"
-#include "win/windows_api.h"
 
 // The Format tool bar's font name and size lists, driven with the mouse and keys of the user.
 class TFontLists {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The suite's shared interface language, chosen for one test and forgotten after it.
 class TStoredLanguage {

@@ -7,8 +7,8 @@
 
 // Made by the build from the library's IDL.
 #include <com_zeph_spell_library.h>
+#include "base/win/windows_api.h"
 #include "win/com/ole_string.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 // Made by the build from the library's IDL.
 #include <com_zeph_spell_library.h>
 #include "apps/spelllib/lexivet.h"
+#include "base/win/windows_api.h"
 #include "tests/apps/spelllib/zeph_spell_client.h"
 #include "tests/support/spell/adm_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -23,7 +24,6 @@
 #include "win/com/com_server.h"
 #include "win/com/ole_server.h"
 #include "win/com/ole_string.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 // Made by the build from the library's IDL.
 #include <com_zeph_spell_library.h>
+#include "base/win/windows_api.h"
 #include "tests/support/win/run_program.h"
 #include "win/com/ole_server.h"
 #include "win/com/ole_string.h"
-#include "win/windows_api.h"
 
 inline constexpr char ServerFile[] = "Lexivet.dll";
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Presses a key with modifiers held as the keyboard does, through the system's input, so system-wide hot
 // keys see it: the held keys go down, the key is pressed and released, the held keys come up.

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "tests/apps/tray/keyboard_input.h"
 #include "tests/support/win/foreign_program.h"
 #include "tests/support/win/run_program.h"
 #include "tests/support/win/win_test_support.h"
-#include "win/windows_api.h"
 
 namespace {
 

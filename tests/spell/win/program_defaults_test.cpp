@@ -9,6 +9,7 @@
 #include "base/code_page.h"
 #include "base/file_name.h"
 #include "base/scoped_value.h"
+#include "base/win/windows_api.h"
 #include "common/path_macros.h"
 #include "spell/win/check_win_control.h"
 #include "spell/win/spell_dialog.h"
@@ -16,7 +17,6 @@
 #include "tests/spell/win/spell_dialog_fixture.h"
 #include "win/application.h"
 #include "win/message_box.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tests/support/spell/fake_spell_platform.h"
 #include "tests/support/temp_folder.h"
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 namespace {
 

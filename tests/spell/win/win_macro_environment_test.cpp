@@ -1,6 +1,6 @@
 #include "common/win/win_macro_environment.h"
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 namespace wintest {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Drives the system's dialog boxes the way a user does: a test arms a driver before the call that
 // shows a modal dialog; from inside the dialog's own message loop the driver finds the box on

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // The distance between the tops of an edit control's first visible line and the next, as the
 // control places them (0 when it cannot say).

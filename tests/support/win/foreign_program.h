@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "tests/support/win/run_program.h"
-#include "win/windows_api.h"
 
 // One of Wine's own programs (notepad, wordpad) started for a test, so the code under test meets
 // an edit control that lives in another process. The program is ended with the test.

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "base/win/windows_api.h"
 #include "win/bitmap.h"
 #include "win/metafile.h"
-#include "win/windows_api.h"
 
 // Pictures the picture, clipboard and printer tests draw and read back pixel by pixel.
 namespace wintest {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 #include "win/windows_shell_api.h"
 
 namespace wintest {

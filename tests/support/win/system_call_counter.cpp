@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <tuple>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // A hook of kind `Kind` (WH_CBT, WH_CALLWNDPROC...) on the calling thread for as long as it lives,
 // for tests that watch what the code under test asks of the window system without reaching into it.

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/platform_services.h"
+#include "base/win/windows_api.h"
 #include "win/application.h"
-#include "win/windows_api.h"
 
 // Drives windows the way a user's keyboard does: key-down and key-up messages posted to the
 // window with the focus, translated into characters by the message loop, with Shift, Ctrl and

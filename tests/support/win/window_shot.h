@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 class TBitmap;
 

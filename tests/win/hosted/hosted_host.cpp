@@ -7,8 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/win/windows_api.h"
 #include "tests/win/hosted/hosted_failures.h"
-#include "win/windows_api.h"
 
 namespace {
 

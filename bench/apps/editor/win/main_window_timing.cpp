@@ -17,6 +17,7 @@
 
 #include "apps/editor/editor_class.h"
 #include "apps/editor/frm_kesto_editor.h"
+#include "base/win/windows_api.h"
 #include "bench/support/bench_document.h"
 #include "bench/support/bench_timing.h"
 #include "bench/support/win/bench_rtf_file.h"
@@ -26,7 +27,6 @@
 #include "richtext/formats/format_classes.h"
 #include "tests/support/win/system_call_counter.h"
 #include "win/application.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // Paging through a program's text as its user sees it: Page Down keys typed through the system's
 // input queue (SendInput, as a keyboard's keys arrive) into the program's window, brought to the

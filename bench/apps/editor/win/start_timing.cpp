@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "apps/editor/editor_settings.h"
+#include "base/win/windows_api.h"
 #include "bench/apps/editor/win/screen_paging.h"
 #include "bench/support/bench_document.h"
 #include "bench/support/bench_timing.h"
@@ -29,7 +30,6 @@
 #include "common/window_placement.h"
 #include "richtext/formats/format_classes.h"
 #include "win/reg_ini_file.h"
-#include "win/windows_api.h"
 
 namespace {
 

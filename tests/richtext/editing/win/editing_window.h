@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "tests/richtext/editing/win/editing_page.h"
 #include "win/canvas.h"
-#include "win/windows_api.h"
 
 // A canvas that counts the times the engine moved the window's contents with ScrollDC.
 class TScrollCountingCanvas : public TCanvas {

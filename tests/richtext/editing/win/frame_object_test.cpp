@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/platform_services.h"
+#include "base/win/windows_api.h"
 #include "richtext/editing/win/wp_frame_object.h"
 #include "richtext/layout/canvas_painted_object.h"
 #include "richtext/model/text_obj.h"
@@ -13,7 +14,6 @@
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/form.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/win/windows_api.h"
 #include "richtext/editing/win/win_graphics.h"
 #include "richtext/model/win/wp_picture.h"
 #include "richtext/model/wp_object_image.h"
@@ -8,7 +9,6 @@
 #include "win/image.h"
 #include "win/metafile.h"
 #include "win/picture.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "win/windows_api.h"
+#include "base/win/windows_api.h"
 
 // What the editor control's transfer tests put on the clipboard, hold on the keyboard and drop
 // from the shell, as other programs and the user do.

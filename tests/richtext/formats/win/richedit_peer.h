@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/win/windows_api.h"
 #include "tests/richtext/formats/format_description.h"
-#include "win/windows_api.h"
 
 class RichEditPeer : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "richtext/formats/win/wpo_image_pictures.h"
 #include "richtext/formats/wpo_image.h"
 #include "tests/support/picture_fixture.h"
@@ -19,7 +20,6 @@
 #include "win/form.h"
 #include "win/metafile.h"
 #include "win/paint_box.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <climits>
 
+#include "base/win/windows_api.h"
 #include "richtext/layout/caret.h"
 #include "richtext/layout/win/win_system_caret.h"
 #include "richtext/model/mul_div.h"
 #include "tests/support/win/win_test_support.h"
-#include "win/windows_api.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/win/windows_api.h"
 #include "tests/richtext/layout/win/engine_page.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/bitmap.h"
 #include "win/canvas.h"
-#include "win/windows_api.h"
 
 namespace {
 

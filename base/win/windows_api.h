@@ -1,6 +1,7 @@
 #pragma once
 
-// The one way the class library includes the platform headers. The platform maps several function
+// The one way our code includes the platform headers. It lives on the ground floor so that base's own
+// Windows sources take it without reaching up to the class library. The platform maps several function
 // names to their "A" or "W" forms with macros; our classes use some of those names for members
 // (DrawText, TextOut, ExtTextOut, GetObject, MessageBox, FindText, ReplaceText, GetPrinter,
 // SetPrinter), so the macros are removed here and the "A" functions are called by their full names.
