@@ -17,6 +17,11 @@ bool RemoveFile(const std::string& fileName);
 // Removes the folder when it is empty, in one step that fails on anything else under that name (a
 // file, a folder with entries). True when a folder was removed.
 bool RemoveEmptyFolder(const std::string& dirName);
+// The file a name leads to, for writing it in place: a symbolic link (on Windows a link the system
+// follows, where it has them) is followed to the file it names, through any number of links up to
+// the system's own limit, also when that file does not exist yet. Any other name comes back as it is,
+// and so does a link that cannot be read or a chain of links too long to end.
+std::string LinkedFileName(const std::string& fileName);
 // Moves `source` over `target`, replacing it in one step where the platform allows; raises
 // EInOutError on failure, leaving `target` as it was.
 void MoveFileOver(const std::string& source, const std::string& target);

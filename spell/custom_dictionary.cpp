@@ -281,15 +281,18 @@ std::unique_ptr<TCustomDictionary> TCustomDictionary::CreateSibling() const {
   return std::make_unique<TCustomDictionary>();
 }
 
+// A name that is a link saves the file it leads to, so the link stays a link, and every name of the
+// file takes the one lock of the file's own name.
 bool TCustomDictionary::Save() {
   if (!Dirty) return true;
   // Changes that no file takes are not saved, and saying so keeps a caller from dropping them.
   if (FileName_.empty()) return false;
-  const TDictionarySaveLock lock(FileName_);
-  if (!lock.Acquired()) return false;
+  const std::string target = LinkedFileName(FileName_);
+  const TDictionarySaveLock lock(target);
+  if (!Locked(lock)) return false;
   // Under the lock no other save of this file runs, so its temporary files are left by ended ones.
-  RemoveLeftoverTempFiles(FileName_);
-  const TFileImage image = ReadImage(FileName_);
+  RemoveLeftoverTempFiles(target);
+  const TFileImage image = ReadImage(target);
   if (image.State == TFileImage::TState::Unreadable ||
       (image.State == TFileImage::TState::Read && !IsDictionaryFile(image.Bytes)))
     return false;
@@ -303,7 +306,7 @@ bool TCustomDictionary::Save() {
     merged->Dirty = false;
     source = merged.get();
   }
-  if (!source->WriteFile(FileName_)) return false;
+  if (!source->WriteFile(target)) return false;
   Dirty = false;
   Changes_.clear();
   return true;
@@ -312,8 +315,17 @@ bool TCustomDictionary::Save() {
 bool TCustomDictionary::SaveToFile(const std::string& name) {
   EnsureLoaded();
   // Locked like a save of that file, whose saves would take this one's temporary file for a leftover.
-  const TDictionarySaveLock lock(name);
-  return lock.Acquired() && WriteFile(name);
+  const std::string target = LinkedFileName(name);
+  const TDictionarySaveLock lock(target);
+  return Locked(lock) && WriteFile(target);
+}
+
+bool TCustomDictionary::Locked(const TDictionarySaveLock& lock) {
+  if (!lock.Problem().empty() && lock.Problem() != ReportedProblem_) {
+    ReportedProblem_ = lock.Problem();
+    if (OnSaveProblem) OnSaveProblem(ReportedProblem_);
+  }
+  return lock.Acquired();
 }
 
 std::vector<std::int32_t>& TCustomDictionary::KindList(char kind) {

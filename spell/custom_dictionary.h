@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,8 @@
 // of added words, excluded words, pairs and all live entries, H, H hash slots (0 empty, -1 removed,
 // v > 0 the entry whose word begins at pool offset v), U, and the pool of U bytes: entries of a kind
 // byte, the word and a 0, and for pairs the replacement and a 0.
+class TDictionarySaveLock;
+
 class TCustomDictionary {
  public:
   // Longest entry (word plus replacement) a dictionary takes.
@@ -89,6 +92,9 @@ class TCustomDictionary {
 
   // Changed since loaded or saved.
   bool Dirty = false;
+  // Told, once for each problem, what keeps every save from succeeding until the user acts (the
+  // message names the path in the way); the saves meanwhile answer false and keep the changes.
+  std::function<void(const std::string& Message)> OnSaveProblem;
 
  private:
   enum class TChangeKind {
@@ -120,6 +126,7 @@ class TCustomDictionary {
   bool ReadBody(std::span<const std::uint8_t> file);
   std::string Image() const;
   bool WriteFile(const std::string& name) const;
+  bool Locked(const TDictionarySaveLock& lock);
   void EnsureLoaded();
   void Empty();
 
@@ -144,6 +151,7 @@ class TCustomDictionary {
   // The date of the file last refused (nothing: it was missing), while the refusal holds.
   bool Refused_ = false;
   std::optional<std::int64_t> RefusedDate_;
+  std::string ReportedProblem_;
 
   std::vector<std::int32_t> Slots_;
   std::int32_t LiveCount_ = 0;

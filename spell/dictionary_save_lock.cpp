@@ -8,6 +8,11 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{10};
 
+std::string FolderInTheWay(const std::string& fileName, const std::string& lockName) {
+  return "The dictionary \"" + fileName + "\" cannot be saved: \"" + lockName +
+         "\" is a folder, where the dictionary's save lock belongs. Move or rename that folder.";
+}
+
 }  // namespace
 
 TDictionarySaveLock::TDictionarySaveLock(const std::string& fileName, std::chrono::milliseconds wait) {
@@ -18,6 +23,11 @@ TDictionarySaveLock::TDictionarySaveLock(const std::string& fileName, std::chron
   // locked its lock file under that name a moment ago, and a test followed by a removal would take
   // that file away, leaving two holders.
   RemoveEmptyFolder(lockName);
+  // A folder with entries is someone's own: it is neither removed nor waited for.
+  if (DirectoryExists(lockName)) {
+    Problem_ = FolderInTheWay(fileName, lockName);
+    return;
+  }
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     Lock_ = std::make_unique<TFileLock>(lockName);

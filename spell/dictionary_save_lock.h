@@ -23,10 +23,15 @@ class TDictionarySaveLock {
   // all: a save without it could land between another program's test of the file and its write, so
   // the caller reports the save failed and keeps its changes.
   bool Acquired() const { return Acquired_; }
+  // Why the lock could not be taken, when that is something in the way that only the user can
+  // clear (a folder with entries under the lock file's name, which no program of ours leaves); empty
+  // otherwise, also while another program holds the lock.
+  const std::string& Problem() const { return Problem_; }
 
   static std::string LockName(const std::string& fileName) { return fileName + ".lock"; }
 
  private:
   std::unique_ptr<TFileLock> Lock_;
   bool Acquired_ = false;
+  std::string Problem_;
 };

@@ -107,6 +107,9 @@ std::unique_ptr<TCustomDictionary> TVerbaSpell3Base::OpenCustomDictionary(const 
   std::unique_ptr<TCustomDictionary> dictionary;
   if (OnCreateCustomDictionary) OnCreateCustomDictionary(this, dictionary);
   if (!dictionary) dictionary = std::make_unique<TCustomDictionary>();
+  dictionary->OnSaveProblem = [this](const std::string& message) {
+    Platform->ShowMessage(message, GetString(stSpelling), LanguageCodePage(UILanguage));
+  };
   const std::string path = LocateCustomDictionary(Name);
   if (path.empty()) return nullptr;
   // The new object reads what the open ones have not saved yet.

@@ -6,9 +6,17 @@
 
 #include "base/ansi_string.h"
 #include "base/exception.h"
+#include "base/file_name.h"
 #include "base/file_system.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// As many links as the system follows in one name before it takes them for a loop.
+constexpr int kMaxLinkHops = 40;
+
+}  // namespace
 
 bool FileExists(const std::string& fileName) {
   std::error_code error;
@@ -28,6 +36,21 @@ bool RemoveFile(const std::string& fileName) {
 
 bool RemoveEmptyFolder(const std::string& dirName) {
   return ::rmdir(dirName.c_str()) == 0;
+}
+
+std::string LinkedFileName(const std::string& fileName) {
+  std::string name = fileName;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(name, error))) return name;
+    const std::string target = fs::read_symlink(name, error).string();
+    if (error || target.empty()) return fileName;
+    // A relative link names its target from the link's own folder.
+    std::string next = target.front() == '/' ? std::string() : ExtractFilePath(name);
+    next += target;
+    name = std::move(next);
+  }
+  return fileName;
 }
 
 void MoveFileOver(const std::string& source, const std::string& target) {

@@ -1,6 +1,7 @@
 #include "base/win/windows_api.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/ansi_string.h"
 #include "base/exception.h"
@@ -11,6 +12,17 @@ namespace {
 
 bool GetAttributes(const std::string& name, WIN32_FILE_ATTRIBUTE_DATA& data) {
   return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
+}
+
+// The prefix the system puts before the names it gives out in full: "\\?\" for a drive's path,
+// "\\?\UNC\" for a share's.
+constexpr std::string_view kLongPathPrefix = "\\\\?\\";
+constexpr std::string_view kLongSharePrefix = "\\\\?\\UNC\\";
+
+std::string WithoutLongPathPrefix(std::string name) {
+  if (name.starts_with(kLongSharePrefix)) return "\\\\" + name.substr(kLongSharePrefix.size());
+  if (name.starts_with(kLongPathPrefix)) return name.substr(kLongPathPrefix.size());
+  return name;
 }
 
 }  // namespace
@@ -37,6 +49,26 @@ bool RemoveEmptyFolder(const std::string& dirName) {
 void MoveFileOver(const std::string& source, const std::string& target) {
   if (!MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     throw EInOutError("Cannot replace file \"" + target + "\"");
+}
+
+// The system follows a link when it opens it; the name it gives the opened file is the target's. A
+// link whose target is missing cannot be opened and is left as it is.
+std::string LinkedFileName(const std::string& fileName) {
+  const DWORD attributes = GetFileAttributesA(fileName.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return fileName;
+  HANDLE file = CreateFileA(fileName.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return fileName;
+  std::string target(MAX_PATH, '\0');
+  DWORD length = GetFinalPathNameByHandleA(file, target.data(), static_cast<DWORD>(target.size()), 0);
+  if (length >= target.size()) {
+    target.assign(length + 1, '\0');
+    length = GetFinalPathNameByHandleA(file, target.data(), static_cast<DWORD>(target.size()), 0);
+  }
+  CloseHandle(file);
+  if (length == 0 || length >= target.size()) return fileName;
+  target.resize(length);
+  return WithoutLongPathPrefix(std::move(target));
 }
 
 std::optional<std::int64_t> FileSizeOf(const std::string& fileName) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "base/byte_reader.h"
@@ -443,22 +444,84 @@ TEST_F(CustomDictionaryTest, SaveWaitsForAnotherProgramsLock) {
 }
 
 // Something under the lock file's name that is no lock file (here a folder that is not empty, which
-// no earlier version left): the save goes nowhere without the lock and keeps its changes.
-TEST_F(CustomDictionaryTest, ALockThatCannotBeTakenFailsTheSave) {
+// no earlier version left): it is not taken for a held lock but reported, once, naming its path; the
+// saves go nowhere without the lock and keep their changes until the folder is gone.
+TEST_F(CustomDictionaryTest, AFolderInTheLocksPlaceIsReportedOnceAndFailsTheSave) {
   const std::string name = MakeFile("unlockable.adu");
   const std::string lock = TDictionarySaveLock::LockName(name);
   std::filesystem::create_directory(lock);
   std::ofstream(lock + "/inside").put('x');
   TCustomDictionary dictionary;
+  std::vector<std::string> reports;
+  dictionary.OnSaveProblem = [&](const std::string& message) { reports.push_back(message); };
   ASSERT_TRUE(dictionary.SetFilename(name));
   dictionary.AddIgnore("gamma");
-  EXPECT_FALSE(TDictionarySaveLock(name, std::chrono::milliseconds(0)).Acquired());
+  const TDictionarySaveLock attempt(name, std::chrono::milliseconds(0));
+  EXPECT_FALSE(attempt.Acquired());
+  EXPECT_NE(attempt.Problem().find("\"" + lock + "\" is a folder"), std::string::npos) << attempt.Problem();
+  EXPECT_FALSE(dictionary.Save());
   EXPECT_FALSE(dictionary.Save());
   EXPECT_TRUE(dictionary.Dirty);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports.front(), attempt.Problem());
+  EXPECT_TRUE(std::filesystem::exists(lock + "/inside"));
   EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha"}));
   std::filesystem::remove_all(lock);
   EXPECT_TRUE(dictionary.Save());
   EXPECT_EQ(Content(name), (TWords{"A:teh=the", "E:beta", "I:alpha", "I:gamma"}));
+}
+
+// A dictionary reached through a symbolic link (from another folder, relative or absolute, or through
+// a link to a link) is saved into the file the link leads to: the link stays a link, the file gets
+// the words, and the save takes the lock of the file's own name, so that saves through each of its
+// names exclude each other.
+TEST_F(CustomDictionaryTest, SavingThroughALinkSavesTheFileItLeadsTo) {
+  namespace fs = std::filesystem;
+  struct TCase {
+    const char* Name;
+    std::function<void(const std::string& file, const std::string& link)> MakeLink;
+  };
+  const TCase cases[] = {
+      {"relative",
+       [](const std::string&, const std::string& link) { fs::create_symlink("../A/d.adu", link); }},
+      {"absolute", [](const std::string& file, const std::string& link) { fs::create_symlink(file, link); }},
+      {"link to a link",
+       [](const std::string& file, const std::string& link) {
+         fs::create_symlink(file, link + ".first");
+         fs::create_symlink(fs::path(link).filename().string() + ".first", link);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TTempFolder folder;
+    fs::create_directories(folder.File("A"));
+    fs::create_directories(folder.File("B"));
+    const std::string file = folder.File("A/d.adu");
+    const std::string link = folder.File("B/l.adu");
+    {
+      TCustomDictionary original;
+      ASSERT_TRUE(original.SetFilename(file));
+      original.AddIgnore("alpha");
+      ASSERT_TRUE(original.Save());
+    }
+    try {
+      c.MakeLink(file, link);
+    } catch (const fs::filesystem_error& refused) {
+      GTEST_SKIP() << "this system makes no symbolic links here: " << refused.what();
+    }
+    TCustomDictionary linked;
+    ASSERT_TRUE(linked.SetFilename(link));
+    linked.AddIgnore("gamma");
+    {
+      const TDictionarySaveLock other(file, std::chrono::milliseconds(0));
+      ASSERT_TRUE(other.Acquired());
+      EXPECT_FALSE(linked.Save());
+    }
+    EXPECT_TRUE(linked.Save());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Content(file), (TWords{"I:alpha", "I:gamma"}));
+    EXPECT_FALSE(fs::exists(TDictionarySaveLock::LockName(link)));
+  }
 }
 
 // Saves killed before their temporary file replaced the dictionary leave it behind; the next save
