@@ -57,5 +57,9 @@ struct TSpellCheckRun {
   std::deque<TVerbaUndo> UndoList;
   // The length of the word the parser has selected.
   std::int32_t SelectedLength = 0;
+  // The walk is over and the check's last steps (its events, its end message) are under way: the
+  // end message runs a message loop in which the spelling dialog may be activated or a command
+  // arrive, and none of them may walk the text again.
+  bool Finishing = false;
   TEndWatchList Ended;
 };

@@ -391,6 +391,8 @@ class TVerbaSpell3Base : public TComponent, public TVerbaConfigOwner, public TSp
 
   // The running check; none while idle.
   std::unique_ptr<TSpellCheckRun> Run_;
+  // A check runs and has not reached its last steps: only then may its walk go on or stop.
+  bool Walking() const { return Run_ && !Run_->Finishing; }
   std::int32_t WordCount_ = 0;
   // The loop is inside PromptCurrentWord: a command given there lets the loop go on by itself.
   bool InLoopPrompt_ = false;

@@ -183,12 +183,14 @@ void TVerbaSpell3Base::WaitForCheckEnd(const TEndWatch& Running) {
 }
 
 void TVerbaSpell3Base::StopCheck(bool Cancelled) {
-  if (!Run_) return;
+  if (!Walking()) return;
   CheckCancelled = Cancelled;
   FinishCheck();
 }
 
 void TVerbaSpell3Base::FinishCheck() {
+  if (!Walking()) return;
+  Run_->Finishing = true;
   if (OnCompleteCheck) OnCompleteCheck(this);
   ShowEndMessage();
   if (!Run_) return;
@@ -332,6 +334,7 @@ void TVerbaSpell3Base::AbandonMultiCheck() {
 // ---- The word loop ---------------------------------------------------------------------------
 
 void TVerbaSpell3Base::ContinueCheck() {
+  if (!Walking()) return;
   if (InLoopPrompt_) {
     ResumeRequested_ = true;
     return;
@@ -354,7 +357,7 @@ TWordCheckType TVerbaSpell3Base::JudgeWord(const std::string& Word, std::string&
 }
 
 void TVerbaSpell3Base::RunWordLoop() {
-  if (!Run_) return;
+  if (!Walking()) return;
   // The program's handlers run inside the loop; one of them may end the check or free this component.
   TEndWatch alive(Lifetime_);
   TEndWatch running(Run_->Ended);
@@ -704,14 +707,14 @@ void TVerbaSpell3Base::UndoLastAction() {
 // ---- Commands --------------------------------------------------------------------------------
 
 void TVerbaSpell3Base::Ignore() {
-  if (!Run_) return;
+  if (!Walking()) return;
   RecordUndo(TControlParser::uaIgnore, "", false);
   IgnoreInText(TControlParser::saIgnore);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::IgnoreAll() {
-  if (!Run_ || Run_->RepeatedPrompt) return;
+  if (!Walking() || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaIgnoreAll, "", false);
   SessionDictionary_->AddIgnore(LookupForm(Run_->CurrentWord));
   IgnoreInText(TControlParser::saIgnoreAll);
@@ -719,14 +722,14 @@ void TVerbaSpell3Base::IgnoreAll() {
 }
 
 void TVerbaSpell3Base::Change(const std::string& Text) {
-  if (!Run_ || Run_->RepeatedPrompt) return;
+  if (!Walking() || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaChange, Text, false);
   ReplaceInText(Text, TControlParser::raChange);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::ChangeAll(const std::string& Text) {
-  if (!Run_ || Run_->RepeatedPrompt) return;
+  if (!Walking() || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaChangeAll, Text, false);
   SessionDictionary_->AddAutoCorrect(LookupForm(Run_->CurrentWord), Text);
   ReplaceInText(Text, TControlParser::raChangeAll);
@@ -734,7 +737,7 @@ void TVerbaSpell3Base::ChangeAll(const std::string& Text) {
 }
 
 void TVerbaSpell3Base::Add() {
-  if (!Run_ || Run_->RepeatedPrompt) return;
+  if (!Walking() || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaAdd, "", false);
   if (ActiveCustomDictionary_) ActiveCustomDictionary_->AddIgnore(LookupForm(Run_->CurrentWord));
   IgnoreInText(TControlParser::saAdd);
@@ -742,7 +745,7 @@ void TVerbaSpell3Base::Add() {
 }
 
 void TVerbaSpell3Base::AutoCorrect(const std::string& Text) {
-  if (!Run_ || Run_->RepeatedPrompt) return;
+  if (!Walking() || Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaAutoCorrect, Text, false);
   if (ActiveCustomDictionary_) ActiveCustomDictionary_->AddAutoCorrect(LookupForm(Run_->CurrentWord), Text);
   ReplaceInText(Text, TControlParser::raAutoCorrect);
@@ -750,7 +753,7 @@ void TVerbaSpell3Base::AutoCorrect(const std::string& Text) {
 }
 
 void TVerbaSpell3Base::Undo() {
-  if (!Run_ || Run_->UndoList.empty()) return;
+  if (!Walking() || Run_->UndoList.empty()) return;
   UndoLastAction();
   ContinueCheck();
 }
@@ -760,14 +763,14 @@ void TVerbaSpell3Base::IgnoreRepeated() {
 }
 
 void TVerbaSpell3Base::DeleteRepeated() {
-  if (!Run_ || !Run_->RepeatedPrompt) return;
+  if (!Walking() || !Run_->RepeatedPrompt) return;
   RecordUndo(TControlParser::uaChange, Run_->PreviousWord, false);
   ReplaceInText(Run_->PreviousWord, TControlParser::raChange);
   ContinueCheck();
 }
 
 void TVerbaSpell3Base::ResumeCheck() {
-  if (!Run_) return;
+  if (!Walking()) return;
   Run_->UndoList.clear();
   std::int32_t x = 0, y = 0, caretX = 0, caretY = 0;
   Run_->Parser->ReadXY(x, y);
@@ -786,7 +789,7 @@ void TVerbaSpell3Base::ResumeCheck() {
 void TVerbaSpell3Base::NoCommand() {}
 
 void TVerbaSpell3Base::Cancel() {
-  if (!Run_) return;
+  if (!Walking()) return;
   CheckCancelled = true;
   FinishCheck();
 }

@@ -466,6 +466,27 @@ TEST_F(CheckLoop, TheBestMainDictionaryMovesToTheFront) {
   EXPECT_EQ(firstName(), "Second.adm");
 }
 
+// The end message runs a message loop: the spelling dialog may be activated there (which resumes a
+// check from the caret) and a command may arrive. The check still ends once, as it ended.
+TEST_F(CheckLoop, ACheckEndsOnceWhatEverArrivesWhileItsEndMessageIsUp) {
+  Spell.UIType = TSpellUI::suiDialog;
+  int endMessages = 0;
+  Spell.OnShowEndMessage = [&](TObject*) {
+    // Bounded, so that a check that does end again shows it without running away.
+    if (++endMessages > 3) return;
+    Spell.ResumeCheck();
+    Spell.Ignore();
+    Spell.Cancel();
+  };
+  std::string text = "the wrng cat ";
+  Answer("wrng", ChangeTo("ran"));
+  Spell.CheckString(text);
+  EXPECT_EQ(endMessages, 1);
+  EXPECT_EQ(Events, (std::vector<std::string>{"prompt:wrng", "before change", "replace:ran/0", "complete"}));
+  EXPECT_FALSE(Spell.CheckCancelled);
+  EXPECT_EQ(text, "the ran cat ");
+}
+
 TEST_F(CheckLoop, CommandsOutsideACheckDoNothing) {
   Spell.Ignore();
   Spell.Change("x");

@@ -1,6 +1,7 @@
 // A program of its own that shows one control of the class named on its command line, so the
 // tests meet rich-edit classes that Wine's own programs do not use in a process other than theirs.
-// A number after the class name gives the control a font of that many pixels. The class "NotesPad"
+// A number after the class name gives the control a font of that many pixels (0: the system's), and
+// "wide" after it makes the control a Unicode window. The class "NotesPad"
 // is a control of the program's own that is no edit control by name or make, yet copies and pastes
 // its whole text by the clipboard messages.
 #include <sstream>
@@ -62,9 +63,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   std::istringstream words(commandLine ? commandLine : "");
   std::string className = "Edit";
   int fontPixels = 0;
-  words >> className >> fontPixels;
-  HWND control = CreateWindowExA(0, className.c_str(), "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE,
-                                 0, 0, 700, 320, host, nullptr, instance, nullptr);
+  std::string characters;
+  words >> className >> fontPixels >> characters;
+  constexpr DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE;
+  const std::wstring wideClassName(className.begin(), className.end());
+  HWND control = characters == "wide" ? CreateWindowExW(0, wideClassName.c_str(), L"", style, 0, 0, 700, 320,
+                                                        host, nullptr, instance, nullptr)
+                                      : CreateWindowExA(0, className.c_str(), "", style, 0, 0, 700, 320, host,
+                                                        nullptr, instance, nullptr);
   HFONT font = fontPixels > 0 ? CreateFontA(-fontPixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
                                             0, 0, "Arial")
                               : nullptr;

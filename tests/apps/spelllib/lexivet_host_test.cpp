@@ -508,38 +508,86 @@ TPlantedText PlantMisspellings(std::size_t length, std::size_t planted) {
   return t;
 }
 
+// The spelling dialog of this thread (not the message box, which has the same caption), made the
+// active window as the system sometimes makes it while the end message is up.
+void ActivateSpellingDialog() {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM) {
+        char caption[32] = {};
+        char className[32] = {};
+        GetWindowTextA(window, caption, sizeof caption);
+        GetClassNameA(window, className, sizeof className);
+        if (std::string(caption) != "Spelling" || std::string(className) == "#32770") return TRUE;
+        SetActiveWindow(window);
+        return FALSE;
+      },
+      0);
+}
+
 // Checked in place, another program's text is walked to its end however its lines fall: a
-// paragraph that notepad wraps over many lines, and one line far longer than one read of it. Each
-// planted word is offered and its correction lands exactly on it.
+// paragraph that notepad wraps over many lines, one line far longer than one read of it, and a
+// wrapped paragraph in the ANSI and the Unicode edit control of a second program. Each planted word
+// is offered once, its correction lands exactly on it, and the check ends with one end message, also
+// when the spelling dialog becomes active while that message is up.
 TEST_F(LexivetHostTest, EveryWordOfWrappedAndLongLinesIsCheckedInPlace) {
-  const wintest::TWatchdog watchdog(120000);
+  const wintest::TWatchdog watchdog(240000);
   auto* direct = ByName<decltype(LexivetHandleDirect)>("LexivetHandleDirect");
   ASSERT_NE(direct, nullptr);
   struct TCase {
     const char* Name;
+    std::vector<std::string> Program;
     bool WordWrap;
     TPlantedText Text;
   };
   const TCase cases[] = {
-      {"a wrapped paragraph", true, PlantMisspellings(3000, 12)},
-      {"one long line", false, PlantMisspellings(24000, 12)},
+      {"a wrapped paragraph", {"notepad.exe"}, true, PlantMisspellings(3000, 12)},
+      {"one long line", {"notepad.exe"}, false, PlantMisspellings(24000, 12)},
+      {"an ANSI edit control", HostCommandLines("Edit"), true, PlantMisspellings(3000, 12)},
+      {"a Unicode edit control", HostCommandLines("Edit 0 wide"), true, PlantMisspellings(3000, 12)},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     const TNotepadWordWrap wrap(c.WordWrap);
-    TForeignProgram notepad = TForeignProgram::Notepad();
-    HWND edit = notepad.FindControl("Edit");
+    TForeignProgram program(c.Program);
+    HWND edit = program.FindControl("Edit");
     ASSERT_NE(edit, nullptr);
     SetForeignText(edit, c.Text.Text);
     SendMessageA(edit, EM_SETSEL, 0, 0);
     const LRESULT lines = SendMessageA(edit, EM_GETLINECOUNT, 0, 0);
     EXPECT_EQ(lines > 10, c.WordWrap) << lines << " lines";
     std::vector<TDialogAnswers::TStep> answers(c.Text.Planted, {"C&hange", {}});
+    answers.push_back({"", ActivateSpellingDialog});
     answers.push_back({"OK", {}});
     TDialogAnswers answering(answers);
     EXPECT_EQ(direct("", edit, 0), 2);
     EXPECT_EQ(answering.Left(), 0u);
     EXPECT_EQ(ControlText(edit), c.Text.Corrected);
+  }
+}
+
+// Cyrillic that the dictionary's code page lacks stays as it is while the English words around it
+// are corrected, and the check ends with its one end message every time, also when the spelling
+// dialog becomes active while that message is up: run after run, with a fresh notepad each time.
+TEST_F(LexivetHostTest, ACheckAmongCyrillicWordsEndsOnceEveryTime) {
+  const wintest::TWatchdog watchdog(240000);
+  auto* direct = ByName<decltype(LexivetHandleDirect)>("LexivetHandleDirect");
+  ASSERT_NE(direct, nullptr);
+  constexpr int kRuns = 8;
+  const TNotepadWordWrap wrap(true);
+  for (int run = 0; run < kRuns; ++run) {
+    SCOPED_TRACE(testing::Message() << "run " << run);
+    TForeignProgram notepad = TForeignProgram::Notepad();
+    HWND edit = notepad.FindControl("Edit");
+    ASSERT_NE(edit, nullptr);
+    SendMessageW(edit, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"\u041F\u0438\u0432\u0442 wrld \u0440\r\nThe secnd line."));
+    TDialogAnswers answering({{"C&hange", {}}, {"C&hange", {}}, {"", ActivateSpellingDialog}, {"OK", {}}});
+    EXPECT_EQ(direct("", edit, 0), 2);
+    EXPECT_EQ(answering.Left(), 0u);
+    wchar_t text[256] = {};
+    SendMessageW(edit, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::wstring(text), L"\u041F\u0438\u0432\u0442 world \u0440\r\nThe scend line.");
   }
 }
 
