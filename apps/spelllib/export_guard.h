@@ -4,14 +4,17 @@
 #include <string_view>
 
 #include "apps/spelllib/library_call.h"
+#include "apps/spelllib/library_thread.h"
 
 // Runs the work of one exported function as one library call: refused with `failed` while
-// another call runs, and no exception crosses into the calling program (it becomes `failed`).
+// another call runs, and no exception crosses into the calling program (it becomes `failed`). The
+// call follows its caller's thread first.
 template <class TWork>
 std::int32_t GuardedExport(std::int32_t failed, TWork&& work) {
   const TLibraryCall call;
   if (!call.Admitted()) return failed;
   try {
+    FollowCallingThread();
     return work();
   } catch (...) {
     return failed;
