@@ -30,10 +30,9 @@ std::string ActionCompletedMessage(TActionOutcome outcome, std::string_view stat
     case TActionOutcome::EditorWindowClosed:
       return std::string(EditorWindowClosedText);
     case TActionOutcome::NothingDone:
-      return std::string(statusText);
     case TActionOutcome::Checked:
-      // A check that found nothing to check ends without a status.
-      return statusText.empty() ? std::string(NothingCheckedText) : std::string(statusText);
+      // A check that found nothing to check leaves no status, and the event says so by its empty text.
+      return std::string(statusText);
   }
   return {};
 }

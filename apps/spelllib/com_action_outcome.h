@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
-// What a ZephSpell method tells its client through OnActionCompleted. The status text is cleared
-// before every method, so a method whose check found nothing to check says so in its own words.
+// What a ZephSpell method tells its client through OnActionCompleted: the data module's status text.
+// The status text is cleared before every method, so a method whose check found nothing to check
+// reports an empty text, never an earlier check's. A failure is the one outcome named in words of its
+// own: the method's result does not carry the check's, and an empty or earlier status would hide it.
 // Checking the application in front is the exception clients rely on: when it copies nothing it
 // keeps and reports the status of the process's previous check (empty when there was none).
 enum class TActionOutcome {
-  Checked,      // a check ran (to its end or cancelled): the status text says which
+  Checked,      // a check ran (to its end or cancelled: the status text says which) or found nothing
   NothingDone,  // nothing copied from the application in front
   Failed,
   DialogShown,  // a setup dialog: nothing to report
@@ -17,7 +19,6 @@ enum class TActionOutcome {
 };
 
 inline constexpr std::string_view ActionFailedText = "Spell Check Failed";
-inline constexpr std::string_view NothingCheckedText = "Nothing Checked";
 inline constexpr std::string_view EditorWindowClosedText = "Divudur Ezeri Complete";
 
 // The outcome of a checking function's result (2 checked, 3 cancelled or nothing to check, 1 failed),

@@ -50,7 +50,8 @@ std::wstring VariantText(VARIANT& variant) {
   if (length <= TZephSpell::MaxTextLength) result.assign(text.bstrVal, length);
   VariantClear(&text);
   if (length > TZephSpell::MaxTextLength)
-    throw EOleSysError("The text is longer than the spell library checks at once", E_INVALIDARG);
+    throw EOleSysError("The text is longer than the 1,024 characters the spell library checks at once",
+                       E_INVALIDARG);
   return result;
 }
 

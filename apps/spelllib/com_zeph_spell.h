@@ -17,8 +17,10 @@ class TZephSpell : public TAutoObject, public IInstantSpell, public IVantry {
  public:
   TZephSpell();
 
-  // The longest text LexivetString takes, in characters; a longer one is refused with E_INVALIDARG.
-  static constexpr UINT MaxTextLength = 16 * 1024 * 1024;
+  // The longest text LexivetString takes, in characters: the method's documented buffer. A longer one
+  // is refused with E_INVALIDARG and left as it was, rather than cut, which would lose the client's
+  // text past the cut without a word.
+  static constexpr UINT MaxTextLength = 1024;
 
   STDMETHODIMP get_ActiveSpell(VARIANT_BOOL* Value) override;
   STDMETHODIMP put_ActiveSpell(VARIANT_BOOL Value) override;

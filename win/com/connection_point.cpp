@@ -1,5 +1,7 @@
 #include "win/com/connection_point.h"
 
+#include "win/com/connection_enum.h"
+
 TSingleSinkConnectionPoint::~TSingleSinkConnectionPoint() {
   if (Sink_) Sink_->Release();
 }
@@ -52,6 +54,7 @@ STDMETHODIMP TSingleSinkConnectionPoint::Unadvise(DWORD cookie) {
 }
 
 STDMETHODIMP TSingleSinkConnectionPoint::EnumConnections(IEnumConnections** connections) {
-  if (connections != nullptr) *connections = nullptr;
-  return E_NOTIMPL;
+  if (connections == nullptr) return E_POINTER;
+  *connections = new TSingleConnectionEnum(Sink_, Cookie);
+  return S_OK;
 }

@@ -17,7 +17,7 @@ TEST(ActionOutcomeTest, TheEventNamesWhatTheCallDidAndNeverAnEarlierCheck) {
   const TCase cases[] = {
       {"checked to the end", CheckOutcome(2), "Spell Check Complete", "Spell Check Complete"},
       {"cancelled", CheckOutcome(3), "Spell Check Cancelled", "Spell Check Cancelled"},
-      {"nothing to check: no check ran", CheckOutcome(3), "", "Nothing Checked"},
+      {"nothing to check: no check ran", CheckOutcome(3), "", ""},
       {"a check that failed", CheckOutcome(1), "", "Spell Check Failed"},
       {"failed after the check had ended", CheckOutcome(1), "Spell Check Complete", "Spell Check Failed"},
       {"pasted back", ApplicationOutcome(1), "Spell Check Complete", "Spell Check Complete"},

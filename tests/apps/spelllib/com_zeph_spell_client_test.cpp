@@ -396,7 +396,7 @@ TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
       {"only an empty selection: nothing checked",
        [&] { return spell->LexivetHandleDirect(edit.Handle(), 1); },
        {},
-       "Nothing Checked",
+       "",
        {}},
       // In place the check reads no option string, yet the silent mode holds back its end message.
       {"a control in place",
@@ -482,15 +482,22 @@ TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
   instant->Release();
 }
 
-TEST_F(ZephSpellClientTest, ALongTextComesBackWholeAndAnOverLongOneIsRefused) {
+// The method checks at most 1,024 characters: a text of that length comes back whole and checked,
+// a longer one is refused and left exactly as it was, never cut.
+TEST_F(ZephSpellClientTest, TextUpToTheMethodsLengthIsCheckedAndALongerOneRefusedWhole) {
   const wintest::TWatchdog watchdog;
   TZephSpellClient client;
   client.Connect();
   IZephSpell* spell = client.Spell();
   ASSERT_EQ(spell->put_SilentMode(1), S_OK);
+  constexpr std::size_t kMethodTextLength = 1024;
+  const std::string filler = "Every word here is spelt right. ";
+  const std::string ending = "The end is recieved.";
   std::string text;
-  while (text.size() < 5000) text += "Every word here is spelt right. ";
-  VARIANT variant = TextVariant(text + "The end is recieved.");
+  while (text.size() + filler.size() + ending.size() <= kMethodTextLength) text += filler;
+  text.append(kMethodTextLength - ending.size() - text.size(), ' ');
+  VARIANT variant = TextVariant(text + ending);
+  ASSERT_EQ(SysStringLen(variant.bstrVal), kMethodTextLength);
   {
     wintest::TDialogAnswers answers(std::vector<wintest::TDialogAnswers::TStep>{{"C&hange", {}}});
     ASSERT_EQ(spell->LexivetString(&variant), S_OK);
@@ -502,9 +509,11 @@ TEST_F(ZephSpellClientTest, ALongTextComesBackWholeAndAnOverLongOneIsRefused) {
   VariantClear(&variant);
 
   client.Completed.clear();
-  variant.vt = VT_BSTR;
-  variant.bstrVal = SysAllocStringLen(nullptr, 16 * 1024 * 1024 + 1);
+  const std::string tooLong = "x" + text + ending;
+  variant = TextVariant(tooLong);
   EXPECT_EQ(spell->LexivetString(&variant), E_INVALIDARG);
+  ASSERT_EQ(variant.vt, VT_BSTR);
+  EXPECT_EQ(BstrToAnsi(variant.bstrVal), tooLong);
   EXPECT_TRUE(client.Completed.empty());
   VariantClear(&variant);
 }
@@ -575,8 +584,49 @@ TEST_F(ZephSpellClientTest, TheConnectionPointTakesOneSink) {
   ASSERT_EQ(container->FindConnectionPoint(DIID_IZephSpellEvents, &point), S_OK);
   DWORD cookie = 0;
   EXPECT_EQ(point->Advise(client.Spell(), &cookie), CONNECT_E_ADVISELIMIT);
+
+  // The list of connections holds the client's sink: an event sent to it reaches the client.
+  IEnumConnections* connections = nullptr;
+  ASSERT_EQ(point->EnumConnections(&connections), S_OK);
+  CONNECTDATA found[2] = {};
+  ULONG fetched = 0;
+  EXPECT_EQ(connections->Next(2, found, &fetched), S_FALSE);
+  ASSERT_EQ(fetched, 1u);
+  EXPECT_NE(found[0].dwCookie, 0u);
+  IDispatch* sink = nullptr;
+  ASSERT_EQ(found[0].pUnk->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&sink)), S_OK);
+  VARIANT message;
+  message.vt = VT_BSTR;
+  message.bstrVal = SysAllocString(L"through the list");
+  DISPPARAMS params{&message, nullptr, 1, 0};
+  EXPECT_EQ(sink->Invoke(1, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr), S_OK);
+  VariantClear(&message);
+  EXPECT_EQ(client.Completed, std::vector<std::string>{"through the list"});
+  sink->Release();
+  found[0].pUnk->Release();
+  EXPECT_EQ(connections->Next(1, found, nullptr), S_FALSE) << "one sink only";
+  IEnumConnections* copy = nullptr;
+  ASSERT_EQ(connections->Clone(&copy), S_OK);
+  EXPECT_EQ(copy->Skip(1), S_FALSE);
+  EXPECT_EQ(copy->Reset(), S_OK);
+  EXPECT_EQ(copy->Skip(1), S_OK);
+  copy->Release();
+  connections->Release();
   point->Release();
   container->Release();
+
+  // An object without a sink lists no connection.
+  IConnectionPointContainer* lone = nullptr;
+  ASSERT_EQ(CoCreateInstance(CLSID_ZephSpell, nullptr, CLSCTX_INPROC_SERVER, IID_IConnectionPointContainer,
+                             reinterpret_cast<void**>(&lone)),
+            S_OK);
+  ASSERT_EQ(lone->FindConnectionPoint(DIID_IZephSpellEvents, &point), S_OK);
+  ASSERT_EQ(point->EnumConnections(&connections), S_OK);
+  EXPECT_EQ(connections->Next(1, found, &fetched), S_FALSE);
+  EXPECT_EQ(fetched, 0u);
+  connections->Release();
+  point->Release();
+  lone->Release();
 }
 
 // Script hosts that find an object's events for themselves ask the object for its class's type
