@@ -365,6 +365,8 @@ class TfrmKestoEditor : public TForm {
   void RestoreInstance();
   void ClosePage();
   void CloseAllPages();
+  // Gives the keyboard to the editor of the page shown.
+  void FocusActivePage();
   void EditorChange(TObject* sender);
   // The status bar follows the caret at once; the commands and bars at the next idle pass.
   void CaretMoved();

@@ -214,11 +214,13 @@ void TfrmKestoEditor::ClosePage() {
   if (index < 0) return;
   // The question lets other messages through: a handed-over file may open a page meanwhile.
   const TEditorClass* asked = EditorOfPage(index);
-  if (!QuerySavePage(index)) return;
-  if (FileExists(asked->FileName)) AddToMRU(asked->FileName);
-  FreePage(PageIndexOf(asked));
-  SetActivePageIndex(index - 1 < 0 ? 0 : index - 1);
+  if (QuerySavePage(index)) {
+    if (FileExists(asked->FileName)) AddToMRU(asked->FileName);
+    FreePage(PageIndexOf(asked));
+    SetActivePageIndex(index - 1 < 0 ? 0 : index - 1);
+  }
   UpdateControls();
+  FocusActivePage();
 }
 
 void TfrmKestoEditor::CloseAllPages() {
@@ -231,6 +233,13 @@ void TfrmKestoEditor::CloseAllPages() {
     FreePage(PageIndexOf(asked));
   }
   UpdateControls();
+  FocusActivePage();
+}
+
+void TfrmKestoEditor::FocusActivePage() {
+  // The closed page's editor took the keyboard with it, and the question box hands it back to
+  // whichever control the form last knew: the page now shown takes it, as a click into it would.
+  if (PageCount() > 0) SetActiveControl(ActiveEditor());
 }
 
 void TfrmKestoEditor::UpdateControls() {

@@ -171,3 +171,74 @@ TEST_F(EditorKeyboardTest, PrintPreviewReopensWhereItWasLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every way a page closes leaves the keyboard in the editor of the page shown after it: a letter typed
+// at once, without a click, lands in that page and Ctrl+S saves it.
+TEST_F(EditorKeyboardTest, TypingRightAfterAPageClosesReachesThePageShown) {
+  const TManagedWindows windows(true);
+  const std::string base = Folder.File("base.txt");
+  const std::string closed = Folder.File("closed.txt");
+  std::ofstream(base, std::ios::binary) << "base ";
+  std::ofstream(closed, std::ios::binary) << "closed ";
+  TEditorProcess editor("\"" + base + "\"");
+  editor.Window();
+  {
+    // A second start hands its document over: the page to close after the question.
+    TEditorProcess second("\"" + closed + "\"");
+    ASSERT_EQ(second.WaitForExit(), 0u);
+  }
+  editor.Settle();
+  ClickPage(editor);
+  // The page tabs' row, where a right click opens their pop-up menu.
+  const auto tabsPopup = [&editor] {
+    RECT page{};
+    GetWindowRect(GetParent(GetParent(editor.ActiveEditor())), &page);
+    display_input::RunOnHost("xdotool mousemove " + std::to_string(page.left + 20) + " " +
+                             std::to_string(page.top + 10) + " click 3");
+  };
+  struct TCase {
+    const char* Name;
+    const char* Keys;      // typed on the page to close
+    bool RightClickTabs;   // then the tabs' pop-up menu is opened
+    const char* MoreKeys;  // and these keys pressed
+  };
+  const TCase cases[] = {
+      {"the question answered Yes", "y ctrl+F4", false, "y"},
+      {"Ctrl+F4 without a question", "ctrl+n ctrl+F4", false, ""},
+      {"the question answered No", "ctrl+n q ctrl+F4", false, "n"},
+      {"the question answered Cancel", "q ctrl+F4", false, "Escape"},
+      {"File, Close", "ctrl+n alt+f", false, "c"},
+      {"Close All cancelled at a changed page", "q ctrl+n ctrl+shift+F4", false, "Escape"},
+      {"the tabs' pop-up menu", "ctrl+n", true, "c"},
+  };
+  long typed = 0;
+  for (const TCase& c : cases) {
+    display_input::Keys(c.Keys);
+    editor.Settle();
+    if (c.RightClickTabs) {
+      tabsPopup();
+      editor.Settle();
+    }
+    if (*c.MoreKeys != 0) {
+      // As a user reads the question or the menu before answering it.
+      Sleep(600);
+      display_input::Keys(c.MoreKeys);
+    }
+    editor.Settle();
+    std::string tabs;
+    for (const std::string& tab : editor.TabCaptions()) tabs += "[" + tab + "]";
+    ASSERT_EQ(editor.ActiveTabCaption().rfind("base.txt", 0), 0u) << c.Name << ": " << tabs;
+    display_input::Keys("x ctrl+s");
+    editor.Settle();
+    ++typed;
+    const std::string saved = SavedText(base);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), 'x'), typed) << c.Name << ": " << saved;
+    typed = std::count(saved.begin(), saved.end(), 'x');
+    ClickPage(editor);
+  }
+  EXPECT_EQ(SavedText(closed), "closed y") << "Yes saved the page it closed";
+}
+
+}  // namespace
