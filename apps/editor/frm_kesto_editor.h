@@ -258,6 +258,8 @@ class TfrmKestoEditor : public TForm {
   void SetZoomListText(const std::string& text);
   // The user picked an item of the zoom list (0 "500%" ... 9 "Page Width", 10 "Full Page").
   void ZoomListItemChosen(int item);
+  // The Insert menu's Date/Time sub-menu, whose entries are the date and time now.
+  TMenuItem* DateTimeMenu() const { return DateTimeMenu_; }
   TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }
   TManagedDefinitions& ManagedDefinitions() { return *ManagedDefinitions_; }
 
@@ -308,6 +310,10 @@ class TfrmKestoEditor : public TForm {
   void CreatePopupMenus();
   void OpenInBrowser(const std::string& address);
   void TranslateMenus();
+  // The messages below follow the interface language.
+  void TranslateMessages();
+  // The question before a modified page closes, about the document named.
+  std::string SaveQuestion(const std::string& document) const;
   // The window's caption and the application's title: the active document's name, with the
   // read-only notice when its file read only at the last refresh; the program's name without a page.
   void UpdateCaption(bool hasPage);
@@ -427,6 +433,12 @@ class TfrmKestoEditor : public TForm {
   std::string MissingFileName_;
   // After the name of a document whose file reads only, in the interface language.
   std::string ReadOnlyNotice_ = " [Read-Only]";
+  // The messages the window shows, in the interface language.
+  struct TMessageTexts {
+    std::string SaveQuestion;
+    std::string NoPrinter;
+    std::string ZoomRange;
+  } Messages_;
   // The language of the menus' captions on the bar: they are written in the first.
   int MenuBarLanguage_ = 1;
   // The start-up time, after the caption when the settings ask for it.

@@ -83,8 +83,7 @@ void TfrmKestoEditor::ReportUnreadFile(int status, const std::string& path) {
 bool TfrmKestoEditor::QuerySavePage(int index) {
   TEditorClass& editor = *EditorOfPage(index);
   if (!editor.Modified) return true;
-  const int answer =
-      ShowBox("File: " + editor.TabCaption + ", has changed. Save now?", MB_YESNOCANCEL | MB_ICONQUESTION);
+  const int answer = ShowBox(SaveQuestion(editor.TabCaption), MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDNO) return true;
   if (answer != IDYES) return false;
   return SavePage(index);

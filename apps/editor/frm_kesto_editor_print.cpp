@@ -19,15 +19,9 @@ void TfrmKestoEditor::PrintPage(int index) {
     throw Exception("Printing " + editor.TabCaption + " failed.");
 }
 
-namespace {
-
-constexpr char NoPrinterText[] = "No printer is installed. Install a printer to print.";
-
-}  // namespace
-
 bool TfrmKestoEditor::PrinterInstalled() {
   if (!Printer().Printers().empty()) return true;
-  ShowBox(NoPrinterText, MB_OK | MB_ICONINFORMATION);
+  ShowBox(Messages_.NoPrinter, MB_OK | MB_ICONINFORMATION);
   return false;
 }
 

@@ -173,6 +173,27 @@ constexpr TMenuWordings MenuWordings[] = {
      "t",
      "&Datum/tijd", "&Date/heure", "&Datum/Uhrzeit", "&Data/ora", "&Data/hora", "&Data/hora", "&Fecha/hora",
      "&Datum/tid"},
+    {"Tools Toolbar", "V\xE6rkt\xF8jslinjen Funktioner", "Werkbalk Extra", "Barre d'outils Outils",
+     "Symbolleiste Extras", "Barra degli strumenti Strumenti", "Barra de ferramentas Ferramentas",
+     "Barra de ferramentas Ferramentas", "Barra de herramientas Herramientas", "Verktygsf\xE4ltet Verktyg"},
+    {"Search Toolbar", "V\xE6rkt\xF8jslinjen S\xF8g", "Werkbalk Zoeken", "Barre d'outils Recherche",
+     "Symbolleiste Suchen", "Barra degli strumenti Cerca", "Barra de ferramentas Pesquisar",
+     "Barra de ferramentas Procurar", "Barra de herramientas Buscar", "Verktygsf\xE4ltet S\xF6k"},
+    {"Main Toolbar", "V\xE6rkt\xF8jslinjen Standard", "Werkbalk Standaard", "Barre d'outils Standard",
+     "Symbolleiste Standard", "Barra degli strumenti Standard", "Barra de ferramentas Padr\xE3o",
+     "Barra de ferramentas Padr\xE3o", "Barra de herramientas Est\xE1ndar", "Verktygsf\xE4ltet Standard"},
+    {"Color Toolbar", "V\xE6rkt\xF8jslinjen Farve", "Werkbalk Kleur", "Barre d'outils Couleur",
+     "Symbolleiste Farbe", "Barra degli strumenti Colore", "Barra de ferramentas Cor",
+     "Barra de ferramentas Cor", "Barra de herramientas Color", "Verktygsf\xE4ltet F\xE4rg"},
+    {"Format", "Formatering", "Opmaak", "Mise en forme", "Formatierung", "Formattazione", "Formata\xE7\xE3o",
+     "Formata\xE7\xE3o", "Formato", "Formatering"},
+    {"&Insert Character", "&Inds\xE6t tegn", "&Teken invoegen", "&Ins\xE9rer un caract\xE8re",
+     "&Zeichen einf\xFCgen", "&Inserisci carattere", "&Inserir caractere",
+     "&Inserir car\xE1"
+     "cter",
+     "&Insertar car\xE1"
+     "cter",
+     "&Infoga tecken"},
     {"&Font", "&Skrifttype", "&Lettertype", "&Police", "&Zeichen", "&Carattere", "&Fonte", "&Tipo de letra",
      "&Fuente", "&Teckensnitt"},
     {"&Font...", "&Skrifttype...", "&Lettertype...", "&Police...", "&Zeichen...", "&Carattere...",
@@ -557,6 +578,7 @@ void TfrmKestoEditor::TranslateMenus() {
                                  [item](const std::string& text) { item->Caption = text; });
     }
   }
+  TranslateMessages();
   siLangKestoEdit->AddText(this, Wordings(ReadOnlyNoticeWordings, {}), [this](const std::string& text) {
     ReadOnlyNotice_ = text;
     UpdateControls();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -622,6 +623,7 @@ TEST_F(EditorFormTest, ANewPageShowsItsSpecialTextsAndFollowsItsEditorAsTheEdito
   EXPECT_FALSE(Form->CommandItem(TEditorCommand::Cut)->Enabled) << "a click that leaves no selection";
 }
 
+constexpr std::size_t kEnglish = 1;
 constexpr std::size_t kGerman = 2;
 static_assert(std::string_view(wintest::kInterfaceLanguageNames[kGerman]) == "German");
 
@@ -678,6 +680,72 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
     }
   }
   SwitchLanguage(*Form->LangDispatcher, 0);
+}
+
+// Every interface text of the main window, read in one order: the menus' and pop-up menus' captions
+// without their key texts (the date and time entries are dates, not texts) and the messages the window
+// shows.
+std::vector<std::string> InterfaceTexts(TfrmKestoEditor& form, std::vector<std::string>& questions) {
+  std::vector<std::string> texts;
+  const auto add = [&texts](const std::string& text) { texts.push_back(text.substr(0, text.find('\t'))); };
+  std::vector<TMenuItem*> pending = {form.MainMenu->Items(), form.pmEditor->Items(), form.pmTabs->Items()};
+  while (!pending.empty()) {
+    TMenuItem* parent = pending.back();
+    pending.pop_back();
+    for (int index = 0; index < parent->Count(); ++index) {
+      TMenuItem* item = parent->Items(index);
+      add(item->Caption);
+      if (item != form.DateTimeMenu()) pending.push_back(item);
+    }
+  }
+  questions.clear();
+  form.FileNew();
+  form.ActiveEditor()->InsertText("changed");
+  PostMessageA(form.Handle(), WM_USER + 6, 0, 0);
+  wintest::Pump();
+  {
+    wintest::TTestPrinter none(false);
+    const TPrintDeviceOverride device{&none};
+    form.FilePrint();
+  }
+  for (const std::string& question : questions) add(question);
+  return texts;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += text + "|";
+  return joined;
+}
+
+// A text that reads as in English in every language with texts of its own was left untranslated.
+TEST_F(EditorFormTest, EveryInterfaceTextHasItsOwnWordingInEveryLanguage) {
+  Answers.assign(100, IDCANCEL);
+  std::vector<std::vector<std::string>> wordings;
+  for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
+    // Russian shows the English texts (the editor has none of its own in it).
+    if (editortest::kDispatcherLanguage[language] == 1 && language != kEnglish) continue;
+    SwitchLanguage(*Form->LangDispatcher, language);
+    wordings.push_back(InterfaceTexts(*Form, Questions));
+    if (language == kEnglish) std::swap(wordings.front(), wordings.back());
+  }
+  SwitchLanguage(*Form->LangDispatcher, kEnglish);
+  ASSERT_GT(wordings.size(), 2u);
+  std::vector<std::string> untranslated;
+  for (std::size_t text = 0; text < wordings.front().size(); ++text) {
+    const std::string& english = wordings.front()[text];
+    // Nor does a text without a letter need a wording of its own.
+    bool translated = std::none_of(english.begin(), english.end(),
+                                   [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    for (std::size_t other = 1; other < wordings.size(); ++other) {
+      ASSERT_EQ(wordings[other].size(), wordings.front().size())
+          << "the same texts in every language: " << Joined(wordings.front()) << "\n"
+          << Joined(wordings[other]);
+      translated = translated || wordings[other][text] != english;
+    }
+    if (!translated) untranslated.push_back(english);
+  }
+  EXPECT_EQ(untranslated, TNames{});
 }
 
 // The caret's line, column and position in a document of a thousand pages show whole in the status
