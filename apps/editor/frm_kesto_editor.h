@@ -252,12 +252,14 @@ class TfrmKestoEditor : public TForm {
   // select a file to perform this action." without one.
   void RunCommand(TEditorCommand command);
   TMenuItem* CommandItem(TEditorCommand command) const;
-  // The zoom list's text; setting it applies the zoom it asks for to the active page, as a typed
-  // text does, but never counts as the user's choice of an item.
+  // The zoom list's text; setting it applies the zoom it asks for, kept within 10 to 500 per cent,
+  // to the active page, but never counts as the user's choice of an item.
   const std::string& ZoomListText() const { return ZoomListText_; }
   void SetZoomListText(const std::string& text);
   // The user picked an item of the zoom list (0 "500%" ... 9 "Page Width", 10 "Full Page").
   void ZoomListItemChosen(int item);
+  // The user's typed zoom, taken on Enter or when the list is left.
+  void ZoomTextEntered(const std::string& text);
   // The Insert menu's Date/Time sub-menu, whose entries are the date and time now.
   TMenuItem* DateTimeMenu() const { return DateTimeMenu_; }
   TManagedThesaurus& ManagedThesaurus() { return *ManagedThesaurus_; }

@@ -1,5 +1,6 @@
 // The font size and zoom lists take numbers only: a typed letter or sign never reaches their
 // fields, while digits and the editing keys below the blank (Backspace, Ctrl+C, Ctrl+V) do.
+#include "apps/editor/editor_class.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/wp_tool_bar.h"
@@ -15,6 +16,10 @@ void KeepDigitsOnly(TObject*, char& key) {
 }  // namespace
 
 void TfrmKestoEditor::FilterNumberListKeys() {
-  dxbcZoom->OnKeyPress = KeepDigitsOnly;
+  dxbcZoom->OnKeyPress = [this](TObject* sender, char& key) {
+    KeepDigitsOnly(sender, key);
+    // Enter took the typed zoom: the keyboard goes back to the page, as after a pick of a size.
+    if (key == '\r' && PageCount() > 0) ActiveEditor()->SetFocus();
+  };
   if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize)) sizes->OnKeyPress = KeepDigitsOnly;
 }

@@ -54,6 +54,8 @@ void TfrmKestoEditor::CreateToolbars() {
   dxbcZoom->DropDownCount = ZoomListLines;
   for (const char* item : ZoomText::Items) dxbcZoom->Items.Add(item);
   dxbcZoom->SetText(ZoomListText_);
+  // A zoom is applied whole: "150" typed over "100%" would otherwise pass through 1 per cent.
+  dxbcZoom->TypedTextOnEnter = true;
   // The program's own writes of the text are not the user's: they apply nothing and never end a fit
   // to the page.
   dxbcZoom->OnChange = [this](TObject*) {
@@ -63,7 +65,7 @@ void TfrmKestoEditor::CreateToolbars() {
       if (item >= 0) {
         ZoomListItemChosen(item);
       } else {
-        SetZoomListText(dxbcZoom->Text());
+        ZoomTextEntered(dxbcZoom->Text());
       }
     });
   };

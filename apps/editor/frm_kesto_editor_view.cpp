@@ -66,6 +66,18 @@ void TfrmKestoEditor::ZoomListItemChosen(int item) {
   ApplyZoomText();
 }
 
+void TfrmKestoEditor::ZoomTextEntered(const std::string& text) {
+  const std::optional<int> requested = ZoomText::Requested(text);
+  if (requested && *requested == ZoomText::Clamped(*requested)) {
+    SetZoomListText(text);
+    return;
+  }
+  // A zoom outside the range is refused rather than cut to its nearest end, which the user did not
+  // ask for either; the page keeps its zoom and the list shows it again.
+  ShowZoomText(ZoomText::Of(ActiveEditor()->Zooming()));
+  if (requested) ShowBox(Messages_.ZoomRange, MB_OK | MB_ICONWARNING);
+}
+
 void TfrmKestoEditor::SetZoomListText(const std::string& text) {
   const TProgramZoomText programs(SettingZoomText_);
   ZoomListText_ = text;

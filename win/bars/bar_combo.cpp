@@ -36,9 +36,18 @@ TControl* TBarCombo::CreateControl(TWinControl* parent) {
   Control_->ShowHint = true;
   ShowText();
   // The control reports only the user's changes; the item turns them into its own.
-  Control_->OnChange = [this](TObject*) { SetText(Control_->Text()); };
+  Control_->OnSelect = [this](TObject*) { SetText(Control_->Text()); };
+  Control_->OnChange = [this](TObject*) {
+    if (!TypedTextOnEnter) SetText(Control_->Text());
+  };
+  Control_->OnExit = [this](TObject*) {
+    if (TypedTextOnEnter) SetText(Control_->Text());
+  };
   Control_->OnKeyPress = [this](TObject*, char& key) {
+    if (TypedTextOnEnter && key == '\r') SetText(Control_->Text());
     if (OnKeyPress) OnKeyPress(this, key);
+    // The field has no use for Enter: it would only sound the bell.
+    if (TypedTextOnEnter && key == '\r') key = 0;
   };
   return Control_;
 }

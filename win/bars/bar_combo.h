@@ -18,6 +18,10 @@ class TBarCombo : public TBarItem {
   TComboBoxStyle Style = csDropDown;
   int Width = 100;
   int DropDownCount = 8;
+  // Whether typed text becomes the item's text (and fires OnChange) only on Enter or once the field
+  // is left, so a program that applies each new text never applies a half-typed one; a pick from the
+  // list counts at once either way.
+  bool TypedTextOnEnter = false;
 
   const std::string& Text() const { return Text_; }
   void SetText(const std::string& value);
@@ -26,7 +30,8 @@ class TBarCombo : public TBarItem {
   void SetItemIndex(int index);
 
   TNotifyEvent OnChange;
-  // A character typed into the combo on a bar; setting it to 0 drops it.
+  // A character typed into the combo on a bar; setting it to 0 drops it. With TypedTextOnEnter, Enter
+  // comes here once the typed text is the item's.
   TKeyPressEvent OnKeyPress;
 
   // The combo on a docked bar; null while the item stands on none.

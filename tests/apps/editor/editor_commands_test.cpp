@@ -581,10 +581,19 @@ TEST_F(EditorCommandsTest, TheToolBarsZoomListAndButtonsFollowThePage) {
   EXPECT_EQ(Form->dxbcZoom->Text(), std::to_string(editor.Zooming()) + "%");
   Form->UpdateControls();
   EXPECT_EQ(editor.AutoZoom(), wpAutoZoomWidth) << "Page Width sticks";
-  Form->dxbcZoom->SetText("7%");
-  EXPECT_EQ(editor.Zooming(), 10);
-  EXPECT_EQ(Form->dxbcZoom->Text(), "10%");
+  Form->dxbcZoom->SetText("50%");
+  EXPECT_EQ(editor.Zooming(), 50);
   EXPECT_EQ(editor.AutoZoom(), wpAutoZoomOff);
+  // A zoom outside 10 to 500 per cent is refused with the range, the page keeping its zoom.
+  std::vector<std::string> boxes;
+  const TMessageBoxOverride refusal{[&boxes](HWND, const std::string& text, const std::string&, unsigned) {
+    boxes.push_back(text);
+    return IDOK;
+  }};
+  Form->dxbcZoom->SetText("7%");
+  EXPECT_EQ(editor.Zooming(), 50);
+  EXPECT_EQ(Form->dxbcZoom->Text(), "50%");
+  EXPECT_EQ(boxes, std::vector<std::string>{"Enter a zoom between 10% and 500%."});
 }
 
 // View, Toolbars: one check item per bar, which hides and shows it.
@@ -902,8 +911,8 @@ TEST_F(EditorCommandsTest, TheSizeAndZoomListsTakeDigitsOnly) {
   typeInto(*Form->dxbcZoom->Control(), "x%");
   EXPECT_EQ(Form->dxbcZoom->Text(), "100%") << "nothing typed reached the zoom list";
   EXPECT_EQ(editor.Zooming(), 100);
-  typeInto(*Form->dxbcZoom->Control(), "2");
-  EXPECT_EQ(editor.Zooming(), 10) << "a digit does";
+  typeInto(*Form->dxbcZoom->Control(), "20\r");
+  EXPECT_EQ(editor.Zooming(), 20) << "digits do";
 }
 
 // Records the messages that search or choose an item of a list, each a walk over the long font list.

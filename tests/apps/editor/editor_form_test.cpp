@@ -708,6 +708,7 @@ std::vector<std::string> InterfaceTexts(TfrmKestoEditor& form, std::vector<std::
     const TPrintDeviceOverride device{&none};
     form.FilePrint();
   }
+  form.ZoomTextEntered("900");
   for (const std::string& question : questions) add(question);
   return texts;
 }

@@ -1374,6 +1374,50 @@ TEST_F(EditorProgramTest, TheFontListsApplyAPickAtOnceAndTypedTextOnEnterOrLeavi
   EXPECT_FALSE(SaveWindowShot(window, "KestoEditor-font-lists").empty());
 }
 
+// The zoom list as the size list: a pick applies at once, typed text only on Enter or once the field
+// is left, and a zoom outside 10 to 500 per cent is refused with the range, the page keeping its zoom.
+TEST_F(EditorProgramTest, TheZoomListAppliesAPickAtOnceAndTypedTextOnEnterOrLeaving) {
+  TEditorProcess editor(Quoted(Document("zoom.txt", "zoomed\r\n")));
+  editor.Window();
+  TFontLists lists(editor);
+  const HWND zoom = lists.WithText("100%");
+  ASSERT_NE(zoom, nullptr) << lists.Texts();
+  const auto applied = [] { return Setting("Options", "ZoomSetting"); };
+  const auto leaveForThePage = [&] {
+    RECT page{};
+    GetWindowRect(editor.ActiveEditor(), &page);
+    lists.Click(page.right - 40, page.bottom - 40);
+  };
+
+  const std::string before = applied();
+  lists.Type(zoom, {'1', '5', '0'});
+  EXPECT_EQ(TFontLists::Text(zoom), "150") << "typing alone applies nothing";
+  EXPECT_EQ(applied(), before);
+  editor.Press({}, {VK_RETURN});
+  EXPECT_EQ(applied(), "150");
+  EXPECT_EQ(TFontLists::Text(zoom), "150%");
+
+  lists.Type(zoom, {'7', '5'});
+  leaveForThePage();
+  EXPECT_EQ(applied(), "75");
+  EXPECT_EQ(TFontLists::Text(zoom), "75%");
+
+  for (const char* typed : {"900", "5"}) {
+    lists.Type(zoom, {});
+    for (const char* key = typed; *key != 0; ++key) editor.Press({}, {static_cast<WORD>(*key)});
+    editor.Press({}, {VK_RETURN});
+    const std::string refusal = editor.Answer(IDOK);
+    EXPECT_NE(refusal.find("10%"), std::string::npos) << typed << ": " << refusal;
+    EXPECT_NE(refusal.find("500%"), std::string::npos) << typed << ": " << refusal;
+    editor.Settle();
+    EXPECT_EQ(applied(), "75") << typed;
+    EXPECT_EQ(TFontLists::Text(zoom), "75%") << typed;
+  }
+
+  EXPECT_EQ(lists.Pick(zoom, 1), "50%");  // 100%, 75%, 50%
+  EXPECT_EQ(applied(), "50");
+}
+
 // The colour table's entries of a saved RTF text and the run control words before each word.
 class TSavedColours {
  public:
