@@ -1,5 +1,7 @@
 #include "win/font_dialog.h"
 
+#include <string>
+
 #include "win/canvas.h"
 #include "win/printer.h"
 
@@ -45,6 +47,7 @@ void StartOnAnInstalledFace(LOGFONTA& lf) {
 bool TFontDialog::RunSystemDialog() {
   LOGFONTA lf = LogFontOf(Font);
   StartOnAnInstalledFace(lf);
+  const std::string openedOn = lf.lfFaceName;
   CHOOSEFONTA choose{};
   choose.lStructSize = sizeof(choose);
   choose.hwndOwner = OwnerWindow();
@@ -61,7 +64,8 @@ bool TFontDialog::RunSystemDialog() {
     choose.nSizeMax = MaxFontSize;
   }
   if (!ChooseFontA(&choose)) return false;
-  Font.SetName(lf.lfFaceName);
+  // The face stood in for one the system lacks: left as it was, the font keeps its own name.
+  if (openedOn != lf.lfFaceName) Font.SetName(lf.lfFaceName);
   Font.SetHeight(lf.lfHeight);
   TFontStyles style = 0;
   if (lf.lfWeight >= FW_BOLD) style |= fsBold;

@@ -23,6 +23,11 @@ bool PrinterHasFonts() {
   }
 }
 
+bool SameFont(const TFont& one, const TFont& other) {
+  return one.Name() == other.Name() && one.Size() == other.Size() && one.Style() == other.Style() &&
+         one.Color() == other.Color();
+}
+
 }  // namespace
 
 void TWPCustomRichText::ShowComponentMessage(const std::string& text) {
@@ -86,7 +91,11 @@ bool TWPCustomRichText::ExecuteFontDialog() {
     if (summary.SizeDiffers) dialog.Options |= fdNoSizeSel;
   }
   dialog.Font.Assign(GetCursorFont());
+  const TFont opened = dialog.Font;
   if (!dialog.Execute()) return false;
+  // OK without a change leaves the text as it was: applying the caret's font again would give a
+  // selection of several faces, sizes or styles the caret's throughout.
+  if (SameFont(dialog.Font, opened)) return true;
   SetSelectionFont(dialog.Font);
   return true;
 }

@@ -648,6 +648,29 @@ TEST_F(EditorProgramTest, TheFontDialogOpensOnTheFontAndSizeAtTheCaret) {
   }
 }
 
+// OK in the font dialog without a change changes nothing: a face the machine lacks stays the
+// document's, though the dialog showed the face it is drawn with, and the page stays unmodified.
+TEST_F(EditorProgramTest, TheFontDialogsOkWithoutAChangeKeepsTheDocumentsFont) {
+  const std::string original = "{\\rtf1\\ansi{\\fonttbl{\\f0 Nowhere Grotesk;}}\\f0\\fs20 missing face\\par}";
+  const std::string path = Document("kept.rtf", original);
+  TEditorProcess editor(Quoted(path));
+  editor.Window();
+  editor.Keys({VK_CONTROL}, {VK_HOME});
+  editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+  // The Format menu's "Font" and "Format Styles" share their key: the first is picked, Enter opens it.
+  editor.Keys({VK_MENU}, {'M'});
+  editor.Press({}, {'F', VK_RETURN});
+  const HWND dialog = editor.WaitForDialog();
+  ASSERT_NE(dialog, nullptr);
+  editor.Answer(IDOK);
+  editor.Settle();
+  EXPECT_EQ(editor.ActiveTabCaption(), "kept.rtf") << "OK without a change modifies nothing";
+  editor.Keys({VK_CONTROL}, {'S'});
+  const std::string saved = ReadFile(path);
+  EXPECT_NE(saved.find("Nowhere Grotesk"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find(FaceDrawnFor("Nowhere Grotesk")), std::string::npos) << saved;
+}
+
 // The Open dialog's file types say that a web page opens as plain text, so nobody expects it laid out.
 TEST_F(EditorProgramTest, TheOpenDialogSaysWebPagesOpenAsText) {
   TEditorProcess editor;
