@@ -2,6 +2,7 @@
 // from a list applies at once, typed text on Enter or once the field is left, so a size is never
 // applied digit by digit. The size field then shows the size applied.
 #include <algorithm>
+#include <string>
 
 #include "apps/editor/editor_class.h"
 #include "apps/editor/format_commands.h"
@@ -11,6 +12,10 @@
 #include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/tool_list_numbers.h"
 #include "richtext/editor/win/wp_tool_bar.h"
+#include "richtext/model/sel_attr_summary.h"
+#include "richtext/model/text_header.h"
+#include "richtext/model/wp_defs.h"
+#include "richtext/model/wprtf_text.h"
 #include "win/application.h"
 
 void TfrmKestoEditor::BindFontLists() {
@@ -63,8 +68,37 @@ void TfrmKestoEditor::ApplyFontSize(const std::string& text) {
   UpdateControls();
 }
 
+namespace {
+
+// What the font lists show: the face and size of the selection, or of the caret without one; an
+// empty face or a size of 0 where the selection holds several.
+struct TShownFont {
+  std::string Name;
+  int Size = 0;
+};
+
+TShownFont FontToShow(TEditorClass& editor) {
+  TWPSetModeControl& facade = editor.GetModeControl();
+  TWPRTFTextInput& doc = editor.Document();
+  // Not the caret's font under a selection: a selection made with the mouse leaves the caret after
+  // it, on the font of the text that follows.
+  if (!doc.HasSelection()) return {facade.FontName(), facade.Size()};
+  TSelAttrSummary summary{};
+  // Reading the summary also moves the typing attribute to the selection's start; the lists only look.
+  const TAttr typing = doc.CurrentAttr;
+  GetSelectionAttributes(doc, summary, true);
+  doc.CurrentAttr = typing;
+  TShownFont shown;
+  if (!summary.FontDiffers && summary.Font >= 0 && summary.Font < kUsableFontSlots)
+    shown.Name = doc.Header.Font(summary.Font).Name;
+  if (!summary.SizeDiffers) shown.Size = summary.Size == 0 ? DefaultFontSize : summary.Size;
+  return shown;
+}
+
+}  // namespace
+
 void TfrmKestoEditor::ShowCaretFont() {
-  TWPSetModeControl& facade = ActiveEditor()->GetModeControl();
+  const TShownFont font = FontToShow(*ActiveEditor());
   const HWND keyboard = GetFocus();
   // A field the user is typing in keeps the text typed.
   const auto typingIn = [keyboard](TWPTBCombo& list) {
@@ -76,12 +110,14 @@ void TfrmKestoEditor::ShowCaretFont() {
     const std::string text = list.Text();
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
   };
-  if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize);
-      sizes != nullptr && !typingIn(*sizes) && facade.Size() > 0 &&
-      ListItemNumber(sizes->Text()) != facade.Size())
-    sizes->ShowNumber(facade.Size());
+  if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize); sizes != nullptr && !typingIn(*sizes)) {
+    if (font.Size == 0) {
+      if (!sizes->Text().empty()) sizes->SetText({});
+    } else if (ListItemNumber(sizes->Text()) != font.Size) {
+      sizes->ShowNumber(font.Size);
+    }
+  }
   if (TWPTBCombo* names = FormatToolBar->List(ToolListTag::FontName);
-      names != nullptr && !typingIn(*names) && !facade.FontName().empty() &&
-      AnsiCompareText(shown(*names), facade.FontName()) != 0)
-    names->SetText(facade.FontName());
+      names != nullptr && !typingIn(*names) && AnsiCompareText(shown(*names), font.Name) != 0)
+    names->SetText(font.Name);
 }

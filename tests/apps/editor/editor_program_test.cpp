@@ -1397,6 +1397,38 @@ TEST_F(EditorProgramTest, TheFontListsApplyAPickAtOnceAndTypedTextOnEnterOrLeavi
   EXPECT_FALSE(SaveWindowShot(window, "KestoEditor-font-lists").empty());
 }
 
+// The font lists show the face and size of a word double-clicked (with the blank after it), not of the
+// text after it where the caret stands, and nothing where the selection holds several faces and sizes.
+TEST_F(EditorProgramTest, TheFontListsShowTheFontOfADoubleClickedWord) {
+  const std::string path = Document("quick.rtf",
+                                    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 DejaVu Serif;}}"
+                                    "\\f0\\fs20 The \\f1\\fs32 quick \\f0\\fs20 brown fox\\par}");
+  TEditorProcess editor(Quoted(path));
+  editor.Window();
+  TFontLists lists(editor);
+  const HWND sizes = lists.WithText("10");
+  const HWND names = lists.WithText("Arial");
+  ASSERT_NE(sizes, nullptr) << lists.Texts();
+  ASSERT_NE(names, nullptr) << lists.Texts();
+  // The caret before "quick" tells where the word stands on the screen.
+  editor.Keys({VK_CONTROL}, {VK_RIGHT});
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(editor.Window(), nullptr), &info));
+  ASSERT_NE(info.hwndCaret, nullptr);
+  POINT word{info.rcCaret.left + 12, (info.rcCaret.top + info.rcCaret.bottom) / 2};
+  ClientToScreen(info.hwndCaret, &word);
+  lists.Click(word.x, word.y, 2);
+  EXPECT_EQ(TFontLists::Text(names), "DejaVu Serif");
+  EXPECT_EQ(TFontLists::Text(sizes), "16");
+  editor.Keys({VK_CONTROL}, {'A'});
+  EXPECT_EQ(TFontLists::Text(names), "") << "several faces";
+  EXPECT_EQ(TFontLists::Text(sizes), "") << "several sizes";
+  editor.Keys({VK_CONTROL}, {VK_HOME});
+  EXPECT_EQ(TFontLists::Text(names), "Arial");
+  EXPECT_EQ(TFontLists::Text(sizes), "10");
+}
+
 // The zoom list as the size list: a pick applies at once, typed text only on Enter or once the field
 // is left, and a zoom outside 10 to 500 per cent is refused with the range, the page keeping its zoom.
 TEST_F(EditorProgramTest, TheZoomListAppliesAPickAtOnceAndTypedTextOnEnterOrLeaving) {

@@ -82,20 +82,22 @@ class TFontLists {
     Editor_.Settle();
   }
 
-  // A click of the real mouse at a point of the screen.
-  void Click(int x, int y) {
+  // A click of the real mouse at a point of the screen; two at once make a double-click.
+  void Click(int x, int y, int clicks = 1) {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
+    std::vector<INPUT> inputs(1 + 2 * static_cast<std::size_t>(clicks));
     for (INPUT& input : inputs) {
       input.type = INPUT_MOUSE;
       input.mi.dx = x * 65535 / (width - 1);
       input.mi.dy = y * 65535 / (height - 1);
     }
     inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendInput(3, inputs, sizeof(INPUT));
+    for (std::size_t press = 1; press < inputs.size(); press += 2) {
+      inputs[press].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+      inputs[press + 1].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Editor_.Settle();
   }
 
