@@ -78,6 +78,29 @@ void TCustomEdit::SetSelText(const std::string& value) {
   Perform(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(value.c_str()));
 }
 
+namespace {
+
+constexpr char CtrlA = 1;
+
+}  // namespace
+
+bool TCustomEdit::DoKeyDown(unsigned short& key, TShiftState shift) {
+  if (TWinControl::DoKeyDown(key, shift)) return true;
+  if (key == 'A' && (shift & (ssCtrl | ssAlt | ssShift)) == ssCtrl) {
+    SelectAll();
+    return true;
+  }
+  return false;
+}
+
+bool TCustomEdit::DoKeyPress(char& key) {
+  if (TWinControl::DoKeyPress(key)) return true;
+  // The character Ctrl+A makes has done its work as a key: the field would only sound the bell.
+  if (key != CtrlA) return false;
+  key = 0;
+  return true;
+}
+
 void TCustomEdit::SelectAll() {
   Perform(EM_SETSEL, 0, -1);
 }

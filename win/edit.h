@@ -37,6 +37,9 @@ class TCustomEdit : public TWinControl {
   void CreateWnd() override;
   void CommandNotify(WORD code) override;
   virtual void Change();
+  // Ctrl+A selects the whole text, which the system's single-line edit leaves undone.
+  bool DoKeyDown(unsigned short& key, TShiftState shift) override;
+  bool DoKeyPress(char& key) override;
 
  private:
   bool ReadOnly_ = false;

@@ -1429,6 +1429,29 @@ TEST_F(EditorProgramTest, TheFontListsShowTheFontOfADoubleClickedWord) {
   EXPECT_EQ(TFontLists::Text(sizes), "10");
 }
 
+// Ctrl+A in a value field selects its text, so what is typed next replaces "0.00 in" instead of
+// landing in its middle and reading as nothing.
+TEST_F(EditorProgramTest, CtrlAInTheParagraphDialogsValueFieldSelectsItsText) {
+  const std::string path = Document("indent.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 indented\\par}");
+  TEditorProcess editor(Quoted(path));
+  editor.Window();
+  editor.Keys({VK_MENU}, {'M'});
+  editor.Press({}, {'P', 'P'});
+  const HWND dialog = editor.WaitForForm("Paragraph");
+  ASSERT_NE(dialog, nullptr);
+  // From the alignment list to the left indent, whose text entering it selects; End takes that away.
+  editor.Press({}, {VK_TAB, VK_END});
+  editor.Press({VK_CONTROL}, {'A'});
+  editor.Press({}, {'2', VK_RETURN});
+  editor.Settle();
+  ASSERT_FALSE(IsWindowVisible(dialog));
+  editor.Keys({VK_CONTROL}, {'S'});
+  const std::string saved = ReadFile(path);
+  // Two inches or two centimetres, as the measurement setting has it.
+  EXPECT_TRUE(saved.find("\\li2880") != std::string::npos || saved.find("\\li1134") != std::string::npos)
+      << saved;
+}
+
 // The zoom list as the size list: a pick applies at once, typed text only on Enter or once the field
 // is left, and a zoom outside 10 to 500 per cent is refused with the range, the page keeping its zoom.
 TEST_F(EditorProgramTest, TheZoomListAppliesAPickAtOnceAndTypedTextOnEnterOrLeaving) {
