@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <thread>
+
 #include "win/com/ole_string.h"
 #include "win/interface_text.h"
 
@@ -29,12 +31,29 @@ bool ShellOpen(const std::string& verb, const std::string& file, const std::stri
   return TPlatformSeam<TShellOpenSeam>::Current()(verb, file, parameters, directory, show);
 }
 
+std::function<void()> ShellBrowserFailed;
+
 bool SystemShellOpen(const std::string& verb, const std::string& file, const std::string& parameters,
                      const std::string& directory, int show) {
-  const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteA(nullptr, verb.c_str(), file.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
-                    directory.empty() ? nullptr : directory.c_str(), show));
-  return result > 32;
+  const bool address = file.starts_with("http://") || file.starts_with("https://");
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = address ? SEE_MASK_NOCLOSEPROCESS : 0;
+  info.lpVerb = verb.empty() ? nullptr : verb.c_str();
+  info.lpFile = file.c_str();
+  info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
+  info.lpDirectory = directory.empty() ? nullptr : directory.c_str();
+  info.nShow = show;
+  if (!ShellExecuteExA(&info)) return false;
+  if (info.hProcess == nullptr) return true;
+  // The browser may run for hours; its end is waited for aside, never by the caller.
+  std::thread([process = info.hProcess, failed = ShellBrowserFailed] {
+    WaitForSingleObject(process, INFINITE);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process, &code) && code != 0 && failed) failed();
+    CloseHandle(process);
+  }).detach();
+  return true;
 }
 
 std::optional<std::string> BrowseForFolder(HWND parent, const std::string& title, unsigned flags) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,16 @@
 bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters = "",
                const std::string& directory = "", int show = SW_SHOWNORMAL);
 
-// The system's shell, which the class library installs as the shell service.
+// The system's shell, which the class library installs as the shell service. For a web address it
+// watches the program the shell started: a browser launcher that finds no browser ends with a
+// failure code after the shell has accepted the address, and ShellBrowserFailed is called then.
 bool SystemShellOpen(const std::string& verb, const std::string& file, const std::string& parameters,
                      const std::string& directory, int show);
+
+// Called on a thread of its own when the program started for a web address ends in failure; a
+// handler posts to its window rather than touching it. Set once by the program before it opens
+// addresses.
+extern std::function<void()> ShellBrowserFailed;
 
 // The shell's folder picker; nothing when the user cancels.
 std::optional<std::string> BrowseForFolder(HWND parent, const std::string& title, unsigned flags);

@@ -18,6 +18,8 @@ inline constexpr UINT HighlightGlyph = WM_USER + 5;
 inline constexpr UINT ClosePage = WM_USER + 6;
 inline constexpr UINT CloseAllPages = WM_USER + 7;
 inline constexpr UINT Refresh = WM_USER + 8;
+// The browser the shell started for a web page ended without showing it.
+inline constexpr UINT BrowserFailed = WM_USER + 9;
 // WM_COPYDATA carrying a path of any length (the bytes, without their terminating zero) is marked
 // with this tag, so data meant for another receiver is never taken for a path.
 inline constexpr ULONG_PTR OpenCopyDataTag = 0x4B45'4F50;  // "KEOP"

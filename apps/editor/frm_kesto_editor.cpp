@@ -17,6 +17,7 @@
 #include "base/exception.h"
 #include "base/file_system.h"
 #include "base/minimize_name.h"
+#include "common/file_not_found.h"
 #include "common/win/app_language.h"
 #include "common/win/file_drag.h"
 #include "common/win/force_foreground_window.h"
@@ -319,6 +320,10 @@ LRESULT TfrmKestoEditor::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case EditorMessages::Refresh:
       UpdateControls();
+      return 0;
+    case EditorMessages::BrowserFailed:
+      // Told as a browser the shell could not start is.
+      Application.Guard([] { throw EBrowserError(); });
       return 0;
     case EditorMessages::FontColorGlyph:
     case EditorMessages::HighlightGlyph:

@@ -2,6 +2,7 @@
 // dictionaries page, on the Tools menu), and the About box, the one the tray program shows, with the
 // editor's name and version and the main window's interface language.
 #include "apps/editor/add_menu_item.h"
+#include "apps/editor/editor_messages.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/tray/show_about_box.h"
 #include "common/file_not_found.h"
@@ -65,6 +66,8 @@ void TfrmKestoEditor::DictionariesWebSite() {
 }
 
 void TfrmKestoEditor::OpenInBrowser(const std::string& address) {
+  // A launcher that finds no browser fails only after the shell took the address.
+  ShellBrowserFailed = [window = Handle()] { PostMessageA(window, EditorMessages::BrowserFailed, 0, 0); };
   if (!ShellOpen("open", address, "", "", SW_SHOWNORMAL)) throw EBrowserError();
 }
 

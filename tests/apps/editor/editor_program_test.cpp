@@ -693,6 +693,22 @@ TEST_F(EditorProgramTest, TheOpenDialogSaysWebPagesOpenAsText) {
   editor.Settle();
 }
 
+// Download Dictionaries on a machine without a browser: the shell takes the address and its browser
+// launcher then finds no browser; the user is told the browser could not be started rather than
+// seeing nothing.
+TEST_F(EditorProgramTest, DownloadDictionariesWithoutABrowserSaysSo) {
+  constexpr char BrowserKey[] = "Software\\Wine\\WineBrowser";
+  RegSetKeyValueA(HKEY_CURRENT_USER, BrowserKey, "Browsers", REG_SZ, "kesto-no-such-browser",
+                  sizeof "kesto-no-such-browser");
+  TEditorProcess editor;
+  editor.Window();
+  editor.Keys({VK_MENU}, {'T'});
+  editor.Press({}, {'W'});
+  const std::string said = editor.Answer(IDOK);
+  RegDeleteTreeA(HKEY_CURRENT_USER, BrowserKey);
+  EXPECT_NE(said.find("Web browser could not be started"), std::string::npos) << said;
+}
+
 // Help, About shows the editor's About box (see the picture); OK closes it and the program goes on.
 TEST_F(EditorProgramTest, TheHelpMenuShowsTheAboutBox) {
   TEditorProcess editor;
