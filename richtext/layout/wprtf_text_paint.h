@@ -245,6 +245,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // The margins, page-gap room and desktop around a line, its border box and table-row edges.
   void SetLineAreas(TParagraph* par, TLine* line, TLineFrame& frame);
   TPageBreakLine PageBreakLineAfter(const TParagraph* par, const TLine* line) const;
+  // The top edge of the page that holds the line, in layout units from the text's start: where
+  // the page's paper begins below the gap before it.
+  int PageTopOf(const TParagraph* par, const TLine* line) const;
   // The text shown in the gap after a page (page numbers from 1); " " and the number unless set.
   TWPOnGetPageGapText OnGetPageGapText;
   TColor GetPaperColor() const { return PaintingForPrint() ? clWhite : ScreenPaperColor(); }

@@ -315,7 +315,7 @@ int TTextHeader::RoundTabPosition(int position) const {
   if (!RoundTabs || XPixelsPerInch <= 0) return position;
   const int step = UsedUnit == UnitCm ? RoundTabsDivForCm : RoundTabsDivForInch;
   if (step <= 0) return position;
-  const int textWidth = GetPageWidth() - LeftMargin_ - RightMargin_;
+  const int textWidth = LayoutWidth_ - LeftMargin_ - RightMargin_;
   int t = (position > 4 && position < step) ? step + 1 : position + step / 2;
   int rounded = t - t % step;
   if (std::abs(rounded - textWidth) <= step) rounded = textWidth;

@@ -33,7 +33,8 @@ int TWPRTFTextIo::SpecialTextRoom(int page, std::uint8_t kind) {
 }
 
 TWPRTFTextIo::TPageFrame TWPRTFTextIo::PageFrame(int page) {
-  int pageHeight = Header.GetPageHeight();
+  // The page as it lies: a landscape page is as high as the paper is wide.
+  int pageHeight = Header.LayoutHeight();
   int top = Header.GetTopMargin();
   int bottom = Header.GetBottomMargin();
   if (OnMeasurePage) OnMeasurePage(EditorControl, page, pageHeight, top, bottom);

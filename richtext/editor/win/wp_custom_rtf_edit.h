@@ -505,8 +505,8 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   void SetTransparent(bool value);
   // Whether insert points and automatic text show as points; reformats when the text has any.
   void SetShowInsertPoints(bool value);
-  // The window y of the first page start at or after the cursor line (unless AllowBelow, one that
-  // ends above the window's bottom) and the page height, both in layout units.
+  // The window y of the top of the caret's page (unless AllowBelow, of the page at the window's top
+  // when the caret's page is out of sight) and the page's height as it lies, both in layout units.
   void GetCursorPageTop(bool AllowBelow, int& Top, int& PageHeight);
 
   // ---- Input language ----

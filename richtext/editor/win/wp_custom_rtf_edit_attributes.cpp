@@ -124,7 +124,7 @@ bool TWPCustomRtfEdit::RulerTabChanged(int Position, std::uint8_t Kind, bool Rem
     } else {
       const int textWidth = ScreenResMode_ == rm1440
                                 ? doc.WidthTW()
-                                : header.GetPageWidth() - header.GetLeftMargin() - header.GetRightMargin();
+                                : header.LayoutWidth() - header.GetLeftMargin() - header.GetRightMargin();
       if (Position <= 0 || Position >= textWidth) return false;
       header.AddTabStop(Position, Kind);
       if (header.ResultTabs == 0) return false;

@@ -42,24 +42,15 @@ void TWPCustomRtfEdit::SetShowInsertPoints(bool value) {
 
 void TWPCustomRtfEdit::GetCursorPageTop(bool AllowBelow, int& Top, int& PageHeight) {
   TWPRTFTextInput& doc = Document();
-  PageHeight = doc.TwipsToY(doc.Header.GetPageHeight());
+  // The page as it lies: a landscape page is as high as the paper is wide.
+  PageHeight = doc.TwipsToY(doc.Header.LayoutHeight());
   Top = 0;
   TParagraph* par = doc.Cursor.Par;
   TLine* line = doc.Cursor.Line;
   if (par == nullptr || line == nullptr) return;
-  const int windowBottom = doc.YOffset + doc.WindowHeight();
-  auto startsPage = [](const TParagraph* p, const TLine* l) {
-    return (l->Flags & lfPageStart) != 0 || (l == p->FirstLine && (p->Flags & parPageBreak) != 0);
-  };
-  auto fitsWindow = [&](const TLine* l) { return AllowBelow || l->Y + l->Height < windowBottom; };
-  TLine* found = line;
-  bool done = false;
-  for (TParagraph* p = par; p != nullptr && !done; p = p->Next) {
-    for (TLine* l = p == par ? line : p->FirstLine; l != nullptr; l = l->Next) {
-      found = l;
-      done = startsPage(p, l) && fitsWindow(l);
-      if (done) break;
-    }
-  }
-  Top = found->Y + doc.PrintOffsetY - found->SpaceAbove - doc.YOffset;
+  Top = doc.PageTopOf(par, line) + doc.PrintOffsetY - doc.YOffset;
+  if (AllowBelow || (Top < doc.WindowHeight() && Top + PageHeight > 0)) return;
+  // The caret's page is out of sight: the page at the window's top is the one shown.
+  doc.GetLineAt(par, line, 0, doc.YOffset);
+  if (par != nullptr && line != nullptr) Top = doc.PageTopOf(par, line) + doc.PrintOffsetY - doc.YOffset;
 }

@@ -221,7 +221,7 @@ bool TWPCustomRtfEdit::UpdateVertScrollBar() {
   // Window and text compared in one unit, the one the vertical scroll offset counts in.
   int height = doc.TextHeight;
   if (LayoutMode_ == wplayLayout || LayoutMode_ == wplayFullLayout) {
-    const int page = doc.TwipsToY(doc.Header.GetPageHeight() + doc.Header.PageGap);
+    const int page = doc.TwipsToY(doc.Header.LayoutHeight() + doc.Header.PageGap);
     height = page * std::max(1, doc.CountPages());
   }
   const int window = doc.HeightTW();

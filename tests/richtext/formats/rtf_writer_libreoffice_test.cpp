@@ -11,6 +11,7 @@
 #include "richtext/model/paragraph_shading.h"
 #include "tests/richtext/formats/libreoffice_peer.h"
 #include "tests/richtext/formats/rtf_writer_fixture.h"
+#include "tests/support/richtext/landscape_document.h"
 
 namespace {
 
@@ -182,6 +183,31 @@ TEST_F(LibreOfficeInterop, ShadingShowsAsOnThePage) {
   std::vector<TColor> shown = PageFills(theirs);
   shown.resize(ours.size(), clNone);
   EXPECT_EQ(shown, ours) << theirRtf.substr(0, 4000);
+}
+
+// A landscape page keeps its paper lying: the file says so with the paper's size as it lies, and
+// LibreOffice reads a lying letter page with every line of the text.
+TEST_F(LibreOfficeInterop, ALandscapePageGoesOutLyingWithAllItsLines) {
+  const fs::path dir = FreshFolder("libreoffice-landscape");
+  TWPRTFTextIo doc;
+  ASSERT_EQ(ReadWhole<TWPRtfReader>(doc, LandscapeRtf()), kReadDone);
+  const std::string ours = WriteRtf(doc);
+  for (const char* word : {"\\landscape", "\\paperw15840", "\\paperh12240", "\\margl1440", "\\margr1440",
+                           "\\margt1440", "\\margb1440"})
+    EXPECT_NE(ours.find(word), std::string::npos) << word;
+  std::ofstream(dir / "landscape.rtf", std::ios::binary) << ours;
+
+  ASSERT_TRUE(Convert(dir / "landscape.rtf", "txt:Text (encoded):MS_1252,LF", dir, ""));
+  std::vector<std::string> lines;
+  std::istringstream text(ReadFile(dir / "landscape.txt"));
+  for (std::string line; std::getline(text, line);)
+    if (!line.empty()) lines.push_back(line);
+  EXPECT_EQ(lines, LandscapeLines());
+
+  ASSERT_TRUE(Convert(dir / "landscape.rtf", "fodt", dir, ""));
+  const std::string odt = ReadFile(dir / "landscape.fodt");
+  EXPECT_NE(odt.find("fo:page-width=\"11in\" fo:page-height=\"8.5in\""), std::string::npos);
+  EXPECT_NE(odt.find("style:print-orientation=\"landscape\""), std::string::npos);
 }
 
 }  // namespace

@@ -169,4 +169,19 @@ TEST_F(PageLayoutTest, TabStopsOfTheParagraphsSet) {
   EXPECT_EQ(doc.GetCharX(Par(0), Line(0, 0), 4) - doc.GetCharX(Par(0), Line(0, 0), 0), 96 - 2 * kCharWidth);
 }
 
+TEST_F(PageLayoutTest, EveryLineKnowsTheTopOfItsPageAsThePageLies) {
+  // Upright the paper is 4 lines wide and 9 high; lying, 9 wide and 4 high.
+  doc.Header.SetPageWidth(4 * kLineHeight * kTwipsPerPixel);
+  doc.Header.SetPageHeight(9 * kLineHeight * kTwipsPerPixel);
+  doc.Header.SetLandscape(true);
+  doc.Header.SetTopMargin(kLineHeight * kTwipsPerPixel);
+  doc.PageLayoutBits = kLayoutHeaderRoom | kLayoutFillPages;
+  Format("a/b/c/d/e/f/g");
+  const int halfGap = doc.TwipsToY(doc.Header.PageGap / 2);
+  const int page = 4 * kLineHeight + 2 * halfGap;  // paper and the gap around it
+  EXPECT_EQ(Pages(), (std::vector<int>{0, 0, 0, 1, 1, 1, 2}));
+  for (int n = 0; n < 7; ++n)
+    EXPECT_EQ(doc.PageTopOf(Par(n), Line(n, 0)), halfGap + Line(n, 0)->PageNumber * page) << n;
+}
+
 }  // namespace

@@ -120,6 +120,14 @@ TEST_F(TextHeaderTest, TabPositionsSnapToTheGridAndNeverToZero) {
   EXPECT_EQ(header.RoundTabPosition(100), 100);
 }
 
+TEST_F(TextHeaderTest, TabPositionsSnapToTheTextEdgeOfThePageAsItLies) {
+  header.UsedUnit = UnitIn;
+  header.SetLandscape(true);
+  const int textEdge = 15840 - 1880 - 1880;
+  EXPECT_EQ(header.RoundTabPosition(textEdge - 30), textEdge);
+  EXPECT_EQ(header.RoundTabPosition(12240 - 1880 - 1880 - 30), 8460);  // the upright edge is no edge
+}
+
 TEST_F(TextHeaderTest, AddTabStopFindsOrAddsAndReportsTheEntry) {
   const int a = header.AddTabStop(720, 1);
   ASSERT_GE(a, 0);

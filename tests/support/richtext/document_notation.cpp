@@ -275,7 +275,7 @@ class TParser {
           style |= l.Bit;
           known = true;
         }
-      if (!known) Fail(std::string("unknown style letter ") + letter);
+      if (!known) Fail("unknown style letter " + std::string(1, letter));
     }
     if (At_++ >= Text_.size()) Fail("missing :");
     while (At_ < Text_.size() && Text_[At_] != '}') Step(style, tag, true);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "richtext/editing/wprtf_text_input.h"
@@ -213,6 +214,42 @@ TEST_F(RulerOnRichTextTest, ARulerLetGoByTheComponentStillTellsItWhenItGoes) {
   delete ruler;
   EXPECT_EQ(Edit->WPRuler(), nullptr);
   Load("More text^");
+}
+
+TEST_F(RulerOnRichTextTest, InPrintLayoutTheVerticalRulerCountsFromTheTopOfTheCaretsPage) {
+  std::string text;
+  for (int i = 1; i <= 120; ++i) text += (i == 1 ? "^Line " : "/Line ") + std::to_string(i);
+  Load(text);
+  TWPRTFTextInput& doc = Edit->Document();
+  // Letter paper lying, an inch of margin all round.
+  doc.Header.SetPageWidth(12240);
+  doc.Header.SetPageHeight(15840);
+  doc.Header.SetLandscape(true);
+  for (auto set : {&TTextHeader::SetLeftMargin, &TTextHeader::SetRightMargin, &TTextHeader::SetTopMargin,
+                   &TTextHeader::SetBottomMargin})
+    (doc.Header.*set)(1440);
+  Edit->SetLayoutMode(wplayLayout);
+  Edit->Reformat();
+  wintest::Pump();
+  const int pageHeight = doc.LayoutToScreen(doc.TwipsToY(12240));
+  auto caretY = [&] { return doc.LayoutToScreen(doc.Cursor.Line->Y + doc.PrintOffsetY - doc.YOffset); };
+  for (int page : {0, 1}) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    while (doc.Cursor.Line->PageNumber < page) wintest::PressKey({VK_NEXT});
+    ASSERT_EQ(doc.Cursor.Line->PageNumber, page);
+    EXPECT_EQ(VertRuler->PageBottom - VertRuler->PageTop, pageHeight);
+    // The page's top stands above the caret's line, its top margin (an inch) at most above it.
+    EXPECT_LE(VertRuler->PageTop, caretY());
+    EXPECT_GT(VertRuler->PageTop + pageHeight, caretY());
+  }
+  // On the first page the window shows the paper's top edge: the scale starts right there.
+  wintest::PressKey({VK_PRIOR});
+  wintest::PressKey({VK_PRIOR});
+  wintest::PressKey({VK_PRIOR});
+  EXPECT_EQ(doc.Cursor.Line->PageNumber, 0);
+  EXPECT_GE(VertRuler->PageTop, 0);
+  EXPECT_LT(VertRuler->PageTop, doc.LayoutToScreen(doc.TwipsToY(1440)));
+  EXPECT_FALSE(SaveWindowShot(Form.Handle(), "rulers-print-layout-landscape").empty());
 }
 
 // ---- The rulers and a value edit in the interface languages ----
