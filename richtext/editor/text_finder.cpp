@@ -1,6 +1,8 @@
 #include "richtext/editor/text_finder.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/ansi_string.h"
 #include "richtext/editing/wprtf_text_input.h"
@@ -18,6 +20,15 @@ constexpr TWPUndoKind kReplacementReported = TWPRTFTextInput::kReportTyping;
 // Characters that end the text a replacement writes: a paragraph break cannot stand inside a line,
 // and the lines are zero-terminated.
 constexpr std::string_view kReplacementEnds{"\0\r\n", 3};
+
+// Text written over an object's placeholder is text, not another placeholder of that object.
+TAttr ReplacementAttr(TAttr attr) {
+  if ((attr.Style & afsIsObject) != 0) {
+    attr.Style &= ~static_cast<WrtStyle>(afsIsObject);
+    attr.Tag = 0;
+  }
+  return attr;
+}
 
 }  // namespace
 
@@ -149,17 +160,52 @@ int TWPTextFinder::ReplaceAll(std::string_view find, std::string_view replace) {
   PositionInParagraph += FoundLen;
   Remember(find, false);
   ReplaceCount = 0;
+  if (Document == nullptr) return 0;
+  replace = replace.substr(0, replace.find_first_of(kReplacementEnds));
+  const TSearchPattern pattern = SplitSearchText(find, Wildcard);
   // One undo step takes back the whole run of replacements.
-  if (Document != nullptr) Document->NewUndoGroup();
-  for (;;) {
-    SearchForward(find);
-    if (!Found || !ReplaceFound(replace)) break;
-    // On after the inserted text, which is never searched again.
-    PositionInParagraph += FoundLen;
-    ++ReplaceCount;
-    if (ReplaceCount % kEscapeCheckInterval == 0 && EscapePressed && EscapePressed()) break;
+  Document->NewUndoGroup();
+  std::vector<TTextReplacement> ranges;
+  while (CurrentParagraph != nullptr) {
+    const bool escaped = FindAllInParagraph(pattern, ranges);
+    if (!ranges.empty()) ReplaceInParagraph(ranges, replace);
+    if (escaped) break;
+    ParagraphStart += ParagraphLength(CurrentParagraph) + 1;
+    CurrentParagraph = CurrentParagraph->Next;
+    PositionInParagraph = 0;
   }
   return ReplaceCount;
+}
+
+bool TWPTextFinder::FindAllInParagraph(const TSearchPattern& pattern, std::vector<TTextReplacement>& ranges) {
+  ranges.clear();
+  Paragraph_.Read(CurrentParagraph);
+  // The matches are those of the text as it stands before the paragraph changes, so the inserted
+  // text is never searched and the search walks the paragraph once.
+  TParagraphSearch search(*this, Paragraph_, pattern);
+  for (std::optional<TTextRange> match = search.First(PositionInParagraph); match;
+       match = search.First(match->End)) {
+    ranges.push_back({match->Start, match->End, ReplacementAttr(Paragraph_.Attr(match->Start))});
+    ++ReplaceCount;
+    if (ReplaceCount % kEscapeCheckInterval == 0 && EscapePressed && EscapePressed()) return true;
+  }
+  return false;
+}
+
+void TWPTextFinder::ReplaceInParagraph(std::span<const TTextReplacement> ranges, std::string_view replace) {
+  Document->SaveUndo(CurrentParagraph, ukText, kReplacementReported);
+  Document->ReplaceRanges(CurrentParagraph, ranges, replace);
+  // The last replacement is the result, and the place goes on after its text.
+  const TTextReplacement& last = ranges.back();
+  int shift = 0;
+  for (const TTextReplacement& range : ranges.first(ranges.size() - 1))
+    shift += static_cast<int>(replace.size()) - (range.End - range.Start);
+  Found = true;
+  FoundLen = static_cast<int>(replace.size());
+  FoundAttr = last.Attr;
+  FoundPos = ParagraphStart + last.Start + shift;
+  PositionInParagraph = last.Start + shift + FoundLen;
+  Replacement.assign(replace);
 }
 
 void TWPTextFinder::Reset() {
@@ -210,12 +256,7 @@ bool TWPTextFinder::ReplaceFound(std::string_view text) {
   if (PositionInParagraph < 0 || FoundLen < 0 || FoundLen > ParagraphLength(par) - PositionInParagraph)
     return false;
   text = text.substr(0, text.find_first_of(kReplacementEnds));
-  // Text written over an object's placeholder is text, not another placeholder of that object.
-  TAttr attr = FoundAttr;
-  if ((attr.Style & afsIsObject) != 0) {
-    attr.Style &= ~static_cast<WrtStyle>(afsIsObject);
-    attr.Tag = 0;
-  }
+  const TAttr attr = ReplacementAttr(FoundAttr);
   Document->SaveUndo(par, ukText, kReplacementReported);
   Document->DeleteTextInParagraph(par, PositionInParagraph, FoundLen);
   Document->InsertTextInParagraph(par, PositionInParagraph, &attr, text);

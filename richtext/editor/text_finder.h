@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/object.h"
 #include "richtext/editor/text_finder_search.h"
 #include "richtext/model/attr.h"
+#include "richtext/model/text_replacement.h"
 
 class TWPRTFText;
 class TTextHeader;
@@ -86,8 +89,9 @@ class TWPTextFinder : public TObject {
   virtual bool IsWordDelimiter(char c) const;
   // The next match after the last one (or from the position set); false for no text or no match.
   virtual bool FindNext(std::string_view text);
-  // Replaces every match from after the last one on, never wrapping to the start; the inserted text
-  // is not searched again. Answers the number of replacements.
+  // Replaces every match from after the last one on, never wrapping to the start, paragraph by
+  // paragraph in one pass; the matches are those of the text before the replacement, so the
+  // inserted text is not searched again. Answers the number of replacements.
   virtual int ReplaceAll(std::string_view find, std::string_view replace);
   // The nearest match before the last one (or before the position set).
   virtual bool FindPrior(std::string_view text);
@@ -113,6 +117,12 @@ class TWPTextFinder : public TObject {
   void Remember(std::string_view text, bool backwards);
   // Searches the current paragraph from the place held; a match found becomes the result.
   bool SearchParagraph(const TSearchPattern& pattern, bool backwards);
+  // Every match in the current paragraph from the place held on, counted; true when Escape stopped
+  // the search (the matches found so far are kept).
+  bool FindAllInParagraph(const TSearchPattern& pattern, std::vector<TTextReplacement>& ranges);
+  // The matches of the current paragraph replaced in one change, one undo record; the last becomes
+  // the result.
+  void ReplaceInParagraph(std::span<const TTextReplacement> ranges, std::string_view replace);
 
   std::uint64_t FreedAtBinding_ = 0;
   // The paragraph being searched, its buffers kept from one search to the next.

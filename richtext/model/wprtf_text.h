@@ -30,6 +30,7 @@
 #include "richtext/model/text_header.h"
 #include "richtext/model/text_obj.h"
 #include "richtext/model/text_position.h"
+#include "richtext/model/text_replacement.h"
 #include "richtext/model/undo_rec.h"
 #include "richtext/model/wp_events.h"
 #include "richtext/model/wp_list.h"
@@ -195,6 +196,10 @@ class TWPRTFText : public TPersistent {
   int ReplaceInLine(TParagraph* par, TLine* line, const TAttr* attr, std::string_view text, int oldCount,
                     int index);
   void InsertTextInParagraph(TParagraph* par, int index, const TAttr* attr, std::string_view text);
+  // Each range (rising, apart, inside the paragraph's characters) gives way to `text` written in the
+  // range's attribute, in one pass over the paragraph's lines: many replacements in one paragraph
+  // cost its length once. The caret and the selection keep their characters' places.
+  void ReplaceRanges(TParagraph* par, std::span<const TTextReplacement> ranges, std::string_view text);
   void DeleteTextInParagraph(TParagraph* par, int start, int count);
   // Null start: the start of the document; null end: the end of its last line.
   void DeleteRange(TParagraph* startPar, TLine* startLine, int startPos, TParagraph* endPar, TLine* endLine,
@@ -509,6 +514,8 @@ class TWPRTFText : public TPersistent {
   bool EnsureCapacity(TLine* line, int needed);
   TLine* SplitLine(TParagraph* par, TLine* line, int at, int extra);
   TLine* AddTextLines(TParagraph* par, TLine* after, std::string_view text, const TAttr* attr);
+  // The line's characters and attributes become these.
+  void WriteLineContent(TParagraph* par, TLine* line, std::string_view chars, std::span<const TAttr> attrs);
   void StoreText(TLine* line, int at, std::string_view text, const TAttr& attr);
   void RemoveChars(TLine* line, int at, int count);
   void DetachObjectChars(const TLine* line, int from, int count);

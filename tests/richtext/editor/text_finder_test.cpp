@@ -226,6 +226,41 @@ TEST_F(TextFinderTest, ReplaceAllIsOneUndoStep) {
   EXPECT_EQ(Check(), "");
 }
 
+// A paragraph of many matches is rewritten once: its line records stay as they were instead of being
+// cut at every match, and the caret stays on its character.
+TEST_F(TextFinderTest, ReplaceAllRewritesAParagraphWithoutCuttingItsLines) {
+  doc.EditOptions |= wpActivateUndo;
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += i % 10 == 9 ? "cat |" : "cat ";
+  Bind(text + "X");
+  const auto lineRecords = [this] {
+    int lines = 0;
+    for (const TLine* line = Par(0)->FirstLine; line != nullptr; line = line->Next) ++lines;
+    return lines;
+  };
+  const int lines = lineRecords();
+  doc.Cursor = TWPRTFText::PlaceFrom(Par(0), 200 * 4);
+  ASSERT_EQ(doc.Cursor.Line->Text[doc.Cursor.Pos], 'X');
+  EXPECT_EQ(finder.ReplaceAll("cat", "tiger"), 200);
+  EXPECT_EQ(lineRecords(), lines);
+  EXPECT_EQ(doc.Cursor.Line->Text[doc.Cursor.Pos], 'X');
+  std::string expected;
+  for (int i = 0; i < 200; ++i) expected += "tiger ";
+  EXPECT_EQ(PlainText(doc), expected + "X");
+  EXPECT_EQ(Check(), "");
+  doc.Undo();
+  std::string before;
+  for (int i = 0; i < 200; ++i) before += "cat ";
+  EXPECT_EQ(PlainText(doc), before + "X");
+}
+
+TEST_F(TextFinderTest, ReplaceAllGrowingAFullLineGoesOnInLinesAfterIt) {
+  Bind(std::string(kMaxLineLength, 'a') + "/b");
+  EXPECT_EQ(finder.ReplaceAll("a", "cc"), kMaxLineLength);
+  EXPECT_EQ(PlainText(doc), std::string(2 * kMaxLineLength, 'c') + "/b");
+  EXPECT_EQ(Check(), "");
+}
+
 TEST_F(TextFinderTest, EscapeStopsReplaceAllAtItsNextLook) {
   Bind(std::string(100, 'a'));
   int looks = 0;
