@@ -33,6 +33,22 @@ const TLine* FollowingLine(const TParagraph* par, const TLine* line) {
 
 }  // namespace
 
+TWPRTFTextPaint::TRowSpan TWPRTFTextPaint::RowOf(const TParagraph* cell) {
+  TPaintedRow& held = PaintedRow_;
+  if (held.Held && held.Cell != nullptr) {
+    // The cell after one that is not its row's last is in the same row, with the same ends.
+    const bool next =
+        cell->Prev == held.Cell && held.Cell != held.Span.Last && (cell->Flags & parCellHasPrev);
+    if (cell == held.Cell || next) {
+      held.Cell = cell;
+      return held.Span;
+    }
+  }
+  const TRowSpan span{RowFirst(cell), RowLast(cell)};
+  if (held.Held) held = {true, cell, span};
+  return span;
+}
+
 TPageBreakLine TWPRTFTextPaint::PageBreakLineAfter(const TParagraph* par, const TLine* line) const {
   const TLine* next = FollowingLine(par, line);
   if (next == nullptr) return (ViewOptions & wpNoEndOfDocumentLine) ? pblHidden : pblEndOfText;
@@ -65,8 +81,9 @@ void TWPRTFTextPaint::SetLineAreas(TParagraph* par, TLine* line, TLineFrame& fra
     frame.BorderBox.Right -= TwipsToX(std::max<int>(0, par->RightIndent));
   }
   if (IsTableCell(par)) {
-    frame.FirstRow = RowEdge(RowFirst(par)->Prev, RowFirst(par));
-    frame.LastRow = RowEdge(RowLast(par)->Next, RowLast(par));
+    const TRowSpan row = RowOf(par);
+    frame.FirstRow = RowEdge(row.First->Prev, row.First);
+    frame.LastRow = RowEdge(row.Last->Next, row.Last);
   }
   if (Printing || (PaintMode & (PaintModeBit::Printing | PaintModeBit::Transparent))) return;
 
@@ -110,7 +127,7 @@ void TWPRTFTextPaint::SetLineAreas(TParagraph* par, TLine* line, TLineFrame& fra
   }
   // A table row draws one line across its gap, from its first cell, as its last cell ends.
   if (below > 0 && (PageLayoutBits & kLayoutPageGap) && !(par->Flags & parCellHasPrev)) {
-    const TParagraph* last = IsTableCell(par) && line->Next == nullptr ? RowLast(par) : par;
+    const TParagraph* last = IsTableCell(par) && line->Next == nullptr ? RowOf(par).Last : par;
     frame.BreakLine = PageBreakLineAfter(last, last == par ? line : LastLine(last));
   }
 }

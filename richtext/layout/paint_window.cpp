@@ -2,6 +2,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/scoped_value.h"
 #include "richtext/layout/off_screen_paint.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/paragraph_shading.h"
@@ -184,6 +185,8 @@ int TWPRTFTextPaint::PaintVisibleLines(const TRect& rect) {
   const bool firstPagesOnly = (PaintMode & PaintModeBit::ThreePagesOnly) != 0;
   int painted = 0;
   TParagraph* from = all ? FirstPar : FirstParagraphReaching(rect.Top + YOffset);
+  // No paragraph comes or goes while the lines are painted: the rows found may be kept meanwhile.
+  const TScopedValue<TPaintedRow> rows(PaintedRow_, TPaintedRow{true, nullptr, {}});
   for (TParagraph* par = from; par != nullptr; par = par->Next) {
     if (par->FirstLine != nullptr &&
         par->FirstLine->Y - par->FirstLine->SpaceAbove - YOffset >= rect.Bottom && !all)

@@ -479,6 +479,20 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   // Paints the lines that meet the rectangle; answers the lowest bottom painted (the rectangle's
   // top when none).
   int PaintVisibleLines(const TRect& rect);
+  // The first and last cell of the row `cell` is in. A paint walks a row's cells in order: while it
+  // holds PaintedRow_, the row found for one cell serves the cells after it, so painting a row costs
+  // its cells once instead of once per painted line.
+  struct TRowSpan {
+    const TParagraph* First = nullptr;
+    const TParagraph* Last = nullptr;
+  };
+  TRowSpan RowOf(const TParagraph* cell);
+  struct TPaintedRow {
+    bool Held = false;
+    const TParagraph* Cell = nullptr;  // the cell the span was last given for
+    TRowSpan Span;
+  };
+  TPaintedRow PaintedRow_;
   void PaintFloatingObject(TTextObj* record, const TRect& rect);
   bool MeetsWindow(const TRect& rect) const;
   // Shows the object's window over `rect` when it is `inWindow`, the view shows controls and the

@@ -161,6 +161,30 @@ TEST_F(PagePaintingTest, BorderBarsStandAtTheBoxEdges) {
                           [&](const TRect& r) { return r.Right == right && r.Width() == w; }));
 }
 
+// A paint finds each row's ends once and keeps them for the row's cells: the table's double sides
+// stand as they do when every line is painted on its own, each finding its row afresh.
+TEST_F(PagePaintingTest, RowsPaintedTogetherDrawTheSidesOfRowsPaintedLineByLine) {
+  SetTextWidth(30);
+  std::string text;
+  for (int row = 0; row < 3; ++row)
+    for (int cell = 0; cell < 3; ++cell) {
+      text += std::string(text.empty() ? "" : "/") + "<cell,brd,bf=0xC1,w=85,l=" + std::to_string(85 * cell) +
+              (cell > 0 ? ",prev" : "") + (cell < 2 ? ",next" : "") + ">" +
+              std::string(row == 1 ? "x|y" : "x");
+    }
+  Format(text + "/after");
+  Paint();
+  const std::vector<TRect> together = FillsIn(clWindowText);
+  canvas = TRecordingCanvas{};
+  for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+    for (TLine* line = par->FirstLine; line != nullptr; line = line->Next) doc.PaintLine(par, line);
+  const std::vector<TRect> alone = FillsIn(clWindowText);
+  ASSERT_FALSE(alone.empty());
+  EXPECT_EQ(together.size(), alone.size());
+  for (const TRect& bar : alone)
+    EXPECT_EQ(std::count(together.begin(), together.end(), bar), std::count(alone.begin(), alone.end(), bar));
+}
+
 TEST_F(PagePaintingTest, ASharedCellEdgeIsDrawnOnceWithTheWiderWidth) {
   SetTextWidth(40);
   // The left cell has a right side 60 twips wide, the right cell a left side 120 twips wide.
