@@ -6,6 +6,7 @@
 
 #include "base/code_page.h"
 #include "base/double_byte_code_page.h"
+#include "base/letter_composition.h"
 #include "richtext/model/text_header.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr char kUnknown = '?';
 constexpr char32_t kLastBmp = 0xFFFF;
+constexpr char32_t kFirstCombiningMark = 0x0300;
+constexpr char32_t kLastCombiningMark = 0x036F;
 constexpr int kVietnamese = 1258;
 constexpr int kJapanese = 932;
 constexpr int kSimplifiedChinese = 936;
@@ -136,6 +139,17 @@ bool TScriptFonts::ByteIn(const TTextHeader& header, char32_t codePoint, std::ui
   const bool found = ByteInPage(page, codePoint, c) || ByteInPage(page, PlainStandIn(codePoint), c);
   byte = static_cast<std::uint8_t>(c);
   return found;
+}
+
+char16_t TScriptFonts::LetterWithMark(const TTextHeader& header, std::uint8_t font, std::uint8_t byte,
+                                      char32_t mark) {
+  if (mark < kFirstCombiningMark || mark > kLastCombiningMark ||
+      DoubleByteCodePageOfCharset(header.Font(font).Charset) != 0)
+    return 0;
+  const TCodePage* page = TCodePage::Find(PageOfFont(header, font));
+  return page == nullptr
+             ? 0
+             : ComposedLetter(page->ToUnicode(static_cast<char>(byte)), static_cast<char16_t>(mark));
 }
 
 bool TScriptFonts::TryPage(TTextHeader& header, int page, char32_t codePoint, std::uint8_t& font,

@@ -45,6 +45,10 @@ class TScriptFonts {
   bool Place(TTextHeader& header, char32_t codePoint, std::uint8_t& font, std::string& bytes);
   // The byte for `codePoint` in the page of font slot `font` alone; false, with "?", where it lacks it.
   static bool ByteIn(const TTextHeader& header, char32_t codePoint, std::uint8_t font, std::uint8_t& byte);
+  // The precomposed letter that `byte`, a letter in the single-byte page of font slot `font`, is with
+  // the combining mark `mark` ("a" with U+0308 is U+00E4); 0 where there is none that a page holds.
+  static char16_t LetterWithMark(const TTextHeader& header, std::uint8_t font, std::uint8_t byte,
+                                 char32_t mark);
 
  private:
   int PageOfRun(const TTextHeader& header, std::uint8_t font) const;

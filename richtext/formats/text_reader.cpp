@@ -307,7 +307,25 @@ void TWPTextReader::ResetScriptFonts() {
   ScriptFonts_ = TScriptFonts((RtfText->DBCSMode & wpdb_Enabled) != 0);
 }
 
+bool TWPTextReader::ComposeWithLastLetter(char32_t mark) {
+  if (CurLine == nullptr || LinePos <= 0) return false;
+  const auto at = static_cast<std::size_t>(LinePos - 1);
+  const std::uint8_t font = CurLine->Attrs ? CurLine->Attrs[at].Font : CurrentAttr.Font;
+  const char16_t letter =
+      TScriptFonts::LetterWithMark(*Header, font, static_cast<std::uint8_t>(CurLine->Text[at]), mark);
+  if (letter == 0) return false;
+  // The letter takes the place of its base, in a font of another page where the base's lacks it.
+  const TScopedValue<std::uint8_t> runFont(CurrentAttr.Font, font);
+  std::uint8_t placedFont = font;
+  std::string bytes;
+  if (!PlaceCodePoint(letter, placedFont, bytes) || bytes.size() != 1) return false;
+  CurLine->Text[at] = bytes.front();
+  if (CurLine->Attrs) CurLine->Attrs[at].Font = placedFont;
+  return true;
+}
+
 void TWPTextReader::AddCodePoint(char32_t codePoint) {
+  if (ComposeWithLastLetter(codePoint)) return;
   std::uint8_t font = 0;
   std::string bytes;
   PlaceCodePoint(codePoint, font, bytes);

@@ -92,6 +92,9 @@ class TWPTextReader : public TWPCustomTextReader {
   // of the same name whose page holds it; "?" where no page holds it, which makes the read lossy.
   // Plain text has no fonts: there only the active page can hold it.
   void AddCodePoint(char32_t codePoint);
+  // A combining mark right after a letter that takes it becomes one precomposed letter with it ("a"
+  // and U+0308 are "\u00E4"), where the letter's page holds that: true when it did.
+  bool ComposeWithLastLetter(char32_t mark);
   // The font and bytes a character is stored with, as AddCodePoint places it; false where it is "?".
   bool PlaceCodePoint(char32_t codePoint, std::uint8_t& font, std::string& bytes);
 

@@ -61,6 +61,10 @@ TEST(HtmlCharsets, DeclaredCharacterSetsBecomeTheCodePage) {
        "\x85\x99\x80 \x97\x95\x91- \x8C", kReadDone},
       {TCodePage::cpCyrillic, "&alpha;&hellip;&ensp;&Omega;", "\xE1\x85 \xD9", kReadDone},
       {TCodePage::cpWestern, "&spades;&rArr;", "??", kReadPartly},
+      // A letter and its combining mark are the precomposed letter where a page holds it.
+      {TCodePage::cpWestern, "<meta charset=utf-8>a\xCC\x88 e&#769; O\xCC\x8B", "\xE4 \xE9 \xD5", kReadDone},
+      {TCodePage::cpCyrillic, "<p>\xD0\xB8\xCC\x86", "\xE9", kReadDone},
+      {TCodePage::cpWestern, "<meta charset=utf-8>q\xCC\x88", "q?", kReadPartly},
   };
   for (const TCharsetCase& c : kCases) {
     const TCodePageScope codePage(c.CodePage);

@@ -95,6 +95,7 @@ TEST(TextReader, TextWithoutAMarkIsReadInItsOwnCharacterSet) {
   const TCase kCases[] = {
       {"17\xE2\x80\x94 caf\xC3\xA9\r\n\xD0\x96", "^17\x97 caf\xE9/\xC6", kReadDone},
       {"caf\xE9 \xC3\xA9\xFF", "^caf\xE9 \xC3\xA9\xFF", kReadDone},
+      {"cafe\xCC\x81 a\xCC\x88", "^caf\xE9 \xE4", kReadDone},
       {"<meta charset=windows-1251>\xD4\xF0", "^\\<meta charset=windows-1251\\>\xD4\xF0", kReadDone},
       {"<?xml encoding='koi8-r'?>\xE9", "^\\<?xml encoding='koi8-r'?\\>\xC8", kReadDone},
       // A declaration wins over the look of the bytes; one outside a page is text.
