@@ -1,39 +1,28 @@
 // One table row of 2,000, 8,000 and 20,000 cells on fixed metrics: laying the document out, painting
 // the window over the row, and a character typed into a cell in the middle of the row (re-measure,
 // re-break, layout from the cell, repaint). Each should grow with the cells, not with their square.
+//
+// Release build, CPU time, before (every painted line walked its whole row) and after (a paint
+// keeps the row it found for the row's cells):
+//   paint     2,000: 81 ms -> 1.8 ms   8,000: 1,709 ms -> 11.7 ms   20,000: 47,641 ms -> 37 ms
+//   typing    2,000: 81 ms -> 1.8 ms   8,000: 1,851 ms -> 10.4 ms   20,000: 42,809 ms -> 32 ms
+//   layout    2,000: 1.4 ms            8,000: 6.8 ms                20,000: 19-25 ms (unchanged)
+// Under Wine through the component (win/find_and_row_timing.cpp) 20,000 cells show in 48 ms.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
 #include "bench/support/bench_document.h"
+#include "bench/support/wide_row_document.h"
 #include "richtext/layout/wprtf_text_paint.h"
-#include "richtext/model/par_object_table.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
 
-constexpr int kRowUnits = 255;  // a cell's share of the row's width is counted in these
-
-// A paragraph before the row, the row's cells ("c0", "c1"...) and a paragraph after it.
+// The row on a recording canvas in the benchmark window, laid out once.
 struct TWideRow {
   explicit TWideRow(int cells) {
     doc.SetCanvas(&canvas);
     doc.Host = &window;
-    TParagraph* par = doc.FirstPar;
-    doc.InsertTextInParagraph(par, 0, nullptr, "before");
-    for (int n = 0; n <= cells; ++n) {
-      doc.InsertParagraph(par, 8);
-      doc.InsertTextInParagraph(par, 0, nullptr, n < cells ? "c" + std::to_string(n) : "after");
-      if (n == cells) break;
-      par->Flags |= parInTable;
-      if (n > 0) par->Flags |= parCellHasPrev;
-      if (n + 1 < cells) par->Flags |= parCellHasNext;
-      TParObjectTable* cell = GetTableObject(par);
-      cell->CellLeft = static_cast<std::uint8_t>(n * kRowUnits / cells);
-      cell->Width = 1;
-      if (n == cells / 2) Middle = par;
-    }
+    Middle = BuildWideRowDocument(doc, cells);
     doc.FormatAll();
   }
   TRecordingCanvas canvas;
