@@ -186,9 +186,10 @@ void TWPHTMLReader::AddTextCodePoint(char32_t codePoint) {
     return;
   }
   // The title and text collected for an object keep no fonts: only the run's own page can hold it.
+  // A title is no text of the document: a letter it lacks does not make the page read in part.
   if (InTitle_ || Collector_ != nullptr) {
     std::uint8_t byte = 0;
-    if (!TScriptFonts::ByteIn(*Header, codePoint, CurrentAttr.Font, byte)) Decoder_.MarkLossy();
+    if (!TScriptFonts::ByteIn(*Header, codePoint, CurrentAttr.Font, byte) && !InTitle_) Decoder_.MarkLossy();
     AddChar(byte);
     return;
   }

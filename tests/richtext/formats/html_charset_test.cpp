@@ -79,6 +79,11 @@ TEST(HtmlCharsets, TheTitleIsDecodedToo) {
       ReadHtml("\xEF\xBB\xBF<html><head><title>Caf\xC3\xA9</title></head><body>x</body></html>");
   EXPECT_EQ(read.Doc->Header.Title, "Caf\xE9");
   EXPECT_EQ(Texts(*read.Doc), "x");
+  // A title in a script the code page lacks leaves a whole body read whole.
+  const THtmlRead greek = ReadHtml("<title>\xCE\x91\xCE\xB8</title><p>caf\xC3\xA9 \xCE\x91");
+  EXPECT_EQ(greek.Doc->Header.Title, "??");
+  EXPECT_EQ(Texts(*greek.Doc), "caf\xE9 \xC1");
+  EXPECT_EQ(greek.Result, kReadDone);
 }
 
 }  // namespace
