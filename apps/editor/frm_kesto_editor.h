@@ -312,7 +312,7 @@ class TfrmKestoEditor : public TForm {
   void CreatePopupMenus();
   void OpenInBrowser(const std::string& address);
   void TranslateMenus();
-  // The messages below follow the interface language.
+  // The messages below, and the hints of the Format bar's font lists, follow the interface language.
   void TranslateMessages();
   // The question before a modified page closes, about the document named.
   std::string SaveQuestion(const std::string& document) const;

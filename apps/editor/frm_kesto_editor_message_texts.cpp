@@ -1,12 +1,15 @@
-// The main window's messages in the interface languages, in the order of the suite's language list and
-// its code pages' bytes: English, Danish, Dutch, French, German, Italian, Brazilian Portuguese,
-// Portuguese, Spanish, Swedish. "%s" stands for the name of the document asked about.
+// The main window's messages and its font lists' hints in the interface languages, in the order of the
+// suite's language list and its code pages' bytes: English, Danish, Dutch, French, German, Italian, Brazilian
+// Portuguese, Portuguese, Spanish, Swedish. "%s" stands for the name of the document asked about.
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "apps/editor/frm_kesto_editor.h"
+#include "richtext/editor/tool_bar_buttons.h"
+#include "richtext/editor/win/wp_tb_combo.h"
+#include "richtext/editor/win/wp_tool_bar.h"
 #include "win/lang/lang_translator.h"
 
 namespace {
@@ -49,6 +52,15 @@ constexpr TMessageWordings ZoomRangeWordings = {"Enter a zoom between 10% and 50
                                                 "Escriba un zoom entre 10% y 500%.",
                                                 "Ange en zoom mellan 10% och 500%."};
 
+// The hints of the Format bar's font lists, in their tool tips and the status bar.
+constexpr TMessageWordings FontNameHintWordings = {
+    "Character font", "Skrifttype", "Lettertype",    "Police", "Schriftart",
+    "Carattere",      "Fonte",      "Tipo de letra", "Fuente", "Teckensnitt"};
+constexpr TMessageWordings FontSizeHintWordings = {
+    "Character size",      "Skriftst\xF8rrelse",   "Tekengrootte",     "Taille de police",
+    "Schriftgrad",         "Dimensione carattere", "Tamanho da fonte", "Tamanho do tipo de letra",
+    "Tama\xF1o de fuente", "Teckenstorlek"};
+
 std::vector<std::string> Texts(const TMessageWordings& row) {
   return {row.begin(), row.end()};
 }
@@ -64,6 +76,9 @@ void TfrmKestoEditor::TranslateMessages() {
     *text = (*wordings)[0];
     siLangKestoEdit->AddText(this, Texts(*wordings), [text](const std::string& wording) { *text = wording; });
   }
+  for (const auto& [tag, wordings] : {std::pair{ToolListTag::FontName, &FontNameHintWordings},
+                                      std::pair{ToolListTag::FontSize, &FontSizeHintWordings}})
+    if (TWPTBCombo* list = FormatToolBar->List(tag)) siLangKestoEdit->AddHint(list, Texts(*wordings));
 }
 
 std::string TfrmKestoEditor::SaveQuestion(const std::string& document) const {

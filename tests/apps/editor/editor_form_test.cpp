@@ -683,8 +683,8 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
 }
 
 // Every interface text of the main window, read in one order: the menus' and pop-up menus' captions
-// without their key texts (the date and time entries are dates, not texts) and the messages the window
-// shows.
+// without their key texts (the date and time entries are dates, not texts), the font lists' hints and
+// the messages the window shows.
 std::vector<std::string> InterfaceTexts(TfrmKestoEditor& form, std::vector<std::string>& questions) {
   std::vector<std::string> texts;
   const auto add = [&texts](const std::string& text) { texts.push_back(text.substr(0, text.find('\t'))); };
@@ -698,6 +698,8 @@ std::vector<std::string> InterfaceTexts(TfrmKestoEditor& form, std::vector<std::
       if (item != form.DateTimeMenu()) pending.push_back(item);
     }
   }
+  for (const int list : {ToolListTag::FontName, ToolListTag::FontSize})
+    add(form.FormatToolBar->List(list)->Hint);
   questions.clear();
   form.FileNew();
   form.ActiveEditor()->InsertText("changed");
