@@ -4,14 +4,22 @@
 // write at least 100 MB/s (counted in the bytes written); a read alone faster than LibreOffice's
 // headless conversion of the same file to text, and a read plus write faster than its conversion of
 // the file to RTF, timed beside them (BM_LibreOfficeConvert/txt and /rtf).
+//
+//   richtext_formats_bench [--corpus=FOLDER] [benchmark flags]
+// FOLDER holds the novels the document is made of; by default the shared corpus beside the source
+// tree. Without them the bench stops before it measures anything.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/memory_stream.h"
 #include "richtext/formats/rtf_reader.h"
@@ -25,6 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kCorpusBytes = 1'000'000;
+
+fs::path g_corpusFolder = DefaultCorpusFolder();
 
 // Escapes what RTF gives a meaning to; bytes beyond ASCII as \'hh.
 void AppendText(std::string& rtf, std::string_view text) {
@@ -52,7 +62,7 @@ std::string BuildRtf() {
       "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green0\\blue0;}"
       "\\paperw12240\\paperh15840\\margl1440\\margr1440\n";
   int n = 0;
-  for (const std::string& paragraph : CorpusParagraphs(kCorpusBytes)) {
+  for (const std::string& paragraph : CorpusParagraphs(kCorpusBytes, g_corpusFolder)) {
     ++n;
     if (n % 25 == 0) {
       rtf += "\\trowd\\trgaph108\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl ";
@@ -175,4 +185,27 @@ BENCHMARK_CAPTURE(BM_LibreOfficeConvert, rtf, std::string("rtf"))
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const std::string_view prefix = "--corpus=";
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.substr(0, prefix.size()) == prefix) {
+      g_corpusFolder = std::string(arg.substr(prefix.size()));
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  try {
+    Document();
+  } catch (const std::exception& e) {
+    std::cerr << "richtext_formats_bench: " << e.what() << " (--corpus=FOLDER names another)\n";
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

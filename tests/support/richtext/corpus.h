@@ -5,23 +5,33 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-// The shared corpus of English novels as paragraphs: its first `bytes` bytes, split at blank lines,
-// the lines of each paragraph joined with single spaces.
-inline std::vector<std::string> CorpusParagraphs(std::size_t bytes) {
+// The shared corpus of English novels, beside the source tree.
+inline std::filesystem::path DefaultCorpusFolder() {
+  return std::filesystem::path(KESTO_SOURCE_DIR).parent_path() / "shared" / "corpus";
+}
+
+// The corpus's first `bytes` bytes as paragraphs, split at blank lines, the lines of each paragraph
+// joined with single spaces. Throws when the folder holds fewer bytes: a bench that measured a
+// shorter text would report a figure for a document it never read.
+inline std::vector<std::string> CorpusParagraphs(
+    std::size_t bytes, const std::filesystem::path& folder = DefaultCorpusFolder()) {
   std::string text;
-  const std::filesystem::path corpus =
-      std::filesystem::path(KESTO_SOURCE_DIR).parent_path() / "shared" / "corpus";
   for (const char* file : {"pride-and-prejudice.txt", "moby-dick.txt", "frankenstein.txt"}) {
-    std::ifstream in(corpus / file, std::ios::binary);
+    std::ifstream in(folder / file, std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
     text += all.str();
     if (text.size() >= bytes) break;
   }
-  text.resize(std::min(text.size(), bytes));
+  if (text.size() < bytes) {
+    throw std::runtime_error("the corpus in " + folder.string() + " holds " + std::to_string(text.size()) +
+                             " of the " + std::to_string(bytes) + " bytes needed");
+  }
+  text.resize(bytes);
   std::vector<std::string> paragraphs;
   std::istringstream lines(text);
   std::string line, paragraph;
