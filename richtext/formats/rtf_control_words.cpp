@@ -1,6 +1,5 @@
 #include "richtext/formats/rtf_control_words.h"
 
-#include <algorithm>
 #include <array>
 
 namespace rtf {
@@ -290,29 +289,32 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"listtext", 0, false, kwDestination, dListText},
 }};
 
-// Table positions ordered by word; of equal words only the first entry is kept, since it is the
-// one that wins.
-struct TIndex {
-  std::array<std::uint16_t, kWordCount> Order{};
-  std::size_t Count = 0;
-};
+// The table's positions by a hash of their word, laid out when the program is compiled. Every
+// control word of a file is looked up here, so a look-up costs a hash of the word's few letters
+// and, nearly always, one comparison. Of equal words only the first entry gets a slot, since it is
+// the one that wins.
+constexpr std::size_t kSlotCount = 1024;  // a power of two, about four times the table
+constexpr std::uint16_t kNoEntry = 0xFFFF;
 
-TIndex BuildIndex() {
-  TIndex index;
-  std::array<std::uint16_t, kWordCount> all{};
-  for (std::size_t i = 0; i < kWordCount; ++i) all[i] = static_cast<std::uint16_t>(i);
-  std::stable_sort(all.begin(), all.end(),
-                   [](std::uint16_t a, std::uint16_t b) { return kTable[a].Word < kTable[b].Word; });
-  for (std::uint16_t i : all)
-    if (index.Count == 0 || kTable[index.Order[index.Count - 1]].Word != kTable[i].Word)
-      index.Order[index.Count++] = i;
-  return index;
+constexpr std::size_t SlotOf(std::string_view word) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : word) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  return hash & (kSlotCount - 1);
 }
 
-const TIndex& Index() {
-  static const TIndex index = BuildIndex();
-  return index;
+constexpr std::array<std::uint16_t, kSlotCount> BuildSlots() {
+  std::array<std::uint16_t, kSlotCount> slots{};
+  slots.fill(kNoEntry);
+  for (std::size_t i = 0; i < kWordCount; ++i) {
+    std::size_t slot = SlotOf(kTable[i].Word);
+    while (slots[slot] != kNoEntry && kTable[slots[slot]].Word != kTable[i].Word)
+      slot = (slot + 1) & (kSlotCount - 1);
+    if (slots[slot] == kNoEntry) slots[slot] = static_cast<std::uint16_t>(i);
+  }
+  return slots;
 }
+
+constexpr std::array<std::uint16_t, kSlotCount> kSlots = BuildSlots();
 
 }  // namespace
 
@@ -321,12 +323,12 @@ std::span<const TControlWord> ControlWords() {
 }
 
 const TControlWord* FindControlWord(std::string_view word) {
-  const TIndex& index = Index();
-  const auto end = index.Order.begin() + static_cast<std::ptrdiff_t>(index.Count);
-  const auto it =
-      std::lower_bound(index.Order.begin(), end, word,
-                       [](std::uint16_t entry, std::string_view w) { return kTable[entry].Word < w; });
-  return it != end && kTable[*it].Word == word ? &kTable[*it] : nullptr;
+  // The slots are never all taken, so the probe always meets an empty one.
+  for (std::size_t slot = SlotOf(word);; slot = (slot + 1) & (kSlotCount - 1)) {
+    const std::uint16_t entry = kSlots[slot];
+    if (entry == kNoEntry) return nullptr;
+    if (kTable[entry].Word == word) return &kTable[entry];
+  }
 }
 
 }  // namespace rtf

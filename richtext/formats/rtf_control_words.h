@@ -201,7 +201,7 @@ struct TControlWord {
 
 // The whole table in its order.
 std::span<const TControlWord> ControlWords();
-// The first entry of the word (case matters), or null. Found through a sorted index, not by
+// The first entry of the word (case matters), or null. Found through a hash of the word, not by
 // walking the table.
 const TControlWord* FindControlWord(std::string_view word);
 
