@@ -26,10 +26,6 @@ constexpr std::uint32_t kNotInherited =
 
 }  // namespace
 
-void CopyParagraphImage(TParagraph& to, const TParagraph& from) {
-  CopyParagraphProperties(to, from, pcAll);
-}
-
 TWPTextReader::TWPTextReader() {
   EscapeChar = '\\';
   InitialLineRoom = kCreatedLineRoom;

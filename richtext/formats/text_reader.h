@@ -24,7 +24,9 @@
 // it declares, and a text without a mark that is well-formed UTF-8 with letters above 127 (text of a
 // code page almost never is). Tabs and other control bytes stay in the text.
 // Copies the properties of `from` into `to`; the records and links `to` owns stay its own.
-void CopyParagraphImage(TParagraph& to, const TParagraph& from);
+inline void CopyParagraphImage(TParagraph& to, const TParagraph& from) {
+  CopyParagraphProperties(to, from, pcAll);
+}
 
 class TWPTextReader : public TWPCustomTextReader {
  public:

@@ -52,36 +52,6 @@ bool ParagraphIsEmpty(const TParagraph* par) {
   return true;
 }
 
-void CopyParagraphProperties(TParagraph& to, const TParagraph& from, std::uint32_t mask) {
-  if (mask & pcIndents) {
-    to.FirstIndent = from.FirstIndent;
-    to.LeftIndent = from.LeftIndent;
-    to.RightIndent = from.RightIndent;
-  }
-  if (mask & pcSpacing) {
-    to.SpaceBefore = from.SpaceBefore;
-    to.SpaceAfter = from.SpaceAfter;
-    to.LineSpacing = from.LineSpacing;
-  }
-  if (mask & pcTabs) to.Tabs = from.Tabs;
-  if (mask & pcShading) {
-    to.Shading = from.Shading;
-    to.ShadingColor = from.ShadingColor;
-  }
-  if (mask & pcAlign) to.Align = from.Align;
-  if (mask & pcNumberStyle) {
-    to.NumberStyle = from.NumberStyle;
-    to.NumberStart = from.NumberStart;
-  }
-  if (mask & pcNumberLevel) to.NumberLevel = from.NumberLevel;
-  if (mask & pcNumberCounter) to.NumberCounter = from.NumberCounter;
-  if (mask & pcStyle) to.Style = from.Style;
-  if (mask & pcParId) to.ParId = from.ParId;
-  if (mask & pcFlags) to.Flags = from.Flags;
-  if (mask & pcBorder) to.Border = from.Border;
-  if (mask & pcEndAttr) to.EndAttr = from.EndAttr;
-}
-
 void FreeLineChain(TLine* first) {
   while (first != nullptr) delete std::exchange(first, first->Next);
 }

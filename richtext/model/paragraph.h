@@ -191,7 +191,37 @@ enum TParCopyMask : std::uint32_t {
   pcEndAttr = 0x1000,
   pcAll = 0x1FFF,
 };
-void CopyParagraphProperties(TParagraph& to, const TParagraph& from, std::uint32_t mask);
+// Inline: readers copy a paragraph's properties at every group of a file, and with a constant mask
+// the copy is a few moves.
+inline void CopyParagraphProperties(TParagraph& to, const TParagraph& from, std::uint32_t mask) {
+  if (mask & pcIndents) {
+    to.FirstIndent = from.FirstIndent;
+    to.LeftIndent = from.LeftIndent;
+    to.RightIndent = from.RightIndent;
+  }
+  if (mask & pcSpacing) {
+    to.SpaceBefore = from.SpaceBefore;
+    to.SpaceAfter = from.SpaceAfter;
+    to.LineSpacing = from.LineSpacing;
+  }
+  if (mask & pcTabs) to.Tabs = from.Tabs;
+  if (mask & pcShading) {
+    to.Shading = from.Shading;
+    to.ShadingColor = from.ShadingColor;
+  }
+  if (mask & pcAlign) to.Align = from.Align;
+  if (mask & pcNumberStyle) {
+    to.NumberStyle = from.NumberStyle;
+    to.NumberStart = from.NumberStart;
+  }
+  if (mask & pcNumberLevel) to.NumberLevel = from.NumberLevel;
+  if (mask & pcNumberCounter) to.NumberCounter = from.NumberCounter;
+  if (mask & pcStyle) to.Style = from.Style;
+  if (mask & pcParId) to.ParId = from.ParId;
+  if (mask & pcFlags) to.Flags = from.Flags;
+  if (mask & pcBorder) to.Border = from.Border;
+  if (mask & pcEndAttr) to.EndAttr = from.EndAttr;
+}
 
 // Deletes a line chain with its buffers.
 void FreeLineChain(TLine* first);
