@@ -1,7 +1,10 @@
 #include "richtext/formats/rtf_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 #include "base/code_page.h"
 #include "base/exception.h"
@@ -40,6 +43,42 @@ constexpr int kUnknownChar = '?';
 
 bool IsLetter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A byte of text that stands for itself; the others end a run of text.
+bool IsPlainTextByte(int c) {
+  return c >= ' ' && c != '\\' && c != '{' && c != '}';
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// The high bit of each of the eight bytes of `word` below `limit` (at most 128), and maybe of some
+// bytes after the first of them: the lowest bit set always marks the first such byte, since only a
+// byte below the limit borrows from the byte after it.
+constexpr std::uint64_t BytesBelow(std::uint64_t word, std::uint8_t limit) {
+  return (word - kEveryByte * limit) & ~word & kHighBits;
+}
+
+constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t value) {
+  return BytesBelow(word ^ (kEveryByte * value), 1);
+}
+
+// From `from`, the first byte that ends a run of text (a control byte, a backslash or a brace), or
+// `to`. Text is most of a file, so it is looked at eight bytes to a step where the bytes' order in a
+// word allows it.
+std::size_t PlainTextEnd(const std::uint8_t* data, std::size_t from, std::size_t to) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; from + sizeof(std::uint64_t) <= to; from += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, data + from, sizeof word);
+      const std::uint64_t ends =
+          BytesBelow(word, ' ') | BytesEqual(word, '\\') | BytesEqual(word, '{') | BytesEqual(word, '}');
+      if (ends != 0) return from + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+    }
+  }
+  while (from < to && IsPlainTextByte(data[from])) ++from;
+  return from;
 }
 
 }  // namespace
@@ -765,16 +804,12 @@ bool TWPRtfReader::TextRunFollows(int c) const {
   return text && !NoText_ && UnicodeSkip_ == 0 && InputState_ == isNormal && IsPlainTextByte(c);
 }
 
-bool TWPRtfReader::IsPlainTextByte(int c) {
-  return c >= ' ' && c != '\\' && c != '{' && c != '}';
-}
-
 void TWPRtfReader::PutTextRun() {
   // Most bytes of a file are text: the run up to the next byte with a meaning is stored at once,
   // straight from the input buffer. The byte that started it was handed out already.
   const std::int32_t start = BufferPos - 1;
-  std::int32_t end = BufferPos;
-  while (end < BufferFill && IsPlainTextByte(InputBuffer[static_cast<std::size_t>(end)])) ++end;
+  const auto end = static_cast<std::int32_t>(PlainTextEnd(
+      InputBuffer.data(), static_cast<std::size_t>(BufferPos), static_cast<std::size_t>(BufferFill)));
   BufferPos = end;
   ObjectRead_ = false;
   const std::string_view run(reinterpret_cast<const char*>(InputBuffer.data()) + start,

@@ -162,7 +162,6 @@ class TWPRtfReader : public TWPTextReader {
   // The attribute text is stored with, after the load options.
   TAttr TextAttr() const;
   bool TextRunFollows(int c) const;
-  static bool IsPlainTextByte(int c);
   void PutTextRun();
   // A byte of text, where the destination sends characters. A font with a character set of its own
   // has its bytes in that set; other text is in the code page the file declares (\ansicpg), and

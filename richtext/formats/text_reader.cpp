@@ -190,15 +190,13 @@ void TWPTextReader::StartInOwnParagraph(int room) {
   ParCharCount = 0;
 }
 
-int TWPTextReader::ReadByte() {
-  if (BufferFill == 0 || BufferPos >= BufferFill) {
-    BufferStart = Stream->Position();
-    BufferFill = static_cast<std::int32_t>(Stream->Read(InputBuffer.data(), InputBuffer.size()));
-    BufferPos = 0;
-    if (BufferFill <= 0) {
-      BufferFill = 0;
-      return -1;
-    }
+int TWPTextReader::RefillAndReadByte() {
+  BufferStart = Stream->Position();
+  BufferFill = static_cast<std::int32_t>(Stream->Read(InputBuffer.data(), InputBuffer.size()));
+  BufferPos = 0;
+  if (BufferFill <= 0) {
+    BufferFill = 0;
+    return -1;
   }
   return InputBuffer[static_cast<std::size_t>(BufferPos++)];
 }

@@ -55,8 +55,12 @@ class TWPTextReader : public TWPCustomTextReader {
   std::array<std::int32_t, kColorMapSize> ColorMap{};
 
  protected:
-  // The next byte, or -1 at the end of the stream.
-  int ReadByte();
+  // The next byte, or -1 at the end of the stream. Every byte of a read passes here, so the step
+  // within the buffer is inline and only a refill is a call.
+  int ReadByte() {
+    if (BufferPos < BufferFill) return InputBuffer[static_cast<std::size_t>(BufferPos++)];
+    return RefillAndReadByte();
+  }
   // Steps back over the byte read last.
   void UnreadByte();
   // The stream position of the next byte ReadByte hands out.
@@ -114,6 +118,8 @@ class TWPTextReader : public TWPCustomTextReader {
   }
 
  private:
+  // Reads the next block of the stream into the buffer and hands out its first byte.
+  int RefillAndReadByte();
   // Hands the decoded bytes of a UTF-16 or UTF-8 text to HandleChar; true when the read stopped.
   bool ReadUtf16(bool bigEndian);
   // Hands the characters of the text in the decoder's character set to HandleChar.

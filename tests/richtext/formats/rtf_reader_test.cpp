@@ -52,6 +52,26 @@ TEST(RtfReader, GroupsTextAndEscapes) {
   }
 }
 
+// Text is taken in runs up to the next byte with a meaning; wherever in the run that byte stands,
+// the run ends right before it, and bytes beyond ASCII never end it.
+TEST(RtfReader, TextRunsEndAtEveryByteWithAMeaning) {
+  const TTextCase endings[] = {
+      {"\\par ", "/"}, {"{\\b x}", "{B:x}"}, {"}{", ""},   {"\\'e9", "\xE9"},
+      {"\\{", "\\{"},  {"\t", ""},           {"\r\n", ""},
+  };
+  const std::string letters =
+      "ab\xE9"
+      "cdefghijklmnopqrstuvwxyz";
+  const std::string rest = " and the text after it";
+  for (const TTextCase& ending : endings)
+    for (std::size_t at = 0; at <= 20; ++at) {
+      const std::string before = letters.substr(0, at);
+      const std::string rtf = "{\\rtf1 {" + before + ending.Rtf + rest + "}}";
+      TRtfRead read = ReadRtf(rtf);
+      EXPECT_EQ(read.Text(), before + ending.Text + rest) << rtf;
+    }
+}
+
 TEST(RtfReader, StopsBehindTheOuterGroup) {
   TWPRTFText doc;
   TWPRtfReader reader;
