@@ -111,7 +111,9 @@ TLine* TWPRTFText::AddTextLines(TParagraph* par, TLine* after, std::string_view 
 }
 
 void TWPRTFText::DetachObjectChars(const TLine* line, int from, int count) {
-  if (line == nullptr || !line->Attrs) return;
+  // Without object records no character stands for one: freeing a whole document then skips the
+  // look at each of its characters.
+  if (line == nullptr || !line->Attrs || FirstObject_ == nullptr) return;
   const int end = std::min<int>(line->Length, from + count);
   for (int i = std::max(0, from); i < end; ++i) {
     if ((line->Attrs[i].Style & afsIsObject) == 0) continue;
