@@ -114,7 +114,7 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   RtfText->FormattedLines = false;
   StartInOwnParagraph(kFirstLineRoom);
   InitialLineRoom = kLineRoom;
-  FollowLineRoom = kLineRoom;
+  FollowLineRoom = kContinuedLineRoom;
   if (CurLine->Capacity < kFirstLineRoom) RtfText->ResizeLine(CurLine, kFirstLineRoom);
   UnmarkedEnd_.Restart(CurLine, LinePos);
   first = CurPar;

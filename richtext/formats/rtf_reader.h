@@ -41,6 +41,10 @@ class TWPRtfReader : public TWPTextReader {
   static constexpr int kMaxCells = 50;
   static constexpr int kFirstLineRoom = 400;
   static constexpr int kLineRoom = 60;
+  // Room of the further records a paragraph goes on in once its first is full. The layout lays the
+  // text out in lines of its own, so these records only hold the text until then; a few large ones
+  // cost far fewer allocations than many small ones, and the last is trimmed to its text.
+  static constexpr int kContinuedLineRoom = 1000;
 
   // What the current group's text is for.
   enum TDestination : std::uint8_t {

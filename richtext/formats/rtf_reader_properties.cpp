@@ -317,7 +317,8 @@ bool TWPRtfReader::DoParagraphProperty(int action, int value) {
     case pFormatted:
       RtfText->FormattedLines = value != 0 && (Header->LoadOptions & soIgnoreWordwrapInformation) == 0 &&
                                 !RtfText->RefuseStoredLineBreaks;
-      InitialLineRoom = FollowLineRoom = RtfText->FormattedLines ? kFirstLineRoom : kLineRoom;
+      InitialLineRoom = RtfText->FormattedLines ? kFirstLineRoom : kLineRoom;
+      FollowLineRoom = RtfText->FormattedLines ? kFirstLineRoom : kContinuedLineRoom;
       break;
     case pStoredLineBreak:
       if (RtfText->FormattedLines) StoredLineBreak(value);
