@@ -18,10 +18,9 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "base/memory_stream.h"
+#include "bench/support/corpus_option.h"
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/formats/rtf_writer.h"
 #include "richtext/model/wprtf_text.h"
@@ -186,19 +185,9 @@ BENCHMARK_CAPTURE(BM_LibreOfficeConvert, rtf, std::string("rtf"))
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string_view prefix = "--corpus=";
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg.substr(0, prefix.size()) == prefix) {
-      g_corpusFolder = std::string(arg.substr(prefix.size()));
-    } else {
-      args.push_back(argv[i]);
-    }
-  }
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  std::string folder = g_corpusFolder.string();
+  if (!InitializeWithCorpusOption(argc, argv, folder)) return 1;
+  g_corpusFolder = folder;
   try {
     Document();
   } catch (const std::exception& e) {

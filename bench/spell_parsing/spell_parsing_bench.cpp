@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/string_list.h"
+#include "bench/support/corpus_option.h"
 #include "spell/suggestions_generator.h"
 #include "tests/support/spell/word_walk.h"
 
@@ -134,19 +135,7 @@ BENCHMARK(BM_CandidatesPerSecond)->ArgName("lookup")->Arg(0)->Arg(1)->Unit(bench
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string_view prefix = "--corpus=";
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg.substr(0, prefix.size()) == prefix) {
-      g_corpusFolder = std::string(arg.substr(prefix.size()));
-    } else {
-      args.push_back(argv[i]);
-    }
-  }
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (!InitializeWithCorpusOption(argc, argv, g_corpusFolder)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
