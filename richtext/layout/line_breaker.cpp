@@ -6,7 +6,9 @@
 #include <memory>
 #include <new>
 
+#include "base/double_byte_code_page.h"
 #include "richtext/layout/dbcs.h"
+#include "richtext/layout/east_asian_breaks.h"
 #include "richtext/layout/paint_mode.h"
 #include "richtext/model/table_rows.h"
 
@@ -31,6 +33,17 @@ bool TLineBreaker::IsLead(int i, const TOptions& options) const {
   if (!(options.DBCSMode & wpdb_Enabled)) return false;
   if (Rich_) return (Attrs_[static_cast<std::size_t>(i)].Style & afsDBCSOne) != 0;
   return IsLeadByte(static_cast<unsigned char>(Text_[static_cast<std::size_t>(i)]), options.CodePage);
+}
+
+char16_t TLineBreaker::PairCharacter(int i, const TOptions& options) const {
+  const auto at = static_cast<std::size_t>(i);
+  if (!IsLead(i, options) || at + 1 >= Text_.size()) return 0;
+  // As the measuring read it: a font of an East Asian set holds its pairs in that set's page.
+  const int fontPage = Rich_ ? DoubleByteCodePageOfCharset(Doc_.Header.Font(Attrs_[at].Font).Charset) : 0;
+  const TDoubleByteCodePage* page = TDoubleByteCodePage::Find(fontPage != 0 ? fontPage : options.CodePage);
+  return page != nullptr ? page->PairToUnicode(static_cast<unsigned char>(Text_[at]),
+                                               static_cast<unsigned char>(Text_[at + 1]))
+                         : 0;
 }
 
 void TLineBreaker::Collect(TParagraph* par) {
@@ -93,6 +106,8 @@ int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOpt
   int x = 0;
   int afterBlank = 0;  // characters up to and including the last blank
   int afterTab = 0;    // characters up to and including the last tab
+  int beforePair = 0;  // characters before the last ideograph the line may start again at
+  char16_t pair = 0;   // the ideograph or kana of the last pair dealt; 0 after any other character
   bool rightTab = false;
   bool earlierTab = false;
   int i = start;
@@ -106,6 +121,13 @@ int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOpt
     const bool marked =
         IsLead(i, options) || (Rich_ && (Attrs_[static_cast<std::size_t>(i)].Style & afsDBCSTwo));
     const bool blank = !marked && (c == ' ' || (c == '\t' && !tabsResolved));
+    if (IsLead(i, options)) {
+      const char16_t here = PairCharacter(i, options);
+      if (count > 0 && MayBreakBetween(pair, here)) beforePair = count;
+      pair = here;
+    } else if (!marked) {
+      pair = 0;
+    }
     if (Rich_ && !hidden && !blank && Attrs_[static_cast<std::size_t>(i)].Height > tallest) {
       tallest = Attrs_[static_cast<std::size_t>(i)].Height;
       besideObjects();
@@ -126,7 +148,8 @@ int TLineBreaker::LineEnd(TParagraph* par, int start, bool firstLine, const TOpt
       if (reach > limit && !leadPairStart) {
         if (options.DBCSMode & wpdb_NoWordWrapAtSpace) return i;
         if (!rightTab) {
-          if (afterBlank >= 2) return start + afterBlank;
+          const int wordEnd = std::max(afterBlank, beforePair);
+          if (wordEnd >= 2) return start + wordEnd;
           if (afterTab >= 2) return start + afterTab;
         }
         return i;

@@ -8,8 +8,8 @@
 #include "richtext/model/wprtf_text_io.h"
 
 // Deals a measured paragraph's characters out into lines that fit between its margins: word wrap
-// at blanks and tabs, tab stops resolved, justification spread, the cursor and the selection kept
-// at their characters, and (on request) how much the new lines differ from the old ones.
+// at blanks and tabs and between ideographs, tab stops resolved, justification spread, the cursor and the
+// selection kept at their characters, and (on request) how much the new lines differ from the old ones.
 //
 // It reads the characters of all old lines by length (an embedded 0 is text like any other) and
 // rewrites the paragraph's line records in place: records beyond the new line count are deleted
@@ -69,6 +69,8 @@ class TLineBreaker {
   int PlacedHeight(const TParagraph* par, bool firstLine, int tallest) const;
   int Width(int i) const;
   bool IsLead(int i, const TOptions& options) const;
+  // The character of the double-byte pair that starts at `i`; 0 where none starts there.
+  char16_t PairCharacter(int i, const TOptions& options) const;
   void Fill(TParagraph* par);
   // Whether `line`'s buffers take a piece that needs `capacity` slots.
   bool KeepsBuffers(const TLine* line, int capacity) const;

@@ -18,6 +18,13 @@ struct TBreakCase {
   const char* Lines;
 };
 
+// A Japanese system, whose code page 932 makes double-byte pairs of the bytes of the text.
+TLocaleValues JapaneseSystem() {
+  TLocaleValues values;
+  values.AnsiCodePage = 932;
+  return values;
+}
+
 class LineBreakingTest : public LayoutTest {
  protected:
   std::string Broken(const TBreakCase& c) {
@@ -48,16 +55,27 @@ TEST_F(LineBreakingTest, DealsCharactersIntoLinesThatFit) {
 }
 
 TEST_F(LineBreakingTest, DoubleBytePairsStayTogether) {
-  TLocaleOverride japanese([] {
-    TLocaleValues values;
-    values.AnsiCodePage = 932;
-    return values;
-  });
+  const TLocaleOverride japanese(JapaneseSystem);
   const TBreakCase cases[] = {
       // A lone lead byte at the end is not read past.
       {"ab\x81", 2, wpdb_Enabled, "^ab|\x81"},
       {"a\x81x", 2, wpdb_Enabled, "^a|{D:\x81}{E:x}"},
       {"\x81xa", 1, wpdb_Enabled, "^{D:\x81}{E:x}|a"},
+  };
+  for (const TBreakCase& c : cases) EXPECT_EQ(Broken(c), c.Lines) << c.Start;
+}
+
+// Japanese text breaks between two kana or ideographs, not only at blanks; a closing sign goes with
+// the character before it and an opening bracket with the one after it. In code page 932 "\x82\xa0"
+// is あ, "\x82\xa2" い, "\x82\xa4" う, "\x82\xa6" え, "\x81\x42" 。 and "\x81\x75" 「.
+TEST_F(LineBreakingTest, JapaneseLinesBreakBetweenKanaButNotBeforeAClosingSign) {
+  const TLocaleOverride japanese(JapaneseSystem);
+  const TBreakCase cases[] = {
+      {"J: \x82\xa0\x82\xa2\x82\xa4\x82\xa6", 7, wpdb_Enabled,
+       "^J: {D:\x82}{E:\xa0}{D:\x82}{E:\xa2}|{D:\x82}{E:\xa4}{D:\x82}{E:\xa6}"},
+      {"J: \x82\xa0\x82\xa2\x81\x42\x82\xa4", 7, wpdb_Enabled,
+       "^J: {D:\x82}{E:\xa0}|{D:\x82}{E:\xa2}{D:\x81}{E:B}{D:\x82}{E:\xa4}"},
+      {"J: \x82\xa0\x81\x75\x82\xa2", 7, wpdb_Enabled, "^J: {D:\x82}{E:\xa0}|{D:\x81}{E:u}{D:\x82}{E:\xa2}"},
   };
   for (const TBreakCase& c : cases) EXPECT_EQ(Broken(c), c.Lines) << c.Start;
 }
