@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/code_page.h"
 #include "richtext/layout/line_advance.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/text_fields.h"
@@ -234,19 +235,27 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
   }
   TAttr look = line->Attrs ? line->Attrs[run.Start] : Doc_.CurrentAttr;
   Doc_.SelectAttrFont(&look, par);
-  GrayPageText(frame);
-  unsigned options = SelectRunBrush(frame, run);
   Text_.clear();
   RunAdvances_.clear();
   int width = 0;
+  int lead = 0;  // the room of the tabs that open the run, before its first glyph
   for (int i = run.Start; i < run.End; ++i) {
     const int w = Advances_[static_cast<std::size_t>(i)];
     width += w;
     if (w == 0) continue;
     const unsigned char c = static_cast<unsigned char>(line->Text[i]);
-    Text_ += c < 32 ? ' ' : static_cast<char>(c);
+    // A tab (or another control character) is room, not a glyph: drawn as a blank, a symbol font
+    // the system lacks shows the face standing in for it as a box.
+    if (c < ' ') {
+      (RunAdvances_.empty() ? lead : RunAdvances_.back()) += w;
+      continue;
+    }
+    Text_ += static_cast<char>(c);
     RunAdvances_.push_back(w);
   }
+  StandInForMissingBullet(par, line, run);
+  GrayPageText(frame);
+  unsigned options = SelectRunBrush(frame, run);
   int y = frame.BaseY;
   const int charBase = line->Attrs ? line->Attrs[run.Start].Base : 0;
   if (Doc_.RunSuper && charBase < line->Base) y -= charBase / 3;
@@ -265,8 +274,26 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
     return;
   }
   if (Doc_.Printing) options = PrepareRunForPrinter(box, options);
-  if (!Text_.empty()) WriteRun(box, run.X, y, options, overImage);
+  // A run of tabs alone still fills its box where the run shows a background (a selection).
+  if (!Text_.empty() || (lead > 0 && (options & TextOutOption::Opaque)))
+    WriteRun(box, run.X + lead, y, options, overImage);
   DrawMarks(par, line, frame, run);
+}
+
+void TLinePainter::StandInForMissingBullet(TParagraph* par, TLine* line, const TRun& run) {
+  const auto symbol = [&](int i) { return Doc_.Header.Font(line->Attrs[i].Font).Charset == kSymbolCharset; };
+  if (line != par->FirstLine || run.Start != 0 || Text_.size() != 1 || !line->Attrs || !symbol(0) ||
+      line->Length < 2 || line->Text[1] != '\t' || Doc_.Canvas()->ShowsAsNamed(Text_))
+    return;
+  TAttr text = par->EndAttr;
+  for (int i = 2; i < line->Length; ++i)
+    if (!symbol(i)) {
+      text = line->Attrs[i];
+      break;
+    }
+  text.Color = line->Attrs[0].Color;
+  Doc_.SelectAttrFont(&text, par);
+  Text_ = kTextBullet;
 }
 
 // Printers drop or darken coloured text over a clear background: it gets white paper under it. A

@@ -26,6 +26,10 @@ class TLinePainter {
   void DrawLine(TParagraph* par, TLine* line, const TLineFrame& frame);
 
  private:
+  // The bullet of the Windows code pages of the western, central European, Cyrillic, Greek,
+  // Turkish, Hebrew, Arabic, Baltic and Vietnamese scripts.
+  static constexpr const char* kTextBullet = "\x95";
+
   struct TRun {
     int Start = 0;
     int End = 0;
@@ -34,6 +38,10 @@ class TLinePainter {
   };
   void CollectRuns(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
+  // A bullet typed as a sign of a symbol font (WordPad's bullets: the sign and a tab opening the
+  // paragraph) is drawn, where the system lacks that font, as the bullet of the text's own font, as
+  // a list's bullet is: the face standing in would show a box or a stray letter.
+  void StandInForMissingBullet(TParagraph* par, TLine* line, const TRun& run);
   void DrawObject(TLine* line, const TLineFrame& frame, const TRun& run);
   void FillObjectBox(const TLineFrame& frame, const TRun& run, const TRect& box);
   void DrawField(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run,

@@ -10,9 +10,6 @@
 namespace {
 
 constexpr const char* kBulletProbe = "A";  // a bullet takes room as wide as this letter
-// The bullet of the Windows code pages of the western, central European, Cyrillic, Greek, Turkish,
-// Hebrew, Arabic, Baltic and Vietnamese scripts.
-constexpr const char* kTextBullet = "\x95";
 // Number texts are cut to this many characters where they are measured and where they are drawn
 // alike, so the room kept for a number always holds what is drawn in it.
 constexpr std::size_t kNumberTextLimit = 58;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/code_page.h"
 #include "richtext/model/wp_list.h"
 #include "tests/richtext/layout/layout_fixture.h"
 
@@ -344,6 +345,44 @@ TEST_F(PagePaintingTest, ABulletWhoseFontIsMissingIsDrawnAsTheBulletOfTheTextsFo
     EXPECT_EQ(canvas.Placed[0].Font.Name(), c.DrawnFont) << c.LevelFont;
     EXPECT_EQ(canvas.Placed[0].Text, c.Drawn) << c.LevelFont;
     EXPECT_EQ(canvas.Placed[1].Font.Name(), "Arial") << c.LevelFont;
+  }
+}
+
+// A tab is room up to its stop and no glyph, in any font: a symbol font's blank, or the face that
+// stands in for a symbol font the system lacks, would show a box. A sign of such a font opening the
+// paragraph before a tab, as WordPad writes its bullets ("\\f1 \\{\\tab" with OpenSymbol in the
+// symbol character set), is drawn as the bullet of the text's font; a font the system has keeps it.
+TEST_F(PagePaintingTest, ATabIsRoomAndAMissingSymbolFontsBulletIsTheTextFontsBullet) {
+  SetTextWidth(40);
+  const auto text = static_cast<std::uint8_t>(doc.Header.AddFontName("Arial"));
+  const auto symbol = static_cast<std::uint8_t>(doc.Header.AddFont("OpenSymbol", kSymbolCharset));
+  struct TCase {
+    const char* Text;
+    std::vector<std::string> Missing;
+    std::vector<std::string> Drawn;  // each piece's text, in the font its first character has
+    std::vector<int> At;             // the character each piece is drawn at, where the caret stands
+  } cases[] = {
+      {"\\{\tone", {"OpenSymbol"}, {"\x95", "one"}, {0, 2}},
+      {"\\{\tone", {}, {"{", "one"}, {0, 2}},
+      {"a\tb", {}, {"ab"}, {0}},
+      {"\tb", {}, {"b"}, {1}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    Format(c.Text);
+    TLine* line = Line(0, 0);
+    for (int i = 0; i < line->Length; ++i) line->Attrs[i].Font = text;
+    if (line->Text[0] == '{') line->Attrs[0].Font = line->Attrs[1].Font = symbol;
+    doc.FormatAll();
+    canvas = TRecordingCanvas{};
+    canvas.MissingFonts = c.Missing;
+    doc.PaintWindow();
+    ASSERT_EQ(canvas.Placed.size(), c.Drawn.size());
+    for (std::size_t k = 0; k < c.Drawn.size(); ++k) {
+      EXPECT_EQ(canvas.Placed[k].Text, c.Drawn[k]);
+      EXPECT_EQ(canvas.Placed[k].X, doc.GetCharX(Par(0), line, c.At[k]));
+      EXPECT_EQ(canvas.Placed[k].Font.Name(), c.Drawn[k] == "{" ? "OpenSymbol" : "Arial");
+    }
   }
 }
 
