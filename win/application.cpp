@@ -113,7 +113,15 @@ void TApplication::HandleMessage() {
 
 bool TApplication::ProcessMessage() {
   MSG msg;
-  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) return false;
+  // A control that takes typed characters as Unicode gets its messages through the W functions:
+  // the A ones would have turned its characters into bytes of the system's code page ("?" for a
+  // letter that page lacks) before it sees them.
+  const TWinControl* target = msg.hwnd != nullptr ? TWinControl::FromHandle(msg.hwnd) : nullptr;
+  const bool unicode = target != nullptr && target->TakesTypedUnicode();
+  if (unicode ? !PeekMessageW(&msg, msg.hwnd, msg.message, msg.message, PM_REMOVE)
+              : !PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    return false;
   if (msg.message == WM_QUIT) {
     Terminated_ = true;
     ExitCode_ = static_cast<int>(msg.wParam);
@@ -123,7 +131,11 @@ bool TApplication::ProcessMessage() {
   }
   if (!PreTranslateMessage(msg)) {
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    if (unicode) {
+      DispatchMessageW(&msg);
+    } else {
+      DispatchMessageA(&msg);
+    }
   }
   return true;
 }

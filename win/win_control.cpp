@@ -183,6 +183,8 @@ LRESULT CALLBACK TWinControl::OwnWndProc(HWND window, UINT message, WPARAM wPara
   if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
     case WM_CHAR:
+      if (control->TakesTypedUnicode()) break;
+      [[fallthrough]];
     case WM_SYSCHAR:
     case WM_DEADCHAR:
     case WM_SYSDEADCHAR: {

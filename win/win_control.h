@@ -143,6 +143,9 @@ class TWinControl : public TControl {
   virtual bool DoKeyDown(unsigned short& key, TShiftState shift);
   virtual bool DoKeyUp(unsigned short& key, TShiftState shift);
   virtual bool DoKeyPress(char& key);
+  // Whether WM_CHAR reaches WndProc as the UTF-16 unit typed rather than as a byte of the system's
+  // code page: a control that stores the letters of every script takes them so.
+  virtual bool TakesTypedUnicode() const { return false; }
   // Offers the wheel to this control and then to each parent; true when one took it.
   bool DoMouseWheel(TShiftState shift, int delta, TPoint mouse);
 

@@ -167,15 +167,19 @@ void RunControlAction(const TKeyCommand& command, TWPRTFTextInput& doc, TEditorI
   }
 }
 
-void TypeChar(char ch, TTextAccess& text, TEditorInputHost& host) {
+// Types one character: its byte, or both bytes of a double-byte pair, which go in as one edit so that
+// nothing between them sees half a pair.
+void TypeChar(std::string bytes, TTextAccess& text, TEditorInputHost& host) {
   TWPRTFTextInput& doc = text.Doc();
-  if (!doc.FitsEditBox(ch, 0) || !MayChange(DeletesOnly(ch), host)) return;
-  if (WordDelimiters[static_cast<unsigned char>(ch)]) host.AfterCompleteWord(ch);
+  char& ch = bytes.front();
+  const int extra = static_cast<int>(bytes.size()) - 1;
+  if (!doc.FitsEditBox(ch, extra) || !MayChange(DeletesOnly(ch), host)) return;
+  if (extra == 0 && WordDelimiters[static_cast<unsigned char>(ch)]) host.AfterCompleteWord(ch);
   if (ch == TWPRTFTextInput::kEnter) doc.NewUndoGroup();
   // Typed text is never hidden.
   doc.CurrentAttr.Style &= ~static_cast<WrtStyle>(afsHidden);
   const int takenBack = doc.EditBoxTakeBacks();
-  doc.InputString(std::string(1, ch), true);
+  doc.InputString(bytes, true);
   text.Positions().ChangedFrom(doc.Cursor.Par);
   // A box that may not grow took the character back.
   if (doc.EditBoxTakeBacks() == takenBack) host.Change();
@@ -252,8 +256,15 @@ bool RunCharCommand(const TCharCommand& command, TTextAccess& text, TEditorInput
       host.Repaint();
       break;
     case TCharAction::kType:
-      if (doc.Cursor.Par != nullptr) TypeChar(command.Char, text, host);
+      if (doc.Cursor.Par != nullptr) TypeChar(std::string(1, command.Char), text, host);
       break;
   }
   return command.ConsumeKey;
+}
+
+void RunTypedPair(std::string_view pair, TTextAccess& text, TEditorInputHost& host) {
+  TWPRTFTextInput& doc = text.Doc();
+  if (pair.size() != 2 || doc.Cursor.Par == nullptr) return;
+  if (CharCommand(pair.front(), 0, CharContextOf(doc)).Action == TCharAction::kType)
+    TypeChar(std::string(pair), text, host);
 }

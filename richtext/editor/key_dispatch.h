@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "richtext/editor/char_table.h"
 #include "richtext/editor/key_table.h"
 
@@ -24,3 +26,7 @@ TCharContext CharContextOf(const TWPRTFTextInput& doc);
 
 bool RunKeyCommand(const TKeyCommand& command, TTextAccess& text, TEditorInputHost& host);
 bool RunCharCommand(const TCharCommand& command, TTextAccess& text, TEditorInputHost& host);
+
+// Types the two bytes of a double-byte character (one typed as Unicode, placed in a double-byte font)
+// as one edit, where the character command of its first byte would type it.
+void RunTypedPair(std::string_view pair, TTextAccess& text, TEditorInputHost& host);

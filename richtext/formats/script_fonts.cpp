@@ -167,7 +167,9 @@ bool TScriptFonts::TryPage(TTextHeader& header, int page, char32_t codePoint, st
 
 bool TScriptFonts::Place(TTextHeader& header, char32_t codePoint, std::uint8_t& font, std::string& bytes) {
   const int runPage = PageOfRun(header, font);
-  if (BytesInPage(runPage, codePoint, bytes)) return true;
+  const bool elsewhere =
+      OwnScriptFirst_ && !IsEastAsian(codePoint) && TDoubleByteCodePage::Find(runPage) != nullptr;
+  if (!elsewhere && BytesInPage(runPage, codePoint, bytes)) return true;
   // A blank or hyphen stays in the run's font: a font of another script for it alone would change
   // the look for nothing.
   if (const char32_t standIn = PlainStandIn(codePoint); standIn != codePoint) {

@@ -34,6 +34,10 @@ class TScriptFonts {
   // for a language that names none.
   void SetEastAsianPage(int codePage) { EastAsianPage_ = codePage; }
   int EastAsianPage() const { return EastAsianPage_; }
+  // Letters of other scripts a double-byte page holds too (Greek, Cyrillic, accented Latin) leave a
+  // run of a double-byte font for a font of their own script's page, as the letters a user types do,
+  // rather than becoming the East Asian page's full-width forms of them.
+  void SetOwnScriptFirst(bool value) { OwnScriptFirst_ = value; }
   // The page of a Windows language number (RTF's \langfe, 1041 Japanese); 0 for another language.
   static int EastAsianPageOfLanguage(int languageId);
   // The page of a language tag ("ja", "zh-TW", "ko-KR", in any case); 0 for another language.
@@ -55,6 +59,7 @@ class TScriptFonts {
   bool TryPage(TTextHeader& header, int page, char32_t codePoint, std::uint8_t& font, std::string& bytes);
 
   bool DoubleByte_ = false;
+  bool OwnScriptFirst_ = false;
   int EastAsianPage_ = 0;
   int LastPage_ = 0;
 };

@@ -547,6 +547,7 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool DoKeyDown(unsigned short& key, TShiftState shift) override;
   bool DoKeyPress(char& key) override;
+  bool TakesTypedUnicode() const override { return true; }
   void ColorChanged() override;
   // ---- Mouse ----
   // Window points in pixels, from the window or passed on by an object's frame.
@@ -811,6 +812,15 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // ---- Input language ----
   // The character set the typing font was last switched to; -1 before the first switch.
   int InputCharset_ = -1;
+
+  // ---- Typed characters ----
+  // A UTF-16 unit WM_CHAR brings; the two halves of a surrogate pair make one character.
+  LRESULT HandleTypedUnit(wchar_t unit, LPARAM lParam);
+  // A typed character: ASCII goes on as the byte it is; any other is stored in a font whose page
+  // holds it (see PlaceTypedCharacter) and refused with a beep where no page does.
+  LRESULT TypeCharacter(char32_t codePoint, LPARAM lParam);
+  // The first half of a surrogate pair, until its second half comes.
+  wchar_t HighSurrogate_ = 0;
 
   // ---- Word iteration ----
   // The screen y of the bottom of a line of the document.

@@ -134,6 +134,12 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DROPFILES:
       HandleDropFiles(wParam);
       return 0;
+    case WM_CHAR:
+      return HandleTypedUnit(static_cast<wchar_t>(wParam), lParam);
+    case WM_UNICHAR:
+      // Answering the probe says the window takes characters this way.
+      if (wParam == UNICODE_NOCHAR) return TRUE;
+      return TypeCharacter(static_cast<char32_t>(wParam), lParam);
     case WM_INPUTLANGCHANGE:
       if (!(EditOptions_ & wpDeactivateCharsetSwitching)) SwitchFontCharset(static_cast<int>(wParam));
       break;

@@ -13,10 +13,10 @@
 // injected into Wine would never show.
 namespace display_input {
 
-// Runs a shell command of the host on the test's display and waits for it. Wine's handle of a program
-// of the host never signals its end, so the command leaves a file behind when done, which is waited
-// for instead.
-inline void RunOnHost(const std::string& shellCommand) {
+// Runs a shell command of the host on the test's display and waits for it, `waitSeconds` at most.
+// Wine's handle of a program of the host never signals its end, so the command leaves a file behind
+// when done, which is waited for instead.
+inline void RunOnHost(const std::string& shellCommand, int waitSeconds = 5) {
   static int runs = 0;
   const std::string done =
       "/tmp/kesto-display-input-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
@@ -30,7 +30,7 @@ inline void RunOnHost(const std::string& shellCommand) {
   CloseHandle(process.hProcess);
   const std::string seen = "Z:" + done;
   bool finished = false;
-  for (int attempt = 0; attempt < 200 && !finished; ++attempt) {
+  for (int attempt = 0; attempt < waitSeconds * 40 && !finished; ++attempt) {
     finished = GetFileAttributesA(seen.c_str()) != INVALID_FILE_ATTRIBUTES;
     if (!finished) Sleep(25);
   }

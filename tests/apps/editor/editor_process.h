@@ -87,6 +87,22 @@ class TEditorProcess {
     Settle();
   }
 
+  // Types text as Unicode input on whichever window has the keyboard, each character a key of its
+  // own: what an input method or a keyboard of another layout hands on.
+  void TypeUnicode(const std::wstring& text) {
+    std::vector<INPUT> inputs;
+    for (const wchar_t unit : text)
+      for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = unit;
+        input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+        inputs.push_back(input);
+      }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Settle();
+  }
+
   // Types text into the active page's editor.
   void Type(const std::string& text) {
     HWND editor = ActiveEditor();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/apps/editor/display_input.h"
 #include "tests/apps/editor/editor_process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/win_test_support.h"
@@ -25,6 +26,10 @@ const std::filesystem::path kInterop =
     std::filesystem::path("Z:" KESTO_DATA_DIR).parent_path() / "interop" / "editor";
 const std::filesystem::path kScriptsRtf = kInterop / "scripts_page.rtf";
 const std::filesystem::path kEastAsianRtf = kInterop / "east_asian_page.rtf";
+// Where the documents the editor saved are read back by LibreOffice, in the host's name and in Wine's.
+const std::string kReadBackHost =
+    std::filesystem::path(KESTO_DATA_DIR).parent_path().string() + "/interop/typed";
+const std::filesystem::path kReadBack = "Z:" + kReadBackHost;
 
 std::wstring Wide(const std::string& utf8) {
   std::wstring wide(utf8.size(), L'\0');
@@ -69,6 +74,27 @@ class ScriptDocuments : public testing::Test {
   TTempFolder Folder_;
   std::optional<TEditorProcess> Editor_;
 };
+
+// The lines LibreOffice reads from an RTF file, as UTF-8 text without blank lines.
+std::vector<std::string> LinesLibreOfficeReads(const std::filesystem::path& saved, const std::string& name) {
+  std::filesystem::create_directories(kReadBack);
+  std::filesystem::copy_file(saved, kReadBack / (name + ".rtf"),
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(kReadBack / (name + ".txt"));
+  constexpr int kConversionSeconds = 120;
+  display_input::RunOnHost("cd " + kReadBackHost + " && soffice --headless -env:UserInstallation=file://" +
+                               kReadBackHost + "/profile --convert-to 'txt:Text (encoded):UTF8' " + name +
+                               ".rtf >/dev/null 2>&1",
+                           kConversionSeconds);
+  std::ifstream in(kReadBack / (name + ".txt"), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
 
 TEST_F(ScriptDocuments, LibreOfficesRtfOpensWholeShowsItsLettersAndCopiesAsUnicode) {
   if (!std::filesystem::exists(kScriptsRtf)) GTEST_SKIP() << "LibreOffice is not installed";
@@ -124,6 +150,53 @@ TEST_F(ScriptDocuments, WebPagesOpenAsTextWithTheirLettersAndSaveBackUnchanged) 
     EXPECT_EQ(Editor_->WaitForExit(), 0u);
     std::ifstream saved(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), c.Bytes + "Fresh") << c.Name;
+  }
+}
+
+// Letters typed as Unicode input, as an input method or a keyboard of another layout hands them on,
+// are saved as those letters: "café ü" on a new line after the Japanese paragraph, where the
+// Japanese font's page would read "é" and "ü" as halves of pairs, and Cyrillic at the end of the
+// Cyrillic line. LibreOffice reads the saved files back with them.
+TEST_F(ScriptDocuments, LettersTypedInOtherScriptsAreSavedAsThoseLetters) {
+  if (!std::filesystem::exists(kEastAsianRtf)) GTEST_SKIP() << "LibreOffice is not installed";
+  struct TRow {
+    std::filesystem::path Rtf;
+    const char* Name;
+    WORD LineKey;  // the key that goes from the first line to the one typed at
+    const wchar_t* Typed;
+    std::vector<std::string> Lines;  // the first lines LibreOffice reads
+  };
+  const TRow rows[] = {
+      {kEastAsianRtf,
+       "typed-east-asian",
+       VK_RETURN,
+       L"café ü",
+       {"Japanese: 日本語のテキスト、カタカナ", "café ü"}},
+      {kScriptsRtf,
+       "typed-cyrillic",
+       VK_DOWN,
+       L" Дом",
+       {"Greek: Αθήνα και Ελλάδα", "Cyrillic: Москва и Київ Дом"}},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    OpenAndCopyAll(row.Rtf, row.Name);
+    Editor_->Keys({VK_CONTROL}, {VK_HOME});
+    if (row.LineKey == VK_RETURN) {
+      Editor_->Keys({}, {VK_END, VK_RETURN});
+    } else {
+      Editor_->Keys({}, {row.LineKey, VK_END});
+    }
+    Editor_->TypeUnicode(row.Typed);
+    EXPECT_FALSE(SaveWindowShot(Editor_->Window(), std::string("KestoEditor-") + row.Name).empty());
+    Editor_->Keys({VK_CONTROL}, {'S'});
+    const std::vector<std::string> lines =
+        LinesLibreOfficeReads(Folder_.File(std::string(row.Name) + ".rtf"), row.Name);
+    ASSERT_GE(lines.size(), row.Lines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(),
+                                       lines.begin() + static_cast<std::ptrdiff_t>(row.Lines.size())),
+              row.Lines);
+    Editor_.reset();
   }
 }
 
