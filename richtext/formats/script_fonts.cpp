@@ -6,7 +6,6 @@
 
 #include "base/code_page.h"
 #include "base/double_byte_code_page.h"
-#include "base/letter_composition.h"
 #include "richtext/model/text_header.h"
 #include "richtext/model/wprtf_text.h"
 

@@ -1,5 +1,5 @@
 // A base letter and a combining mark as the precomposed letter the code pages hold.
-#include "base/letter_composition.h"
+#include "base/code_page.h"
 
 #include <gtest/gtest.h>
 
