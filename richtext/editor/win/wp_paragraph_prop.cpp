@@ -6,6 +6,7 @@
 #include "richtext/editing/paragraph_targets.h"
 #include "richtext/editing/wprtf_text_input.h"
 #include "richtext/editor/component_text.h"
+#include "richtext/editor/paragraph_preview.h"
 #include "richtext/editor/unit_value_text.h"
 #include "richtext/editor/win/wp_res_label.h"
 #include "richtext/editor/win/wp_rich_text.h"
@@ -170,19 +171,17 @@ void TWPParagraphProp::SetCaptions() {
 void TWPParagraphProp::FillPreview() {
   WPRichText1->NewText();
   TWPRTFTextInput& doc = Editor_.Document();
-  // Copying moves the editor's cursor on; it comes back, and the selection is left alone.
-  const auto cursor = doc.Cursor;
   const std::vector<TParagraph*> targets = ParagraphTargets(doc).Paragraphs;
+  // The preview starts at the first paragraph the dialog changes.
+  TParagraph* first = targets.empty() ? doc.Cursor.Par : targets.front();
   PreviewTargets_ = {-1, -1};
-  const TParagraph* source = cursor.Par;
+  const TParagraph* source = first;
   for (int i = 0; i < kParPreviewParagraphs && source != nullptr; ++i, source = source->Next) {
     if (std::find(targets.begin(), targets.end(), source) == targets.end()) continue;
     if (PreviewTargets_.first < 0) PreviewTargets_.first = i;
     PreviewTargets_.second = i;
   }
-  for (int i = 0; i < kParPreviewParagraphs && WPRichText1->AppendParagraphFrom(Editor_); ++i) {
-  }
-  doc.Cursor = cursor;
+  FillParagraphPreview(WPRichText1->Document(), doc, first, kParPreviewParagraphs);
   WPRichText1->Document().SetCursorPosition(0);
 }
 
@@ -205,6 +204,7 @@ void TWPParagraphProp::UpdateExample() {
     preview.SetSelectionPoint();
     preview.SetCursorPosition(0);
   }
+  KeepPreviewLayoutSane(preview);
   WPRichText1->Reformat();
   WPRichText1->Invalidate();
 }

@@ -103,6 +103,52 @@ TEST_F(ParagraphDialogTest, ThePreviewShowsTheTextAsTheDialogWouldLeaveIt) {
       [&] { Execute(); });
 }
 
+// The text of a preview paragraph, all its lines.
+std::string TextOf(const TParagraph* par) {
+  std::string text;
+  for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
+    text.append(line->Text.get(), line->Length);
+  return text;
+}
+
+int LineCount(const TParagraph* par) {
+  int lines = 0;
+  for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) ++lines;
+  return lines;
+}
+
+TEST_F(ParagraphDialogTest, ThePreviewShowsWholeParagraphsAndTheSampleFromTheMomentItOpens) {
+  const std::string words =
+      "Scattered letters would show that the preview lays this paragraph out in a column of nothing; "
+      "its lines must stay whole and all of them must show.";
+  LoadRtf("{\\rtf1\\ansi\\pard\\fi-360\\li720\\ri-360\\sb-120\\sa-60\\sl-300\\slmult0 " + words +
+          "\\par\\pard Second}");
+  DialogEditUnit = euInch;
+  WhileOpen(
+      [&] {
+        wintest::Pump();
+        const TWPRTFTextInput& preview = Shown().WPRichText1->Document();
+        EXPECT_GE(FirstDarkColumn(Shown().WPRichText1->Handle()), 0) << "the preview shows the text at once";
+        ASSERT_GE(preview.CountParagraphs(), 4);
+        EXPECT_EQ(TextOf(preview.ParagraphByIndex(0)), words);
+        EXPECT_EQ(TextOf(preview.ParagraphByIndex(1)), "Second");
+        EXPECT_EQ(TextOf(preview.ParagraphByIndex(2)).substr(0, 14), "This paragraph")
+            << "the sample follows";
+        // Whole words a line: a column of letters would take a line for every few of them.
+        const int lines = LineCount(preview.ParagraphByIndex(0));
+        EXPECT_LE(lines, 4);
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "paragraph-dialog-preview-negative").empty());
+        TypeInto(*Shown().SpacingBefore, "0.1");
+        wintest::Pump();
+        EXPECT_EQ(TextOf(preview.ParagraphByIndex(0)), words) << "the whole paragraph after a change";
+        EXPECT_EQ(LineCount(preview.ParagraphByIndex(0)), lines);
+        EXPECT_EQ(preview.FirstPar->SpaceBefore, 144);
+        EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "paragraph-dialog-preview-spaced").empty());
+        Shown().ButCancel->Click();
+      },
+      [&] { Execute(); });
+}
+
 TEST_F(ParagraphDialogTest, NegativeSpacingFromAFileStaysUnlessItsFieldIsChanged) {
   struct TNegativeCase {
     const char* What;
