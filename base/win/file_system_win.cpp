@@ -19,10 +19,11 @@ bool GetAttributes(const std::string& name, WIN32_FILE_ATTRIBUTE_DATA& data) {
 constexpr std::string_view kLongPathPrefix = "\\\\?\\";
 constexpr std::string_view kLongSharePrefix = "\\\\?\\UNC\\";
 
-std::string WithoutLongPathPrefix(std::string name) {
-  if (name.starts_with(kLongSharePrefix)) return "\\\\" + name.substr(kLongSharePrefix.size());
-  if (name.starts_with(kLongPathPrefix)) return name.substr(kLongPathPrefix.size());
-  return name;
+std::string WithoutLongPathPrefix(std::string_view name) {
+  if (name.starts_with(kLongSharePrefix))
+    return std::string("\\\\").append(name.substr(kLongSharePrefix.size()));
+  if (name.starts_with(kLongPathPrefix)) return std::string(name.substr(kLongPathPrefix.size()));
+  return std::string(name);
 }
 
 }  // namespace
@@ -67,8 +68,7 @@ std::string LinkedFileName(const std::string& fileName) {
   }
   CloseHandle(file);
   if (length == 0 || length >= target.size()) return fileName;
-  target.resize(length);
-  return WithoutLongPathPrefix(std::move(target));
+  return WithoutLongPathPrefix(std::string_view(target).substr(0, length));
 }
 
 std::optional<std::int64_t> FileSizeOf(const std::string& fileName) {
