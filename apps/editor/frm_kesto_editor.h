@@ -150,6 +150,10 @@ class TfrmKestoEditor : public TForm {
   TEditorClass* ActiveEditor() const;
   // A new page with an empty editor set up for new documents, made the active page.
   void NewPage();
+  // The page the start's document opens in, made before the window shows so that the window's
+  // first paint shows the document area already: the next new page is this one. A start whose
+  // document is missing leaves none.
+  void MakeStartPage();
   // The page the editor belongs to, -1 when it is on none.
   int PageIndexOf(const TEditorClass* editor) const;
   void FreePage(int index);
@@ -452,6 +456,8 @@ class TfrmKestoEditor : public TForm {
   bool StartMaximized_ = false;
   // The caret moved since the commands were last refreshed.
   bool CaretStateStale_ = false;
+  // A page made before the window showed waits for the start's document.
+  bool StartPageWaiting_ = false;
   TClipboardTextWatch ClipboardText_;
   // The active page's file reads only, as the last refresh found it on disk.
   bool PageFileReadOnly_ = false;

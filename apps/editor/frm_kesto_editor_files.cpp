@@ -1,6 +1,8 @@
 // The File commands of the main window: opening, saving with its questions, closing pages and the
 // recent-files list. A page is closed only when nothing of it can be lost: a Yes to "save changes?"
 // that ends without the file written keeps the page.
+#include <utility>
+
 #include "apps/editor/editor_class.h"
 #include "apps/editor/editor_messages.h"
 #include "apps/editor/frm_kesto_editor.h"
@@ -44,6 +46,7 @@ void TfrmKestoEditor::OpenFile(const std::string& name) {
 
 int TfrmKestoEditor::OpenFileUnreported(const std::string& path) {
   if (!FileExists(path)) {
+    if (std::exchange(StartPageWaiting_, false)) FreeActivePage();
     MissingFileName_ = path;
     ForceForegroundWindow(Handle());
     PostMessageA(Handle(), EditorMessages::FileMissing, 0, 0);

@@ -1,5 +1,7 @@
 // The main window's pages: one editor per tab sheet, set up for new documents, and the reading and
 // writing of one page.
+#include <utility>
+
 #include "apps/editor/document_format.h"
 #include "apps/editor/editor_class.h"
 #include "apps/editor/frm_kesto_editor.h"
@@ -110,7 +112,18 @@ TEditorClass* TfrmKestoEditor::ActiveEditor() const {
   return EditorOfPage(ActivePageIndex());
 }
 
+void TfrmKestoEditor::MakeStartPage() {
+  NewPage();
+  StartPageWaiting_ = true;
+}
+
 void TfrmKestoEditor::NewPage() {
+  if (std::exchange(StartPageWaiting_, false)) {
+    // Made before the window had one, the page takes the keyboard now.
+    TEditorClass* editor = ActiveEditor();
+    if (HandleAllocated() && editor->CanFocus()) SetActiveControl(editor);
+    return;
+  }
   auto* sheet = new TTabSheet(pgcEditTab);
   sheet->SetPageControl(pgcEditTab);
   pgcEditTab->SetActivePage(sheet);

@@ -53,6 +53,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     Application.SetMainForm(form.get());
     form->SetStartTick(startTick);
     Application.OnIdle = [&form](TObject*, bool&) { form->ApplicationIdle(); };
+    form->MakeStartPage();
     form->Show();
     // Painted, bars and all, before the document is read, which for a large file takes a while.
     RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -48,13 +48,14 @@ constexpr double kGiveUpMilliseconds = 60000;
 constexpr DWORD kWindowPollMilliseconds = 2;
 constexpr DWORD kTextPollMilliseconds = 10;
 // A window shows once this share of a square in its middle is light (a painted page or client
-// area on the dark screen); its text shows once this many dark pixels stand in its lower half,
-// below every bar and ruler.
+// area on the dark screen); its text shows once this many dark pixels, and no more than this share
+// of it, stand in its lower half, below every bar and ruler.
 constexpr int kProbeSize = 64;
 constexpr DWORD kWindowWidth = 1000;
 constexpr DWORD kWindowHeight = 800;
 constexpr double kShownShare = 0.5;
 constexpr int kTextPixels = 300;
+constexpr double kTextShare = 0.25;
 constexpr int kDarkLevel = 96;
 constexpr int kSinglePageDowns = 50;
 
@@ -203,7 +204,11 @@ TStartTimes TimeStart(const std::string& commandLine) {
       RECT lower = times.Bounds;
       lower.top = (lower.top + lower.bottom) / 2;
       lower.bottom -= 40;  // above a status bar
-      if (DarkPixels(screen.Read(lower)) >= kTextPixels) times.Text = since();
+      const std::vector<std::uint32_t>& pixels = screen.Read(lower);
+      const int dark = DarkPixels(pixels);
+      // Text is a little ink on a light page; a part of the window not painted yet is dark all over.
+      if (dark >= kTextPixels && dark <= kTextShare * static_cast<double>(pixels.size()))
+        times.Text = since();
       lastTextRead = since();
     }
     Sleep(kWindowPollMilliseconds);
