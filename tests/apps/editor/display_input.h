@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "base/win/windows_api.h"
@@ -13,13 +14,24 @@
 // injected into Wine would never show.
 namespace display_input {
 
+// A name in the host's /tmp that no other test program uses at the same time. Wine numbers processes
+// per wineserver, and each display of the machine (those of other test runs among them) has its own,
+// so two test programs can have one process id: the display's name goes with it.
+inline std::string HostFileName(const std::string& kind) {
+  char display[64] = {};
+  GetEnvironmentVariableA("DISPLAY", display, sizeof display);
+  std::string tag;
+  for (const char* c = display; *c != '\0'; ++c)
+    tag += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return "/tmp/kesto-" + kind + "-" + tag + "-" + std::to_string(GetCurrentProcessId());
+}
+
 // Runs a shell command of the host on the test's display and waits for it, `waitSeconds` at most.
 // Wine's handle of a program of the host never signals its end, so the command leaves a file behind
 // when done, which is waited for instead.
 inline void RunOnHost(const std::string& shellCommand, int waitSeconds = 5) {
   static int runs = 0;
-  const std::string done =
-      "/tmp/kesto-display-input-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+  const std::string done = HostFileName("display-input") + "-" + std::to_string(++runs);
   const std::string command = "/bin/sh -c \"" + shellCommand + "; touch " + done + "\"";
   PROCESS_INFORMATION process{};
   if (const DWORD error = wintest::StartProcess(command, process); error != ERROR_SUCCESS) {
@@ -57,7 +69,7 @@ inline void Click(int x, int y) {
 class TWindowManager {
  public:
   TWindowManager() {
-    const std::string ready = "/tmp/kesto-window-manager-" + std::to_string(GetCurrentProcessId());
+    const std::string ready = HostFileName("window-manager");
     RunOnHost("rm -f " + ready + "; openbox --sm-disable --startup 'touch " + ready +
               "' >/dev/null 2>&1 </dev/null & n=0; while [ ! -e " + ready +
               " ] && [ $n -lt 100 ]; do sleep 0.05; n=$((n+1)); done; rm -f " + ready);
