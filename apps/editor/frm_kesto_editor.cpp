@@ -344,7 +344,7 @@ void TfrmKestoEditor::OpenHandedOverFile(const std::string& path, LRESULT reply)
     try {
       status = OpenFileUnreported(fullPath);
     } catch (const Exception& error) {
-      throw Exception("Error opening " + path + " - " + error.Message);
+      throw Exception(MessageText(TEditorMessage::OpenFailed, {path, error.Message}));
     }
   }
   // This report names the file itself.
@@ -352,8 +352,7 @@ void TfrmKestoEditor::OpenHandedOverFile(const std::string& path, LRESULT reply)
 }
 
 void TfrmKestoEditor::ShowMissingFile() {
-  ShowBox("File '" + MissingFileName_ + "' does not exist\r\rThe file may have been deleted or renamed.",
-          MB_OK | MB_ICONERROR);
+  ShowBox(MessageText(TEditorMessage::MissingFile, {MissingFileName_}), MB_OK | MB_ICONERROR);
 }
 
 void TfrmKestoEditor::RestoreInstance() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,6 +90,25 @@ enum class TEditorCommand {
   Numbering,
   Borders,
   TabStops,
+  Count
+};
+
+// The messages the main window shows, each in the interface language. "%s" in a text stands for
+// what the message names: a document, a path or the reason an open failed, in that order.
+enum class TEditorMessage {
+  SaveQuestion,
+  NoPrinter,
+  ZoomRange,
+  ReadOnlyFile,
+  ReadOnlyTarget,
+  ReplaceQuestion,
+  WriteFailed,
+  PartRead,
+  ReadFailed,
+  OpenFailed,
+  NoPage,
+  PrintFailed,
+  MissingFile,
   Count
 };
 
@@ -256,6 +277,8 @@ class TfrmKestoEditor : public TForm {
   // select a file to perform this action." without one.
   void RunCommand(TEditorCommand command);
   TMenuItem* CommandItem(TEditorCommand command) const;
+  // The message in the interface language, each "%s" replaced by the next of `names`.
+  std::string MessageText(TEditorMessage message, std::initializer_list<std::string> names = {}) const;
   // The zoom list's text; setting it applies the zoom it asks for, kept within 10 to 500 per cent,
   // to the active page, but never counts as the user's choice of an item.
   const std::string& ZoomListText() const { return ZoomListText_; }
@@ -316,10 +339,10 @@ class TfrmKestoEditor : public TForm {
   void CreatePopupMenus();
   void OpenInBrowser(const std::string& address);
   void TranslateMenus();
-  // The messages below, and the hints of the Format bar's font lists, follow the interface language.
+  // The messages follow the interface language.
   void TranslateMessages();
-  // The question before a modified page closes, about the document named.
-  std::string SaveQuestion(const std::string& document) const;
+  // The captions and tool tips of the bars' commands and the hints of the Format bar follow it.
+  void TranslateBars();
   // The window's caption and the application's title: the active document's name, with the
   // read-only notice when its file read only at the last refresh; the program's name without a page.
   void UpdateCaption(bool hasPage);
@@ -440,11 +463,7 @@ class TfrmKestoEditor : public TForm {
   // After the name of a document whose file reads only, in the interface language.
   std::string ReadOnlyNotice_ = " [Read-Only]";
   // The messages the window shows, in the interface language.
-  struct TMessageTexts {
-    std::string SaveQuestion;
-    std::string NoPrinter;
-    std::string ZoomRange;
-  } Messages_;
+  std::array<std::string, static_cast<std::size_t>(TEditorMessage::Count)> Messages_;
   // The language of the menus' captions on the bar: they are written in the first.
   int MenuBarLanguage_ = 1;
   // The start-up time, after the caption when the settings ask for it.

@@ -76,17 +76,17 @@ void TfrmKestoEditor::KeepPartRead(TEditorClass& editor) {
 
 void TfrmKestoEditor::ReportUnreadFile(int status, const std::string& path) {
   if (status == ReadInPart) {
-    ShowBox("Only part of " + path + " could be read. The part read is shown as a new document.",
-            MB_OK | MB_ICONWARNING);
+    ShowBox(MessageText(TEditorMessage::PartRead, {path}), MB_OK | MB_ICONWARNING);
   } else if (status != 0) {
-    throw Exception("Error opening " + path + " - the file could not be read.");
+    throw Exception(MessageText(TEditorMessage::ReadFailed, {path}));
   }
 }
 
 bool TfrmKestoEditor::QuerySavePage(int index) {
   TEditorClass& editor = *EditorOfPage(index);
   if (!editor.Modified) return true;
-  const int answer = ShowBox(SaveQuestion(editor.TabCaption), MB_YESNOCANCEL | MB_ICONQUESTION);
+  const int answer = ShowBox(MessageText(TEditorMessage::SaveQuestion, {editor.TabCaption}),
+                             MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDNO) return true;
   if (answer != IDYES) return false;
   return SavePage(index);
@@ -96,7 +96,7 @@ bool TfrmKestoEditor::SavePage(int index) {
   TEditorClass& editor = *EditorOfPage(index);
   if (!FileExists(editor.FileName)) return SavePageAs(index);
   if (FileOnDisk(editor.FileName).ReadOnly) {
-    ShowBox("This file is Read-Only.", MB_OK | MB_ICONINFORMATION);
+    ShowBox(MessageText(TEditorMessage::ReadOnlyFile), MB_OK | MB_ICONINFORMATION);
     return SavePageAs(index);
   }
   return WritePage(index);
@@ -113,15 +113,11 @@ bool TfrmKestoEditor::SavePageAs(int index) {
   const std::string name = WithFilterExtension(
       SaveDialog1->FileName, FilterExtension(SaveDialog1->FilterIndex, SaveDialog1->Filter));
   if (FileOnDisk(name).ReadOnly) {
-    ShowBox(
-        "This file exists and is marked Read-Only.  Please save the file with another file name or to "
-        "another "
-        "location.",
-        MB_OK | MB_ICONERROR);
+    ShowBox(MessageText(TEditorMessage::ReadOnlyTarget), MB_OK | MB_ICONERROR);
     return false;
   }
   if (FileExists(name) &&
-      ShowBox("This file already exists.\r\nDo you want to replace it?", MB_YESNO | MB_ICONWARNING) != IDYES)
+      ShowBox(MessageText(TEditorMessage::ReplaceQuestion), MB_YESNO | MB_ICONWARNING) != IDYES)
     return false;
   SaveDialog1->InitialDir = ExtractFileDir(name);
   const std::string previous = editor.FileName;
@@ -137,8 +133,7 @@ bool TfrmKestoEditor::SavePageAs(int index) {
 }
 
 void TfrmKestoEditor::ReportWriteFailure(const TEditorClass& editor) {
-  ShowBox("The file " + editor.FileName + " could not be written. The document is not saved.",
-          MB_OK | MB_ICONERROR);
+  ShowBox(MessageText(TEditorMessage::WriteFailed, {editor.FileName}), MB_OK | MB_ICONERROR);
 }
 
 void TfrmKestoEditor::AddToMRU(const std::string& path) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr char NoPageMessage[] = "Please open or select a file to perform this action.";
 // As wide as the horizontal ruler is high.
 constexpr int VertRulerWidth = 26;
 
@@ -101,10 +100,10 @@ void TfrmKestoEditor::SetActivePageIndex(int index) {
 }
 
 TEditorClass* TfrmKestoEditor::EditorOfPage(int index) const {
-  if (index < 0 || index >= PageCount()) throw Exception(NoPageMessage);
+  if (index < 0 || index >= PageCount()) throw Exception(MessageText(TEditorMessage::NoPage));
   TTabSheet* sheet = pgcEditTab->Pages(index);
   auto* editor = sheet->ControlCount() > 0 ? dynamic_cast<TEditorClass*>(sheet->Controls(0)) : nullptr;
-  if (editor == nullptr) throw Exception(NoPageMessage);
+  if (editor == nullptr) throw Exception(MessageText(TEditorMessage::NoPage));
   return editor;
 }
 

@@ -16,12 +16,12 @@
 void TfrmKestoEditor::PrintPage(int index) {
   TEditorClass& editor = *EditorOfPage(index);
   if (editor.Print() == TWPPrintOutcome::Failed)
-    throw Exception("Printing " + editor.TabCaption + " failed.");
+    throw Exception(MessageText(TEditorMessage::PrintFailed, {editor.TabCaption}));
 }
 
 bool TfrmKestoEditor::PrinterInstalled() {
   if (!Printer().Printers().empty()) return true;
-  ShowBox(Messages_.NoPrinter, MB_OK | MB_ICONINFORMATION);
+  ShowBox(MessageText(TEditorMessage::NoPrinter), MB_OK | MB_ICONINFORMATION);
   return false;
 }
 

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "apps/editor/caption_wordings.h"
 #include "apps/editor/frm_kesto_editor.h"
+#include "win/control.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/lang/lang_translator.h"
 #include "win/main_menu.h"
@@ -547,8 +549,9 @@ std::vector<std::string> Wordings(const TMenuWordings& row, const std::string& s
   return texts;
 }
 
-// The wordings of a caption (its key text kept after each), or none for a caption without them.
-std::vector<std::string> WordingsOf(const std::string& caption, bool inPopup) {
+}  // namespace
+
+std::vector<std::string> CaptionWordings(const std::string& caption, bool inPopup) {
   const std::size_t tab = caption.find('\t');
   const std::string text = caption.substr(0, tab);
   const std::string keys = tab == std::string::npos ? std::string() : caption.substr(tab);
@@ -560,7 +563,15 @@ std::vector<std::string> WordingsOf(const std::string& caption, bool inPopup) {
   return {};
 }
 
-}  // namespace
+std::vector<std::string> CommandNameWordings(const std::string& name) {
+  for (const TMenuWordings& row : MenuWordings) {
+    if (StripHotkey(row[0]) != name) continue;
+    std::vector<std::string> texts;
+    for (const char* text : row) texts.push_back(StripHotkey(text));
+    return texts;
+  }
+  return {};
+}
 
 void TfrmKestoEditor::TranslateMenus() {
   siLangKestoEdit = new TLangTranslator(this);
@@ -573,12 +584,13 @@ void TfrmKestoEditor::TranslateMenus() {
     for (int index = 0; index < parent->Count(); ++index) {
       TMenuItem* item = parent->Items(index);
       pending.emplace_back(item, inPopup);
-      if (std::vector<std::string> texts = WordingsOf(item->Caption, inPopup); !texts.empty())
+      if (std::vector<std::string> texts = CaptionWordings(item->Caption, inPopup); !texts.empty())
         siLangKestoEdit->AddText(item, std::move(texts),
                                  [item](const std::string& text) { item->Caption = text; });
     }
   }
   TranslateMessages();
+  TranslateBars();
   siLangKestoEdit->AddText(this, Wordings(ReadOnlyNoticeWordings, {}), [this](const std::string& text) {
     ReadOnlyNotice_ = text;
     UpdateControls();

@@ -75,7 +75,7 @@ void TfrmKestoEditor::ZoomTextEntered(const std::string& text) {
   // A zoom outside the range is refused rather than cut to its nearest end, which the user did not
   // ask for either; the page keeps its zoom and the list shows it again.
   ShowZoomText(ZoomText::Of(ActiveEditor()->Zooming()));
-  if (requested) ShowBox(Messages_.ZoomRange, MB_OK | MB_ICONWARNING);
+  if (requested) ShowBox(MessageText(TEditorMessage::ZoomRange), MB_OK | MB_ICONWARNING);
 }
 
 void TfrmKestoEditor::SetZoomListText(const std::string& text) {

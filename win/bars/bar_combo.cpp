@@ -25,6 +25,10 @@ void TBarCombo::ShowText() {
     Control_->SetText(Text_);
 }
 
+void TBarCombo::ShowTexts() {
+  if (Control_ != nullptr) Control_->Hint = ToolTip();
+}
+
 TControl* TBarCombo::CreateControl(TWinControl* parent) {
   Control_ = new TComboBox(parent);
   Control_->SetStyle(Style);
@@ -32,7 +36,7 @@ TControl* TBarCombo::CreateControl(TWinControl* parent) {
   Control_->SetParent(parent);
   Control_->SetWidth(Width);
   for (int index = 0; index < Items.Count(); ++index) Control_->Items().Add(Items.Get(index));
-  Control_->Hint = Hint;
+  Control_->Hint = ToolTip();
   Control_->ShowHint = true;
   ShowText();
   // The control reports only the user's changes; the item turns them into its own.

@@ -42,6 +42,9 @@ class TBarCombo : public TBarItem {
   TControl* CreateControl(TWinControl* parent) override;
   void ForgetControl() override { Control_ = nullptr; }
 
+ protected:
+  void ShowTexts() override;
+
  private:
   void ShowText();
 

@@ -16,11 +16,15 @@ bool TBarEdit::Focused() const {
   return Control_ != nullptr && Control_->Focused();
 }
 
+void TBarEdit::ShowTexts() {
+  if (Control_ != nullptr) Control_->Hint = ToolTip();
+}
+
 TControl* TBarEdit::CreateControl(TWinControl* parent) {
   Control_ = new TEdit(parent);
   Control_->SetParent(parent);
   Control_->SetWidth(Width);
-  Control_->Hint = Hint;
+  Control_->Hint = ToolTip();
   Control_->ShowHint = true;
   Control_->SetText(Text_);
   Control_->SetEnabled(Enabled);

@@ -27,6 +27,9 @@ class TBarEdit : public TBarItem {
   TControl* CreateControl(TWinControl* parent) override;
   void ForgetControl() override { Control_ = nullptr; }
 
+ protected:
+  void ShowTexts() override;
+
  private:
   std::string Text_;
   TEdit* Control_ = nullptr;

@@ -43,6 +43,20 @@ TBarItem::~TBarItem() {
   Manager_.RemoveItem(this);
 }
 
+void TBarItem::SetCaption(const std::string& caption) {
+  Caption = caption;
+  ShowTexts();
+}
+
+void TBarItem::SetHint(const std::string& hint) {
+  Hint = hint;
+  ShowTexts();
+}
+
+std::string TBarItem::ToolTip() const {
+  return Hint.empty() ? StripHotkey(Caption) : Hint;
+}
+
 void TBarItem::Click() {
   if (!Enabled) return;
   if (OnClick) OnClick(this);
@@ -88,6 +102,12 @@ void TBarButton::SetEnabled(bool value) {
 
 TControl* TBarButton::DropDownArrow() const {
   return Arrow_;
+}
+
+void TBarButton::ShowTexts() {
+  if (Control_ == nullptr) return;
+  Control_->SetCaption(Caption);
+  Control_->Hint = Hint;
 }
 
 void TBarButton::ShowEnabled() {

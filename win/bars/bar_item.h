@@ -30,6 +30,10 @@ class TBarItem : public TComponent {
   TNotifyEvent OnClick;
 
   TBarManager& Manager() const { return Manager_; }
+  // Set through these, a new caption or hint shows at once on the control standing for the item on a
+  // bar (a new interface language reaches the tool tips of the bars already shown).
+  void SetCaption(const std::string& caption);
+  void SetHint(const std::string& hint);
   // Runs the command as a click would; a disabled item does nothing.
   virtual void Click();
 
@@ -48,6 +52,11 @@ class TBarItem : public TComponent {
 
  protected:
   void AddEntry(TBarMenu& menu, HMENU parent, bool checked);
+  // Shows Caption and Hint on the control the item made for a bar, if it has one.
+  virtual void ShowTexts() {}
+  // What the control on a bar shows as its tool tip: the hint, or the caption without its key when
+  // the item has no hint.
+  std::string ToolTip() const;
 
  private:
   TBarManager& Manager_;
@@ -89,6 +98,7 @@ class TBarButton : public TBarItem {
  protected:
   // Shows Enabled on the control the item made for a bar, if it has one.
   virtual void ShowEnabled();
+  void ShowTexts() override;
 
  private:
   void ShowDown();

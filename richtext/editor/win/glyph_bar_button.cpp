@@ -20,7 +20,7 @@ TWPSpeedButton* TGlyphBarButton::MakeGlyphButton(TWinControl* parent) {
   Button_->Flat = true;
   Button_->SetBounds(0, 0, GlyphBarButtonSize, GlyphBarButtonSize);
   Button_->LoadGlyph(Glyph);
-  Button_->Hint = StripHotkey(Caption);
+  Button_->Hint = ToolTip();
   Button_->ShowHint = true;
   Button_->SetEnabled(Enabled);
   Button_->OnClick = [this](TObject*) { Click(); };
@@ -29,4 +29,8 @@ TWPSpeedButton* TGlyphBarButton::MakeGlyphButton(TWinControl* parent) {
 
 void TGlyphBarButton::ShowEnabled() {
   if (Button_ != nullptr) Button_->SetEnabled(Enabled);
+}
+
+void TGlyphBarButton::ShowTexts() {
+  if (Button_ != nullptr) Button_->Hint = ToolTip();
 }

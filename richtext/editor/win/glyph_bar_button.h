@@ -7,9 +7,9 @@
 class TWPSpeedButton;
 
 // A command of the bar manager that a docked bar shows as a picture from the rich-text component's
-// glyph set (named by Glyph), with its caption as the tool tip; menus show its caption as usual.
-// Only a command with a glyph is shown on bars; with a DropDownMenu an arrow beside the picture
-// opens it.
+// glyph set (named by Glyph), with its hint, or its caption, as the tool tip; menus show its caption as
+// usual. Only a command with a glyph is shown on bars; with a DropDownMenu an arrow beside the picture opens
+// it.
 class TGlyphBarButton : public TBarButton {
  public:
   explicit TGlyphBarButton(TBarManager& manager) : TBarButton(manager) {}
@@ -26,6 +26,7 @@ class TGlyphBarButton : public TBarButton {
 
  protected:
   void ShowEnabled() override;
+  void ShowTexts() override;
 
  private:
   TWPSpeedButton* MakeGlyphButton(TWinControl* parent);

@@ -166,6 +166,14 @@ void TWPToolBar::MakeButtons() {
   }
 }
 
+void TWPToolBar::ShowHints() {
+  for (std::size_t i = 0; i < Buttons_.size() && i < Entries_.size(); ++i)
+    SetHintOf(*Buttons_[i], ToolButtonHintKey(Entries_[i].Name));
+  for (const TToolListKind& kind : ToolListKinds)
+    if (TWPTBCombo* list = Lists_[static_cast<std::size_t>(kind.Tag - 1)])
+      SetHintOf(*list, ToolListHintKey(kind.HintKey));
+}
+
 void TWPToolBar::SetHintOf(TControl& control, const std::string& key) {
   control.Hint = ToolHintFor(Hints(), key);
   control.ShowHint = !control.Hint.empty();

@@ -63,6 +63,9 @@ class TWPToolBar : public TWPCustomToolPanel {
 
   // "WPI_<key>=<text>" lines; filled with the defaults whenever found empty. Used at the next rebuild.
   TStrings& Hints();
+  // The buttons and lists already made take the hints the lines hold now (a new interface language
+  // reaches the tool tips at once).
+  void ShowHints();
 
   // An ordinary memo, edit, label or panel the tool bar formats directly: UpdateObject takes list
   // choices, the control named UpdateObjectName on the parent takes list choices and character

@@ -44,6 +44,7 @@
 #include "tests/apps/editor/editor_languages.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/interface_languages.h"
+#include "tests/support/win/interface_texts.h"
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/shell_drop.h"
 #include "tests/support/win/test_printer.h"
@@ -682,9 +683,21 @@ TEST_F(EditorFormTest, TheWindowWithTwoDocumentsLooksRightInEveryLanguage) {
   SwitchLanguage(*Form->LangDispatcher, 0);
 }
 
+// The hints of the controls on the window and inside them, but not the pages': a page's editor names
+// its document.
+void AddControlHints(const TWinControl& parent, const TWinControl& pages, std::vector<std::string>& hints) {
+  for (int index = 0; index < parent.ControlCount(); ++index) {
+    const TControl* control = parent.Controls(index);
+    if (!control->Hint.empty()) hints.push_back(control->Hint);
+    const auto* window = dynamic_cast<const TWinControl*>(control);
+    if (window != nullptr && window != &pages) AddControlHints(*window, pages, hints);
+  }
+}
+
 // Every interface text of the main window, read in one order: the menus' and pop-up menus' captions
-// without their key texts (the date and time entries are dates, not texts), the font lists' hints and
-// the messages the window shows.
+// without their key texts (the date and time entries are dates, not texts), the bars' names and their
+// commands' captions and hints, the hint (tool tip and status-bar text) of every control, every
+// message the window has and the messages it shows.
 std::vector<std::string> InterfaceTexts(TfrmKestoEditor& form, std::vector<std::string>& questions) {
   std::vector<std::string> texts;
   const auto add = [&texts](const std::string& text) { texts.push_back(text.substr(0, text.find('\t'))); };
@@ -698,8 +711,16 @@ std::vector<std::string> InterfaceTexts(TfrmKestoEditor& form, std::vector<std::
       if (item != form.DateTimeMenu()) pending.push_back(item);
     }
   }
-  for (const int list : {ToolListTag::FontName, ToolListTag::FontSize})
-    add(form.FormatToolBar->List(list)->Hint);
+  for (const TBar* bar : form.dxBarManager1->Bars()) add(bar->Caption);
+  for (const TBarItem* item : form.dxBarManager1->Items()) {
+    add(item->Caption);
+    add(item->Hint);
+  }
+  std::vector<std::string> hints;
+  AddControlHints(form, *form.pgcEditTab, hints);
+  for (const std::string& hint : hints) add(hint);
+  for (std::size_t message = 0; message < static_cast<std::size_t>(TEditorMessage::Count); ++message)
+    add(form.MessageText(static_cast<TEditorMessage>(message)));
   questions.clear();
   form.FileNew();
   form.ActiveEditor()->InsertText("changed");
@@ -721,34 +742,150 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
-// A text that reads as in English in every language with texts of its own was left untranslated.
+// The interface languages with texts of their own, English first. Russian shows the English texts
+// (the editor has none of its own in it).
+std::vector<std::size_t> LanguagesWithOwnTexts() {
+  std::vector<std::size_t> languages = {kEnglish};
+  for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language)
+    if (editortest::kDispatcherLanguage[language] != 1) languages.push_back(language);
+  return languages;
+}
+
+// The wordings languages share with English, in the main window and its dialogs: each is the
+// language's own word.
+const std::vector<wintest::TSharedWording> SharedWordings = {
+    {"OK",
+     {"Danish", "Dutch", "French", "German", "Italian", "Brazilian Portuguese", "Portuguese", "Spanish",
+      "Swedish"},
+     "the button reads OK in every language"},
+    {"File", {"Italian"}, "Italian names a file with the English word"},
+    {"Format", {"Danish", "French", "German", "Swedish"}, "the word for the Format menu"},
+    {"Options", {"French"}, "the French word for options"},
+    {"Help", {"Dutch"}, "Dutch calls help \"Help\""},
+    {"Normal",
+     {"Danish", "French", "German", "Brazilian Portuguese", "Portuguese", "Spanish", "Swedish"},
+     "the word for the normal view"},
+    {"Superscript", {"Dutch"}, "the Dutch term for raised text"},
+    {"Subscript", {"Dutch"}, "the Dutch term for lowered text"},
+    {"Thesaurus", {"Dutch", "German", "Italian"}, "the name of a thesaurus"},
+    {"Zoom",
+     {"Danish", "French", "German", "Italian", "Brazilian Portuguese", "Portuguese", "Spanish"},
+     "the word for zoom"},
+    {"Name", {"German"}, "the German word for a name"},
+    {"Top", {"Danish"}, "the Danish word for the top margin and side"},
+    {"pixels", {"Dutch", "French", "Brazilian Portuguese"}, "the unit's name"},
+    {"Filters", {"Dutch"}, "the Dutch plural of filter"},
+    {"Spelling", {"Dutch"}, "the Dutch word for spelling"},
+    {"Orientation", {"French"}, "the French word for a page's orientation"},
+    {"Portrait", {"French"}, "the French word for an upright page"},
+    {"General", {"Spanish"}, "the Spanish word for general"},
+    {"Printer", {"Danish", "Dutch"}, "the languages' word for a printer"},
+    {"Style", {"French"}, "the French word for a line's style"},
+    {"Double", {"French"}, "the French word for a double line"},
+    {"Decimal",
+     {"Danish", "Brazilian Portuguese", "Portuguese", "Spanish", "Swedish"},
+     "the word for a decimal tab stop"},
+    {"Tabs", {"Dutch"}, "the Dutch word for tab stops"},
+    {"Tabstop", {"Dutch"}, "the Dutch word for a tab stop"},
+};
+
+// A text that reads as in English in a language with texts of its own was left untranslated; access
+// keys aside, as a key of its own does not make a wording.
 TEST_F(EditorFormTest, EveryInterfaceTextHasItsOwnWordingInEveryLanguage) {
   Answers.assign(100, IDCANCEL);
-  std::vector<std::vector<std::string>> wordings;
-  for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
-    // Russian shows the English texts (the editor has none of its own in it).
-    if (editortest::kDispatcherLanguage[language] == 1 && language != kEnglish) continue;
+  SwitchLanguage(*Form->LangDispatcher, kEnglish);
+  const std::vector<std::string> english = InterfaceTexts(*Form, Questions);
+  ASSERT_GT(english.size(), 200u);
+  for (std::size_t language : LanguagesWithOwnTexts()) {
+    if (language == kEnglish) continue;
     SwitchLanguage(*Form->LangDispatcher, language);
-    wordings.push_back(InterfaceTexts(*Form, Questions));
-    if (language == kEnglish) std::swap(wordings.front(), wordings.back());
+    const std::vector<std::string> texts = InterfaceTexts(*Form, Questions);
+    const char* name = wintest::kInterfaceLanguageNames[language];
+    ASSERT_EQ(texts.size(), english.size())
+        << name << ": the same texts in every language: " << Joined(english) << "\n"
+        << Joined(texts);
+    EXPECT_EQ(wintest::UntranslatedTexts(english, texts, name, SharedWordings), TNames{}) << name;
   }
   SwitchLanguage(*Form->LangDispatcher, kEnglish);
-  ASSERT_GT(wordings.size(), 2u);
-  std::vector<std::string> untranslated;
-  for (std::size_t text = 0; text < wordings.front().size(); ++text) {
-    const std::string& english = wordings.front()[text];
-    // Nor does a text without a letter need a wording of its own.
-    bool translated = std::none_of(english.begin(), english.end(),
-                                   [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-    for (std::size_t other = 1; other < wordings.size(); ++other) {
-      ASSERT_EQ(wordings[other].size(), wordings.front().size())
-          << "the same texts in every language: " << Joined(wordings.front()) << "\n"
-          << Joined(wordings[other]);
-      translated = translated || wordings[other][text] != english;
+}
+
+// The program's own dialogs, each opened as the user opens it.
+struct TDialogCommand {
+  const char* Name;
+  std::function<void(TfrmKestoEditor&)> Open;
+};
+std::function<void(TfrmKestoEditor&)> MenuCommand(TEditorCommand command) {
+  return [command](TfrmKestoEditor& form) { form.CommandItem(command)->Click(); };
+}
+const TDialogCommand DialogCommands[] = {
+    {"General Options", [](TfrmKestoEditor& form) { form.GeneralOptions(); }},
+    {"Insert Character", [](TfrmKestoEditor& form) { form.InsertCharacter(); }},
+    {"Page Setup", [](TfrmKestoEditor& form) { form.FilePageSetup(); }},
+    {"Paragraph", MenuCommand(TEditorCommand::Paragraph)},
+    {"Bullets and Numbering", MenuCommand(TEditorCommand::BulletsAndNumbering)},
+    {"Borders", MenuCommand(TEditorCommand::Borders)},
+    {"TabStops", MenuCommand(TEditorCommand::TabStops)},
+};
+// The commands that open the platform's dialogs, whose texts are the platform's.
+const char* const PlatformDialogCommands[] = {"Open", "Save As", "Print", "Print All",
+                                              "Find", "Change",  "Font"};
+
+// The form a modal loop shows now, or null.
+TCustomForm* ModalForm() {
+  for (int index = 0; index < Screen.FormCount(); ++index)
+    if (Screen.Forms(index)->Modal()) return Screen.Forms(index);
+  return nullptr;
+}
+
+// Each of the program's dialogs has its own wording for each of its texts in every language with texts
+// of its own. Every menu command that opens a dialog ("..." after its name) is one of them or one of
+// the platform's.
+TEST_F(EditorFormTest, EveryDialogHasItsOwnWordingInEveryLanguage) {
+  std::vector<TMenuItem*> pending = {Form->MainMenu->Items()};
+  while (!pending.empty()) {
+    TMenuItem* parent = pending.back();
+    pending.pop_back();
+    for (int index = 0; index < parent->Count(); ++index) {
+      pending.push_back(parent->Items(index));
+      std::string name = StripHotkey(parent->Items(index)->Caption);
+      name = name.substr(0, name.find('\t'));
+      if (!name.ends_with("...")) continue;
+      name.resize(name.size() - 3);
+      const bool known = std::any_of(std::begin(DialogCommands), std::end(DialogCommands),
+                                     [&](const TDialogCommand& dialog) { return name == dialog.Name; }) ||
+                         std::find(std::begin(PlatformDialogCommands), std::end(PlatformDialogCommands),
+                                   name) != std::end(PlatformDialogCommands);
+      EXPECT_TRUE(known) << name << " opens a dialog the test does not know";
     }
-    if (!translated) untranslated.push_back(english);
   }
-  EXPECT_EQ(untranslated, TNames{});
+  Form->FileNew();
+  for (const TDialogCommand& dialog : DialogCommands) {
+    std::vector<std::string> english;
+    for (std::size_t language : LanguagesWithOwnTexts()) {
+      SwitchLanguage(*Form->LangDispatcher, language);
+      std::vector<std::string> texts;
+      wintest::WhenIdle([&texts] {
+        TCustomForm* shown = ModalForm();
+        ASSERT_NE(shown, nullptr);
+        texts = wintest::InterfaceTextsOf(*shown);
+        shown->SetModalResult(mrCancel);
+      });
+      dialog.Open(*Form);
+      wintest::Pump();
+      const char* name = wintest::kInterfaceLanguageNames[language];
+      ASSERT_FALSE(texts.empty()) << dialog.Name << " in " << name;
+      if (language == kEnglish) {
+        english = texts;
+        continue;
+      }
+      ASSERT_EQ(texts.size(), english.size())
+          << dialog.Name << " in " << name << ": " << Joined(english) << "\n"
+          << Joined(texts);
+      EXPECT_EQ(wintest::UntranslatedTexts(english, texts, name, SharedWordings), TNames{})
+          << dialog.Name << " in " << name;
+    }
+  }
+  SwitchLanguage(*Form->LangDispatcher, kEnglish);
 }
 
 // The caret's line, column and position in a document of a thousand pages show whole in the status
