@@ -381,6 +381,12 @@ int TWPRtfReader::PutCodePoint(char32_t codePoint, bool& placed) {
   // Only text that keeps its fonts can take a font of another character set.
   const bool fonted = Destination_ == dsBody || Destination_ == dsHeader || Destination_ == dsFooter ||
                       Destination_ == dsFieldResult || Destination_ == dsFootnote;
+  // A combining mark after a letter of the text makes one precomposed letter with it.
+  const bool inLines = Destination_ == dsBody || Destination_ == dsHeader || Destination_ == dsFooter;
+  if (inLines && !NoText_ && ComposeWithLastLetter(codePoint)) {
+    placed = true;
+    return 0;
+  }
   if (fonted) {
     placed = PlaceCodePoint(codePoint, font, bytes);
   } else {
