@@ -83,6 +83,7 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     AtLineStart_ = true;
     BlockEndPar_ = nullptr;
     ItemPar_ = nullptr;
+    ItemDepth_ = 0;
     TProgressGauge gauge(*RtfText, Stream->Position(), Stream->Size());
     const TScopedValue<TProgressGauge*> progress(Gauge_, &gauge);
     Decoder_.Reset();
@@ -382,9 +383,13 @@ void TWPHTMLReader::NewParagraph() {
     CurPar->SpaceBefore = HeadingPar_.SpaceBefore;
   } else {
     CurPar->RightIndent = 0;
-    CurPar->FirstIndent = static_cast<std::int16_t>(ListIndent_ == 0 ? 0 : Lists_[ListDepth_].FirstOffset);
+    CurPar->FirstIndent = 0;
     CurPar->LeftIndent = static_cast<std::int16_t>(ListIndent_);
   }
+  // Only an item takes a marker: a paragraph in a list is otherwise more text of its item.
+  CurPar->NumberStyle = 0;
+  CurPar->NumberLevel = 0;
+  CurPar->Flags &= ~parNumberRestart;
   CurPar->Style = 0;
   CurPar->Align = paralLeft;
   CurPar->SpaceAfter = kParagraphSpaceAfter;

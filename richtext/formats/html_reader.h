@@ -70,7 +70,7 @@ class TWPHTMLReader : public TWPTextReader {
  protected:
   struct TListRecord {
     std::uint8_t Kind = 0;     // 0 division, 1 bullets, else the TWPNumberStyle
-    std::int32_t Counter = 0;  // items so far
+    std::int32_t Counter = 0;  // items so far since the count last started
     std::uint16_t Start = 1;   // the number of the first
     std::int32_t LeftIndent = 0;
     std::int32_t FirstOffset = 0;
@@ -120,6 +120,7 @@ class TWPHTMLReader : public TWPTextReader {
   void ListItem();
   // Whether a list around the current one numbers its items.
   bool NestedInNumberedList() const;
+  void ForgetEmptyItem();
   // A cell is one paragraph, so its items are lines that carry their marker as text.
   void CellItemMarker(TListRecord& list);
   // The outline level whose numbers have the style (the last level when none has).
@@ -206,6 +207,7 @@ class TWPHTMLReader : public TWPTextReader {
   TParagraph* BlockEndPar_ = nullptr;
   // The paragraph the last item outside a cell opened: empty, it is still an item when its list ends.
   TParagraph* ItemPar_ = nullptr;
+  int ItemDepth_ = 0;  // the list it is an item of
   bool NumberedParAsked_ = false;
   // Where the last marker of a cell's item ended: a paragraph opened right there is the item's text.
   const TLine* MarkerLine_ = nullptr;

@@ -160,6 +160,7 @@ void TWPHTMLReader::Paragraph() {
     // and keeps the item's look.
     return;
   } else {
+    // A further paragraph of the item is more of its text, under the item's text and unnumbered.
     NewParagraph();
     NumberedParAsked_ = true;
   }
@@ -190,7 +191,14 @@ void TWPHTMLReader::ListItem() {
     CellItemMarker(list);
     return;
   }
-  if (list.Kind != 0) ItemPar_ = CurPar;
+  if (CurPar == ItemPar_) ForgetEmptyItem();
+  if (list.Kind != 0) {
+    ItemPar_ = CurPar;
+    ItemDepth_ = ListDepth_;
+  }
+  // A list that starts here is nested in the one before: the count of that one is put aside, to be
+  // taken up again by its next item.
+  if (list.Kind != 0 && list.Counter == 0) CurPar->Flags |= parNumberRestart;
   if (list.Kind == wp_bullet) {
     TNumberLevel level{};
     level.Style = wp_bullet;
@@ -218,18 +226,32 @@ void TWPHTMLReader::ListItem() {
       CurPar->NumberStyle = 0;
       CurPar->NumberLevel = static_cast<std::uint8_t>(level);
     }
-    // Each list of the page counts from 1, though its items share an outline level with the
-    // lists before it.
-    if (list.Counter == 0) CurPar->Flags |= parNumberRestart;
-    CurPar->NumberStart = list.Start;
-    list.Counter = 1;
+    // Each list of the page counts from its start, though its items share an outline level with
+    // the lists before it. A paragraph between the items that is none (more text of an item, a
+    // table's cells) ends the count of the paragraphs before it, so the item after it says which
+    // number it shows.
+    const TParagraph* before = CurPar->Prev;
+    const bool interrupted = before != nullptr && before->NumberStyle == 0 && before->NumberLevel == 0;
+    if (interrupted) CurPar->Flags |= parNumberRestart;
+    CurPar->NumberStart = static_cast<std::uint16_t>(
+        std::min<std::int32_t>(list.Start + (interrupted ? list.Counter : 0), kMaxNumberStart));
   }
+  if (list.Kind != 0) ++list.Counter;
   if (TableOpen_) return;
   CurPar->LeftIndent = static_cast<std::int16_t>(list.LeftIndent);
   CurPar->FirstIndent = static_cast<std::int16_t>(list.FirstOffset);
   CurPar->Tabs = list.Tabs;
   CurPar->SpaceBefore = 0;
   CurPar->SpaceAfter = 0;
+}
+
+// The empty paragraph of the last item is taken by what comes next (another item, a cell): the item
+// is none, and its list's count does not count it.
+void TWPHTMLReader::ForgetEmptyItem() {
+  if (ItemPar_ == nullptr || ParagraphHasText()) return;
+  TListRecord& list = Lists_[static_cast<std::size_t>(ItemDepth_)];
+  if (list.Counter > 0) --list.Counter;
+  ItemPar_ = nullptr;
 }
 
 bool TWPHTMLReader::NestedInNumberedList() const {
@@ -372,15 +394,12 @@ void TWPHTMLReader::ListClose() {
     BreakPending_ = true;
   }
   ItemPar_ = nullptr;
-  if (ListDepth_ > 0 && outer.Kind != 0) {
-    CurPar->LeftIndent = static_cast<std::int16_t>(outer.LeftIndent);
-    CurPar->FirstIndent = static_cast<std::int16_t>(outer.FirstOffset);
-  } else if (ListDepth_ == 0) {
-    CurPar->LeftIndent = 0;
-    CurPar->FirstIndent = 0;
-    CurPar->NumberStyle = 0;
-    CurPar->NumberLevel = 0;
-  }
+  // What follows the list is more text of the item around it, under that item's text, until the
+  // next item.
+  if (ListDepth_ == 0 || outer.Kind != 0) CurPar->LeftIndent = static_cast<std::int16_t>(outer.LeftIndent);
+  CurPar->FirstIndent = 0;
+  CurPar->NumberStyle = 0;
+  CurPar->NumberLevel = 0;
 }
 
 void TWPHTMLReader::Rule() {

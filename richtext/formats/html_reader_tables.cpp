@@ -222,7 +222,10 @@ void TWPHTMLReader::CellParagraph() {
     // The first cell takes over the empty paragraph the table starts in, which would otherwise stay
     // behind as an empty line above it.
     const TScopedValue<bool> making(MakingCell_, true);
-    if (FirstCell_ && !ParagraphHasText() && !(CurPar->Flags & parInTable)) SuppressNextPar_ = true;
+    if (FirstCell_ && !ParagraphHasText() && !(CurPar->Flags & parInTable)) {
+      SuppressNextPar_ = true;
+      if (CurPar == ItemPar_) ForgetEmptyItem();
+    }
     NewParagraph();
   }
   FirstCell_ = false;

@@ -1,6 +1,8 @@
 // The HTML reader's text, paragraphs, headings, lists, character tags and head.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "base/code_page.h"
 #include "richtext/formats/html_tag_table.h"
 #include "richtext/model/wp_defs.h"
@@ -364,19 +366,47 @@ TEST(HtmlReaderText, ANumberedListCountsFromItsStart) {
   }
 }
 
-// An empty item at the end of a list or of the page keeps its bullet, and the paragraph after the
-// list is no part of it; both stay so through a round trip through either writer.
-TEST(HtmlReaderText, AnEmptyLastItemKeepsItsBullet) {
-  static const TTextCase kCases[] = {
-      {"<ul><li>a<li></ul><p>end</p>", "* a/* /end"},
-      {"<ul><li>a</li><li></li></ul>", "* a/* "},
-  };
-  for (const TTextCase& c : kCases) {
+// Each paragraph's marker and text after the page is read, and after a round trip through either
+// writer.
+void ExpectMarkedTextsThroughRoundTrips(std::span<const TTextCase> cases) {
+  for (const TTextCase& c : cases) {
     const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPHTMLReader>(c.Html);
     EXPECT_EQ(Markers(*doc, true), c.Texts) << c.Html;
     EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), true), c.Texts) << c.Html;
     EXPECT_EQ(Markers(*ReadNumbered<TWPHTMLReader>(WriteHtml(*doc)), true), c.Texts) << c.Html;
   }
+}
+
+// An empty item at the end of a list or of the page keeps its bullet, and the paragraph after the
+// list is no part of it.
+TEST(HtmlReaderText, AnEmptyLastItemKeepsItsBullet) {
+  static const TTextCase kCases[] = {
+      {"<ul><li>a<li></ul><p>end</p>", "* a/* /end"},
+      {"<ul><li>a</li><li></li></ul>", "* a/* "},
+  };
+  ExpectMarkedTextsThroughRoundTrips(kCases);
+}
+
+// The item after a nested list goes on counting, whatever the lists' types and depths.
+TEST(HtmlReaderText, AnItemAfterANestedListGoesOnCounting) {
+  static const TTextCase kCases[] = {
+      {"<ol type=\"a\"><li>x<ul><li>y</li></ul></li><li>w</li></ol>", "a. x/* y/b. w"},
+      {"<ol type=I><li>x<ul><li>y</ul><li>w<ol><li>v</ol><li>u</ol>", "I. x/* y/II. w/1. v/III. u"},
+      {"<ol><li>P<ol><li>x<ul><li>y</li></ul></li><li>w</li></ol></li></ol>", "1. P/1. x/* y/2. w"},
+      {"<ol><li>P<ol type=i><li>x<ul><li>y</ul><li>w</ol><li>Q</ol>", "1. P/i. x/* y/ii. w/2. Q"},
+  };
+  ExpectMarkedTextsThroughRoundTrips(kCases);
+}
+
+// An item's further paragraphs, and the cells of a table in it, are its text, not items of their own.
+TEST(HtmlReaderText, AnItemsFurtherParagraphsTakeNoMarker) {
+  static const TTextCase kCases[] = {
+      {"<ol><li><p>a</p><p>b</p></li><li><p>c</p></li></ol>", "1. a/b/2. c"},
+      {"<ul><li>a<p>b</p><li>c</ul>", "* a/b/* c"},
+      {"<ol><li>a<table><tr><td>x</td><td>y</td></tr></table></li><li>b</li></ol>", "1. a/x/y/2. b"},
+      {"<ol><li>x<ul><li>y</ul>more<li>w</ol>", "1. x/* y/more/2. w"},
+  };
+  ExpectMarkedTextsThroughRoundTrips(kCases);
 }
 
 TEST(HtmlReaderText, DeepListsAreCapped) {
