@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,60 @@ TEST_F(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
     EXPECT_GE(row.Figures.Read, row.Least.Read) << row.Producer;
     EXPECT_GE(row.Figures.ViaRtf, row.Least.ViaRtf) << row.Producer;
     EXPECT_GE(row.Figures.ViaHtml, row.Least.ViaHtml) << row.Producer;
+  }
+}
+
+// Pages whose lists LibreOffice shows as the brackets say, and the page we write of each must show
+// the same to it: an item after a nested list, an item's further paragraphs and the cells of a table
+// in an item. What it shows of the RTF we write is printed: it reads the paragraph numbering of that
+// RTF as numbers whatever their type, and the numbers of outline levels not at all.
+struct TWrittenCase {
+  const char* Html;
+  const char* Shown;  // its text's lines, "*" for any bullet, "/" between lines
+};
+constexpr TWrittenCase kWrittenCases[] = {
+    {"<ol type=\"a\"><li>x<ul><li>y</li></ul></li><li>w</li></ol>", "a. x/* y/b. w"},
+    {"<ol><li>P<ol><li>x<ul><li>y</li></ul></li><li>w</li></ol></li></ol>", "1. P/1. x/* y/2. w"},
+    {"<ol><li><p>a</p><p>b</p></li><li><p>c</p></li></ol>", "1. a/b/2. c"},
+    {"<ol><li>a<table><tr><td>x</td><td>y</td></tr></table></li><li>b</li></ol>", "1. a/x/y/2. b"},
+};
+
+// LibreOffice's text of a file: its lines without their indent and the empty ones, each bullet
+// shape as "*".
+std::string ShownLines(const std::string& text) {
+  std::string out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line.erase(0, line.find_first_not_of(" \t"));
+    line.erase(line.find_last_not_of(" \t") + 1);
+    if (line.empty()) continue;
+    for (const char* bullet : {"\xE2\x80\xA2", "\xE2\x97\xA6", "\xE2\x96\xAA", "\xEF\x82\xB7"})
+      if (line.starts_with(bullet)) line.replace(0, std::string_view(bullet).size(), "*");
+    out += (out.empty() ? "" : "/") + line;
+  }
+  return out;
+}
+
+TEST_F(ListMarkersLibreOffice, OurFilesShowItTheMarkersOfThePage) {
+  const fs::path dir = FreshFolder("list-markers-written");
+  fs::create_directories(dir / "out");
+  std::vector<fs::path> files;
+  for (std::size_t i = 0; i < std::size(kWrittenCases); ++i) {
+    const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPHTMLReader>(kWrittenCases[i].Html);
+    const std::string name = "case" + std::to_string(i);
+    files.push_back(dir / (name + "-rtf.rtf"));
+    std::ofstream(files.back(), std::ios::binary) << WriteRtf(*doc);
+    files.push_back(dir / (name + "-html.html"));
+    std::ofstream(files.back(), std::ios::binary) << WriteHtml(*doc);
+  }
+  ASSERT_TRUE(ConvertAll(files, "txt:Text (encoded):UTF8", dir / "out"));
+  for (std::size_t i = 0; i < std::size(kWrittenCases); ++i) {
+    const TWrittenCase& c = kWrittenCases[i];
+    const fs::path out = dir / "out" / ("case" + std::to_string(i));
+    EXPECT_EQ(ShownLines(ReadFile(out.string() + "-html.txt")), c.Shown) << c.Html;
+    std::printf("%-40s via RTF: %s\n", c.Shown, ShownLines(ReadFile(out.string() + "-rtf.txt")).c_str());
   }
 }
 
