@@ -366,6 +366,11 @@ void TWPHTMLReader::AddLineBreak() {
   StoreChar(kBreakByte, CurrentAttr);
 }
 
+bool TWPHTMLReader::AtCellLineStart() const {
+  return !ParagraphHasText() ||
+         (LinePos > 0 && CurLine->Text[static_cast<std::size_t>(LinePos - 1)] == kBreakByte);
+}
+
 void TWPHTMLReader::NewParagraph() {
   if (InHead_) return;
   // A cell's text is one paragraph: what would break it elsewhere breaks the line.

@@ -123,6 +123,8 @@ class TWPHTMLReader : public TWPTextReader {
   void ForgetEmptyItem();
   // A cell is one paragraph, so its items are lines that carry their marker as text.
   void CellItemMarker(TListRecord& list);
+  // Whether the cell's text is empty or ends with a line break.
+  bool AtCellLineStart() const;
   // The outline level whose numbers have the style (the last level when none has).
   int OutlineLevelOf(std::uint8_t style) const;
   void Heading(int level);
@@ -241,6 +243,7 @@ class TWPHTMLReader : public TWPTextReader {
   std::array<std::uint8_t, kMaxColumns + 1> RowSpans_{};
   bool FirstCell_ = false;
   bool MakingCell_ = false;
+  int CellListDepth_ = 0;  // the lists open around the table
   // What the look-ahead found for each table, by the stream position behind its tag.
   std::unordered_map<std::int64_t, THtmlTableScanResult> TableScans_;
 

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr char32_t kBulletCodePoint = 0x2022;
+constexpr std::uint8_t kNoBreakSpace = 0xA0;
+// The no-break spaces that indent an item of a nested list in a cell by one level.
+constexpr int kCellItemIndent = 4;
 // What follows the number of a numbered list's item.
 constexpr const char* kListNumberEnd = ".";
 
@@ -174,7 +177,7 @@ void TWPHTMLReader::ListItem() {
   if (!InCell() || BreakPending_) {
     // A pending break has already started the item's paragraph.
     if (!BreakPending_ && (ParagraphHasText() || NumberedParAsked_)) NewParagraph();
-  } else {
+  } else if (!AtCellLineStart()) {
     AddLineBreak();
   }
   BreakPending_ = false;
@@ -267,9 +270,12 @@ int TWPHTMLReader::OutlineLevelOf(std::uint8_t style) const {
 }
 
 // The marker is the one the same list shows outside a table: the bullet, or the number and a full
-// stop, then a blank.
+// stop, then a blank. A cell's lines have no indents of their own, so a nested list's items stand
+// behind no-break spaces, one indent for each list they are nested in within the cell.
 void TWPHTMLReader::CellItemMarker(TListRecord& list) {
   if (list.Kind == 0) return;
+  const int nesting = std::max(0, ListDepth_ - CellListDepth_ - 1);
+  for (int i = 0; i < nesting * kCellItemIndent; ++i) AddChar(kNoBreakSpace);
   std::string marker;
   if (list.Kind == wp_bullet) {
     std::uint8_t bullet = 0;
@@ -384,7 +390,7 @@ void TWPHTMLReader::ListClose() {
   const TListRecord& outer = Lists_[static_cast<std::size_t>(ListDepth_)];
   ListIndent_ = outer.LeftIndent;
   if (InCell()) {
-    AddLineBreak();
+    if (!AtCellLineStart()) AddLineBreak();
     return;
   }
   // An empty last item keeps its marker: the text after the list starts a paragraph of its own.

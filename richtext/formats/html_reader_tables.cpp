@@ -170,6 +170,7 @@ void TWPHTMLReader::TableOpen() {
   FirstCell_ = true;
   if (Columns_ >= 1) {
     TableOpen_ = true;
+    CellListDepth_ = ListDepth_;
     CellWidth_ = kRowShares / Columns_;
     CellLeft_ = 0;
   } else if (TableBorder_) {

@@ -265,25 +265,30 @@ TEST(HtmlReaderText, ListItemsAndTheirParagraphs) {
        "<restart,fi=-576,li=576,lvl=3,tabs=1>a/<fi=-576,li=576,lvl=3,tabs=1>b"},
       // A list in a cell is lines of the cell; the paragraphs after the table are no items.
       {"<table><tr><td><ol><li>a<li>b</ol></td></tr></table><p>x</p><p>y</p>",
-       "<li=100,sb=57,sa=50,w=255,l=0>\n1. a\n2. b\n/<sb=144,sa=144>x/<sb=144,sa=144>y"},
+       "<li=100,sb=57,sa=50,w=255,l=0>1. a\n2. b\n/<sb=144,sa=144>x/<sb=144,sa=144>y"},
   };
   for (const TParCase& c : kCases) EXPECT_EQ(ReadHtml(c.Html).Text(), c.Dump) << c.Html;
 }
 
 // A cell is one paragraph, so the items of a list in it are its lines, each with the marker the list
-// shows outside a table; the markers stay through a round trip through either writer.
+// shows outside a table and no empty line before or between them; the lines have no indents of
+// their own, so a nested list's items stand behind no-break spaces. All stays so through a round
+// trip through either writer.
 TEST(HtmlReaderText, ListItemsInACellKeepTheirMarkers) {
   struct TCellCase {
     const char* Html;
     const char* Cell;
   };
   static const TCellCase kCases[] = {
-      {"<table><tr><td><ul><li>a<li>b</ul></td></tr></table>", "\n\x95 a\n\x95 b\n"},
-      {"<table><tr><td><ol type=a><li>a<li>b<li>c</ol></td></tr></table>", "\na. a\nb. b\nc. c\n"},
+      {"<table><tr><td><ul><li>a<li>b</ul></td></tr></table>", "\x95 a\n\x95 b\n"},
+      {"<table><tr><td><ol type=a><li>a<li>b<li>c</ol></td></tr></table>", "a. a\nb. b\nc. c\n"},
       // As LibreOffice writes a list: each item's text in a paragraph of its own.
-      {"<table><tr><td><ol><li><p>a</p><li><p>b</p></ol></td></tr></table>", "\n1. a\n2. b\n"},
-      {"<table><tr><td><ol><li>a<ul><li>b</ul><li>c</ol></td></tr></table>", "\n1. a\n\x95 b\n\n2. c\n"},
-      {"<table><tr><td><ol start=5><li>a<li value=9>b<li>c</ol></td></tr></table>", "\n5. a\n9. b\n10. c\n"},
+      {"<table><tr><td><ol><li><p>a</p><li><p>b</p></ol></td></tr></table>", "1. a\n2. b\n"},
+      {"<table><tr><td><ol><li>a<ul><li>b<ol type=i><li>c</ol></ul><li>d</ol></td></tr></table>",
+       "1. a\n\xA0\xA0\xA0\xA0\x95 b\n\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0i. c\n2. d\n"},
+      {"<table><tr><td><ol start=5><li>a<li value=9>b<li>c</ol></td></tr></table>", "5. a\n9. b\n10. c\n"},
+      // Lists around the table do not indent the cell's items.
+      {"<ul><li>a<table><tr><td>x<ul><li>b</ul></td></tr></table></ul>", "a/x\n\x95 b\n"},
   };
   for (const TCellCase& c : kCases) {
     const THtmlRead read = ReadHtml(c.Html);

@@ -227,9 +227,9 @@ TEST_F(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
 }
 
 // Pages whose lists LibreOffice shows as the brackets say, and the page we write of each must show
-// the same to it: an item after a nested list, an item's further paragraphs and the cells of a table
-// in an item. What it shows of the RTF we write is printed: it reads the paragraph numbering of that
-// RTF as numbers whatever their type, and the numbers of outline levels not at all.
+// the same to it: an item after a nested list, an item's further paragraphs, the cells of a table
+// in an item and a list in a cell. What it shows of the RTF we write is printed: it reads the paragraph
+// numbering of that RTF as numbers whatever their type, and the numbers of outline levels not at all.
 struct TWrittenCase {
   const char* Html;
   const char* Shown;  // its text's lines, "*" for any bullet, "/" between lines
@@ -239,17 +239,21 @@ constexpr TWrittenCase kWrittenCases[] = {
     {"<ol><li>P<ol><li>x<ul><li>y</li></ul></li><li>w</li></ol></li></ol>", "1. P/1. x/* y/2. w"},
     {"<ol><li><p>a</p><p>b</p></li><li><p>c</p></li></ol>", "1. a/b/2. c"},
     {"<ol><li>a<table><tr><td>x</td><td>y</td></tr></table></li><li>b</li></ol>", "1. a/x/y/2. b"},
+    {"<table border=1><tr><td><ol><li>one<li>two<ul><li>inner</ul></ol></td><td>z</td></tr></table>",
+     "1. one/2. two/* inner/z"},
 };
 
-// LibreOffice's text of a file: its lines without their indent and the empty ones, each bullet
-// shape as "*".
+// LibreOffice's text of a file: its lines without their indent (blanks, tabs and no-break spaces)
+// and the empty ones, each bullet shape as "*".
 std::string ShownLines(const std::string& text) {
+  constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
   std::string out;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line.erase(0, line.find_first_not_of(" \t"));
+    while (line.starts_with(kNoBreakSpace)) line.erase(0, kNoBreakSpace.size());
     line.erase(line.find_last_not_of(" \t") + 1);
     if (line.empty()) continue;
     for (const char* bullet : {"\xE2\x80\xA2", "\xE2\x97\xA6", "\xE2\x96\xAA", "\xEF\x82\xB7"})
