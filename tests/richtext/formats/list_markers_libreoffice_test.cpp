@@ -1,7 +1,7 @@
 // List markers measured against LibreOffice: lists of every kind at three levels and in table cells,
 // lists that start at other numbers, and markers that show the numbers of the levels above theirs
-// ("1.2."), as LibreOffice's RTF, a page written by hand and an RTF in Word's way (Symbol bullets)
-// give them.
+// ("1.2."), as LibreOffice's RTF, a page written by hand, an RTF in Word's way (Symbol bullets) and
+// one in WordPad's way (paragraph numbering) give them.
 // Each item should show the marker LibreOffice shows for it (bullets as a class, numbers exactly)
 // after reading, and after a round trip through the RTF and through the HTML writer. The figures
 // are printed per producer; the test holds each at what the readers reach.
@@ -123,6 +123,26 @@ constexpr const char* kWordRtf =
 constexpr TShownItem kWordShown[] = {{"Apple", "*"},  {"Pear", "*"},  {"Plum", "*"},   {"First", "1."},
                                      {"alpha", "a."}, {"beta", "b."}, {"Second", "2."}};
 
+// RTF in WordPad's (RichEdit's) way, for bullets and lists of numbers, letters and Roman numbers:
+// each list's first item names its numbering, the items after it keep it without a \\pard.
+constexpr const char* kWordPadRtf =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}{\\f1\\fnil\\fcharset2 "
+    "Symbol;}}\\viewkind4\\uc1\r\n"
+    "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-"
+    "360\\li720\\f0\\fs22 "
+    "Apple\\par\r\n{\\pntext\\f1\\'B7\\tab}Pear\\par\r\n"
+    "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\r\n"
+    "\\fi-360\\li720 First\\par\r\n{\\pntext\\f0 2.\\tab}Second\\par\r\n"
+    "\\pard{\\pntext\\f0 a.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pnlcltr{\\pntxta.}}\r\n"
+    "\\fi-360\\li720 alpha\\par\r\n{\\pntext\\f0 b.\\tab}beta\\par\r\n"
+    "\\pard{\\pntext\\f0 I.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pnucrm{\\pntxta.}}\r\n"
+    "\\fi-360\\li720 Roman one\\par\r\n{\\pntext\\f0 II.\\tab}Roman two\\par\r\n"
+    "\\pard End\\par\r\n}";
+// What WordPad shows for it; LibreOffice shows the letters and Roman numbers as numbers.
+constexpr TShownItem kWordPadShown[] = {{"Apple", "*"},      {"Pear", "*"},       {"First", "1."},
+                                        {"Second", "2."},    {"alpha", "a."},     {"beta", "b."},
+                                        {"Roman one", "I."}, {"Roman two", "II."}};
+
 // Every item of the document with its marker: a paragraph with a number, or a line of a cell
 // paragraph that starts with a marker as text.
 std::vector<std::pair<std::string, std::string>> MarkedItemsOf(TWPRTFTextIo& doc) {
@@ -132,7 +152,9 @@ std::vector<std::pair<std::string, std::string>> MarkedItemsOf(TWPRTFTextIo& doc
     for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)
       text.append(line->Text.get(), static_cast<std::size_t>(line->Length));
     if (std::string marker = doc.GetNumberText(par); !marker.empty()) {
-      items.emplace_back(marker == std::string(1, BulletChar) ? "*" : marker, text);
+      // A bullet level's mark is a bullet whatever its font: Symbol's is drawn as one too.
+      const bool bullet = doc.LastNumberLevel != nullptr && doc.LastNumberLevel->Style == wp_bullet;
+      items.emplace_back(bullet ? "*" : marker, text);
       continue;
     }
     std::size_t start = 0;
@@ -203,6 +225,7 @@ TEST_F(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
   };
   const int all = static_cast<int>(std::size(kShown));
   const int word = static_cast<int>(std::size(kWordShown));
+  const int wordPad = static_cast<int>(std::size(kWordPadShown));
   const int outline = static_cast<int>(std::size(kOutlineShown));
   const TRow rows[] = {
       {"LibreOffice RTF",
@@ -211,6 +234,10 @@ TEST_F(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
        {all, all, all}},
       {"page by hand", Measure<TWPHTMLReader>(kListsPage, kShown), all, {all, all, all}},
       {"Word's RTF", Measure<TWPRtfReader>(kWordRtf, kWordShown), word, {word, word, word}},
+      {"WordPad's RTF",
+       Measure<TWPRtfReader>(kWordPadRtf, kWordPadShown),
+       wordPad,
+       {wordPad, wordPad, wordPad}},
       {"LibreOffice outline",
        Measure<TWPRtfReader>(ReadFile(dir / "out" / "outline.rtf"), kOutlineShown, kOutlineShownViaHtml),
        outline,
