@@ -343,6 +343,8 @@ class TfrmKestoEditor : public TForm {
   void TranslateMessages();
   // The captions and tool tips of the bars' commands and the hints of the Format bar follow it.
   void TranslateBars();
+  // The words of the status bar's caret panels follow it.
+  void TranslateStatusBar();
   // The window's caption and the application's title: the active document's name, with the
   // read-only notice when its file read only at the last refresh; the program's name without a page.
   void UpdateCaption(bool hasPage);
@@ -462,6 +464,8 @@ class TfrmKestoEditor : public TForm {
   std::string MissingFileName_;
   // After the name of a document whose file reads only, in the interface language.
   std::string ReadOnlyNotice_ = " [Read-Only]";
+  // The words of the caret's panels (line, column, insert and overtype), in the interface language.
+  std::array<std::string, 4> StatusWords_;
   // The messages the window shows, in the interface language.
   std::array<std::string, static_cast<std::size_t>(TEditorMessage::Count)> Messages_;
   // The language of the menus' captions on the bar: they are written in the first.

@@ -591,6 +591,7 @@ void TfrmKestoEditor::TranslateMenus() {
   }
   TranslateMessages();
   TranslateBars();
+  TranslateStatusBar();
   siLangKestoEdit->AddText(this, Wordings(ReadOnlyNoticeWordings, {}), [this](const std::string& text) {
     ReadOnlyNotice_ = text;
     UpdateControls();

@@ -724,6 +724,12 @@ std::vector<std::string> InterfaceTexts(TfrmKestoEditor& form, std::vector<std::
   questions.clear();
   form.FileNew();
   form.ActiveEditor()->InsertText("changed");
+  form.UpdateCaretPanels();
+  // The status bar's words, without the caret's numbers after them; the last panel shows hints.
+  for (int panel = 0; panel + 1 < form.StatusBar->Panels().Count(); ++panel) {
+    const std::string& text = form.StatusBar->Panels()[panel].Text();
+    add(text.substr(0, text.find(' ')));
+  }
   PostMessageA(form.Handle(), WM_USER + 6, 0, 0);
   wintest::Pump();
   {
@@ -787,6 +793,25 @@ const std::vector<wintest::TSharedWording> SharedWordings = {
      "the word for a decimal tab stop"},
     {"Tabs", {"Dutch"}, "the Dutch word for tab stops"},
     {"Tabstop", {"Dutch"}, "the Dutch word for a tab stop"},
+    {"Pos",
+     {"Danish", "Dutch", "French", "German", "Italian", "Brazilian Portuguese", "Portuguese", "Spanish",
+      "Swedish"},
+     "the abbreviation of the caret's position"},
+    {"Col",
+     {"French", "Italian", "Brazilian Portuguese", "Portuguese", "Spanish"},
+     "the languages' abbreviation of column"},
+    {"Ins",
+     {"French", "Italian", "Brazilian Portuguese", "Portuguese", "Spanish"},
+     "the languages' abbreviation of inserting"},
+    {"Ovr", {"Dutch"}, "the Dutch abbreviation of overtyping"},
+    {"Cap",
+     {"Danish", "Dutch", "French", "German", "Italian", "Brazilian Portuguese", "Portuguese", "Spanish",
+      "Swedish"},
+     "the name of the Caps Lock key"},
+    {"Num",
+     {"Danish", "Dutch", "French", "German", "Italian", "Brazilian Portuguese", "Portuguese", "Spanish",
+      "Swedish"},
+     "the name of the Num Lock key"},
 };
 
 // A text that reads as in English in a language with texts of its own was left untranslated; access
