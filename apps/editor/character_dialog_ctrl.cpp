@@ -51,7 +51,7 @@ void TCharacterDialogCtrl::Fill(const std::string& fontName, const std::vector<s
 void TCharacterDialogCtrl::CellSelected(int column, int row) {
   if (column < 0 || column >= Columns || row < 0 || row >= Rows) return;
   Code_ = CodeAt(column, row);
-  Form_.SetKeystroke(Formatted("  Keystroke: Alt+%04d", Code_));
+  Form_.SetKeystroke(Formatted("Alt+%04d", Code_));
   Form_.SetCode(Formatted("  ASCII: %03d", Code_));
 }
 

@@ -43,11 +43,11 @@ std::string TFileFilterList::Join(const std::vector<std::string>& entries) {
 std::optional<std::string> TFileFilterList::MakeEntry(const std::string& description,
                                                       const std::string& pattern, std::string& refusal) {
   if (OnlyBlanks(pattern)) {
-    refusal = "Enter a file pattern (example: *.txt).";
+    refusal = NoPatternRefusal;
     return std::nullopt;
   }
   if (description.find(Separator) != std::string::npos || pattern.find(Separator) != std::string::npos) {
-    refusal = "A filter's description and pattern cannot hold \"|\".";
+    refusal = SeparatorRefusal;
     return std::nullopt;
   }
   return description + " (" + pattern + ")" + Separator + pattern;

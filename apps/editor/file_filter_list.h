@@ -17,6 +17,8 @@ class TFileFilterList {
 
   // The entry for a description and a pattern, or why there is none: a pattern must hold more than
   // blanks, and neither may hold "|", which would split the entry.
+  static constexpr char NoPatternRefusal[] = "Enter a file pattern (example: *.txt).";
+  static constexpr char SeparatorRefusal[] = "A filter's description and pattern cannot hold \"|\".";
   static std::optional<std::string> MakeEntry(const std::string& description, const std::string& pattern,
                                               std::string& refusal);
   // The description and the pattern an entry was made of.

@@ -48,7 +48,8 @@ void TfrmCharacter::CreateControls() {
   lblSelected = PlaceControl<TLabel>(this, this, "lblSelected", Margin, 184, 160, 16);
   lblSelected->SetCaption("Selected characters:");
   edSelect = PlaceControl<TEdit>(this, this, "edSelect", 176, 180, 200, 21);
-  pnlKeystroke = LoweredPanel(this, "pnlKeystroke", Margin, 216, 180, "  Keystroke:");
+  pnlKeystroke = LoweredPanel(this, "pnlKeystroke", Margin, 216, 180, "");
+  ShowKeystroke();
   pnlASCII = LoweredPanel(this, "pnlASCII", 196, 216, 120, "  ASCII:");
   CreateButtons();
 }
@@ -117,6 +118,13 @@ void TfrmCharacter::CreateTranslations() {
                                           "&Inserisci", "&Inserir", "&Inserir", "&Insertar", "&Infoga"});
   siLangCharacter->AddCaption(btnCancel, {"Cancel", "Annuller", "Annuleren", "Annuler", "Abbrechen",
                                           "Annulla", "Cancelar", "Cancelar", "Cancelar", "Avbryt"});
+  siLangCharacter->AddText(this,
+                           {"Keystroke:", "Tastetryk:", "Toetsaanslag:", "Touches :", "Tastenkombination:",
+                            "Tasti:", "Teclas:", "Teclas:", "Teclas:", "Tangenter:"},
+                           [this](const std::string& text) {
+                             KeystrokeLabel_ = text;
+                             ShowKeystroke();
+                           });
   SetCaption("Insert");
 }
 
@@ -131,8 +139,13 @@ void TfrmCharacter::UseFont(const std::string& name) {
   edSelect->Font().SetName(name);
 }
 
-void TfrmCharacter::SetKeystroke(const std::string& caption) {
-  pnlKeystroke->SetCaption(caption);
+void TfrmCharacter::SetKeystroke(const std::string& keys) {
+  Keys_ = keys;
+  ShowKeystroke();
+}
+
+void TfrmCharacter::ShowKeystroke() {
+  pnlKeystroke->SetCaption(PanelIndent + KeystrokeLabel_ + (Keys_.empty() ? "" : " " + Keys_));
 }
 
 void TfrmCharacter::SetCode(const std::string& caption) {

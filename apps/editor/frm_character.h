@@ -28,7 +28,7 @@ class TfrmCharacter : public TForm, public TCharacterDialogForm {
 
   void SetCell(int column, int row, const std::string& text) override;
   void UseFont(const std::string& name) override;
-  void SetKeystroke(const std::string& caption) override;
+  void SetKeystroke(const std::string& keys) override;
   void SetCode(const std::string& caption) override;
   std::string SelectedCharacters() const override;
   void SetSelectedCharacters(const std::string& text) override;
@@ -52,6 +52,10 @@ class TfrmCharacter : public TForm, public TCharacterDialogForm {
   void CreateGrid();
   void CreateButtons();
   void CreateTranslations();
+  void ShowKeystroke();
 
   TCharacterDialogCtrl* Ctrl_ = nullptr;
+  // The keystroke panel's label in the interface language, and the keys it shows after it.
+  std::string KeystrokeLabel_ = "Keystroke:";
+  std::string Keys_;
 };

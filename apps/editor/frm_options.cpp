@@ -406,11 +406,13 @@ void TfrmOptions::EnableUnassociate(bool enabled) {
 // ---- Modal parts ----
 
 bool TfrmOptions::AskText(const std::string& caption, const std::string& prompt, std::string& text) {
-  return InputQuery(caption, prompt, text);
+  return InputQuery(Wording(caption), Wording(prompt), text);
 }
 
-void TfrmOptions::ShowRefusal(const std::string& text) {
-  ShowMessageBox(Handle(), text, Caption(), MB_OK | MB_ICONWARNING);
+void TfrmOptions::ShowRefusal(const std::string& text, const std::string& entered) {
+  std::string refusal = Wording(text);
+  if (const std::size_t at = refusal.find("%s"); at != std::string::npos) refusal.replace(at, 2, entered);
+  ShowMessageBox(Handle(), refusal, Caption(), MB_OK | MB_ICONWARNING);
 }
 
 bool TfrmOptions::ShowModalDialog() {

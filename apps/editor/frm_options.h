@@ -46,7 +46,10 @@ class TfrmOptions : public TForm, public TOptionsDialogForm {
   std::string SelectedAssociation() const override;
   void EnableUnassociate(bool enabled) override;
   bool AskText(const std::string& caption, const std::string& prompt, std::string& text) override;
-  void ShowRefusal(const std::string& text) override;
+  void ShowRefusal(const std::string& text, const std::string& entered) override;
+  // One of the dialog's questions or refusals in the interface language; a text the dialog does not
+  // ask or refuse with stays as it is.
+  std::string Wording(const std::string& english) const;
   bool ShowModalDialog() override;
   void Release() override;
 

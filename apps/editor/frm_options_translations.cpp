@@ -2,16 +2,101 @@
 // page 1252). The lists, the length fields and the font and paper lists show data and are not
 // translated. A character written in octal stands before a letter that a hexadecimal escape would
 // take in.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "apps/editor/frm_options.h"
+#include "apps/editor/options_dialog_ctrl.h"
+#include "win/lang/lang_dispatcher.h"
+#include "win/lang/lang_translator.h"
 
 namespace {
 
 using TTexts = std::vector<std::string>;
 
+// The dialog's questions and refusals, by their English text.
+using TMessageWordings = std::array<const char*, 10>;
+constexpr TMessageWordings MessageWordings[] = {
+    {"File Type Input", "Angiv filtype", "Bestandstype invoeren", "Saisie du type de fichier",
+     "Dateityp eingeben", "Inserimento tipo di file", "Entrada de tipo de arquivo",
+     "Introdu\xE7\xE3o do tipo de ficheiro", "Introducir tipo de archivo", "Ange filtyp"},
+    {"Enter extension (example: .txt)", "Angiv filtypenavn (eksempel: .txt)",
+     "Voer de extensie in (voorbeeld: .txt)", "Entrez l'extension (exemple : .txt)",
+     "Geben Sie die Dateierweiterung ein (Beispiel: .txt)", "Immettere l'estensione (esempio: .txt)",
+     "Digite a extens\xE3o (exemplo: .txt)", "Introduza a extens\xE3o (exemplo: .txt)",
+     "Escriba la extensi\xF3n (ejemplo: .txt)", "Ange filnamnstill\xE4gg (exempel: .txt)"},
+    {"Filter Extension Input", "Angiv filterm\xF8nster", "Filterpatroon invoeren",
+     "Saisie du mod\xE8le de filtre", "Filtermuster eingeben", "Inserimento modello filtro",
+     "Entrada de padr\xE3o de filtro", "Introdu\xE7\xE3o do padr\xE3o de filtro",
+     "Introducir patr\xF3n de filtro", "Ange filterm\xF6nster"},
+    {"Enter Extension (example: *.txt)", "Angiv m\xF8nster (eksempel: *.txt)",
+     "Voer het patroon in (voorbeeld: *.txt)", "Entrez le mod\xE8le (exemple : *.txt)",
+     "Geben Sie das Muster ein (Beispiel: *.txt)", "Immettere il modello (esempio: *.txt)",
+     "Digite o padr\xE3o (exemplo: *.txt)", "Introduza o padr\xE3o (exemplo: *.txt)",
+     "Escriba el patr\xF3n (ejemplo: *.txt)", "Ange m\xF6nster (exempel: *.txt)"},
+    {"Filter Description Input", "Angiv filterbeskrivelse", "Filterbeschrijving invoeren",
+     "Saisie de la description du filtre", "Filterbeschreibung eingeben", "Inserimento descrizione filtro",
+     "Entrada de descri\xE7\xE3o do filtro", "Introdu\xE7\xE3o da descri\xE7\xE3o do filtro",
+     "Introducir descripci\xF3n del filtro", "Ange filterbeskrivning"},
+    {"Enter Description (example: Plain Text)", "Angiv beskrivelse (eksempel: Ren tekst)",
+     "Voer de beschrijving in (voorbeeld: Platte tekst)", "Entrez la description (exemple : Texte brut)",
+     "Geben Sie die Beschreibung ein (Beispiel: Nur Text)",
+     "Immettere la descrizione (esempio: Testo normale)",
+     "Digite a descri\xE7\xE3o (exemplo: Texto sem formata\xE7\xE3o)",
+     "Introduza a descri\xE7\xE3o (exemplo: Texto simples)",
+     "Escriba la descripci\xF3n (ejemplo: Texto sin formato)",
+     "Ange beskrivning (exempel: Oformaterad text)"},
+    {"\"%s\" is not a file extension. Enter a dot and 1 to 16 letters, digits, \"_\" or \"-\" (example: "
+     ".txt).",
+     "\"%s\" er ikke et filtypenavn. Angiv et punktum og 1 til 16 bogstaver, cifre, \"_\" eller \"-\" "
+     "(eksempel: .txt).",
+     "\"%s\" is geen bestandsextensie. Voer een punt en 1 tot 16 letters, cijfers, \"_\" of \"-\" in "
+     "(voorbeeld: .txt).",
+     "\"%s\" n'est pas une extension de fichier. Entrez un point suivi de 1 \xE0 16 lettres, chiffres, \"_\" "
+     "ou \"-\" (exemple : .txt).",
+     "\"%s\" ist keine Dateierweiterung. Geben Sie einen Punkt und 1 bis 16 Buchstaben, Ziffern, \"_\" oder "
+     "\"-\" ein (Beispiel: .txt).",
+     "\"%s\" non \xE8 un'estensione di file. Immettere un punto e da 1 a 16 lettere, cifre, \"_\" o \"-\" "
+     "(esempio: .txt).",
+     "\"%s\" n\xE3o \xE9 uma extens\xE3o de arquivo. Digite um ponto e de 1 a 16 letras, d\xEDgitos, \"_\" "
+     "ou \"-\" (exemplo: .txt).",
+     "\"%s\" n\xE3o \xE9 uma extens\xE3o de ficheiro. Introduza um ponto e de 1 a 16 letras, algarismos, "
+     "\"_\" ou \"-\" (exemplo: .txt).",
+     "\"%s\" no es una extensi\xF3n de archivo. Escriba un punto y de 1 a 16 letras, d\xEDgitos, \"_\" o "
+     "\"-\" (ejemplo: .txt).",
+     "\"%s\" \xE4r inte ett filnamnstill\xE4gg. Ange en punkt och 1 till 16 bokst\xE4ver, siffror, \"_\" "
+     "eller \"-\" (exempel: .txt)."},
+    {"Enter a file pattern (example: *.txt).", "Angiv et film\xF8nster (eksempel: *.txt).",
+     "Voer een bestandspatroon in (voorbeeld: *.txt).", "Entrez un mod\xE8le de fichier (exemple : *.txt).",
+     "Geben Sie ein Dateimuster ein (Beispiel: *.txt).", "Immettere un modello di file (esempio: *.txt).",
+     "Digite um padr\xE3o de arquivo (exemplo: *.txt).",
+     "Introduza um padr\xE3o de ficheiro (exemplo: *.txt).",
+     "Escriba un patr\xF3n de archivo (ejemplo: *.txt).", "Ange ett film\xF6nster (exempel: *.txt)."},
+    {"A filter's description and pattern cannot hold \"|\".",
+     "Et filters beskrivelse og m\xF8nster m\xE5 ikke indeholde \"|\".",
+     "De beschrijving en het patroon van een filter mogen geen \"|\" bevatten.",
+     "La description et le mod\xE8le d'un filtre ne peuvent pas contenir \"|\".",
+     "Beschreibung und Muster eines Filters d\xFCrfen kein \"|\" enthalten.",
+     "La descrizione e il modello di un filtro non possono contenere \"|\".",
+     "A descri\xE7\xE3o e o padr\xE3o de um filtro n\xE3o podem conter \"|\".",
+     "A descri\xE7\xE3o e o padr\xE3o de um filtro n\xE3o podem conter \"|\".",
+     "La descripci\xF3n y el patr\xF3n de un filtro no pueden contener \"|\".",
+     "Ett filters beskrivning och m\xF6nster f\xE5r inte inneh\xE5lla \"|\"."}
+
+};
+static_assert(std::size(MessageWordings) == TOptionsDialogCtrl::MessageTexts.size());
+
 }  // namespace
+
+std::string TfrmOptions::Wording(const std::string& english) const {
+  const int language =
+      siLangOptions->Dispatcher() != nullptr ? siLangOptions->Dispatcher()->ActiveLanguage() : 1;
+  for (const TMessageWordings& row : MessageWordings)
+    if (english == row[0] && language >= 1 && language <= static_cast<int>(row.size()))
+      return row[static_cast<std::size_t>(language - 1)];
+  return english;
+}
 
 void TfrmOptions::CreateTranslations() {
   siLangOptions = new TLangTranslator(this);

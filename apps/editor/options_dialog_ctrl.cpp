@@ -175,7 +175,7 @@ bool TOptionsDialogCtrl::AskFilterEntry(std::string description, std::string pat
   std::string refusal;
   const auto made = TFileFilterList::MakeEntry(description, pattern, refusal);
   if (!made) {
-    Form_.ShowRefusal(refusal);
+    Form_.ShowRefusal(refusal, pattern);
     return false;
   }
   entry = *made;
@@ -226,9 +226,7 @@ void TOptionsDialogCtrl::AssociateExtension() {
   std::string extension;
   if (!Form_.AskText(FileTypeCaption, FileTypePrompt, extension)) return;
   if (!TFileTypeAssociations::LooksLikeExtension(extension)) {
-    Form_.ShowRefusal("\"" + extension +
-                      "\" is not a file extension. Enter a dot and 1 to 16 letters, digits, \"_\" or \"-\" "
-                      "(example: .txt).");
+    Form_.ShowRefusal(ExtensionRefusal, extension);
     return;
   }
   Associations_.Associate(extension);

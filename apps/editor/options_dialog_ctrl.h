@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "apps/editor/editor_settings.h"
@@ -29,6 +30,21 @@ class TOptionsDialogCtrl {
   static constexpr char PatternPrompt[] = "Enter Extension (example: *.txt)";
   static constexpr char DescriptionCaption[] = "Filter Description Input";
   static constexpr char DescriptionPrompt[] = "Enter Description (example: Plain Text)";
+  // "%s" stands for what the user entered.
+  static constexpr char ExtensionRefusal[] =
+      "\"%s\" is not a file extension. Enter a dot and 1 to 16 letters, digits, \"_\" or \"-\" (example: "
+      ".txt).";
+  // Every text the dialog asks or refuses with, in English; the form shows each in the interface
+  // language.
+  static constexpr std::array<const char*, 9> MessageTexts = {FileTypeCaption,
+                                                              FileTypePrompt,
+                                                              PatternCaption,
+                                                              PatternPrompt,
+                                                              DescriptionCaption,
+                                                              DescriptionPrompt,
+                                                              ExtensionRefusal,
+                                                              TFileFilterList::NoPatternRefusal,
+                                                              TFileFilterList::SeparatorRefusal};
 
   // The unit the formatting dialogs open their lengths in decides the unit shown and whether English
   // measurements are chosen.

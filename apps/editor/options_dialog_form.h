@@ -69,7 +69,8 @@ class TOptionsDialogForm {
 
   // A modal input box with the text prefilled; false when the user cancelled.
   virtual bool AskText(const std::string& caption, const std::string& prompt, std::string& text) = 0;
-  virtual void ShowRefusal(const std::string& text) = 0;
+  // A refusal of what the user entered; "%s" in the text stands for `entered`.
+  virtual void ShowRefusal(const std::string& text, const std::string& entered) = 0;
 
   // True when the user chose OK.
   virtual bool ShowModalDialog() = 0;

@@ -16,7 +16,7 @@ class TScriptedCharacterForm : public TCharacterDialogForm {
  public:
   void SetCell(int column, int row, const std::string& text) override { Cells[{column, row}] = text; }
   void UseFont(const std::string& name) override { Font = name; }
-  void SetKeystroke(const std::string& caption) override { Keystroke = caption; }
+  void SetKeystroke(const std::string& keys) override { Keystroke = keys; }
   void SetCode(const std::string& caption) override { Code = caption; }
   std::string SelectedCharacters() const override { return Selected; }
   void SetSelectedCharacters(const std::string& text) override { Selected = text; }
@@ -60,9 +60,8 @@ TEST(CharacterDialogCtrl, TheCurrentCellShowsItsKeystrokeAndCode) {
     const char* Keystroke;
     const char* Code;
   };
-  for (const TCase& c : {TCase{0, 0, "  Keystroke: Alt+0032", "  ASCII: 032"},
-                         TCase{9, 6, "  Keystroke: Alt+0233", "  ASCII: 233"},
-                         TCase{31, 6, "  Keystroke: Alt+0255", "  ASCII: 255"}}) {
+  for (const TCase& c : {TCase{0, 0, "Alt+0032", "  ASCII: 032"}, TCase{9, 6, "Alt+0233", "  ASCII: 233"},
+                         TCase{31, 6, "Alt+0255", "  ASCII: 255"}}) {
     TScriptedCharacterForm form;
     TCharacterDialogCtrl ctrl(form);
     ctrl.CellSelected(c.Column, c.Row);

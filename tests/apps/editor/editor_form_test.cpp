@@ -25,6 +25,7 @@
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/frm_options.h"
 #include "apps/editor/managed_reference_modules.h"
+#include "apps/editor/options_dialog_ctrl.h"
 #include "apps/tray/frm_about.h"
 #include "base/exception.h"
 #include "base/scoped_value.h"
@@ -893,6 +894,10 @@ TEST_F(EditorFormTest, EveryDialogHasItsOwnWordingInEveryLanguage) {
         TCustomForm* shown = ModalForm();
         ASSERT_NE(shown, nullptr);
         texts = wintest::InterfaceTextsOf(*shown);
+        // The Options dialog's questions and refusals show in boxes of their own.
+        if (const auto* options = dynamic_cast<const TfrmOptions*>(shown))
+          for (const char* message : TOptionsDialogCtrl::MessageTexts)
+            texts.push_back(options->Wording(message));
         shown->SetModalResult(mrCancel);
       });
       dialog.Open(*Form);
@@ -1046,7 +1051,14 @@ TEST_F(EditorFormTest, TheCharacterTableShowsTheDocumentsFontInEveryLanguage) {
       table->sgCharacters->SetRow(6);
       for (int n = 0; n < 3; ++n) table->btnSelect->Click();
       EXPECT_EQ(table->edSelect->Text(), "\xE9\xE9\xE9");
-      EXPECT_EQ(table->pnlKeystroke->Caption(), "  Keystroke: Alt+0233");
+      const std::string keystroke = table->pnlKeystroke->Caption();
+      EXPECT_TRUE(keystroke.ends_with(": Alt+0233")) << keystroke;
+      if (language == kGerman) {
+        EXPECT_EQ(keystroke, "  Tastenkombination: Alt+0233");
+      }
+      if (editortest::kDispatcherLanguage[language] == 1) {
+        EXPECT_EQ(keystroke, "  Keystroke: Alt+0233");
+      }
       EXPECT_EQ(table->pnlASCII->Caption(), "  ASCII: 233");
       wintest::ExpectGoodLayout(*table,
                                 {"Insert Character dialog", wintest::kInterfaceLanguageNames[language], {}});

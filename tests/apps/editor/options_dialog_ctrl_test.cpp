@@ -50,7 +50,11 @@ class TScriptedOptionsForm : public TOptionsDialogForm {
     Answers.pop_front();
     return true;
   }
-  void ShowRefusal(const std::string& text) override { Refusals.push_back(text); }
+  void ShowRefusal(const std::string& text, const std::string& entered) override {
+    std::string refusal = text;
+    if (const std::size_t at = refusal.find("%s"); at != std::string::npos) refusal.replace(at, 2, entered);
+    Refusals.push_back(refusal);
+  }
   bool ShowModalDialog() override {
     if (OnShow) OnShow();
     return Ok;
