@@ -269,7 +269,11 @@ std::uint8_t TWPHTMLWriter::WriteParStart() {
   OwnBlock_ = false;
   std::string out;
   const bool numbered = CurPar->NumberStyle != 0 || CurPar->NumberLevel != 0;
-  if (!numbered && OpenLists > 0) CloseLists(out);
+  if (!numbered && OpenLists > 0) {
+    // A paragraph under an item's text is more of that item: the lists around the item stay open.
+    while (OpenLists > 0 && CurPar->LeftIndent < ListIndent) CloseInnerList(out);
+    if (IsTableCell(CurPar) || CurPar->LeftIndent <= 0) CloseLists(out);
+  }
   if (IsTableCell(CurPar))
     TableCell(out, ColumnSpan());
   else if (StyledParagraph(out))

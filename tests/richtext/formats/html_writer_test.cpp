@@ -168,6 +168,8 @@ TEST(HtmlRoundTrip, FormattedTextKeepsItsLook) {
       "<p align=center>centre</p><p align=right>right</p>",
       "<h1>Big</h1><p>text</p><h2>Sub part</h2><h3 align=right>three</h3>",
       "<ol><li>a<li>b</ol><ol><li>c</ol><p>x</p><ol type=a><li>d</ol><ol type=a><li>e<ul><li>f</ul></ol>",
+      // More text of an item stands under the item's text.
+      "<ol><li>a<br>b<li>c</ol><ul><li>x<ul><li>y</ul><p>more</p><li>w</ul><p>after</p>",
   };
   for (const char* page : kPages) {
     const THtmlRead first = ReadHtml(page);
