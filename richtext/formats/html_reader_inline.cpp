@@ -83,7 +83,8 @@ int TWPHTMLReader::ColorIndex(std::string_view value, int& last) {
 
 void TWPHTMLReader::FontAttributes(TAttr& attr) {
   int last = clBlack;
-  if (const char* face = GetAttribute("FACE")) {
+  // A FACE without a name names no font: a font without a name is a free place of the font table.
+  if (const char* face = GetAttribute("FACE"); face != nullptr && *face != 0) {
     const std::string_view name(face);
     attr.Font =
         static_cast<std::uint8_t>(Header->AddFontName(SameText(name, "courier") ? "Courier New" : name));
