@@ -40,27 +40,69 @@ constexpr const char* kListsPage =
     "<li>dee</li></ol></li><li>Six on</li></ol><ol type=\"I\" start=\"9\"><li>Nine on</li></ol>"
     "<table border=\"1\"><tr><td><ul><li>cell bullet</li><li>cell bullet two</li></ul></td>"
     "<td><ol><li>cell one</li><li>cell two</li></ol></td>"
-    "<td><ol start=\"7\"><li>cell seven</li><li>cell eight</li></ol></td></tr></table></body></html>";
+    "<td><ol start=\"7\"><li>cell seven</li><li>cell eight</li></ol></td></tr></table>"
+    "<ol type=\"a\"><li>ax<ul><li>ay</li></ul></li><li>aw</li></ol>"
+    "<ol><li>bP<ol><li>bx<ul><li>by</li></ul></li><li>bw</li></ol></li></ol>"
+    "<ol><li><p>ca</p><p>cb</p></li><li><p>cc</p></li></ol>"
+    "<ol><li>da<table><tr><td>dx</td><td>dy</td></tr></table></li><li>db</li></ol></body></html>";
 
 struct TShownItem {
   const char* Text;
-  const char* Marker;  // "*" for a bullet
+  const char* Marker;  // "*" for a bullet, "(none)" for text that is no item
 };
 
 // What LibreOffice shows for the page and for its own RTF of it (its text export).
 constexpr TShownItem kShown[] = {
-    {"Apple", "*"},           {"Pear", "*"},        {"Inner one", "*"},
-    {"Inner two", "*"},       {"Deep one", "*"},    {"Deep two", "*"},
-    {"Inner three", "*"},     {"Plum", "*"},        {"First", "1."},
-    {"Second", "2."},         {"Sub one", "1."},    {"Sub two", "2."},
-    {"Sub three", "3."},      {"Third", "3."},      {"Fourth", "4."},
-    {"Fifth", "5."},          {"alpha", "a."},      {"beta", "b."},
-    {"roman one", "i."},      {"roman two", "ii."}, {"gamma", "c."},
-    {"Roman one", "I."},      {"Roman two", "II."}, {"Four on", "4."},
-    {"Five on", "5."},        {"cee", "c."},        {"dee", "d."},
-    {"Six on", "6."},         {"Nine on", "IX."},   {"cell bullet", "*"},
-    {"cell bullet two", "*"}, {"cell one", "1."},   {"cell two", "2."},
-    {"cell seven", "7."},     {"cell eight", "8."},
+    {"Apple", "*"},
+    {"Pear", "*"},
+    {"Inner one", "*"},
+    {"Inner two", "*"},
+    {"Deep one", "*"},
+    {"Deep two", "*"},
+    {"Inner three", "*"},
+    {"Plum", "*"},
+    {"First", "1."},
+    {"Second", "2."},
+    {"Sub one", "1."},
+    {"Sub two", "2."},
+    {"Sub three", "3."},
+    {"Third", "3."},
+    {"Fourth", "4."},
+    {"Fifth", "5."},
+    {"alpha", "a."},
+    {"beta", "b."},
+    {"roman one", "i."},
+    {"roman two", "ii."},
+    {"gamma", "c."},
+    {"Roman one", "I."},
+    {"Roman two", "II."},
+    {"Four on", "4."},
+    {"Five on", "5."},
+    {"cee", "c."},
+    {"dee", "d."},
+    {"Six on", "6."},
+    {"Nine on", "IX."},
+    {"cell bullet", "*"},
+    {"cell bullet two", "*"},
+    {"cell one", "1."},
+    {"cell two", "2."},
+    {"cell seven", "7."},
+    {"cell eight", "8."},
+    // An item after a nested list, an item's further paragraph and a table in an item.
+    {"ax", "a."},
+    {"ay", "*"},
+    {"aw", "b."},
+    {"bP", "1."},
+    {"bx", "1."},
+    {"by", "*"},
+    {"bw", "2."},
+    {"ca", "1."},
+    {"cb", "(none)"},
+    {"cc", "2."},
+    {"da", "1."},
+    {"dx", "(none)"},
+    {"dy", "(none)"},
+    {"db", "2."},
 };
 
 // Outline numbering in a list table, and a list whose levels start at 4 and at "c", in the body and
