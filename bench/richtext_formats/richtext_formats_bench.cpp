@@ -1,7 +1,8 @@
 // Reading and writing RTF: a document of about 500 pages (1 MB of corpus text in runs of character
 // formats, list items and tables) read into a new document and written back, and 2 and 4 copies of
-// it, which must take twice and four times as long. Targets on one core: read at least 50 MB/s,
-// write at least 100 MB/s (counted in the bytes written); a read alone faster than LibreOffice's
+// it, which must take twice and four times as long. Targets on one core: read at least 100 MB/s
+// (the 4 copies), write at least 100 MB/s (counted in the bytes written), read plus write at least
+// 60 MB/s (counted in the bytes read); a read alone faster than LibreOffice's
 // headless conversion of the same file to text, and a read plus write faster than its conversion of
 // the file to RTF, timed beside them (BM_LibreOfficeConvert/txt and /rtf).
 //
@@ -16,10 +17,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "base/memory_stream.h"
+#include "bench/richtext_formats/corpus_rtf_document.h"
 #include "bench/support/corpus_option.h"
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/formats/rtf_writer.h"
@@ -31,77 +32,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kCorpusBytes = 1'000'000;
-
 fs::path g_corpusFolder = DefaultCorpusFolder();
 
-// Escapes what RTF gives a meaning to; bytes beyond ASCII as \'hh.
-void AppendText(std::string& rtf, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '\\' || c == '{' || c == '}') {
-      rtf += '\\';
-      rtf += c;
-    } else if (b >= 128) {
-      rtf += "\\'";
-      rtf += kHex[b >> 4];
-      rtf += kHex[b & 15];
-    } else if (b >= 32) {
-      rtf += c;
-    }
-  }
-}
-
-// The corpus's paragraphs as RTF: every tenth paragraph a list item, every twenty-fifth a table
-// row of its first words, and runs of bold, italic and coloured words in the rest.
-std::string BuildRtf() {
-  std::string rtf =
-      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
-      "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green0\\blue0;}"
-      "\\paperw12240\\paperh15840\\margl1440\\margr1440\n";
-  int n = 0;
-  for (const std::string& paragraph : CorpusParagraphs(kCorpusBytes, g_corpusFolder)) {
-    ++n;
-    if (n % 25 == 0) {
-      rtf += "\\trowd\\trgaph108\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl ";
-      std::istringstream words(paragraph);
-      std::string word;
-      for (int cell = 0; cell < 3; ++cell) {
-        words >> word;
-        AppendText(rtf, word);
-        rtf += "\\cell ";
-      }
-      rtf += "\\row\\pard ";
-    }
-    rtf += n % 10 == 0 ? "\\pard{\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\li720\\fi-360 " : "\\pard\\sa120 ";
-    std::istringstream words(paragraph);
-    std::string word;
-    for (int w = 1; words >> word; ++w) {
-      if (w % 9 == 0) rtf += "{\\b ";
-      if (w % 13 == 0) rtf += "{\\i\\cf2 ";
-      AppendText(rtf, word);
-      if (w % 13 == 0) rtf += "}";
-      if (w % 9 == 0) rtf += "}";
-      rtf += ' ';
-    }
-    rtf += "\\par\n";
-  }
-  return rtf + "}";
-}
-
 const std::string& Document() {
-  static const std::string rtf = BuildRtf();
+  static const std::string rtf = CorpusRtfDocument(g_corpusFolder);
   return rtf;
 }
 
-// `copies` documents back to back in one group, so the reader reads them all.
 std::string Copies(int copies) {
-  const std::string& one = Document();
-  std::string body = one.substr(0, one.size() - 1);
-  std::string all = body;
-  for (int i = 1; i < copies; ++i) all += body.substr(body.find('\n') + 1);
-  return all + "}";
+  return CorpusRtfCopies(Document(), copies);
 }
 
 void Read(TWPRTFText& doc, const std::string& rtf, benchmark::State& state) {
