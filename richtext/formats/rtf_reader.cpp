@@ -83,7 +83,9 @@ std::size_t PlainTextEnd(const std::uint8_t* data, std::size_t from, std::size_t
 
 }  // namespace
 
-TWPRtfReader::TWPRtfReader() = default;
+TWPRtfReader::TWPRtfReader() {
+  RecycleFollowLines_ = true;
+}
 
 int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   Result = kReadDone;
@@ -120,6 +122,7 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   first = CurPar;
   FirstPar_ = CurPar;
   Groups_.clear();
+  EndedPars_.clear();
   DeepGroups_ = 0;
   DeepSkipFrom_ = 0;
   TabKind_ = 0;
@@ -159,8 +162,14 @@ void TWPRtfReader::Finish(bool pageToHeader) {
   if (!Groups_.empty()) TakeTemplateAtFileEnd();
   EndSpecialText();
   TrimLines();
-  EndBrokenRows(FirstPar_);
-  for (TParagraph* par = FirstPar_; par != nullptr; par = par->Next) {
+  // One walk over the read paragraphs. A long document's records no longer fit the caches, so each
+  // is asked for a few records before it is reached.
+  constexpr std::size_t kFetchAhead = 8;
+  StartEndingBrokenRows(FirstPar_);
+  std::size_t index = 0;
+  for (TParagraph* par = FirstPar_; par != nullptr; par = par->Next, ++index) {
+    if (index + kFetchAhead < EndedPars_.size()) __builtin_prefetch(EndedPars_[index + kFetchAhead], 1);
+    EndBrokenRowAt(par);
     par->Flags |= parNeedsReformat;
     par->RightIndent = std::max<std::int16_t>(par->RightIndent, 0);
   }

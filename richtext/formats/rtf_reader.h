@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/picture_format.h"
 #include "richtext/formats/rtf_list_table.h"
@@ -373,6 +374,9 @@ class TWPRtfReader : public TWPTextReader {
   int NumberGroupDepth_ = 0;
 
   TParagraph* FirstPar_ = nullptr;
+  // The paragraphs the read ended, in order: the last walk over the chain fetches the records ahead
+  // of it from this list, where the chain's links would fetch them one at a time.
+  std::vector<TParagraph*> EndedPars_;
   bool WholeLoad_ = false;
 
   // Field being read.

@@ -192,6 +192,7 @@ void TWPRtfReader::TakeTemplate(TParagraph* par, bool cellEnd, const TParagraph&
 
 void TWPRtfReader::EndParagraph(bool cellEnd) {
   TParagraph* par = CurPar;
+  EndedPars_.push_back(par);
   TakeTemplate(par, cellEnd, ParTemplate);
   TrimLines();
   // A paragraph outside the rows ends the table.

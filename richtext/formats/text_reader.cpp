@@ -1,6 +1,7 @@
 #include "richtext/formats/text_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/double_byte_code_page.h"
 #include "base/exception.h"
@@ -98,7 +99,8 @@ void TWPTextReader::StoreRun(std::string_view text, const TAttr& attr) {
 
 void TWPTextReader::ContinueInNewLine(int room) {
   TLine* line = CurLine;
-  RtfText->InsertLine(line, room);
+  RtfText->InsertLine(line, room, SpareSlots_);
+  FollowLine_ = line;
   CurPar->Flags |= parNeedsReformat;
   CurLine = line;
   LinePos = 0;
@@ -137,23 +139,42 @@ void TWPTextReader::SetStream(TStream* stream) {
 }
 
 void TWPTextReader::EndBrokenRows(TParagraph* first) {
+  StartEndingBrokenRows(first);
+  for (TParagraph* par = first; par != nullptr; par = par->Next) EndBrokenRowAt(par);
+}
+
+void TWPTextReader::StartEndingBrokenRows(TParagraph* first) {
+  if (first != nullptr && first->Prev == nullptr) first->Flags &= ~parCellHasPrev;
+}
+
+void TWPTextReader::EndBrokenRowAt(TParagraph* par) {
   constexpr std::uint32_t kNextCell = parInTable | parCellHasNext;
   constexpr std::uint32_t kPrevCell = parInTable | parCellHasPrev;
-  if (first != nullptr && first->Prev == nullptr) first->Flags &= ~parCellHasPrev;
-  for (TParagraph* par = first; par != nullptr; par = par->Next) {
-    TParagraph* next = par->Next;
-    if (next != nullptr && (par->Flags & kNextCell) == kNextCell && (next->Flags & kPrevCell) == kPrevCell)
-      continue;
-    par->Flags &= ~parCellHasNext;
-    if (next != nullptr) next->Flags &= ~parCellHasPrev;
-  }
+  TParagraph* next = par->Next;
+  if (next != nullptr && (par->Flags & kNextCell) == kNextCell && (next->Flags & kPrevCell) == kPrevCell)
+    return;
+  par->Flags &= ~parCellHasNext;
+  if (next != nullptr) next->Flags &= ~parCellHasPrev;
 }
 
 void TWPTextReader::TrimLines() {
   if (CurPar == nullptr) return;
   // Lines filled to the end keep their few spare slots; reallocating them would win nothing.
-  for (TLine* line = CurPar->FirstLine; line != nullptr; line = line->Next)
-    if (line->Capacity > line->Length + kTrimSlack) RtfText->ResizeLine(line, line->Length + 2);
+  for (TLine* line = CurPar->FirstLine; line != nullptr; line = line->Next) {
+    if (line->Capacity <= line->Length + kTrimSlack) continue;
+    if (!RecycleFollowLines_ || line != FollowLine_) {
+      RtfText->ResizeLine(line, line->Length + 2);
+      continue;
+    }
+    TLineSlots former;
+    if (!RtfText->ResizeLine(line, line->Length + 2, former)) continue;
+    // Nothing past the slot after the text was written: zeroing up to there leaves them as new.
+    const auto used = static_cast<std::size_t>(std::min(former.Capacity, line->Length + kTrimSlack));
+    std::memset(former.Text.get(), 0, used);
+    if (former.Attrs) std::memset(static_cast<void*>(former.Attrs.get()), 0, used * sizeof(TAttr));
+    SpareSlots_ = std::move(former);
+    FollowLine_ = nullptr;
+  }
 }
 
 void TWPTextReader::NewParagraph() {
@@ -175,6 +196,7 @@ void TWPTextReader::NewParagraph() {
 }
 
 void TWPTextReader::StartInOwnParagraph(int room) {
+  FollowLine_ = nullptr;
   if (CurPar == nullptr) {
     TParagraph* par = nullptr;
     RtfText->InsertParagraph(par, room);

@@ -74,6 +74,10 @@ class TWPTextReader : public TWPCustomTextReader {
   // A row the input cut short, or cell words outside any row, leave a cell pointing at a neighbour
   // that does not point back; from `first` on, such a row ends at that cell.
   static void EndBrokenRows(TParagraph* first);
+  // The same, one paragraph at a time, for a reader that walks the chain anyway: `first` before the
+  // walk, then every paragraph from `first` on in order.
+  static void StartEndingBrokenRows(TParagraph* first);
+  static void EndBrokenRowAt(TParagraph* par);
   // Value of two hexadecimal digits; a second character that is no digit gives the first alone.
   static std::uint8_t HexToByte(const char* pair);
   // Value of one hexadecimal digit, -1 for any other byte.
@@ -108,6 +112,12 @@ class TWPTextReader : public TWPCustomTextReader {
   // document is in double-byte mode.
   void ResetScriptFonts();
 
+  // Whether a paragraph's last further line record, trimmed to its text, hands its large buffers
+  // on to the next further record: for readers that only write a record's slots through StoreChar,
+  // StoreRun and the slot before LinePos, so that zeroing the slots up to its length makes the
+  // buffers as new again.
+  bool RecycleFollowLines_ = false;
+
   // The text's character set, when it declares one.
   TCharsetDecoder Decoder_;
   TScriptFonts ScriptFonts_;
@@ -134,4 +144,7 @@ class TWPTextReader : public TWPCustomTextReader {
   bool EndsInOpenPair(std::uint8_t font) const;
 
   bool AfterCR_ = false;
+  // The further record ContinueInNewLine made last, and the buffers kept from the last one trimmed.
+  const TLine* FollowLine_ = nullptr;
+  TLineSlots SpareSlots_;
 };

@@ -54,6 +54,14 @@ struct TLine {
 };
 using PTLine = TLine*;
 
+// A line record's buffers held outside any line: a reader hands the buffers of a record it trimmed,
+// zero again, to its next record of the same room instead of allocating and zeroing new ones.
+struct TLineSlots {
+  std::unique_ptr<char[]> Text;
+  std::unique_ptr<TAttr[]> Attrs;
+  int Capacity = 0;
+};
+
 // Paragraph flags.
 enum TParFlag : std::uint32_t {
   parPageBreak = 0x1,

@@ -182,11 +182,15 @@ void TWPRTFText::FreeParagraph(TParagraph*& par) {
 }
 
 void TWPRTFText::FreeParagraphChain(TParagraph* first) {
+  // A long document's records are far apart in memory: the next record is asked for while the
+  // current one's buffers are freed.
   while (first != nullptr) {
     TParagraph* next = first->Next;
+    if (next != nullptr) __builtin_prefetch(next, 1);
     TLine* line = first->FirstLine;
     while (line != nullptr) {
       TLine* following = line->Next;
+      if (following != nullptr) __builtin_prefetch(following, 1);
       DetachObjectChars(line, 0, line->Length);
       ForgetFreedLine(line);
       delete line;

@@ -183,9 +183,14 @@ class TWPRTFText : public TPersistent {
   // A line with room for n characters, linked after `line` when it is not null; `line` then refers
   // to it.
   void InsertLine(TLine*& line, int n);
+  // The same, with `spare`'s buffers where they have the room such a line gets (and attributes
+  // where the document keeps them): they must be all zero, as new buffers are.
+  void InsertLine(TLine*& line, int n, TLineSlots& spare);
   // Capacity becomes n rounded up to even (at most the line limit); false for null or when the
   // buffers cannot be had, which leaves the line as it was.
   bool ResizeLine(TLine* line, int n);
+  // The same; the line's former buffers go to `former` instead of being freed.
+  bool ResizeLine(TLine* line, int n, TLineSlots& former);
   void DeleteLine(TParagraph* par, TLine* line);
   // Frees a paragraph with its lines, links its neighbours and sets `par` to its successor.
   void DeleteParagraph(TParagraph*& par);

@@ -17,9 +17,19 @@ int RoomFor(int n) {
 }  // namespace
 
 void TWPRTFText::InsertLine(TLine*& line, int n) {
+  TLineSlots none;
+  InsertLine(line, n, none);
+}
+
+void TWPRTFText::InsertLine(TLine*& line, int n, TLineSlots& spare) {
   TLine* created = NewLine();
   const int capacity = RoomFor(n);
-  if (!AllocLineChars(created, capacity) || (!PlainText && !AllocLineAttrs(created, capacity))) {
+  if (spare.Capacity == capacity && spare.Text && (PlainText || spare.Attrs)) {
+    created->Text = std::move(spare.Text);
+    if (!PlainText) created->Attrs = std::move(spare.Attrs);
+    created->Capacity = static_cast<std::uint16_t>(capacity);
+    spare = {};
+  } else if (!AllocLineChars(created, capacity) || (!PlainText && !AllocLineAttrs(created, capacity))) {
     delete created;
     throw std::bad_alloc();
   }
@@ -30,6 +40,11 @@ void TWPRTFText::InsertLine(TLine*& line, int n) {
 }
 
 bool TWPRTFText::ResizeLine(TLine* line, int n) {
+  TLineSlots former;
+  return ResizeLine(line, n, former);
+}
+
+bool TWPRTFText::ResizeLine(TLine* line, int n, TLineSlots& former) {
   if (line == nullptr) return false;
   n = std::max(2, n + (n & 1));
   if (n > kMaxLineCapacity) return false;
@@ -46,6 +61,7 @@ bool TWPRTFText::ResizeLine(TLine* line, int n) {
     line->Length = static_cast<std::uint16_t>(n - 1);
   }
   text[line->Length] = 0;
+  former = {std::move(line->Text), std::move(line->Attrs), line->Capacity};
   line->Text = std::move(text);
   line->Attrs = std::move(attrs);
   line->Capacity = static_cast<std::uint16_t>(n);
