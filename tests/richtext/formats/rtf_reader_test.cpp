@@ -347,4 +347,41 @@ TEST(RtfReader, InsertLeavesThePageSettingsAlone) {
   EXPECT_EQ(doc.Header.GetPageWidth(), width);
 }
 
+// Where two paragraphs' line records first differ, spare slots included, or "" where they agree.
+std::string FirstDifferentSlot(const TParagraph& a, const TParagraph& b) {
+  const TLine* x = a.FirstLine;
+  const TLine* y = b.FirstLine;
+  for (int line = 0; x != nullptr || y != nullptr; ++line, x = x->Next, y = y->Next) {
+    const std::string at = "line " + std::to_string(line);
+    if (x == nullptr || y == nullptr) return at + " is missing";
+    if (x->Length != y->Length || x->Capacity != y->Capacity)
+      return at + " holds " + std::to_string(x->Length) + " of " + std::to_string(x->Capacity) + ", not " +
+             std::to_string(y->Length) + " of " + std::to_string(y->Capacity);
+    for (int slot = 0; slot < x->Capacity; ++slot)
+      if (x->Text[slot] != y->Text[slot] || !(x->Attrs[slot] == y->Attrs[slot]))
+        return at + " slot " + std::to_string(slot);
+  }
+  return "";
+}
+
+// Long paragraphs go on in further line records, whose buffers the reader hands on from one
+// paragraph to the next: a paragraph read after a longer one, in other attributes, has the records it
+// has when it is read alone, to the last spare slot.
+TEST(RtfReader, FurtherLineRecordsKeepNothingOfAnEarlierParagraph) {
+  const std::string longBold = "{\\b " + std::string(1900, 'a') + "}";
+  const std::string paragraphs[] = {std::string(100, 'b'), std::string(898, 'f'), std::string(1200, 'c'),
+                                    std::string(62, 'd'), std::string(1500, 'e')};
+  std::string all = "{\\rtf1 x\\par ";
+  for (const std::string& text : paragraphs) all += longBold + "\\par " + text + "\\par ";
+  const TRtfRead read = ReadRtf(all + "}");
+  const TParagraph* par = read.Doc->FirstPar->Next;
+  for (const std::string& text : paragraphs) {
+    ASSERT_NE(par, nullptr);
+    par = par->Next;
+    const TRtfRead alone = ReadRtf("{\\rtf1 x\\par " + text + "\\par }");
+    EXPECT_EQ(FirstDifferentSlot(*par, *alone.Doc->FirstPar->Next), "") << text.size() << " letters";
+    par = par->Next;
+  }
+}
+
 }  // namespace
