@@ -4,7 +4,6 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -299,8 +298,29 @@ class TWPRtfReader : public TWPTextReader {
   std::int32_t LastParameter_ = 0;
   bool LastParameterGiven_ = false;
   bool Ignorable_ = false;
-  // A deque: the groups' paragraph images are never moved.
-  std::deque<TGroup> Groups_;
+  // The saves of the open groups, with the calls of a standard container. Each save has a record of
+  // its own, never moved; a closed group's record waits for the next group at its depth, so that
+  // opening and closing groups allocates nothing once a file's depth is reached.
+  class TGroupStack {
+   public:
+    bool empty() const { return Open_ == 0; }
+    std::size_t size() const { return Open_; }
+    TGroup& back() { return *Saves_[Open_ - 1]; }
+    // A save as new: of a kept record only what PushGroup does not set is set again.
+    TGroup& emplace_back() {
+      if (Open_ == Saves_.size()) Saves_.push_back(std::make_unique<TGroup>());
+      TGroup& group = *Saves_[Open_++];
+      group.RowStarted = false;
+      return group;
+    }
+    void pop_back() { --Open_; }
+    void clear() { Open_ = 0; }
+
+   private:
+    std::vector<std::unique_ptr<TGroup>> Saves_;
+    std::size_t Open_ = 0;
+  };
+  TGroupStack Groups_;
   bool GroupOpened_ = false;
   std::int64_t DeepGroups_ = 0;    // groups open past the depth limit
   std::int64_t DeepSkipFrom_ = 0;  // the deep group whose destination is skipped, 0 for none
