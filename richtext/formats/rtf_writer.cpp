@@ -1,6 +1,8 @@
 #include "richtext/formats/rtf_writer.h"
 
 #include <cctype>
+#include <charconv>
+#include <iterator>
 
 #include "base/code_page.h"
 #include "base/stream.h"
@@ -109,7 +111,9 @@ std::uint8_t TWPRTFWriter::Flush() {
 
 void TWPRTFWriter::PutNumber(std::string_view word, std::int64_t value) {
   Buf_ += word;
-  Buf_ += std::to_string(value);
+  char digits[24];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  Buf_.append(std::begin(digits), end);
 }
 
 // Only a control word at the end of the buffer needs the space: text after it would extend it.

@@ -12,6 +12,12 @@
 namespace {
 
 constexpr std::size_t kCharsFlushSize = 90;
+
+// A byte of text that goes out as it is, outside literal RTF code and double-byte text.
+bool IsLiteralByte(char c) {
+  const auto b = static_cast<std::uint8_t>(c);
+  return b >= ' ' && b <= '~' && c != '\\' && c != '{' && c != '}';
+}
 constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLineFeed = 10;
 constexpr std::uint8_t kLastDropped = 3;  // 0 to 3 are never text (1 stands for an object)
@@ -160,6 +166,18 @@ std::uint8_t TWPRTFWriter::WriteChars(int count) {
       CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr;
   bool secondByte = false;
   for (int i = 0; i < count; ++i) {
+    // Most of a text is bytes that go out as they are: a run of them goes at once.
+    if (wide == nullptr) {
+      int end = i;
+      while (end < count && (rtfCode || IsLiteralByte(text[end]))) ++end;
+      if (end > i) {
+        Buf_.append(text + i, static_cast<std::size_t>(end - i));
+        i = end - 1;
+        if (Buf_.size() > kCharsFlushSize)
+          if (const std::uint8_t result = Flush(); result != kWriteDone) return result;
+        continue;
+      }
+    }
     const char c = text[i];
     const auto b = static_cast<std::uint8_t>(c);
     // Both bytes of a pair lie above the dropped control bytes, so they reach the hex branch.

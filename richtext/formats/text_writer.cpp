@@ -1,5 +1,7 @@
 #include "richtext/formats/text_writer.h"
 
+#include <cstring>
+
 #include <array>
 #include <string>
 #include <utility>
@@ -260,8 +262,11 @@ int TWPTextWriter::RunLength(int limit) const {
         wide->IsLeadByte(static_cast<unsigned char>(CurLine->Text[static_cast<std::size_t>(CurChar)]));
     return pair ? 2 : 1;
   }
+  // Records equal to the last byte are one run without a look at their parts: most of a run is.
   int n = 1;
-  while (n < limit && SameRun(CurAttr[0], CurAttr[n])) ++n;
+  while (n < limit &&
+         (std::memcmp(&CurAttr[0], &CurAttr[n], sizeof(TAttr)) == 0 || SameRun(CurAttr[0], CurAttr[n])))
+    ++n;
   return n;
 }
 
