@@ -60,9 +60,13 @@ TWPListItem* TWPList::FindKey(std::int32_t key) const {
 }
 
 std::int32_t TWPList::MaxKey() const {
-  std::int32_t max = 0;
-  for (const TWPListItem* item = First_; item != nullptr; item = item->Next) max = std::max(max, item->Key);
-  return max;
+  if (!MaxKeyKnown_) {
+    MaxKey_ = 0;
+    for (const TWPListItem* item = First_; item != nullptr; item = item->Next)
+      MaxKey_ = std::max(MaxKey_, item->Key);
+    MaxKeyKnown_ = true;
+  }
+  return MaxKey_;
 }
 
 int TWPList::Count() const {
@@ -83,6 +87,7 @@ int TWPList::UpdateItem(const std::string* name, std::span<const std::uint8_t> d
 void TWPList::DeleteItem(std::int32_t key, int extra) {
   TWPListItem* item = FindKey(key);
   if (item == nullptr) return;
+  if (item->Key >= MaxKey_) MaxKeyKnown_ = false;
   if (First_ == item) First_ = item->Next;
   Unlink(item);
   FreeItem(item, extra);
@@ -95,6 +100,8 @@ void TWPList::Clear() {
     FreeItem(item, 0);
   }
   LastKey = 0;
+  MaxKey_ = 0;
+  MaxKeyKnown_ = true;
 }
 
 void TWPList::AddItemWithKey(std::int32_t key, std::string_view name, std::span<const std::uint8_t> data) {
@@ -110,6 +117,7 @@ void TWPList::InsertItem(std::int32_t key, std::string_view name, std::span<cons
   item->Key = key;
   JoinLinks(item, First_);
   First_ = item;
+  MaxKey_ = std::max(MaxKey_, key);
 }
 
 std::int32_t TWPList::FindOrAddData(std::string_view name, std::span<const std::uint8_t> data) {
@@ -175,6 +183,7 @@ void TWPList::Assign(const TWPList& source) {
     copy->Name2 = item->Name2;
     copy->Key = item->Key;
     Append(copy);
+    MaxKey_ = std::max(MaxKey_, copy->Key);
   }
 }
 

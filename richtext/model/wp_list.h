@@ -84,6 +84,10 @@ class TWPList : public TObject {
 
   TWPListItem* First_ = nullptr;
   int ElementSize_ = 0;
+  // The largest key, kept as items come and go: every added item asks for it, and the list of a
+  // long document's tables is long. Looked for again once the item that held it has gone.
+  mutable std::int32_t MaxKey_ = 0;
+  mutable bool MaxKeyKnown_ = true;
 };
 
 // Style-block size, and where the three numbers by which a style is found sit in it (kinds 0, 1, 2).

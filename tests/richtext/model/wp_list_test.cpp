@@ -33,6 +33,23 @@ TEST(WPListTest, KeysCountUpFromTheLargestAndNewItemsComeFirst) {
   EXPECT_EQ(list.Count(), 4);
 }
 
+TEST(WPListTest, KeysCountUpFromTheLargestLeft) {
+  TWPList list(sizeof(Block));
+  list.AddItemWithKey(9, "nine", {});
+  list.AddItemWithKey(4, "four", {});
+  list.DeleteItem(9, 0);
+  EXPECT_EQ(list.MaxKey(), 4);
+  EXPECT_EQ(list.AddNamed("five", {}), 5);
+  list.DeleteItem(4, 0);
+  EXPECT_EQ(list.AddNamed("six", {}), 6);
+  TWPList other(sizeof(Block));
+  other.AddItemWithKey(20, "twenty", {});
+  list.Assign(other);
+  EXPECT_EQ(list.AddNamed("next", {}), 21);
+  list.Clear();
+  EXPECT_EQ(list.AddNamed("first", {}), 1);
+}
+
 TEST(WPListTest, FindOrAddDataReusesEqualBlocks) {
   TWPList list(sizeof(Block));
   const std::int32_t first = list.FindOrAddData("a", AsBytes(Block{1, 2, 3}));
