@@ -316,6 +316,14 @@ constexpr std::array<std::uint16_t, kSlotCount> BuildSlots() {
 
 constexpr std::array<std::uint16_t, kSlotCount> kSlots = BuildSlots();
 
+// Compared letter by letter in place: a word is a few letters, fewer than a call to compare costs.
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 std::span<const TControlWord> ControlWords() {
@@ -327,7 +335,7 @@ const TControlWord* FindControlWord(std::string_view word) {
   for (std::size_t slot = SlotOf(word);; slot = (slot + 1) & (kSlotCount - 1)) {
     const std::uint16_t entry = kSlots[slot];
     if (entry == kNoEntry) return nullptr;
-    if (kTable[entry].Word == word) return &kTable[entry];
+    if (SameWord(kTable[entry].Word, word)) return &kTable[entry];
   }
 }
 
