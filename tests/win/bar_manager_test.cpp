@@ -466,6 +466,41 @@ TEST_F(BarManagerTest, ArrowOfADropDownButtonOpensItsMenu) {
   EXPECT_EQ(clicked, (std::vector<std::string>{"Open", "b.rtf"}));
 }
 
+// A drop-down with nothing to offer greys its arrow while its button still works; the arrow follows
+// the button too. In the menu, an item that begins a group stands after a separator.
+TEST_F(BarManagerTest, ADropDownIsGreyedApartFromItsButtonAndItsGroupsAreSeparated) {
+  TBar* tools = Manager.AddBar("ToolsBar", "Tools Toolbar");
+  TBarPopupMenu recent(nullptr, Manager);
+  TBarButton* clear = Button("&Clear", scNone);
+  clear->BeginGroup = true;
+  recent.ItemLinks = {Button("a.rtf", scNone), clear};
+  TBarButton* open = Button("Open", scNone);
+  open->DropDownMenu = &recent;
+  tools->ItemLinks = {open};
+  open->SetDropDownEnabled(false);
+  Manager.DockBars();
+  const TControl* arrow = open->DropDownArrow();
+  ASSERT_NE(arrow, nullptr);
+  struct TCase {
+    bool Enabled, DropDownEnabled, ButtonShown, ArrowShown;
+  };
+  for (const TCase& c : {TCase{true, false, true, false}, TCase{true, true, true, true},
+                         TCase{false, true, false, false}, TCase{true, true, true, true}}) {
+    open->SetEnabled(c.Enabled);
+    open->SetDropDownEnabled(c.DropDownEnabled);
+    EXPECT_EQ(Manager.Rows()[0]->Controls(0)->Enabled(), c.ButtonShown);
+    EXPECT_EQ(arrow->Enabled(), c.ArrowShown) << c.Enabled << c.DropDownEnabled;
+  }
+  TBarMenu menu(false);
+  menu.Build(recent.ItemLinks);
+  ASSERT_EQ(GetMenuItemCount(menu.Handle()), 3);
+  EXPECT_EQ(GetMenuState(menu.Handle(), 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+  EXPECT_EQ(EntryText(menu.Handle(), 2), "&Clear");
+  recent.ItemLinks = {clear, recent.ItemLinks[0]};
+  menu.Build(recent.ItemLinks);
+  EXPECT_EQ(GetMenuItemCount(menu.Handle()), 2) << "a group that comes first needs no separator";
+}
+
 TEST_F(BarManagerTest, PopupMenuRunsTheEntryChosenWithTheKeyboard) {
   std::vector<std::string> clicked;
   TBarPopupMenu popup(nullptr, Manager);
@@ -503,6 +538,29 @@ TEST_F(BarManagerTest, ColourListInAMenuChecksItsColourAndReportsEachChoice) {
   EXPECT_EQ(events, (std::vector<std::string>{"change " + std::to_string(0x00FF00), "close-up", "close-up"}));
   menu.Build({&colors});
   EXPECT_EQ(GetMenuItemCount(menu.Handle()), count - 1) << "a palette colour needs no entry of its own";
+}
+
+// A colour list with an automatic colour names it first, and names a colour of its own, outside the
+// palette, by its custom text; the automatic entry chooses the automatic colour.
+TEST_F(BarManagerTest, ColourListNamesItsAutomaticAndItsCustomColour) {
+  TBarColorCombo colors(Manager);
+  colors.AutoColorText = "(None)";
+  colors.CustomColorText = "(Custom)";
+  colors.SetColor(0x010101);
+  TBarMenu menu(false);
+  menu.Build({&colors});
+  const int count = GetMenuItemCount(menu.Handle());
+  ASSERT_EQ(count, static_cast<int>(TBarColorCombo::Palette.size()) + 2);
+  EXPECT_EQ(EntryText(menu.Handle(), 0), "(None)");
+  EXPECT_FALSE(EntryChecked(menu.Handle(), 0));
+  EXPECT_EQ(EntryText(menu.Handle(), 1), "") << "the palette's entries are pictures";
+  EXPECT_EQ(EntryText(menu.Handle(), count - 1), "(Custom)");
+  EXPECT_TRUE(EntryChecked(menu.Handle(), count - 1));
+  menu.Command(GetMenuItemID(menu.Handle(), 0));
+  EXPECT_EQ(colors.Color(), clNone);
+  menu.Build({&colors});
+  EXPECT_EQ(GetMenuItemCount(menu.Handle()), count - 1) << "the automatic colour is no custom one";
+  EXPECT_TRUE(EntryChecked(menu.Handle(), 0));
 }
 
 }  // namespace

@@ -52,12 +52,17 @@ void TBarColorCombo::Choose(TColor value) {
 void TBarColorCombo::AddToMenu(TBarMenu& menu, HMENU parent) {
   // The menu these pictures were made for has gone by the time another one is built.
   Swatches_.clear();
+  if (!AutoColorText.empty())
+    menu.AddCommand(parent, AutoColorText, Enabled, Color_ == AutoColor, [this] { Choose(AutoColor); });
   for (TColor color : Palette) AddEntry(menu, parent, color);
-  if (std::find(Palette.begin(), Palette.end(), Color_) == Palette.end()) AddEntry(menu, parent, Color_);
+  const bool automatic = !AutoColorText.empty() && Color_ == AutoColor;
+  if (!automatic && std::find(Palette.begin(), Palette.end(), Color_) == Palette.end())
+    AddEntry(menu, parent, Color_, CustomColorText);
 }
 
-void TBarColorCombo::AddEntry(TBarMenu& menu, HMENU parent, TColor color) {
+void TBarColorCombo::AddEntry(TBarMenu& menu, HMENU parent, TColor color, const std::string& text) {
   TGdiBitmap swatch = MakeSwatch(color);
-  menu.AddPictureCommand(parent, swatch.Get(), Enabled, color == Color_, [this, color] { Choose(color); });
+  menu.AddPictureCommand(
+      parent, swatch.Get(), Enabled, color == Color_, [this, color] { Choose(color); }, text);
   Swatches_.push_back(std::move(swatch));
 }

@@ -97,7 +97,16 @@ void TBarButton::ShowDown() {
 void TBarButton::SetEnabled(bool value) {
   Enabled = value;
   ShowEnabled();
-  if (Arrow_ != nullptr) Arrow_->SetEnabled(value);
+  ShowDropDownEnabled();
+}
+
+void TBarButton::SetDropDownEnabled(bool value) {
+  DropDownEnabled_ = value;
+  ShowDropDownEnabled();
+}
+
+void TBarButton::ShowDropDownEnabled() {
+  if (Arrow_ != nullptr) Arrow_->SetEnabled(Enabled && DropDownEnabled_);
 }
 
 TControl* TBarButton::DropDownArrow() const {
@@ -132,7 +141,7 @@ int TBarButton::PlaceOnBar(TWinControl* row, int left, int top) {
   Arrow_ = arrow;
   arrow->SetParent(row);
   arrow->Flat = true;
-  arrow->SetEnabled(Enabled);
+  ShowDropDownEnabled();
   arrow->SetBounds(left + buttonWidth, top, ArrowWidth, ButtonSize);
   // The menu opens below the button, at its left edge.
   arrow->OnClick = [this, row, arrow, buttonWidth](TObject*) {

@@ -27,6 +27,8 @@ class TBarItem : public TComponent {
   TShortCut ShortCut = scNone;
   bool Enabled = true;
   bool Visible = true;
+  // In a menu, a separator stands before the item (unless it comes first).
+  bool BeginGroup = false;
   TNotifyEvent OnClick;
 
   TBarManager& Manager() const { return Manager_; }
@@ -83,6 +85,10 @@ class TBarButton : public TBarItem {
   void SetEnabled(bool value);
   // The arrow that opens DropDownMenu on a docked bar; null while the item stands on none.
   TControl* DropDownArrow() const;
+  // Whether the arrow opens DropDownMenu, while the button itself follows Enabled: a drop-down with
+  // nothing to offer is greyed beside a button that still works.
+  bool DropDownEnabled() const { return DropDownEnabled_; }
+  void SetDropDownEnabled(bool value);
 
   // A checked button changes its state first, so the click handler reads the new state.
   void Click() override;
@@ -102,9 +108,11 @@ class TBarButton : public TBarItem {
 
  private:
   void ShowDown();
+  void ShowDropDownEnabled();
   TSpeedButton* MakeButton(TWinControl* parent);
 
   bool Down_ = false;
+  bool DropDownEnabled_ = true;
   TSpeedButton* Control_ = nullptr;
   // The drop-down arrow on a bar; enabled as the item is.
   TSpeedButton* Arrow_ = nullptr;

@@ -24,8 +24,11 @@ void TBarMenu::Build(const std::vector<TBarItem*>& links) {
 }
 
 void TBarMenu::AddItems(HMENU menu, const std::vector<TBarItem*>& links) {
-  for (TBarItem* item : links)
-    if (item->Visible) item->AddToMenu(*this, menu);
+  for (TBarItem* item : links) {
+    if (!item->Visible) continue;
+    if (item->BeginGroup && GetMenuItemCount(menu) > 0) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item->AddToMenu(*this, menu);
+  }
 }
 
 UINT TBarMenu::NewId(std::function<void()> action) {
@@ -43,10 +46,23 @@ void TBarMenu::AddCommand(HMENU menu, const std::string& text, bool enabled, boo
 }
 
 void TBarMenu::AddPictureCommand(HMENU menu, HBITMAP picture, bool enabled, bool checked,
-                                 std::function<void()> action) {
+                                 std::function<void()> action, const std::string& text) {
   const UINT id = NewId(std::move(action));
-  UINT flags = MF_BITMAP | (enabled ? MF_ENABLED : MF_GRAYED) | (checked ? MF_CHECKED : MF_UNCHECKED);
-  AppendMenuW(menu, flags, id, reinterpret_cast<LPCWSTR>(picture));
+  const UINT state = (enabled ? MFS_ENABLED : MFS_GRAYED) | (checked ? MFS_CHECKED : MFS_UNCHECKED);
+  if (text.empty()) {
+    AppendMenuW(menu, MF_BITMAP | state, id, reinterpret_cast<LPCWSTR>(picture));
+    return;
+  }
+  // The picture stands before the text, as a menu item's own picture.
+  std::wstring wide = InterfaceTextToWide(text);
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_ID | MIIM_STATE | MIIM_STRING | MIIM_BITMAP;
+  info.wID = id;
+  info.fState = state;
+  info.dwTypeData = wide.data();
+  info.hbmpItem = picture;
+  InsertMenuItemW(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &info);
 }
 
 void TBarMenu::AddSubMenu(HMENU menu, const std::string& text, bool enabled, TBarSubItem& subItem) {

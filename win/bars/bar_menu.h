@@ -31,10 +31,10 @@ class TBarMenu {
   // For the items.
   void AddCommand(HMENU menu, const std::string& text, bool enabled, bool checked,
                   std::function<void()> action);
-  // An entry that shows a picture instead of a text; the caller keeps the bitmap alive while the
-  // menu shows.
+  // An entry that shows a picture instead of a text, or before `text` when one is given; the caller
+  // keeps the bitmap alive while the menu shows.
   void AddPictureCommand(HMENU menu, HBITMAP picture, bool enabled, bool checked,
-                         std::function<void()> action);
+                         std::function<void()> action, const std::string& text = {});
   void AddSubMenu(HMENU menu, const std::string& text, bool enabled, TBarSubItem& subItem);
   void AddItems(HMENU menu, const std::vector<TBarItem*>& links);
 
