@@ -142,6 +142,26 @@ void ParagraphMark(C& c, int x, int y) {
             K::Black);
 }
 
+// A diskette of `size` pixels square with its top left at (left, top): label above, shutter below.
+void Diskette(C& c, int left, int top, int size) {
+  const int right = left + size - 1;
+  const int bottom = top + size - 1;
+  c.Fill(left, top, right, bottom, K::Navy);
+  c.Fill(left + 2, top, right - 2, top + size / 3, K::White);
+  c.Fill(left + 2, bottom - size / 3 + 1, right - 2, bottom, K::Silver);
+  c.Fill(right - 4, bottom - size / 3 + 2, right - 3, bottom - 1, K::Navy);
+}
+
+// A closed book with its cover in `cover` and the pages' edge at its right.
+void Book(C& c, std::uint32_t cover) {
+  c.Fill(2, 1, 11, 14, cover);
+  c.Frame(2, 1, 11, 14, K::Black);
+  c.Fill(12, 2, 13, 14, K::White);
+  c.Line(12, 14, 13, 14, K::Black);
+  c.Line(13, 2, 13, 14, K::Black);
+  c.Line(4, 1, 4, 14, K::Black);
+}
+
 std::vector<TNamedGlyph> MakeGlyphs() {
   return {
       {"WPI_NORMAL", [](C& c) { c.Text(5, 4, "A", K::Black); }},
@@ -481,6 +501,67 @@ std::vector<TNamedGlyph> MakeGlyphs() {
                    {".......##", "......#.#", ".....#.#.", "....#.#..", "...#.#...", "..###....", "..##.....",
                     ".#.......", "#........"},
                    K::Black);
+       }},
+      // The main window's own commands beside the component's: closing and saving every page, Save
+      // As, the print preview, Redo, the help's contents and the two look-ups.
+      {"WPI_CLOSEALL",
+       [](C& c) {
+         Page(c, 4, 0, 13, 10);
+         Page(c, 1, 3, 10, 14);
+         RedCross(c, 9, 9);
+       }},
+      {"WPI_SAVEALL",
+       [](C& c) {
+         Diskette(c, 1, 0, 10);
+         Diskette(c, 5, 5, 10);
+       }},
+      {"WPI_SAVEAS",
+       [](C& c) {
+         Diskette(c, 0, 0, 11);
+         // A pencil writing the new name, its point at the lower left.
+         c.Pattern(6, 4,
+                   {".......##.", "......#..#", ".....#YY#.", "....#YY#..", "...#YY#...", "..#YY#....",
+                    ".#YY#.....", ".##.#.....", "###......."},
+                   K::Black);
+         c.Pattern(6, 4,
+                   {"..........", "..........", "......##..", ".....##...", "....##....", "...##.....",
+                    "..##......", "..........", ".........."},
+                   K::Yellow);
+       }},
+      {"WPI_PREVIEW",
+       [](C& c) {
+         Page(c, 1, 1, 10, 14);
+         Lines(c, {{3, 7}, {3, 8}, {3, 6}}, 4, K::Grey);
+         c.Frame(7, 6, 12, 11, K::Black);
+         c.Fill(8, 7, 11, 10, 0xE0F0FF);
+         c.Line(12, 11, 14, 13, K::Black);
+         c.Line(12, 12, 14, 14, K::Black);
+       }},
+      {"WPI_REDO",
+       [](C& c) {
+         c.Pattern(4, 3,
+                   {".......#..", ".......##.", ".#########", "#......##.", "#......#..", "#.........",
+                    ".#........", "..##......"},
+                   K::Blue);
+       }},
+      {"WPI_HELP",
+       [](C& c) {
+         c.Fill(3, 1, 12, 14, K::Yellow);
+         c.Frame(3, 1, 12, 14, K::Black);
+         c.Text(5, 4, "?", K::Blue, true);
+       }},
+      {"WPI_THESAURUS",
+       [](C& c) {
+         Book(c, K::Teal);
+         c.Text(6, 2, "A", K::White);
+         c.Line(6, 10, 9, 10, K::White);
+         c.Line(6, 12, 9, 12, K::White);
+       }},
+      {"WPI_DEFINITIONS",
+       [](C& c) {
+         Book(c, K::Red);
+         c.Pattern(6, 3, {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}, K::White);
+         c.Line(6, 12, 9, 12, K::White);
        }},
       // The table-size pop-up's buttons: borders on or off, cancel, confirm.
       {"WPTS_BORDERS", [](C& c) { PlainGrid(c); }},
