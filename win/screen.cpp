@@ -12,6 +12,8 @@ LPCSTR SystemCursorName(TCursor cursor) {
   switch (cursor) {
     case crIBeam:
       return MAKEINTRESOURCEA(32513);  // IDC_IBEAM
+    case crCross:
+      return MAKEINTRESOURCEA(32515);  // IDC_CROSS
     case crHourGlass:
       return MAKEINTRESOURCEA(32514);  // IDC_WAIT
     case crHandPoint:

@@ -9,14 +9,11 @@
 #include "apps/editor/file_type_registration.h"
 #include "apps/editor/managed_reference_modules.h"
 #include "apps/editor/previous_instance.h"
-#include "apps/editor/recent_file_keys.h"
 #include "apps/editor/sender_release.h"
 #include "apps/editor/stay_resident.h"
-#include "base/ansi_string.h"
 #include "base/class_registry.h"
 #include "base/exception.h"
 #include "base/file_system.h"
-#include "base/minimize_name.h"
 #include "common/file_not_found.h"
 #include "common/win/app_language.h"
 #include "common/win/file_drag.h"
@@ -47,8 +44,6 @@ namespace {
 
 constexpr int DefaultWidth = 800;
 constexpr int DefaultHeight = 600;
-// Clear MRU List and Remove Obsolete, at the end of the recent-files menu.
-constexpr int RecentFilesCommands = 2;
 
 [[maybe_unused]] const bool FormRegistered = [] {
   // The window class is named after the registered class, which a second start looks for.
@@ -141,12 +136,6 @@ void TfrmKestoEditor::BuildMenus() {
   PageItems_.push_back(AddItem(file, "Prin&t All...", [this] { FilePrintAll(); }));
   AddItem(file, "P&rinter Setup", [this] { FilePrinterSetup(); });
   AddItem(file, "-");
-  ReopenMenu_ = AddItem(file, "Recent &Files");
-  // The list's two commands stay for good, so they are translated as the rest of the menu is; the
-  // entries come and go before them.
-  AddItem(ReopenMenu_, "&Clear MRU List", [this] { ClearRecentFiles(); });
-  AddItem(ReopenMenu_, "&Remove Obsolete", [this] { RemoveObsoleteRecentFiles(); });
-  AddItem(file, "-");
   AddItem(file, "E&xit\tAlt+F4", [this] { Close(); });
   BuildEditMenu();
   BuildViewMenu();
@@ -169,34 +158,6 @@ void TfrmKestoEditor::BuildMenus() {
   AddItem(options, "S&pelling Options\tCtrl+Shift+P", [this] { SpellingOptions(); });
   AddItem(options, "E&dit Custom Dictionary", [this] { EditCustomDictionary(); });
   BuildHelpMenu();
-  FillRecentFilesMenu();
-}
-
-void TfrmKestoEditor::FillRecentFilesMenu() {
-  while (ReopenMenu_->Count() > RecentFilesCommands) delete ReopenMenu_->Items(0);
-  const auto& items = RecentFiles_.Items();
-  // The list's commands keep their keys in every language; the entries take the keys left.
-  const std::vector<char> keys = RecentFileKeys(items.size(), [this](char key) {
-    for (int index = 0; index < ReopenMenu_->Count(); ++index)
-      if (IsAccel(key, ReopenMenu_->Items(index)->Caption)) return true;
-    return false;
-  });
-  for (std::size_t index = 0; index < items.size(); ++index) {
-    const int entry = static_cast<int>(index);
-    // "&" in a path is shown, not taken as a key.
-    std::string shown = StringReplace(ShownRecentFile(items[index]), "&", "&&", rfReplaceAll);
-    InsertItem(ReopenMenu_, entry, keys[index] != '\0' ? std::string("&") + keys[index] + " " + shown : shown,
-               [this, entry] { ReopenFile(entry); });
-  }
-  if (!items.empty()) InsertItem(ReopenMenu_, static_cast<int>(items.size()), "-");
-  if (HandleAllocated()) MainMenu->Attach(Handle());
-}
-
-std::string TfrmKestoEditor::ShownRecentFile(const std::string& path) const {
-  if (Settings_.MaxMruWidth < 0) return path;
-  TCustomCanvas& canvas = MeasureCanvas();
-  canvas.Font = Font();
-  return MinimizeName(path, canvas, Settings_.MaxMruWidth);
 }
 
 bool TfrmKestoEditor::ShortCut(unsigned short key, TShiftState shift) {
@@ -428,7 +389,9 @@ void TfrmKestoEditor::TakeWindowSettings() {
       Settings_.ReplaceFindText = replace->FindText;
   }
   Settings_.FontColor = dxccFontColor->Color();
-  Settings_.HighlightColor = dxccHighlightColor->Color();
+  // No highlight is kept as None leaves it, colour 0, within the stored colours' range.
+  const TColor highlight = dxccHighlightColor->Color();
+  Settings_.HighlightColor = highlight == clNone ? 0 : highlight;
 }
 
 void TfrmKestoEditor::SaveSettings() {

@@ -14,9 +14,11 @@
 #include "richtext/model/wp_types.h"
 #include "win/form.h"
 
+class TBarButton;
 class TBarColorCombo;
 class TBarCombo;
 class TBarEdit;
+class TBarListItem;
 class TBarManager;
 class TColorDialog;
 class TEditorClass;
@@ -149,6 +151,10 @@ class TfrmKestoEditor : public TForm {
   // bar of the rich-text component, which follows the active page's caret.
   TBarManager* dxBarManager1 = nullptr;
   TBarCombo* dxbcZoom = nullptr;
+  // The Open button, whose drop-down holds the recent files (dxbliReopenFiles) and the list's two
+  // commands; its arrow is enabled exactly while the list holds an entry.
+  TGlyphBarButton* dxbbOpen = nullptr;
+  TBarListItem* dxbliReopenFiles = nullptr;
   // The Search bar's box: a word typed there and Enter finds its next occurrence.
   TBarEdit* dxbeQuickFind = nullptr;
   TWPToolBar* FormatToolBar = nullptr;
@@ -219,6 +225,7 @@ class TfrmKestoEditor : public TForm {
   void FileSave();
   void FileSaveAll();
   void FileSaveAs();
+  // Opens the recent file at the index and takes it off the list.
   void ReopenFile(int index);
   void ClearRecentFiles();
   void RemoveObsoleteRecentFiles();
@@ -354,6 +361,8 @@ class TfrmKestoEditor : public TForm {
   void TabsMouseUp(TMouseButton button);
   TGlyphBarButton* AddBarButton(const std::string& caption, const char* glyph, std::function<void()> action,
                                 std::function<bool()> enabled);
+  // The Format bar's outline level buttons run Indent and Undent.
+  void BindIndentButtons();
   // The bar buttons follow the states of their commands, the Toolbars menu the bars shown.
   void UpdateBarButtons();
   void FillToolbarsMenu();
@@ -387,10 +396,14 @@ class TfrmKestoEditor : public TForm {
   void UpdateRulers();
   void FillDateTimeMenu();
   void CreateStatusPanels();
-  void FillRecentFilesMenu();
-  // A recent file as its menu entry shows it: whole, or shortened to the width the settings allow
-  // in the window's font.
+  void CreateRecentFilesDropDown(TBarButton& open);
+  // The list's entries as the drop-down opens.
+  void FillRecentFilesList();
+  // A recent file as its entry shows it: whole, or shortened to the width the settings allow in the
+  // window's font.
   std::string ShownRecentFile(const std::string& path) const;
+  // The Open button's drop-down follows the list.
+  void RecentFilesChanged();
   bool ShortCut(unsigned short key, TShiftState shift);
   // Ctrl+Tab and Ctrl+Shift+Tab, wrapping at either end.
   void SelectNextPage(bool forward);
@@ -439,7 +452,6 @@ class TfrmKestoEditor : public TForm {
   std::unique_ptr<TManagedThesaurus> ManagedThesaurus_;
   std::unique_ptr<TManagedDefinitions> ManagedDefinitions_;
   TRecentFiles RecentFiles_{9};
-  TMenuItem* ReopenMenu_ = nullptr;
   TMenuItem* ReloadItem_ = nullptr;
   // The commands that act on the active page.
   std::vector<TMenuItem*> PageItems_;

@@ -22,6 +22,11 @@ namespace {
 // The strip of a button's picture that shows its colour.
 constexpr TRect GlyphColorStrip{0, 11, 16, 15};
 
+// What the highlight list holds after None or its "(None)" entry.
+bool HighlightsNothing(TColor color) {
+  return color == 0 || color == clNone;
+}
+
 // The drop-downs' entries in the dispatcher's languages (English, Danish, Dutch, French, German,
 // Italian, Brazilian and European Portuguese, Spanish, Swedish).
 const std::vector<std::string> AutomaticWordings = {
@@ -29,6 +34,21 @@ const std::vector<std::string> AutomaticWordings = {
     "&Automatico", "&Autom\xE1tico", "&Autom\xE1tico", "&Autom\xE1tico", "&Automatisk"};
 const std::vector<std::string> NoneWordings = {"&None",    "&Ingen",  "&Geen",   "&Aucune",  "&Keine",
                                                "&Nessuno", "&Nenhum", "&Nenhum", "&Ninguno", "&Ingen"};
+// The highlight list's entry for no highlight, and its name for a colour the palette lacks.
+const std::vector<std::string> NoColorWordings = {"(None)",    "(Ingen)",   "(Geen)",    "(Aucune)",
+                                                  "(Keine)",   "(Nessuno)", "(Nenhuma)", "(Nenhuma)",
+                                                  "(Ninguno)", "(Ingen)"};
+const std::vector<std::string> CustomColorWordings = {"(Custom)",
+                                                      "(Brugerdefineret)",
+                                                      "(Aangepast)",
+                                                      "(Personnalis\xE9"
+                                                      "e)",
+                                                      "(Benutzerdefiniert)",
+                                                      "(Personalizzato)",
+                                                      "(Personalizada)",
+                                                      "(Personalizada)",
+                                                      "(Personalizado)",
+                                                      "(Anpassad)"};
 const std::vector<std::string> MoreColorsWordings = {
     "&More Colors...",  "&Flere farver...", "&Meer kleuren...", "Autres &couleurs...", "&Weitere Farben...",
     "Altri &colori...", "&Mais cores...",   "&Mais cores...",   "&M\xE1s colores...",  "&Fler f\xE4rger..."};
@@ -70,6 +90,15 @@ void TfrmKestoEditor::CreateColorButtons() {
 
   dxccHighlightColor = new TBarColorCombo(*dxBarManager1);
   dxccHighlightColor->SetColor(Settings_.HighlightColor);
+  // Its automatic colour is none: the highlight taken off, as None does.
+  dxccHighlightColor->AutoColor = clNone;
+  for (const auto& [wordings, text] :
+       {std::pair{&NoColorWordings, &dxccHighlightColor->AutoColorText},
+        std::pair{&CustomColorWordings, &dxccHighlightColor->CustomColorText}}) {
+    *text = wordings->front();
+    translator->AddText(dxccHighlightColor, *wordings,
+                        [text](const std::string& wording) { *text = wording; });
+  }
   const auto highlightChanged = [this](TObject*) { Application.Guard([this] { HighlightColorChanged(); }); };
   dxccHighlightColor->OnChange = highlightChanged;
   dxccHighlightColor->OnCloseUp = highlightChanged;
@@ -79,7 +108,8 @@ void TfrmKestoEditor::CreateColorButtons() {
 
   TBar* colors = dxBarManager1->AddBar("ColorToolbar", "Color Toolbar");
   colors->ItemLinks = {dxbbFontColor, dxbbHighlightColor};
-  colors->Position = 3;
+  colors->Row = 1;
+  colors->Position = 1;
   translator->SetDispatcher(LangDispatcher);
 }
 
@@ -90,8 +120,9 @@ void TfrmKestoEditor::FontColorAction() {
 
 void TfrmKestoEditor::HighlightColorAction() {
   TFormatTarget page = ActiveFormatTarget();
-  // Only None leaves colour 0 in the list; the list's handler turns a chosen black into near black.
-  if (dxccHighlightColor->Color() == 0) {
+  // Only None leaves colour 0 in the list, and only its "(None)" entry no colour; the list's handler
+  // turns a chosen black into near black.
+  if (HighlightsNothing(dxccHighlightColor->Color())) {
     FormatCommands::RemoveHighlight(page);
   } else {
     FormatCommands::SetHighlightColor(page, dxccHighlightColor->Color());
@@ -155,7 +186,7 @@ void TfrmKestoEditor::ShowColorGlyph(UINT message) {
   if (shown == nullptr) return;
   TColor color = (highlight ? dxccHighlightColor : dxccFontColor)->Color();
   // No highlight shows as the page's own background.
-  if (highlight && color == 0) color = clWindow;
+  if (highlight && HighlightsNothing(color)) color = clWindow;
   TCanvas& canvas = shown->Glyph().Canvas();
   canvas.Brush.Color = color;
   canvas.Brush.Style = bsSolid;

@@ -138,7 +138,7 @@ void TfrmKestoEditor::ReportWriteFailure(const TEditorClass& editor) {
 
 void TfrmKestoEditor::AddToMRU(const std::string& path) {
   RecentFiles_.Add(path);
-  FillRecentFilesMenu();
+  RecentFilesChanged();
 }
 
 // ---- Commands ----
@@ -187,22 +187,6 @@ void TfrmKestoEditor::FileSaveAll() {
 void TfrmKestoEditor::FileSaveAs() {
   SavePageAs(ActivePageIndex());
   UpdateControls();
-}
-
-void TfrmKestoEditor::ReopenFile(int index) {
-  const std::string path = RecentFiles_.Take(index);
-  FillRecentFilesMenu();
-  if (!path.empty()) OpenFile(path);
-}
-
-void TfrmKestoEditor::ClearRecentFiles() {
-  RecentFiles_.Clear();
-  FillRecentFilesMenu();
-}
-
-void TfrmKestoEditor::RemoveObsoleteRecentFiles() {
-  RecentFiles_.RemoveObsolete([](const std::string& path) { return FileExists(path); });
-  FillRecentFilesMenu();
 }
 
 void TfrmKestoEditor::ClosePage() {

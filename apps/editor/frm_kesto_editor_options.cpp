@@ -28,7 +28,6 @@ void TfrmKestoEditor::GeneralOptions() {
   ApplyWindowSettings();
   WPVerbaSpell->SetQuoteChars(Settings_.QuoteChars);
   SpellingConfigSaved();
-  FillRecentFilesMenu();
   SaveSettings();
   ApplyMeasurementUnits();
   UpdateControls();

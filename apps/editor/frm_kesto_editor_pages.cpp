@@ -126,6 +126,8 @@ void TfrmKestoEditor::NewPage() {
   auto* sheet = new TTabSheet(pgcEditTab);
   sheet->SetPageControl(pgcEditTab);
   pgcEditTab->SetActivePage(sheet);
+  // Where the page shows between its rulers and its editor, the mouse takes the cross.
+  sheet->SetCursor(crCross);
   // The editor comes first among the sheet's controls: that is how a page's editor is found.
   auto* editor = new TEditorClass(sheet);
   // Set before the editor has a window: each of them makes its window anew.

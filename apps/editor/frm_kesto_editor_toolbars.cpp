@@ -23,6 +23,11 @@ constexpr char ToolbarsPath[] = "\\Software\\Quillmere\\KestoEditor\\Toolbars";
 // Wide enough for "Page Width" in the field.
 constexpr int ZoomListWidth = 96;
 constexpr int ZoomListLines = 11;
+// The Format bar's outline level buttons by their number in the button table.
+constexpr int IndentButton = 3;
+constexpr int UndentButton = 4;
+constexpr char IndentHintKey[] = "WPI_IncIndent";
+constexpr char UndentHintKey[] = "WPI_DecIndent";
 
 }  // namespace
 
@@ -70,25 +75,38 @@ void TfrmKestoEditor::CreateToolbars() {
     });
   };
 
+  const auto closeAll = [this] { PostMessageA(Handle(), EditorMessages::CloseAllPages, 0, 0); };
+  dxbbOpen = AddBarButton(
+      "&Open", "WPI_OPEN", [this] { FileOpen(); }, always);
+  CreateRecentFilesDropDown(*dxbbOpen);
   TBar* tools = dxBarManager1->AddBar("ToolsToolbar", "Tools Toolbar");
   tools->ItemLinks = {
       AddBarButton(
-          "&New", "WPI_ADD", [this] { FileNew(); }, always),
-      AddBarButton(
-          "&Open", "WPI_OPEN", [this] { FileOpen(); }, always),
+          "&New", "WPI_New", [this] { FileNew(); }, always),
+      dxbbOpen,
       AddBarButton(
           "&Close", "WPI_CLOSE", [this] { PostMessageA(Handle(), EditorMessages::ClosePage, 0, 0); },
           withPage),
+      AddBarButton("Clos&e All", "WPI_CLOSEALL", closeAll, withPage),
       AddBarButton(
           "&Save", "WPI_SAVE", [this] { FileSave(); },
           [this] { return PageCount() > 0 && ActiveEditor()->Modified; }),
       AddBarButton(
+          "Save A&ll", "WPI_SAVEALL", [this] { FileSaveAll(); }, withPage),
+      AddBarButton(
+          "Save &As", "WPI_SAVEAS", [this] { FileSaveAs(); }, withPage),
+      AddBarButton(
           "&Print", "WPI_PRINT", [this] { FilePrintNow(); }, withPage),
+      AddBarButton(
+          "Print Pre&view", "WPI_PREVIEW", [this] { FilePrintPreview(); }, withPage),
       AddBarButton("C&ut", "WPI_CUT", command(Cut), commandEnabled(Cut)),
       AddBarButton("&Copy", "WPI_COPY", command(Copy), commandEnabled(Copy)),
       AddBarButton("&Insert", "WPI_PASTE", command(Paste), commandEnabled(Paste)),
       AddBarButton("Undo", "WPI_UNDO", command(Undo), commandEnabled(Undo)),
+      AddBarButton("&Redo", "WPI_REDO", command(Redo), commandEnabled(Redo)),
       dxbcZoom,
+      AddBarButton(
+          "&Contents", "WPI_HELP", [this] { HelpContents(); }, always),
   };
   TBar* search = dxBarManager1->AddBar("SearchToolbar", "Search Toolbar");
   search->ItemLinks = {
@@ -99,10 +117,18 @@ void TfrmKestoEditor::CreateToolbars() {
       AddBarButton("&QuickFind", "WPI_TOEND", command(QuickFind), commandEnabled(QuickFind)),
   };
   search->Position = 1;
+  // The word tools and the colours on the second row: the first is full with the file and search
+  // commands.
   TBar* words = dxBarManager1->AddBar("MainToolbar", "Main Toolbar");
-  words->ItemLinks = {AddBarButton(
-      "&Spell Check", "WPI_SPELL", [this] { SpellCheck(); }, withPage)};
-  words->Position = 2;
+  words->ItemLinks = {
+      AddBarButton(
+          "&Spell Check", "WPI_SPELL", [this] { SpellCheck(); }, withPage),
+      AddBarButton(
+          "&Thesaurus", "WPI_THESAURUS", [this] { LookupThesaurus(); }, withPage),
+      AddBarButton(
+          "&Definitions", "WPI_DEFINITIONS", [this] { LookupDefinitions(); }, withPage),
+  };
+  words->Row = 1;
   CreateColorButtons();
   dxBarManager1->LoadFromRegistry();
   dxBarManager1->DockBars();
@@ -115,11 +141,13 @@ void TfrmKestoEditor::CreateToolbars() {
   FormatToolBar->SetFontChoice(fsScreenFonts);
   FormatToolBar->FontSizes.assign(FormatCommands::FontSizeListItems.begin(),
                                   FormatCommands::FontSizeListItems.end());
+  BindIndentButtons();
   TWPToolIconSets sets;
   sets.Status = SelBold | SelItalic | SelUnder | SelLeft | SelCenter | SelRight | SelBlock;
   sets.Action = 0;
   sets.Edit = 0;
-  sets.Outline = SelBullets | SelNumbers;
+  // Its outline level buttons stand for Indent and Undent (BindIndentButtons).
+  sets.Outline = SelBullets | SelNumbers | SelNextLevel | SelPriorLevel;
   // The colours have buttons with drop-downs of their own on the manager's bar.
   sets.ListBoxes = SelFontName | SelFontSize;
   FormatToolBar->SetIconSets(sets);
@@ -130,6 +158,19 @@ void TfrmKestoEditor::CreateToolbars() {
   FilterNumberListKeys();
   BindFontLists();
   FillToolbarsMenu();
+}
+
+void TfrmKestoEditor::BindIndentButtons() {
+  // The Format commands' half-inch steps, in place of the component's outline levels, named as the
+  // commands are.
+  FormatToolBar->Hints().SetValue(IndentHintKey, "Indent");
+  FormatToolBar->Hints().SetValue(UndentHintKey, "Undent");
+  FormatToolBar->OnIconSelection = [this](TObject*, TWpSelNr& typ, const std::string&, int group, int number,
+                                          int) {
+    if (group != ToolGroup::Outline || (number != IndentButton && number != UndentButton)) return;
+    typ = 0;
+    Application.Guard([this, number] { RunCommand(number == IndentButton ? Indent : Undent); });
+  };
 }
 
 void TfrmKestoEditor::FillToolbarsMenu() {

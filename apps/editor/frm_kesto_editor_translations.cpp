@@ -447,12 +447,6 @@ constexpr TMenuWordings MenuWordings[] = {
     {"P&rinter Setup", "&Printerops\xE6tning", "P&rinterinstelling", "Configu&ration de l'imprimante",
      "Drucker&einrichtung", "&Imposta stampante", "Configurar i&mpressora", "Configurar i&mpressora",
      "Con&figurar impresora", "Skrivar&inst\xE4llningar"},
-    {"Recent &Files", "Seneste &filer", "Recente &bestanden",
-     "Fi&chiers r\xE9"
-     "cents",
-     "&Zuletzt ge\xF6"
-     "ffnet",
-     "&File recenti", "Arquivos re&centes", "Ficheiros re&centes", "Archivos recient&es", "Senaste fil&er"},
     {"&Clear MRU List", "&Ryd listen", "Lijst &wissen", "&Effacer la liste", "Liste &leeren",
      "&Cancella elenco", "&Limpar lista", "&Limpar lista", "&Borrar lista", "&T\xF6m listan"},
     {"&Remove Obsolete", "Fjern &for\xE6ldede", "&Verouderde verwijderen", "&Retirer les obsol\xE8tes",
@@ -575,7 +569,6 @@ std::vector<std::string> CommandNameWordings(const std::string& name) {
 
 void TfrmKestoEditor::TranslateMenus() {
   siLangKestoEdit = new TLangTranslator(this);
-  // The recent files' entries are paths, which no wording matches; the list's two commands are.
   std::vector<std::pair<TMenuItem*, bool>> pending = {
       {MainMenu->Items(), false}, {pmEditor->Items(), true}, {pmTabs->Items(), true}};
   while (!pending.empty()) {
@@ -596,12 +589,12 @@ void TfrmKestoEditor::TranslateMenus() {
     ReadOnlyNotice_ = text;
     UpdateControls();
   });
-  // Last: in a language other than the one the bar shows, the recent files' entries take the keys the
-  // commands' new captions leave them, and the menu bar is made again with all its new captions.
+  // Last: in a language other than the one the bar shows, the menu bar is made again with all its new
+  // captions.
   siLangKestoEdit->AddText(this, std::vector<std::string>(10), [this](const std::string&) {
     if (LangDispatcher->ActiveLanguage() == MenuBarLanguage_) return;
     MenuBarLanguage_ = LangDispatcher->ActiveLanguage();
-    FillRecentFilesMenu();
+    if (HandleAllocated()) MainMenu->Attach(Handle());
   });
   siLangKestoEdit->SetDispatcher(LangDispatcher);
 }

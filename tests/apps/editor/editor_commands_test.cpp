@@ -35,6 +35,8 @@
 #include "win/bars/bar_combo.h"
 #include "win/bars/bar_edit.h"
 #include "win/bars/bar_manager.h"
+#include "win/bars/bar_menu.h"
+#include "win/bars/bar_popup_menu.h"
 #include "win/bitmap.h"
 #include "win/clipboard.h"
 #include "win/color_dialog.h"
@@ -91,12 +93,19 @@ class EditorCommandsTest : public ::testing::Test {
     return "'" + text + "' " + attributes;
   }
 
-  // File, Recent Files: the File menu's one sub-menu.
-  TMenuItem* RecentFilesMenu() const {
-    TMenuItem* file = Form->MainMenu->Items()->Items(0);
-    for (int index = 0; index < file->Count(); ++index)
-      if (file->Items(index)->Count() > 0) return file->Items(index);
-    throw Exception("no recent-files menu");
+  // The Open button's drop-down as it opens: its entries' texts, the separators left out.
+  std::vector<std::string> RecentFilesDropDown() const {
+    TBarMenu menu(false);
+    menu.Build(Form->dxbbOpen->DropDownMenu->ItemLinks);
+    std::vector<std::string> entries;
+    for (int entry = 0; entry < GetMenuItemCount(menu.Handle()); ++entry) {
+      if ((GetMenuState(menu.Handle(), static_cast<UINT>(entry), MF_BYPOSITION) & MF_SEPARATOR) != 0)
+        continue;
+      char text[256] = {};
+      GetMenuStringA(menu.Handle(), static_cast<UINT>(entry), text, sizeof text, MF_BYPOSITION);
+      entries.emplace_back(text);
+    }
+    return entries;
   }
 
   // The QuickFind box as the Search bar shows it.
@@ -648,17 +657,16 @@ TEST_F(EditorCommandsTest, TheRightButtonOpensThePopUpMenus) {
   EXPECT_EQ(questions, 1);
 }
 
-// The recent-files menu shortens an entry to the width the settings allow, the folders giving way to
-// "..." and the file name kept, and shows it whole without a limit.
+// The recent files' drop-down shortens an entry to the width the settings allow, the folders giving
+// way to "..." and the file name kept, and shows it whole without a limit.
 TEST_F(EditorCommandsTest, RecentFilesEntriesKeepToTheWidthTheSettingsAllow) {
   const std::string path = "C:\\Documents and Settings\\Someone\\My Documents\\Letters\\May.rtf";
-  TMenuItem* recent = RecentFilesMenu();
   Form->Settings().MaxMruWidth = -1;
   Form->AddToMRU(path);
-  EXPECT_EQ(recent->Items(0)->Caption, "&0 " + path);
+  EXPECT_EQ(RecentFilesDropDown()[0], "&0 " + path);
   Form->Settings().MaxMruWidth = 150;
   Form->AddToMRU(path);
-  const std::string shown = recent->Items(0)->Caption;
+  const std::string shown = RecentFilesDropDown()[0];
   EXPECT_TRUE(shown.starts_with("&0 C:\\...\\")) << shown;
   EXPECT_TRUE(shown.ends_with("\\May.rtf")) << shown;
   EXPECT_LT(shown.size(), path.size()) << shown;
@@ -693,8 +701,7 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
     return shown;
   };
   TMenuItem* bar = Form->MainMenu->Items();
-  TMenuItem* recent = RecentFilesMenu();
-  TMenuItem* const keyedMenus[] = {bar->Items(0), bar->Items(5), bar->Items(6), bar->Items(7), recent};
+  TMenuItem* const keyedMenus[] = {bar->Items(0), bar->Items(5), bar->Items(6), bar->Items(7)};
   Form->LangDispatcher->SetActiveLanguage(5);  // German
   // The list's entries are made again as it changes; its commands keep the language.
   Form->AddToMRU("C:\\Letters\\May.rtf");
@@ -713,10 +720,7 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
         "en\tCtrl+Shift+F4",
         "S&peichern\tCtrl+S", "Alle spei&chern\tCtrl+Shift+S", "Speichern &unter...\tCtrl+Shift+Alt+S",
         "Seite ein&richten", "Seiten&ansicht", "&Drucken...\tCtrl+Shift+P", "Alles druc&ken...",
-        "Drucker&einrichtung",
-        "&Zuletzt ge\xF6"
-        "ffnet",
-        "&Beenden\tAlt+F4"}},
+        "Drucker&einrichtung", "&Beenden\tAlt+F4"}},
       {"Tools",
        keyedMenus[1],
        {"&Rechtschreibpr\xFC"
@@ -729,7 +733,6 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
        {"&Mehrere KestoEditors zulassen", "Allgemeine O&ptionen", "Rechtschreib&optionen\tCtrl+Shift+P",
         "&Benutzerw\xF6rterbuch bearbeiten"}},
       {"Help", keyedMenus[3], {"&Inhalt\tF1", "&Hilfethemen", "&Website", "I&nfo"}},
-      {"recent files", recent, {"&0 C:\\Letters\\May.rtf", "Liste &leeren", "&Veraltete entfernen"}},
       {"editor pop-up",
        Form->pmEditor->Items(),
        {"&Schlie\xDF"
@@ -761,6 +764,8 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
         "S&peichern", "Alle spei&chern", "Speichern &unter", "&Drucken", "Seiten&ansicht"}},
   };
   for (const TMenuCase& menu : cases) EXPECT_EQ(captionsOf(menu.Menu), menu.Captions) << menu.Name;
+  EXPECT_EQ(RecentFilesDropDown(),
+            (std::vector<std::string>{"&0 C:\\Letters\\May.rtf", "Liste &leeren", "&Veraltete entfernen"}));
   // The French pop-up pastes ("Coller"); the Insert menu keeps its own name.
   Form->LangDispatcher->SetActiveLanguage(4);
   EXPECT_EQ(Form->pmEditor->Items()->Items(9)->Caption, "&Coller");
@@ -770,9 +775,11 @@ TEST_F(EditorCommandsTest, TheFileToolsOptionsAndPopUpMenusFollowTheInterfaceLan
   for (int n = 0; n < 33; ++n) Form->AddToMRU("C:\\Letters\\" + std::to_string(n) + ".rtf");
   for (int language = 1; language <= 10; ++language) {
     Form->LangDispatcher->SetActiveLanguage(language);
-    for (TMenuItem* menu : keyedMenus) {
+    std::vector<std::vector<std::string>> menus = {RecentFilesDropDown()};
+    for (TMenuItem* menu : keyedMenus) menus.push_back(captionsOf(menu));
+    for (const std::vector<std::string>& captions : menus) {
       std::set<char> keys;
-      for (const std::string& caption : captionsOf(menu)) {
+      for (const std::string& caption : captions) {
         const std::size_t amp = caption.find('&');
         ASSERT_LT(amp + 1, caption.size()) << "language " << language << ": " << caption;
         EXPECT_TRUE(
@@ -806,7 +813,8 @@ std::string SelectionColors(TEditorClass& editor) {
 }
 
 // Opens a colour button's drop-down and takes its entry `entry` (0 Automatic or None, then the
-// sixteen colours of the list, then More Colors... behind a colour of the user's own).
+// highlight list's "(None)", then the sixteen colours of the list, then More Colors... behind a colour
+// of the user's own).
 void ChooseFromDropDown(TfrmKestoEditor& form, TGlyphBarButton& button, int entry) {
   ASSERT_NE(button.DropDownArrow(), nullptr);
   for (int n = 0; n <= entry; ++n) PostMessageA(form.Handle(), WM_KEYDOWN, VK_DOWN, 1);
@@ -825,19 +833,17 @@ TEST_F(EditorCommandsTest, TheColourDropDownsColourAndHighlightTheSelection) {
     static_cast<TColorDialog&>(shown).Color = 0x123456;
     return true;
   }};
-  constexpr int Red = 10, Yellow = 12, Black = 1, MoreColors = 17;
+  // The highlight list's colours follow its "(None)" entry.
+  constexpr int Red = 10, MoreColors = 17, NoHighlight = 1, Yellow = 13, Black = 2, MoreHighlights = 18;
   const struct {
     bool Highlight;
     int Entry;
     const char* Colors;
   } steps[] = {
-      {false, Red, "0000FF/none"},
-      {true, Yellow, "0000FF/00FFFF"},
-      {true, Black, "0000FF/000000"},
-      {true, 0, "0000FF/none"},
-      {false, 0, "none/none"},
-      {false, MoreColors, "123456/none"},
-      {true, MoreColors, "123456/123456"},
+      {false, Red, "0000FF/none"},        {true, Yellow, "0000FF/00FFFF"},
+      {true, NoHighlight, "0000FF/none"}, {true, Black, "0000FF/000000"},
+      {true, 0, "0000FF/none"},           {false, 0, "none/none"},
+      {false, MoreColors, "123456/none"}, {true, MoreHighlights, "123456/123456"},
   };
   for (const auto& step : steps) {
     ChooseFromDropDown(*Form, step.Highlight ? *Form->dxbbHighlightColor : *Form->dxbbFontColor, step.Entry);
@@ -886,10 +892,13 @@ TEST_F(EditorCommandsTest, TheColourButtonsPicturesShowTheColourChosenLast) {
   Form->ApplicationIdle();
   wintest::Pump();
   EXPECT_EQ(strip(*Form->dxbbFontColor), TColor{0x0000FF});
-  ChooseFromDropDown(*Form, *Form->dxbbHighlightColor, 11);
-  EXPECT_EQ(strip(*Form->dxbbHighlightColor), TColor{0x00FF00});
-  ChooseFromDropDown(*Form, *Form->dxbbHighlightColor, 0);
-  EXPECT_EQ(strip(*Form->dxbbHighlightColor), static_cast<TColor>(GetSysColor(COLOR_WINDOW)));
+  // Lime, then None and "(None)".
+  for (const int none : {0, 1}) {
+    ChooseFromDropDown(*Form, *Form->dxbbHighlightColor, 12);
+    EXPECT_EQ(strip(*Form->dxbbHighlightColor), TColor{0x00FF00});
+    ChooseFromDropDown(*Form, *Form->dxbbHighlightColor, none);
+    EXPECT_EQ(strip(*Form->dxbbHighlightColor), static_cast<TColor>(GetSysColor(COLOR_WINDOW))) << none;
+  }
   EXPECT_EQ(strip(*Form->dxbbFontColor), TColor{0x0000FF}) << "the other picture keeps its colour";
 }
 

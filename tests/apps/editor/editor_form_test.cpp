@@ -52,6 +52,7 @@
 #include "tests/support/win/thread_hook.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
+#include "win/bars/bar_color_combo.h"
 #include "win/bars/bar_item.h"
 #include "win/bars/bar_manager.h"
 #include "win/common_dialog.h"
@@ -695,10 +696,30 @@ void AddControlHints(const TWinControl& parent, const TWinControl& pages, std::v
   }
 }
 
+// The hints of the pictured buttons each bar shows, bar by bar with the bar's name; the Format bar's
+// Indent and Undent last, under "Format". A button without its picture counts as missing.
+using TBarHints = std::vector<std::pair<std::string, TNames>>;
+TBarHints BarButtonHints(TfrmKestoEditor& form) {
+  TBarHints hints;
+  for (TBar* bar : form.dxBarManager1->Bars()) {
+    hints.emplace_back(bar->Name(), TNames{});
+    for (TBarItem* item : bar->ItemLinks)
+      if (auto* button = dynamic_cast<TGlyphBarButton*>(item);
+          button != nullptr && button->Button() != nullptr && !button->Button()->Glyph().Empty())
+        hints.back().second.push_back(button->Button()->Hint);
+  }
+  hints.emplace_back("Format", TNames{});
+  for (int index = 0; index < form.FormatToolBar->ButtonCount(); ++index)
+    if (form.FormatToolBar->ButtonEntry(index).Group == ToolGroup::Outline &&
+        form.FormatToolBar->ButtonEntry(index).Number > 2)
+      hints.back().second.push_back(form.FormatToolBar->Buttons(index)->Hint);
+  return hints;
+}
+
 // Every interface text of the main window, read in one order: the menus' and pop-up menus' captions
 // without their key texts (the date and time entries are dates, not texts), the bars' names and their
-// commands' captions and hints, the hint (tool tip and status-bar text) of every control, every
-// message the window has and the messages it shows.
+// commands' captions and hints, the hint (tool tip and status-bar text) of every control, the
+// highlight list's texts, every message the window has and the messages it shows.
 std::vector<std::string> InterfaceTexts(TfrmKestoEditor& form, std::vector<std::string>& questions) {
   std::vector<std::string> texts;
   const auto add = [&texts](const std::string& text) { texts.push_back(text.substr(0, text.find('\t'))); };
@@ -720,6 +741,8 @@ std::vector<std::string> InterfaceTexts(TfrmKestoEditor& form, std::vector<std::
   std::vector<std::string> hints;
   AddControlHints(form, *form.pgcEditTab, hints);
   for (const std::string& hint : hints) add(hint);
+  add(form.dxccHighlightColor->AutoColorText);
+  add(form.dxccHighlightColor->CustomColorText);
   for (std::size_t message = 0; message < static_cast<std::size_t>(TEditorMessage::Count); ++message)
     add(form.MessageText(static_cast<TEditorMessage>(message)));
   questions.clear();
@@ -944,9 +967,9 @@ TDialog* OpenDialog() {
   return nullptr;
 }
 
-// The highlight drop-down opens below its button with None, the sixteen colours and More Colors...
-// in the interface language; a picture of the window with the open drop-down is left for English,
-// German and Russian.
+// The highlight drop-down opens below its button with None, its list's "(None)", the sixteen colours
+// and More Colors... in the interface language; a picture of the window with the open drop-down is left for
+// English, German and Russian.
 TEST_F(EditorFormTest, TheHighlightDropDownSpeaksTheInterfaceLanguage) {
   Form->FileNew();
   // The buttons' pictures show their colours from the first idle pass on.
@@ -978,18 +1001,20 @@ TEST_F(EditorFormTest, TheHighlightDropDownSpeaksTheInterfaceLanguage) {
   const struct {
     std::size_t Language;
     const char* None;
+    const char* NoColor;
     const char* MoreColors;
-  } cases[] = {{1, "&None", "&More Colors..."},
-               {kGerman, "&Keine", "&Weitere Farben..."},
-               {0, "&None", "&More Colors..."}};
+  } cases[] = {{1, "&None", "(None)", "&More Colors..."},
+               {kGerman, "&Keine", "(Keine)", "&Weitere Farben..."},
+               {0, "&None", "(None)", "&More Colors..."}};
   for (const auto& c : cases) {
     editortest::UseInterfaceLanguage(*Form->LangDispatcher, c.Language);
     shotName = std::string("Editor_highlight_drop-down-") + wintest::kInterfaceLanguageNames[c.Language];
     entries.clear();
     PostMessageA(notices, WM_APP, 0, 0);
     arrow->Click();
-    std::vector<std::string> expected(18);
-    expected.front() = c.None;
+    std::vector<std::string> expected(19);
+    expected[0] = c.None;
+    expected[1] = c.NoColor;
     expected.back() = c.MoreColors;
     EXPECT_EQ(entries, expected) << wintest::kInterfaceLanguageNames[c.Language];
   }
@@ -997,6 +1022,80 @@ TEST_F(EditorFormTest, TheHighlightDropDownSpeaksTheInterfaceLanguage) {
   DestroyWindow(notices);
   editortest::UseInterfaceLanguage(*Form->LangDispatcher, 1);
   SetInterfaceCodePage(1252);
+}
+
+// Every command of the tool bars has its button, with its picture and the command's name as its hint
+// in the interface language; the Format bar's Indent and Undent indent by half an inch.
+TEST_F(EditorFormTest, TheToolBarsHoldEveryCommandWithItsPictureAndHint) {
+  const TBarHints english = {
+      {"ToolsToolbar",
+       {"New", "Open", "Close", "Close All", "Save", "Save All", "Save As", "Print", "Print Preview", "Cut",
+        "Copy", "Insert", "Undo", "Redo", "Contents"}},
+      {"SearchToolbar", {"Find...", "Find Next", "Change...", "QuickFind"}},
+      {"MainToolbar", {"Spell Check", "Thesaurus", "Definitions"}},
+      {"ColorToolbar", {"Font Color", "Highlight Color"}},
+      {"Format", {"Indent", "Undent"}},
+  };
+  EXPECT_EQ(BarButtonHints(*Form), english);
+  editortest::UseInterfaceLanguage(*Form->LangDispatcher, kGerman);
+  const TBarHints german = BarButtonHints(*Form);
+  ASSERT_EQ(german.size(), english.size());
+  EXPECT_EQ(german[0].second[3],
+            "Alle schlie\xDF"
+            "en");
+  EXPECT_EQ(german[0].second[8], "Seitenansicht");
+  EXPECT_EQ(german[2].second[2], "Definitionen");
+  EXPECT_EQ(german.back().second, (TNames{"Einzug", "Einzug verkleinern"}));
+  editortest::UseInterfaceLanguage(*Form->LangDispatcher, kEnglish);
+  EXPECT_EQ(BarButtonHints(*Form), english) << "English comes back";
+
+  Form->FileNew();
+  Form->UpdateControls();
+  TEditorClass& editor = *Form->ActiveEditor();
+  for (int index = 0; index < Form->FormatToolBar->ButtonCount(); ++index)
+    if (Form->FormatToolBar->ButtonEntry(index).Group == ToolGroup::Outline &&
+        Form->FormatToolBar->ButtonEntry(index).Number == 3)
+      for (int click = 0; click < 2; ++click) Form->FormatToolBar->Buttons(index)->Click();
+  EXPECT_EQ(editor.GetModeControl().IndentLeft(), 1440);
+  EXPECT_EQ(editor.GetModeControl().OutlineLevel(), 0) << "an indent, no outline level";
+}
+
+// Between its rulers and its editor a page shows the cross cursor.
+TEST_F(EditorFormTest, ThePageShowsTheCrossCursor) {
+  Form->FileNew();
+  const HWND sheet = Form->pgcEditTab->Pages(0)->Handle();
+  SendMessageA(sheet, WM_SETCURSOR, reinterpret_cast<WPARAM>(sheet), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32515)));
+}
+
+// The Open button's drop-down holds the recent files and the list's commands, its arrow enabled
+// exactly while there is an entry; a picked entry opens its file and leaves the list, and Clear MRU
+// List empties it.
+TEST_F(EditorFormTest, TheOpenDropDownOffersTheRecentFiles) {
+  const TTempFolder folder;
+  const TNames paths = {folder.File("May.txt"), folder.File("June.txt")};
+  for (const std::string& path : paths) std::ofstream(path) << "letter";
+  const TControl* arrow = Form->dxbbOpen->DropDownArrow();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_FALSE(arrow->Enabled()) << "no recent files";
+  for (const std::string& path : paths) Form->AddToMRU(path);
+  EXPECT_TRUE(arrow->Enabled());
+  // The second entry, May.txt: the drop-down's loop reads the keys posted before it opens.
+  const auto choose = [&](int entry) {
+    for (int n = 0; n <= entry; ++n) PostMessageA(Form->Handle(), WM_KEYDOWN, VK_DOWN, 1);
+    PostMessageA(Form->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+    Form->dxbbOpen->DropDownArrow()->Click();
+    wintest::Pump();
+  };
+  choose(1);
+  EXPECT_EQ(PageNames(), TNames{"May.txt"});
+  EXPECT_EQ(Form->RecentFiles().Items(), TNames{paths[1]});
+  EXPECT_TRUE(arrow->Enabled());
+  // Past June.txt and the separator, Clear MRU List.
+  choose(1);
+  EXPECT_EQ(Form->RecentFiles().Items(), TNames{});
+  EXPECT_FALSE(arrow->Enabled()) << "the list was cleared";
+  EXPECT_EQ(PageNames(), TNames{"May.txt"});
 }
 
 // The editor's About box shows its name and version where the form places them, the program's

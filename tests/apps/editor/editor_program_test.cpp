@@ -424,34 +424,6 @@ TEST_F(EditorProgramTest, RecentFilesKeepTheirOrderPastTenEntriesAcrossRestarts)
   EXPECT_EQ(again, paths);
 }
 
-// Fourteen recent files: each entry is reached by a key of its own, and so is each of the list's
-// commands.
-TEST_F(EditorProgramTest, RecentFilesAndTheListsCommandsKeepTheirKeysApart) {
-  SetSetting("Options", "MRU Limit", "20");
-  TNames paths;
-  for (int n = 0; n < 14; ++n) {
-    paths.push_back(Document("file" + std::to_string(n) + ".txt", "text"));
-    SetSetting("MRU Items", "F" + std::to_string(n), paths.back());
-  }
-  TEditorProcess editor;
-  editor.Window();
-  // File, Recent Files: past the digits, A and B, the thirteenth entry takes D, as Clear MRU List
-  // keeps C.
-  editor.Keys({VK_MENU}, {'F'});
-  editor.Keys({}, {'F'});
-  editor.Keys({}, {'D'});
-  // The program starts with a new page of its own.
-  EXPECT_EQ(editor.TabCaptions(), (TNames{"file12.txt", "untitled1"}));
-  editor.Keys({VK_MENU}, {'F'});
-  editor.Keys({}, {'F'});
-  editor.Keys({}, {'C'});
-  editor.Close();
-  ASSERT_EQ(editor.WaitForExit(), 0u);
-  // The list was cleared; closing the program entered the page it still showed.
-  EXPECT_EQ(Setting("MRU Items", "F0"), paths[12]);
-  EXPECT_EQ(Setting("MRU Items", "F1"), "(missing)");
-}
-
 TEST_F(EditorProgramTest, TheStartUpTimeShowsInTheCaptionWhenAsked) {
   SetSetting("Options", "DEBUG_LoadingTime", "1");
   TEditorProcess editor;
@@ -1246,10 +1218,11 @@ std::vector<COLORREF> ScreenPixels(int left, int top, int width, int height) {
   return pixels;
 }
 
-// The two buttons with drop-downs on the real program's colour bar, Font Color and Highlight Color,
-// left to right, found as a user finds them: by the small arrow right of each picture, a triangle of
-// five, three and one pixels in the colour of button texts, on the bars at the top of the window
-// (and not in a list's field).
+// The buttons with drop-downs on the real program's bars whose arrows are enabled: the Open button's
+// while there are recent files, then the colour bar's Font Color and Highlight Color, top row first
+// and left to right, found as a user finds them: by the small arrow right of each picture, a
+// triangle of five, three and one pixels in the colour of button texts, on the bars at the top of
+// the window (and not in a list's field).
 // Each rectangle holds the picture and the arrow.
 class TColourDropDowns {
  public:
@@ -1257,19 +1230,31 @@ class TColourDropDowns {
   static constexpr std::size_t HighlightColor = 1;
 
   // The arrows show once the program has painted its bars with a page open, which may take a moment.
-  explicit TColourDropDowns(TEditorProcess& editor) : Editor_(editor), Window_(editor.Window()) {
+  // `before` is the number of enabled drop-downs before the colours'.
+  explicit TColourDropDowns(TEditorProcess& editor, std::size_t before = 0)
+      : Editor_(editor), Window_(editor.Window()), Before_(before) {
     for (int attempt = 0; attempt < 100 && !Found(); ++attempt) {
       if (attempt > 0) Sleep(50);
       FindArrows();
     }
   }
 
-  bool Found() const { return Buttons_.size() == 2; }
+  bool Found() const { return Buttons_.size() == Before_ + 2; }
 
-  // Opens a drop-down with a click on its arrow and takes entry `entry` with the keyboard: entry 0 is
-  // Automatic or None, entries 1 to 16 the colours of the list.
+  // Opens a colour drop-down with a click on its arrow and takes entry `entry` with the keyboard:
+  // entry 0 is Automatic or None, entries 1 to 16 the colours of the list (behind the highlight
+  // list's "(None)").
   void Choose(std::size_t button, int entry) {
-    POINT arrow{Buttons_[button].left + 29, Buttons_[button].top + 11};
+    if (button == HighlightColor && entry > 0) ++entry;
+    Open(Before_ + button);
+    for (int n = 0; n <= entry; ++n) PostMessageA(Window_, WM_KEYDOWN, VK_DOWN, 1);
+    PostMessageA(Window_, WM_KEYDOWN, VK_RETURN, 1);
+    Editor_.Settle();
+  }
+
+  // Opens the drop-down of the arrow (0 the first found) with a click on it.
+  void Open(std::size_t arrowIndex) {
+    POINT arrow{Buttons_[arrowIndex].left + 29, Buttons_[arrowIndex].top + 11};
     const HWND panel = WindowFromPoint(arrow);
     ScreenToClient(panel, &arrow);
     PostMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
@@ -1283,14 +1268,11 @@ class TColourDropDowns {
       }
     }
     ASSERT_NE(menu, nullptr) << "the drop-down opened";
-    for (int n = 0; n <= entry; ++n) PostMessageA(Window_, WM_KEYDOWN, VK_DOWN, 1);
-    PostMessageA(Window_, WM_KEYDOWN, VK_RETURN, 1);
-    Editor_.Settle();
   }
 
   // Clicks the button itself, which gives the selection its list's colour.
   void Press(std::size_t button) {
-    POINT face{Buttons_[button].left + 11, Buttons_[button].top + 11};
+    POINT face{Buttons_[Before_ + button].left + 11, Buttons_[Before_ + button].top + 11};
     const HWND panel = WindowFromPoint(face);
     ScreenToClient(panel, &face);
     PostMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(face.x, face.y));
@@ -1336,11 +1318,13 @@ class TColourDropDowns {
           Buttons_.push_back(RECT{origin.x + x - ArrowCentre, origin.y + y - ArrowTop,
                                   origin.x + x - ArrowCentre + ButtonWidth,
                                   origin.y + y - ArrowTop + ButtonHeight});
-    std::sort(Buttons_.begin(), Buttons_.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    std::sort(Buttons_.begin(), Buttons_.end(),
+              [](const RECT& a, const RECT& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
   }
 
   TEditorProcess& Editor_;
   HWND Window_;
+  std::size_t Before_;
   // The bars' rows, the manager's and the Format bar. The middle of the arrow's widest line stands this far
   // right of the picture's left edge and this far below the button's top; picture and arrow are this wide and
   // high.
@@ -1358,6 +1342,33 @@ void SelectWord(TEditorProcess& editor, int word) {
   editor.Keys({VK_CONTROL}, {VK_HOME});
   for (int n = 0; n < word; ++n) editor.Keys({VK_CONTROL}, {VK_RIGHT});
   editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_RIGHT});
+}
+
+// Fourteen recent files: each entry of the Open button's drop-down is reached by a key of its own,
+// and so is each of the list's commands.
+TEST_F(EditorProgramTest, RecentFilesAndTheListsCommandsKeepTheirKeysApart) {
+  SetSetting("Options", "MRU Limit", "20");
+  TNames paths;
+  for (int n = 0; n < 14; ++n) {
+    paths.push_back(Document("file" + std::to_string(n) + ".txt", "text"));
+    SetSetting("MRU Items", "F" + std::to_string(n), paths.back());
+  }
+  TEditorProcess editor;
+  editor.Window();
+  TColourDropDowns dropDowns(editor, 1);
+  ASSERT_TRUE(dropDowns.Found());
+  // Past the digits, A and B, the thirteenth entry takes D, as Clear MRU List keeps C.
+  dropDowns.Open(0);
+  editor.Keys({}, {'D'});
+  // The program starts with a new page of its own.
+  EXPECT_EQ(editor.TabCaptions(), (TNames{"file12.txt", "untitled1"}));
+  dropDowns.Open(0);
+  editor.Keys({}, {'C'});
+  editor.Close();
+  ASSERT_EQ(editor.WaitForExit(), 0u);
+  // The list was cleared; closing the program entered the page it still showed.
+  EXPECT_EQ(Setting("MRU Items", "F0"), paths[12]);
+  EXPECT_EQ(Setting("MRU Items", "F1"), "(missing)");
 }
 
 // A pick from the size list applies at once; typed sizes apply on Enter or when the field is left,
@@ -1634,7 +1645,8 @@ TEST_F(EditorProgramTest, SearchTextsAndColoursChosenLastAreThereAtTheNextStart)
   const std::string second = Document("second.rtf", "{\\rtf1\\ansi first plums last\\par}");
   {
     TEditorProcess editor(Quoted(second));
-    TColourDropDowns dropDowns(editor);
+    // The first start's document is a recent file now: the Open button's drop-down comes first.
+    TColourDropDowns dropDowns(editor, 1);
     ASSERT_TRUE(dropDowns.Found());
     editor.Keys({VK_CONTROL}, {'H'});
     const HWND replace = editor.WaitForDialog("Replace");
