@@ -125,6 +125,26 @@ const std::vector<std::vector<std::string>> CaptionTexts = {
      "&Double clic lance ...", "&Doppelklick startet ...", "&Doppio clic avvia ...",
      "Clique &duplo inicia ...", "&Duplo clique inicia ...", "&Doble clic inicia ...",
      "&Dubbelklick startar ..."},
+    {"Choose which action\r\nyou wish to initiate\r\nwith a single click.",
+     "V\xE6lg den handling,\r\nder skal udf\xF8res\r\nved et enkeltklik.",
+     "Kies welke actie\r\nu wilt starten\r\nmet een enkele klik.",
+     "Choisissez l'action\r\n\xE0 lancer\r\npar un clic simple.",
+     "W\xE4hlen Sie die Aktion,\r\ndie ein Einfachklick\r\nstarten soll.",
+     "Scegliere l'azione\r\nda avviare\r\ncon un clic singolo.",
+     "Escolha a a\xE7\xE3o\r\nque deseja iniciar\r\ncom um clique simples.",
+     "Escolha a a\xE7\xE3o\r\nque pretende iniciar\r\ncom um clique simples.",
+     "Elija la acci\xF3n\r\nque desea iniciar\r\ncon un clic simple.",
+     "V\xE4lj vilken \xE5tg\xE4rd\r\nsom ska startas\r\nvid ett enkelklick."},
+    {"Choose which action\r\nyou wish to initiate\r\nwith a double click.",
+     "V\xE6lg den handling,\r\nder skal udf\xF8res\r\nved et dobbeltklik.",
+     "Kies welke actie\r\nu wilt starten\r\nmet een dubbelklik.",
+     "Choisissez l'action\r\n\xE0 lancer\r\npar un double clic.",
+     "W\xE4hlen Sie die Aktion,\r\ndie ein Doppelklick\r\nstarten soll.",
+     "Scegliere l'azione\r\nda avviare\r\ncon un doppio clic.",
+     "Escolha a a\xE7\xE3o\r\nque deseja iniciar\r\ncom um clique duplo.",
+     "Escolha a a\xE7\xE3o\r\nque pretende iniciar\r\ncom um duplo clique.",
+     "Elija la acci\xF3n\r\nque desea iniciar\r\ncon un doble clic.",
+     "V\xE4lj vilken \xE5tg\xE4rd\r\nsom ska startas\r\nvid ett dubbelklick."},
     {"&Quoted Characters...", "&Citattegn...", "&Aanhalingstekens...", "Caract\xE8res de &citation...",
      "&Zitatzeichen...", "&Caratteri di citazione...", "Caracteres de &cita\xE7\xE3o...",
      "Caracteres de &cita\xE7\xE3o...", "Caracteres de &cita...", "&Citattecken..."},
@@ -268,7 +288,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 2> SameWording =
     {"Definitions ClipBoard", "Definitions Clipboard Hotkeys"},
 }};
 
-// The wordings of an English caption, from the captions or the tree's entries; null when it has none.
+// The wordings of an English caption or hint, from the captions or the tree's entries; null when it has
+// none.
 const std::vector<std::string>* TextsOf(const std::string& caption) {
   std::string_view english = caption;
   for (const auto& [name, heading] : SameWording) {
@@ -417,6 +438,8 @@ void TfrmVantry::CreateTranslations() {
   ForEachControl(*nbkPages, [this](TControl& control) {
     if (const std::vector<std::string>* texts = TextsOf(control.Caption()))
       siLang1->AddCaption(&control, *texts);
+    if (const std::vector<std::string>* texts = control.Hint.empty() ? nullptr : TextsOf(control.Hint))
+      siLang1->AddHint(&control, *texts);
   });
   siLang1->AddText(
       this,

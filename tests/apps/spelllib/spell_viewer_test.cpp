@@ -45,7 +45,8 @@ TEST_F(SpellViewerTest, TheWindowLooksRightInEveryLanguage) {
                                                         "a"},
                                                        {"Swedish", "Stavning"},
                                                        {"Brazilian Portuguese", "Ortografia"}};
-  ExpectCaptionsAndLayoutInEveryLanguage(*viewer, "Spelling viewer", captions);
+  ExpectOwnWordings(ExpectCaptionsAndLayoutInEveryLanguage(*viewer, "Spelling viewer", captions), captions,
+                    "Spelling viewer");
 }
 
 TEST_F(SpellViewerTest, TheNextWindowComesBackWhereTheUserLeftTheLastOne) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "tests/apps/tray/keyboard_input.h"
 #include "tests/support/win/foreign_program.h"
 #include "tests/support/win/interface_languages.h"
+#include "tests/support/win/interface_texts.h"
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/mouse.h"
 #include "tests/support/win/win_test_support.h"
@@ -302,7 +304,31 @@ TEST_F(NimbetFormTest, AHotKeyTheSystemRefusesIsShownBesideIt) {
   DestroyWindow(holder);
 }
 
-// Each page in every language: the entries of the tree, depth shown by indent, and the window.
+// The languages in which the window has texts of its own, English aside.
+const std::vector<std::string> OwnTextLanguages = {"German",     "Danish",  "Dutch",
+                                                   "French",     "Italian", "Brazilian Portuguese",
+                                                   "Portuguese", "Spanish", "Swedish"};
+
+// The wordings languages share with English in the options window: each is the language's own.
+const std::vector<wintest::TSharedWording> NimbetSharedWordings = {
+    {"Ctrl", OwnTextLanguages, "a key's name, as every key text of the suite shows it"},
+    {"Alt", OwnTextLanguages, "a key's name, as every key text of the suite shows it"},
+    {"Shift", OwnTextLanguages, "a key's name, as every key text of the suite shows it"},
+    {"Win", OwnTextLanguages, "a key's name, as every key text of the suite shows it"},
+    {"Options", {"French"}, "the French word for options"},
+    {"OK", OwnTextLanguages, "the button reads OK in every language"},
+    {"Divudur Ezeri", OwnTextLanguages, "the name of the spelling window"},
+    {"Editor",
+     {"Brazilian Portuguese", "Danish", "Dutch", "German", "Italian", "Portuguese", "Spanish"},
+     "the languages' word for the editor"},
+    {"Help", {"Dutch"}, "Dutch calls help \"Help\""},
+    {"Spelling", {"Dutch"}, "the Dutch word for spelling"},
+    {"Thesaurus", {"German"}, "the German name of a thesaurus"},
+    {"General", {"Spanish"}, "the Spanish word for general"},
+};
+
+// Each page in every language: the entries of the tree, depth shown by indent, and the window; every
+// text of the window has a wording of its own in each language but English.
 TEST_F(NimbetFormTest, TheOptionsTreeAndEveryPageLookRightInEveryLanguage) {
   Start();
   WithOptions([&](TfrmVantry& f) {
@@ -315,10 +341,15 @@ TEST_F(NimbetFormTest, TheOptionsTreeAndEveryPageLookRightInEveryLanguage) {
                                               "  Thesaurus", "  Editor", "  Divudur Ezeri", "Mouse Options",
                                               "Character Options"}));
     EXPECT_EQ(f.cboSingle->Items().Count(), MouseActionCount);
+    // Every text of the window and its tree, in each language.
+    std::map<std::string, std::vector<std::string>> texts;
     for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
       const std::string name = wintest::kInterfaceLanguageNames[language];
       for (const TLanguageRow& row : LanguageTable)
         if (static_cast<std::size_t>(row.SpellLanguage) == language) ApplyLanguage(row.LangID, nullptr);
+      texts[name] = wintest::InterfaceTextsOf(f);
+      for (int i = 0; i < f.tvNav->Items().Count(); ++i)
+        texts[name].push_back(f.tvNav->Items().Item(i)->Text());
       // The three languages whose pictures are looked at show every page; the others the pages with the
       // longest texts.
       const bool everyPage = name == "English" || name == "German" || name == "Russian";
@@ -339,6 +370,14 @@ TEST_F(NimbetFormTest, TheOptionsTreeAndEveryPageLookRightInEveryLanguage) {
       }
     }
     ApplyLanguage(LanguageTable[0].LangID, nullptr);
+    for (const auto& [name, translated] : texts) {
+      // Russian shows the English texts: the window has none of its own in it.
+      if (name == "English" || name == "Russian") continue;
+      EXPECT_EQ(translated.size(), texts.at("English").size()) << name;
+      EXPECT_EQ(wintest::UntranslatedTexts(texts.at("English"), translated, name, NimbetSharedWordings),
+                std::vector<std::string>{})
+          << name;
+    }
     f.Close();
   });
 }
