@@ -197,6 +197,10 @@ int TWPRTFTextPaint::MeasureParagraph(TParagraph* par) {
   return 0;
 }
 
+void TWPRTFTextPaint::MeasureParagraphsFrom(TParagraph* first) {
+  for (TParagraph* par = first; par != nullptr; par = par->Next) MeasureParagraph(par);
+}
+
 void TWPRTFTextPaint::MeasureFields(TParagraph* par, TLine* line) {
   if (par == nullptr || !(par->Flags & parContainsFields) || NoCanvas()) return;
   for (TLine* l = line != nullptr ? line : par->FirstLine; l != nullptr;

@@ -81,6 +81,10 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void UpdateHiddenMask();
   WrtStyle HiddenMask() const { return HiddenMask_; }
   int MeasureParagraph(TParagraph* par);
+  // Measures the paragraphs from `first` to the end of the text and marks them for breaking. Text
+  // copied in from another document holds the widths measured there, on its canvas at its zoom,
+  // which breaking takes as they stand.
+  void MeasureParagraphsFrom(TParagraph* first);
   // Measures the widths of the text fields of `line` (every line with null) again, as their texts
   // read now, and places the paragraph's tabs and spread anew; only for a paragraph that holds
   // fields.

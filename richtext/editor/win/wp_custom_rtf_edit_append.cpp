@@ -24,7 +24,12 @@ bool TWPCustomRtfEdit::AppendParagraphFrom(TWPCustomRtfEdit& Source) {
   if (&Source == this) throw Exception(AppendToSelfText());
   bool more = false;
   RunEdit([&] {
-    more = Document().TakeParagraph(Source.Document());
+    TWPRTFTextInput& doc = Document();
+    // The text taken may go on in the last paragraph.
+    TParagraph* last = doc.FirstPar;
+    while (last != nullptr && last->Next != nullptr) last = last->Next;
+    more = doc.TakeParagraph(Source.Document());
+    doc.MeasureParagraphsFrom(last != nullptr ? last : doc.FirstPar);
     Reformat();
     return true;
   });

@@ -181,8 +181,10 @@ void TWPParagraphProp::FillPreview() {
     if (PreviewTargets_.first < 0) PreviewTargets_.first = i;
     PreviewTargets_.second = i;
   }
-  FillParagraphPreview(WPRichText1->Document(), doc, first, kParPreviewParagraphs);
-  WPRichText1->Document().SetCursorPosition(0);
+  TWPRTFTextInput& preview = WPRichText1->Document();
+  FillParagraphPreview(preview, doc, first, kParPreviewParagraphs);
+  preview.MeasureParagraphsFrom(preview.FirstPar);
+  preview.SetCursorPosition(0);
 }
 
 // The preview starts again from the editor's paragraphs and gets what applying would give them:

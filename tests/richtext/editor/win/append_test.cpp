@@ -42,6 +42,28 @@ TEST_F(AppendTest, ParagraphsOfAnotherEditorAreTakenOneByOne) {
   EXPECT_EQ(Text(), "start/one/two");
 }
 
+// Each character's width as the layout holds it, for drawing and breaking the line.
+std::vector<int> WidthsOf(const TParagraph& par) {
+  std::vector<int> widths;
+  for (const TLine* line = par.FirstLine; line != nullptr; line = line->Next)
+    for (int i = 0; i < line->Length; ++i) widths.push_back(line->Attrs[i].Width);
+  return widths;
+}
+
+TEST_F(AppendTest, TakenTextIsMeasuredAtTheZoomOfTheEditorItGoesTo) {
+  TWPCustomRtfEdit& source = *new TWPCustomRtfEdit(&Form.Form());
+  source.SetParent(&Form.Form());
+  LoadNotation(source, "Spread out/Spread out");
+  source.SetZooming(200);
+  Form.Load("Spread out^");
+  Form.Edit().AppendParagraphFrom(source);
+  Form.Edit().AppendParagraphFrom(source);
+  const TParagraph& own = *Form.Doc().FirstPar;
+  ASSERT_EQ(Text(), "Spread out/Spread out/Spread out");
+  EXPECT_EQ(WidthsOf(*own.Next), WidthsOf(own)) << "the first paragraph taken";
+  EXPECT_EQ(WidthsOf(*own.Next->Next), WidthsOf(own)) << "the last paragraph taken";
+}
+
 TEST_F(AppendTest, DescribedParagraphsFollowTheCursorParagraph) {
   Form.Load("a^/b");
   std::vector<TParProps> one(1);
