@@ -21,11 +21,14 @@
 #include "richtext/editor/tool_list_numbers.h"
 #include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/editor/win/wp_basic_ruler_type.h"
+#include "richtext/editor/win/wp_paragraph_prop.h"
 #include "richtext/editor/win/wp_shared_find_dialogs.h"
 #include "richtext/editor/win/wp_speed_button.h"
 #include "richtext/editor/win/wp_tool_bar.h"
+#include "richtext/editor/win/wp_value_edit.h"
 #include "richtext/formats/format_classes.h"
 #include "tests/apps/editor/caret_attributes.h"
+#include "tests/richtext/editor/win/preview_layout_probe.h"
 #include "tests/richtext/editor/win/tool_bar_button_named.h"
 #include "tests/support/win/system_call_counter.h"
 #include "tests/support/win/win_test_support.h"
@@ -424,6 +427,36 @@ TEST_F(EditorCommandsTest, AtTwoHundredPercentFromTheZoomListThePageShowsItsText
 // have changed: the clipboard again only after its contents changed, the page's file not at all, the
 // Date/Time captions not at all (they show the moment the menu opens); nor is a window marked for
 // painting that shows nothing new (such as the hidden frame of a selected object).
+// The paragraph dialog opened on a zoomed page shows its preview at the preview's own size from the
+// moment it opens: more space before moves the lines down and leaves every letter where it was.
+TEST_F(EditorCommandsTest, TheParagraphDialogsPreviewIsLaidOutAtItsOwnSizeWhenItOpens) {
+  TEditorClass& editor = PageWithTwoSelected();
+  editor.SetZooming(150);
+  bool shown = false;
+  wintest::WhenIdle([&] {
+    TWPParagraphProp* dialog = nullptr;
+    for (int i = 0; i < Screen.FormCount() && dialog == nullptr; ++i)
+      dialog = dynamic_cast<TWPParagraphProp*>(Screen.Forms(i));
+    ASSERT_NE(dialog, nullptr);
+    shown = true;
+    wintest::Pump();
+    const HWND preview = dialog->WPRichText1->Handle();
+    const std::string atOpen = LineWidthsOf(dialog->WPRichText1->Document());
+    const std::vector<bool> inkedAtOpen = FirstInkedLine(preview);
+    EXPECT_FALSE(SaveWindowShot(dialog->Handle(), "KestoEditor-paragraph-dialog-open").empty());
+    dialog->SpacingBefore->SetFocus();
+    dialog->SpacingBefore->SelectAll();
+    wintest::TypeText("0.2");
+    wintest::Pump();
+    EXPECT_EQ(LineWidthsOf(dialog->WPRichText1->Document()), atOpen);
+    EXPECT_EQ(FirstInkedLine(preview), inkedAtOpen) << "the first line is drawn as it was at open";
+    EXPECT_FALSE(SaveWindowShot(dialog->Handle(), "KestoEditor-paragraph-dialog-spaced").empty());
+    dialog->ButCancel->Click();
+  });
+  Form->RunCommand(Paragraph);
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(EditorCommandsTest, AKeystrokeAsksTheSystemOnlyWhatItCanHaveChanged) {
   TEditorClass& editor = PageWithTwoSelected();
   editor.SetSelection(0, 0);

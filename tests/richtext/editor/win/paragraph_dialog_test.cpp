@@ -13,6 +13,7 @@
 #include "richtext/editor/win/wp_rich_text.h"
 #include "richtext/editor/win/wp_value_edit.h"
 #include "tests/richtext/editor/win/attr_dialog_fixture.h"
+#include "tests/richtext/editor/win/preview_layout_probe.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/win/window_shot.h"
 
@@ -151,61 +152,24 @@ TEST_F(ParagraphDialogTest, ThePreviewShowsWholeParagraphsAndTheSampleFromTheMom
       [&] { Execute(); });
 }
 
-// The preview's layout as the painter reads it: every line's characters with the widths they are
-// drawn at, paragraph by paragraph.
-std::string LayoutOf(const TWPRTFTextInput& preview) {
-  std::string layout;
-  for (const TParagraph* par = preview.FirstPar; par != nullptr; par = par->Next) {
-    for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
-      layout.append(line->Text.get(), line->Length).append(" [");
-      for (int i = 0; i < line->Length; ++i) layout += std::to_string(line->Attrs[i].Width) + " ";
-      layout += "]\n";
-    }
-    layout += "/\n";
-  }
-  return layout;
-}
-
-// Which columns of the preview's window the first line of text inks: the rows from the first that
-// shows dark pixels to the next without any.
-std::vector<bool> FirstInkedLine(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  HDC dc = wintest::PixelDC(window);
-  std::vector<bool> columns(static_cast<std::size_t>(client.right), false);
-  bool inLine = false;
-  for (int y = 0; y < client.bottom; ++y) {
-    bool inked = false;
-    for (int x = 0; x < client.right; ++x) {
-      const COLORREF c = GetPixel(dc, x, y);
-      if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 3 * 100) continue;
-      inked = true;
-      columns[static_cast<std::size_t>(x)] = true;
-    }
-    if (inLine && !inked) break;
-    inLine = inLine || inked;
-  }
-  ReleaseDC(window, dc);
-  return columns;
-}
-
 TEST_F(ParagraphDialogTest, ThePreviewIsLaidOutAtItsZoomFromTheMomentItOpens) {
-  Load("The preview shows this paragraph at three quarters of its size, its letters as close together "
-       "when the dialog opens as after any change.^/A paragraph the dialog leaves as it is");
+  Load(
+      "The preview shows this paragraph at three quarters of its size, its letters as close together "
+      "when the dialog opens as after any change.^/A paragraph the dialog leaves as it is");
   DialogEditUnit = euInch;
   WhileOpen(
       [&] {
         wintest::Pump();
         const HWND window = Shown().WPRichText1->Handle();
         const TWPRTFTextInput& preview = Shown().WPRichText1->Document();
-        const std::string atOpen = LayoutOf(preview);
+        const std::string atOpen = LineWidthsOf(preview);
         const std::vector<bool> inkedAtOpen = FirstInkedLine(window);
         EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "paragraph-dialog-preview-open").empty());
         // Space before moves the lines down and leaves every line's letters where they were.
         TypeInto(*Shown().SpacingBefore, "0.1");
         wintest::Pump();
         EXPECT_EQ(preview.FirstPar->SpaceBefore, 144);
-        EXPECT_EQ(LayoutOf(preview), atOpen);
+        EXPECT_EQ(LineWidthsOf(preview), atOpen);
         EXPECT_EQ(FirstInkedLine(window), inkedAtOpen) << "the first line is drawn as it was at open";
         EXPECT_FALSE(SaveWindowShot(Shown().Handle(), "paragraph-dialog-preview-changed").empty());
         Shown().ButCancel->Click();
