@@ -5,7 +5,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 277;
+constexpr std::size_t kWordCount = 278;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -287,6 +287,7 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"ls", 0, false, kwProperty, pListOverride},
     {"ilvl", 0, false, kwProperty, pListLevel},
     {"listtext", 0, false, kwDestination, dListText},
+    {"wplistsmirror", 0, false, kwProperty, pListsMirror},
 }};
 
 // The table's positions by a hash of their word, laid out when the program is compiled. Every

@@ -136,6 +136,7 @@ enum TProp : std::uint8_t {
   pLevelFormat,        // the level's number format
   pLevelStartAt,       // the number the level counts from
   pListId,             // the list's number, or the list an override names
+  pListsMirror,        // the lists repeat the paragraphs' own numbering, which says more
   pListOverride,       // a paragraph's list (by override number), or an override's number
   pListLevel,          // a paragraph's level in its list
 };

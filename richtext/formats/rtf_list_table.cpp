@@ -39,6 +39,7 @@ void TRtfListTable::Clear() {
   ListsById_.clear();
   Overrides_.clear();
   OverrideListId_ = 0;
+  Mirror_ = false;
 }
 
 void TRtfListTable::StartList() {

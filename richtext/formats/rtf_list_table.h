@@ -36,6 +36,10 @@ class TRtfListTable {
   void OverrideNumber(int override);
 
   bool HasLists() const { return !Lists_.empty(); }
+  // Our own files carry the paragraphs' numbering as paragraph numbering too, which keeps what the
+  // lists cannot say (nested looks, markers of the document's own); their lists only repeat it.
+  void MirrorNumbering() { Mirror_ = true; }
+  bool MirrorsNumbering() const { return Mirror_; }
   // The marker of level `level` of the list an override names, and the number the level counts
   // from; false where the file defines none. A level without a marker (format "none") answers true
   // with style wp_none.
@@ -56,4 +60,5 @@ class TRtfListTable {
   std::map<int, std::size_t> ListsById_;
   std::map<int, int> Overrides_;
   int OverrideListId_ = 0;
+  bool Mirror_ = false;
 };

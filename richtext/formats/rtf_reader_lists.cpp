@@ -50,6 +50,9 @@ void TWPRtfReader::ListTableWord(int action, int value) {
     case pListOverride:
       if (overrides) ListTable_.OverrideNumber(value);
       break;
+    case pListsMirror:
+      ListTable_.MirrorNumbering();
+      break;
     default:
       break;
   }
@@ -71,7 +74,7 @@ bool TWPRtfReader::DoListProperty(int action, int value) {
 // Other levels are numbering styles of their own, starting again where a list or a nested list
 // begins.
 void TWPRtfReader::ApplyListMarker() {
-  if (Destination_ != dsBody || InTable_ || ParList_ == 0) return;
+  if (Destination_ != dsBody || InTable_ || ParList_ == 0 || ListTable_.MirrorsNumbering()) return;
   TNumberLevel marker{};
   std::uint16_t start = 1;
   // A level the file does not define has no marker.

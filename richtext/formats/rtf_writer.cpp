@@ -63,6 +63,7 @@ void TWPRTFWriter::Init() {
   TWPTextWriter::Init();
   Groups_.clear();
   Buf_.clear();
+  Lists_ = {};
   RowCellCount_ = 0;
   BorderGroupOpen = false;
   TableId = 0;
@@ -175,6 +176,7 @@ std::uint8_t TWPRTFWriter::WriteHead(TStream& stream) {
   PutNumber("\\deff0\\deftab", RtfText->Header.GetDefaultTabstop());
   FontTable();
   ColorTable();
+  ListTables();
   std::uint8_t result = Flush();
   if (result == kWriteDone) {
     if (StoresLineBreaks()) Put("\\wpformatted1");

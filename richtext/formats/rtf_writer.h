@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "richtext/formats/rtf_writer_lists.h"
 #include "richtext/formats/text_writer.h"
 #include "richtext/model/paragraph.h"
 
@@ -70,6 +71,9 @@ class TWPRTFWriter : public TWPTextWriter {
   bool InSpecialText = false;
 
  protected:
+  // The lists other readers number the paragraphs by (rtf_writer_lists.cpp).
+  TRtfWrittenLists Lists_;
+
   struct TGroup {
     TGroupKind Kind = gkBase;
     bool Brace = true;  // the base group of a header or footer text opens no brace of its own
@@ -115,6 +119,8 @@ class TWPRTFWriter : public TWPTextWriter {
   void PageColor();
   void DocumentInfo();
   void OutlineLevels();
+  // The list table of the document's numbered paragraphs (rtf_writer_lists.cpp).
+  void ListTables();
   std::uint8_t SpecialTexts();
   std::uint8_t SpecialText(std::string_view word, const TWPSpecialTextProperty* text, std::uint8_t kind);
   TWPRTFTextIo* Io() const;

@@ -340,7 +340,10 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
     Put("\\tab}");
   }
   if (options & soOnlyNumberCompatibilityText) return;
-  if (!EnterNumberingGroup(*par)) return;
+  if (!EnterNumberingGroup(*par)) {
+    Put(Lists_.Words(par));
+    return;
+  }
   Put("{\\*\\pn ");
   if (level->Style != wp_bullet) {
     if (par->NumberStyle == 0)
@@ -366,6 +369,7 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
     Put("{\\pntxtb{" + EscapeText(before) + "}}");
   if (const std::string after = level->After(); !after.empty()) Put("{\\pntxta{" + EscapeText(after) + "}}");
   Put("}");
+  Put(Lists_.Words(par));
   ResetAutomaticText();
 }
 

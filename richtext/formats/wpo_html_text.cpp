@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::int64_t kDecimal = 10;
-constexpr std::uint8_t kFirstNonAscii = 128;
+constexpr std::uint8_t kFirstHighByte = 128;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void AppendHtmlEscaped(std::string& out, std::string_view text, const TCodePage*
     const auto b = static_cast<std::uint8_t>(c);
     // Outside the Western code page, bytes above ASCII go as the numbers of their characters,
     // which every reader takes whatever charset it believes the page has.
-    if (b >= kFirstNonAscii && page.Id() != TCodePage::cpWestern) {
+    if (b >= kFirstHighByte && page.Id() != TCodePage::cpWestern) {
       out += "&#" + std::to_string(static_cast<unsigned>(page.ToUnicode(c))) + ';';
       continue;
     }

@@ -295,10 +295,10 @@ TEST_F(ListMarkersLibreOffice, ItemsShowTheMarkersLibreOfficeShows) {
   }
 }
 
-// Pages whose lists LibreOffice shows as the brackets say, and the page we write of each must show
-// the same to it: an item after a nested list, an item's further paragraphs, the cells of a table
-// in an item and a list in a cell. What it shows of the RTF we write is printed: it reads the paragraph
-// numbering of that RTF as numbers whatever their type, and the numbers of outline levels not at all.
+// Pages whose lists LibreOffice shows as the brackets say, and the page and the RTF we write of each
+// must show the same to it: an item after a nested list, an item's further paragraphs, the cells of
+// a table in an item and a list in a cell. Of the RTF it reads the list table, not the paragraph
+// numbering, which it takes for numbers whatever their type and levels.
 struct TWrittenCase {
   const char* Html;
   const char* Shown;  // its text's lines, "*" for any bullet, "/" between lines
@@ -349,7 +349,7 @@ TEST_F(ListMarkersLibreOffice, OurFilesShowItTheMarkersOfThePage) {
     const TWrittenCase& c = kWrittenCases[i];
     const fs::path out = dir / "out" / ("case" + std::to_string(i));
     EXPECT_EQ(ShownLines(ReadFile(out.string() + "-html.txt")), c.Shown) << c.Html;
-    std::printf("%-40s via RTF: %s\n", c.Shown, ShownLines(ReadFile(out.string() + "-rtf.txt")).c_str());
+    EXPECT_EQ(ShownLines(ReadFile(out.string() + "-rtf.txt")), c.Shown) << "RTF of " << c.Html;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "richtext/formats/html_reader.h"
 #include "richtext/formats/rtf_reader.h"
 #include "tests/richtext/formats/list_markers.h"
 #include "tests/richtext/formats/rtf_write.h"
@@ -112,6 +113,55 @@ TEST(RtfLists, ParagraphNumberingStartsWhereItsGroupSays) {
     const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPRtfReader>(rtf);
     EXPECT_EQ(Markers(*doc, true), c.Items) << c.Body;
     EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), true), c.Items) << c.Body;
+  }
+}
+
+// The text without the groups that start with `start`, braces matched.
+std::string WithoutGroups(std::string text, std::string_view start) {
+  for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at)) {
+    std::size_t end = at;
+    for (int depth = 0; end < text.size(); ++end) {
+      if (text[end] == '\\')
+        ++end;
+      else if (text[end] == '{')
+        ++depth;
+      else if (text[end] == '}' && --depth == 0)
+        break;
+    }
+    text.erase(at, end + 1 - at);
+  }
+  return text;
+}
+
+// Readers that number paragraphs by the list table alone (LibreOffice, Word) see the document's
+// markers in the lists we write: our own reader shows what they see once the paragraph numbering
+// and the word that tells it the table repeats that numbering are taken out. As written, the file
+// reads back to the document's numbering styles, not to a second set made from the table.
+TEST(RtfLists, WrittenListTableGivesTheDocumentsMarkers) {
+  // Our reader starts a list of the table again after a list nested in it, where LibreOffice goes
+  // on (its own test holds those): of such pages only the round trip is read here.
+  const struct {
+    const char* Page;
+    bool TableAlone;
+  } kPages[] = {
+      {"<ol type=\"a\"><li>x<ul><li>y</li></ul></li><li>w</li></ol>", false},
+      {"<ol><li>P<ol><li>x<ul><li>y</li></ul></li><li>w</li></ol></li></ol>", false},
+      {"<ol><li><p>a</p><p>b</p></li><li><p>c</p></li></ol>", true},
+      {"<ol start=\"4\"><li>d</li></ol><p>z</p><ol type=\"I\" start=\"9\"><li>n</li><li>o</li></ol>"
+       "<ol><li>a</li><li>b</li></ol><p>z</p><ol><li>c</li></ol><ul><li>e</li></ul>",
+       true},
+  };
+  for (const auto [page, tableAlone] : kPages) {
+    const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPHTMLReader>(page);
+    const std::string rtf = WriteRtf(*doc);
+    std::string tableOnly = WithoutGroups(WithoutGroups(rtf, "{\\*\\pn "), "{\\pntext");
+    tableOnly.erase(tableOnly.find("\\wplistsmirror"), std::string_view("\\wplistsmirror").size());
+    if (tableAlone) {
+      EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(tableOnly), true), Markers(*doc, true)) << page;
+    }
+    const std::unique_ptr<TWPRTFTextIo> back = ReadNumbered<TWPRtfReader>(rtf);
+    EXPECT_EQ(Markers(*back, true), Markers(*doc, true)) << page;
+    EXPECT_EQ(back->NumberStyles.Count(), doc->NumberStyles.Count()) << page;
   }
 }
 
