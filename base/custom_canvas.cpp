@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "base/custom_bitmap.h"
 
@@ -25,6 +27,19 @@ void TCustomCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect
     TextOut(x, y, text.substr(i, 1));
     x += i < advances.size() ? advances[i] : TextWidth(text.substr(i, 1));
   }
+}
+
+void TCustomCanvas::ExtTextOutRightToLeft(int x, int y, unsigned options, const TRect* rect,
+                                          std::string_view text, std::span<const int> advances) {
+  const std::string reversed(text.rbegin(), text.rend());
+  std::vector<int> placed(text.size(), 0);
+  for (std::size_t i = 0; i < text.size() && i < advances.size(); ++i)
+    placed[text.size() - 1 - i] = advances[i];
+  ExtTextOut(x, y, options, rect, reversed, placed);
+}
+
+bool TCustomCanvas::ShapedAdvances(std::string_view /*text*/, std::span<int> /*advances*/) {
+  return false;
 }
 
 unsigned TCustomCanvas::SetTextAlign(unsigned /*align*/) {

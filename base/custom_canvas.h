@@ -99,6 +99,17 @@ class TCustomCanvas {
   // with TextOutOption::Opaque and clips with TextOutOption::Clipped.
   virtual void ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text,
                           std::span<const int> advances);
+  // Text of a right-to-left script placed as it reads: `text` and `advances` are in stored order, the
+  // first character takes the right end of the room the advances make from x, each next one the room
+  // left of the one before. A device with the platform's text layout shapes and joins the letters
+  // (Arabic) within that room; this one only draws them in that order.
+  virtual void ExtTextOutRightToLeft(int x, int y, unsigned options, const TRect* rect, std::string_view text,
+                                     std::span<const int> advances);
+  // The advance of each character of `text` (stored order) as the platform's text layout shapes
+  // the whole text in the current font: a cluster drawn as one (a ligature, a letter with its marks)
+  // advances on its first character and 0 on the others. False where the device shapes nothing, so
+  // the font's own widths hold.
+  virtual bool ShapedAdvances(std::string_view text, std::span<int> advances);
   // Sets how TextOut's point is read (TextAlign values); answers the previous setting.
   virtual unsigned SetTextAlign(unsigned align);
   // Connected lines with the pen, the end point included.

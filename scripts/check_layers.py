@@ -35,7 +35,7 @@ windows.h windowsx.h commctrl.h commdlg.h shellapi.h shlobj.h shlwapi.h shobjidl
 richole.h tom.h textserv.h ole2.h olectl.h oleauto.h oleidl.h objbase.h objidl.h oaidl.h ocidl.h
 unknwn.h wtypes.h mmsystem.h imm.h prsht.h uxtheme.h dwmapi.h htmlhelp.h psapi.h tlhelp32.h process.h
 tchar.h exdisp.h mshtml.h servprov.h guiddef.h initguid.h rpc.h rpcndr.h dde.h ddeml.h dlgs.h cderr.h
-lzexpand.h nb30.h
+lzexpand.h nb30.h usp10.h
 """.split())
 WINDOWS_HEADER_PATTERN = re.compile(r"^win[a-z0-9_]*\.h$")
 # The C runtime's own calls (files, processes) live behind base's seams, one source per platform;

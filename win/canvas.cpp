@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/code_page.h"
 #include "win/bitmap.h"
 #include "win/gdi_cache.h"
 #include "win/interface_text.h"
@@ -228,6 +229,60 @@ void TCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect, std:
   dx.resize(text.size(), 0);
   ::ExtTextOutA(DC_, x, y, options, rect ? &r : nullptr, text.data(), static_cast<UINT>(text.size()),
                 advances.empty() ? nullptr : dx.data());
+}
+
+bool TCanvas::Shape(std::string_view text, TShapedText& shaped) {
+  if (!DC_) return false;
+  RequireFont();
+  const TCodePage* page = TCodePage::Find(CodePageOfCharset(Font.Charset()));
+  if (page == nullptr) return false;
+  const std::u16string wide = page->ToUtf16(text);
+  return ShapeRightToLeft(DC_, std::wstring_view(reinterpret_cast<const wchar_t*>(wide.data()), wide.size()),
+                          shaped);
+}
+
+bool TCanvas::ShapedAdvances(std::string_view text, std::span<int> advances) {
+  TShapedText shaped;
+  if (advances.size() < text.size() || !Shape(text, shaped)) return false;
+  std::fill(advances.begin(), advances.end(), 0);
+  for (std::size_t g = 0; g < shaped.Glyphs.size(); ++g)
+    advances[static_cast<std::size_t>(shaped.Cluster[g])] += shaped.Advances[g];
+  return true;
+}
+
+void TCanvas::ExtTextOutRightToLeft(int x, int y, unsigned options, const TRect* rect, std::string_view text,
+                                    std::span<const int> advances) {
+  TShapedText shaped;
+  if (advances.size() < text.size() || !Shape(text, shaped) || shaped.Glyphs.empty()) {
+    TCustomCanvas::ExtTextOutRightToLeft(x, y, options, rect, text, advances);
+    return;
+  }
+  // Each cluster takes the room the layout measured for its characters: what it differs from the
+  // shaped glyphs goes to the cluster's widest glyph, so the drawing meets the caret at every cluster.
+  const std::size_t count = shaped.Glyphs.size();
+  std::vector<int> room(text.size(), 0);
+  std::vector<int> drawn(text.size(), 0);
+  std::vector<std::size_t> widest(text.size(), count);
+  for (std::size_t g = 0; g < count; ++g) {
+    const auto head = static_cast<std::size_t>(shaped.Cluster[g]);
+    drawn[head] += shaped.Advances[g];
+    if (widest[head] == count || shaped.Advances[g] > shaped.Advances[widest[head]]) widest[head] = g;
+  }
+  for (std::size_t j = 0, head = 0; j < text.size(); ++j) {
+    if (widest[j] != count) head = j;
+    room[head] += advances[j];
+  }
+  std::vector<int> advance(shaped.Advances);
+  for (std::size_t j = 0; j < text.size(); ++j)
+    if (widest[j] != count) advance[widest[j]] += room[j] - drawn[j];
+  // A mark's offset moves the glyph only, not the ones after it.
+  std::vector<INT> dx(count);
+  for (std::size_t g = 0; g < count; ++g)
+    dx[g] = advance[g] + (g + 1 < count ? shaped.Offsets[g + 1].du : 0) - shaped.Offsets[g].du;
+  RequireTextColors();
+  RECT r = rect ? ToRECT(*rect) : RECT{};
+  ::ExtTextOutW(DC_, x + shaped.Offsets[0].du, y, options | ETO_GLYPH_INDEX, rect ? &r : nullptr,
+                reinterpret_cast<LPCWSTR>(shaped.Glyphs.data()), static_cast<UINT>(count), dx.data());
 }
 
 unsigned TCanvas::SetTextAlign(unsigned align) {

@@ -4,6 +4,7 @@
 
 #include "base/custom_canvas.h"
 #include "win/gdi_object.h"
+#include "win/shaped_text.h"
 
 // The colour the platform draws for a colour value: system colours are looked up now.
 COLORREF ColorToRGB(TColor color);
@@ -39,6 +40,11 @@ class TCanvas : public TCustomCanvas {
   int DrawText(std::string_view text, TRect& rect, unsigned format) override;
   void ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text,
                   std::span<const int> advances) override;
+  // Shaped and placed by the platform's text layout; text of a page it cannot read is drawn by its
+  // characters.
+  void ExtTextOutRightToLeft(int x, int y, unsigned options, const TRect* rect, std::string_view text,
+                             std::span<const int> advances) override;
+  bool ShapedAdvances(std::string_view text, std::span<int> advances) override;
   unsigned SetTextAlign(unsigned align) override;
   void Polyline(std::span<const TPoint> points) override;
   void SetClipRegion(const TRect& rect, std::span<const TRect> excluded) override;
@@ -69,6 +75,8 @@ class TCanvas : public TCustomCanvas {
   // The background behind text and between a styled pen's dashes follows the brush: none when
   // it is clear, else its colour. Left to the context, it would be whatever drew last.
   void RequireBackground();
+  // The current font's glyphs of a text of its character set's single-byte page.
+  bool Shape(std::string_view text, TShapedText& shaped);
   // Runs a figure's drawing with the pen and the brush selected.
   template <class Draw>
   void DrawFigure(Draw draw);

@@ -2,7 +2,9 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "base/code_page.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/mul_div.h"
 
@@ -10,6 +12,8 @@ namespace {
 
 constexpr int kItalicApostrophe = 5;  // an italic apostrophe leans into its neighbour: 5/4 wide
 constexpr int kItalicApostropheOf = 4;
+constexpr int kHebrewCodePage = 1255;
+constexpr int kArabicCodePage = 1256;
 
 }  // namespace
 
@@ -137,4 +141,29 @@ void TWPRTFTextPaint::MeasureFontEntry(TCustomCanvas& device, const TDeviceScale
   entry.Widths[128] = entry.Widths['C'];
   entry.Height = static_cast<std::int16_t>(std::clamp(height, 1, 32767));
   entry.Base = static_cast<std::int16_t>(std::clamp(base, 0, 32767));
+}
+
+// Joined Arabic letters are narrower or wider than the same letters alone: a run of a right-to-left
+// script takes the widths the platform's layout gives the run as it will be drawn, so line breaks and
+// the caret agree with the drawing.
+void TWPRTFTextPaint::MeasureShapedRun(TParagraph* par, TLine* line, int from, int to) {
+  const TAttr& first = line->Attrs[from];
+  const int page = CodePageOfCharset(Header.Font(first.Font).Charset);
+  if (page != kHebrewCodePage && page != kArabicCodePage) return;
+  const std::string_view text(line->Text.get() + from, static_cast<std::size_t>(to - from));
+  if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return;
+  TAttr look = first;
+  if (look.Size == 0) look.Size = kDefaultFontSize;
+  SelectAttrFont(&look, par);
+  const TMeasuringDevice measuring(*this, look);
+  std::vector<int> shaped(text.size());
+  if (!measuring.Device.ShapedAdvances(text, shaped)) return;
+  for (int k = from; k < to; ++k) {
+    TAttr& a = line->Attrs[k];
+    if ((a.Style & HiddenMask_) || ((a.Style & afsIsObject) && line->Text[k] == kObjectChar)) continue;
+    a.Width = static_cast<std::int16_t>(std::clamp(
+        WPMulDiv(shaped[static_cast<std::size_t>(k - from)], measuring.Scale.X, measuring.Scale.XDevice), 0,
+        32767));
+  }
 }

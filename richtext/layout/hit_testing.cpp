@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <vector>
 
+#include "richtext/layout/bidi_line.h"
 #include "richtext/layout/line_advance.h"
 #include "richtext/layout/wprtf_text_paint.h"
 
@@ -63,27 +65,40 @@ int TWPRTFTextPaint::LineStartX(TParagraph* par, TLine* line) {
   return x;
 }
 
+bool TWPRTFTextPaint::PlaceRightToLeft(TParagraph* par, TLine* line, TBidiLine& bidi) {
+  if (!TBidiLine::HoldsRightToLeft(Header, *line)) return false;
+  std::vector<int> advances(line->Length);
+  TLineAdvance advance(*this, par, line);
+  for (int i = 0; i < line->Length; ++i) advances[static_cast<std::size_t>(i)] = advance.Next(i);
+  return bidi.Place(Header, *line, advances, LineStartX(par, line));
+}
+
 int TWPRTFTextPaint::GetCharX(TParagraph* par, TLine* line, int n) {
   if (par == nullptr || line == nullptr || (par->Flags & parHidden)) return 0;
+  n = std::clamp(n, 0, static_cast<int>(line->Length));
+  if (TBidiLine bidi; PlaceRightToLeft(par, line, bidi)) return bidi.CaretX(n);
   int x = LineStartX(par, line);
   TLineAdvance advance(*this, par, line);
-  n = std::clamp(n, 0, static_cast<int>(line->Length));
   for (int i = 0; i < n; ++i) x += advance.Next(i);
   return x;
 }
 
 int TWPRTFTextPaint::GetCharIndexAt(TParagraph* par, TLine* line, int x) {
   if (par == nullptr || line == nullptr) return 0;
-  int cx = LineStartX(par, line);
-  TLineAdvance advance(*this, par, line);
   int i = 0;
   const int length = line->Length;
-  while (i < length && cx <= x) {
-    const int w = advance.Next(i);
-    const bool lead = line->Attrs && (line->Attrs[i].Style & afsDBCSOne);
-    if (x < cx + w && !lead) break;
-    cx += w;
-    ++i;
+  if (TBidiLine bidi; PlaceRightToLeft(par, line, bidi)) {
+    i = bidi.PositionAt(x);
+  } else {
+    int cx = LineStartX(par, line);
+    TLineAdvance advance(*this, par, line);
+    while (i < length && cx <= x) {
+      const int w = advance.Next(i);
+      const bool lead = line->Attrs && (line->Attrs[i].Style & afsDBCSOne);
+      if (x < cx + w && !lead) break;
+      cx += w;
+      ++i;
+    }
   }
   if (line->Attrs)
     while (i < length && (line->Attrs[i].Width == 0 || (line->Attrs[i].Style & afsDBCSTwo))) ++i;

@@ -57,6 +57,9 @@ void TLinePainter::CollectRuns(TParagraph* par, TLine* line, const TLineFrame& f
   for (int i = 0; i < length; ++i) Advances_[static_cast<std::size_t>(i)] = advance.Next(i);
   const bool justified = par->Align == paralBlock;
   const bool splitTabs = Doc_.Printing || (Doc_.ViewOptions & wpShowTAB);
+  // A line of a right-to-left script is drawn run by run where its characters stand, each run of one
+  // direction.
+  Mixed_ = Bidi_.Place(Doc_.Header, *line, Advances_, frame.Text.Left);
   Runs_.clear();
   int x = frame.Text.Left;
   for (int i = 0; i < length;) {
@@ -78,8 +81,13 @@ void TLinePainter::CollectRuns(TParagraph* par, TLine* line, const TLineFrame& f
       if (justified && before == ' ') break;
       if (IsObjectAt(line, k - 1) || IsObjectAt(line, k)) break;
       if (line->Attrs && !SameLooks(line->Attrs[k], line->Attrs[i], Doc_.ExtendedColorMode)) break;
+      if (Mixed_ && Bidi_.Level(k) != Bidi_.Level(i)) break;
     }
     run.End = k;
+    if (Mixed_) {
+      run.RightToLeft = Bidi_.RightToLeft(i);
+      run.X = Bidi_.Left(run.RightToLeft ? k - 1 : i);
+    }
     Runs_.push_back(run);
     i = k;
   }
@@ -107,14 +115,15 @@ void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& fra
   const int pixel = WindowPixel();
   for (int i = run.Start; i < run.End; ++i) {
     const int w = Advances_[static_cast<std::size_t>(i)];
+    const int left = Mixed_ ? Bidi_.Left(i) : x;
     const unsigned char c = static_cast<unsigned char>(line->Text[i]);
     const bool dot = !IsSecondByte(line, i) && ((c == ' ' && (Doc_.ViewOptions & wpShowSPC)) ||
                                                 (c == 160 && (Doc_.ViewOptions & wpShowHardSPC)));
     if (editing && c == '\t' && (Doc_.ViewOptions & wpShowTAB)) {
-      DrawTabArrow({x, frame.Text.Top, x + w, frame.Text.Bottom});
+      DrawTabArrow({left, frame.Text.Top, left + w, frame.Text.Bottom});
     } else if (editing && dot) {
       const int width = line->Attrs ? std::min(w, static_cast<int>(line->Attrs[i].Width)) : w;
-      const int cx = x + width / 2;
+      const int cx = left + width / 2;
       const int cy = frame.BaseY - fontBase / 2;
       Segment(canvas, cx, cy, cx + pixel, cy);
     }
@@ -242,7 +251,10 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
   for (int i = run.Start; i < run.End; ++i) {
     const int w = Advances_[static_cast<std::size_t>(i)];
     width += w;
-    if (w == 0) continue;
+    // The platform shapes a right-to-left run as a whole: the marks and joined letters it draws with
+    // no room of their own go with it.
+    const bool shaped = run.RightToLeft && !(line->Attrs[i].Style & Doc_.HiddenMask());
+    if (w == 0 && !shaped) continue;
     const unsigned char c = static_cast<unsigned char>(line->Text[i]);
     // A tab (or another control character) is room, not a glyph: drawn as a blank, a symbol font
     // the system lacks shows the face standing in for it as a box.
@@ -276,7 +288,7 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
   if (Doc_.Printing) options = PrepareRunForPrinter(box, options);
   // A run of tabs alone still fills its box where the run shows a background (a selection).
   if (!Text_.empty() || (lead > 0 && (options & TextOutOption::Opaque)))
-    WriteRun(box, run.X + lead, y, options, overImage);
+    WriteRun(box, run.X + lead, y, options, overImage, run.RightToLeft);
   DrawMarks(par, line, frame, run);
 }
 
@@ -311,10 +323,17 @@ unsigned TLinePainter::PrepareRunForPrinter(const TRect& box, unsigned options) 
   return options;
 }
 
-void TLinePainter::WriteRun(const TRect& box, int x, int y, unsigned options, bool overImage) {
+void TLinePainter::WriteRun(const TRect& box, int x, int y, unsigned options, bool overImage,
+                            bool rightToLeft) {
   TCustomCanvas& canvas = *Doc_.Canvas();
+  const auto write = [&](TCustomCanvas& target, int tx, int ty, const TRect& rect) {
+    if (rightToLeft)
+      target.ExtTextOutRightToLeft(tx, ty, options, &rect, Text_, RunAdvances_);
+    else
+      target.ExtTextOut(tx, ty, options, &rect, Text_, RunAdvances_);
+  };
   if (!overImage) {
-    canvas.ExtTextOut(x, y, options, &box, Text_, RunAdvances_);
+    write(canvas, x, y, box);
     return;
   }
   const bool compose = (Doc_.ViewOptions & wpUseDoubleBuffer) && Doc_.ScreenResMode != rm1440 &&
@@ -322,7 +341,7 @@ void TLinePainter::WriteRun(const TRect& box, int x, int y, unsigned options, bo
   TCustomBitmap* bitmap = compose ? Doc_.OffScreenBitmap() : nullptr;
   if (bitmap == nullptr) {
     Doc_.PaintTextInRect(canvas, box, 0, 0);
-    canvas.ExtTextOut(x, y, options, &box, Text_, RunAdvances_);
+    write(canvas, x, y, box);
     return;
   }
   if (bitmap->Width() < box.Width() || bitmap->Height() < box.Height())
@@ -335,7 +354,7 @@ void TLinePainter::WriteRun(const TRect& box, int x, int y, unsigned options, bo
   const TRect local{0, 0, box.Width(), box.Height()};
   Doc_.PaintTextInRect(off, local, box.Left, box.Top);
   off.SetTextAlign(TextAlign::Baseline);
-  off.ExtTextOut(x - box.Left, y - box.Top, options, &local, Text_, RunAdvances_);
+  write(off, x - box.Left, y - box.Top, local);
   canvas.CopyRect(box, off, local);
 }
 

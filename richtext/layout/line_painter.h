@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "richtext/layout/bidi_line.h"
 #include "richtext/layout/line_frame.h"
 #include "richtext/model/paragraph.h"
 
@@ -15,9 +16,9 @@ struct TLine;
 // Draws one line from its frame, in a fixed order: the backgrounds of the text, margins and page-gap
 // room, the line between pages, the desktop around the pages with their edges, the number text,
 // then the text in runs of equal looks (at most kMaxRun characters, split at the selection's ends,
-// at tabs and, in justified lines, at blanks, never inside a double-byte pair), each placed by the advances
-// hit testing uses, with per run the marks (visible blanks, the misspelling zigzag, underlines), the
-// paragraph mark and last the borders.
+// at tabs and, in justified lines, at blanks, never inside a double-byte pair, and where the direction
+// changes in a line of a right-to-left script), each placed by the advances hit testing uses, with per run
+// the marks (visible blanks, the misspelling zigzag, underlines), the paragraph mark and last the borders.
 class TLinePainter {
  public:
   static constexpr int kMaxRun = 200;
@@ -35,6 +36,7 @@ class TLinePainter {
     int End = 0;
     int X = 0;  // canvas x of the run's first character
     bool Selected = false;
+    bool RightToLeft = false;  // drawn from its right end, shaped by the platform
   };
   void CollectRuns(TParagraph* par, TLine* line, const TLineFrame& frame);
   void DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame, const TRun& run);
@@ -68,7 +70,7 @@ class TLinePainter {
   void FillTextBackground(TParagraph* par, TLine* line, const TRect& rect);
   // Writes the run's text; over the background image the image is put into the box first,
   // composed off-screen with the run when double buffering allows it.
-  void WriteRun(const TRect& box, int x, int y, unsigned options, bool overImage);
+  void WriteRun(const TRect& box, int x, int y, unsigned options, bool overImage, bool rightToLeft);
   // Answers the text-output options of a run on a printer.
   unsigned PrepareRunForPrinter(const TRect& box, unsigned options);
   void DrawPageFrames(const TLineFrame& frame);
@@ -91,5 +93,7 @@ class TLinePainter {
   std::vector<TRun> Runs_;
   std::string Text_;
   std::vector<int> RunAdvances_;
+  TBidiLine Bidi_;
+  bool Mixed_ = false;  // the line holds right-to-left letters: Bidi_ places its characters
   int LineEndX_ = 0;
 };

@@ -163,6 +163,7 @@ void TWPRTFTextPaint::MeasureLine(TParagraph* par, TLine* line, bool uniform, co
         a.Base = Cached(std::max<int>(1, entry.Base));
       }
     }
+    MeasureShapedRun(par, line, i, end);
     i = end;
   }
   if (DBCSMode & wpdb_Enabled) MarkDoubleBytes(line, 0, line->Length, systemPage);

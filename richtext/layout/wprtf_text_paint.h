@@ -8,6 +8,7 @@
 
 #include "base/custom_bitmap.h"
 #include "base/custom_canvas.h"
+#include "richtext/layout/bidi_line.h"
 #include "richtext/layout/editor_host.h"
 #include "richtext/layout/line_breaker.h"
 #include "richtext/layout/line_frame.h"
@@ -188,8 +189,11 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void GetLineAt(TParagraph*& par, TLine*& line, int x, int y);
   int GetLineY(const TLine* line) const { return line != nullptr ? line->Y : 0; }
   int GetLineFreeWidth(TParagraph* par, TLine* line);
-  // x of the left edge of character n (0 = the line's start).
+  // x of the caret before character n (0 = the line's start): its left edge, or in a run of a
+  // right-to-left script its right edge, as the line is drawn.
   int GetCharX(TParagraph* par, TLine* line, int n);
+  // Where the characters of a line that holds right-to-left letters stand; false for any other line.
+  bool PlaceRightToLeft(TParagraph* par, TLine* line, TBidiLine& bidi);
   int GetCharScreenX(TParagraph* par, TLine* line, int n) { return LayoutToScreen(GetCharX(par, line, n)); }
   int GetCharIndexAt(TParagraph* par, TLine* line, int x);
   // The character under an x measured on the page (the print offset included), for placing a
@@ -516,6 +520,9 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void PlaceObjectsOfLastLayout();
   // systemPage: the system's code page, for double-byte mode (SystemPairPage).
   void MeasureLine(TParagraph* par, TLine* line, bool uniform, const TAttr& uniformAttr, int systemPage);
+  // The characters from `from` to `to` (one look) measured as the platform shapes them, where they
+  // are of a right-to-left script's page.
+  void MeasureShapedRun(TParagraph* par, TLine* line, int from, int to);
   void MeasureObject(TParagraph* par, TAttr& attr);
   void MeasureField(TParagraph* par, TWPObjectField& field, TAttr& attr);
   int FieldWidth(TParagraph* par, TWPObjectField& field, const TAttr& attr);
