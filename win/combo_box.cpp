@@ -48,9 +48,33 @@ void TComboBox::HookField() {
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
   if (Style_ != csDropDown || !GetComboBoxInfo(Handle_, &info) || info.hwndItem == nullptr) return;
-  FieldHook_.Install(info.hwndItem, [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    return FieldMessage(message, wParam, lParam, result);
-  });
+  FieldText_.reset();
+  FieldHook_.Install(
+      info.hwndItem,
+      [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        FieldTextMayChange(message);
+        return FieldMessage(message, wParam, lParam, result);
+      },
+      [this](UINT message, WPARAM, LPARAM) { FieldTextMayChange(message); });
+}
+
+void TComboBox::FieldTextMayChange(UINT message) {
+  switch (message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_PAINT:
+    case WM_NCPAINT:
+    case WM_ERASEBKGND:
+      return;
+    default:
+      FieldText_.reset();
+  }
+}
+
+std::string TComboBox::Text() const {
+  if (!FieldHook_.Installed()) return TWinControl::Text();
+  if (!FieldText_) FieldText_ = TWinControl::Text();
+  return *FieldText_;
 }
 
 bool TComboBox::FieldMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/string_list.h"
 #include "win/list_control_strings.h"
@@ -45,6 +47,10 @@ class TComboBox : public TWinControl {
   // The canvas of the item being drawn; only valid inside OnDrawItem.
   TCanvas& Canvas();
 
+  // The field's text is read from its window once after each message that may have changed it: a
+  // read passes the field's hook, which the platform finds through a window property, and the main
+  // window reads its lists' texts after every key.
+  std::string Text() const override;
   void SetText(const std::string& value) override;
   unsigned DialogCode(MSG& msg) override;
 
@@ -70,6 +76,9 @@ class TComboBox : public TWinControl {
   // The field is the system's own child window; its characters come through this hook.
   void HookField();
   bool FieldMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // Any message but a read of the text or a paint may change it, before and while the field handles
+  // it.
+  void FieldTextMayChange(UINT message);
 
   TListControlStrings Items_;
   TComboBoxStyle Style_ = csDropDown;
@@ -82,4 +91,5 @@ class TComboBox : public TWinControl {
   int SavedIndex_ = -1;
   std::string LastText_;
   TWindowHook FieldHook_;
+  mutable std::optional<std::string> FieldText_;
 };

@@ -16,6 +16,7 @@
 #include "win/os_error.h"
 #include "win/popup_menu.h"
 #include "win/screen.h"
+#include "win/window_hook.h"
 
 namespace {
 
@@ -179,6 +180,16 @@ void TWinControl::RecreateWnd() {
 // ---- window procedures ----
 
 LRESULT CALLBACK TWinControl::OwnWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (TWindowHook::AnyOn(window)) return TWindowHook::CallOn(window, message, wParam, lParam, &OwnProcedure);
+  return OwnProcedure(window, message, wParam, lParam);
+}
+
+bool TWinControl::CallsWindowHooks(HWND window) {
+  return IsWindowUnicode(window) &&
+         reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) == &TWinControl::OwnWndProc;
+}
+
+LRESULT CALLBACK TWinControl::OwnProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   TWinControl* control = ControlWindows().Find(window).Control;
   if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {

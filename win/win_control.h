@@ -77,6 +77,9 @@ class TWinControl : public TControl {
   static TWinControl* FromHandle(HWND window);
   // Forgets a control that goes away (mouse tracking, capture).
   static void ControlDestroyed(TControl* control);
+  // Whether the window's procedure is this library's own, first in its chain: it calls the hooks on
+  // the window itself (see TWindowHook).
+  static bool CallsWindowHooks(HWND window);
 
   void SetBounds(int left, int top, int width, int height) override;
   std::string Text() const override;
@@ -163,6 +166,7 @@ class TWinControl : public TControl {
   // A system class's procedure, which ours passes on to.
   WNDPROC Previous_ = nullptr;
   static LRESULT CALLBACK OwnWndProc(HWND, UINT, WPARAM, LPARAM);
+  static LRESULT CALLBACK OwnProcedure(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK SystemWndProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT MainWndProc(UINT message, WPARAM wParam, LPARAM lParam);

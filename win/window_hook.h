@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <span>
 
 #include "base/win/windows_api.h"
 
@@ -11,6 +12,11 @@
 // Only a window of the calling thread can be hooked: a window of another thread, or of another
 // program, is refused, since its messages never run through this thread's procedure and our hook
 // data must not be left in another program's window.
+//
+// A window whose procedure is the library's own (a control's, see TWinControl) calls its hooks
+// itself, first thing, in the same order: the platform's subclass list reads a window property for
+// every message and every hook, a round trip to the window server each, and a form's hooks see
+// every message the form gets.
 class TWindowHook {
  public:
   // Answers true when it handled the message itself (result set); false passes it on.
@@ -31,12 +37,25 @@ class TWindowHook {
   // The hooked window was destroyed while the hook was on it.
   bool WindowDestroyed() const { return WindowDestroyed_; }
 
+  // For the library's own window procedure: whether hooks wait on the window, and the message
+  // through them, newest first, and then through `procedure`.
+  static bool AnyOn(HWND window);
+  static LRESULT CallOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WNDPROC procedure);
+
  private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  // The hooks of `hooks` still on the window, each around the next, and then `procedure`.
+  static LRESULT CallFrom(std::span<TWindowHook* const> hooks, HWND window, UINT message, WPARAM wParam,
+                          LPARAM lParam, WNDPROC procedure);
+  template <class TNext, class TStillOn>
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam, TNext next, TStillOn stillOn);
   void Detached();
+  void WindowGone();
 
   HWND Window_ = nullptr;
   bool WindowDestroyed_ = false;
+  // Called by the window's own procedure rather than from the platform's subclass list.
+  bool InOwnProcedure_ = false;
   THandler Before_;
   TAfterHandler After_;
 };

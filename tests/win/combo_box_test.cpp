@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "tests/support/win/system_call_counter.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/form.h"
 
@@ -74,6 +77,48 @@ TEST(ComboBoxTypingTest, ItemDataAndSortingSurviveAStyleChange) {
   combo->SetSorted(true);
   EXPECT_EQ(combo->Items()[0], "Danish");
   EXPECT_EQ(combo->ItemData(0), 1030);
+}
+
+// The field's text reads what the field holds after every kind of change, the user's and the
+// program's; read again with nothing changed it asks the window system nothing: a read passes the
+// field's hook, which the platform finds through a window property, and the main window reads its
+// lists' texts after every key.
+TEST(ComboBoxTypingTest, TheFieldsTextIsReadAgainOnlyAfterAChange) {
+  wintest::TWatchdog watchdog;
+  TForm form(nullptr);
+  auto* combo = new TComboBox(&form);
+  combo->SetParent(&form);
+  for (const char* word : {"red", "green", "blue"}) combo->Items().Add(word);
+  form.Show();
+  combo->SetFocus();
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(combo->Handle(), &info));
+  const HWND field = info.hwndItem;
+  const struct {
+    const char* What;
+    std::function<void()> Change;
+  } changes[] = {
+      {"typed", [] { wintest::TypeText("ab"); }},
+      {"erased", [] { wintest::PressKey({VK_BACK}); }},
+      {"set by the program", [&] { combo->SetText("blue"); }},
+      {"an item picked by the program", [&] { combo->SetItemIndex(0); }},
+      {"the next item picked with a key", [] { wintest::PressKey({VK_DOWN}); }},
+      {"replaced in the field",
+       [&] { SendMessageA(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("x")); }},
+      {"set in the field", [&] { SetWindowTextA(field, "cyan"); }},
+      {"the list emptied", [&] { combo->Clear(); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.What);
+    change.Change();
+    char held[64] = {};
+    GetWindowTextA(field, held, sizeof held);
+    EXPECT_EQ(combo->Text(), held);
+    const TSystemCallCounter calls;
+    EXPECT_EQ(combo->Text(), held);
+    EXPECT_EQ(calls[TSystemCall::PropertyRead], 0);
+  }
 }
 
 }  // namespace

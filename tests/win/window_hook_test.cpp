@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "tests/support/win/foreign_program.h"
+#include "tests/support/win/system_call_counter.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/edit.h"
 #include "win/form.h"
@@ -74,6 +77,58 @@ TEST(WindowHook, OnlyAWindowOfTheCallingThreadIsHooked) {
   maker.join();
   CloseHandle(made);
   CloseHandle(done);
+}
+
+// Hooks on a window of the library's own procedure see its messages newest first, each around the
+// ones below it, without a window property read: under Wine each was a round trip to the window
+// server, for every message a form got and every hook on it. They come off in any order, one taken
+// off by another's handler is not called, and all of them come off with the window.
+TEST(WindowHook, HooksOnALibraryWindowSeeItsMessagesWithoutPropertyReads) {
+  const wintest::TWatchdog watchdog;
+  auto* form = new TForm(nullptr);
+  const HWND window = form->Handle();
+  constexpr UINT Probe = WM_APP + 7;
+  std::string seen;
+  TWindowHook older;
+  TWindowHook newer;
+  const auto install = [&](TWindowHook& hook, char name, std::function<void()> also = nullptr) {
+    return hook.Install(
+        window,
+        [&seen, name, also](UINT message, WPARAM, LPARAM, LRESULT&) {
+          if (message != Probe) return false;
+          seen += name;
+          if (also) also();
+          return false;
+        },
+        [&seen, name](UINT message, WPARAM, LPARAM) {
+          if (message == Probe) seen += static_cast<char>(name - 'A' + 'a');
+        });
+  };
+  ASSERT_TRUE(install(older, 'A'));
+  ASSERT_TRUE(install(newer, 'B'));
+  const TSystemCallCounter calls;
+  SendMessageA(window, Probe, 0, 0);
+  EXPECT_EQ(seen, "BAab");
+  EXPECT_EQ(calls[TSystemCall::PropertyRead], 0);
+
+  older.Remove();
+  seen.clear();
+  SendMessageA(window, Probe, 0, 0);
+  EXPECT_EQ(seen, "Bb") << "the other stays on";
+
+  ASSERT_TRUE(install(older, 'A'));
+  ASSERT_TRUE(install(newer, 'B', [&older] { older.Remove(); }));
+  seen.clear();
+  SendMessageA(window, Probe, 0, 0);
+  EXPECT_EQ(seen, "Bb") << "a hook taken off meanwhile is passed over";
+
+  ASSERT_TRUE(install(older, 'A'));
+  delete form;
+  EXPECT_FALSE(IsWindow(window));
+  for (const TWindowHook* hook : {&older, &newer}) {
+    EXPECT_FALSE(hook->Installed());
+    EXPECT_TRUE(hook->WindowDestroyed());
+  }
 }
 
 }  // namespace

@@ -501,6 +501,32 @@ TEST_F(EditorCommandsTest, AKeystrokeAsksTheSystemOnlyWhatItCanHaveChanged) {
   EXPECT_TRUE(dateTime->Items(0)->Caption.ends_with("\tCtrl+Shift+1")) << dateTime->Items(0)->Caption;
 }
 
+// A key sets the status panels whose texts it changed and no other, and reads no window property:
+// the main window's hooks and the fields of its font lists are reached without one, where each was a
+// round trip to the window server, several for every key.
+TEST_F(EditorCommandsTest, AKeySetsOnlyTheStatusTextsItChangesAndReadsNoWindowProperty) {
+  TEditorClass& editor = PageWithTwoSelected();
+  editor.SetSelection(0, 0);
+  Form->ApplicationIdle();
+  const struct {
+    const char* Name;
+    WORD Key;
+    int TextsSet;
+  } cases[] = {
+      {"a letter: the column and the position", 'X', 2},
+      {"Enter: the line as well", VK_RETURN, 3},
+      {"Home at the line's start: nothing", VK_HOME, 0},
+  };
+  for (const auto& c : cases) {
+    wintest::Pump();  // what was left to paint before the key
+    const TSystemCallCounter calls;
+    wintest::PressKey({c.Key}, editor.Handle());
+    Form->ApplicationIdle();
+    EXPECT_EQ(calls[TSystemCall::StatusTextSet], c.TextsSet) << c.Name;
+    EXPECT_EQ(calls[TSystemCall::PropertyRead], 0) << c.Name;
+  }
+}
+
 // The Date/Time items insert their forms at the caret; the fourth ends its paragraph.
 TEST_F(EditorCommandsTest, DateAndTimeGoInAtTheCaret) {
   TEditorClass& editor = PageWithTwoSelected();
