@@ -120,6 +120,11 @@ void TCustomForm::CreateParams(TCreateParams& params) {
       params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
       break;
   }
+  // An owned window is a pop-up of its owner, as a dialog is. A window manager takes an owned
+  // overlapped window (which keeps out of the task bar) for a plain window of no importance and
+  // leaves the keyboard where it was when it opens; a pop-up with a caption it takes for a dialog
+  // and makes active, as the system does.
+  if (params.WndParent != nullptr) params.Style |= WS_POPUP;
   if (BorderStyle_ == bsToolWindow || BorderStyle_ == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
   if (FormStyle_ == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
   if (BorderStyle_ != bsNone) {
@@ -190,8 +195,14 @@ HWND TCustomForm::OwnerHandle() {
 }
 
 void TCustomForm::ApplyOwnerWindow() {
-  if (HandleAllocated())
-    SetWindowLongPtrA(Handle_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(OwnerHandle()));
+  if (!HandleAllocated()) return;
+  TCreateParams params;
+  CreateParams(params);
+  SetWindowLongPtrA(Handle_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(params.WndParent));
+  // A pop-up while owned, an overlapped window when it becomes the main form.
+  const LONG_PTR style = GetWindowLongPtrA(Handle_, GWL_STYLE);
+  const LONG_PTR wanted = (style & ~static_cast<LONG_PTR>(WS_POPUP)) | (params.Style & WS_POPUP);
+  if (wanted != style) SetWindowLongPtrA(Handle_, GWL_STYLE, wanted);
 }
 
 // The space the frame, caption and borders take around the client area.

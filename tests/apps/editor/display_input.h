@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "base/win/windows_api.h"
@@ -61,6 +62,22 @@ inline void Keys(const std::string& combinations) {
 // A click of the left button at a point of the screen.
 inline void Click(int x, int y) {
   RunOnHost("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+// The title of the window the window manager shows active (its title bar drawn active), as the user
+// reads it; empty when it shows none.
+inline std::string ActiveWindowTitle() {
+  const std::string file = HostFileName("active-window");
+  RunOnHost("xdotool getactivewindow getwindowname > " + file + " 2>/dev/null");
+  std::string title;
+  if (FILE* read = std::fopen(("Z:" + file).c_str(), "rb")) {
+    char line[512] = {};
+    if (std::fgets(line, sizeof line, read) != nullptr) title = line;
+    std::fclose(read);
+  }
+  DeleteFileA(("Z:" + file).c_str());
+  while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
+  return title;
 }
 
 // A window manager (openbox) on the test's display while it lives, as on a user's desktop: it takes

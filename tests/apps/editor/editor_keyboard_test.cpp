@@ -11,6 +11,7 @@
 #include "tests/apps/editor/editor_process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/win_test_support.h"
+#include "tests/support/win/window_shot.h"
 
 namespace {
 
@@ -239,6 +240,57 @@ TEST_F(EditorKeyboardTest, TypingRightAfterAPageClosesReachesThePageShown) {
     ClickPage(editor);
   }
   EXPECT_EQ(SavedText(closed), "closed y") << "Yes saved the page it closed";
+}
+
+// A window the user opens is the active one: the window manager draws its title bar active, the keys
+// typed go to it, and once it closes they go to the page again, without a click anywhere. The
+// thesaurus and the character table are answered by typing; the others are closed with Escape.
+TEST_F(EditorKeyboardTest, AWindowTheUserOpensIsActiveAndTakesTheKeys) {
+  const TManagedWindows windows(true);
+  const std::string path = Folder.File("answered.txt");
+  std::ofstream(path, std::ios::binary) << "happy recieve ";
+  TEditorProcess editor("\"" + path + "\"");
+  editor.Window();
+  struct TCase {
+    const char* Name;
+    const char* OpenKeys;
+    const char* Title;       // the window's caption start
+    const char* AnswerKeys;  // typed into the window; they close it
+    const char* Saved;       // the page as saved once an "x" is typed at its end
+    const char* Picture;     // a shot of the screen showing the window, or null
+  };
+  const TCase cases[] = {
+      {"Thesaurus", "ctrl+Home F8", "Thesaurus", "alt+w ctrl+a g l a d alt+r", "glad recieve x",
+       "KestoEditor-active-thesaurus"},
+      {"Insert Character", "alt+i i", "Insert", "Tab Q alt+i", "glad recieve xQx",
+       "KestoEditor-active-insert-character"},
+      {"Definitions", "F9", "Definitions", "Escape", "glad recieve xQxx", nullptr},
+      {"Spelling", "F7", "Spell", "Escape", "glad recieve xQxxx", nullptr},
+      {"Find", "ctrl+f", "Find", "Escape", "glad recieve xQxxxx", nullptr},
+      {"Replace", "ctrl+h", "Replace", "Escape", "glad recieve xQxxxxx", nullptr},
+      {"Print Preview", "alt+f v", "Print-Preview", "Escape", "glad recieve xQxxxxxx", nullptr},
+      {"Paragraph", "alt+m p p", "Paragraph", "Escape", "glad recieve xQxxxxxxx", nullptr},
+      {"Options", "alt+o g", "Options", "Escape", "glad recieve xQxxxxxxxx", nullptr},
+      {"Spelling Options", "alt+o p", "Spelling Options", "Escape", "glad recieve xQxxxxxxxxx", nullptr},
+      {"the custom dictionaries", "alt+o d", "Dictionaries", "Escape", "glad recieve xQxxxxxxxxxx", nullptr},
+      {"About", "alt+h a", "About", "Escape", "glad recieve xQxxxxxxxxxxx", nullptr},
+  };
+  for (const TCase& c : cases) {
+    display_input::Keys(c.OpenKeys);
+    const HWND shown = editor.WaitForForm(c.Title);
+    ASSERT_NE(shown, nullptr) << c.Name;
+    ReadWindow(shown);
+    EXPECT_EQ(display_input::ActiveWindowTitle(), TEditorProcess::WindowText(shown))
+        << c.Name << " opens active";
+    EXPECT_EQ(GetForegroundWindow(), shown) << c.Name << " opens active";
+    if (c.Picture != nullptr) SaveWindowShot(GetDesktopWindow(), c.Picture);
+    display_input::Keys(c.AnswerKeys);
+    editor.Settle();
+    ASSERT_FALSE(IsWindowVisible(shown)) << c.Name << ": the keys typed into it close it";
+    display_input::Keys("ctrl+End x ctrl+s");
+    editor.Settle();
+    EXPECT_EQ(SavedText(path), c.Saved) << c.Name;
+  }
 }
 
 }  // namespace
