@@ -1,6 +1,7 @@
 // The main window's menu captions in the interface languages, in the order of the suite's language
 // list and its code pages' bytes. A caption's key text after its tab ("Ctrl+B") stays as it is.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "apps/editor/caption_wordings.h"
 #include "apps/editor/frm_kesto_editor.h"
+#include "common/command_wordings.h"
 #include "win/control.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/lang/lang_translator.h"
@@ -16,16 +18,10 @@
 
 namespace {
 
-using TMenuWordings = std::array<const char*, 10>;
+using TMenuWordings = TCommandWordings;
 
 // By the English caption, without its key text.
 constexpr TMenuWordings MenuWordings[] = {
-    {"&File", "&Filer", "&Bestand", "&Fichier", "&Datei", "&File", "&Arquivo", "&Ficheiro", "&Archivo",
-     "&Arkiv"},
-    {"&Edit", "&Rediger", "Be&werken", "&Edition", "&Bearbeiten", "&Modifica", "&Editar", "&Editar",
-     "&Edici\xF3"
-     "n",
-     "&Redigera"},
     {"&View", "&Vis", "Be&eld", "&Affichage", "&Ansicht", "&Visualizza", "E&xibir", "&Ver", "&Ver", "&Visa"},
     {"&Insert",
      "&Inds\xE6"
@@ -36,8 +32,6 @@ constexpr TMenuWordings MenuWordings[] = {
      "&Inserisci", "&Inserir", "&Inserir", "&Insertar", "&Infoga"},
     {"For&mat", "F&ormat", "&Opmaak", "F&ormat", "Forma&t", "F&ormato", "&Formatar", "&Formatar", "&Formato",
      "&Format"},
-    {"&Tools", "Funk&tioner", "E&xtra", "O&utils", "E&xtras", "S&trumenti", "Ferramen&tas", "Ferramen&tas",
-     "&Herramientas", "Ver&ktyg"},
     {"&Options", "Indstillin&ger", "Op&ties", "O&ptions", "&Optionen", "O&pzioni",
      "O&p\xE7"
      "\xF5"
@@ -65,23 +59,6 @@ constexpr TMenuWordings MenuWordings[] = {
      "&Wiederholen", "&Ripristina", "&Refazer", "&Refazer", "&Rehacer",
      "&G\xF6"
      "r om"},
-    {"C&ut", "K&lip", "K&nippen", "&Couper", "&Ausschneiden", "&Taglia", "Recor&tar", "Cor&tar", "Cor&tar",
-     "&Klipp ut"},
-    {"&Copy",
-     "&Kopi\xE9"
-     "r",
-     "&Kopi\xEB"
-     "ren",
-     "Co&pier", "&Kopieren", "&Copia", "&Copiar", "&Copiar", "&Copiar", "K&opiera"},
-    {"D&elete", "S&let", "Ver&wijderen", "&Supprimer",
-     "&L\xF6"
-     "schen",
-     "&Elimina", "E&xcluir", "E&liminar", "&Eliminar", "&Ta bort"},
-    {"Select &All", "Marker &alt", "&Alles selecteren",
-     "S\xE9"
-     "lectionner &tout",
-     "Alles &markieren", "Seleziona t&utto", "Selecionar t&udo", "Seleccionar t&udo", "Seleccionar t&odo",
-     "Markera &allt"},
     {"&Find...",
      "&S\xF8"
      "g...",
@@ -198,8 +175,6 @@ constexpr TMenuWordings MenuWordings[] = {
      "&Infoga tecken"},
     {"&Font", "&Skrifttype", "&Lettertype", "&Police", "&Zeichen", "&Carattere", "&Fonte", "&Tipo de letra",
      "&Fuente", "&Teckensnitt"},
-    {"&Font...", "&Skrifttype...", "&Lettertype...", "&Police...", "&Zeichen...", "&Carattere...",
-     "&Fonte...", "&Tipo de letra...", "&Fuente...", "&Teckensnitt..."},
     {"&Bold", "&Fed", "&Vet", "&Gras", "&Fett", "&Grassetto", "&Negrito", "&Negrito", "&Negrita", "&Fet"},
     {"&Italic", "&Kursiv", "&Cursief", "&Italique", "&Kursiv", "&Corsivo",
      "&It\xE1"
@@ -426,8 +401,6 @@ constexpr TMenuWordings MenuWordings[] = {
      "Alle schl&ie\xDF"
      "en",
      "Chiudi t&utto", "Fechar t&udo", "Fechar t&udo", "Cerrar t&odo", "St\xE4ng a&lla"},
-    {"&Save", "&Gem", "O&pslaan", "&Enregistrer", "S&peichern", "&Salva", "&Salvar", "&Guardar", "&Guardar",
-     "S&para"},
     {"Save A&ll", "Gem &alle", "Alles ops&laan", "Enregistrer to&us", "Alle spei&chern", "Salva &tutti",
      "Salvar to&dos", "Guardar to&dos", "Guardar to&dos", "Spara &alla"},
     {"Save &As...", "Gem s&om...", "Opslaan &als...", "Enregistrer &sous...", "Speichern &unter...",
@@ -438,8 +411,6 @@ constexpr TMenuWordings MenuWordings[] = {
     {"Print Pre&view", "&Vis udskrift", "Afdruk&voorbeeld", "&Aper\xE7u avant impression", "Seiten&ansicht",
      "Anteprima &di stampa", "&Visualizar impress\xE3o", "Pr\xE9-&visualizar", "&Vista preliminar",
      "&F\xF6rhandsgranska"},
-    {"&Print", "&Udskriv", "A&fdrukken", "&Imprimer", "&Drucken", "Stam&pa", "&Imprimir", "&Imprimir",
-     "&Imprimir", "Skriv &ut"},
     {"&Print...", "&Udskriv...", "A&fdrukken...", "&Imprimer...", "&Drucken...", "Stam&pa...", "&Imprimir...",
      "&Imprimir...", "&Imprimir...", "Skriv &ut..."},
     {"Prin&t All...", "Udsk&riv alle...", "Alles afdru&kken...", "Im&primer tout...", "Alles druc&ken...",
@@ -454,13 +425,6 @@ constexpr TMenuWordings MenuWordings[] = {
      "&Quitar obsoletos", "Ta bort &inaktuella"},
     {"E&xit", "Afslu&t", "Afsl&uiten", "&Quitter", "&Beenden", "&Esci", "Sai&r", "&Sair", "&Salir",
      "A&vsluta"},
-    {"&Spell Check", "&Stavekontrol", "&Spellingcontrole", "&Orthographe",
-     "&Rechtschreibpr\xFC"
-     "fung",
-     "&Controllo ortografia", "&Verificar ortografia", "&Verificar ortografia",
-     "&Ortograf\xED"
-     "a",
-     "&Stavningskontroll"},
     {"&Thesaurus", "S&ynonymordbog", "&Thesaurus", "Dictionnaire des &synonymes", "&Thesaurus", "&Thesaurus",
      "Dicion\xE1rio de &sin\xF4nimos", "Dicion\xE1rio de &sin\xF3nimos", "Diccionario de &sin\xF3nimos",
      "S&ynonymordlista"},
@@ -507,12 +471,6 @@ constexpr TMenuWordings MenuWordings[] = {
      "es &gerais",
      "Opciones &generales", "&Allm\xE4nna alternativ"},
     {"File", "Filer", "Bestand", "Fichier", "Datei", "File", "Arquivo", "Ficheiro", "Archivo", "Arkiv"},
-    {"&Open",
-     "&\xC5"
-     "bn",
-     "&Openen", "&Ouvrir", "\xD6&ffnen", "&Apri", "&Abrir", "&Abrir", "&Abrir", "&\xD6ppna"},
-    {"Save &As", "Gem s&om", "Opslaan &als", "Enregistrer &sous", "Speichern &unter", "Salva con no&me",
-     "Salvar c&omo", "Guardar c&omo", "Guardar co&mo", "Spara s&om"},
     {"C&hange...", "&Erstat...", "Ver&vangen...", "Re&mplacer...", "&Ersetzen...", "Sostit&uisci...",
      "Substitu&ir...", "Substitu&ir...", "&Reemplazar...", "&Ers\xE4tt..."},
     {"&Definitions", "&Definitioner", "&Definities",
@@ -550,19 +508,22 @@ std::vector<std::string> CaptionWordings(const std::string& caption, bool inPopu
   const std::string text = caption.substr(0, tab);
   const std::string keys = tab == std::string::npos ? std::string() : caption.substr(tab);
   if (inPopup && text == PasteWordings[0]) return Wordings(PasteWordings, keys);
-  for (const TMenuWordings& row : MenuWordings)
-    if (text == row[0]) return Wordings(row, keys);
+  for (const auto& rows : {std::span<const TMenuWordings>(MenuWordings), CommonCommandWordings()})
+    for (const TMenuWordings& row : rows)
+      if (text == row[0]) return Wordings(row, keys);
   if (text.starts_with(FormatStylePrefix))
     return Wordings(FormatStyleWordings, text.substr(FormatStylePrefix.size()) + keys);
   return {};
 }
 
 std::vector<std::string> CommandNameWordings(const std::string& name) {
-  for (const TMenuWordings& row : MenuWordings) {
-    if (StripHotkey(row[0]) != name) continue;
-    std::vector<std::string> texts;
-    for (const char* text : row) texts.push_back(StripHotkey(text));
-    return texts;
+  for (const auto& rows : {std::span<const TMenuWordings>(MenuWordings), CommonCommandWordings()}) {
+    for (const TMenuWordings& row : rows) {
+      if (StripHotkey(row[0]) != name) continue;
+      std::vector<std::string> texts;
+      for (const char* text : row) texts.push_back(StripHotkey(text));
+      return texts;
+    }
   }
   return {};
 }

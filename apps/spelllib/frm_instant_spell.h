@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "richtext/editor/win/wp_rich_text.h"
 #include "win/form.h"
 #include "win/lang/lang_dispatcher.h"
 #include "win/lang/lang_translator.h"
 
+class TBarItem;
 class TBarManager;
 class TBarPopupMenu;
 class TDataSpell;
@@ -88,6 +90,8 @@ class TfrmInstantSpell : public TForm {
   void CreateCommands();
   void CreateMenus();
   void CreateTranslations();
+  // The menus' and commands' captions follow the interface language.
+  void TranslateCommands();
   void ReadSwitches();
   void WriteSwitch(const char* name, bool value);
   void LoadPlacement();
@@ -104,4 +108,6 @@ class TfrmInstantSpell : public TForm {
   TDataSpell* OwnData_ = nullptr;
   bool Checking_ = false;
   bool CloseDeferred_ = false;
+  // The menus of the menu bar, made again with their captions when the language changes.
+  std::vector<TBarItem*> MainMenuLinks_;
 };

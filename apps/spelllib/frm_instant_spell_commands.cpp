@@ -95,14 +95,15 @@ void TfrmInstantSpell::CreateCommands() {
 
 void TfrmInstantSpell::CreateMenus() {
   TBarManager& bars = *dxBarManager1;
-  bars.SetMainMenu({
+  MainMenuLinks_ = {
       MakeInstantSpellMenu(bars, "&File",
                            {dxbbNewClear1, dxbbOpen1, dxbbSave1, dxbbSaveAs1, dxbbPromptToSave, dxbbPrint1,
                             dxbbCloseInstantSpell1}),
       MakeInstantSpellMenu(bars, "&Edit",
                            {dxbbUndo, dxbbCut1, dxbbCopy1, dxbbPaste1, dxbbDelete1, dxbbSelectAll1}),
       MakeInstantSpellMenu(bars, "&Tools", {dxbbLexivet1, dxbbActiveSpellModeIS, dxbbFont}),
-  });
+  };
+  bars.SetMainMenu(MainMenuLinks_);
   TBar* toolbar = bars.AddBar("MainToolbar", "Main Toolbar");
   toolbar->ItemLinks = {
       dxbbNewClear1, dxbbOpen1,  dxbbSave1,      dxbbSaveAs1,  dxbbPrint1,           dxbbCut1,
@@ -124,4 +125,5 @@ void TfrmInstantSpell::CreateMenus() {
                                 dxbbSelectAll1,
                                 dxbbLexivet1,
                                 dxbbActiveSpellModeIS};
+  TranslateCommands();
 }

@@ -23,6 +23,8 @@
 #include "tests/support/win/dialog_driver.h"
 #include "tests/support/win/shell_drop.h"
 #include "tests/support/win/win_test_support.h"
+#include "win/bars/bar_item.h"
+#include "win/bars/bar_manager.h"
 #include "win/clipboard.h"
 #include "win/registry.h"
 
@@ -109,7 +111,13 @@ TEST_F(InstantSpellTest, TheWindowLooksRightInEveryLanguage) {
                                                         "a R\xE1"
                                                         "pida"},
                                                        {"Swedish", "Staving Snabbt"}};
-  ExpectCaptionsAndLayoutInEveryLanguage(*window, "Divudur Ezeri", captions);
+  // The commands' captions, in the menus and as the tool bar's tips.
+  const auto commandCaptions = [&window](std::vector<std::string>& texts) {
+    for (const TBarItem* item : window->dxBarManager1->Items()) texts.push_back(item->Caption);
+  };
+  ExpectOwnWordings(
+      ExpectCaptionsAndLayoutInEveryLanguage(*window, "Divudur Ezeri", captions, commandCaptions), captions,
+      "Divudur Ezeri", {{"File", {"Italian"}, "Italian names a file with the English word"}});
 }
 
 TEST_F(InstantSpellTest, TheTwoSwitchesAreReadAndWrittenWithTheirDefaults) {

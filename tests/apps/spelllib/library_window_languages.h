@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@
 // caption is the one `captions` gives for the language (languages without one are not compared)
 // and its layout passes the check, which leaves a picture of each. English comes back at the end.
 // Answers the window's texts in each language, by the language's name.
+// `moreTexts` adds texts the window shows outside its controls (its menus' captions).
 inline std::map<std::string, std::vector<std::string>> ExpectCaptionsAndLayoutInEveryLanguage(
-    TCustomForm& window, const std::string& formName, const std::map<std::string, std::string>& captions) {
+    TCustomForm& window, const std::string& formName, const std::map<std::string, std::string>& captions,
+    const std::function<void(std::vector<std::string>&)>& moreTexts = {}) {
   std::map<std::string, std::vector<std::string>> texts;
   for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
     const std::string name = wintest::kInterfaceLanguageNames[language];
@@ -31,6 +34,7 @@ inline std::map<std::string, std::vector<std::string>> ExpectCaptionsAndLayoutIn
     }
     wintest::ExpectGoodLayout(window, {formName, name, {}});
     texts[name] = wintest::InterfaceTextsOf(window);
+    if (moreTexts) moreTexts(texts[name]);
   }
   ApplyLanguage(LanguageTable[0].LangID, nullptr);
   return texts;
