@@ -95,7 +95,11 @@ std::string TRtfWrittenLists::Tables(std::string (*escape)(std::string_view)) co
   out += "}{\\*\\listoverridetable";
   for (std::size_t n = 1; n <= Lists_.size(); ++n) {
     const std::string id = std::to_string(n);
-    out += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
+    out += "{\\listoverride\\listid";
+    out += id;
+    out += "\\listoverridecount0\\ls";
+    out += id;
+    out += '}';
   }
   return out + "}";
 }
