@@ -49,7 +49,7 @@ constexpr DWORD kWindowPollMilliseconds = 2;
 constexpr DWORD kTextPollMilliseconds = 10;
 // A window shows once this share of a square in its middle is light (a painted page or client
 // area on the dark screen); its text shows once this many dark pixels, and no more than this share
-// of it, stand in its lower half, below every bar and ruler.
+// of it, stand in the middle of its lower half, below every bar and beside every ruler.
 constexpr int kProbeSize = 64;
 constexpr DWORD kWindowWidth = 1000;
 constexpr DWORD kWindowHeight = 800;
@@ -201,7 +201,12 @@ TStartTimes TimeStart(const std::string& commandLine) {
     }
     // The larger read for the text, less often.
     if (times.Window >= 0 && since() - lastTextRead >= kTextPollMilliseconds) {
+      // Only the middle third of the columns counts: a page the window shows before its document is
+      // read has rulers and margins, never ink across the middle of its lines.
       RECT lower = times.Bounds;
+      const LONG third = (lower.right - lower.left) / 3;
+      lower.left += third;
+      lower.right -= third;
       lower.top = (lower.top + lower.bottom) / 2;
       lower.bottom -= 40;  // above a status bar
       const std::vector<std::uint32_t>& pixels = screen.Read(lower);
