@@ -63,6 +63,14 @@ function(kesto_precompiled_headers name kind)
   target_precompile_headers(${name} REUSE_FROM ${owner})
 endfunction()
 
+# kesto_program_memory(name): a Windows executable takes its operator new and delete from the
+# small-block heap (base/win/operator_new), the one its code is tested with.
+function(kesto_program_memory name)
+  if(WIN32)
+    target_link_libraries(${name} PRIVATE kesto_operator_new)
+  endif()
+endfunction()
+
 option(KESTO_LIBRARY_BATCHES "Compile library sources in batches" OFF)
 
 # kesto_library(name SOURCES ... [LIBS ...]): a static library of our own code.
@@ -92,6 +100,7 @@ function(kesto_executable name)
   target_compile_options(${name} PRIVATE ${KESTO_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  kesto_program_memory(${name})
 endfunction()
 
 # Where test programs write their reports of cases (see kesto_test).
@@ -132,6 +141,7 @@ function(kesto_test name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   kesto_test_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kesto_test_main)
+  kesto_program_memory(${name})
   kesto_precompiled_headers(${name} tests)
   set(report ${KESTO_TEST_REPORT_DIR}/${name}.xml)
   if(CMAKE_CROSSCOMPILING)
@@ -173,6 +183,7 @@ function(kesto_benchmark name)
       KESTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       KESTO_DATA_DIR="${KESTO_DATA_OUTPUT_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  kesto_program_memory(${name})
 endfunction()
 
 # kesto_folder_library(name [LIBS ...]): the library made of every source in the calling folder.
