@@ -162,7 +162,10 @@ void TWPTextReader::TrimLines() {
   // Lines filled to the end keep their few spare slots; reallocating them would win nothing.
   for (TLine* line = CurPar->FirstLine; line != nullptr; line = line->Next) {
     if (line->Capacity <= line->Length + kTrimSlack) continue;
-    if (!RecycleFollowLines_ || line != FollowLine_) {
+    TLineSlots* spare = nullptr;
+    if (RecycleFollowLines_ && line == FollowLine_) spare = &SpareSlots_;
+    if (RecycleFollowLines_ && line == CurPar->FirstLine) spare = &SpareFirstSlots_;
+    if (spare == nullptr) {
       RtfText->ResizeLine(line, line->Length + 2);
       continue;
     }
@@ -172,8 +175,8 @@ void TWPTextReader::TrimLines() {
     const auto used = static_cast<std::size_t>(std::min(former.Capacity, line->Length + kTrimSlack));
     std::memset(former.Text.get(), 0, used);
     if (former.Attrs) std::memset(static_cast<void*>(former.Attrs.get()), 0, used * sizeof(TAttr));
-    SpareSlots_ = std::move(former);
-    FollowLine_ = nullptr;
+    *spare = std::move(former);
+    if (spare == &SpareSlots_) FollowLine_ = nullptr;
   }
 }
 
@@ -181,7 +184,7 @@ void TWPTextReader::NewParagraph() {
   try {
     TrimLines();
     TParagraph* par = CurPar;
-    RtfText->InsertParagraph(par, FirstLineRoom());
+    RtfText->InsertParagraph(par, FirstLineRoom(), SpareFirstSlots_);
     ++ParNumber;
     par->Number = ParNumber;
     par->Flags |= parNeedsReformat;

@@ -144,7 +144,9 @@ class TWPTextReader : public TWPCustomTextReader {
   bool EndsInOpenPair(std::uint8_t font) const;
 
   bool AfterCR_ = false;
-  // The further record ContinueInNewLine made last, and the buffers kept from the last one trimmed.
+  // The further record ContinueInNewLine made last, and the buffers kept from the last one trimmed;
+  // the buffers kept from the last paragraph's first record, trimmed, for the next paragraph's.
   const TLine* FollowLine_ = nullptr;
   TLineSlots SpareSlots_;
+  TLineSlots SpareFirstSlots_;
 };

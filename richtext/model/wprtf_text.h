@@ -180,6 +180,8 @@ class TWPRTFText : public TPersistent {
   // A paragraph whose first line has room for n characters, linked after `after` (left unlinked
   // when `after` is null); `after` then refers to it.
   void InsertParagraph(TParagraph*& after, int n);
+  // The same, its first line taking `spare`'s buffers as InsertLine does.
+  void InsertParagraph(TParagraph*& after, int n, TLineSlots& spare);
   // A line with room for n characters, linked after `line` when it is not null; `line` then refers
   // to it.
   void InsertLine(TLine*& line, int n);
@@ -529,7 +531,7 @@ class TWPRTFText : public TPersistent {
   void JoinNextParagraph(TParagraph* par);
   void JoinNextLine(TParagraph* par, TLine* line);
   void AppendLines(TParagraph* to, TParagraph* from);
-  TParagraph* NewLinkedParagraph(TParagraph* after, int n);
+  TParagraph* NewLinkedParagraph(TParagraph* after, int n, TLineSlots& spare);
   void FillFirstLine(TParagraph* par, std::string_view text, const TAttr* attr);
   TLine* LineAtIndex(TParagraph* par, int& index) const;
   bool ProtectedChar(const TAttr& attr) const;

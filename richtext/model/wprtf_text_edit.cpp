@@ -61,10 +61,10 @@ void TWPRTFText::InheritParagraph(TParagraph* par, const TParagraph* from) {
   }
 }
 
-TParagraph* TWPRTFText::NewLinkedParagraph(TParagraph* after, int n) {
+TParagraph* TWPRTFText::NewLinkedParagraph(TParagraph* after, int n, TLineSlots& spare) {
   TParagraph* par = NewParagraph();
   try {
-    InsertLine(par->FirstLine, n);
+    InsertLine(par->FirstLine, n, spare);
   } catch (...) {
     FreeParagraph(par);
     throw;
@@ -79,7 +79,12 @@ TParagraph* TWPRTFText::NewLinkedParagraph(TParagraph* after, int n) {
 }
 
 void TWPRTFText::InsertParagraph(TParagraph*& after, int n) {
-  after = NewLinkedParagraph(after, n);
+  TLineSlots none;
+  after = NewLinkedParagraph(after, n, none);
+}
+
+void TWPRTFText::InsertParagraph(TParagraph*& after, int n, TLineSlots& spare) {
+  after = NewLinkedParagraph(after, n, spare);
 }
 
 // ---- Characters ----
