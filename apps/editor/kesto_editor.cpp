@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "apps/editor/editor_settings.h"
 #include "apps/editor/frm_kesto_editor.h"
@@ -29,6 +30,17 @@ bool MultipleInstancesAllowed() {
   return ReadMultipleInstance(program);
 }
 
+// The spooler's first answer takes a while (the printer service is looked up and asked); the page's
+// layout asks for the printers before the window shows. Asked first on a thread of its own, the
+// spooler answers meanwhile, while the window and its bars are made.
+void WakeSpooler() {
+  std::thread([] {
+    DWORD needed = 0;
+    DWORD count = 0;
+    EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, nullptr, 0, &needed, &count);
+  }).detach();
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -42,6 +54,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         return 0;
       }
     }
+    WakeSpooler();
     RegisterFormatClasses();
     Application.Title = ProgramTitle;
     Application.HelpFile = HelpFileName;
