@@ -282,7 +282,7 @@ void TCustomForm::VisibleChanged() {
     const int command =
         (GetWindowLongPtrA(Handle_, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) && !Active() ? SW_SHOWNA : SW_SHOW;
     ShowWindow(Handle_, command);
-    SetForegroundWindow(Handle_);
+    TakeForeground();
   } else {
     if (Handle_) {
       // Hiding the active window first would leave the display's keyboard focus on no window for a
@@ -296,6 +296,10 @@ void TCustomForm::VisibleChanged() {
 
 void TCustomForm::DoShow() {
   if (OnShow) OnShow(this);
+}
+
+void TCustomForm::TakeForeground() {
+  SetForegroundWindow(Handle_);
 }
 
 void TCustomForm::DoHide() {

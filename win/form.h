@@ -129,6 +129,8 @@ class TCustomForm : public TWinControl {
   void VisibleChanged() override;
   virtual void DoShow();
   virtual void DoHide();
+  // Brings the window just shown to the foreground.
+  virtual void TakeForeground();
   void ApplyPosition();
 
  private:

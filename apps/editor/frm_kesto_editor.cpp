@@ -59,7 +59,7 @@ std::string ProgramPath() {
 
 }  // namespace
 
-TfrmKestoEditor::TfrmKestoEditor(TComponent* owner) : TForm(owner) {
+TfrmKestoEditor::TfrmKestoEditor(TComponent* owner, bool pageFirst) : TForm(owner), PageFirst_(pageFirst) {
   SetCaption(MainCaption);
   SetBounds(CW_USEDEFAULT, CW_USEDEFAULT, DefaultWidth, DefaultHeight);
   KeyPreview = true;
@@ -428,8 +428,20 @@ void TfrmKestoEditor::ToggleMultipleInstance() {
 }
 
 void TfrmKestoEditor::DoShow() {
-  SetWindowState(StartMaximized_ ? wsMaximized : wsNormal);
+  if (ShowingPageFirst_ && !StartMaximized_) {
+    // Neither activated nor each control's frame and background drawn before the window's paint:
+    // the start page paints first.
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_DEFERERASE);
+  } else {
+    GiveBarListsWindows();
+    SetWindowState(StartMaximized_ ? wsMaximized : wsNormal);
+  }
   TForm::DoShow();
+}
+
+void TfrmKestoEditor::TakeForeground() {
+  if (!ShowingPageFirst_) TForm::TakeForeground();
 }
 
 // ---- Closing ----

@@ -122,7 +122,9 @@ inline constexpr char MainCaption[] = "KestoEditor";
 // last to the first; a page is freed only once nothing of it can be lost.
 class TfrmKestoEditor : public TForm {
  public:
-  explicit TfrmKestoEditor(TComponent* owner);
+  // `pageFirst`: made for the program's start and shown by ShowStartPage, which gives the Format
+  // bar's lists their windows only once the page shows.
+  explicit TfrmKestoEditor(TComponent* owner, bool pageFirst = false);
   ~TfrmKestoEditor() override;
 
   TPageControl* pgcEditTab;
@@ -181,6 +183,9 @@ class TfrmKestoEditor : public TForm {
   // first paint shows the document area already: the next new page is this one. A start whose
   // document is missing leaves none.
   void MakeStartPage();
+  // Shows the window and paints it at once, its page first: the page shows before the window is
+  // activated and before the Format bar's lists get their windows, which take a while.
+  void ShowStartPage();
   // The page the editor belongs to, -1 when it is on none.
   int PageIndexOf(const TEditorClass* editor) const;
   void FreePage(int index);
@@ -312,6 +317,7 @@ class TfrmKestoEditor : public TForm {
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void DoShow() override;
+  void TakeForeground() override;
 
  private:
   void BuildMenus();
@@ -363,6 +369,8 @@ class TfrmKestoEditor : public TForm {
                                 std::function<bool()> enabled);
   // The Format bar's outline level buttons run Indent and Undent.
   void BindIndentButtons();
+  // The Format bar's lists, held without windows while the window is made, get them.
+  void GiveBarListsWindows();
   // The bar buttons follow the states of their commands, the Toolbars menu the bars shown.
   void UpdateBarButtons();
   void FillToolbarsMenu();
@@ -489,6 +497,12 @@ class TfrmKestoEditor : public TForm {
   bool FirstIdle_ = true;
   // The stored state, which applies once the window shows.
   bool StartMaximized_ = false;
+  // Made for the program's start: the Format bar's lists wait for their windows until the page
+  // shows.
+  bool PageFirst_ = false;
+  bool ListWindowsGiven_ = false;
+  // While ShowStartPage shows the window.
+  bool ShowingPageFirst_ = false;
   // The caret moved since the commands were last refreshed.
   bool CaretStateStale_ = false;
   // A page made before the window showed waits for the start's document.

@@ -20,9 +20,6 @@
 
 void TfrmKestoEditor::BindFontLists() {
   if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize)) {
-    // Each choice of an item is a round of window messages, so the last size is chosen once, as
-    // showing each in turn would leave it.
-    sizes->SetItemIndex(sizes->Items().Count() - 1);
     sizes->OnExit = [this, sizes](TObject*) {
       if (!ListsGuarded_ && PageCount() > 0 &&
           FormatCommands::FontSizeOf(sizes->Text()) != ActiveEditor()->GetModeControl().Size())
@@ -98,6 +95,8 @@ TShownFont FontToShow(TEditorClass& editor) {
 }  // namespace
 
 void TfrmKestoEditor::ShowCaretFont() {
+  // Lists still without their windows would make them, with no place to show them.
+  if (FormatToolBar->ListWindowsHeld()) return;
   const TShownFont font = FontToShow(*ActiveEditor());
   const HWND keyboard = GetFocus();
   // A field the user is typing in keeps the text typed.

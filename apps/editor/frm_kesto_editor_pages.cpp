@@ -7,6 +7,7 @@
 #include "apps/editor/frm_kesto_editor.h"
 #include "base/exception.h"
 #include "base/file_name.h"
+#include "base/scoped_value.h"
 #include "richtext/editor/win/wp_ruler.h"
 #include "richtext/editor/win/wp_tool_bar.h"
 #include "richtext/editor/win/wp_vert_ruler.h"
@@ -116,6 +117,17 @@ void TfrmKestoEditor::MakeStartPage() {
   StartPageWaiting_ = true;
 }
 
+void TfrmKestoEditor::ShowStartPage() {
+  {
+    const TScopedValue pageFirst(ShowingPageFirst_, true);
+    Show();
+  }
+  if (TEditorClass* editor = PageCount() > 0 ? ActiveEditor() : nullptr) UpdateWindow(editor->Handle());
+  GiveBarListsWindows();
+  SetForegroundWindow(Handle());
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void TfrmKestoEditor::NewPage() {
   if (std::exchange(StartPageWaiting_, false)) {
     // Made before the window had one, the page takes the keyboard now.
@@ -124,8 +136,6 @@ void TfrmKestoEditor::NewPage() {
     return;
   }
   auto* sheet = new TTabSheet(pgcEditTab);
-  sheet->SetPageControl(pgcEditTab);
-  pgcEditTab->SetActivePage(sheet);
   // Where the page shows between its rulers and its editor, the mouse takes the cross.
   sheet->SetCursor(crCross);
   // The editor comes first among the sheet's controls: that is how a page's editor is found.
@@ -196,6 +206,10 @@ void TfrmKestoEditor::NewPage() {
   editor->OnClick = [this](TObject*) { UpdateControls(); };
   // A selection made or removed, or the clipboard filled, enables Cut, Copy and Paste at once.
   editor->EditStateEvent = [this](TObject*, bool, bool) { UpdateControls(); };
+  // The page gets its windows once it is set up: each setting made on a window would lay out and
+  // paint the empty page again.
+  sheet->SetPageControl(pgcEditTab);
+  pgcEditTab->SetActivePage(sheet);
   if (HandleAllocated() && editor->CanFocus()) SetActiveControl(editor);
 }
 

@@ -6,6 +6,7 @@
 #include "apps/editor/format_commands.h"
 #include "apps/editor/frm_kesto_editor.h"
 #include "apps/editor/zoom_text.h"
+#include "richtext/editor/tool_bar_buttons.h"
 #include "richtext/editor/win/glyph_bar_button.h"
 #include "richtext/editor/win/wp_tool_bar.h"
 #include "win/application.h"
@@ -151,13 +152,26 @@ void TfrmKestoEditor::CreateToolbars() {
   // The colours have buttons with drop-downs of their own on the manager's bar.
   sets.ListBoxes = SelFontName | SelFontSize;
   FormatToolBar->SetIconSets(sets);
+  FormatToolBar->SetListWindowsHeld(PageFirst_);
   FormatToolBar->SetParent(this);
   FormatToolBar->SetAlign(alTop);
   // Below the manager's rows.
   FormatToolBar->SetTop(Height());
   FilterNumberListKeys();
   BindFontLists();
+  if (!PageFirst_) GiveBarListsWindows();
   FillToolbarsMenu();
+}
+
+void TfrmKestoEditor::GiveBarListsWindows() {
+  if (ListWindowsGiven_) return;
+  ListWindowsGiven_ = true;
+  FormatToolBar->SetListWindowsHeld(false);
+  if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize)) {
+    // Each choice of an item is a round of window messages, so the last size is chosen once, as
+    // showing each in turn would leave it.
+    sizes->SetItemIndex(sizes->Items().Count() - 1);
+  }
 }
 
 void TfrmKestoEditor::BindIndentButtons() {

@@ -62,14 +62,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       ShowErrorBox(error, ProgramTitle);
     };
     // The window goes before the program's globals do, with the loop that served it.
-    const auto form = std::make_unique<TfrmKestoEditor>(nullptr);
+    const auto form = std::make_unique<TfrmKestoEditor>(nullptr, true);
     Application.SetMainForm(form.get());
     form->SetStartTick(startTick);
     Application.OnIdle = [&form](TObject*, bool&) { form->ApplicationIdle(); };
     form->MakeStartPage();
-    form->Show();
     // Painted, bars and all, before the document is read, which for a large file takes a while.
-    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    form->ShowStartPage();
     if (document.empty()) {
       form->FileNew();
     } else {

@@ -127,6 +127,15 @@ void TWPToolBar::RebuildControls() {
   // New lists get their windows in the state and the place they show: a combo box disabled draws
   // itself anew, and one moved places its field and its drop-down list anew.
   LayOut();
+  if (ListWindowsHeld_) return;
+  ShowLists();
+  LayOut();
+}
+
+void TWPToolBar::SetListWindowsHeld(bool value) {
+  if (value == ListWindowsHeld_) return;
+  ListWindowsHeld_ = value;
+  if (value || !HandleAllocated() || Rebuilding_) return;
   ShowLists();
   LayOut();
 }

@@ -99,6 +99,11 @@ class TWPToolBar : public TWPCustomToolPanel {
   void RebuildControls() override;
   // Places the controls in rows again.
   void LayOut();
+  // While held, the lists take their places without windows and show no selection: a combo box's
+  // window costs a program's start more than the rest of the bar. Letting go gives them their
+  // windows, filled.
+  bool ListWindowsHeld() const { return ListWindowsHeld_; }
+  void SetListWindowsHeld(bool value);
 
  protected:
   // Runs before a press goes to the editor; may change the code (0 stops it) or the number.
@@ -159,5 +164,6 @@ class TWPToolBar : public TWPCustomToolPanel {
   bool FontsListed_ = false;
   TWPColorTable OwnColors_;
   bool Rebuilding_ = false;
+  bool ListWindowsHeld_ = false;
   bool LayingOut_ = false;
 };

@@ -253,7 +253,8 @@ void TWPToolBar::DrawColorItem(TWPTBCombo& list, TCanvas& canvas, int index, TRe
 // ---- showing the caret's values ----
 
 void TWPToolBar::ShowSelection(int Kind, const std::string& Text, int Number) {
-  switch (Kind) {
+  // A list without its window would make one, with no place to show it.
+  switch (ListWindowsHeld_ ? -1 : Kind) {
     case ToolSelection::FontName:
       if (TWPTBCombo* fonts = List(ToolListTag::FontName)) ShowFontName(*fonts, Text);
       break;

@@ -206,23 +206,36 @@ BOOL CALLBACK CountCombo(HWND window, LPARAM count) {
 // The Format tool bar is set up before it has a window, so while the main window is made each list
 // is made once, in its final place, width and enabled state, and filled once, and the size list
 // chooses its item once, not once per size. The size list gets each of its sizes once; the font
-// names wait until the user reaches their list.
+// names wait until the user reaches their list. A window made for the program's start makes its
+// lists only once its page shows, and just as once.
 TEST_F(EditorFormTest, TheWindowMakesAndFillsEachListOnce) {
-  TListWork work;
-  const auto another = std::make_unique<TfrmKestoEditor>(nullptr);
-  int combos = 0;
-  EnumChildWindows(another->Handle(), &CountCombo, reinterpret_cast<LPARAM>(&combos));
-  EXPECT_EQ(work.CombosMade, combos) << "a list was made anew";
-  const HWND names = another->FormatToolBar->List(ToolListTag::FontName)->Handle();
-  const HWND sizes = another->FormatToolBar->List(ToolListTag::FontSize)->Handle();
-  EXPECT_EQ(work.Emptied[names], 1) << "the font list was filled again";
-  EXPECT_LE(work.Chosen[sizes], 2) << "the size list chose its items in turn";
-  EXPECT_EQ(work.Added[sizes], static_cast<int>(FormatCommands::FontSizeListItems.size()))
-      << "sizes went into the list that were not offered";
-  EXPECT_EQ(work.Added[names], 0) << "the font names went into the list before anyone looked";
-  EXPECT_EQ(work.Moved[names], 0) << "the font list was made in another place or width";
-  EXPECT_EQ(work.Moved[sizes], 0) << "the size list was made in another place or width";
-  EXPECT_EQ(work.Disabled[names] + work.Disabled[sizes], 0) << "a list was made enabled, then disabled";
+  for (const bool pageFirst : {false, true}) {
+    SCOPED_TRACE(pageFirst ? "made for the start" : "made");
+    TListWork work;
+    const auto another = std::make_unique<TfrmKestoEditor>(nullptr, pageFirst);
+    int combos = 0;
+    EnumChildWindows(another->Handle(), &CountCombo, reinterpret_cast<LPARAM>(&combos));
+    if (pageFirst) {
+      EXPECT_FALSE(another->FormatToolBar->List(ToolListTag::FontSize)->HandleAllocated())
+          << "a list was made before the page showed";
+      another->MakeStartPage();
+      another->ShowStartPage();
+      combos = 0;
+      EnumChildWindows(another->Handle(), &CountCombo, reinterpret_cast<LPARAM>(&combos));
+    }
+    EXPECT_EQ(work.CombosMade, combos) << "a list was made anew";
+    const HWND names = another->FormatToolBar->List(ToolListTag::FontName)->Handle();
+    const HWND sizes = another->FormatToolBar->List(ToolListTag::FontSize)->Handle();
+    EXPECT_EQ(GetParent(sizes), another->FormatToolBar->Handle());
+    EXPECT_EQ(work.Emptied[names], 1) << "the font list was filled again";
+    EXPECT_LE(work.Chosen[sizes], 2) << "the size list chose its items in turn";
+    EXPECT_EQ(work.Added[sizes], static_cast<int>(FormatCommands::FontSizeListItems.size()))
+        << "sizes went into the list that were not offered";
+    EXPECT_EQ(work.Added[names], 0) << "the font names went into the list before anyone looked";
+    EXPECT_EQ(work.Moved[names], 0) << "the font list was made in another place or width";
+    EXPECT_EQ(work.Moved[sizes], 0) << "the size list was made in another place or width";
+    EXPECT_EQ(work.Disabled[names] + work.Disabled[sizes], 0) << "a list was made enabled, then disabled";
+  }
 }
 
 // The font list's field shows the caret's font from the start; its names go in when the user opens
