@@ -17,8 +17,9 @@ void TTabSheet::SetPageControl(TPageControl* control) {
   if (control == PageControl_) return;
   if (PageControl_ != nullptr) PageControl_->RemovePage(this);
   PageControl_ = control;
-  SetParent(control);
+  // The tab first: the page gets its windows in the place and size it shows in.
   if (control != nullptr) control->InsertPage(this);
+  SetParent(control);
 }
 
 void TTabSheet::SetTabVisible(bool value) {

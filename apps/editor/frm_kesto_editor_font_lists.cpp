@@ -95,8 +95,6 @@ TShownFont FontToShow(TEditorClass& editor) {
 }  // namespace
 
 void TfrmKestoEditor::ShowCaretFont() {
-  // Lists still without their windows would make them, with no place to show them.
-  if (FormatToolBar->ListWindowsHeld()) return;
   const TShownFont font = FontToShow(*ActiveEditor());
   const HWND keyboard = GetFocus();
   // A field the user is typing in keeps the text typed.
@@ -109,14 +107,15 @@ void TfrmKestoEditor::ShowCaretFont() {
     const std::string text = list.Text();
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
   };
-  if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize); sizes != nullptr && !typingIn(*sizes)) {
+  if (TWPTBCombo* sizes = FormatToolBar->ShownList(ToolListTag::FontSize);
+      sizes != nullptr && !typingIn(*sizes)) {
     if (font.Size == 0) {
       if (!sizes->Text().empty()) sizes->SetText({});
     } else if (ListItemNumber(sizes->Text()) != font.Size) {
       sizes->ShowNumber(font.Size);
     }
   }
-  if (TWPTBCombo* names = FormatToolBar->List(ToolListTag::FontName);
+  if (TWPTBCombo* names = FormatToolBar->ShownList(ToolListTag::FontName);
       names != nullptr && !typingIn(*names) && AnsiCompareText(shown(*names), font.Name) != 0)
     names->SetText(font.Name);
 }

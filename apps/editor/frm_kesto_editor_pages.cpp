@@ -124,7 +124,7 @@ void TfrmKestoEditor::ShowStartPage() {
   }
   if (TEditorClass* editor = PageCount() > 0 ? ActiveEditor() : nullptr) UpdateWindow(editor->Handle());
   GiveBarListsWindows();
-  SetForegroundWindow(Handle());
+  TakeForeground();
   RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

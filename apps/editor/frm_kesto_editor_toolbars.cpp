@@ -132,6 +132,7 @@ void TfrmKestoEditor::CreateToolbars() {
   words->Row = 1;
   CreateColorButtons();
   dxBarManager1->LoadFromRegistry();
+  dxBarManager1->SetListWindowsHeld(PageFirst_);
   dxBarManager1->DockBars();
 
   FormatToolBar = new TWPToolBar(this);
@@ -157,6 +158,8 @@ void TfrmKestoEditor::CreateToolbars() {
   FormatToolBar->SetAlign(alTop);
   // Below the manager's rows.
   FormatToolBar->SetTop(Height());
+  // The bar makes its lists with its window, and they are bound here.
+  FormatToolBar->HandleNeeded();
   FilterNumberListKeys();
   BindFontLists();
   if (!PageFirst_) GiveBarListsWindows();
@@ -166,6 +169,7 @@ void TfrmKestoEditor::CreateToolbars() {
 void TfrmKestoEditor::GiveBarListsWindows() {
   if (ListWindowsGiven_) return;
   ListWindowsGiven_ = true;
+  dxBarManager1->SetListWindowsHeld(false);
   FormatToolBar->SetListWindowsHeld(false);
   if (TWPTBCombo* sizes = FormatToolBar->List(ToolListTag::FontSize)) {
     // Each choice of an item is a round of window messages, so the last size is chosen once, as

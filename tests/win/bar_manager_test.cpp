@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,54 @@ TEST_F(BarManagerTest, DockedBarsMakeOneWindowPerRowWithTheItemsInPlace) {
     }
     EXPECT_EQ(windows, c.windows) << c.name;
     EXPECT_EQ(items, c.items) << c.name;
+  }
+}
+
+// A combo held back while the bars are docked keeps its place free, and the items after it stand
+// where they would beside it. Let go, it gets its window there, with its items and the text the
+// program gave it meanwhile.
+TEST_F(BarManagerTest, AHeldComboGetsItsWindowInItsPlaceOnceLetGo) {
+  std::vector<TRect> unheld;
+  for (const bool held : {false, true}) {
+    TBarManager manager(nullptr, Form);
+    TBar* tools = manager.AddBar("ToolsBar", "Tools Toolbar");
+    auto* zoom = new TBarCombo(manager);
+    zoom->Width = 80;
+    for (const char* item : {"50%", "100%"}) zoom->Items.Add(item);
+    zoom->SetText("100%");
+    const auto button = [&manager](const char* caption) {
+      auto* item = new TBarButton(manager);
+      item->Caption = caption;
+      return item;
+    };
+    tools->ItemLinks = {button("N"), zoom, button("A")};
+    manager.SetListWindowsHeld(held);
+    manager.DockBars();
+    TBarRow* row = manager.Rows()[0];
+    const auto itemBounds = [row] {
+      std::vector<TRect> items;
+      for (int index = 0; index < row->ControlCount(); ++index)
+        CollectItemBounds(*row->Controls(index), *row, items);
+      std::sort(items.begin(), items.end(), [](const TRect& a, const TRect& b) { return a.Left < b.Left; });
+      return items;
+    };
+    if (!held) {
+      unheld = itemBounds();
+      continue;
+    }
+    EXPECT_EQ(zoom->Control(), nullptr);
+    EXPECT_EQ(WindowsBelow(row->Handle()), 0);
+    std::vector<TRect> buttons = unheld;
+    buttons.erase(buttons.begin() + 1);
+    EXPECT_EQ(itemBounds(), buttons);
+
+    zoom->SetText("50%");
+    manager.SetListWindowsHeld(false);
+    ASSERT_NE(zoom->Control(), nullptr);
+    EXPECT_EQ(itemBounds(), unheld);
+    EXPECT_EQ(zoom->Control()->Items().Count(), 2);
+    EXPECT_EQ(zoom->Control()->Text(), "50%");
+    EXPECT_GT(WindowsBelow(row->Handle()), 0);
   }
 }
 

@@ -41,6 +41,7 @@ class TBarCombo : public TBarItem {
   void AddToMenu(TBarMenu&, HMENU) override {}
   TControl* CreateControl(TWinControl* parent) override;
   void ForgetControl() override { Control_ = nullptr; }
+  int HeldListWidth() const override { return Width; }
 
  protected:
   void ShowTexts() override;

@@ -51,6 +51,9 @@ class TBarItem : public TComponent {
   // Makes what shows the item on a docked bar, on `row` with its top left at (left, top); answers
   // the width it takes there, 0 when the item is not shown on bars.
   virtual int PlaceOnBar(TWinControl* row, int left, int top);
+  // The width a drop-down list's item takes on a bar while the manager holds the lists' windows
+  // back; 0 for items placed at once.
+  virtual int HeldListWidth() const { return 0; }
 
  protected:
   void AddEntry(TBarMenu& menu, HMENU parent, bool checked);

@@ -67,12 +67,14 @@ void TBarManager::AddItem(TBarItem* item) {
 
 void TBarManager::RemoveItem(TBarItem* item) {
   Items_.erase(std::remove(Items_.begin(), Items_.end(), item), Items_.end());
+  std::erase_if(HeldPlaces_, [item](const THeldPlace& place) { return place.Item == item; });
 }
 
 void TBarManager::DockBars() {
   for (TBarItem* item : Items_) item->ForgetControl();
   for (TBarRow* row : Rows_) delete row;
   Rows_.clear();
+  HeldPlaces_.clear();
   std::vector<TBar*> shown;
   std::copy_if(Bars_.begin(), Bars_.end(), std::back_inserter(shown), [](TBar* bar) { return bar->Visible; });
   std::stable_sort(shown.begin(), shown.end(), [](const TBar* a, const TBar* b) {
@@ -95,12 +97,24 @@ void TBarManager::DockBars() {
     int left = position + ItemGap;
     for (TBarItem* item : bar->ItemLinks) {
       if (!item->Visible) continue;
-      const int width = item->PlaceOnBar(row, left, ItemGap);
+      int width = ListWindowsHeld_ ? item->HeldListWidth() : 0;
+      if (width > 0) {
+        HeldPlaces_.push_back({item, row, left});
+      } else {
+        width = item->PlaceOnBar(row, left, ItemGap);
+      }
       if (width > 0) left += width + ItemGap;
     }
     row->AddBarFrame(Bounds(position, 0, left - position, RowHeight));
     rowEnd = left;
   }
+}
+
+void TBarManager::SetListWindowsHeld(bool value) {
+  ListWindowsHeld_ = value;
+  if (value) return;
+  for (const THeldPlace& place : HeldPlaces_) place.Item->PlaceOnBar(place.Row, place.Left, ItemGap);
+  HeldPlaces_.clear();
 }
 
 void TBarManager::HookForm() {

@@ -52,6 +52,10 @@ class TBarManager : public TComponent {
   // Shows the visible bars docked at the top of the form: one row after the other, the bars of a
   // row by their position, a bar never over the one before it. Called again after a change.
   void DockBars();
+  // While held, the items whose controls are drop-down lists take their places on the rows without
+  // them: the system makes each combo box's list as a window of its own, which costs a program's
+  // start more than the rest of its bars. Letting go makes them in their places.
+  void SetListWindowsHeld(bool value);
 
   // The form's menu bar: the entries of `links` (sub-items, as a rule), refreshed as menus open.
   void SetMainMenu(std::vector<TBarItem*> links);
@@ -86,6 +90,13 @@ class TBarManager : public TComponent {
   std::vector<TBarItem*> Items_;
   std::vector<TBar*> Bars_;
   std::vector<TBarRow*> Rows_;
+  struct THeldPlace {
+    TBarItem* Item;
+    TBarRow* Row;
+    int Left;
+  };
+  std::vector<THeldPlace> HeldPlaces_;
+  bool ListWindowsHeld_ = false;
   std::unique_ptr<TBarMenu> MainMenu_;
   TBarMenu* OpenPopup_ = nullptr;
   TWindowHook FormHook_;

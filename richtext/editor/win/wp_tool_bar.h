@@ -102,8 +102,10 @@ class TWPToolBar : public TWPCustomToolPanel {
   // While held, the lists take their places without windows and show no selection: a combo box's
   // window costs a program's start more than the rest of the bar. Letting go gives them their
   // windows, filled.
-  bool ListWindowsHeld() const { return ListWindowsHeld_; }
   void SetListWindowsHeld(bool value);
+  // The list to show the caret's values on: none while the lists are held, as a list touched then
+  // would make its window with no place to show it.
+  TWPTBCombo* ShownList(int tag) const { return ListWindowsHeld_ ? nullptr : List(tag); }
 
  protected:
   // Runs before a press goes to the editor; may change the code (0 stops it) or the number.

@@ -253,13 +253,12 @@ void TWPToolBar::DrawColorItem(TWPTBCombo& list, TCanvas& canvas, int index, TRe
 // ---- showing the caret's values ----
 
 void TWPToolBar::ShowSelection(int Kind, const std::string& Text, int Number) {
-  // A list without its window would make one, with no place to show it.
-  switch (ListWindowsHeld_ ? -1 : Kind) {
+  switch (Kind) {
     case ToolSelection::FontName:
-      if (TWPTBCombo* fonts = List(ToolListTag::FontName)) ShowFontName(*fonts, Text);
+      if (TWPTBCombo* fonts = ShownList(ToolListTag::FontName)) ShowFontName(*fonts, Text);
       break;
     case ToolSelection::FontSize:
-      if (TWPTBCombo* sizes = List(ToolListTag::FontSize)) sizes->ShowNumber(Number);
+      if (TWPTBCombo* sizes = ShownList(ToolListTag::FontSize)) sizes->ShowNumber(Number);
       break;
     case ToolSelection::FontColor:
     case ToolSelection::BackgroundColor:
@@ -267,7 +266,7 @@ void TWPToolBar::ShowSelection(int Kind, const std::string& Text, int Number) {
       const int tag = Kind == ToolSelection::FontColor         ? ToolListTag::FontColor
                       : Kind == ToolSelection::BackgroundColor ? ToolListTag::BackgroundColor
                                                                : ToolListTag::ParColor;
-      if (TWPTBCombo* colors = List(tag); colors != nullptr && Number < 255) colors->ShowNumber(Number);
+      if (TWPTBCombo* colors = ShownList(tag); colors != nullptr && Number < 255) colors->ShowNumber(Number);
       break;
     }
     default:
