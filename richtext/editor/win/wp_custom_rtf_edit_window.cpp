@@ -13,8 +13,8 @@ void TWPCustomRtfEdit::CreateParams(TCreateParams& params) {
   params.ClassStyle |= CS_OWNDC;
   params.Style |= WS_CLIPCHILDREN;
   if (!TabStop()) params.Style &= ~static_cast<DWORD>(WS_TABSTOP);
-  if (ScrollBars_ == ssVertical || ScrollBars_ == ssBoth) params.Style |= WS_VSCROLL;
-  if (ScrollBars_ == ssHorizontal || ScrollBars_ == ssBoth) params.Style |= WS_HSCROLL;
+  // No scroll bar yet: each bar shows once the text laid out in the window needs it. A window made
+  // with bars the text does not need lays the text out and paints it again as they go.
   if (AcceptFiles_) params.ExStyle |= WS_EX_ACCEPTFILES;
   // Painted after its siblings and parent, so the screen under it is theirs when it paints.
   if (Transparent_) params.ExStyle |= WS_EX_TRANSPARENT;
