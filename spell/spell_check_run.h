@@ -43,6 +43,27 @@ struct TSpellCheckRun {
     OwnedParser.reset();
   }
 
+  // Whether the word of `length` characters just read, which ends where the parser stands, lies beyond
+  // every word this walk has counted. A word read again (after an Undo, or when the check resumes
+  // before it) starts at or before the last one counted, so the count is of the words the text holds.
+  bool FirstReading(std::int32_t length) {
+    std::int32_t x = 0, y = 0;
+    Parser->ReadXY(x, y);
+    x -= length;
+    const bool beyond = !Counted_ || y > CountedY_ || (y == CountedY_ && x > CountedX_);
+    if (beyond) {
+      Counted_ = true;
+      CountedX_ = x;
+      CountedY_ = y;
+    }
+    return beyond;
+  }
+  // `placed` characters now stand where `selected` stood from (x, y): the counted word behind them on
+  // that line moved with them.
+  void TextReplaced(std::int32_t x, std::int32_t y, std::int32_t selected, std::int32_t placed) {
+    if (Counted_ && y == CountedY_ && x < CountedX_) CountedX_ += placed - selected;
+  }
+
   TControlParser* Parser;
   std::unique_ptr<TControlParser> OwnedParser;
   // The caret when the check started.
@@ -62,4 +83,10 @@ struct TSpellCheckRun {
   // arrive, and none of them may walk the text again.
   bool Finishing = false;
   TEndWatchList Ended;
+
+ private:
+  // The start of the last word counted.
+  bool Counted_ = false;
+  std::int32_t CountedX_ = 0;
+  std::int32_t CountedY_ = 0;
 };

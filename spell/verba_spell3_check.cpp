@@ -375,7 +375,7 @@ void TVerbaSpell3Base::RunWordLoop() {
       return;
     }
     const std::string word = run.CurrentWord;
-    ++WordCount_;
+    if (run.FirstReading(Length(word))) ++WordCount_;
     if (PromotionCountdown > 0 && --PromotionCountdown == 0) PromoteBestMainDictionary();
     TWordCheckType state = JudgeWord(word, replacement);
     if (OnWordCheck) OnWordCheck(this, word, state, replacement);
@@ -618,6 +618,7 @@ void TVerbaSpell3Base::ReplaceInText(const std::string& Text, std::int32_t State
   const std::int32_t placed = afterY == y && afterX >= x ? afterX - x : Length(Text);
   if (TrackedEnd_.Active && y == TrackedEnd_.Y && x < TrackedEnd_.X)
     TrackedEnd_.X += placed - Run_->SelectedLength;
+  Run_->TextReplaced(x, y, Run_->SelectedLength, placed);
   if (placed != Length(Text) && State <= TControlParser::raAutoCorrect && !Run_->UndoList.empty()) {
     TVerbaUndo& record = Run_->UndoList.back();
     if (record.X == x && record.Y == y && record.Replacement == Text) record.Placed = placed;

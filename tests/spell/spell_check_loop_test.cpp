@@ -354,6 +354,42 @@ TEST_F(CheckLoop, EndMessageFollowsTheSettingAndCountsWords) {
                                                      "fung ist abgeschlossen."});
 }
 
+// The count is of the words the text holds: a word the check reads again (the dialog coming back after
+// the user worked elsewhere, an Undo) is not counted twice, and text a change took out or put in moves
+// what was counted with it.
+TEST_F(CheckLoop, WordsCheckedCountsEachWordOfTheTextOnce) {
+  Spell.UIType = TSpellUI::suiDialog;
+  Spell.EndMessageWordCount = true;
+  const auto resume = [](TVerbaSpell3Base& spell) { spell.ResumeCheck(); };
+  const auto undo = [](TVerbaSpell3Base& spell) { spell.Undo(); };
+  const auto deleteRepeated = [](TVerbaSpell3Base& spell) { spell.DeleteRepeated(); };
+  struct TCase {
+    const char* Text;
+    std::vector<TAnswer> Answers;
+    int Words;
+  };
+  const TCase cases[] = {
+      {"recieve ", {{"recieve", resume}, {"recieve", ChangeTo("receive")}}, 1},
+      {"the cat wrng sat on the mat ", {{"wrng", resume}, {"wrng", resume}, {"wrng", ChangeTo("ran")}}, 7},
+      {"teh cat sat ", {{"teh", ChangeTo("the big")}}, 3},
+      {"the wrng cat blorp sat ", {{"wrng", IgnoreIt}, {"blorp", undo}, {"wrng", IgnoreIt}, {"blorp", IgnoreIt}},
+       5},
+      {"a the the cat sat ", {{"the the", deleteRepeated}}, 5},
+      {"wrng\r\nthe cat\r\nblorp ", {{"wrng", resume}, {"wrng", IgnoreIt}, {"blorp", IgnoreIt}}, 4},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    Platform.Shown.clear();
+    Script.assign(c.Answers.begin(), c.Answers.end());
+    std::string text = c.Text;
+    Spell.CheckString(text);
+    EXPECT_TRUE(Script.empty());
+    EXPECT_EQ(Platform.Shown, std::vector<std::string>{"Spelling: The spelling check is complete.\r\n\r\n"
+                                                       "Words checked: " +
+                                                       std::to_string(c.Words)});
+  }
+}
+
 // A string with a selection of its own, as an editor would have.
 class TEditorSelectionParser : public TStringParser {
  public:
