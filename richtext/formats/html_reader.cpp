@@ -51,6 +51,7 @@ void TWPHTMLReader::AddChar(std::uint8_t c) {
     Collector_->AddContentChar(static_cast<char>(c), *this);
     return;
   }
+  PutPendingCellBreak();
   TWPTextReader::AddChar(c);
 }
 
@@ -65,6 +66,7 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     AttrStack_.clear();
     AttrOverflow_ = 0;
     InHead_ = false;
+    CellBreakPending_ = false;
     DefaultFont = CurrentAttr.Font;
     DefaultSize = CurrentAttr.Size;
     // A size of 0 means the engine's default size.
@@ -200,6 +202,7 @@ void TWPHTMLReader::AddTextCodePoint(char32_t codePoint) {
 void TWPHTMLReader::StoreMarkChar(std::uint8_t c, const TAttr& attr) {
   SuppressNextPar_ = false;
   BreakPending_ = false;
+  PutPendingCellBreak();
   StoreChar(c, attr);
   AtLineStart_ = false;
 }
@@ -329,17 +332,18 @@ void TWPHTMLReader::DispatchTag(const THtmlTagEntry& tag) {
 }
 
 void TWPHTMLReader::SetAlignFromAttribute() {
+  CurPar->Align = AlignOfAttribute(CurPar->Align);
+}
+
+TParAlign TWPHTMLReader::AlignOfAttribute(TParAlign inherited) {
   const char* value = GetAttribute("ALIGN");
-  if (value == nullptr) return;
+  if (value == nullptr) return inherited;
   const std::string_view align(value);
-  if (SameText(align, "left"))
-    CurPar->Align = paralLeft;
-  else if (SameText(align, "center"))
-    CurPar->Align = paralCenter;
-  else if (SameText(align, "right"))
-    CurPar->Align = paralRight;
-  else if (SameText(align, "justified") || SameText(align, "justify"))
-    CurPar->Align = paralBlock;
+  if (SameText(align, "left")) return paralLeft;
+  if (SameText(align, "center")) return paralCenter;
+  if (SameText(align, "right")) return paralRight;
+  if (SameText(align, "justified") || SameText(align, "justify")) return paralBlock;
+  return inherited;
 }
 
 bool TWPHTMLReader::ParagraphHasText() const {
@@ -360,9 +364,31 @@ void TWPHTMLReader::DropUnusedBlockEndParagraph() {
   --ParNumber;
 }
 
+void TWPHTMLReader::EndBlock() {
+  if (InCell()) {
+    if (AtCellLineStart()) return;
+    CellBreakPending_ = true;
+    AtLineStart_ = true;
+    PendingSpaces_ = 0;
+    return;
+  }
+  if (ParagraphHasText() && !BreakPending_) {
+    NewParagraph();
+    BlockEndPar_ = CurPar;
+    BreakPending_ = true;
+  }
+}
+
+void TWPHTMLReader::PutPendingCellBreak() {
+  if (!CellBreakPending_) return;
+  CellBreakPending_ = false;
+  if (InCell()) StoreChar(kBreakByte, CurrentAttr);
+}
+
 void TWPHTMLReader::AddLineBreak() {
   if (InHead_) return;
   SuppressNextPar_ = false;
+  CellBreakPending_ = false;
   StoreChar(kBreakByte, CurrentAttr);
 }
 
@@ -373,6 +399,7 @@ bool TWPHTMLReader::AtCellLineStart() const {
 
 void TWPHTMLReader::NewParagraph() {
   if (InHead_) return;
+  CellBreakPending_ = false;
   // A cell's text is one paragraph: what would break it elsewhere breaks the line.
   if (InCell() && !MakingCell_) {
     AddLineBreak();
@@ -387,7 +414,7 @@ void TWPHTMLReader::NewParagraph() {
     CurPar->RightIndent = HeadingPar_.RightIndent;
     CurPar->SpaceBefore = HeadingPar_.SpaceBefore;
   } else {
-    CurPar->RightIndent = 0;
+    CurPar->RightIndent = static_cast<std::int16_t>(Lists_[static_cast<std::size_t>(ListDepth_)].RightIndent);
     CurPar->FirstIndent = 0;
     CurPar->LeftIndent = static_cast<std::int16_t>(ListIndent_);
   }
@@ -396,7 +423,7 @@ void TWPHTMLReader::NewParagraph() {
   CurPar->NumberLevel = 0;
   CurPar->Flags &= ~parNumberRestart;
   CurPar->Style = 0;
-  CurPar->Align = paralLeft;
+  CurPar->Align = Lists_[static_cast<std::size_t>(ListDepth_)].Align;
   CurPar->SpaceAfter = kParagraphSpaceAfter;
   PendingSpaces_ = 0;
   AtLineStart_ = true;

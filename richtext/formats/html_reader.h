@@ -46,6 +46,8 @@ class TWPHTMLReader : public TWPTextReader {
   static constexpr int kMaxColSpan = 16;
   static constexpr int kMaxRowSpan = 15;
   static constexpr int kListIndent = 576;
+  // How far a quotation and a definition are indented, as other readers show them.
+  static constexpr int kQuoteIndent = 567;
   // The first-line room of paragraphs the reader makes.
   static constexpr int kLineRoom = 60;
 
@@ -74,6 +76,8 @@ class TWPHTMLReader : public TWPTextReader {
     std::uint16_t Start = 1;   // the number of the first
     std::int32_t LeftIndent = 0;
     std::int32_t FirstOffset = 0;
+    std::int32_t RightIndent = 0;
+    TParAlign Align = paralLeft;  // of the paragraphs it holds
     TTabSet Tabs = 0;
   };
 
@@ -107,7 +111,12 @@ class TWPHTMLReader : public TWPTextReader {
   bool ParagraphHasText() const;
   // Drops the paragraph the last block's end started when no text followed the block.
   void DropUnusedBlockEndParagraph();
+  // A block's end: the text after it starts a paragraph, or in a cell a line, of its own.
+  void EndBlock();
   void AddLineBreak();
+  // In a cell, the line a block's end asked for, put in once text follows: a block at the cell's
+  // end leaves no empty last line.
+  void PutPendingCellBreak();
   void NewParagraph();
   void PushAttr();
   void PopAttr();
@@ -127,11 +136,16 @@ class TWPHTMLReader : public TWPTextReader {
   bool AtCellLineStart() const;
   // The outline level whose numbers have the style (the last level when none has).
   int OutlineLevelOf(std::uint8_t style) const;
+  // dt and dd: a paragraph each, the description indented.
+  void Definition(int level);
   void Heading(int level);
   void HeadingEnd();
   void BreakTag();
   void ListTag(const THtmlTagEntry& tag);
   void ListOpen(const THtmlTagEntry& tag);
+  void DivisionOpen(const THtmlTagEntry& tag);
+  // The alignment the tag's ALIGN attribute names, else `inherited`.
+  TParAlign AlignOfAttribute(TParAlign inherited);
   void ListClose();
   void Rule();
   void CharacterTag(const THtmlTagEntry& tag);
@@ -205,6 +219,7 @@ class TWPHTMLReader : public TWPTextReader {
   int PreDepth_ = 0;
   bool SuppressNextPar_ = false;
   bool BreakPending_ = false;
+  bool CellBreakPending_ = false;
   // The paragraph a block's end started for the text after the block.
   TParagraph* BlockEndPar_ = nullptr;
   // The paragraph the last item outside a cell opened: empty, it is still an item when its list ends.

@@ -120,7 +120,9 @@ void TWPHTMLReader::DocumentTag(const THtmlTagEntry& tag) {
 
 void TWPHTMLReader::BlockTag(const THtmlTagEntry& tag) {
   if (Scanner_.Closing()) {
-    if (tag.SubCode == hscHeading && !InHead_) HeadingEnd();
+    if (InHead_) return;
+    if (tag.SubCode == hscHeading) HeadingEnd();
+    if (tag.SubCode == hscParagraph || tag.SubCode == hscDefinition) EndBlock();
     return;
   }
   if (InHead_) return;
@@ -136,6 +138,9 @@ void TWPHTMLReader::BlockTag(const THtmlTagEntry& tag) {
       break;
     case hscHeading:
       Heading(tag.Level);
+      break;
+    case hscDefinition:
+      Definition(tag.Level);
       break;
     default:
       break;
@@ -153,7 +158,8 @@ void TWPHTMLReader::StartBodyText() {
 
 void TWPHTMLReader::Paragraph() {
   if (InCell()) {
-    if (CurLine != MarkerLine_ || LinePos != MarkerEnd_) AddLineBreak();
+    // A cell's first paragraph starts the cell, and an item's its marker's line.
+    if (!AtCellLineStart() && (CurLine != MarkerLine_ || LinePos != MarkerEnd_)) AddLineBreak();
     return;
   }
   if (CurPar->NumberStyle == 0 && CurPar->NumberLevel == 0) {
@@ -289,6 +295,15 @@ void TWPHTMLReader::CellItemMarker(TListRecord& list) {
   MarkerEnd_ = LinePos;
 }
 
+void TWPHTMLReader::Definition(int level) {
+  if (InCell()) {
+    if (!AtCellLineStart()) AddLineBreak();
+    return;
+  }
+  if (ParagraphHasText()) NewParagraph();
+  CurPar->LeftIndent = ClampIndent(ListIndent_ + (level > 0 ? kQuoteIndent : 0));
+}
+
 void TWPHTMLReader::Heading(int level) {
   if (ParagraphHasText()) NewParagraph();
   HeadingAttr_ = CurrentAttr;
@@ -350,22 +365,13 @@ void TWPHTMLReader::ListOpen(const THtmlTagEntry& tag) {
     ++ListOverflow_;
     return;
   }
+  const TListRecord& outer = Lists_[static_cast<std::size_t>(ListDepth_)];
   TListRecord& list = Lists_[static_cast<std::size_t>(++ListDepth_)];
   list = TListRecord{};
-  if (tag.SubCode == hscDivision) {
-    if (!BreakPending_ && ParagraphHasText()) {
-      NewParagraph();
-      SuppressNextPar_ = true;
-    }
-    CurPar->SpaceBefore = 0;
-    CurPar->SpaceAfter = 0;
-    CurPar->LineSpacing = 0;
-    CurPar->FirstIndent = 0;
-    SetAlignFromAttribute();
-    // A division is no list: its content keeps the indent of the list around it.
-    list.LeftIndent = Lists_[static_cast<std::size_t>(ListDepth_ - 1)].LeftIndent;
-    list.FirstOffset = Lists_[static_cast<std::size_t>(ListDepth_ - 1)].FirstOffset;
-    list.Tabs = Lists_[static_cast<std::size_t>(ListDepth_ - 1)].Tabs;
+  list.RightIndent = outer.RightIndent;
+  list.Align = outer.Align;
+  if (tag.SubCode != hscBullets && tag.SubCode != hscNumbers) {
+    DivisionOpen(tag);
     return;
   }
   list.Kind = tag.SubCode == hscBullets ? wp_bullet : NumberStyleOfType(GetAttribute("TYPE"));
@@ -379,6 +385,34 @@ void TWPHTMLReader::ListOpen(const THtmlTagEntry& tag) {
   list.Tabs = Header->ResultTabs;
 }
 
+// A division is no list: its content keeps the indent of the list around it; a quotation is indented
+// further on both sides.
+void TWPHTMLReader::DivisionOpen(const THtmlTagEntry& tag) {
+  const TListRecord& outer = Lists_[static_cast<std::size_t>(ListDepth_ - 1)];
+  TListRecord& list = Lists_[static_cast<std::size_t>(ListDepth_)];
+  list.LeftIndent = outer.LeftIndent;
+  list.FirstOffset = outer.FirstOffset;
+  list.Tabs = outer.Tabs;
+  if (tag.SubCode == hscCentered) list.Align = paralCenter;
+  list.Align = AlignOfAttribute(list.Align);
+  if (!BreakPending_ && ParagraphHasText()) {
+    NewParagraph();
+    SuppressNextPar_ = true;
+  }
+  if (tag.SubCode == hscQuote && !TableOpen_) {
+    list.LeftIndent += kQuoteIndent;
+    list.RightIndent += kQuoteIndent;
+    ListIndent_ = list.LeftIndent;
+    CurPar->LeftIndent = ClampIndent(list.LeftIndent);
+    CurPar->RightIndent = ClampIndent(list.RightIndent);
+  }
+  CurPar->SpaceBefore = 0;
+  CurPar->SpaceAfter = 0;
+  CurPar->LineSpacing = 0;
+  CurPar->FirstIndent = 0;
+  CurPar->Align = list.Align;
+}
+
 void TWPHTMLReader::ListClose() {
   if (ListOverflow_ > 0) {
     --ListOverflow_;
@@ -390,7 +424,7 @@ void TWPHTMLReader::ListClose() {
   const TListRecord& outer = Lists_[static_cast<std::size_t>(ListDepth_)];
   ListIndent_ = outer.LeftIndent;
   if (InCell()) {
-    if (!AtCellLineStart()) AddLineBreak();
+    EndBlock();
     return;
   }
   // An empty last item keeps its marker: the text after the list starts a paragraph of its own.
@@ -403,6 +437,10 @@ void TWPHTMLReader::ListClose() {
   // What follows the list is more text of the item around it, under that item's text, until the
   // next item.
   if (ListDepth_ == 0 || outer.Kind != 0) CurPar->LeftIndent = static_cast<std::int16_t>(outer.LeftIndent);
+  if (!ParagraphHasText()) {
+    CurPar->RightIndent = ClampIndent(outer.RightIndent);
+    CurPar->Align = outer.Align;
+  }
   CurPar->FirstIndent = 0;
   CurPar->NumberStyle = 0;
   CurPar->NumberLevel = 0;
@@ -465,14 +503,15 @@ void TWPHTMLReader::CharacterTag(const THtmlTagEntry& tag) {
       break;
     case hscPre:
       if (closing) {
+        const bool last = PreDepth_ == 1;
         EndPreformatted();
+        if (last) EndBlock();
       } else {
-        // A block of its own: it does not go on in the paragraph before it, and a line end right
-        // behind its tag, which would end that paragraph again, starts no empty one.
-        const bool apart = !InCell() && ParagraphHasText();
-        if (apart) NewParagraph();
+        // A block of its own: it does not go on in the text before it, and a line end right behind
+        // its tag, as in browsers, is no line of it.
+        if (InCell() ? !AtCellLineStart() : ParagraphHasText()) NewParagraph();
         StartPreformatted();
-        if (apart) SkipLineEndAfterTag();
+        SkipLineEndAfterTag();
       }
       break;
     case hscFont:

@@ -240,6 +240,8 @@ void TWPHTMLReader::CellParagraph() {
   CurPar->LeftIndent = kCellIndent;
   CurPar->RightIndent = 0;
   CurPar->FirstIndent = 0;
+  // A cell aligns its own text, whatever the division around the table asks.
+  CurPar->Align = paralLeft;
   CurPar->Flags &= ~kCellFlags;
   if (Columns_ >= 2) {
     CurPar->Flags |= parInTable;

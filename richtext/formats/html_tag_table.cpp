@@ -48,7 +48,6 @@ const THtmlTagTable& THtmlTagTable::Shared() {
     t.AddHTMLTag("table", htkTable, hscTableTag, 0);
     t.AddHTMLTag("tr", htkTable, hscRow, 0);
     t.AddHTMLTag("left", htkAlign, paralLeft, 0);
-    t.AddHTMLTag("center", htkAlign, paralCenter, 0);
     t.AddHTMLTag("right", htkAlign, paralRight, 0);
     t.AddHTMLTag("justified", htkAlign, paralBlock, 0);
     t.AddHTMLTag("justify", htkAlign, paralBlock, 0);
@@ -65,6 +64,16 @@ const THtmlTagTable& THtmlTagTable::Shared() {
       t.AddHTMLTag(name, htkBlock, hscHeading, level);
     }
     t.AddHTMLTag("div", htkList, hscDivision, 0);
+    // Every block of HTML 4 that holds paragraphs starts and ends one, as other readers show them.
+    t.AddHTMLTag("center", htkList, hscCentered, 0);
+    t.AddHTMLTag("blockquote", htkList, hscQuote, 0);
+    t.AddHTMLTag("address", htkList, hscDivision, 0);
+    t.AddHTMLTag("form", htkList, hscDivision, 0);
+    t.AddHTMLTag("dl", htkList, hscDivision, 0);
+    t.AddHTMLTag("dt", htkBlock, hscDefinition, 0);
+    t.AddHTMLTag("dd", htkBlock, hscDefinition, 1);
+    t.AddHTMLTag("dir", htkList, hscBullets, 0);
+    t.AddHTMLTag("menu", htkList, hscBullets, 0);
     t.AddHTMLTag("br", htkBreak, 0, 0);
     t.AddHTMLTag("hr", htkRule, 1, 0);
     t.AddHTMLTag("html", htkHtml, 1, 0);

@@ -16,7 +16,7 @@ enum THtmlTagKind : std::uint8_t {
   htkAlign = 5,      // left, center, right, justified, justify; the sub-code is the TParAlign
   htkCharacter = 6,  // b, strong, u, i, em, sub, sup, pre, font, small, s, strike, del
   htkTable = 7,      // table, tr
-  htkList = 8,       // div, ul, ol
+  htkList = 8,       // div, ul, ol and the other blocks that hold paragraphs
   htkRule = 10,      // hr
   htkHead = 11,      // head
   htkHtml = 12,      // html
@@ -45,10 +45,13 @@ enum THtmlSubCode : std::uint8_t {
   hscListItem = 1,
   hscCell = 2,
   hscHeading = 3,
+  hscDefinition = 4,  // dt (level 0) and dd (level 1)
+  hscQuote = 3,       // a division indented on both sides
+  hscCentered = 4,    // a division whose paragraphs are centred
 };
 
 struct THtmlTagEntry {
-  std::array<char, 9> Name{};  // lower case, zero-padded
+  std::array<char, 11> Name{};  // lower case, zero-padded
   std::uint8_t Kind = 0;
   std::uint8_t SubCode = 0;
   std::uint8_t Level = 0;
@@ -56,13 +59,13 @@ struct THtmlTagEntry {
 
 class THtmlTagTable {
  public:
-  static constexpr int kCapacity = 44;
-  static constexpr std::size_t kMaxNameLength = 8;
+  static constexpr int kCapacity = 52;
+  static constexpr std::size_t kMaxNameLength = 10;
 
   // The table every reader shares, filled once.
   static const THtmlTagTable& Shared();
 
-  // Raises Exception("HTSymCount too small") when the table is full; names are cut to 8 characters.
+  // Raises Exception("HTSymCount too small") when the table is full; names are cut to 10 characters.
   void AddHTMLTag(std::string_view name, std::uint8_t kind, std::uint8_t subCode, std::uint8_t level);
   // The entry of a lower-case name, or null.
   const THtmlTagEntry* Find(std::string_view name) const;

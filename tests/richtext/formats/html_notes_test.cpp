@@ -56,7 +56,7 @@ TEST(HtmlComments, ACommentAloneInABlockIsItsParagraph) {
   static const TCase kCases[] = {
       {shcFootnote, "<p>a</p><div><!--c--></div><div>b</div>", "<sb=144,sa=144>a/{F1:!}/b"},
       {shcField, "<p>a</p><div><!--c--></div><div>b</div>", "<sb=144,sa=144>a/{O1}/b"},
-      {shcFootnote, "<pre>\n<!---->\nc", "<sa=50,flags=16384>/<flags=16384>{F1:!}/<flags=16384>c"},
+      {shcFootnote, "<pre>a\n<!---->\nc", "<sa=50,flags=16384>a/<flags=16384>{F1:!}/<flags=16384>c"},
   };
   for (const TCase& c : kCases) {
     THtmlReadOptions options;

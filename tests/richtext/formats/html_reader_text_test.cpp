@@ -61,10 +61,10 @@ TEST(HtmlReaderText, PreformattedTextKeepsSpacesAndLines) {
   for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
     const std::string html = std::string("<pre>a  b") + lineEnd + "  c</pre>d";
     const THtmlRead read = ReadHtml(html);
-    EXPECT_EQ(Texts(*read.Doc), "a  b/  cd") << html;
+    EXPECT_EQ(Texts(*read.Doc), "a  b/  c/d") << html;
     const int courier = read.Doc->Header.AddFontName("Courier New");
     EXPECT_EQ(read.Doc->FirstPar->FirstLine->Attrs[0].Font, courier);
-    EXPECT_NE(read.Doc->FirstPar->Next->FirstLine->Attrs[4].Font, courier) << "after </pre>";
+    EXPECT_NE(read.Doc->FirstPar->Next->Next->FirstLine->Attrs[0].Font, courier) << "after </pre>";
   }
 }
 
@@ -126,7 +126,7 @@ TEST(HtmlReaderText, ParagraphsBreaksAndAlignment) {
       {"a<br>b", "<sa=50>a\nb"},
       {"One<br/>two<br />three<BR clear=all/>four", "<sa=50>One\ntwo\nthree\nfour"},
       {"<p align=center>c</p>", "<sb=144,sa=144,align=1>c"},
-      {"<center>c</center>d", "<sa=50>cd"},
+      {"<center>c</center>d", "<align=1>c/<sa=50>d"},
       {"<right>r", "<sa=50,align=2>r"},
       {"<justify>j", "<sa=50,align=3>j"},
       {"<div align=right>d</div>e", "<align=2>d/<sa=50>e"},
@@ -265,7 +265,7 @@ TEST(HtmlReaderText, ListItemsAndTheirParagraphs) {
        "<restart,fi=-576,li=576,lvl=3,tabs=1>a/<fi=-576,li=576,lvl=3,tabs=1>b"},
       // A list in a cell is lines of the cell; the paragraphs after the table are no items.
       {"<table><tr><td><ol><li>a<li>b</ol></td></tr></table><p>x</p><p>y</p>",
-       "<li=100,sb=57,sa=50,w=255,l=0>1. a\n2. b\n/<sb=144,sa=144>x/<sb=144,sa=144>y"},
+       "<li=100,sb=57,sa=50,w=255,l=0>1. a\n2. b/<sb=144,sa=144>x/<sb=144,sa=144>y"},
   };
   for (const TParCase& c : kCases) EXPECT_EQ(ReadHtml(c.Html).Text(), c.Dump) << c.Html;
 }
@@ -280,23 +280,27 @@ TEST(HtmlReaderText, ListItemsInACellKeepTheirMarkers) {
     const char* Cell;
   };
   static const TCellCase kCases[] = {
-      {"<table><tr><td><ul><li>a<li>b</ul></td></tr></table>", "\x95 a\n\x95 b\n"},
-      {"<table><tr><td><ol type=a><li>a<li>b<li>c</ol></td></tr></table>", "a. a\nb. b\nc. c\n"},
+      {"<table><tr><td><ul><li>a<li>b</ul></td></tr></table>", "\x95 a\n\x95 b"},
+      {"<table><tr><td><ol type=a><li>a<li>b<li>c</ol></td></tr></table>", "a. a\nb. b\nc. c"},
       // As LibreOffice writes a list: each item's text in a paragraph of its own.
-      {"<table><tr><td><ol><li><p>a</p><li><p>b</p></ol></td></tr></table>", "1. a\n2. b\n"},
+      {"<table><tr><td><ol><li><p>a</p><li><p>b</p></ol></td></tr></table>", "1. a\n2. b"},
       {"<table><tr><td><ol><li>a<ul><li>b<ol type=i><li>c</ol></ul><li>d</ol></td></tr></table>",
-       "1. a\n\xA0\xA0\xA0\xA0\x95 b\n\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0i. c\n2. d\n"},
-      {"<table><tr><td><ol start=5><li>a<li value=9>b<li>c</ol></td></tr></table>", "5. a\n9. b\n10. c\n"},
+       "1. a\n\xA0\xA0\xA0\xA0\x95 b\n\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0i. c\n2. d"},
+      {"<table><tr><td><ol start=5><li>a<li value=9>b<li>c</ol></td></tr></table>", "5. a\n9. b\n10. c"},
       // Lists around the table do not indent the cell's items.
-      {"<ul><li>a<table><tr><td>x<ul><li>b</ul></td></tr></table></ul>", "a/x\n\x95 b\n"},
+      {"<ul><li>a<table><tr><td>x<ul><li>b</ul></td></tr></table></ul>", "a/x\n\x95 b"},
   };
   for (const TCellCase& c : kCases) {
+    const std::size_t size = std::string_view(c.Cell).size();
+    // The cell's text, and no empty line after its last item.
+    auto expectCell = [&](const std::string& runs, const char* read) {
+      EXPECT_EQ(runs.substr(0, size), c.Cell) << read << c.Html;
+      EXPECT_NE(runs.substr(size, 1), "\n") << read << c.Html;
+    };
     const THtmlRead read = ReadHtml(c.Html);
-    EXPECT_EQ(Runs(*read.Doc).substr(0, std::string(c.Cell).size()), c.Cell) << c.Html;
-    const std::string viaRtf = Runs(*ReadRtf(WriteRtf(*read.Doc)).Doc);
-    EXPECT_EQ(viaRtf.substr(0, std::string(c.Cell).size()), c.Cell) << c.Html;
-    const std::string viaHtml = Runs(*ReadHtml(WriteHtml(*read.Doc)).Doc);
-    EXPECT_EQ(viaHtml.substr(0, std::string(c.Cell).size()), c.Cell) << c.Html;
+    expectCell(Runs(*read.Doc), "");
+    expectCell(Runs(*ReadRtf(WriteRtf(*read.Doc)).Doc), "through RTF: ");
+    expectCell(Runs(*ReadHtml(WriteHtml(*read.Doc)).Doc), "through HTML: ");
   }
 }
 
