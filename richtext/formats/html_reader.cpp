@@ -18,6 +18,12 @@ constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLF = 10;
 constexpr std::uint8_t kCR = 13;
 constexpr char32_t kFirstNonAscii = 0x80;
+
+// Characters that draw nothing: the zero-width space, joiners, direction marks, the word joiner and
+// the zero-width no-break space.
+bool DrawsNothing(char32_t codePoint) {
+  return (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2060 || codePoint == 0xFEFF;
+}
 constexpr std::uint8_t kBreakByte = 10;
 constexpr std::int16_t kParagraphSpaceAfter = 50;
 
@@ -188,6 +194,9 @@ void TWPHTMLReader::AddTextCodePoint(char32_t codePoint) {
     AddChar(static_cast<std::uint8_t>(codePoint));
     return;
   }
+  // One the run's page lacks is left out rather than shown as "?": no letter of the page is lost.
+  if (std::uint8_t byte = 0; DrawsNothing(codePoint) && !TScriptFonts::ByteIn(*Header, codePoint, CurrentAttr.Font, byte))
+    return;
   // The title and text collected for an object keep no fonts: only the run's own page can hold it.
   // A title is no text of the document: a letter it lacks does not make the page read in part.
   if (InTitle_ || Collector_ != nullptr) {

@@ -24,11 +24,15 @@ constexpr int kTraditionalChinese = 950;
 // has the letters of all of them but Thai, and for those Windows finds a font by itself.
 constexpr std::string_view kUnnamedFontScripts = "Arial";
 
-// The plain character that stands in for a typographic space or hyphen a page lacks: each of them
-// reads as what it is, a blank or a hyphen, rather than as "?". The character itself where it has none.
+// The plain character that stands in for a typographic space, hyphen or minus sign a page lacks: each
+// of them reads as what it is, a blank or a hyphen, rather than as "?", as the platform's best-fit
+// mapping gives them. The character itself where it has none.
 char32_t PlainStandIn(char32_t codePoint) {
   if ((codePoint >= 0x2000 && codePoint <= 0x200A) || codePoint == 0x202F || codePoint == 0x205F) return ' ';
-  if (codePoint == 0x2010 || codePoint == 0x2011) return '-';
+  // Hyphens, the minus sign and the superscript and subscript minus.
+  if (codePoint == 0x2010 || codePoint == 0x2011 || codePoint == 0x2212 || codePoint == 0x207B ||
+      codePoint == 0x208B)
+    return '-';
   return codePoint;
 }
 
