@@ -3,14 +3,14 @@
 #include "apps/spelllib/check_text.h"
 #include "apps/spelllib/instant_spell_execute.h"
 #include "apps/spelllib/setup_dialogs.h"
-#include "apps/spelllib/spell_app.h"
 
 TActionOutcome CheckOutcome(std::int32_t result) {
   return result == CheckFailed ? TActionOutcome::Failed : TActionOutcome::Checked;
 }
 
-TActionOutcome ApplicationOutcome(std::int32_t result) {
-  return result == AppNothingDone ? TActionOutcome::NothingDone : TActionOutcome::Checked;
+// -1 is both "nothing copied" and a failure, which the result cannot tell apart: both report the status.
+TActionOutcome ApplicationOutcome(std::int32_t) {
+  return TActionOutcome::Checked;
 }
 
 TActionOutcome SetupOutcome(std::int32_t result) {
@@ -29,9 +29,7 @@ std::string ActionCompletedMessage(TActionOutcome outcome, std::string_view stat
       return {};
     case TActionOutcome::EditorWindowClosed:
       return std::string(EditorWindowClosedText);
-    case TActionOutcome::NothingDone:
     case TActionOutcome::Checked:
-      // A check that found nothing to check leaves no status, and the event says so by its empty text.
       return std::string(statusText);
   }
   return {};

@@ -5,14 +5,13 @@
 #include <string_view>
 
 // What a ZephSpell method tells its client through OnActionCompleted: the data module's status text.
-// The status text is cleared before every method, so a method whose check found nothing to check
-// reports an empty text, never an earlier check's. A failure is the one outcome named in words of its
-// own: the method's result does not carry the check's, and an empty or earlier status would hide it.
-// Checking the application in front is the exception clients rely on: when it copies nothing it
-// keeps and reports the status of the process's previous check (empty when there was none).
+// A check sets it when it ends, and a window or dialog of the library clears it as it opens, so a
+// method that found nothing to check (an empty selection, nothing copied from the application in
+// front) reports the status of the process's previous check (empty when there was none). A failure is
+// the one outcome named in words of its own: the method's result does not carry the check's, and an
+// earlier status would hide it.
 enum class TActionOutcome {
-  Checked,      // a check ran (to its end or cancelled: the status text says which) or found nothing
-  NothingDone,  // nothing copied from the application in front
+  Checked,  // a check ran (to its end or cancelled: the status text says which) or found nothing
   Failed,
   DialogShown,  // a setup dialog: nothing to report
   EditorWindowClosed,

@@ -152,16 +152,14 @@ STDMETHODIMP TZephSpell::get_SilentMode(int* Value) { return Get(Value, Properti
 STDMETHODIMP TZephSpell::put_SilentMode(int Value) { return Put(Properties_.SilentMode, Value); }
 // clang-format on
 
-// Runs one action of the library: the status text starts empty, so what the event reports is what
-// this action did (an action that did nothing keeps the previous check's), and the event comes after
-// the library call has ended, so a client may call again from its handler.
+// Runs one action of the library and reports the status text it leaves. A check that ran set it; one
+// that found nothing to check leaves the process's previous status (empty when there was none), as
+// every kind of action that checks nothing does. The event comes after the library call has ended, so
+// a client may call again from its handler.
 template <class TAction>
 HRESULT TZephSpell::RunAction(REFIID source, TAction&& action) {
   return SafeCall(source, [&] {
-    const std::string previous = StatusText();
-    if (DataSpellExists()) DataSpell().StatusText.clear();
     const TActionOutcome outcome = action();
-    if (outcome == TActionOutcome::NothingDone && DataSpellExists()) DataSpell().StatusText = previous;
     RaiseActionCompleted(ActionCompletedMessage(outcome, StatusText()));
   });
 }

@@ -5,9 +5,8 @@
 namespace {
 
 // What OnActionCompleted tells a client after each kind of call, from the result of the library's
-// function and the status text the call left (the status is cleared before every call, and put
-// back when the application in front had nothing to copy).
-TEST(ActionOutcomeTest, TheEventNamesWhatTheCallDidAndNeverAnEarlierCheck) {
+// function and the status text the call left (a call that checked nothing leaves the previous one).
+TEST(ActionOutcomeTest, TheEventNamesWhatTheCallDidOrTheStatusItLeft) {
   struct TCase {
     const char* Name;
     TActionOutcome Outcome;

@@ -282,8 +282,8 @@ TEST_F(ZephSpellClientTest, EveryPropertyKeepsWhatTheClientSets) {
   EXPECT_TRUE(client.Completed.empty());
 }
 
-// Each action raises OnActionCompleted once, after its dialogs are answered, with what that action
-// did: a call that checks nothing says so instead of repeating the check before it.
+// Each action raises OnActionCompleted once, after its dialogs are answered, with the status it left:
+// what its check did, or for a call that checks nothing the status of the check before it.
 TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
   const wintest::TWatchdog watchdog;
   TZephSpellClient client;
@@ -393,10 +393,17 @@ TEST_F(ZephSpellClientTest, EveryActionRaisesOneEventThatTellsWhatItDid) {
        {{"C&hange", {}}},
        "Spell Check Complete",
        [&] { EXPECT_EQ(edit.Text(), "I receive it."); }},
-      {"only an empty selection: nothing checked",
+      // Nothing to check: the event repeats the status of the check before, as every method that
+      // checks nothing does.
+      {"only an empty selection, in place: nothing checked",
        [&] { return spell->LexivetHandleDirect(edit.Handle(), 1); },
        {},
-       "",
+       "Spell Check Complete",
+       {}},
+      {"only an empty selection: nothing checked",
+       [&] { return spell->LexivetHandle(edit.Handle(), 1); },
+       {},
+       "Spell Check Complete",
        {}},
       // In place the check reads no option string, yet the silent mode holds back its end message.
       {"a control in place",
