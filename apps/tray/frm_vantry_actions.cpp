@@ -8,6 +8,7 @@
 #include "apps/editor/data_managed_thesaurus.h"
 #include "apps/editor/managed_reference_modules.h"
 #include "apps/tray/frm_vantry.h"
+#include "apps/tray/selected_word.h"
 #include "apps/tray/tray_busy_guard.h"
 #include "apps/tray/zeph_spell.h"
 #include "base/ansi_string.h"
@@ -163,18 +164,21 @@ void TfrmVantry::DefAppAction() {
       [this](const std::string& word) { return ChooseDefinition(*ManagedDefinitions_, word); });
 }
 
-// The selection goes out through the clipboard and the chosen word comes back the same way; the clipboard
-// gets back everything it held. Nothing selected looks up nothing and pastes nothing: some controls copy an
-// empty selection as empty text, which is no word either.
+// The selection goes out through the clipboard and the chosen word comes back the same way, with the
+// blanks selected around the word kept; the clipboard gets back everything it held. Nothing selected
+// looks up nothing and pastes nothing: some controls copy an empty selection as empty text, which is no
+// word either.
 void TfrmVantry::ReplaceSelectionInFront(const TWordChooser& choose) {
   const TFrontControl front;
   if (front.Control() == nullptr) return;
   TClipboardHandOff handOff;
   const std::optional<std::string> copied = handOff.Copy([&] { front.Send(WM_COPY); });
-  if (!copied || Trim(*copied).empty()) return;
+  if (!copied) return;
+  const TSelectedWord selected = SplitSelection(*copied);
+  if (selected.Word.empty()) return;
   const TTrayBusy busy(*SysTrayIcon95);
-  const std::optional<std::string> chosen = choose(std::string(Trim(*copied)));
-  if (chosen && !chosen->empty()) handOff.PasteBack(*chosen, [&] { front.Send(WM_PASTE); });
+  const std::optional<std::string> chosen = choose(selected.Word);
+  if (chosen && !chosen->empty()) handOff.PasteBack(selected.Around(*chosen), [&] { front.Send(WM_PASTE); });
 }
 
 void TfrmVantry::StartEditor() {

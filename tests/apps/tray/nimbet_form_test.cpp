@@ -460,7 +460,6 @@ TEST_F(NimbetFormTest, TheThesaurusReplacesTheWordSelectedInWordpad) {
   TForeignProgram wordpad(WordpadCommandLines());
   HWND edit = wordpad.FindControl("RichEdit20W");
   ASSERT_NE(edit, nullptr);
-  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("a happy day"));
   Clipboard().Open();
   Clipboard().Clear();
   Clipboard().SetAsHandle(CF_BITMAP, CreateBitmap(4, 4, 1, 1, nullptr));
@@ -471,7 +470,10 @@ TEST_F(NimbetFormTest, TheThesaurusReplacesTheWordSelectedInWordpad) {
     bool DialogShows;
     std::string After;
   };
-  for (const TCase& c : {TCase{2, 2, false, "a happy day"}, TCase{2, 7, true, "a glad day"}}) {
+  // A word selected with the blank after it looks up the word and keeps the blank.
+  for (const TCase& c : {TCase{2, 2, false, "a happy day"}, TCase{2, 7, true, "a glad day"},
+                         TCase{2, 8, true, "a glad day"}}) {
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("a happy day"));
     SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
     SetForegroundWindow(GetAncestor(edit, GA_ROOT));
     SetFocus(edit);

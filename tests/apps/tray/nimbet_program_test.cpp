@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/win/windows_api.h"
+#include "tests/apps/editor/display_input.h"
 #include "tests/apps/tray/keyboard_input.h"
 #include "tests/support/win/foreign_program.h"
 #include "tests/support/win/run_program.h"
@@ -251,12 +252,18 @@ class NimbetProgramTest : public testing::Test {
   NimbetProgramTest() { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet"); }
   ~NimbetProgramTest() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet"); }
 
-  static void StoreNumber(const char* name, DWORD value) {
+  static void StoreValue(const char* name, DWORD type, const void* data, DWORD size) {
     HKEY key = nullptr;
     RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Quillmere\\Nimbet\\Options", 0, nullptr, 0, KEY_WRITE,
                     nullptr, &key, nullptr);
-    RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
     RegCloseKey(key);
+  }
+  static void StoreNumber(const char* name, DWORD value) {
+    StoreValue(name, REG_DWORD, &value, sizeof value);
+  }
+  static void StoreText(const char* name, const std::string& text) {
+    StoreValue(name, REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
   }
   static void StoreClicks(DWORD single, DWORD twice) {
     StoreNumber("OnSingleClick", single);
@@ -441,29 +448,52 @@ std::string WaitForText(HWND control, const std::string& expected) {
   return text;
 }
 
-// The thesaurus's hot key pressed while wordpad is in front with a word selected: the program looks the
-// word up in its dialog and the word the user chose replaces the selection.
-TEST_F(NimbetProgramTest, TheThesaurusHotKeyReplacesTheWordSelectedInWordpad) {
+// The thesaurus's hot key pressed on the display's keyboard while notepad or wordpad is in front with a
+// word selected as each selects one, the blank after it included (Ctrl+Shift+Right in notepad, a double
+// click in wordpad): the program looks the word up in its dialog, and the word the user chose takes the
+// selected word's place while the blank stays.
+TEST_F(NimbetProgramTest, TheThesaurusHotKeyReplacesTheWordSelectedInFront) {
+  // The X server keeps Ctrl+Alt with an F-key for itself, as the README tells users.
+  StoreText("ThesApp HotKey", "Shift+Ctrl+F8");
   TNimbetProcess nimbet;
   ASSERT_NE(nimbet.MainWindow(), nullptr);
-  TForeignProgram wordpad(WordpadCommandLines());
-  HWND edit = wordpad.FindControl("RichEdit20W");
-  ASSERT_NE(edit, nullptr);
-  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("a happy day"));
-  SendMessageA(edit, EM_SETSEL, 2, 7);
-  SetForegroundWindow(GetAncestor(edit, GA_ROOT));
-  PressCombination({VK_CONTROL, VK_MENU}, VK_F8);
-  HWND dialog = WaitForCaption(nimbet.ProcessId(), "Thesaurus");
-  ASSERT_NE(dialog, nullptr) << "no thesaurus dialog";
-  HWND replaceWith = ChildOf(dialog, "Edit", "", "ComboBox");
-  HWND replace = ChildOf(dialog, "Button", "&Replace");
-  ASSERT_NE(replaceWith, nullptr);
-  ASSERT_NE(replace, nullptr);
-  SendMessageA(replaceWith, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("glad"));
-  SendMessageA(GetParent(replaceWith), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(replaceWith), EN_CHANGE),
-               reinterpret_cast<LPARAM>(replaceWith));
-  PostMessageA(replace, BM_CLICK, 0, 0);
-  EXPECT_EQ(WaitForText(edit, "a glad day"), "a glad day");
+  struct TCase {
+    const char* Program;
+    std::vector<std::string> CommandLines;
+    const char* ClassName;
+    int SelStart, SelEnd;
+    const char* After;
+  };
+  const TCase cases[] = {
+      {"notepad, the word alone", {"notepad.exe"}, "Edit", 10, 15, "I am very glad today."},
+      {"notepad, the word and its blank", {"notepad.exe"}, "Edit", 10, 16, "I am very glad today."},
+      {"wordpad, the word and its blank", WordpadCommandLines(), "RichEdit20W", 10, 16,
+       "I am very glad today."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Program);
+    TForeignProgram program(c.CommandLines);
+    HWND edit = program.FindControl(c.ClassName);
+    ASSERT_NE(edit, nullptr);
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("I am very happy today."));
+    // A click in the program gives it the keyboard, as the user does before selecting.
+    RECT area{};
+    GetWindowRect(edit, &area);
+    display_input::Click(area.right - 40, area.bottom - 40);
+    SendMessageA(edit, EM_SETSEL, c.SelStart, c.SelEnd);
+    display_input::Keys("ctrl+shift+F8");
+    HWND dialog = WaitForCaption(nimbet.ProcessId(), "Thesaurus");
+    ASSERT_NE(dialog, nullptr) << "no thesaurus dialog";
+    HWND replaceWith = ChildOf(dialog, "Edit", "", "ComboBox");
+    HWND replace = ChildOf(dialog, "Button", "&Replace");
+    ASSERT_NE(replaceWith, nullptr);
+    ASSERT_NE(replace, nullptr);
+    SendMessageA(replaceWith, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("glad"));
+    SendMessageA(GetParent(replaceWith), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(replaceWith), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(replaceWith));
+    PostMessageA(replace, BM_CLICK, 0, 0);
+    EXPECT_EQ(WaitForText(edit, c.After), c.After);
+  }
 }
 
 // The spelling hot key pressed while notepad is in front with a misspelled word selected: the running
