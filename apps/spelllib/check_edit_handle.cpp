@@ -41,9 +41,12 @@ std::int32_t CheckEditHandle(std::string_view options, HWND handle, bool checkSe
   return CheckedToTheEnd;
 }
 
-std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly, bool silent) {
+// A control that closes or stops answering ends the walk before the end of its text: the check then
+// failed, and says nothing of having completed.
+std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly, bool silent, UINT answerLimitMs) {
   if (checkSelectedOnly && NothingSelected(handle)) return CheckCancelledOrEmpty;
   auto parser = std::make_unique<THandleControlParser>();
+  parser->SetTimeout(answerLimitMs);
   parser->AttachTo(handle);
   if (!parser->Attached()) return CheckFailed;
   TDataSpell& data = DataSpell();
@@ -53,10 +56,16 @@ std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly, bool sil
   RequireMainDictionary(spell);
   parser->TextCodePage = DictionaryCodePage(spell);
   const TScopedValue endMessage(spell.EndMessage, silent ? TSpellEndMessage::emNever : spell.EndMessage);
+  bool lost = false;
+  parser->OnWindowLost = [&] {
+    lost = true;
+    spell.EndMessage = TSpellEndMessage::emNever;
+  };
   // The check takes the parser over and frees it when it ends.
   spell.CheckNewParser(std::move(parser),
                        checkSelectedOnly ? TWPKitVerbaSpell::cmSelection : TWPKitVerbaSpell::cmWholeText);
   const bool cancelled = spell.CheckCancelled;
   LetCheckDialogGo();
+  if (lost) return CheckFailed;
   return cancelled ? CheckCancelledOrEmpty : CheckedToTheEnd;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "apps/spelllib/foreign_window.h"
 #include "base/win/windows_api.h"
 
 // Checks the text of another program's edit or rich-edit control, given by its window handle.
@@ -19,5 +20,9 @@ std::int32_t CheckEditHandle(std::string_view options, HWND handle, bool checkSe
 // send, and changes it directly. With checkSelectedOnly an empty selection answers 3 at once, and
 // otherwise only the selection is checked. No option string is read: the ini file is the one the
 // last option string of the process named, else Lexivet.ini beside the host program. A handle that
-// is no edit control answering in time fails the call. Silent holds back the end message of this check.
-std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly, bool silent = false);
+// is no edit control answering in time fails the call, and so does a control that closes, or does not
+// answer one message within answerLimitMs, before the check has seen all of its text; the end message
+// is then not shown. A program slower than that is waited for. Silent holds back the end message of
+// this check.
+std::int32_t CheckEditHandleDirect(HWND handle, bool checkSelectedOnly, bool silent = false,
+                                   UINT answerLimitMs = TForeignWindow::DefaultTimeoutMs);

@@ -13,6 +13,8 @@ namespace {
 constexpr int kClassNameCapacity = 1024;
 // A text that grows while it is read is read again, a few times at most.
 constexpr int kReadAttempts = 4;
+// How often a program that is not responding is asked again whether it takes messages.
+constexpr std::uint64_t kHungPollMs = 100;
 
 }  // namespace
 
@@ -92,20 +94,41 @@ LRESULT TForeignWindow::SendWide(UINT message, WPARAM wParam, LPARAM lParam) con
   return GuardedSend(SendMessageTimeoutW, sizeof(wchar_t), message, wParam, lParam);
 }
 
+// A message to a program the system counts as not responding is refused at once rather than
+// delivered, so it is held back until the program takes messages again or the limit has passed.
+// The wait lets the messages sent to this thread through, as the send itself does.
+bool TForeignWindow::WaitWhileNotResponding(std::uint64_t deadline) const {
+  while (IsHungAppWindow(Window_)) {
+    const std::uint64_t now = GetTickCount64();
+    if (now >= deadline || !StillTheSameWindow()) return false;
+    MsgWaitForMultipleObjectsEx(0, nullptr,
+                                static_cast<DWORD>(std::min<std::uint64_t>(deadline - now, kHungPollMs)),
+                                QS_SENDMESSAGE, 0);
+    MSG ignored;
+    PeekMessageA(&ignored, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+  return true;
+}
+
 // The window gets its own copy of what the parameters point at: a window of another thread of our
 // own process that answers after the time-out would otherwise write into the caller's variables
 // after they are gone (another process's answers are copied by the system and dropped when late).
+// A message that timed out is never sent again: the program may still handle it once it wakes, and
+// a replacement made twice would change its text twice.
 LRESULT TForeignWindow::GuardedSend(TSendFunction send, std::size_t charSize, UINT message, WPARAM wParam,
                                     LPARAM lParam) const {
   if (!Window_) return 0;
-  if (!StillTheSameWindow()) {
+  const std::uint64_t deadline = GetTickCount64() + TimeoutMs;
+  if (!StillTheSameWindow() || !WaitWhileNotResponding(deadline)) {
     Window_ = nullptr;
     return 0;
   }
+  const auto left = static_cast<UINT>(std::max<std::int64_t>(
+      1, static_cast<std::int64_t>(deadline) - static_cast<std::int64_t>(GetTickCount64())));
   TOutlivingMessage parameters(message, wParam, lParam, charSize);
   DWORD_PTR result = 0;
-  if (!send(Window_, message, parameters.WParam(), parameters.LParam(), SMTO_NORMAL | SMTO_ABORTIFHUNG,
-            TimeoutMs, &result)) {
+  if (!send(Window_, message, parameters.WParam(), parameters.LParam(), SMTO_NORMAL | SMTO_ABORTIFHUNG, left,
+            &result)) {
     parameters.Abandon();
     Window_ = nullptr;
     return 0;

@@ -11,12 +11,16 @@
 // A window of another program, reached only by messages. Such a window is outside input: it may
 // close at any moment, its handle may come to name another window, and its program may stop
 // answering. So the handle is checked (still a window, still of the class it had when attached)
-// before every message, every message is sent with a bounded wait, and a window that failed
-// once is dropped for good, which ends any walk over it cleanly.
+// before every message, and every message is sent with a bounded wait. A program that is slow but
+// answers is waited for, also one the system already counts as not responding when the message
+// is due; one that does not answer within the limit is hung for good. A window that closed or hung
+// for good is dropped, which ends any walk over it.
 class TForeignWindow {
  public:
-  // How long one message may wait for the other program.
-  static constexpr UINT DefaultTimeoutMs = 5000;
+  // How long one message may wait for the other program, busy as it may be, before it counts as
+  // hung for good: far longer than the few seconds after which the system calls a program not
+  // responding.
+  static constexpr UINT DefaultTimeoutMs = 30000;
   // More text than any edit control holds in practice; a control that claims more is not believed.
   static constexpr std::int64_t MaxText = 64 * 1024 * 1024;
 
@@ -32,8 +36,8 @@ class TForeignWindow {
   // The name the control was identified by (see IdentifyingClassName).
   const std::string& ClassName() const { return ClassName_; }
 
-  // Sends a message; 0 when the window is gone, changed class or did not answer in time (the
-  // window is then dropped).
+  // Sends a message; 0 when the window is gone, changed class or did not answer within TimeoutMs
+  // (the window is then dropped).
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   // The same with the message's wide form, for the texts of a Unicode window.
   LRESULT SendWide(UINT message, WPARAM wParam, LPARAM lParam) const;
@@ -48,6 +52,7 @@ class TForeignWindow {
  private:
   using TSendFunction = decltype(&SendMessageTimeoutA);
   bool StillTheSameWindow() const;
+  bool WaitWhileNotResponding(std::uint64_t deadline) const;
   LRESULT GuardedSend(TSendFunction send, std::size_t charSize, UINT message, WPARAM wParam,
                       LPARAM lParam) const;
 

@@ -21,17 +21,28 @@ void FoldParagraphBreaks(std::basic_string<TChar>& text) {
 
 void THandleControlParser::AttachTo(void* Target) {
   TextStale_ = true;
+  WasAttached_ = false;
   Window_.Attach(static_cast<HWND>(Target));
+  WasAttached_ = Attached();
   TWinAPIControlParser::AttachTo(Window_.Handle());
   ControlKind = ForeignControlKind(Window_.ClassName());
 }
 
 LRESULT THandleControlParser::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
-  return Window_.Send(message, wParam, lParam);
+  return TellIfLost(Window_.Send(message, wParam, lParam));
 }
 
 LRESULT THandleControlParser::SendWide(UINT message, WPARAM wParam, LPARAM lParam) const {
-  return Window_.SendWide(message, wParam, lParam);
+  return TellIfLost(Window_.SendWide(message, wParam, lParam));
+}
+
+// A send drops the window only when the window had been usable: the first failure is the one told.
+LRESULT THandleControlParser::TellIfLost(LRESULT result) const {
+  if (!Window_ && WasAttached_) {
+    WasAttached_ = false;
+    if (OnWindowLost) OnWindowLost();
+  }
+  return result;
 }
 
 // The first rich-edit generation only reports positions into a structure it is given a pointer

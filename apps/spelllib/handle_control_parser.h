@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,17 +30,22 @@ class THandleControlParser : public TWinAPIControlParser {
   // Whether the window is still attached and usable.
   bool Attached() const { return static_cast<bool>(Window_); }
   void SetTimeout(UINT milliseconds) { Window_.TimeoutMs = milliseconds; }
+  // Called once when the attached window closes or stops answering: the walk then ends without
+  // having seen the rest of the text.
+  std::function<void()> OnWindowLost;
 
  protected:
   std::int32_t ReadLineText(std::int32_t line) override;
 
  private:
+  LRESULT TellIfLost(LRESULT result) const;
   bool PositionReachable(DWORD index) const;
   bool RefreshText();
   template <class TChar>
   std::int32_t StoreLine(const std::basic_string<TChar>& text, LRESULT start, LRESULT length);
 
   TForeignWindow Window_;
+  mutable bool WasAttached_ = false;
   // The control's text as last read, in its own characters, with each paragraph break as the one
   // character the control counts it as; read again after a change of ours or of its length.
   std::string Text_;
