@@ -105,7 +105,15 @@ bool TWPRTFTextInput::ApplyParAttr(TParagraph& par, const TParagraph& record, co
   if (mask & pacSpaceAfter) par.SpaceAfter = record.SpaceAfter;
   if (mask & pacAlignment) par.Align = record.Align;
   if (mask & pacBorderFlags) par.Border.Flag = record.Border.Flag;
-  if (mask & pacBorderWidth) par.Border.Data[kBorderWidthByte] = record.Border.Data[kBorderWidthByte];
+  if (mask & pacBorderWidth) {
+    // Every side takes the width and keeps its own spacing.
+    const TParBorder before = par.Border;
+    const int width = record.Border.Data[kBorderWidthByte];
+    SetBorderMetrics(par.Border, width, before.Data[kBorderSpaceByte] * kBorderSpaceUnit, kEveryBorderSide);
+    for (const TBorderSide side : {bsLeft, bsTop, bsRight, bsBottom})
+      if (BorderSideSpace(par.Border, side) != BorderSideSpace(before, side))
+        SetBorderSideMetrics(par.Border, side, width, BorderSideSpace(before, side));
+  }
   if (mask & pacBorderColors) ChangeBorderColors(par, borders, ExtendedColorMode);
   if (mask & pacBorderSides) ChangeBorderSides(par, borders);
   UpdateHasBorders(par);

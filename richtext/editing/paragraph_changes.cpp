@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kByteMax = 255;
-
 std::int16_t ToField(long long value) {
   return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
                                                          std::numeric_limits<std::int16_t>::max()));
@@ -27,10 +25,6 @@ void AddLineSpacing(std::int16_t& field, int delta) {
   if (delta == kKeepValue) return;
   const long long sum = static_cast<long long>(field) + delta;
   field = ToField(field < 0 ? std::min(0LL, sum) : std::max(0LL, sum));
-}
-
-std::uint8_t ToByte(int value) {
-  return static_cast<std::uint8_t>(std::clamp(value, 0, kByteMax));
 }
 
 }  // namespace
@@ -60,10 +54,9 @@ void ChangeSpacing(TParagraph& par, bool relative, int before, int lineSpacing, 
 }
 
 void ChangeBorders(TParagraph& par, std::uint16_t flags, int width, const std::array<int, 4>& colors,
-                   int spacing, bool extendedColorMode) {
+                   int spacing, bool extendedColorMode, std::uint8_t sides) {
   par.Border.Flag = flags;
-  par.Border.Data[kBorderWidthByte] = ToByte(width);
-  par.Border.Data[kBorderSpaceByte] = ToByte(spacing / kBorderSpaceUnit);
+  if (sides != 0) SetBorderMetrics(par.Border, width, spacing, sides);
   // The colours come left, right, top, bottom.
   constexpr std::array<TBorderSide, 4> kSides = {bsLeft, bsRight, bsTop, bsBottom};
   for (std::size_t i = 0; i < kSides.size(); ++i)

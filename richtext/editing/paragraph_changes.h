@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-struct TParagraph;
+#include "richtext/model/paragraph.h"
 
 // The value changes paragraph commands make to one paragraph. Values come from the editor's dialogs,
 // rulers and programs, so each is kept within the field it goes into rather than cut to its bits.
@@ -25,9 +25,10 @@ void ChangeSpacing(TParagraph& par, bool relative, int before, int lineSpacing, 
 // The border flag word, the width (twips) and the spacing (twips, kept in 20-twip units), each kept
 // within 0 to 255 units, and the four side colours (colour-table indexes): in 256-colour mode
 // colour 1 to byte 1, 3 to byte 2, 2 to byte 3 and 4 to byte 4; otherwise colours 1 and 2 in the low
-// and high nibble of byte 1 and colours 3 and 4 in those of byte 2.
+// and high nibble of byte 1 and colours 3 and 4 in those of byte 2. Width and spacing go to the
+// sides of `sides` (BorderSideBit); the other sides keep their own.
 void ChangeBorders(TParagraph& par, std::uint16_t flags, int width, const std::array<int, 4>& colors,
-                   int spacing, bool extendedColorMode);
+                   int spacing, bool extendedColorMode, std::uint8_t sides = kEveryBorderSide);
 
 // Border flag 0x1 (has borders) follows the side flags.
 void UpdateHasBorders(TParagraph& par);

@@ -124,7 +124,7 @@ void TWPRTFTextInput::SetParagraphProps(bool relative, int before, int lineSpaci
 }
 
 void TWPRTFTextInput::SetParBorders(std::uint16_t flags, int width, const std::array<int, 4>& colors,
-                                    int spacing) {
+                                    int spacing, std::uint8_t sides) {
   if (ReadOnly) return;
   const TParagraphTargets targets = ParagraphTargets(*this);
   if (targets.Paragraphs.empty()) return;
@@ -138,7 +138,7 @@ void TWPRTFTextInput::SetParBorders(std::uint16_t flags, int width, const std::a
   }
   for (TParagraph* par : targets.Paragraphs) {
     SaveUndo(par, ukBorders, kBordersReported);
-    ChangeBorders(*par, flags, width, colors, spacing, ExtendedColorMode);
+    ChangeBorders(*par, flags, width, colors, spacing, ExtendedColorMode, sides);
     par->Flags |= parNeedsReformat;
   }
   if (grouped && last->Next != nullptr && (last->Next->Border.Flag & kBorderSet) && HasBorders(flags) &&

@@ -153,7 +153,9 @@ class TWPRTFTextInput : public TWPRTFTextPaint {
   void SetParagraphProps(bool relative, int before, int lineSpacing, int after, bool multiple);
   // Also closes the bordered group before the first and after the last changed paragraph where the
   // neighbour's borders differ.
-  void SetParBorders(std::uint16_t flags, int width, const std::array<int, 4>& colors, int spacing);
+  // Width and spacing go to the sides of `sides` (BorderSideBit); the others keep theirs.
+  void SetParBorders(std::uint16_t flags, int width, const std::array<int, 4>& colors, int spacing,
+                     std::uint8_t sides = kEveryBorderSide);
   // The values of `record` (a paragraph's layout) and the border record that the change mask
   // selects (TParAttrChange bits), in a fixed order; outline numbers are renumbered afterwards when
   // numbering or indents of numbered paragraphs changed (not for marked cells). The caller rewraps

@@ -1,6 +1,8 @@
 #include "richtext/editor/border_choice.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -20,11 +22,30 @@ TBorderChoice ReadBorderChoice(const TParBorder& border, bool extendedColors) {
   choice.Box = (flags & kBorderAllSides) != 0;
   choice.Double = (flags & kBorderDouble) != 0;
   choice.Dotted = (flags & kBorderDotted) != 0;
-  choice.Width = border.Data[kBorderWidthByte];
-  choice.Distance = border.Data[kBorderSpaceByte] * kBorderSpaceUnit;
+  // One width and one distance stand for the sides: those of the first side drawn.
+  TBorderSide shown = bsTop;
+  for (const auto& [on, side] : {std::pair{choice.Top, bsTop}, std::pair{choice.Left, bsLeft},
+                                 std::pair{choice.Bottom, bsBottom}, std::pair{choice.Right, bsRight}})
+    if (on) {
+      shown = side;
+      break;
+    }
+  choice.Width = BorderSideWidth(border, shown);
+  choice.Distance = BorderSideSpace(border, shown);
   for (std::size_t i = 0; const TBorderSide side : {bsLeft, bsRight, bsTop, bsBottom})
     choice.Colors[i++] = BorderSideColor(border, side, extendedColors);
   return choice;
+}
+
+std::uint8_t SidesTakingWidth(const TBorderChoice& shown, const TBorderChoice& chosen) {
+  if (chosen.Box && !shown.Box) return kEveryBorderSide;
+  std::uint8_t switched = 0;
+  for (const auto& [was, is, side] :
+       {std::tuple{shown.Top, chosen.Top, bsTop}, std::tuple{shown.Left, chosen.Left, bsLeft},
+        std::tuple{shown.Bottom, chosen.Bottom, bsBottom}, std::tuple{shown.Right, chosen.Right, bsRight}})
+    if (is && !was) switched |= BorderSideBit(side);
+  if (switched != 0) return switched;
+  return chosen.Width != shown.Width || chosen.Distance != shown.Distance ? kEveryBorderSide : 0;
 }
 
 std::uint16_t BorderFlagsOf(const TBorderChoice& choice) {

@@ -34,6 +34,11 @@ inline constexpr int kMaxDottedWidth = kBorderSpaceUnit;
 // A record without its has-borders flag reads as no border at all.
 TBorderChoice ReadBorderChoice(const TParBorder& border, bool extendedColors);
 
+// The sides (BorderSideBit) that take the choice's width and distance when `chosen` replaces
+// `shown`: the sides switched on (all four with a box switched on), or, with no side switched on, all
+// of them once the width or the distance changed; otherwise none, and every side keeps its own.
+std::uint8_t SidesTakingWidth(const TBorderChoice& shown, const TBorderChoice& chosen);
+
 // The flag word for the choice's sides and lines (without the has-borders flag); 0 means the
 // paragraph gets no border.
 std::uint16_t BorderFlagsOf(const TBorderChoice& choice);

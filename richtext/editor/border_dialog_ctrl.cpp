@@ -42,7 +42,7 @@ std::optional<TBorderField> TBorderDialogCtrl::Apply(TWPSetModeControl& facade, 
     const TBorderChoice borders = Storable(fields.Borders, Extended_);
     const std::uint16_t flags = BorderFlagsOf(borders);
     doc.SetParBorders(flags != 0 ? static_cast<std::uint16_t>(flags | kBorderSet) : 0, borders.Width,
-                      borders.Colors, borders.Distance);
+                      borders.Colors, borders.Distance, SidesTakingWidth(Shown_.Borders, borders));
     protocol.Change();
   }
   Shown_ = fields;

@@ -254,6 +254,7 @@ class TWPRtfReader : public TWPTextReader {
   bool DoNumberingProperty(int action, int value);
   void DoShadingProperty(int action, int value);
   void SetBorderColor(TParBorder& border, std::uint8_t color);
+  void SetBorderWordMetrics(TParBorder& border, int action, int value);
   void StoredLineBreak(int value);
   // The properties a paragraph takes from the template when it ends.
   void TakeTemplate(TParagraph* par, bool cellEnd, const TParagraph& from);

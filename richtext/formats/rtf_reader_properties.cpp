@@ -454,6 +454,7 @@ bool TWPRtfReader::DoBorderProperty(int action, int value) {
   TParBorder& border = WorkBorder();
   if (!InTable_ && NewBorder_) {
     border.Flag = 0;
+    SetBorderMetrics(border, border.Data[kBorderWidthByte], border.Data[kBorderSpaceByte] * kBorderSpaceUnit);
     NewBorder_ = false;
   }
   switch (action) {
@@ -465,16 +466,15 @@ bool TWPRtfReader::DoBorderProperty(int action, int value) {
         border.Flag = 0;
       else if (value > 0 && value <= 10)
         border.Flag |= kSides[value];
-      if (value >= 1 && value <= 4) BorderSide_ = value;
+      // Width and spacing after a side word are that side's; after a box, every side's.
+      if (value >= 0 && value <= 4) BorderSide_ = value;
       border.Flag |= kBorderSet;
       if (InTable_) border.Flag |= kBorderCell;
       break;
     }
     case pBorderWidth:
-      border.Data[kBorderWidthByte] = ClampByte(value);
-      break;
     case pBorderSpace:
-      border.Data[kBorderSpaceByte] = ClampByte(value / kBorderSpaceUnit);
+      SetBorderWordMetrics(border, action, value);
       break;
     case pBorderColor:
       if (value >= 0 && value < static_cast<int>(kColorMapSize)) SetBorderColor(border, MappedColor(value));
@@ -484,6 +484,26 @@ bool TWPRtfReader::DoBorderProperty(int action, int value) {
   }
   if (!InTable_) ParTemplate.Border = border;
   return true;
+}
+
+// A width or spacing after a side word is that side's own; it is also the record's, which the sides
+// without words of their own take (files often give them once, after the last side). After a box
+// it is every side's.
+void TWPRtfReader::SetBorderWordMetrics(TParBorder& border, int action, int value) {
+  static constexpr TBorderSide kSides[] = {bsTop, bsTop, bsLeft, bsBottom, bsRight};  // by BorderSide_
+  const TBorderSide side = kSides[std::clamp(BorderSide_, 0, 4)];
+  const bool width = action == pBorderWidth;
+  if (BorderSide_ < 1 || BorderSide_ > 4) {
+    SetBorderMetrics(border, width ? value : border.Data[kBorderWidthByte],
+                     width ? border.Data[kBorderSpaceByte] * kBorderSpaceUnit : value);
+    return;
+  }
+  SetBorderSideMetrics(border, side, width ? value : BorderSideWidth(border, side),
+                       width ? BorderSideSpace(border, side) : value);
+  if (width)
+    border.Data[kBorderWidthByte] = ClampByte(value);
+  else
+    border.Data[kBorderSpaceByte] = ClampByte(value / kBorderSpaceUnit);
 }
 
 void TWPRtfReader::SetBorderColor(TParBorder& border, std::uint8_t color) {

@@ -132,7 +132,7 @@ class TWPRTFWriter : public TWPTextWriter {
   bool RowChanged(TParagraph* par) const;
   void TableDefinition(const TParObjectTable* cell);
   void RowDefinition(TParagraph* par);
-  void BorderLine(const TParBorder& border);
+  void BorderLine(const TParBorder& border, TBorderSide side);
   void BorderSides(const TParBorder& border, bool cell);
   void ParagraphBorder(const TParagraph& par);
   void Shading(const TParagraph& par, bool cell);

@@ -236,13 +236,12 @@ constexpr TSideWord kSideWords[] = {{kBorderTop, "\\brdrt", "\\clbrdrt", bsTop},
 // A border's width, spacing and line kind belong to the side word before them, so each side set
 // carries them all: readers that keep them per side would otherwise give the last side's width
 // to that side alone and their defaults to the others.
-void TWPRTFWriter::BorderLine(const TParBorder& border) {
+void TWPRTFWriter::BorderLine(const TParBorder& border, TBorderSide side) {
   Put((border.Flag & kBorderDouble) ? "\\brdrdb" : "\\brdrs");
   if (border.Flag & kBorderDotted) Put("\\brdrdot");
   if (border.Flag & kBorderThin) Put("\\brdrhair");
-  PutNumber("\\brdrw", border.Data[kBorderWidthByte]);
-  if (border.Data[kBorderSpaceByte] != 0)
-    PutNumber("\\brsp", std::int64_t{border.Data[kBorderSpaceByte]} * kBorderSpaceUnit);
+  PutNumber("\\brdrw", BorderSideWidth(border, side));
+  if (const int space = BorderSideSpace(border, side); space != 0) PutNumber("\\brsp", space);
 }
 
 void TWPRTFWriter::BorderSides(const TParBorder& border, bool cell) {
@@ -250,7 +249,7 @@ void TWPRTFWriter::BorderSides(const TParBorder& border, bool cell) {
   for (const TSideWord& side : kSideWords) {
     if (!all && (border.Flag & side.Flag) == 0) continue;
     Put(cell ? side.CellWord : side.ParagraphWord);
-    BorderLine(border);
+    BorderLine(border, side.Side);
     if (const std::uint8_t color = BorderColor(border, side.Side); color != 0) PutNumber("\\brdrcf", color);
   }
 }
@@ -263,7 +262,7 @@ void TWPRTFWriter::ParagraphBorder(const TParagraph& par) {
   Put("{");
   if (border.Flag & kBorderAllSides) {
     Put("\\brdrbtw\\box");
-    BorderLine(border);
+    BorderLine(border, bsTop);
   } else {
     BorderSides(border, false);
   }

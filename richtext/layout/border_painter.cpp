@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "richtext/layout/line_painter.h"
 #include "richtext/layout/stroke_line.h"
@@ -29,14 +30,17 @@ bool ContinuesGroup(const TParagraph* par, const TParagraph* next) {
 
 }  // namespace
 
-int TLinePainter::BorderWidthOf(const TParagraph* par) const {
+// A side is drawn as wide as the file says, rounded to whole pixels of the window and never thinner
+// than one: at 1440 layout units an inch a side of a few units would straddle a pixel or miss it. A
+// side without a width, and a grid line, is the default width.
+int TLinePainter::BorderWidthOf(const TParagraph* par, TBorderSide side) const {
   const bool grid = !Bordered(par);
   if (!grid && (par->Border.Flag & kBorderThin)) return 1;
-  const int fallback = std::max(1, Doc_.TwipsToY(Doc_.DefaultBorderWidth));
-  const int twips = par->Border.Data[kBorderWidthByte];
-  if (grid || twips == 0) return fallback;
-  const int half = Doc_.TwipsToY(twips / 2);
-  return half < 1 ? fallback : half;
+  const int twips = grid ? 0 : BorderSideWidth(par->Border, side);
+  const int drawn = twips != 0 ? twips : Doc_.DefaultBorderWidth;
+  const int units = side == bsLeft || side == bsRight ? Doc_.TwipsToX(drawn) : Doc_.TwipsToY(drawn);
+  if (Doc_.PaintingForPrint()) return std::max(1, units);
+  return Doc_.ScreenToLayout(std::max(1, Doc_.LayoutToScreen(units)));
 }
 
 TColor TLinePainter::SideColor(const TParagraph* par, TBorderSide side) const {
@@ -57,7 +61,8 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
     return;
   TCustomCanvas& canvas = *Doc_.Canvas();
   const TRect& box = frame.BorderBox;
-  const int w = BorderWidthOf(par);
+  std::array<int, kBorderSideCount> w{};
+  for (const TBorderSide side : {bsLeft, bsTop, bsRight, bsBottom}) w[side] = BorderWidthOf(par, side);
   const bool isDouble = (par->Border.Flag & kBorderDouble) != 0;
   const TLine* following = line->Next;
   const bool pageEnd = following != nullptr && following->PageNumber != line->PageNumber;
@@ -82,7 +87,7 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
     canvas.FillRect(r);
     if (!isDouble || !inner) return;
     TRect second = r;
-    const int step = 2 * w;
+    const int step = 2 * w[side];
     if (side == bsLeft) second = {r.Left + step, r.Top, r.Right + step, r.Bottom};
     if (side == bsRight) second = {r.Left - step, r.Top, r.Right - step, r.Bottom};
     if (side == bsTop) second = {r.Left, r.Top + step, r.Right, r.Bottom + step};
@@ -96,8 +101,9 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
       lastLine && (grid || HasSide(par, kBorderBottom)) && (cell || !ContinuesGroup(par, par->Next));
   const bool top =
       firstLine && (grid || HasSide(par, kBorderTop)) && (cell || !ContinuesGroup(par->Prev, par));
-  if (bottom) bar(bsBottom, {box.Left, box.Bottom - w, box.Right, box.Bottom}, !cell || frame.LastRow);
-  if (top) bar(bsTop, {box.Left, box.Top, box.Right, box.Top + w}, !cell || frame.FirstRow);
+  if (bottom)
+    bar(bsBottom, {box.Left, box.Bottom - w[bsBottom], box.Right, box.Bottom}, !cell || frame.LastRow);
+  if (top) bar(bsTop, {box.Left, box.Top, box.Right, box.Top + w[bsTop]}, !cell || frame.FirstRow);
 
   // Two neighbouring cells share an edge: the left cell draws it once, with the wider of their
   // widths; the right cell draws it only when the left one has no side there.
@@ -105,29 +111,31 @@ void TLinePainter::DrawBorders(TParagraph* par, TLine* line, const TLineFrame& f
   const bool rightNeighbour = cell && (par->Flags & parCellHasNext) && IsTableCell(par->Next);
   const bool neighbourDrawsLeft = leftNeighbour && !grid && HasSide(par->Prev, kBorderRight);
   if ((grid || HasSide(par, kBorderLeft)) && (!neighbourDrawsLeft || isDouble))
-    bar(bsLeft, {box.Left, box.Top, box.Left + w, box.Bottom}, !leftNeighbour);
+    bar(bsLeft, {box.Left, box.Top, box.Left + w[bsLeft], box.Bottom}, !leftNeighbour);
   if (grid || HasSide(par, kBorderRight)) {
-    int width = w;
+    int width = w[bsRight];
     if (rightNeighbour && !grid && HasSide(par->Next, kBorderLeft))
-      width = std::max(w, BorderWidthOf(par->Next));
+      width = std::max(width, BorderWidthOf(par->Next, bsLeft));
     bar(bsRight, {box.Right - width, box.Top, box.Right, box.Bottom}, !rightNeighbour);
   }
   if (Bordered(par) && (par->Border.Flag & kBorderTabLines)) DrawTabStopLines(par, frame, w, top, bottom);
 }
 
-void TLinePainter::DrawTabStopLines(TParagraph* par, const TLineFrame& frame, int w, bool topDrawn,
+void TLinePainter::DrawTabStopLines(TParagraph* par, const TLineFrame& frame,
+                                    const std::array<int, kBorderSideCount>& w, bool topDrawn,
                                     bool bottomDrawn) {
   TCustomCanvas& canvas = *Doc_.Canvas();
   canvas.Pen.Style = psSolid;
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;
   const TRect& box = frame.BorderBox;
-  if (!bottomDrawn) StrokeLine(canvas, box.Left + w, box.Bottom - 1, box.Right - w, box.Bottom - 1);
+  if (!bottomDrawn)
+    StrokeLine(canvas, box.Left + w[bsLeft], box.Bottom - 1, box.Right - w[bsRight], box.Bottom - 1);
   // Tab stops count from the text's edge inside the border spacing; the text area lies outside it.
   const int origin = frame.TextArea.Left + Doc_.GetTextLeft(par, false) - Doc_.GetTextLeft(par, true);
   const int shift = Doc_.Header.XPixelsPerInch / kTabLineShiftDivisor;
-  const int top = frame.Text.Top + (topDrawn ? w : 0);
-  const int bottom = frame.Text.Bottom - (bottomDrawn ? w : 0);
+  const int top = frame.Text.Top + (topDrawn ? w[bsTop] : 0);
+  const int bottom = frame.Text.Bottom - (bottomDrawn ? w[bsBottom] : 0);
   for (int index = 0; index < kTabPoolSize; ++index) {
     const TTabEntry& tab = Doc_.Header.Tab(index);
     if (tab.Position <= 0 || !((par->Tabs >> index) & 1u)) continue;

@@ -47,13 +47,14 @@ int TWPRTFTextPaint::GetLineFreeWidth(TParagraph* par, TLine* line) {
   if (par == nullptr || line == nullptr) return 0;
   const bool first = line == par->FirstLine;
   return GetTextRight(par, false) - GetTextLeft(par, false) - GetLineTextWidth(line) - GetIndentRight(par) -
-         IndentLeft(par, first) - (first ? GetNumberingWidth(par, line) : 0) - 2 * BorderSpacing(par);
+         IndentLeft(par, first) - (first ? GetNumberingWidth(par, line) : 0) - BorderSpacing(par, bsLeft) -
+         BorderSpacing(par, bsRight);
 }
 
 int TWPRTFTextPaint::LineStartX(TParagraph* par, TLine* line) {
   if (par == nullptr || line == nullptr || (par->Flags & parHidden)) return 0;
   // A bordered paragraph's text keeps its distance from the border.
-  int x = LineLeft(par, line == par->FirstLine) + GetObjectIntrusion(par, line) + BorderSpacing(par);
+  int x = LineLeft(par, line == par->FirstLine) + GetObjectIntrusion(par, line) + BorderSpacing(par, bsLeft);
   if (par->Align == paralCenter || par->Align == paralRight) {
     const int free = GetLineFreeWidth(par, line);
     if (par->Align == paralCenter && free > 1) x += free / 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,9 @@ class TLinePainter {
   void DrawBorders(TParagraph* par, TLine* line, const TLineFrame& frame);
   // A ruled paragraph's lines: under the line unless its bottom side is drawn, and down the line
   // at each of its tab stops inside the text area, inside the sides drawn.
-  void DrawTabStopLines(TParagraph* par, const TLineFrame& frame, int w, bool topDrawn, bool bottomDrawn);
-  int BorderWidthOf(const TParagraph* par) const;
+  void DrawTabStopLines(TParagraph* par, const TLineFrame& frame, const std::array<int, kBorderSideCount>& w,
+                        bool topDrawn, bool bottomDrawn);
+  int BorderWidthOf(const TParagraph* par, TBorderSide side) const;
   TColor SideColor(const TParagraph* par, TBorderSide side) const;
 
   TWPRTFTextPaint& Doc_;

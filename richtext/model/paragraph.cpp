@@ -1,5 +1,6 @@
 #include "richtext/model/paragraph.h"
 
+#include <algorithm>
 #include <utility>
 
 std::uint8_t BorderSideColor(const TParBorder& border, TBorderSide side, bool extendedColors) {
@@ -17,6 +18,55 @@ void SetBorderSideColor(TParBorder& border, TBorderSide side, std::uint8_t index
   const bool highHalf = side == bsRight || side == bsBottom;
   pair = highHalf ? static_cast<std::uint8_t>((pair & 0x0F) | (index & 0x0F) << 4)
                   : static_cast<std::uint8_t>((pair & 0xF0) | (index & 0x0F));
+}
+
+namespace {
+
+std::uint8_t WidthByte(int twips) {
+  return static_cast<std::uint8_t>(std::clamp(twips, 0, 255));
+}
+
+std::uint8_t SpaceByte(int twips) {
+  return static_cast<std::uint8_t>(std::clamp(twips / kBorderSpaceUnit, 0, 255));
+}
+
+TBorderSideMetrics RecordMetrics(const TParBorder& border) {
+  return {border.Data[kBorderWidthByte], border.Data[kBorderSpaceByte]};
+}
+
+TBorderSideMetrics SideMetrics(const TParBorder& border, TBorderSide side) {
+  return (border.OwnSides & BorderSideBit(side)) ? border.Sides[side] : RecordMetrics(border);
+}
+
+}  // namespace
+
+int BorderSideWidth(const TParBorder& border, TBorderSide side) {
+  return SideMetrics(border, side).Width;
+}
+
+int BorderSideSpace(const TParBorder& border, TBorderSide side) {
+  return SideMetrics(border, side).Space * kBorderSpaceUnit;
+}
+
+void SetBorderSideMetrics(TParBorder& border, TBorderSide side, int width, int space) {
+  border.OwnSides |= BorderSideBit(side);
+  border.Sides[side] = {WidthByte(width), SpaceByte(space)};
+}
+
+void SetBorderMetrics(TParBorder& border, int width, int space, std::uint8_t sides) {
+  const TParBorder before = border;
+  border.Data[kBorderWidthByte] = WidthByte(width);
+  border.Data[kBorderSpaceByte] = SpaceByte(space);
+  const TBorderSideMetrics record = RecordMetrics(border);
+  border.OwnSides = 0;
+  for (const TBorderSide side : {bsLeft, bsTop, bsRight, bsBottom}) {
+    const TBorderSideMetrics kept = SideMetrics(before, side);
+    border.Sides[side] = {};
+    if (!(sides & BorderSideBit(side)) && kept != record) {
+      border.OwnSides |= BorderSideBit(side);
+      border.Sides[side] = kept;
+    }
+  }
 }
 
 TLine* LastLine(const TParagraph* par) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -115,16 +116,46 @@ constexpr int kBorderColorBytes = 4;
 constexpr int kBorderSpaceByte = 5;
 constexpr int kBorderSpaceUnit = 20;
 
+// The sides of a border record, in the order of its colour bytes.
+enum TBorderSide { bsLeft, bsTop, bsRight, bsBottom };
+inline constexpr int kBorderSideCount = 4;
+
+constexpr std::uint8_t BorderSideBit(TBorderSide side) {
+  return static_cast<std::uint8_t>(1u << side);
+}
+inline constexpr std::uint8_t kEveryBorderSide = 0x0F;
+
+// A side's own width and spacing, for a side drawn otherwise than the record's width and spacing
+// say (files often give each side its own).
+struct TBorderSideMetrics {
+  std::uint8_t Width = 0;  // twips
+  std::uint8_t Space = 0;  // units of kBorderSpaceUnit
+
+  friend bool operator==(const TBorderSideMetrics&, const TBorderSideMetrics&) = default;
+};
+
 struct TParBorder {
   std::uint16_t Flag = 0;
   std::uint8_t Data[6] = {};  // line style, width, side colours, distance: read by layout and writers
+  // BorderSideBit(side): that side takes Sides[side] instead of the record's width and spacing.
+  std::uint8_t OwnSides = 0;
+  TBorderSideMetrics Sides[kBorderSideCount] = {};
 
   friend bool operator==(const TParBorder&, const TParBorder&) = default;
 };
-static_assert(sizeof(TParBorder) == 8);
+// The flag word and the six data bytes keep the layout the editing layer's records are made of.
+static_assert(offsetof(TParBorder, Data) == 2 && offsetof(TParBorder, OwnSides) == 8);
 
-// The sides of a border record, in the order of its colour bytes.
-enum TBorderSide { bsLeft, bsTop, bsRight, bsBottom };
+// A side's width and spacing in twips, its own where it has them.
+int BorderSideWidth(const TParBorder& border, TBorderSide side);
+int BorderSideSpace(const TParBorder& border, TBorderSide side);
+// Gives one side its own width and spacing (twips, each kept within its byte, the spacing in whole
+// units), which it keeps whatever the record's become; the other sides keep theirs.
+void SetBorderSideMetrics(TParBorder& border, TBorderSide side, int width, int space);
+// Gives the record and the sides of `sides` (BorderSideBit) the width and spacing; the other sides
+// keep what they showed. Only sides that then differ from the record keep values of their own, so a
+// border of one width compares equal however it was made.
+void SetBorderMetrics(TParBorder& border, int width, int space, std::uint8_t sides = kEveryBorderSide);
 // Colour-table index of one side: a byte per side in the extended colour mode, else two sides to a
 // byte (left and right, then top and bottom, the first in the low half).
 std::uint8_t BorderSideColor(const TParBorder& border, TBorderSide side, bool extendedColors);

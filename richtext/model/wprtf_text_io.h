@@ -133,9 +133,9 @@ class TWPRTFTextIo : public TWPRTFText {
   // right indent, less floating objects; a width below 1 counts as 16.
   int LineLeft(TParagraph* par, bool firstLine);
   int LineAvailable(TParagraph* par, bool firstLine);
-  // The room a bordered paragraph keeps between its border and its text on either side, device
+  // The room a bordered paragraph keeps between its border and its text on one side, device
   // units; 0 without borders and in table cells, whose byte holds the row's cell gap instead.
-  int BorderSpacing(const TParagraph* par) const;
+  int BorderSpacing(const TParagraph* par, TBorderSide side) const;
   // The spread of a justified line: its blanks after the last tab, but not the ones it ends with,
   // share the room left of `available`. Line breaking and the position-only pass both use it, so
   // they stretch the same lines alike; other lines get no spread.
@@ -463,7 +463,7 @@ class TWPRTFTextIo : public TWPRTFText {
   void RepairCellFlags(TParagraph* par);
   int LineSpacingExtra(const TParagraph* par, const TLine* line) const;
   int SpecialTextRoom(int page, std::uint8_t kind);
-  int BorderWidth(const TParagraph* par) const;
+  int BorderWidth(const TParagraph* par, TBorderSide side) const;
   void HandOver(TWPCustomTextWriter& writer);
   std::uint8_t RunWriter(TStream& stream, TWPCustomTextWriter& writer);
   void ReadWhole(TStream& stream, TWPCustomTextReader& reader);

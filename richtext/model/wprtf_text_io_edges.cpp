@@ -53,7 +53,7 @@ int TWPRTFTextIo::GetTextLeft(TParagraph* par, bool ignoreBorder) {
     if (!ignoreBorder) left += TwipsToX(kTableCellMargin);
   }
   if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
-    left += BorderWidth(par);
+    left += BorderWidth(par, bsLeft);
   return left;
 }
 
@@ -69,7 +69,7 @@ int TWPRTFTextIo::GetTextRight(TParagraph* par, bool ignoreBorder) {
     if (!ignoreBorder) right -= TwipsToX(kTableCellMargin);
   }
   if (par != nullptr && !ignoreBorder && !IgnoreBorders && (par->Border.Flag & kBorderSet))
-    right -= BorderWidth(par);
+    right -= BorderWidth(par, bsRight);
   return right;
 }
 
@@ -112,15 +112,16 @@ int TWPRTFTextIo::LineLeft(TParagraph* par, bool firstLine) {
          (firstLine && par != nullptr ? GetNumberingWidth(par, par->FirstLine) : 0);
 }
 
-int TWPRTFTextIo::BorderSpacing(const TParagraph* par) const {
+int TWPRTFTextIo::BorderSpacing(const TParagraph* par, TBorderSide side) const {
   if (par == nullptr || IgnoreBorders || !(par->Border.Flag & kBorderSet) || (par->Flags & parInTable))
     return 0;
-  return TwipsToX(par->Border.Data[kBorderSpaceByte] * kBorderSpaceUnit);
+  return TwipsToX(BorderSideSpace(par->Border, side));
 }
 
 int TWPRTFTextIo::LineAvailable(TParagraph* par, bool firstLine) {
   const std::int64_t right = static_cast<std::int64_t>(GetTextRight(par, false)) - GetIndentRight(par);
-  std::int64_t width = right - LineLeft(par, firstLine) - 2 * std::int64_t{BorderSpacing(par)};
+  std::int64_t width = right - LineLeft(par, firstLine) - BorderSpacing(par, bsLeft) -
+                       std::int64_t{BorderSpacing(par, bsRight)};
   if (width < 1) width = kNarrowLineWidth;
   return static_cast<int>(std::clamp<std::int64_t>(width, 1, kUnlimitedRight));
 }

@@ -44,9 +44,9 @@ bool TWPRTFTextIo::EndAttrMetrics(const TParagraph* /*par*/, int& height, int& b
   return true;
 }
 
-int TWPRTFTextIo::BorderWidth(const TParagraph* par) const {
-  // The width byte holds twips, as readers store it (the byte after it is a side's colour).
-  return TwipsToX(par->Border.Data[kBorderWidthByte]);
+int TWPRTFTextIo::BorderWidth(const TParagraph* par, TBorderSide side) const {
+  // Measured across the page for every side, as the room above and below the text always was.
+  return TwipsToX(BorderSideWidth(par->Border, side));
 }
 
 int TWPRTFTextIo::ApplyLineSpacing(const TParagraph* par, int& height, int& extra, int& base) const {
@@ -116,15 +116,16 @@ bool TWPRTFTextIo::CalcLineHeight(TParagraph* par, TLine* line) {
     if (line->Next == nullptr && par->SpaceAfter > 0) height += std::max(0, TwipsToY(par->SpaceAfter));
     const bool emptyContinuation = line->Length == 0 && line->Prev != nullptr;
     if ((par->Border.Flag & kBorderSet) && !IgnoreBorders && !emptyContinuation) {
-      const int b = BorderWidth(par);
-      if (b != 0 && line->Prev == nullptr && (par->Border.Flag & (kBorderTop | kBorderAllSides)) &&
+      const int top = BorderWidth(par, bsTop);
+      const int bottom = BorderWidth(par, bsBottom);
+      if (top != 0 && line->Prev == nullptr && (par->Border.Flag & (kBorderTop | kBorderAllSides)) &&
           !SameBorderGroup(par->Prev, par)) {
-        height += b;
-        base += b;
+        height += top;
+        base += top;
       }
-      if (b != 0 && line->Next == nullptr && (par->Border.Flag & (kBorderBottom | kBorderAllSides)) &&
+      if (bottom != 0 && line->Next == nullptr && (par->Border.Flag & (kBorderBottom | kBorderAllSides)) &&
           !SameBorderGroup(par, par->Next)) {
-        height += b;
+        height += bottom;
       }
     }
     if (FractionalSpacing && par->LineSpacing < 0 && !(par->Flags & parSpacingMultiple)) {

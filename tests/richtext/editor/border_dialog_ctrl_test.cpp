@@ -1,6 +1,8 @@
 #include "richtext/editor/border_dialog_ctrl.h"
 
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "tests/richtext/editor/dialog_fixture.h"
 
@@ -104,6 +106,70 @@ TEST_F(BorderDialogCtrlTest, ValuesBeyondTheRecordsAreRefusedBeforeAnythingIsApp
     EXPECT_EQ(ctrl.Apply(facade, doc, protocol, fields), c.Refused);
     EXPECT_EQ(Par(0)->Border.Flag, 0x45);
     EXPECT_EQ(host.Askings, 0);
+  }
+}
+
+// Widths of the top, left, bottom and right side, in twips.
+using TSideWidths = std::array<int, 4>;
+
+TSideWidths SideWidths(const TParagraph& par) {
+  return {BorderSideWidth(par.Border, bsTop), BorderSideWidth(par.Border, bsLeft),
+          BorderSideWidth(par.Border, bsBottom), BorderSideWidth(par.Border, bsRight)};
+}
+
+// With one Width for every side, the dialog gives it to the sides the user switched on, or to all of
+// them when only the width changed; every other side keeps its own.
+TEST_F(BorderDialogCtrlTest, TheWidthGoesOnlyToTheSidesTheUserChanged) {
+  struct TStep {
+    const char* What;
+    std::function<void(TBorderFields&)> Edit;
+    TSideWidths Widths;
+  };
+  const auto fourWidths = [this] {
+    Open("<bf=0x3D>one^");
+    const TSideWidths widths{10, 30, 50, 70};
+    for (std::size_t i = 0; const TBorderSide side : {bsTop, bsLeft, bsBottom, bsRight})
+      SetBorderSideMetrics(Par(0)->Border, side, widths[i++], 0);
+    ctrl.Load(*Par(0), doc.ExtendedColorMode, facade.ParColor(), facade.ParShading());
+  };
+  const auto blank = [this] { Open("one^"); };
+  struct TCase {
+    const char* Start;
+    std::function<void()> Open;
+    std::vector<TStep> Steps;  // each in a dialog of its own
+  };
+  for (const TCase& c : {
+           TCase{"four widths",
+                 fourWidths,
+                 {{"a side's colour", [](TBorderFields& f) { f.Borders.Colors[0] = 2; }, {10, 30, 50, 70}},
+                  {"the right line taken away",
+                   [](TBorderFields& f) { f.Borders.Right = false; },
+                   {10, 30, 50, 70}},
+                  {"the width", [](TBorderFields& f) { f.Borders.Width = 40; }, {40, 40, 40, 40}}}},
+           TCase{"no border",
+                 blank,
+                 {{"a bottom of 1.5 pt",
+                   [](TBorderFields& f) {
+                     f.Borders.Bottom = true;
+                     f.Borders.Width = 30;
+                   },
+                   {0, 0, 30, 0}},
+                  {"then a top of 3 pt",
+                   [](TBorderFields& f) {
+                     f.Borders.Top = true;
+                     f.Borders.Width = 60;
+                   },
+                   {60, 0, 30, 0}},
+                  {"then a box", [](TBorderFields& f) { f.Borders.Box = true; }, {60, 60, 60, 60}}}},
+       }) {
+    c.Open();
+    for (const TStep& step : c.Steps) {
+      TBorderFields fields = ctrl.Shown();
+      step.Edit(fields);
+      EXPECT_EQ(ctrl.Apply(facade, doc, protocol, fields), std::nullopt) << c.Start << ": " << step.What;
+      EXPECT_EQ(SideWidths(*Par(0)), step.Widths) << c.Start << ": " << step.What;
+      ctrl.Load(*Par(0), doc.ExtendedColorMode, facade.ParColor(), facade.ParShading());
+    }
   }
 }
 

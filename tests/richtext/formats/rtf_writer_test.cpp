@@ -153,6 +153,28 @@ TEST(RtfWriter, EverySideCarriesTheBordersWidthAndSpacing) {
   EXPECT_EQ(ReadRtf(written, 0, true).Text(), read.Text());
 }
 
+// Sides of different widths and spacings, as other programs write them for paragraphs and cells,
+// keep each its own through every save.
+TEST(RtfWriter, EachSideKeepsItsOwnWidthAndSpacingThroughSaves) {
+  // Each side's words, in the order the writer gives the sides.
+  const std::vector<std::string> sides{"t:\\brdrs\\brdrw10\\brsp20", "b:\\brdrs\\brdrw50\\brsp100",
+                                       "l:\\brdrs\\brdrw30\\brsp60", "r:\\brdrs\\brdrw70\\brsp140"};
+  std::string paragraph, cell;
+  for (const std::string& side : sides) {
+    paragraph += "\\brdr" + side.substr(0, 1) + side.substr(2) + " ";
+    cell += "\\clbrdr" + side.substr(0, 1) + side.substr(2) + " ";
+  }
+  std::string rtf = "{\\rtf1 \\pard" + paragraph + "framed\\par\\pard\\trowd" + cell + "\\cellx3000" + cell +
+                    "\\cellx6000\\pard\\intbl a\\cell b\\cell\\row\\pard end}";
+  for (int save = 1; save <= 3; ++save) {
+    rtf = WriteRtf(*ReadRtf(rtf, 0, true).Doc);
+    const std::vector<std::string> written = BorderSides(rtf);
+    ASSERT_EQ(written.size(), 3 * sides.size()) << "save " << save << ": " << rtf;
+    for (std::size_t i = 0; i < written.size(); ++i)
+      EXPECT_EQ(written[i], sides[i % sides.size()]) << "save " << save << ", side " << i;
+  }
+}
+
 // The space after that the layout gives a cell to bring it down to its row's bottom stays out of the
 // file: the cells read back without it, and a paragraph outside the table keeps its own.
 TEST(RtfWriter, ACellsLayoutFillerIsNoSpaceAfter) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,18 +149,120 @@ TEST_F(PagePaintingTest, BorderBarsStandAtTheBoxEdges) {
   Paint();
   const std::vector<TRect> bars = FillsIn(clWindowText);
   ASSERT_EQ(bars.size(), 4u);
-  const int w = doc.TwipsToY(0x3C / 2);
+  const int w = doc.TwipsToY(0x3C);
   const int left = 10;                     // the left indent
   const int right = 20 * kCharWidth - 20;  // less the right indent
   for (const TRect& bar : bars) {
     EXPECT_GE(bar.Left, left);
     EXPECT_LE(bar.Right, right);
-    EXPECT_TRUE(bar.Width() == w || bar.Height() == w) << "bars are as thick as half the border width";
+    EXPECT_TRUE(bar.Width() == w || bar.Height() == w) << "bars are as thick as the border width";
   }
   EXPECT_TRUE(std::any_of(bars.begin(), bars.end(),
                           [&](const TRect& r) { return r.Left == left && r.Width() == w; }));
   EXPECT_TRUE(std::any_of(bars.begin(), bars.end(),
                           [&](const TRect& r) { return r.Right == right && r.Width() == w; }));
+}
+
+// Each side is as thick as its own width, rounded to whole window pixels and never thinner than one
+// pixel, whether the page is laid out in window pixels or in 1440 units an inch; a side without a
+// width is the default width.
+struct TSideWidthMode {
+  const char* Name;
+  TWPScreenResMode Mode;
+  int Zoom;
+};
+
+void PrintTo(const TSideWidthMode& mode, std::ostream* os) {
+  *os << mode.Name;
+}
+
+class SideWidthTest : public PagePaintingTest, public ::testing::WithParamInterface<TSideWidthMode> {
+ protected:
+  SideWidthTest() {
+    doc.ScreenResMode = GetParam().Mode;
+    doc.SetCanvas(nullptr);
+    doc.SetCanvas(&canvas);
+    doc.SetZooming(GetParam().Zoom);
+    SetTextWidth(40);
+  }
+};
+
+TEST_P(SideWidthTest, EachSideIsDrawnAsWideAsItsOwnWidthInWholePixels) {
+  struct TCase {
+    int Twips;
+    int Pixels;     // at 96 pixels an inch and a zoom of 100
+    int Pixels200;  // at a zoom of 200
+  } cases[] = {{10, 1, 1}, {40, 3, 5}, {60, 4, 8}, {70, 5, 9}, {0, 1, 2}};
+  for (const TCase& c : cases) {
+    Format("<brd,bf=0x3D>a");
+    SetBorderMetrics(Par(0)->Border, c.Twips, 0);
+    doc.FormatAll();
+    Paint();
+    const std::vector<TRect> bars = FillsIn(clWindowText);
+    ASSERT_EQ(bars.size(), 4u) << c.Twips;
+    for (const TRect& bar : bars)
+      EXPECT_EQ(doc.LayoutToScreen(std::min(bar.Width(), bar.Height())),
+                GetParam().Zoom == 100 ? c.Pixels : c.Pixels200)
+          << c.Twips << " twips";
+  }
+}
+
+// A row of three cells, each with four sides of half a point, draws the whole grid: a top and a bottom
+// over every cell, and a side at each of the four cell edges, none thinner than a window pixel.
+TEST_P(SideWidthTest, ARowOfBorderedCellsDrawsTheWholeGrid) {
+  Format(
+      "<cell,next,w=85,l=0,brd,bf=0x3F>a/<cell,prev,next,w=85,l=85,brd,bf=0x3F>b/"
+      "<cell,prev,w=85,l=170,brd,bf=0x3F>c/after");
+  for (int cell = 0; cell < 3; ++cell) SetBorderMetrics(Par(cell)->Border, 10, 0);
+  doc.FormatAll();
+  Paint();
+  const int top = Line(0, 0)->Y - doc.YOffset;
+  const int bottom = top + Line(0, 0)->Height;
+  std::vector<int> tops, bottoms, sides;
+  for (const TRect& bar : FillsIn(clWindowText)) {
+    EXPECT_GE(doc.LayoutToScreen(std::min(bar.Width(), bar.Height())), 1) << "a bar thinner than a pixel";
+    if (bar.Width() > bar.Height()) {
+      if (bar.Top == top) tops.push_back(bar.Left);
+      if (bar.Bottom == bottom) bottoms.push_back(bar.Left);
+    } else {
+      sides.push_back(bar.Left);
+      sides.push_back(bar.Right);
+    }
+  }
+  std::vector<int> cellLefts;
+  for (int cell = 0; cell < 3; ++cell) cellLefts.push_back(doc.GetTextLeft(Par(cell), true));
+  std::sort(tops.begin(), tops.end());
+  std::sort(bottoms.begin(), bottoms.end());
+  EXPECT_EQ(tops, cellLefts);
+  EXPECT_EQ(bottoms, cellLefts);
+  for (const int edge : {cellLefts[0], cellLefts[1], cellLefts[2], doc.GetTextRight(Par(2), true)})
+    EXPECT_NE(std::find(sides.begin(), sides.end(), edge), sides.end()) << "no side at " << edge;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SideWidthTest,
+                         ::testing::Values(TSideWidthMode{"ScreenPixels", rmNormal, 100},
+                                           TSideWidthMode{"Twips", rm1440, 100},
+                                           TSideWidthMode{"TwipsAtTwiceTheSize", rm1440, 200},
+                                           TSideWidthMode{"ScreenPixelsAtTwiceTheSize", rmNormal, 200}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(PagePaintingTest, FourSidesOfFourWidthsFrameTheText) {
+  SetTextWidth(20);
+  Format("<brd,bf=0x3D>a");
+  const std::pair<TBorderSide, int> sides[] = {{bsTop, 10}, {bsLeft, 30}, {bsBottom, 50}, {bsRight, 70}};
+  for (const auto& [side, twips] : sides) SetBorderSideMetrics(Par(0)->Border, side, twips, 0);
+  doc.FormatAll();
+  Paint();
+  const std::vector<TRect> bars = FillsIn(clWindowText);
+  ASSERT_EQ(bars.size(), 4u);
+  const TRect box{doc.GetTextLeft(Par(0), true), Line(0, 0)->Y - doc.YOffset, doc.GetTextRight(Par(0), true),
+                  Line(0, 0)->Y - doc.YOffset + Line(0, 0)->Height};
+  const std::vector<TRect> expected{{box.Left, box.Bottom - 3, box.Right, box.Bottom},
+                                    {box.Left, box.Top, box.Right, box.Top + 1},
+                                    {box.Left, box.Top, box.Left + 2, box.Bottom},
+                                    {box.Right - 5, box.Top, box.Right, box.Bottom}};
+  EXPECT_EQ(bars, expected);
+  EXPECT_EQ(doc.GetTextLeft(Par(0), false) - doc.GetTextLeft(Par(0), true), 2) << "the text stands inside";
 }
 
 // A paint finds each row's ends once and keeps them for the row's cells: the table's double sides
@@ -196,7 +299,7 @@ TEST_F(PagePaintingTest, ASharedCellEdgeIsDrawnOnceWithTheWiderWidth) {
   doc.PaintWindow();
   const std::vector<TRect> bars = FillsIn(clWindowText);
   ASSERT_EQ(bars.size(), 1u) << "one bar for the shared edge";
-  EXPECT_EQ(bars[0].Width(), doc.TwipsToY(60)) << "the wider of the two half widths";
+  EXPECT_EQ(bars[0].Width(), doc.TwipsToX(120)) << "the wider of the two widths";
   EXPECT_EQ(bars[0].Right, doc.GetTextRight(Par(0), true));
 }
 
@@ -212,7 +315,7 @@ TEST_F(PagePaintingTest, ARuledParagraphDrawsLinesAtItsTabStopsInsideItsBox) {
   std::vector<TRecordingCanvas::TLine> ruled;
   for (const auto& line : canvas.Lines)
     if (line.Color == clBlack) ruled.push_back(line);
-  const int w = doc.TwipsToY(0x3C / 2);
+  const int w = doc.TwipsToY(0x3C);
   const int x = doc.GetTextLeft(Par(0), false) + 48 - 96 / 25;  // a 25th of an inch before the stop
   const TLine* first = Line(0, 0);
   const TLine* last = Line(0, 1);
