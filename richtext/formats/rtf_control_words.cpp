@@ -5,7 +5,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 278;
+constexpr std::size_t kWordCount = 280;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -116,6 +116,8 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"clshdng", 0, false, kwProperty, pShading},
     {"cbpat", 0, false, kwProperty, pShadingBack},
     {"cfpat", 0, false, kwProperty, pShadingFore},
+    {"wpshading", 0, false, kwProperty, pShadingPercent},
+    {"wpshadingcb", 0, false, kwProperty, pShadingChosen},
     {"box", 0, true, kwProperty, pBorder},
     {"brdrbtw", 0, true, kwProperty, pBorderBetween},
     {"brdrt", 1, true, kwProperty, pBorder},

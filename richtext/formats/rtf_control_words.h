@@ -139,6 +139,8 @@ enum TProp : std::uint8_t {
   pListsMirror,        // the lists repeat the paragraphs' own numbering, which says more
   pListOverride,       // a paragraph's list (by override number), or an override's number
   pListLevel,          // a paragraph's level in its list
+  pShadingPercent,     // our own: the shading percentage chosen, beside the colour it shows
+  pShadingChosen,      // our own: the background colour chosen for it
 };
 
 // Destination actions, as BeginDestination takes them.

@@ -441,6 +441,8 @@ bool TWPRtfReader::DoBorderProperty(int action, int value) {
     case pShading:
     case pShadingBack:
     case pShadingFore:
+    case pShadingPercent:
+    case pShadingChosen:
       DoShadingProperty(action, value);
       return true;
     default:
@@ -529,6 +531,14 @@ void TWPRtfReader::DoShadingProperty(int action, int value) {
   if (action == pShading) {
     shading = static_cast<std::uint8_t>(std::clamp(kShadingFull - value / 100, 0, kShadingFull));
     if (!cell) ParTemplate.ShadingColor = 0;
+  } else if (action == pShadingPercent) {
+    // Our own words after the colour shown: what the user chose, which other readers skip.
+    shading = static_cast<std::uint8_t>(std::clamp(value, 0, kShadingFull));
+  } else if (action == pShadingChosen) {
+    if (value < 0 || value >= static_cast<int>(kColorMapSize)) return;
+    const std::uint8_t mapped = MappedColor(value);
+    color = RtfText->ExtendedColorMode ? mapped
+                                       : static_cast<std::uint8_t>((color & 0x0F) | (mapped & 0x0F) << 4);
   } else {
     if (value < 0 || value >= static_cast<int>(kColorMapSize)) return;
     const std::uint8_t mapped = MappedColor(value);

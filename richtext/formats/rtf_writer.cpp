@@ -1,5 +1,6 @@
 #include "richtext/formats/rtf_writer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <iterator>
@@ -213,20 +214,34 @@ void TWPRTFWriter::FontTable() {
   Put("}");
 }
 
-// Colours the text uses beyond the 16 standard ones are written when the document marks them used:
-// with the colour-use switch, and always in the extended colour mode, whose colour bytes reach past
-// 15 (without it they were all saved as colour 0).
 // Other programs show a paragraph's background as one solid colour and leave its shading percentage
-// aside, so a shading below the full colour is written as the colour the page shows, which the
-// colour table then needs.
-void TWPRTFWriter::AddShadingFills() {
-  TTextHeader& header = RtfText->Header;
+// aside, so a shading below the full colour is written as the colour the page shows. Such a colour
+// goes into the written table only: the document's own table stays as it was.
+void TWPRTFWriter::ShadingFills(int& written) {
   for (const TParagraph* par = RtfText->FirstPar; par != nullptr; par = par->Next) {
-    if (par->Shading >= kShadingFull) continue;
+    if (par->Shading >= kShadingFull || written >= kWrittenColors) continue;
     const TColor fill = ShadingFillOf(*par);
-    int index = 0;
-    if (fill != clNone) header.FindOrAddColor(fill, RtfText->ExtendedColorMode, index);
+    if (fill == clNone ||
+        std::find(WrittenColors_.begin(), WrittenColors_.end(), fill) != WrittenColors_.end())
+      continue;
+    PutNumber("\\red", fill & 0xFF);
+    PutNumber("\\green", (fill >> 8) & 0xFF);
+    PutNumber("\\blue", (fill >> 16) & 0xFF);
+    Put(";");
+    WrittenColors_.push_back(fill);
+    ++written;
   }
+}
+
+std::uint8_t TWPRTFWriter::ShadingFillEntry(TColor fill, bool extended) const {
+  if (const auto at = std::find(WrittenColors_.begin(), WrittenColors_.end(), fill);
+      at != WrittenColors_.end())
+    return static_cast<std::uint8_t>(at - WrittenColors_.begin());
+  // Without a table of its own, or with a full one, the nearest colour the document has.
+  int index = 0;
+  RtfText->Header.FindOrAddColor(fill, extended, index, false);
+  const std::uint8_t entry = static_cast<std::uint8_t>(std::max(index, 0));
+  return extended ? MappedColor(entry) : entry;
 }
 
 TColor TWPRTFWriter::ShadingFillOf(const TParagraph& par) const {
@@ -241,7 +256,7 @@ void TWPRTFWriter::ColorTable() {
   const bool trackUse = io != nullptr && io->UseColorMarks;
   const bool found = header.FindOrAddColor(clWhite, RtfText->ExtendedColorMode, white, trackUse);
   WhiteIndex = found ? white : -1;
-  AddShadingFills();
+  WrittenColors_.clear();
   if (header.StoreOptions & soNoColorTableInRTF) {
     for (int i = 0; i < 256; ++i) ColorMap[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     return;
@@ -258,7 +273,9 @@ void TWPRTFWriter::ColorTable() {
     PutNumber("\\blue", entry.Blue);
     Put(";");
     ColorMap[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(written++);
+    WrittenColors_.push_back(RGBColor(entry.Red, entry.Green, entry.Blue));
   }
+  ShadingFills(written);
   Put("}");
   if (WhiteIndex >= 0) WhiteIndex = ColorMap[static_cast<std::size_t>(WhiteIndex)];
 }

@@ -60,6 +60,8 @@ class TWPRTFWriter : public TWPTextWriter {
   std::int32_t TableId = 0;
   std::int32_t WhiteIndex = -1;
   std::array<std::uint8_t, 256> ColorMap{};
+  // The colour of each entry of the written colour table, in order.
+  std::vector<TColor> WrittenColors_;
   bool InRtfCode = false;
   bool InsertFieldOpen = false;
   bool InsertPointPlain = false;
@@ -111,7 +113,10 @@ class TWPRTFWriter : public TWPTextWriter {
   // Head (rtf_writer.cpp).
   void FontTable();
   void ColorTable();
-  void AddShadingFills();
+  // Writes the colours shading below the full colour shows that the table lacks.
+  void ShadingFills(int& written);
+  // The written colour-table entry of a colour the page shows behind a paragraph or cell.
+  std::uint8_t ShadingFillEntry(TColor fill, bool extended) const;
   // The colour the page shows behind a paragraph or cell; clNone without shading.
   TColor ShadingFillOf(const TParagraph& par) const;
   void PageFormat();

@@ -272,17 +272,21 @@ void TWPRTFWriter::ParagraphBorder(const TParagraph& par) {
 
 // The shading colour is the pattern's background: the whole byte in the extended colour mode, else
 // its high four bits; the low four bits, a foreground the reader keeps apart, follow as \cfpat. A
-// background at less than the full colour is written as the colour it shows over white.
+// background at less than the full colour is written as the colour it shows over white, which every
+// reader paints the same, and the colour and percentage chosen follow in words of our own, which
+// other readers pass over as they do every word they do not know.
 void TWPRTFWriter::Shading(const TParagraph& par, bool cell) {
   const bool extended = RtfText->ExtendedColorMode;
-  int index = ShadingBackground(par, extended);
-  // The colour as shown, which every reader paints the same: a full background.
-  if (par.Shading < kShadingFull) RtfText->Header.FindOrAddColor(ShadingFillOf(par), extended, index, false);
-  const std::uint8_t back =
-      extended ? MappedColor(static_cast<std::uint8_t>(index)) : static_cast<std::uint8_t>(index);
+  const auto chosen = static_cast<std::uint8_t>(ShadingBackground(par, extended));
+  const std::uint8_t entry = extended ? MappedColor(chosen) : chosen;
+  const bool partial = par.Shading < kShadingFull;
   PutNumber(cell ? "\\clshdng" : "\\shading", 0);
-  PutNumber(cell ? "\\clcbpat" : "\\cbpat", back);
+  PutNumber(cell ? "\\clcbpat" : "\\cbpat", partial ? ShadingFillEntry(ShadingFillOf(par), extended) : entry);
   if (!cell && !extended && (par.ShadingColor & 0x0F) != 0) PutNumber("\\cfpat", par.ShadingColor & 0x0F);
+  if (partial) {
+    PutNumber("\\wpshading", par.Shading);
+    PutNumber("\\wpshadingcb", entry);
+  }
   if (!cell) {
     ShadingOpen = par.Shading != 0 ? par.Shading : 1;
     RestartGroups_ = true;

@@ -4,7 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "base/memory_stream.h"
+#include "richtext/formats/rtf_reader.h"
+#include "richtext/formats/rtf_writer.h"
 #include "tests/richtext/editor/dialog_fixture.h"
+#include "tests/support/richtext/format_io.h"
 
 namespace {
 
@@ -171,6 +175,29 @@ TEST_F(BorderDialogCtrlTest, TheWidthGoesOnlyToTheSidesTheUserChanged) {
       ctrl.Load(*Par(0), doc.ExtendedColorMode, facade.ParColor(), facade.ParShading());
     }
   }
+}
+
+// The shading the user chose, a colour at a percentage, is what the dialog shows after the document
+// was saved and opened again.
+TEST_F(BorderDialogCtrlTest, TheChosenShadingIsShownAgainAfterASaveAndAReload) {
+  Open("one^");
+  int red = 0;
+  ASSERT_TRUE(doc.Header.FindOrAddColor(clRed, doc.ExtendedColorMode, red));
+  TBorderFields fields = ctrl.Shown();
+  fields.ShadingColor = red;
+  fields.Shading = 10;
+  ASSERT_EQ(ctrl.Apply(facade, doc, protocol, fields), std::nullopt);
+  TMemoryStream saved;
+  ASSERT_EQ(WriteWhole<TWPRTFWriter>(doc, saved), kWriteDone);
+  doc.Clear();
+  ASSERT_EQ(ReadWhole<TWPRtfReader>(doc, std::string(saved.View())), kReadDone);
+  doc.FormatAll();
+  facade.ForceRefresh();
+  facade.UpdateParagraphState();
+  ctrl.Load(*doc.Cursor.Par, doc.ExtendedColorMode, facade.ParColor(), facade.ParShading());
+  EXPECT_EQ(ctrl.Shown().Shading, 10);
+  const TColorEntry& shown = doc.Header.ColorEntry(ctrl.Shown().ShadingColor);
+  EXPECT_EQ(RGBColor(shown.Red, shown.Green, shown.Blue), clRed);
 }
 
 TEST_F(BorderDialogCtrlTest, AReadOnlyTextKeepsItsBordersAndShading) {

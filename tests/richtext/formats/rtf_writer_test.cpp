@@ -223,6 +223,55 @@ TEST(RtfWriter, ShadingIsWrittenAsThePageShowsIt) {
   }
 }
 
+// Red at 10 % is written as the pale colour it shows, in an entry the file's colour table alone
+// holds, and reads back as red at 10 %: the document's own colour table is the same after each save,
+// and a second save writes the same bytes.
+TEST(RtfWriter, ShadingKeepsTheColourAndPercentageChosenAndTheDocumentsColours) {
+  constexpr int kRed = 1;  // of the standard colours
+  TWPRTFTextIo doc;
+  doc.ExtendedColorMode = true;
+  BuildDocument(doc, "shaded/plain");
+  doc.FirstPar->ShadingColor = kRed;
+  doc.FirstPar->Shading = 10;
+  const auto colours = [](const TWPRTFText& d) {
+    std::vector<TColor> table;
+    for (int i = 0; i < 256; ++i) {
+      const TColorEntry& entry = d.Header.ColorEntry(i);
+      table.push_back(RGBColor(entry.Red, entry.Green, entry.Blue));
+    }
+    return table;
+  };
+  const std::vector<TColor> before = colours(doc);
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_EQ(colours(doc), before) << "the save added a colour to the document";
+  // What other readers see: the pale colour as a full background.
+  const std::smatch pattern = [&] {
+    std::smatch m;
+    std::regex_search(rtf, m, std::regex(R"(\\cbpat(\d+))"));
+    return m;
+  }();
+  ASSERT_FALSE(pattern.empty()) << rtf;
+  const std::size_t tableStart = rtf.find("{\\colortbl");
+  const std::string table = rtf.substr(tableStart, rtf.find('}', tableStart) + 1 - tableStart);
+  std::vector<std::string> entries;
+  for (std::size_t at = table.find(';'); at != std::string::npos; at = table.find(';', at + 1))
+    entries.push_back(table.substr(0, at));
+  ASSERT_LT(std::stoul(pattern[1]), entries.size()) << rtf;
+  const std::string& shown = entries[std::stoul(pattern[1])];
+  EXPECT_EQ(shown.substr(shown.rfind("\\red")), "\\red255\\green230\\blue230") << rtf;
+  // What our reader sees: red at 10 %.
+  const TRtfRead back = ReadRtf(rtf, 0, true);
+  const TParagraph* par = back.Doc->FirstPar;
+  EXPECT_EQ(par->Shading, 10);
+  const TColorEntry& chosen = back.Doc->Header.ColorEntry(ShadingBackground(*par, true));
+  EXPECT_EQ(RGBColor(chosen.Red, chosen.Green, chosen.Blue), clRed);
+  const std::vector<TColor> read = colours(*back.Doc);
+  const std::string again = WriteRtf(*back.Doc);
+  EXPECT_EQ(again.substr(again.find("{\\colortbl"), table.size()), table) << "a second save writes the same";
+  EXPECT_EQ(RtfBodyOf(again), RtfBodyOf(rtf));
+  EXPECT_EQ(colours(*back.Doc), read);
+}
+
 // A paragraph after one that opened a group of its own (border, tab stops, list) reads back with its
 // own line spacing, not with the one in force outside that group.
 TEST(RtfWriterRoundTrip, LineSpacingEndsWithItsParagraph) {
