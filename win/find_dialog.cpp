@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+// The dialogs' control numbers.
+#include <dlgs.h>
+
 #include "win/modeless_dialogs.h"
 
 namespace {
@@ -33,9 +36,11 @@ TFindDialog::~TFindDialog() {
   CloseDialog();
 }
 
-bool TFindDialog::Execute() {
+bool TFindDialog::Execute(HWND owner) {
+  if (owner == nullptr) owner = GetActiveWindow();
   if (Dialog_) {
-    SetForegroundWindow(Dialog_);
+    StayAbove(owner);
+    BringToFront();
     return true;
   }
   CopyToBuffer(FindText, FindBuffer_);
@@ -48,7 +53,33 @@ bool TFindDialog::Execute() {
   Dialog_ = ShowSystemDialog(Data_);
   if (!Dialog_) return false;
   RegisterModelessDialog(Dialog_);
+  StayAbove(owner);
   return true;
+}
+
+// The system's dialog reports to the window it was made for, a hidden one of ours; owned by the
+// window it serves, it stays above that window (also where a window manager stacks the windows)
+// instead of falling behind it at the first click there.
+void TFindDialog::StayAbove(HWND owner) {
+  if (owner == nullptr || owner == Dialog_ || GetWindow(Dialog_, GW_OWNER) == owner) return;
+  // A window system that stacks the windows itself learns of the owner as the dialog shows.
+  const bool shown = IsWindowVisible(Dialog_);
+  if (shown) ShowWindow(Dialog_, SW_HIDE);
+  SetWindowLongPtrA(Dialog_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  if (shown) ShowWindow(Dialog_, SW_SHOW);
+}
+
+void TFindDialog::BringToFront() {
+  // Shown anew, the dialog comes to the front with the keyboard as a window just opened does, also
+  // where a window manager decides which window is in front and takes no program's word for it.
+  ShowWindow(Dialog_, SW_HIDE);
+  ShowWindow(Dialog_, SW_SHOW);
+  SetForegroundWindow(Dialog_);
+  // The text to find takes the keys, selected, so typing replaces it.
+  if (HWND field = GetDlgItem(Dialog_, edt1)) {
+    SetFocus(field);
+    SendMessageA(field, EM_SETSEL, 0, -1);
+  }
 }
 
 HWND TFindDialog::ShowSystemDialog(FINDREPLACEA& data) {

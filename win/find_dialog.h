@@ -39,8 +39,10 @@ class TFindDialog : public TComponent {
   std::function<void(TObject* sender)> OnFind;
   std::function<void(TObject* sender)> OnClose;
 
-  // Shows the dialog (brings it to the front when it is showing); false when it cannot be made.
-  bool Execute();
+  // Shows the dialog above `owner` (the active window when none is given), which it stays above as
+  // long as it shows; when it is showing already it comes to the front with the keyboard in its
+  // text field. False when it cannot be made.
+  bool Execute(HWND owner = nullptr);
   void CloseDialog();
   HWND Handle() const { return Dialog_; }
 
@@ -53,6 +55,8 @@ class TFindDialog : public TComponent {
 
  private:
   bool HandleMessage(UINT message, LPARAM lParam);
+  void StayAbove(HWND owner);
+  void BringToFront();
 
   FINDREPLACEA Data_{};
   HWND Dialog_ = nullptr;

@@ -11,6 +11,7 @@
 #include "apps/editor/clipboard_text_watch.h"
 #include "apps/editor/editor_settings.h"
 #include "apps/editor/recent_files.h"
+#include "apps/editor/zoom_text.h"
 #include "richtext/model/wp_types.h"
 #include "win/form.h"
 
@@ -111,6 +112,8 @@ enum class TEditorMessage {
   NoPage,
   PrintFailed,
   MissingFile,
+  FileGone,
+  FolderGone,
   Count
 };
 
@@ -208,6 +211,9 @@ class TfrmKestoEditor : public TForm {
   // True when the page was written.
   bool SavePage(int index);
   bool SavePageAs(int index);
+  // Save As for a page whose file is gone says so; when its folder went too, the dialog proposes the
+  // name in the user's documents folder.
+  void TellOfGoneFile(const TEditorClass& editor);
   void AddToMRU(const std::string& path);
   TRecentFiles& RecentFiles() { return RecentFiles_; }
   TEditorSettings& Settings() { return Settings_; }
@@ -474,11 +480,10 @@ class TfrmKestoEditor : public TForm {
   // The guard flag: set while the program itself writes the lists (the refresh, the window's
   // making), so their handlers leave the text alone.
   bool ListsGuarded_ = false;
-  // The none flag (None writes colour 0 into the highlight list, which then means no highlight) and
-  // the highlight list's re-entry flag (its handler writes near black in place of black).
-  bool SettingNoHighlight_ = false;
+  // The highlight list's re-entry flag (its handler writes near black in place of black).
   bool HighlightReentry_ = false;
   std::string ZoomListText_ = "100%";
+  TZoomSteps ZoomSteps_;
   // True while the program itself writes the zoom list's text.
   bool SettingZoomText_ = false;
   std::string MissingFileName_;

@@ -22,7 +22,7 @@ namespace {
 // The strip of a button's picture that shows its colour.
 constexpr TRect GlyphColorStrip{0, 11, 16, 15};
 
-// What the highlight list holds after None or its "(None)" entry.
+// No highlight: the list's "(None)", or colour 0 as the settings keep it.
 bool HighlightsNothing(TColor color) {
   return color == 0 || color == clNone;
 }
@@ -89,9 +89,11 @@ void TfrmKestoEditor::CreateColorButtons() {
       entry(AutomaticWordings, [this] { ChooseAutomaticColor(); }), dxccFontColor);
 
   dxccHighlightColor = new TBarColorCombo(*dxBarManager1);
-  dxccHighlightColor->SetColor(Settings_.HighlightColor);
-  // Its automatic colour is none: the highlight taken off, as None does.
+  // Its automatic colour is none: the highlight taken off, as None does. No highlight kept shows
+  // as "(None)", not as the black of the palette.
   dxccHighlightColor->AutoColor = clNone;
+  dxccHighlightColor->SetColor(HighlightsNothing(Settings_.HighlightColor) ? clNone
+                                                                           : Settings_.HighlightColor);
   for (const auto& [wordings, text] :
        {std::pair{&NoColorWordings, &dxccHighlightColor->AutoColorText},
         std::pair{&CustomColorWordings, &dxccHighlightColor->CustomColorText}}) {
@@ -120,8 +122,8 @@ void TfrmKestoEditor::FontColorAction() {
 
 void TfrmKestoEditor::HighlightColorAction() {
   TFormatTarget page = ActiveFormatTarget();
-  // Only None leaves colour 0 in the list, and only its "(None)" entry no colour; the list's handler
-  // turns a chosen black into near black.
+  // None and the list's "(None)" leave no colour in the list; its handler turns a chosen black into
+  // near black.
   if (HighlightsNothing(dxccHighlightColor->Color())) {
     FormatCommands::RemoveHighlight(page);
   } else {
@@ -137,7 +139,7 @@ void TfrmKestoEditor::FontColorChanged() {
 
 void TfrmKestoEditor::HighlightColorChanged() {
   if (ListsGuarded_ || HighlightReentry_) return;
-  if (dxccHighlightColor->Color() == 0 && !SettingNoHighlight_) {
+  if (dxccHighlightColor->Color() == 0) {
     // Colour-table entry 0 is no highlight at all, so black is asked for as a black the table keeps
     // apart from it.
     const TScopedValue<bool> reentry(HighlightReentry_, true);
@@ -148,12 +150,11 @@ void TfrmKestoEditor::HighlightColorChanged() {
 }
 
 void TfrmKestoEditor::ChooseNoHighlight() {
-  const TScopedValue<bool> none(SettingNoHighlight_, true);
   // None chosen twice still takes the highlight off the new selection.
-  if (dxccHighlightColor->Color() == 0) {
+  if (dxccHighlightColor->Color() == clNone) {
     HighlightColorChanged();
   } else {
-    dxccHighlightColor->SetColor(0);
+    dxccHighlightColor->SetColor(clNone);
   }
 }
 

@@ -20,6 +20,8 @@
 #include "win/page_control.h"
 #include "win/popup_menu.h"
 #include "win/screen.h"
+#include "win/shell.h"
+#include "win/windows_shell_api.h"
 
 namespace {
 
@@ -109,6 +111,7 @@ bool TfrmKestoEditor::SavePageAs(int index) {
     return paragraph < lines.Count() ? lines.Get(paragraph) : std::string();
   });
   SaveDialog1->FilterIndex = 1;
+  TellOfGoneFile(editor);
   if (!SaveDialog1->Execute()) return false;
   const std::string name = WithFilterExtension(
       SaveDialog1->FileName, FilterExtension(SaveDialog1->FilterIndex, SaveDialog1->Filter));
@@ -130,6 +133,20 @@ bool TfrmKestoEditor::SavePageAs(int index) {
   }
   AddToMRU(editor.FileName);
   return true;
+}
+
+void TfrmKestoEditor::TellOfGoneFile(const TEditorClass& editor) {
+  if (editor.TabCaption.starts_with(UntitledPrefix) || FileExists(editor.FileName)) return;
+  const std::string folder = ExtractFileDir(editor.FileName);
+  if (DirectoryExists(folder)) {
+    ShowBox(MessageText(TEditorMessage::FileGone, {editor.FileName}), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  // A dialog asked for a folder that is gone opens in the program's own, where a quick Enter would
+  // save the document among the program's files.
+  ShowBox(MessageText(TEditorMessage::FolderGone, {folder}), MB_OK | MB_ICONINFORMATION);
+  SaveDialog1->FileName = IncludeTrailingPathDelimiter(SpecialFolderPath(CSIDL_PERSONAL)) +
+                          ExtractFileName(SaveDialog1->FileName);
 }
 
 void TfrmKestoEditor::ReportWriteFailure(const TEditorClass& editor) {
@@ -208,6 +225,8 @@ void TfrmKestoEditor::CloseAllPages() {
   if (DeferWhileChecking(EditorMessages::CloseAllPages)) return;
   for (int index = PageCount() - 1; index >= 0; --index) {
     SetActivePageIndex(index);
+    // The window names the page its question asks about, as it shows it.
+    UpdateControls();
     const TEditorClass* asked = EditorOfPage(index);
     if (!QuerySavePage(index)) break;
     if (FileExists(asked->FileName)) AddToMRU(asked->FileName);

@@ -150,6 +150,47 @@ constexpr TMessageWordings MessageWordings[] = {
      "O ficheiro '%s' n\xE3o existe\r\rPode ter sido eliminado ou mudado de nome.",
      "El archivo '%s' no existe\r\rEs posible que se haya eliminado o cambiado de nombre.",
      "Filen '%s' finns inte\r\rDen kan ha tagits bort eller bytt namn."},
+    // FileGone
+    {"The file %s no longer exists; it may have been deleted, moved or renamed. Save the document again.",
+     "Filen %s findes ikke l\xE6ngere; den kan v\xE6re slettet, flyttet eller omd\xF8"
+     "bt. Gem dokumentet igen.",
+     "Het bestand %s bestaat niet meer; het is mogelijk verwijderd, verplaatst of hernoemd. Sla het document "
+     "opnieuw op.",
+     "Le fichier %s n'existe plus ; il a peut-\xEAtre \xE9t\xE9 supprim\xE9, d\xE9plac\xE9 ou renomm\xE9. "
+     "Enregistrez \xE0 nouveau le document.",
+     "Die Datei %s ist nicht mehr vorhanden; sie wurde m\xF6glicherweise gel\xF6scht, verschoben oder "
+     "umbenannt. Speichern Sie das Dokument erneut.",
+     "Il file %s non esiste pi\xF9; potrebbe essere stato eliminato, spostato o rinominato. Salvare di nuovo "
+     "il documento.",
+     "O arquivo %s n\xE3o existe mais; ele pode ter sido exclu\xED"
+     "do, movido ou renomeado. Salve o documento novamente.",
+     "O ficheiro %s j\xE1 n\xE3o existe; pode ter sido eliminado, movido ou mudado de nome. Guarde o "
+     "documento novamente.",
+     "El archivo %s ya no existe; es posible que se haya eliminado, movido o cambiado de nombre. Guarde el "
+     "documento de nuevo.",
+     "Filen %s finns inte l\xE4ngre; den kan ha tagits bort, flyttats eller bytt namn. Spara dokumentet "
+     "igen."},
+    // FolderGone
+    {"The folder %s no longer exists; it may have been deleted, moved or renamed. Save the document in your "
+     "Documents folder or choose another.",
+     "Mappen %s findes ikke l\xE6ngere; den kan v\xE6re slettet, flyttet eller omd\xF8"
+     "bt. Gem dokumentet i mappen Dokumenter, eller v\xE6lg en anden.",
+     "De map %s bestaat niet meer; deze is mogelijk verwijderd, verplaatst of hernoemd. Sla het document op "
+     "in de map Documenten of kies een andere.",
+     "Le dossier %s n'existe plus ; il a peut-\xEAtre \xE9t\xE9 supprim\xE9, d\xE9plac\xE9 ou renomm\xE9. "
+     "Enregistrez le document dans le dossier Documents ou choisissez-en un autre.",
+     "Der Ordner %s ist nicht mehr vorhanden; er wurde m\xF6glicherweise gel\xF6scht, verschoben oder "
+     "umbenannt. Speichern Sie das Dokument im Ordner Dokumente oder w\xE4hlen Sie einen anderen.",
+     "La cartella %s non esiste pi\xF9; potrebbe essere stata eliminata, spostata o rinominata. Salvare il "
+     "documento nella cartella Documenti o sceglierne un'altra.",
+     "A pasta %s n\xE3o existe mais; ela pode ter sido exclu\xED"
+     "da, movida ou renomeada. Salve o documento na pasta Documentos ou escolha outra.",
+     "A pasta %s j\xE1 n\xE3o existe; pode ter sido eliminada, movida ou mudado de nome. Guarde o documento "
+     "na pasta Documentos ou escolha outra.",
+     "La carpeta %s ya no existe; es posible que se haya eliminado, movido o cambiado de nombre. Guarde el "
+     "documento en la carpeta Documentos o elija otra.",
+     "Mappen %s finns inte l\xE4ngre; den kan ha tagits bort, flyttats eller bytt namn. Spara dokumentet i "
+     "mappen Dokument eller v\xE4lj en annan."},
 };
 static_assert(std::size(MessageWordings) == static_cast<std::size_t>(TEditorMessage::Count));
 

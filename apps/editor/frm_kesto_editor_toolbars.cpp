@@ -77,6 +77,11 @@ void TfrmKestoEditor::CreateToolbars() {
   };
 
   const auto closeAll = [this] { PostMessageA(Handle(), EditorMessages::CloseAllPages, 0, 0); };
+  // An item that starts a group of its bar, after a separator.
+  const auto group = [](TBarItem* item) {
+    item->BeginGroup = true;
+    return item;
+  };
   dxbbOpen = AddBarButton(
       "&Open", "WPI_OPEN", [this] { FileOpen(); }, always);
   CreateRecentFilesDropDown(*dxbbOpen);
@@ -84,28 +89,28 @@ void TfrmKestoEditor::CreateToolbars() {
   tools->ItemLinks = {
       AddBarButton(
           "&New", "WPI_New", [this] { FileNew(); }, always),
-      dxbbOpen,
-      AddBarButton(
+      group(dxbbOpen),
+      group(AddBarButton(
           "&Close", "WPI_CLOSE", [this] { PostMessageA(Handle(), EditorMessages::ClosePage, 0, 0); },
-          withPage),
+          withPage)),
       AddBarButton("Clos&e All", "WPI_CLOSEALL", closeAll, withPage),
-      AddBarButton(
+      group(AddBarButton(
           "&Save", "WPI_SAVE", [this] { FileSave(); },
-          [this] { return PageCount() > 0 && ActiveEditor()->Modified; }),
+          [this] { return PageCount() > 0 && ActiveEditor()->Modified; })),
       AddBarButton(
           "Save A&ll", "WPI_SAVEALL", [this] { FileSaveAll(); }, withPage),
       AddBarButton(
           "Save &As", "WPI_SAVEAS", [this] { FileSaveAs(); }, withPage),
-      AddBarButton(
-          "&Print", "WPI_PRINT", [this] { FilePrintNow(); }, withPage),
+      group(AddBarButton(
+          "&Print", "WPI_PRINT", [this] { FilePrintNow(); }, withPage)),
       AddBarButton(
           "Print Pre&view", "WPI_PREVIEW", [this] { FilePrintPreview(); }, withPage),
-      AddBarButton("C&ut", "WPI_CUT", command(Cut), commandEnabled(Cut)),
+      group(AddBarButton("C&ut", "WPI_CUT", command(Cut), commandEnabled(Cut))),
       AddBarButton("&Copy", "WPI_COPY", command(Copy), commandEnabled(Copy)),
       AddBarButton("&Insert", "WPI_PASTE", command(Paste), commandEnabled(Paste)),
-      AddBarButton("Undo", "WPI_UNDO", command(Undo), commandEnabled(Undo)),
+      group(AddBarButton("Undo", "WPI_UNDO", command(Undo), commandEnabled(Undo))),
       AddBarButton("&Redo", "WPI_REDO", command(Redo), commandEnabled(Redo)),
-      dxbcZoom,
+      group(dxbcZoom),
       AddBarButton(
           "&Contents", "WPI_HELP", [this] { HelpContents(); }, always),
   };
@@ -114,7 +119,7 @@ void TfrmKestoEditor::CreateToolbars() {
       AddBarButton("&Find...", "WPI_FIND", command(Find), commandEnabled(Find)),
       AddBarButton("Find &Next", "WPI_NEXT", command(FindNext), commandEnabled(FindNext)),
       AddBarButton("&Change...", "WPI_REPLACE", command(Replace), commandEnabled(Replace)),
-      CreateQuickFindBox(),
+      group(CreateQuickFindBox()),
       AddBarButton("&QuickFind", "WPI_TOEND", command(QuickFind), commandEnabled(QuickFind)),
   };
   search->Position = 1;
@@ -208,6 +213,7 @@ void TfrmKestoEditor::FillToolbarsMenu() {
 void TfrmKestoEditor::UpdateBarButtons() {
   for (const auto& [button, enabled] : BarButtons_) button->SetEnabled(enabled());
   dxbeQuickFind->SetEnabled(PageCount() > 0);
+  dxbcZoom->SetEnabled(PageCount() > 0);
   if (FormatToolBar == nullptr) return;
   FormatToolBar->SetEnabled(PageCount() > 0);
   const std::vector<TBar*>& bars = dxBarManager1->Bars();

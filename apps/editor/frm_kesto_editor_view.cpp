@@ -55,7 +55,7 @@ void TfrmKestoEditor::SetLayoutMode(TWPLayoutMode mode) {
 }
 
 void TfrmKestoEditor::ZoomStep(bool in) {
-  SetZoomListText(ZoomText::Of(ZoomText::Clamped(ZoomText::Stepped(ActiveEditor()->Zooming(), in))));
+  SetZoomListText(ZoomText::Of(ZoomSteps_.Step(ActiveEditor()->Zooming(), in)));
 }
 
 void TfrmKestoEditor::ZoomListItemChosen(int item) {

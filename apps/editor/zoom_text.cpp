@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace ZoomText {
 namespace {
@@ -38,9 +39,24 @@ std::string Of(int zoom) {
   return std::to_string(zoom) + "%";
 }
 
-int Stepped(int zoom, bool in) {
-  // Whole numbers keep 110 % exactly 110, where 100 * 1.1 in floating point is not.
-  return zoom * (in ? 11 : 9) / 10;
+}  // namespace ZoomText
+
+int TZoomSteps::At(int steps) const {
+  constexpr double StepFactor = 1.1;
+  return ZoomText::Clamped(static_cast<int>(std::lround(Start_ * std::pow(StepFactor, steps))));
 }
 
-}  // namespace ZoomText
+int TZoomSteps::Step(int current, bool in) {
+  if (current != At(Steps_)) {
+    Start_ = ZoomText::Clamped(current);
+    Steps_ = 0;
+  }
+  Steps_ += in ? 1 : -1;
+  const int zoom = At(Steps_);
+  // At a limit the steps start from it, so the first step back leaves it.
+  if (zoom == ZoomText::MinZoom || zoom == ZoomText::MaxZoom) {
+    Start_ = zoom;
+    Steps_ = 0;
+  }
+  return zoom;
+}

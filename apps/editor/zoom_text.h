@@ -21,7 +21,20 @@ std::optional<int> Requested(std::string_view text);
 int Clamped(int zoom);
 // The text the list shows for a zoom.
 std::string Of(int zoom);
-// Zoom In and Zoom Out: a tenth more or less, cut to a whole per cent.
-int Stepped(int zoom, bool in);
-
 }  // namespace ZoomText
+
+// Zoom In and Zoom Out: each step multiplies or divides by 1.1 the zoom the steps started from,
+// rounded to a whole per cent, so steps back come back to it (100, 91, 83, 91, 100) where steps from
+// each rounded zoom would drift. A zoom the steps did not give (chosen from the list, typed, another
+// page's) starts them anew, and so does reaching 10 or 500 %.
+class TZoomSteps {
+ public:
+  // The zoom one step in or out from `current`.
+  int Step(int current, bool in);
+
+ private:
+  int At(int steps) const;
+
+  int Start_ = 100;
+  int Steps_ = 0;
+};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "richtext/editor/component_text.h"
 #include "richtext/model/chain_links.h"
 #include "richtext/model/par_props.h"
 #include "richtext/model/paragraph.h"
@@ -10,11 +11,17 @@
 
 namespace {
 
-// The text the dialog's changes are seen against: it keeps its own format.
-constexpr const char* kSampleParagraphs[] = {
-    "This paragraph follows the ones the dialog formats and keeps its own indents and spacing, so "
-    "that a change shows against it.",
-    "Here the sample text goes on with a second paragraph of a few lines.",
+// The text the dialog's changes are seen against, in the interface language: it keeps its own
+// format.
+struct TSampleParagraph {
+  int Id;
+  const char* English;
+};
+constexpr TSampleParagraph kSampleParagraphs[] = {
+    {52086,
+     "This paragraph follows the ones the dialog formats and keeps its own indents and spacing, so "
+     "that a change shows against it."},
+    {52087, "Here the sample text goes on with a second paragraph of a few lines."},
 };
 
 // The largest indent the preview lays out on each side, and the largest space before, after or
@@ -29,9 +36,9 @@ constexpr int kPreviewMaxMultiple = 720;
 void AppendSample(TWPRTFTextIo& preview) {
   TWPRTFTextIo sample;
   TParagraph* par = nullptr;
-  for (const char* text : kSampleParagraphs) {
+  for (const TSampleParagraph& sampleParagraph : kSampleParagraphs) {
     TParProps props;
-    props.Text = text;
+    props.Text = ComponentText(sampleParagraph.Id, sampleParagraph.English);
     sample.AppendParagraph(par, props);
   }
   TWPRTFTextIo* const copySource = preview.CopySource;

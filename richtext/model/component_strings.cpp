@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kLanguageCount = 11;
-constexpr int kTextCount = 73;
+constexpr int kTextCount = 75;
 
 using TTable = TUITextTable<kTextCount, kLanguageCount>;
 using TColumn = TTable::TColumn;
@@ -20,15 +20,16 @@ constexpr std::array<int, kTextCount> kTextIds = {
     52000, 52001, 52003, 52016, 52017, 52018, 52019, 52020, 52021, 52022, 52023, 52024, 52026, 52027, 52028,
     52029, 52030, 52036, 52037, 52038, 52040, 52041, 52043, 52044, 52045, 52050, 52051, 52052, 52053, 52054,
     52055, 52056, 52057, 52058, 52059, 52060, 52061, 52062, 52063, 52070, 52071, 52072, 52073, 52074, 52075,
-    52076, 52077, 52078, 52079, 52080, 52081, 52085, 56501, 56518, 56520, 56521, 56522, 56525, 56527, 56528,
-    56529, 56532, 56533, 56534, 56535, 56536, 56537, 56543, 56544, 56560, 56561, 56562, 56563};
+    52076, 52077, 52078, 52079, 52080, 52081, 52085, 52086, 52087, 56501, 56518, 56520, 56521, 56522, 56525,
+    56527, 56528, 56529, 56532, 56533, 56534, 56535, 56536, 56537, 56543, 56544, 56560, 56561, 56562, 56563};
 static_assert(std::ranges::is_sorted(kTextIds), "the ids are looked up by halving");
 
 // The columns are kept in UTF-8 so translators can read them; each line of a column holds the texts
 // of one form or group of messages: the buttons, the page dialog, the border dialog, the paragraph
-// dialog, the tab dialog, the bullet dialog, the file filters, the messages, the preview messages and
-// the alignments. Messages that end in a blank are followed by a class or control name; "%s" stands
-// for a value with its unit.
+// dialog, the tab dialog, the bullet dialog, the paragraph dialog's sample text (one line a
+// paragraph), the file filters, the messages, the preview messages and the alignments. Messages
+// that end in a blank are followed by a class or control name; "%s" stands for a value with its
+// unit.
 
 // clang-format off
 constexpr TColumn kEnglishColumn = UITextColumn<kTextCount>(
@@ -42,6 +43,8 @@ constexpr TColumn kEnglishColumn = UITextColumn<kTextCount>(
     "Center", "Decimal",
     "The default tab stop must be between %s and %s.",
     "Bullets",
+    "This paragraph follows the ones the dialog formats and keeps its own indents and spacing, so that a change shows against it.",
+    "Here the sample text goes on with a second paragraph of a few lines.",
     "RTF files (*.rtf)|*.RTF|HTML files (*.htm,*.html)|*.HTM;*.HTML|Text files (*.txt)|*.TXT|All files (*.*)|*.*",
     "Graphic Files (*.BMP,*.WMF)|*.BMP;*.WMF", "Textfiles (*.TXT)|*.TXT",
     "Cannot use other objects than of type TWPObject.",
@@ -64,6 +67,8 @@ constexpr TColumn kRussianColumn = UITextColumn<kTextCount>(
     "&Выравнивание", "По левому краю", "По правому краю", "По центру", "По разделителю",
     "Шаг табуляции по умолчанию должен быть от %s до %s.",
     "Маркеры",
+    "Этот абзац следует за абзацами, которые форматирует диалог, и сохраняет свои отступы и интервалы, чтобы изменение было видно на его фоне.",
+    "Здесь текст образца продолжается вторым абзацем в несколько строк.",
     "Файлы RTF (*.rtf)|*.RTF|Файлы HTML (*.htm,*.html)|*.HTM;*.HTML|Текстовые файлы (*.txt)|*.TXT|Все файлы (*.*)|*.*",
     "Графические файлы (*.BMP,*.WMF)|*.BMP;*.WMF", "Текстовые файлы (*.TXT)|*.TXT",
     "Можно использовать только объекты типа TWPObject.",
@@ -87,6 +92,8 @@ constexpr TColumn kGermanColumn = UITextColumn<kTextCount>(
     "Links", "Rechts", "Zentriert", "Dezimal",
     "Der Standardtabstopp muss zwischen %s und %s liegen.",
     "Aufzählungszeichen",
+    "Dieser Absatz folgt den Absätzen, die der Dialog formatiert, und behält seine eigenen Einzüge und Abstände, sodass sich eine Änderung davon abhebt.",
+    "Hier setzt sich der Beispieltext mit einem zweiten Absatz von einigen Zeilen fort.",
     "RTF-Dateien (*.rtf)|*.RTF|HTML-Dateien (*.htm,*.html)|*.HTM;*.HTML|Textdateien (*.txt)|*.TXT|Alle Dateien (*.*)|*.*",
     "Grafikdateien (*.BMP,*.WMF)|*.BMP;*.WMF", "Textdateien (*.TXT)|*.TXT",
     "Es können nur Objekte vom Typ TWPObject verwendet werden.",
@@ -110,6 +117,8 @@ constexpr TColumn kDanishColumn = UITextColumn<kTextCount>(
     "Højre", "Centreret", "Decimal",
     "Standardtabulatoren skal ligge mellem %s og %s.",
     "Punkttegn",
+    "Dette afsnit følger dem, dialogboksen formaterer, og beholder sine egne indrykninger og afstande, så en ændring ses mod det.",
+    "Her fortsætter eksempelteksten med et andet afsnit på nogle få linjer.",
     "RTF-filer (*.rtf)|*.RTF|HTML-filer (*.htm,*.html)|*.HTM;*.HTML|Tekstfiler (*.txt)|*.TXT|Alle filer (*.*)|*.*",
     "Grafikfiler (*.BMP,*.WMF)|*.BMP;*.WMF", "Tekstfiler (*.TXT)|*.TXT",
     "Der kan kun bruges objekter af typen TWPObject.",
@@ -133,6 +142,8 @@ constexpr TColumn kDutchColumn = UITextColumn<kTextCount>(
     "Links", "Rechts", "Gecentreerd", "Decimaal",
     "De standaardtabstop moet tussen %s en %s liggen.",
     "Opsommingstekens",
+    "Deze alinea volgt op de alinea's die het dialoogvenster opmaakt en houdt haar eigen inspringingen en afstanden, zodat een wijziging ertegen afsteekt.",
+    "Hier gaat de voorbeeldtekst verder met een tweede alinea van enkele regels.",
     "RTF-bestanden (*.rtf)|*.RTF|HTML-bestanden (*.htm,*.html)|*.HTM;*.HTML|Tekstbestanden (*.txt)|*.TXT|Alle bestanden (*.*)|*.*",
     "Afbeeldingsbestanden (*.BMP,*.WMF)|*.BMP;*.WMF", "Tekstbestanden (*.TXT)|*.TXT",
     "Alleen objecten van het type TWPObject kunnen worden gebruikt.",
@@ -158,6 +169,8 @@ constexpr TColumn kFrenchColumn = UITextColumn<kTextCount>(
     "&Insérer", "&Alignement", "Gauche", "Droite", "Centré", "Décimal",
     "La tabulation par défaut doit être comprise entre %s et %s.",
     "Puces",
+    "Ce paragraphe suit ceux que la boîte de dialogue met en forme et garde ses propres retraits et espacements, de sorte qu'une modification se voit par contraste.",
+    "Ici, le texte d'exemple continue avec un second paragraphe de quelques lignes.",
     "Fichiers RTF (*.rtf)|*.RTF|Fichiers HTML (*.htm,*.html)|*.HTM;*.HTML|Fichiers texte (*.txt)|*.TXT|Tous les fichiers (*.*)|*.*",
     "Fichiers graphiques (*.BMP,*.WMF)|*.BMP;*.WMF", "Fichiers texte (*.TXT)|*.TXT",
     "Seuls les objets de type TWPObject peuvent être utilisés.",
@@ -182,6 +195,8 @@ constexpr TColumn kItalianColumn = UITextColumn<kTextCount>(
     "&Allineamento", "Sinistra", "Destra", "Centrata", "Decimale",
     "La tabulazione predefinita deve essere compresa tra %s e %s.",
     "Elenchi puntati",
+    "Questo paragrafo segue quelli formattati dalla finestra di dialogo e mantiene i propri rientri e spaziature, in modo che una modifica risalti.",
+    "Qui il testo di esempio prosegue con un secondo paragrafo di alcune righe.",
     "File RTF (*.rtf)|*.RTF|File HTML (*.htm,*.html)|*.HTM;*.HTML|File di testo (*.txt)|*.TXT|Tutti i file (*.*)|*.*",
     "File grafici (*.BMP,*.WMF)|*.BMP;*.WMF", "File di testo (*.TXT)|*.TXT",
     "Si possono usare solo oggetti di tipo TWPObject.",
@@ -206,6 +221,8 @@ constexpr TColumn kBrPortugueseColumn = UITextColumn<kTextCount>(
     "&Alinhamento", "Esquerda", "Direita", "Centralizada", "Decimal",
     "A tabulação padrão deve estar entre %s e %s.",
     "Marcadores",
+    "Este parágrafo segue os que a caixa de diálogo formata e mantém seus próprios recuos e espaçamentos, para que uma alteração se destaque.",
+    "Aqui o texto de exemplo continua com um segundo parágrafo de algumas linhas.",
     "Arquivos RTF (*.rtf)|*.RTF|Arquivos HTML (*.htm,*.html)|*.HTM;*.HTML|Arquivos de texto (*.txt)|*.TXT|Todos os arquivos (*.*)|*.*",
     "Arquivos gráficos (*.BMP,*.WMF)|*.BMP;*.WMF", "Arquivos de texto (*.TXT)|*.TXT",
     "Só é possível usar objetos do tipo TWPObject.",
@@ -229,6 +246,8 @@ constexpr TColumn kStdPortugueseColumn = UITextColumn<kTextCount>(
     "&Alinhamento", "Esquerda", "Direita", "Centrada", "Decimal",
     "A tabulação predefinida deve estar entre %s e %s.",
     "Marcas",
+    "Este parágrafo segue os que a caixa de diálogo formata e mantém os seus próprios avanços e espaçamentos, para que uma alteração sobressaia.",
+    "Aqui o texto de exemplo continua com um segundo parágrafo de algumas linhas.",
     "Ficheiros RTF (*.rtf)|*.RTF|Ficheiros HTML (*.htm,*.html)|*.HTM;*.HTML|Ficheiros de texto (*.txt)|*.TXT|Todos os ficheiros (*.*)|*.*",
     "Ficheiros gráficos (*.BMP,*.WMF)|*.BMP;*.WMF", "Ficheiros de texto (*.TXT)|*.TXT",
     "Só podem ser utilizados objetos do tipo TWPObject.",
@@ -252,6 +271,8 @@ constexpr TColumn kSpanishColumn = UITextColumn<kTextCount>(
     "&Alineación", "Izquierda", "Derecha", "Centrada", "Decimal",
     "La tabulación predeterminada debe estar entre %s y %s.",
     "Viñetas",
+    "Este párrafo sigue a los que el cuadro de diálogo da formato y conserva sus propias sangrías y espaciados, para que un cambio se note frente a él.",
+    "Aquí el texto de ejemplo continúa con un segundo párrafo de unas pocas líneas.",
     "Archivos RTF (*.rtf)|*.RTF|Archivos HTML (*.htm,*.html)|*.HTM;*.HTML|Archivos de texto (*.txt)|*.TXT|Todos los archivos (*.*)|*.*",
     "Archivos gráficos (*.BMP,*.WMF)|*.BMP;*.WMF", "Archivos de texto (*.TXT)|*.TXT",
     "Solo se pueden usar objetos del tipo TWPObject.",
@@ -276,6 +297,8 @@ constexpr TColumn kSwedishColumn = UITextColumn<kTextCount>(
     "Vänster", "Höger", "Centrerad", "Decimal",
     "Standardtabbstoppet måste ligga mellan %s och %s.",
     "Punktlistor",
+    "Det här stycket följer de stycken som dialogrutan formaterar och behåller sina egna indrag och avstånd, så att en ändring syns mot det.",
+    "Här fortsätter exempeltexten med ett andra stycke på några rader.",
     "RTF-filer (*.rtf)|*.RTF|HTML-filer (*.htm,*.html)|*.HTM;*.HTML|Textfiler (*.txt)|*.TXT|Alla filer (*.*)|*.*",
     "Bildfiler (*.BMP,*.WMF)|*.BMP;*.WMF", "Textfiler (*.TXT)|*.TXT",
     "Endast objekt av typen TWPObject kan användas.",

@@ -29,6 +29,11 @@ void TBarCombo::ShowTexts() {
   if (Control_ != nullptr) Control_->Hint = ToolTip();
 }
 
+void TBarCombo::SetEnabled(bool value) {
+  Enabled = value;
+  if (Control_ != nullptr) Control_->SetEnabled(Enabled);
+}
+
 TControl* TBarCombo::CreateControl(TWinControl* parent) {
   Control_ = new TComboBox(parent);
   Control_->SetStyle(Style);
@@ -38,6 +43,7 @@ TControl* TBarCombo::CreateControl(TWinControl* parent) {
   for (int index = 0; index < Items.Count(); ++index) Control_->Items().Add(Items.Get(index));
   Control_->Hint = ToolTip();
   Control_->ShowHint = true;
+  Control_->SetEnabled(Enabled);
   ShowText();
   // The control reports only the user's changes; the item turns them into its own.
   Control_->OnSelect = [this](TObject*) { SetText(Control_->Text()); };

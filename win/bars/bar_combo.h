@@ -25,6 +25,8 @@ class TBarCombo : public TBarItem {
 
   const std::string& Text() const { return Text_; }
   void SetText(const std::string& value);
+  // Sets Enabled and the combo on a bar follows it.
+  void SetEnabled(bool value);
   // The item whose text the combo shows, or -1.
   int ItemIndex() const;
   void SetItemIndex(int index);

@@ -27,7 +27,7 @@ class TBarItem : public TComponent {
   TShortCut ShortCut = scNone;
   bool Enabled = true;
   bool Visible = true;
-  // In a menu, a separator stands before the item (unless it comes first).
+  // In a menu and on a bar, a separator stands before the item (unless it comes first).
   bool BeginGroup = false;
   TNotifyEvent OnClick;
 

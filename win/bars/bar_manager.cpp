@@ -95,8 +95,14 @@ void TBarManager::DockBars() {
     }
     const int position = std::max(bar->Position, rowEnd);
     int left = position + ItemGap;
+    bool first = true;
     for (TBarItem* item : bar->ItemLinks) {
       if (!item->Visible) continue;
+      if (item->BeginGroup && !first) {
+        row->AddSeparator(left);
+        left += TBarRow::SeparatorWidth + ItemGap;
+      }
+      first = false;
       int width = ListWindowsHeld_ ? item->HeldListWidth() : 0;
       if (width > 0) {
         HeldPlaces_.push_back({item, row, left});

@@ -28,6 +28,11 @@ bool SameFont(const TFont& one, const TFont& other) {
          one.Color() == other.Color();
 }
 
+// The window the find and replace dialogs stay above: the one the editor stands in.
+HWND DialogOwner(TWPCustomRichText& editor) {
+  return editor.HandleAllocated() ? GetAncestor(editor.Handle(), GA_ROOT) : nullptr;
+}
+
 }  // namespace
 
 void TWPCustomRichText::ShowComponentMessage(const std::string& text) {
@@ -41,7 +46,7 @@ void TWPCustomRichText::ShowFindDialog() {
   dialogs.RouteTo(this);
   TFindDialog& find = dialogs.FindDialog();
   find.Options = dialogs.HideDirection ? frDown | frHideUpDown : frDown;
-  find.Execute();
+  find.Execute(DialogOwner(*this));
 }
 
 void TWPCustomRichText::ShowReplaceDialog() {
@@ -50,7 +55,7 @@ void TWPCustomRichText::ShowReplaceDialog() {
   dialogs.RouteTo(this);
   TReplaceDialog& replace = dialogs.ReplaceDialog();
   replace.Options = 0;
-  replace.Execute();
+  replace.Execute(DialogOwner(*this));
 }
 
 TFindRequest TWPCustomRichText::RequestOf(TObject* dialog) const {

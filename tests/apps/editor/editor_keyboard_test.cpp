@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/apps/editor/desktop_session.h"
 #include "tests/apps/editor/display_input.h"
 #include "tests/apps/editor/editor_process.h"
 #include "tests/support/temp_folder.h"
@@ -22,54 +23,10 @@ std::string SavedText(const std::string& path) {
   return text.str();
 }
 
-// Whether the window manager manages the editor's windows (frames, places and focuses them, as on a
-// user's desktop) or leaves them to Wine, for as long as it lives; the display's own choice after.
-class TManagedWindows {
- public:
-  explicit TManagedWindows(bool managed) {
-    const char* value = managed ? "Y" : "N";
-    RegSetKeyValueA(HKEY_CURRENT_USER, Key, "Managed", REG_SZ, value, 2);
-  }
-  ~TManagedWindows() { RegDeleteTreeA(HKEY_CURRENT_USER, Program); }
-  TManagedWindows(const TManagedWindows&) = delete;
-  TManagedWindows& operator=(const TManagedWindows&) = delete;
-
- private:
-  static constexpr char Program[] = "Software\\Wine\\AppDefaults\\KestoEditor.exe";
-  static constexpr char Key[] = "Software\\Wine\\AppDefaults\\KestoEditor.exe\\X11 Driver";
-};
-
 class EditorKeyboardTest : public ::testing::Test {
  protected:
   EditorKeyboardTest() { TEditorProcess::ClearSettings(); }
   ~EditorKeyboardTest() override { TEditorProcess::ClearSettings(); }
-
-  // A click into the page's empty space below the text, as a user gives it the keyboard.
-  static void ClickPage(TEditorProcess& editor) {
-    RECT page{};
-    GetWindowRect(editor.ActiveEditor(), &page);
-    display_input::Click(page.right - 40, page.bottom - 40);
-    editor.Settle();
-  }
-
-  // As a user reads a window before closing it: until its control has the keyboard, and a moment
-  // more. Where Wine places the windows itself, it stamps each request for the display's keyboard
-  // with a clock that can lag by tenths of a second, and the display discards a request stamped
-  // earlier than the last one it took: a hand-over that soon after the window's own last request
-  // could be lost whatever the program does, while one made later is lost only if the program hid
-  // the window before handing the keyboard on.
-  static void ReadWindow(HWND window) {
-    constexpr int ReadingMilliseconds = 600;
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      if (GetGUIThreadInfo(thread, &info) && (info.hwndFocus == window || IsChild(window, info.hwndFocus)))
-        break;
-      Sleep(20);
-    }
-    Sleep(ReadingMilliseconds);
-  }
 
   void TypeAfterEachWindow(bool managed);
 
@@ -83,7 +40,7 @@ class EditorKeyboardTest : public ::testing::Test {
 // window manager or not.
 TEST_F(EditorKeyboardTest, TypingRightAfterAWindowClosesReachesThePage) {
   for (const bool managed : {false, true}) {
-    const TManagedWindows windows(managed);
+    const desktop_session::TManagedWindows windows(managed);
     TypeAfterEachWindow(managed);
   }
 }
@@ -94,7 +51,7 @@ void EditorKeyboardTest::TypeAfterEachWindow(bool managed) {
   std::ofstream(path, std::ios::binary) << "recieve ";
   TEditorProcess editor("\"" + path + "\"");
   editor.Window();
-  ClickPage(editor);
+  desktop_session::ClickPage(editor);
   struct TCase {
     const char* Name;
     const char* OpenKeys;
@@ -120,7 +77,7 @@ void EditorKeyboardTest::TypeAfterEachWindow(bool managed) {
     display_input::Keys(c.OpenKeys);
     const HWND shown = c.Title != nullptr ? editor.WaitForForm(c.Title) : editor.WaitForDialog();
     ASSERT_NE(shown, nullptr) << mode << ", " << c.Name;
-    ReadWindow(shown);
+    desktop_session::ReadWindow(shown);
     if (c.OpensActive) {
       EXPECT_EQ(GetForegroundWindow(), shown) << mode << ", " << c.Name << " opens active";
     }
@@ -134,22 +91,22 @@ void EditorKeyboardTest::TypeAfterEachWindow(bool managed) {
     EXPECT_EQ(std::count(saved.begin(), saved.end(), 'x'), typed) << mode << ", " << c.Name << ": " << saved;
     typed = std::count(saved.begin(), saved.end(), 'x');
     // As the user would, once the keys went nowhere.
-    ClickPage(editor);
+    desktop_session::ClickPage(editor);
   }
 }
 
 // The print preview opens where and as large as the user left the last one.
 TEST_F(EditorKeyboardTest, PrintPreviewReopensWhereItWasLeft) {
-  const TManagedWindows windows(false);
+  const desktop_session::TManagedWindows windows(false);
   const std::string path = Folder.File("previewed.txt");
   std::ofstream(path, std::ios::binary) << "a page to preview";
   TEditorProcess editor("\"" + path + "\"");
   editor.Window();
-  ClickPage(editor);
+  desktop_session::ClickPage(editor);
   display_input::Keys("alt+f v");
   const HWND first = editor.WaitForForm("Print-Preview");
   ASSERT_NE(first, nullptr);
-  ReadWindow(first);
+  desktop_session::ReadWindow(first);
   constexpr RECT kLeft{120, 90, 120 + 480, 90 + 520};
   SetWindowPos(first, nullptr, kLeft.left, kLeft.top, kLeft.right - kLeft.left, kLeft.bottom - kLeft.top,
                SWP_NOZORDER);
@@ -160,7 +117,7 @@ TEST_F(EditorKeyboardTest, PrintPreviewReopensWhereItWasLeft) {
   display_input::Keys("alt+f v");
   const HWND second = editor.WaitForForm("Print-Preview");
   ASSERT_NE(second, nullptr);
-  ReadWindow(second);
+  desktop_session::ReadWindow(second);
   RECT bounds{};
   GetWindowRect(second, &bounds);
   EXPECT_EQ(bounds.left, kLeft.left);
@@ -178,7 +135,7 @@ namespace {
 // Every way a page closes leaves the keyboard in the editor of the page shown after it: a letter typed
 // at once, without a click, lands in that page and Ctrl+S saves it.
 TEST_F(EditorKeyboardTest, TypingRightAfterAPageClosesReachesThePageShown) {
-  const TManagedWindows windows(true);
+  const desktop_session::TManagedWindows windows(true);
   const std::string base = Folder.File("base.txt");
   const std::string closed = Folder.File("closed.txt");
   std::ofstream(base, std::ios::binary) << "base ";
@@ -191,7 +148,7 @@ TEST_F(EditorKeyboardTest, TypingRightAfterAPageClosesReachesThePageShown) {
     ASSERT_EQ(second.WaitForExit(), 0u);
   }
   editor.Settle();
-  ClickPage(editor);
+  desktop_session::ClickPage(editor);
   // The page tabs' row, where a right click opens their pop-up menu.
   const auto tabsPopup = [&editor] {
     RECT page{};
@@ -237,7 +194,7 @@ TEST_F(EditorKeyboardTest, TypingRightAfterAPageClosesReachesThePageShown) {
     const std::string saved = SavedText(base);
     EXPECT_EQ(std::count(saved.begin(), saved.end(), 'x'), typed) << c.Name << ": " << saved;
     typed = std::count(saved.begin(), saved.end(), 'x');
-    ClickPage(editor);
+    desktop_session::ClickPage(editor);
   }
   EXPECT_EQ(SavedText(closed), "closed y") << "Yes saved the page it closed";
 }
@@ -246,7 +203,7 @@ TEST_F(EditorKeyboardTest, TypingRightAfterAPageClosesReachesThePageShown) {
 // typed go to it, and once it closes they go to the page again, without a click anywhere. The
 // thesaurus and the character table are answered by typing; the others are closed with Escape.
 TEST_F(EditorKeyboardTest, AWindowTheUserOpensIsActiveAndTakesTheKeys) {
-  const TManagedWindows windows(true);
+  const desktop_session::TManagedWindows windows(true);
   const std::string path = Folder.File("answered.txt");
   std::ofstream(path, std::ios::binary) << "happy recieve ";
   TEditorProcess editor("\"" + path + "\"");
@@ -279,7 +236,7 @@ TEST_F(EditorKeyboardTest, AWindowTheUserOpensIsActiveAndTakesTheKeys) {
     display_input::Keys(c.OpenKeys);
     const HWND shown = editor.WaitForForm(c.Title);
     ASSERT_NE(shown, nullptr) << c.Name;
-    ReadWindow(shown);
+    desktop_session::ReadWindow(shown);
     EXPECT_EQ(display_input::ActiveWindowTitle(), TEditorProcess::WindowText(shown))
         << c.Name << " opens active";
     EXPECT_EQ(GetForegroundWindow(), shown) << c.Name << " opens active";

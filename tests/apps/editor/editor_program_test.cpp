@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/apps/editor/display_input.h"
 #include "tests/apps/editor/editor_process.h"
 #include "tests/apps/editor/font_lists.h"
 #include "tests/apps/editor/stored_language.h"
@@ -1695,6 +1696,213 @@ TEST_F(EditorProgramTest, AHandedOverFileThatCannotBeReadIsReportedOnceWithoutHo
   }
   CloseHandle(holder);
   EXPECT_EQ(running.TabCaptions(), (TNames{"untitled1", "untitled2*"}));
+}
+
+// View, Zoom Out and Zoom In come back to the zoom they started from, whatever the rounding of the
+// zooms between: twice out from 100 % and twice in again is 100 %, and so the other way.
+TEST_F(EditorProgramTest, ZoomOutAndInComeBackToWhereTheyStarted) {
+  const display_input::TWindowManager windowManager;
+  TEditorProcess editor(Quoted(Document("zoomed.txt", "zoomed\r\n")));
+  editor.Window();
+  const HWND zoom = TFontLists(editor).WithText("100%");
+  ASSERT_NE(zoom, nullptr);
+  std::vector<std::string> shown;
+  for (const char* step : {"u", "u", "i", "i", "i", "i", "u", "u"}) {
+    editor.Keys({VK_MENU}, {'V'});
+    editor.Press({}, {static_cast<WORD>(std::toupper(*step))});
+    shown.push_back(TFontLists::Text(zoom));
+  }
+  EXPECT_EQ(shown, (TNames{"91%", "83%", "91%", "100%", "110%", "121%", "110%", "100%"}));
+}
+
+// Without a page the commands that work on one are unavailable on the tool bars as in the menus: the
+// zoom list, and every button of the Format bar (the alignments, lists and indents among them),
+// which then shows no black at all.
+TEST_F(EditorProgramTest, WithoutAPageTheFormatBarAndTheZoomListAreDisabled) {
+  const display_input::TWindowManager windowManager;
+  TEditorProcess editor;
+  const HWND window = editor.Window();
+  const HWND zoom = TFontLists(editor).WithText("100%");
+  ASSERT_NE(zoom, nullptr);
+  HWND bar = nullptr;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM found) {
+        char name[64] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpA(name, "TWPToolBar") == 0) *reinterpret_cast<HWND*>(found) = child;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&bar));
+  ASSERT_NE(bar, nullptr);
+  const auto blackPixels = [bar] {
+    RECT area{};
+    GetWindowRect(bar, &area);
+    const std::vector<COLORREF> pixels =
+        ScreenPixels(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    return std::count(pixels.begin(), pixels.end(), RGB(0, 0, 0));
+  };
+  EXPECT_GT(blackPixels(), 0) << "the buttons show black with a page";
+  editor.Keys({VK_CONTROL}, {VK_F4});
+  ASSERT_TRUE(editor.TabCaptions().empty());
+  Sleep(300);
+  EXPECT_EQ(blackPixels(), 0) << "every button of the Format bar greyed";
+  EXPECT_FALSE(IsWindowEnabled(zoom));
+  SaveWindowShot(window, "KestoEditor-without-a-page");
+}
+
+// The tool bars separate their groups of buttons with etched lines, as the menus do: on the first
+// row New | Open | Close, Close All | Save, Save All, Save As | Print, Print Preview | Cut, Copy,
+// Paste | Undo, Redo | zoom, Contents, and Find, Find Next, Change | QuickFind.
+TEST_F(EditorProgramTest, TheToolBarsSeparateTheirGroups) {
+  const display_input::TWindowManager windowManager;
+  TEditorProcess editor;
+  const HWND window = editor.Window();
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  constexpr int RowHeight = 27;
+  const int width = client.right;
+  const std::vector<COLORREF> pixels = ScreenPixels(origin.x, origin.y, width, RowHeight);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  const auto at = [&](int x, int y) {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  };
+  // An etched line: a shadow column with a highlight column right of it, four pixels short of the row
+  // at either end (and one more for the highlight's corner); a bar's frame runs the whole row.
+  constexpr int LineLength = RowHeight - 2 * 4 - 1;
+  int separators = 0;
+  for (int x = 0; x + 1 < width; ++x) {
+    int run = 0;
+    for (int y = 0; y < RowHeight; ++y) run += at(x, y) == shadow && at(x + 1, y) == highlight ? 1 : 0;
+    if (run == LineLength) ++separators;
+  }
+  EXPECT_EQ(separators, 8);
+}
+
+// Close All asks about each changed page from the last to the first; the page it asks about is the
+// one shown, and the window's title names that page's file.
+TEST_F(EditorProgramTest, CloseAllShowsAndNamesThePageItAsksAbout) {
+  const display_input::TWindowManager windowManager;
+  const std::string first = Document("first.txt", "first ");
+  const std::string second = Document("second.txt", "second ");
+  TEditorProcess editor(Quoted(first));
+  editor.Window();
+  editor.Type("x");
+  {
+    TEditorProcess handing(Quoted(second));
+    ASSERT_EQ(handing.WaitForExit(), 0u);
+  }
+  editor.Settle();
+  editor.Type("y");
+  ASSERT_EQ(editor.TabCaptions(), (TNames{"first.txt*", "second.txt*"}));
+  editor.Keys({VK_CONTROL, VK_SHIFT}, {VK_F4});
+  for (const std::string& asked : {second, first}) {
+    const std::string name = asked.substr(asked.find_last_of('\\') + 1);
+    const HWND box = editor.WaitForDialog();
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_NE(TEditorProcess::BoxText(box).find(name), std::string::npos) << TEditorProcess::BoxText(box);
+    EXPECT_EQ(editor.ActiveTabCaption(), name + "*");
+    EXPECT_EQ(TEditorProcess::WindowText(editor.Window()), asked);
+    editor.Answer(IDNO);
+  }
+  editor.Settle();
+  EXPECT_TRUE(editor.TabCaptions().empty());
+}
+
+// Whether the open highlight drop-down shows its check mark on "(None)": above the first colour's
+// swatch, in the column left of the swatches.
+bool NoneTicked() {
+  HWND menu = nullptr;
+  EnumWindows(
+      [](HWND window, LPARAM found) {
+        char name[16] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (lstrcmpA(name, "#32768") != 0 || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&menu));
+  if (menu == nullptr) {
+    ADD_FAILURE() << "no drop-down shows";
+    return false;
+  }
+  RECT area{};
+  GetWindowRect(menu, &area);
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  const std::vector<COLORREF> pixels = ScreenPixels(area.left, area.top, width, height);
+  const auto black = [&](int x, int y) {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)] == RGB(0, 0, 0);
+  };
+  // The black swatch, framed and filled in black: the first row with a long run of it.
+  constexpr int SwatchRun = 40;
+  int swatchTop = -1;
+  int swatchLeft = width;
+  for (int y = 0; y < height && swatchTop < 0; ++y)
+    for (int x = 0, run = 0; x < width && swatchTop < 0; ++x) {
+      run = black(x, y) ? run + 1 : 0;
+      if (run == SwatchRun) {
+        swatchTop = y;
+        swatchLeft = x - SwatchRun + 1;
+      }
+    }
+  if (swatchTop < 0) {
+    ADD_FAILURE() << "the drop-down shows no black swatch";
+    return false;
+  }
+  for (int y = 0; y < swatchTop; ++y)
+    for (int x = 0; x < swatchLeft - 2; ++x)
+      if (black(x, y)) return true;
+  return false;
+}
+
+// The highlight drop-down ticks "(None)" while nothing highlights: after the None command, after its
+// "(None)" entry and at a start after either; a colour chosen moves the tick off it.
+TEST_F(EditorProgramTest, TheHighlightListTicksNoneWhenNothingHighlights) {
+  const display_input::TWindowManager windowManager;
+  const std::string path = Document("plain.rtf", "{\\rtf1\\ansi plain words\\par}");
+  // `arrow`: the highlight drop-down's, after the Font Color button's, and after the Open button's once
+  // that has recent files.
+  const auto noneTicked = [](TEditorProcess& editor, TColourDropDowns& dropDowns, std::size_t arrow) {
+    dropDowns.Open(arrow);
+    Sleep(200);
+    const bool ticked = NoneTicked();
+    PostMessageA(editor.Window(), WM_KEYDOWN, VK_ESCAPE, 1);
+    editor.Settle();
+    return ticked;
+  };
+  for (const bool restarted : {false, true}) {
+    TEditorProcess editor(Quoted(path));
+    const HWND window = editor.Window();
+    // Once the file was closed, the Open button's drop-down of recent files comes first.
+    TColourDropDowns dropDowns(editor, restarted ? 1 : 0);
+    ASSERT_TRUE(dropDowns.Found());
+    if (restarted) {
+      EXPECT_TRUE(noneTicked(editor, dropDowns, 2)) << "at a start with no highlight kept";
+      break;
+    }
+    SelectWord(editor, 0);
+    const struct {
+      const char* Name;
+      int DownKeys;  // in the open drop-down: None, "(None)", black
+      bool NoneTicked;
+    } steps[] = {{"black", 3, false}, {"None", 1, true}, {"black again", 3, false}, {"(None)", 2, true}};
+    for (const auto& step : steps) {
+      dropDowns.Open(TColourDropDowns::HighlightColor);
+      for (int n = 0; n < step.DownKeys; ++n) PostMessageA(window, WM_KEYDOWN, VK_DOWN, 1);
+      PostMessageA(window, WM_KEYDOWN, VK_RETURN, 1);
+      editor.Settle();
+      EXPECT_EQ(noneTicked(editor, dropDowns, 1), step.NoneTicked) << "after " << step.Name;
+    }
+    editor.Close();
+    editor.Answer(IDNO);
+    ASSERT_EQ(editor.WaitForExit(), 0u);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ZoomTextTest, ATextAsksForTheNumberBeforeItsPercentOrTheNumberItIs) {
@@ -22,15 +25,28 @@ TEST(ZoomTextTest, ATextAsksForTheNumberBeforeItsPercentOrTheNumberItIs) {
   EXPECT_EQ(ZoomText::Of(75), "75%");
 }
 
-TEST(ZoomTextTest, ZoomInAndOutStepByATenthAndStayInRange) {
+// Each row starts from a zoom and takes its steps in turn ('+' in, '-' out, a number: the zoom set
+// by other means in between); the zooms the steps give.
+TEST(ZoomTextTest, ZoomInAndOutComeBackToWhereTheyStartedAndStayInRange) {
   const struct {
     int From;
-    bool In;
-    int To;
-  } cases[] = {{100, true, 110}, {100, false, 90}, {10, false, 10}, {500, true, 500},
-               {11, false, 10},  {33, true, 36},   {90, true, 99},  {110, false, 99}};
-  for (const auto& c : cases)
-    EXPECT_EQ(ZoomText::Clamped(ZoomText::Stepped(c.From, c.In)), c.To) << c.From << (c.In ? " in" : " out");
+    std::vector<const char*> Steps;
+    std::vector<int> Zooms;
+  } cases[] = {
+      {100, {"-", "-", "+", "+"}, {91, 83, 91, 100}},    {100, {"+", "+", "-", "-"}, {110, 121, 110, 100}},
+      {125, {"+", "-", "-", "+"}, {138, 125, 114, 125}}, {100, {"-", "75", "+", "-"}, {91, 75, 83, 75}},
+      {12, {"-", "-", "-", "+"}, {11, 10, 10, 11}},      {480, {"+", "+", "-", "+"}, {500, 500, 455, 500}},
+  };
+  for (const auto& c : cases) {
+    TZoomSteps steps;
+    int zoom = c.From;
+    std::vector<int> zooms;
+    for (const std::string step : c.Steps) {
+      zoom = step == "+" || step == "-" ? steps.Step(zoom, step == "+") : std::stoi(step);
+      zooms.push_back(zoom);
+    }
+    EXPECT_EQ(zooms, c.Zooms) << "from " << c.From;
+  }
 }
 
 }  // namespace

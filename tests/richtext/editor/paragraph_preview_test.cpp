@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "richtext/model/component_strings.h"
+#include "richtext/model/wp_defs.h"
 #include "tests/richtext/editing/editing_fixture.h"
 
 namespace {
@@ -58,6 +60,32 @@ TEST_F(ParagraphPreviewTest, WholeParagraphsFromTheFirstOnAreFollowedByTheSample
     EXPECT_EQ(doc.Cursor.Line, cursor.Line) << c.Text;
     EXPECT_EQ(Dump(), before) << "the edited text is unchanged";
   }
+}
+
+// The sample is written in the interface language.
+TEST_F(ParagraphPreviewTest, TheSampleSpeaksTheInterfaceLanguage) {
+  const struct {
+    TSpellLanguageType Language;
+    const char* Sample;  // the start of each sample paragraph
+  } cases[] = {
+      {TSpellLanguageType::ltEnglish, "This paragra / Here the sam"},
+      {TSpellLanguageType::ltGerman, "Dieser Absat / Hier setzt s"},
+      {TSpellLanguageType::ltFrench, "Ce paragraph / Ici, le text"},
+      {TSpellLanguageType::ltSwedish, "Det h\xE4r styc / H\xE4r forts\xE4tt"},
+  };
+  Format("^");
+  for (const auto& c : cases) {
+    StringOffset = ComponentStringOffset(c.Language);
+    preview.Clear();
+    Prepare(preview);
+    FillParagraphPreview(preview, doc, Par(0), 1);
+    std::string starts;
+    for (const TParagraph* par = preview.FirstPar; par != nullptr; par = par->Next)
+      if (par->FirstLine != nullptr && par->FirstLine->Length > 0)
+        starts += (starts.empty() ? "" : " / ") + std::string(par->FirstLine->Text.get(), 12);
+    EXPECT_EQ(starts, c.Sample);
+  }
+  StringOffset = 0;
 }
 
 TEST_F(ParagraphPreviewTest, IndentsAndSpacingThatLeaveNoRoomAreLaidOutWithinReason) {
