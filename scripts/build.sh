@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# build.sh native|win64|fuzz|bench: configures and builds one of the trees under $KESTO_BUILD_ROOT
-# (default: build/). The win64 tree takes its compiled data from the native tree, so build that first.
+# build.sh native|win64|fuzz|bench [TARGET...]: configures one of the trees under $KESTO_BUILD_ROOT
+# (default: build/) and builds the targets named, or everything. The win64 tree takes its compiled
+# data from the native tree, so build that first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${KESTO_BUILD_ROOT:-$root/build}
 jobs=${KESTO_JOBS:-$(nproc)}
 kind=$1
+shift
+targets=("$@")
 
 # The sanitized trees keep line tables only: enough for the sanitizers' and debuggers' stack traces,
 # at about three quarters of the compile time of full debug information. They optimise at -O1, which
@@ -35,4 +38,4 @@ case "$kind" in
   *)
     echo "usage: build.sh native|win64|fuzz|bench" >&2; exit 2 ;;
 esac
-cmake --build "$build_root/$kind" -j "$jobs"
+cmake --build "$build_root/$kind" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}

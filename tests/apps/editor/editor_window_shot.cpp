@@ -1,6 +1,7 @@
-// Waits for the editor's main window (of another process) and writes a picture of it to the
-// screenshot folder; the run command uses it to show what the editor looks like without a display
-// of the user's. Prints the picture's path; exits 1 when no window came or no picture was made.
+// Waits for the editor's main window (of another process) and writes a picture of the whole window, its
+// title and menu bars with it, to the screenshot folder; the run command uses it to show what the editor
+// looks like without a display of the user's. Prints the picture's path; exits 1 when no window came or no
+// picture was made.
 #include <cstdio>
 #include <string>
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   DWORD_PTR answer = 0;
   SendMessageTimeoutA(editor, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer);
   Sleep(1500);
-  const std::string path = SaveWindowShot(editor, name);
+  const std::string path = SaveWindowShot(editor, name, true);
   if (path.empty()) {
     std::fprintf(stderr, "the editor window could not be pictured\n");
     return 1;
