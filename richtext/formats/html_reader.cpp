@@ -73,6 +73,8 @@ int TWPHTMLReader::Parse(TStream& stream, TParagraph*& first) {
     AttrOverflow_ = 0;
     InHead_ = false;
     CellBreakPending_ = false;
+    StyleSheet_.Clear();
+    BlockAttrSaved_ = false;
     DefaultFont = CurrentAttr.Font;
     DefaultSize = CurrentAttr.Size;
     // A size of 0 means the engine's default size.

@@ -13,6 +13,7 @@
 #include "base/color.h"
 #include "richtext/formats/html_scanner.h"
 #include "richtext/formats/html_shared_tables.h"
+#include "richtext/formats/html_style_sheet.h"
 #include "richtext/formats/html_tag_table.h"
 #include "richtext/formats/text_reader.h"
 #include "richtext/model/footnote_rec.h"
@@ -79,6 +80,9 @@ class TWPHTMLReader : public TWPTextReader {
     std::int32_t RightIndent = 0;
     TParAlign Align = paralLeft;  // of the paragraphs it holds
     TTabSet Tabs = 0;
+    // The look its style rules changed, to be put back at its end.
+    bool RestoresAttr = false;
+    TAttr OuterAttr;
   };
 
   // Byte loop and text (html_reader.cpp).
@@ -163,8 +167,20 @@ class TWPHTMLReader : public TWPTextReader {
   void CellParagraph();
   bool InCell() const { return TableOpen_ && CellIndex_ > 0; }
 
+  // Style rules (html_reader_styles.cpp): the alignment and the look of characters that the page's
+  // <style> blocks and the tag's STYLE attribute give it, in the forms pages write them.
+  std::vector<THtmlDeclaration> StyleOfTag() const;
+  static bool StyledAlign(const std::vector<THtmlDeclaration>& style, TParAlign& align);
+  // Whether the style changed any of the character look.
+  bool ApplyCharacterStyle(const std::vector<THtmlDeclaration>& style, TAttr& attr);
+  // After a block's start: its alignment and, until the block ends, its characters' look.
+  void BlockStyle(const THtmlTagEntry& tag);
+  void EndBlockStyle();
+
   // Fonts, colours, links and entities (html_reader_inline.cpp).
   void FontAttributes(TAttr& attr);
+  void SetTextColor(TAttr& attr, int index) const;
+  void SetBackgroundColor(TAttr& attr, int index) const;
   int ColorIndex(std::string_view value, int& last);
   // The colour a COLOR or BGCOLOR value names; none for a name the reader does not know.
   static std::optional<TColor> ColorValue(std::string_view value);
@@ -220,6 +236,10 @@ class TWPHTMLReader : public TWPTextReader {
   bool SuppressNextPar_ = false;
   bool BreakPending_ = false;
   bool CellBreakPending_ = false;
+  THtmlStyleSheet StyleSheet_;
+  // The look before the current block's style rules changed it.
+  bool BlockAttrSaved_ = false;
+  TAttr BlockAttr_;
   // The paragraph a block's end started for the text after the block.
   TParagraph* BlockEndPar_ = nullptr;
   // The paragraph the last item outside a cell opened: empty, it is still an item when its list ends.

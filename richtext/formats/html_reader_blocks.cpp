@@ -121,11 +121,16 @@ void TWPHTMLReader::DocumentTag(const THtmlTagEntry& tag) {
 void TWPHTMLReader::BlockTag(const THtmlTagEntry& tag) {
   if (Scanner_.Closing()) {
     if (InHead_) return;
-    if (tag.SubCode == hscHeading) HeadingEnd();
+    if (tag.SubCode == hscHeading) {
+      HeadingEnd();
+      return;
+    }
+    EndBlockStyle();
     if (tag.SubCode == hscParagraph || tag.SubCode == hscDefinition) EndBlock();
     return;
   }
   if (InHead_) return;
+  EndBlockStyle();
   switch (tag.SubCode) {
     case hscParagraph:
       Paragraph();
@@ -146,6 +151,7 @@ void TWPHTMLReader::BlockTag(const THtmlTagEntry& tag) {
       break;
   }
   SetAlignFromAttribute();
+  BlockStyle(tag);
 }
 
 // The blanks and line ends of the page's head, its title's words among them, are no text of the
@@ -361,6 +367,7 @@ void TWPHTMLReader::ListTag(const THtmlTagEntry& tag) {
 }
 
 void TWPHTMLReader::ListOpen(const THtmlTagEntry& tag) {
+  EndBlockStyle();
   if (ListDepth_ >= kMaxListDepth) {
     ++ListOverflow_;
     return;
@@ -395,6 +402,10 @@ void TWPHTMLReader::DivisionOpen(const THtmlTagEntry& tag) {
   list.Tabs = outer.Tabs;
   if (tag.SubCode == hscCentered) list.Align = paralCenter;
   list.Align = AlignOfAttribute(list.Align);
+  const std::vector<THtmlDeclaration> style = StyleOfTag();
+  StyledAlign(style, list.Align);
+  list.OuterAttr = CurrentAttr;
+  list.RestoresAttr = ApplyCharacterStyle(style, CurrentAttr);
   if (!BreakPending_ && ParagraphHasText()) {
     NewParagraph();
     SuppressNextPar_ = true;
@@ -420,6 +431,9 @@ void TWPHTMLReader::ListClose() {
   }
   // A closer without its opener changes nothing.
   if (ListDepth_ == 0) return;
+  EndBlockStyle();
+  if (const TListRecord& closed = Lists_[static_cast<std::size_t>(ListDepth_)]; closed.RestoresAttr)
+    CurrentAttr = closed.OuterAttr;
   --ListDepth_;
   const TListRecord& outer = Lists_[static_cast<std::size_t>(ListDepth_)];
   ListIndent_ = outer.LeftIndent;
@@ -515,11 +529,13 @@ void TWPHTMLReader::CharacterTag(const THtmlTagEntry& tag) {
       }
       break;
     case hscFont:
+    case hscSpan:
       if (closing) {
         PopAttr();
       } else {
         PushAttr();
-        FontAttributes(CurrentAttr);
+        if (tag.SubCode == hscFont) FontAttributes(CurrentAttr);
+        ApplyCharacterStyle(StyleOfTag(), CurrentAttr);
       }
       break;
     case hscSmall:

@@ -89,21 +89,8 @@ void TWPHTMLReader::FontAttributes(TAttr& attr) {
     attr.Font =
         static_cast<std::uint8_t>(Header->AddFontName(SameText(name, "courier") ? "Courier New" : name));
   }
-  const bool extended = RtfText->ExtendedColorMode;
-  if (const char* color = GetAttribute("COLOR")) {
-    const int index = ColorIndex(color, last);
-    if (extended)
-      attr.Color = static_cast<std::uint8_t>(index);
-    else
-      attr.Color = static_cast<std::uint8_t>((attr.Color & ~kTextColorBits) | (index & kTextColorBits));
-  }
-  if (const char* background = GetAttribute("BGCOLOR")) {
-    const int index = ColorIndex(background, last);
-    if (extended)
-      attr.BGColor = static_cast<std::uint8_t>(index);
-    else
-      attr.Color = static_cast<std::uint8_t>((attr.Color & kTextColorBits) | (index & kTextColorBits) << 4);
-  }
+  if (const char* color = GetAttribute("COLOR")) SetTextColor(attr, ColorIndex(color, last));
+  if (const char* background = GetAttribute("BGCOLOR")) SetBackgroundColor(attr, ColorIndex(background, last));
   if (const char* size = GetAttribute("SIZE")) {
     const std::string_view value(size);
     const std::string_view trimmed = TrimLeft(value);
@@ -117,6 +104,20 @@ void TWPHTMLReader::FontAttributes(TAttr& attr) {
     if (trimmed.empty()) htmlSize = 1;
     attr.Size = static_cast<std::uint8_t>(PointsOfHtmlSize(htmlSize));
   }
+}
+
+void TWPHTMLReader::SetTextColor(TAttr& attr, int index) const {
+  if (RtfText->ExtendedColorMode)
+    attr.Color = static_cast<std::uint8_t>(index);
+  else
+    attr.Color = static_cast<std::uint8_t>((attr.Color & ~kTextColorBits) | (index & kTextColorBits));
+}
+
+void TWPHTMLReader::SetBackgroundColor(TAttr& attr, int index) const {
+  if (RtfText->ExtendedColorMode)
+    attr.BGColor = static_cast<std::uint8_t>(index);
+  else
+    attr.Color = static_cast<std::uint8_t>((attr.Color & kTextColorBits) | (index & kTextColorBits) << 4);
 }
 
 void TWPHTMLReader::LinkTag(bool closing) {

@@ -179,6 +179,7 @@ void TWPHTMLReader::SkipRawTextElement() {
   const std::string start = keep ? "<" + Scanner_.Text() + ">" : std::string();
   std::string endTag;
   const std::string content = ReadRawContent(name, endTag);
+  if (name == "style") StyleSheet_.AddRules(content);
   if (keep) PlaceTagField(start + content + endTag, name, false, false);
 }
 

@@ -179,6 +179,7 @@ void TWPHTMLReader::TableOpen() {
 }
 
 void TWPHTMLReader::TableClose() {
+  EndBlockStyle();
   if (!TableOpen_) {
     // The end of a table read as paragraphs still ends its last one.
     if (ParagraphHasText()) NewParagraph();
@@ -196,6 +197,7 @@ void TWPHTMLReader::TableClose() {
 }
 
 void TWPHTMLReader::RowOpen() {
+  EndBlockStyle();
   if (RowHasCells_) CompleteRow();
   CellIndex_ = 0;
   CellLeft_ = 0;

@@ -45,6 +45,8 @@ const THtmlTagTable& THtmlTagTable::Shared() {
     t.AddHTMLTag("s", htkCharacter, hscStrike, 0);
     t.AddHTMLTag("strike", htkCharacter, hscStrike, 0);
     t.AddHTMLTag("del", htkCharacter, hscStrike, 0);
+    // A run whose look its style rules give.
+    t.AddHTMLTag("span", htkCharacter, hscSpan, 0);
     t.AddHTMLTag("table", htkTable, hscTableTag, 0);
     t.AddHTMLTag("tr", htkTable, hscRow, 0);
     t.AddHTMLTag("left", htkAlign, paralLeft, 0);

@@ -14,7 +14,7 @@ enum THtmlTagKind : std::uint8_t {
   htkPicture = 3,    // img
   htkLink = 4,       // a
   htkAlign = 5,      // left, center, right, justified, justify; the sub-code is the TParAlign
-  htkCharacter = 6,  // b, strong, u, i, em, sub, sup, pre, font, small, s, strike, del
+  htkCharacter = 6,  // b, strong, u, i, em, sub, sup, pre, font, small, s, strike, del, span
   htkTable = 7,      // table, tr
   htkList = 8,       // div, ul, ol and the other blocks that hold paragraphs
   htkRule = 10,      // hr
@@ -36,6 +36,7 @@ enum THtmlSubCode : std::uint8_t {
   hscFont = 7,
   hscSmall = 8,
   hscStrike = 9,
+  hscSpan = 10,
   hscTableTag = 0,
   hscRow = 1,
   hscDivision = 0,
@@ -59,7 +60,7 @@ struct THtmlTagEntry {
 
 class THtmlTagTable {
  public:
-  static constexpr int kCapacity = 52;
+  static constexpr int kCapacity = 53;
   static constexpr std::size_t kMaxNameLength = 10;
 
   // The table every reader shares, filled once.

@@ -22,7 +22,7 @@ struct TCharacterCase {
   bool Partly;        // the page is read in part
 };
 
-constexpr TCharacterCase kCases[] = {
+constexpr TCharacterCase kCharacterCases[] = {
     {"<p>z &minus; 1</p>", "z \xE2\x88\x92 1", "z - 1", false},
     {"<p>10&#x207B;&sup3; and x&#8331;</p>", "10\xE2\x81\xBB\xC2\xB3 and x\xE2\x82\x8B", "10-\xC2\xB3 and x-",
      false},
@@ -35,14 +35,14 @@ constexpr TCharacterCase kCases[] = {
 TEST_F(HtmlCharactersLibreOffice, CharactersTheCodePageLacksShowAsLibreOfficeShowsThem) {
   const fs::path dir = FreshFolder("html-characters");
   std::vector<fs::path> pages;
-  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+  for (std::size_t i = 0; i < std::size(kCharacterCases); ++i) {
     pages.push_back(dir / ("case" + std::to_string(i) + ".html"));
     std::ofstream(pages.back(), std::ios::binary)
-        << "<html><head><meta charset=\"utf-8\"></head><body>" << kCases[i].Body << "</body></html>";
+        << "<html><head><meta charset=\"utf-8\"></head><body>" << kCharacterCases[i].Body << "</body></html>";
   }
   ASSERT_TRUE(ConvertAll(pages, "txt:Text (encoded):UTF8", dir / "out", "HTML (StarWriter)"));
-  for (std::size_t i = 0; i < std::size(kCases); ++i) {
-    const TCharacterCase& c = kCases[i];
+  for (std::size_t i = 0; i < std::size(kCharacterCases); ++i) {
+    const TCharacterCase& c = kCharacterCases[i];
     const std::vector<std::string> shown =
         script_letters::TextLines(ReadFile(dir / "out" / ("case" + std::to_string(i) + ".txt")));
     EXPECT_EQ(shown, std::vector<std::string>{c.Shown}) << c.Body;

@@ -130,7 +130,7 @@ TEST(HtmlObjects, AlignedObjectsAreAnchoredToTheirParagraph) {
 TEST(HtmlObjects, TagFieldsKeepWhatTheReaderDoesNotKnow) {
   THtmlReadOptions options;
   options.Comments = shcField;
-  const THtmlRead read = ReadHtml("a<span class=x>b</span>&bogus;<!-- note -->c", options);
+  const THtmlRead read = ReadHtml("a<abbr class=x>b</abbr>&bogus;<!-- note -->c", options);
   EXPECT_EQ(Texts(*read.Doc), "a#b###c");
   struct TField {
     int At;
@@ -138,8 +138,8 @@ TEST(HtmlObjects, TagFieldsKeepWhatTheReaderDoesNotKnow) {
     const char* Tag;
     bool NoLeft, NoRight;
   };
-  static const TField kFields[] = {{1, "<span class=x>", "span", true, false},
-                                   {3, "</span>", "span", false, true},
+  static const TField kFields[] = {{1, "<abbr class=x>", "abbr", true, false},
+                                   {3, "</abbr>", "abbr", false, true},
                                    {4, "&bogus;", "&bogus;", false, false},
                                    {5, "<!-- note -->", "!--", false, false}};
   for (const TField& f : kFields) {
