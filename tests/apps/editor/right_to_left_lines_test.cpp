@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/apps/editor/editor_process.h"
+#include "tests/apps/editor/window_pixels.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
@@ -44,65 +45,6 @@ const TLineCase kLines[] = {
      {5, 10}},
     {"arabic", L"\u0645\u0648\u0628\u064A \u062F\u064A\u0643", {4}},
 };
-
-// Pixels of a picture: dark ones are ink (not the red marks of the spelling check).
-struct TPixels {
-  int Width = 0;
-  int Height = 0;
-  std::vector<DWORD> Bits;  // top-down rows
-
-  bool Ink(int x, int y) const {
-    const DWORD p = Bits[static_cast<std::size_t>(y * Width + x)];
-    return ((p >> 16) & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && (p & 0xFF) < 128;
-  }
-  // The ink of `area`, row by row.
-  std::vector<std::vector<bool>> Ink(const RECT& area) const {
-    std::vector<std::vector<bool>> rows;
-    for (int y = area.top; y < area.bottom; ++y) {
-      rows.emplace_back();
-      for (int x = area.left; x < area.right; ++x)
-        rows.back().push_back(x >= 0 && y >= 0 && x < Width && y < Height && Ink(x, y));
-    }
-    return rows;
-  }
-  // The ink of `area`, cut to its bounding box.
-  std::vector<std::vector<bool>> InkBox(const RECT& area, RECT& box) const {
-    box = {Width, Height, -1, -1};
-    for (int y = std::max<int>(0, area.top); y < std::min<int>(Height, area.bottom); ++y)
-      for (int x = std::max<int>(0, area.left); x < std::min<int>(Width, area.right); ++x)
-        if (Ink(x, y))
-          box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
-                 std::max<LONG>(box.bottom, y + 1)};
-    return Ink(box);
-  }
-};
-
-// A context's pixels through a 32-bit picture of its size.
-TPixels Read(HDC source, int width, int height) {
-  TPixels pixels{width, height, std::vector<DWORD>(static_cast<std::size_t>(width * height))};
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC memory = CreateCompatibleDC(source);
-  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
-  GdiFlush();
-  std::copy_n(static_cast<const DWORD*>(bits), pixels.Bits.size(), pixels.Bits.begin());
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  return pixels;
-}
-
-TPixels ReadWindow(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  HDC dc = wintest::PixelDC(window);
-  TPixels pixels = Read(dc, client.right, client.bottom);
-  ReleaseDC(window, dc);
-  return pixels;
-}
 
 // The line as the platform's own text output draws it, in DejaVu Sans of `height` pixels, black on
 // white: its ink.
