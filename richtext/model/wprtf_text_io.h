@@ -453,6 +453,7 @@ class TWPRTFTextIo : public TWPRTFText {
   bool ResumeRun(TLayoutRun& run, TParagraph* first, TParagraph*& from, TLine*& fromLine);
   void OpenPage(TLayoutRun& run, TLine* line);
   void BeginPage(TLayoutRun& run, TLine* line);
+  void ClosePage(TLayoutRun& run);
   void LayoutParagraph(TLayoutRun& run, TParagraph* par, TLine* from);
   TParagraph* LayoutRow(TLayoutRun& run, TParagraph* first);
   TParagraph* LayoutRowEnd(TParagraph* first);

@@ -96,18 +96,22 @@ void TWPRTFTextIo::OpenPage(TLayoutRun& run, TLine* line) {
   run.Tops.push_back(run.Y);
 }
 
+// The lines that end the page take the room below them: with filled pages down to the paper's bottom
+// edge and half the gap to the next page, else the page gap.
+void TWPRTFTextIo::ClosePage(TLayoutRun& run) {
+  int below = 0;
+  if (PageLayoutBits & kLayoutFillPages)
+    below = std::max(0, run.PageTop + run.Frame.Usable - run.Y) + run.Frame.FooterRoom +
+            run.Frame.BottomMargin + run.HalfGap;
+  else if (PageLayoutBits & kLayoutPageGap)
+    below = TwipsToY(Header.PageGap);
+  below = std::max(0, below);
+  for (TLine* last : run.LastLines) last->SpaceBelow = below;
+  run.Y += below;
+}
+
 void TWPRTFTextIo::BeginPage(TLayoutRun& run, TLine* line) {
-  if (PageLayoutBits != 0) {
-    int below = 0;
-    if (PageLayoutBits & kLayoutFillPages)
-      below = std::max(0, run.PageTop + run.Frame.Usable - run.Y) + run.Frame.FooterRoom +
-              run.Frame.BottomMargin + run.HalfGap;
-    else if (PageLayoutBits & kLayoutPageGap)
-      below = TwipsToY(Header.PageGap);
-    below = std::max(0, below);
-    for (TLine* last : run.LastLines) last->SpaceBelow = below;
-    run.Y += below;
-  }
+  if (PageLayoutBits != 0) ClosePage(run);
   ++run.Page;
   run.Frame = PageFrame(run.Page);
   OpenPage(run, line);
@@ -308,6 +312,8 @@ int TWPRTFTextIo::RunLayout(TLayoutRun& run, TParagraph* from, TLine* fromLine) 
     }
     par = end;
   }
+  // The last page is a sheet of paper too: filled pages end at its bottom edge, not at the text.
+  if (run.Started && (PageLayoutBits & kLayoutFillPages)) ClosePage(run);
   return run.Y;
 }
 

@@ -94,6 +94,47 @@ TEST_F(PagePaintingTest, PageLayoutsDrawTheDesktopAroundEachPage) {
   EXPECT_GE(edges, 2);
 }
 
+// A page is a sheet of its paper's height at every zoom, the last page (and so a page of a few lines)
+// as much as those the text fills: paper down to the sheet's bottom edge, the desktop only below it.
+TEST_F(PagePaintingTest, EveryPageIsPaintedAsHighAsItsPaperTheLastOneToo) {
+  const struct {
+    const char* Text;
+    bool Landscape;
+    int Zoom;
+  } cases[] = {
+      {"a/b", false, 100}, {"a/b", true, 100}, {"a/b", false, 50}, {"a/b", true, 200},
+      {"a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v", false, 100},  // the third page is the last
+  };
+  doc.Header.SetTopMargin(kLineHeight * kTwipsPerPixel);
+  doc.Header.SetBottomMargin(kLineHeight * kTwipsPerPixel);
+  doc.PageLayoutBits = kLayoutPageFrames | kLayoutHeaderRoom | kLayoutFillPages;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Text) + (c.Landscape ? " landscape " : " portrait ") + std::to_string(c.Zoom));
+    // Upright 12 lines wide and 11 high; lying 11 high and 12 wide.
+    doc.Header.SetPageWidth((c.Landscape ? 11 : 12) * kLineHeight * kTwipsPerPixel);
+    doc.Header.SetPageHeight((c.Landscape ? 12 : 11) * kLineHeight * kTwipsPerPixel);
+    doc.Header.SetLandscape(c.Landscape);
+    doc.SetZooming(c.Zoom);
+    Format(c.Text);
+    Paint();
+    const int paperHeight = WPMulDiv(11 * kLineHeight, c.Zoom, 100);
+    TParagraph* last = doc.FirstPar;
+    while (last->Next != nullptr) last = last->Next;
+    const int lastPageTop = doc.PageTopOf(last, LastLine(last));
+    int paperBottom = 0;
+    for (const TRect& r : FillsIn(doc.GetPaperColor())) paperBottom = std::max(paperBottom, r.Bottom);
+    EXPECT_NEAR(paperBottom - lastPageTop, paperHeight, 1);
+    EXPECT_EQ(doc.TextHeight, paperBottom + doc.TwipsToY(doc.Header.PageGap / 2)) << "scrolled as far";
+    const int pageLeft = doc.PrintOffsetX;
+    const int pageRight = pageLeft + doc.Header.DevPageWidth;
+    for (const TRect& r : FillsIn(doc.ColorDesktop)) {
+      const bool besideSheet = r.Left >= pageRight || r.Right <= pageLeft;
+      const bool offSheet = r.Top >= paperBottom || r.Bottom <= lastPageTop;
+      EXPECT_TRUE(besideSheet || offSheet) << "desktop over the last sheet at " << r.Top;
+    }
+  }
+}
+
 TEST_F(PagePaintingTest, ABandStandsOnPaperInTheMarginAndAboveItFromThePageEdgeToItsText) {
   SetTextWidth(10);
   SetPageLines(2);

@@ -124,14 +124,14 @@ TEST_F(PageTextsTest, HeadersAndFootersStandInEachPagesRoomAndLeaveTheBodyAlone)
     const auto headers = PlacedOf({"HEAD"});
     const auto footers = PlacedOf({"FOOT"});
     ASSERT_EQ(headers.size(), 3u) << "a header on every page";
-    ASSERT_EQ(footers.size(), 2u) << "a footer under every page that ends at a page break";
+    ASSERT_EQ(footers.size(), 3u) << "a footer under every page, the last one's too";
     for (int page = 0; page < 3; ++page) {
       EXPECT_EQ(headers[page].Rect.Top, PageTop(page) + c.HeaderTop) << page;
       EXPECT_EQ(body[2 * page].Rect.Top, PageTop(page) + c.BodyTop) << page;
       EXPECT_LE(headers[page].Rect.Bottom, body[2 * page].Rect.Top) << page;
       EXPECT_EQ(headers[page].Font.Color(), clGray);
     }
-    for (int page = 0; page < 2; ++page) {
+    for (int page = 0; page < 3; ++page) {
       EXPECT_EQ(footers[page].Rect.Bottom, PageTop(page) + c.FooterBottom) << page;
       EXPECT_GE(footers[page].Rect.Top, body[2 * page + 1].Rect.Bottom) << page;
       EXPECT_EQ(footers[page].Font.Color(), clGray);
@@ -188,7 +188,7 @@ TEST_F(PageTextsTest, FieldsInHeadersShowTheirPageAndObjectsTakeTheTextsLayer) {
   EXPECT_EQ(HeadersByPage({"P", "1", "2", "3"}),
             (std::map<int, std::string>{{0, "P1"}, {1, "P2"}, {2, "P3"}}));
   const auto counts = PlacedOf({"3"});
-  EXPECT_EQ(counts.size(), 3u) << "two footers and the last header read 3";
+  EXPECT_EQ(counts.size(), 4u) << "the three footers and the last header read 3";
 }
 
 // Laying every text out again follows the page's settings as they are now, as formatting
