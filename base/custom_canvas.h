@@ -122,6 +122,8 @@ class TCustomCanvas {
   // Logical units: `unitsPerInch` per inch of the device (the same in x and y), or device pixels
   // with 0.
   virtual void SetLogicalUnits(int unitsPerInch);
+  // The logical units in use: what SetLogicalUnits set, 0 for device pixels.
+  virtual int UnitsPerInch();
 
   // Font metrics, each able to fail (a device that cannot tell answers false).
   // Advances of the codes 0-255 in the current font.

@@ -340,6 +340,12 @@ void TCanvas::SetLogicalUnits(int unitsPerInch) {
   SetViewportOrgEx(DC_, 0, 0, nullptr);
 }
 
+int TCanvas::UnitsPerInch() {
+  if (!DC_ || GetMapMode(DC_) != MM_ISOTROPIC) return 0;
+  SIZE extent{};
+  return GetWindowExtEx(DC_, &extent) ? extent.cy : 0;
+}
+
 bool TCanvas::CharWidths(std::array<int, 256>& widths) {
   if (!DC_) return false;
   RequireFont();

@@ -50,6 +50,7 @@ class TCanvas : public TCustomCanvas {
   void SetClipRegion(const TRect& rect, std::span<const TRect> excluded) override;
   void ResetClip() override;
   void SetLogicalUnits(int unitsPerInch) override;
+  int UnitsPerInch() override;
   bool CharWidths(std::array<int, 256>& widths) override;
   bool TextMetrics(TTextMetrics& metrics) override;
   bool TryTextExtent(std::string_view text, TSize& size) override;

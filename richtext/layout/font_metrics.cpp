@@ -64,13 +64,36 @@ class TWPRTFTextPaint::TReferenceFont {
   TFont Saved_;
 };
 
+// Layout units are measured on the canvas mapped as at 100 per cent, whatever the zoom maps them to
+// meanwhile: a font realized at another zoom rounds to other whole pixels, and its widths and
+// heights, read back in layout units, would break lines and pages otherwise at every zoom (and
+// otherwise than the page a preview or a print lays out). The canvas gets its mapping back.
+class TWPRTFTextPaint::TUnzoomedUnits {
+ public:
+  explicit TUnzoomedUnits(TCustomCanvas& canvas) : Canvas_(canvas), Saved_(canvas.UnitsPerInch()) {
+    if (Saved_ != kLayoutResolution) canvas.SetLogicalUnits(kLayoutResolution);
+  }
+  ~TUnzoomedUnits() {
+    if (Saved_ != kLayoutResolution) Canvas_.SetLogicalUnits(Saved_);
+  }
+  TUnzoomedUnits(const TUnzoomedUnits&) = delete;
+  TUnzoomedUnits& operator=(const TUnzoomedUnits&) = delete;
+
+ private:
+  TCustomCanvas& Canvas_;
+  int Saved_;
+};
+
 // Where text is measured: on the reference device in WYSIWYG mode, which holds the canvas font at its
-// own resolution meanwhile, else on the canvas.
+// own resolution meanwhile, else on the canvas (unzoomed in layout units).
 struct TWPRTFTextPaint::TMeasuringDevice {
   TMeasuringDevice(TWPRTFTextPaint& doc, const TAttr& attr)
       : Reference(doc.WYSIWYG_ ? doc.ReferenceDevice_ : nullptr),
         Device(Reference != nullptr ? *Reference : *doc.Canvas_) {
-    if (Reference == nullptr) return;
+    if (Reference == nullptr) {
+      if (doc.ScreenResMode == rm1440) Unzoomed.emplace(Device);
+      return;
+    }
     Font.emplace(*Reference, doc.Canvas_->Font, doc.Header.Font(attr.Font), doc.YResolution());
     // Widths measured one by one are rounded down on the device; one unit more keeps text from
     // running past where the device will put it.
@@ -82,6 +105,7 @@ struct TWPRTFTextPaint::TMeasuringDevice {
   TCustomCanvas& Device;
   TDeviceScale Scale;
   std::optional<TReferenceFont> Font;
+  std::optional<TUnzoomedUnits> Unzoomed;
 };
 
 void TWPRTFTextPaint::FillFontEntry(TCharWidthTable& entry, const TAttr& attr) {

@@ -533,6 +533,7 @@ class TWPRTFTextPaint : public TWPRTFTextIo {
   void MarkDoubleBytesAgain(TParagraph* par, int systemPage);
   struct TDeviceScale;
   class TReferenceFont;
+  class TUnzoomedUnits;
   struct TMeasuringDevice;
   void FillFontEntry(TCharWidthTable& entry, const TAttr& attr);
   // The width of a double-byte character in the attribute's own font, on the device the font's other

@@ -71,6 +71,7 @@ class TRecordingCanvas : public TCustomCanvas {
   void SetClipRegion(const TRect& rect, std::span<const TRect> excluded) override;
   void ResetClip() override { Clip = {}; }
   void SetLogicalUnits(int unitsPerInch) override { LogicalUnits = unitsPerInch; }
+  int UnitsPerInch() override { return LogicalUnits; }
   bool CharWidths(std::array<int, 256>& widths) override;
   bool TextMetrics(TTextMetrics& metrics) override;
   bool TryTextExtent(std::string_view text, TSize& size) override;
