@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,18 @@ class TShot {
     const std::size_t at =
         static_cast<std::size_t>(Height - 1 - y) * Stride_ + static_cast<std::size_t>(x) * 3;
     return Bits_[at] + Bits_[at + 1] + Bits_[at + 2] < 3 * 128;
+  }
+  // Black or nearly: text, not the coloured marks under words.
+  bool BlackInk(int x, int y) const {
+    const std::size_t at =
+        static_cast<std::size_t>(Height - 1 - y) * Stride_ + static_cast<std::size_t>(x) * 3;
+    return Bits_[at] < 128 && Bits_[at + 1] < 128 && Bits_[at + 2] < 128;
+  }
+  // White, as paper shows.
+  bool Paper(int x, int y) const {
+    const std::size_t at =
+        static_cast<std::size_t>(Height - 1 - y) * Stride_ + static_cast<std::size_t>(x) * 3;
+    return Bits_[at] >= 250 && Bits_[at + 1] >= 250 && Bits_[at + 2] >= 250;
   }
   // The rightmost column with ink between the rows and the columns, -1 for none.
   int RightmostInk(int top, int bottom, int left, int right) const {
@@ -235,6 +248,171 @@ TEST_F(EditorScreenshotTest, TheMainWindowInEachInterfaceLanguage) {
       left = right;
     }
   }
+}
+
+// ---- Print Layout, read from the pictures ----
+
+// A sheet of paper in a picture: where its white stands.
+struct TSheet {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Height() const { return Bottom - Top; }
+  int Width() const { return Right - Left; }
+};
+
+// The first sheet in the area of the picture: the tallest unbroken white of a column (a margin's,
+// which no text crosses), as wide as the white of a row in its top margin.
+TSheet FirstSheet(const TShot& shot, const RECT& area) {
+  TSheet sheet;
+  int column = -1;
+  for (int x = area.left; x < area.right; ++x)
+    for (int y = area.top; y < area.bottom;) {
+      if (!shot.Paper(x, y)) {
+        ++y;
+        continue;
+      }
+      int end = y;
+      while (end < area.bottom && shot.Paper(x, end)) ++end;
+      if (end - y > sheet.Height()) {
+        sheet.Top = y;
+        sheet.Bottom = end;
+        column = x;
+      }
+      // Only the first sheet of the column counts.
+      break;
+    }
+  if (column < 0) return sheet;
+  const int row = sheet.Top + 3;
+  sheet.Left = sheet.Right = column;
+  while (sheet.Left > area.left && shot.Paper(sheet.Left - 1, row)) --sheet.Left;
+  while (sheet.Right < area.right && shot.Paper(sheet.Right, row)) ++sheet.Right;
+  return sheet;
+}
+
+// The lines of text on a sheet: bands of rows with black ink. Small letters leave single rows
+// without black inside them (grey edges, the waist of an "e"); lines stand two rows apart or more.
+int TextLinesOn(const TShot& shot, const TSheet& sheet) {
+  constexpr int kRowsBetweenLines = 2;
+  int lines = 0;
+  int blankRows = kRowsBetweenLines;
+  for (int y = sheet.Top; y < sheet.Bottom; ++y) {
+    bool ink = false;
+    for (int x = sheet.Left; x < sheet.Right && !ink; ++x) ink = shot.BlackInk(x, y);
+    if (ink && blankRows >= kRowsBetweenLines) ++lines;
+    blankRows = ink ? 0 : blankRows + 1;
+  }
+  return lines;
+}
+
+// The client area of a window within a picture of its top-level window.
+RECT AreaIn(HWND window, HWND part) {
+  RECT area{};
+  GetClientRect(part, &area);
+  MapWindowPoints(part, window, reinterpret_cast<POINT*>(&area), 2);
+  return area;
+}
+
+void SetOption(const char* name, int value) {
+  const std::string text = std::to_string(value);
+  RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Quillmere\\KestoEditor\\Options", name, REG_SZ, text.c_str(),
+                  static_cast<DWORD>(text.size() + 1));
+}
+
+constexpr int kPrintLayout = 2;  // the stored layout mode of Print Layout
+constexpr int kTallWindow = 1024;  // the screen's height
+
+// The editor started on the document in Print Layout at a zoom, its window as large as the screen, and a picture
+// of the window.
+struct TPrintLayoutShot {
+  TPrintLayoutShot(const std::string& document, int zoom, const std::string& name) : Editor(document) {
+    Window = Editor.Window();
+    SetWindowPos(Window, nullptr, 0, 0, 1280, kTallWindow, SWP_NOZORDER);
+    Editor.Settle();
+    View = Editor.ActiveEditor();
+    Shot = std::make_unique<TShot>(SaveWindowShot(Window, name + "-" + std::to_string(zoom)));
+    Sheet = FirstSheet(*Shot, AreaIn(Window, View));
+  }
+  TEditorProcess Editor;
+  HWND Window = nullptr;
+  HWND View = nullptr;
+  std::unique_ptr<TShot> Shot;
+  TSheet Sheet;
+};
+
+// Pixels of a length of paper at a zoom on the screen.
+int ZoomedPixels(int twips, int zoom) {
+  const HDC screen = GetDC(nullptr);
+  const int ppi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return MulDiv(twips, ppi * zoom, 1440 * 100);
+}
+
+// A page of a few lines is drawn as a whole sheet of its paper, upright or lying, at every zoom: as
+// high and as wide as the paper at that zoom (at the screen's pixels per inch, which the rulers count in).
+TEST_F(EditorScreenshotTest, APageInPrintLayoutIsAsLargeAsItsPaper) {
+  SetOption("LayoutMode", kPrintLayout);
+  const struct {
+    const char* Name;
+    const char* Paper;
+    int Width, Height;  // twips, as the paper lies
+  } papers[] = {{"upright", "\\paperw7200\\paperh10080", 7200, 10080},
+                {"lying", "\\paperw10080\\paperh7200\\landscape", 10080, 7200}};
+  for (const auto& paper : papers)
+    for (const int zoom : {100, 50}) {
+      SCOPED_TRACE(std::string(paper.Name) + " at " + std::to_string(zoom));
+      SetOption("ZoomSetting", zoom);
+      const std::string document = Document(
+          std::string("short ") + paper.Name + ".rtf",
+          std::string("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}") + paper.Paper +
+              "\\margl720\\margr720\\margt720\\margb720\\f0\\fs24 A page of two lines.\\par The end.\\par}");
+      const TPrintLayoutShot shown(document, zoom, std::string("KestoEditor-short-page-") + paper.Name);
+      EXPECT_NEAR(shown.Sheet.Height(), ZoomedPixels(paper.Height, zoom), 2);
+      EXPECT_NEAR(shown.Sheet.Width(), ZoomedPixels(paper.Width, zoom), 2);
+    }
+}
+
+// Letter paper lying with an inch of margin all round, in 12-point lines: the first
+// page ends with the same line at 100 and at 81 per cent as on the page the print preview shows.
+TEST_F(EditorScreenshotTest, PrintLayoutsPagesAreThePreviewsAtEveryZoom) {
+  SetOption("LayoutMode", kPrintLayout);
+  std::string rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw15840\\paperh12240\\landscape"
+      "\\margl1440\\margr1440\\margt1440\\margb1440\\f0\\fs24 ";
+  for (int line = 1; line <= 90; ++line) rtf += "Line " + std::to_string(line) + "\\par ";
+  const std::string document = Document("lying pages.rtf", rtf + "}");
+  std::vector<int> shownLines;
+  for (const int zoom : {100, 81}) {
+    SetOption("ZoomSetting", zoom);
+    const TPrintLayoutShot shown(document, zoom, "KestoEditor-lying-pages");
+    ASSERT_NEAR(shown.Sheet.Height(), ZoomedPixels(12240, zoom), 2) << "the first page shows whole at " << zoom;
+    shownLines.push_back(TextLinesOn(*shown.Shot, shown.Sheet));
+  }
+  TPrintLayoutShot editor(document, 100, "KestoEditor-lying-pages-before-preview");
+  editor.Editor.Keys({VK_MENU}, {'F'});
+  editor.Editor.Keys({}, {'V'});
+  const HWND preview = editor.Editor.WaitForForm("Print-Preview");
+  ASSERT_NE(preview, nullptr);
+  SetWindowPos(preview, nullptr, 0, 0, 1280, kTallWindow, SWP_NOZORDER);
+  editor.Editor.Settle();
+  const TShot previewShot(SaveWindowShot(preview, "KestoEditor-lying-pages-preview"));
+  // The preview shows the first page alone, white on white: every line of its picture is the page's.
+  RECT client{};
+  GetClientRect(preview, &client);
+  HWND pages = preview;
+  for (HWND inner = preview; inner != nullptr;) {
+    pages = inner;
+    POINT centre{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+    MapWindowPoints(preview, inner, &centre, 1);
+    inner = ChildWindowFromPointEx(inner, centre, CWP_SKIPINVISIBLE);
+    if (inner == pages) break;
+  }
+  const RECT area = AreaIn(preview, pages);
+  const TSheet printed{area.left, area.top, area.right, area.bottom};
+  ASSERT_GT(printed.Height(), 200) << "the preview shows the first page";
+  const int printedLines = TextLinesOn(previewShot, printed);
+  EXPECT_GT(printedLines, 20);
+  EXPECT_EQ(shownLines, (std::vector<int>{printedLines, printedLines})) << "lines on the first page at 100 and 81 per cent";
+  PostMessageA(preview, WM_CLOSE, 0, 0);
+  editor.Editor.Settle();
 }
 
 }  // namespace
