@@ -167,9 +167,8 @@ void TWPRTFTextInput::InsertObject(TTextObj* record) {
   record->AnchorKind = kAnchorInText;
   TScopedValue<bool> inserting(ObjectInsertion, true);
   const TTwipsSize size =
-      FitToPrintableArea({record->WidthTW, record->HeightTW},
-                         Header.GetPageWidth() - Header.GetLeftMargin() - Header.GetRightMargin(),
-                         Header.GetPageHeight() - Header.GetTopMargin() - Header.GetBottomMargin());
+      FitToPrintableArea({record->WidthTW, record->HeightTW}, Header.LayoutTextWidth(),
+                         Header.LayoutHeight() - Header.GetTopMargin() - Header.GetBottomMargin());
   record->WidthTW = size.Width;
   record->HeightTW = size.Height;
   CurrentAttr.Tag = record->Id;

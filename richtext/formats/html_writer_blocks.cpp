@@ -101,8 +101,7 @@ void TWPHTMLWriter::TableStart(std::string& out) {
   std::string align = "center";
   int percent = 100;
   if (left != 0 || right != 0) {
-    const TTextHeader& header = RtfText->Header;
-    const int width = header.GetPageWidth() - header.GetLeftMargin() - header.GetRightMargin();
+    const int width = RtfText->Header.LayoutTextWidth();
     if (width > 0) percent = static_cast<int>(std::lround((width - left - right) * 100.0 / width));
     align = left > 0 && right > 0 ? "center" : left > 0 ? "right" : "left";
   }

@@ -5,7 +5,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 280;
+constexpr std::size_t kWordCount = 283;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -290,6 +290,9 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"ilvl", 0, false, kwProperty, pListLevel},
     {"listtext", 0, false, kwDestination, dListText},
     {"wplistsmirror", 0, false, kwProperty, pListsMirror},
+    {"rtlpar", 1, true, kwProperty, pRightToLeft},
+    {"ltrpar", 0, true, kwProperty, pRightToLeft},
+    {"deff", 0, false, kwProperty, pDefaultFont},
 }};
 
 // The table's positions by a hash of their word, laid out when the program is compiled. Every

@@ -141,6 +141,8 @@ enum TProp : std::uint8_t {
   pListLevel,          // a paragraph's level in its list
   pShadingPercent,     // our own: the shading percentage chosen, beside the colour it shows
   pShadingChosen,      // our own: the background colour chosen for it
+  pRightToLeft,        // the paragraph reads from the right (1) or from the left (0)
+  pDefaultFont,        // the font of text that names none
 };
 
 // Destination actions, as BeginDestination takes them.

@@ -46,6 +46,9 @@ bool IsLetter(int c) {
 }
 
 // A byte of text that stands for itself; the others end a run of text.
+constexpr int kLastControlByte = 3;
+static_assert(kObjectChar <= kLastControlByte);
+
 bool IsPlainTextByte(int c) {
   return c >= ' ' && c != '\\' && c != '{' && c != '}';
 }
@@ -109,7 +112,8 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   if (Stream == nullptr) SetStream(&stream);
   DefaultColors_.reset();
   DefaultColors_.set(0);
-  CurrentAttr.Size = static_cast<std::uint8_t>(std::clamp(DefaultFontSize, 0, 255));
+  CurrentAttr.Size = kFormatDefaultPoints;
+  DefaultFontEntry_ = 0;
   CurrentAttr.Color = 0;
   CurrentAttr.BGColor = 0;
   TabReset_ = wholeLoad;
@@ -703,6 +707,12 @@ int TWPRtfReader::EndDestination(std::uint8_t destination) {
     case dsStyleSheet:
       EndStyleSheet();
       break;
+    case dsFontTable:
+      // Text that names no font is in the file's default font, now that the table says which it is.
+      if (!Groups_.empty())
+        Groups_.back().Attr.Font = static_cast<std::uint8_t>(
+            std::clamp(FontMap_[static_cast<std::size_t>(DefaultFontEntry_)], 0, 255));
+      break;
     default:
       break;
   }
@@ -801,8 +811,9 @@ void TWPRtfReader::PutChar(int c) {
   }
   ObjectRead_ = false;
   if (c == kLineBreakChar) c = '\n';
-  // A placeholder byte without an object behind it would name an object record that does not exist.
-  else if (c == 13 || c == 10 || c < 1 || c == kObjectChar)
+  // A placeholder byte without an object behind it would name an object record that does not exist;
+  // the other bytes up to 3 are no text either, and no writer puts them back.
+  else if (c == 13 || c == 10 || c <= kLastControlByte)
     return;
   StoreChar(static_cast<std::uint8_t>(c), TextAttr());
 }

@@ -38,6 +38,7 @@ class TWPRtfReader : public TWPTextReader {
   // (rtf_reader_deep_groups.cpp).
   static constexpr int kMaxGroupDepth = 3000;
   static constexpr int kFontMapSize = 100;  // RTF font numbers 0..98 are mapped
+  static constexpr int kFormatDefaultPoints = 12;  // text that sets no size, as RTF defines it
   static constexpr int kMaxCells = 50;
   static constexpr int kFirstLineRoom = 400;
   static constexpr int kLineRoom = 60;
@@ -123,6 +124,12 @@ class TWPRtfReader : public TWPTextReader {
     int LaidOutWidth() const { return Landscape ? std::max(Width, Height) : Width; }
     int PortraitWidth() const { return Landscape ? std::min(Width, Height) : Width; }
     int PortraitHeight() const { return Landscape ? std::max(Width, Height) : Height; }
+  };
+
+  // What a table definition keeps of a row: the room right of it, its left offset and its gap.
+  struct TRowShape {
+    int Right = 0, Left = 0, Gap = 0;
+    friend bool operator==(const TRowShape&, const TRowShape&) = default;
   };
 
   struct TCellDef {
@@ -274,7 +281,10 @@ class TWPRtfReader : public TWPTextReader {
   void EndRow();
   // Twips between the row's right edge and the right margin.
   int RowRemainder() const;
+  TRowShape RowShape() const;
   bool RowNeedsDefinition() const;
+  // Gives a row that follows another in its table a definition of its own when its shape differs.
+  void SeparateRowOfOtherShape();
   void StartRow();
   void EndNumberingGroup();
   // Lists of the list table (rtf_reader_lists.cpp): the table's words, and a paragraph's \ls and
@@ -329,6 +339,7 @@ class TWPRtfReader : public TWPTextReader {
   int HexHigh_ = -1;
 
   std::array<std::int32_t, kFontMapSize> FontMap_{};
+  int DefaultFontEntry_ = 0;  // the file's font of text that names none (\deff)
   int FontEntry_ = 0;
   int FontCharset_ = -1;  // -1: the entry names no set
   std::string FontName_;
@@ -375,6 +386,8 @@ class TWPRtfReader : public TWPTextReader {
   std::string TableName_;
   bool TableDefined_ = false;   // a table definition was read for the next row
   bool TableFromFile_ = false;  // the open row's table has a definition the file gave
+  bool RowFollowsRow_ = false;  // the open row shares the definition of the row before it
+  TRowShape FormerRow_;         // the shape of that row
   int TableDefLeft_ = 0, TableDefRight_ = 0;
 
   // Style sheet being read: its group depth (-1 outside it), the entry being defined and the current

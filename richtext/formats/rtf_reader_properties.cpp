@@ -122,7 +122,8 @@ bool TWPRtfReader::DoCharacterProperty(int action, int value) {
   switch (action) {
     case pPlain:
       attr = {};
-      attr.Font = ClampByte(FontMap_[0]);
+      attr.Font = ClampByte(FontMap_[static_cast<std::size_t>(DefaultFontEntry_)]);
+      attr.Size = kFormatDefaultPoints;
       ScriptFonts_.SetEastAsianPage(0);
       if (BookmarkActive_ && Destination_ != dsBookmarkName) MarkBookmark(attr);
       NoText_ = false;
@@ -130,6 +131,12 @@ bool TWPRtfReader::DoCharacterProperty(int action, int value) {
     case pFont:
       if (value >= 0 && value < kFontMapSize - 1)
         attr.Font = ClampByte(FontMap_[static_cast<std::size_t>(value)]);
+      break;
+    case pDefaultFont:
+      if (value >= 0 && value < kFontMapSize - 1) {
+        DefaultFontEntry_ = value;
+        attr.Font = ClampByte(FontMap_[static_cast<std::size_t>(value)]);
+      }
       break;
     case pFontSize:
       if ((Header->LoadOptions & loIgnoreFontSize) == 0) {
@@ -263,6 +270,8 @@ bool TWPRtfReader::DoParagraphProperty(int action, int value) {
       tmpl.Shading = tmpl.ShadingColor = 0;
       tmpl.NumberStyle = tmpl.NumberLevel = 0;
       tmpl.NumberStart = 1;
+      SetFlag(tmpl, parRightToLeft, false);
+      SetFlag(par, parRightToLeft, false);
       ParList_ = ParListLevel_ = 0;
       par.Border = tmpl.Border;
       par.FirstIndent = par.LeftIndent = par.RightIndent = 0;
@@ -302,6 +311,10 @@ bool TWPRtfReader::DoParagraphProperty(int action, int value) {
     case pParNoWrap:
       SetFlag(par, parNoWordWrap, true);
       SetFlag(tmpl, parNoWordWrap, true);
+      break;
+    case pRightToLeft:
+      SetFlag(par, parRightToLeft, value != 0);
+      SetFlag(tmpl, parRightToLeft, value != 0);
       break;
     case pParFlag: {
       static constexpr std::uint32_t kFlags[] = {0, parNoParLines, parProtected, parMergeStart, parMergeEnd};

@@ -18,7 +18,7 @@ constexpr std::size_t kMaxCellText = 255;
 
 int TWPRtfReader::RowRemainder() const {
   // Page values come from the file: the difference is taken in 64 bits.
-  const std::int64_t remainder = std::int64_t{Page_.Width} - Page_.Left - Page_.Right - RowRight_;
+  const std::int64_t remainder = std::int64_t{Page_.LaidOutWidth()} - Page_.Left - Page_.Right - RowRight_;
   return static_cast<int>(std::clamp<std::int64_t>(remainder, INT_MIN, INT_MAX));
 }
 
@@ -29,8 +29,25 @@ bool TWPRtfReader::RowNeedsDefinition() const {
   return TableFromFile_ || RowGap_ != 0 || RowLeft_ != 0 || RowRemainder() != 0;
 }
 
+TWPRtfReader::TRowShape TWPRtfReader::RowShape() const {
+  return {RowRemainder(), std::max(0, RowLeft_), RowGap_};
+}
+
 void TWPRtfReader::UpdateTableDef() {
-  ::UpdateTableDef(*RtfText, TableKey_, TableName_, RowRemainder(), std::max(0, RowLeft_), RowGap_);
+  const TRowShape shape = RowShape();
+  ::UpdateTableDef(*RtfText, TableKey_, TableName_, shape.Right, shape.Left, shape.Gap);
+}
+
+// The rows of a table share one definition while they have one shape. A row of another width,
+// offset or gap takes a definition of its own, or each row would be measured against the last
+// one's and change its width on the next save; the row before keeps its shape, which this row's
+// words may have given the shared definition meanwhile.
+void TWPRtfReader::SeparateRowOfOtherShape() {
+  RowFollowsRow_ = false;
+  const TRowShape shape = RowShape();
+  if (shape == FormerRow_) return;
+  ::UpdateTableDef(*RtfText, TableKey_, TableName_, FormerRow_.Right, FormerRow_.Left, FormerRow_.Gap);
+  TableKey_ = AddTableDef(*RtfText, TableName_, shape.Right, shape.Left, shape.Gap);
 }
 
 void TWPRtfReader::AddTableDefinition() {
@@ -43,6 +60,7 @@ void TWPRtfReader::StartRow() {
   // A row that follows a row belongs to the same table and shares its definition.
   const bool sameTable = RowOpen_ && !TableDefined_;
   if (RowOpen_) UpdateTableDef();
+  FormerRow_ = RowShape();
   CellBordersTouched_ = false;
   CellCount_ = 0;
   Cells_.fill({});
@@ -50,6 +68,7 @@ void TWPRtfReader::StartRow() {
   CellLeft_ = 0;
   RowLeft_ = RowGap_ = RowRight_ = 0;
   if (TableDefined_ || !sameTable) TableFromFile_ = TableDefined_;
+  RowFollowsRow_ = sameTable;
   if (!TableDefined_ && !sameTable) {
     TableName_.clear();
     TableKey_ = AddTableDef(*RtfText, TableName_, 0, 0, 0);
@@ -134,6 +153,7 @@ void TWPRtfReader::EndCell() {
       return;
     }
   }
+  if (RowFollowsRow_) SeparateRowOfOtherShape();
   const TCellDef& def = CurrentCell();
   const int width = CellWidth(def);
   TParagraph& par = *CurPar;
@@ -201,7 +221,8 @@ void TWPRtfReader::EndParagraph(bool cellEnd) {
   RtfText->InsertParagraph(par, FirstLineRoom());
   ++ParNumber;
   par->Number = ParNumber;
-  par->Flags = parNeedsReformat;
+  // Reading from the right holds until a \pard, as other paragraph words do.
+  par->Flags = parNeedsReformat | (ParTemplate.Flags & parRightToLeft);
   par->EndAttr = CurrentAttr;
   CurPar = par;
   CurLine = par->FirstLine;

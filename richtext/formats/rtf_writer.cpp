@@ -74,6 +74,8 @@ void TWPRTFWriter::Init() {
   BookmarkOpen = false;
   InSpecialText = false;
   RestartGroups_ = false;
+  RunWordsWritten_ = false;
+  WordsCell_ = nullptr;
   for (int i = 0; i < 256; ++i) ColorMap[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
 }
 
@@ -140,9 +142,11 @@ void TWPRTFWriter::OpenGroup(TGroupKind kind, bool brace) {
 
 void TWPRTFWriter::CloseGroup() {
   if (!Groups_.empty()) Groups_.pop_back();
+  EndRunWords();
 }
 
 void TWPRTFWriter::CloseAllGroups() {
+  EndRunWords();
   while (!Groups_.empty()) {
     if (Groups_.back().Brace) Put("}");
     Groups_.pop_back();
@@ -152,6 +156,7 @@ void TWPRTFWriter::CloseAllGroups() {
 }
 
 void TWPRTFWriter::CloseDownTo(TGroupKind kind) {
+  EndRunWords();
   while (!Groups_.empty()) {
     const bool found = Groups_.back().Kind == kind;
     if (Groups_.back().Brace) Put("}");
@@ -462,6 +467,7 @@ std::uint8_t TWPRTFWriter::SpecialText(std::string_view word, const TWPSpecialTe
   }
   Put("}");
   Put(kLineBreak);
+  EndRunWords();
   TableId = 0;
   InRtfCode = false;
   LastRunHidden = false;

@@ -134,6 +134,8 @@ class TWPRTFWriter : public TWPTextWriter {
 
   // Paragraphs and rows (rtf_writer_paragraphs.cpp).
   void CloseGroupsBefore(const TParagraph& par);
+  // Writes what starts a cell up to its paragraph words (rtf_writer_paragraphs.cpp).
+  bool CellStart(TParagraph& par);
   bool RowChanged(TParagraph* par) const;
   void TableDefinition(const TParObjectTable* cell);
   void RowDefinition(TParagraph* par);
@@ -161,6 +163,12 @@ class TWPRTFWriter : public TWPTextWriter {
   void CharacterWords(const TAttr& attr);
   void InsertPoint(const TAttr& attr);
   void AutomaticTextWord(const TAttr& attr, const char* word);
+  // Whether the run's words are those in force: the run goes on where the layout wrapped a line
+  // or a record ended, and its words are not written again.
+  bool RunWordsInForce(const TAttr& attr) const;
+  // After anything that may end the words in force (a paragraph's start and end, a field, an
+  // object, a footnote), the next run writes its own.
+  void EndRunWords() { RunWordsWritten_ = false; }
   std::uint8_t PrivateObjectForm(TWPObject& object, const TTextObj& placement);
 
   // Collects output; Flush writes it.
@@ -174,6 +182,9 @@ class TWPRTFWriter : public TWPTextWriter {
   std::array<TRowCell, kMaxRowCells> RowCells_{};
   int RowCellCount_ = 0;
   bool PardWritten_ = false;
+  const TParagraph* WordsCell_ = nullptr;  // the cell whose paragraph words hold in the open row
+  TAttr RunWords_{};                       // the run whose words were written last
+  bool RunWordsWritten_ = false;
   bool RestartGroups_ = false;  // the paragraph before left properties no group holds
   std::string Buf_;
 };

@@ -71,15 +71,10 @@ std::uint8_t TWPRTFWriter::WriteParStart() {
   if (par.Flags & parPageBreak) Put("\\page");
 
   if (cell) {
-    const TParObjectTable* object = FindTableObject(&par);
-    if (object != nullptr && object->TableKey != TableId) TableDefinition(object);
-    if (Top()->Kind == gkRow) {
-      Put("\\intbl");
-    } else {
-      RowDefinition(&par);
+    if (!CellStart(par)) {
+      Delimit();
+      return WriteAnchoredObjects(RtfText->ParagraphNumber(&par));
     }
-    Put("{");
-    TabStops(par.Tabs);
   } else {
     if (HasBorder(&par) && !CopyInsideCell &&
         (PrevPar == nullptr || !HasBorder(PrevPar) || (PrevPar->Border.Flag & kBorderClose) ||
@@ -112,6 +107,44 @@ std::uint8_t TWPRTFWriter::WriteParStart() {
   result = Flush();
   if (result != kWriteDone) return result;
   return WriteAnchoredObjects(RtfText->ParagraphNumber(&par));
+}
+
+namespace {
+
+// The paragraph words of two cells are the same, and the reader gives the second the words of the
+// first when it names none: flags it takes only from words, numbering and identities are written
+// for each cell.
+bool SameCellWords(const TParagraph& a, const TParagraph& b) {
+  constexpr std::uint32_t kFlagsOfWords = parSpacingMultiple | parHidden | parNoWordWrap | parOutline;
+  return a.Align == b.Align && a.LeftIndent == b.LeftIndent && a.FirstIndent == b.FirstIndent &&
+         a.RightIndent == b.RightIndent && a.SpaceBefore == b.SpaceBefore && a.LineSpacing == b.LineSpacing &&
+         a.Tabs == b.Tabs && ((a.Flags ^ b.Flags) & parRightToLeft) == 0 &&
+         ((a.Flags | b.Flags) & kFlagsOfWords) == 0 && a.ParId == 0 && b.ParId == 0 && a.NumberStyle == 0 &&
+         b.NumberStyle == 0 && a.NumberLevel == 0 && b.NumberLevel == 0;
+}
+
+}  // namespace
+
+// Paragraph words hold in a row from cell to cell, as in every reader, so a cell whose words are
+// those of the cell before writes none: a long row of plain cells is its cells' texts. A cell that
+// differs starts its words afresh. False when the words in force hold.
+bool TWPRTFWriter::CellStart(TParagraph& par) {
+  const TParObjectTable* object = FindTableObject(&par);
+  if (object != nullptr && object->TableKey != TableId) TableDefinition(object);
+  if (Top()->Kind != gkRow) {
+    RowDefinition(&par);
+  } else {
+    // A row that shares the definition of the row before says again that it is one.
+    if ((par.Flags & parCellHasPrev) == 0) Put("\\intbl");
+    if (WordsCell_ != nullptr && SameCellWords(*WordsCell_, par)) {
+      WordsCell_ = &par;
+      return false;
+    }
+    Put("\\pard\\intbl");
+  }
+  WordsCell_ = &par;
+  TabStops(par.Tabs);
+  return true;
 }
 
 void TWPRTFWriter::CloseGroupsBefore(const TParagraph& par) {
@@ -196,9 +229,14 @@ void TWPRTFWriter::RowDefinition(TParagraph* par) {
   PutNumber("{\\pard\\trowd\\trgaph", std::max(0, def.Gap));
   BorderGroupOpen = false;
   PutNumber("\\trleft", left);
-  const TTextHeader& header = RtfText->Header;
-  RowWidth = header.GetPageWidth() - header.GetLeftMargin() - header.GetRightMargin();
+  // Rows are read against the page as it lies, so they are written against it too.
+  RowWidth = RtfText->Header.LayoutTextWidth();
+  // A row squeezed to nothing by margins changed since it was read keeps its cells in order, at
+  // least a twip a share, rather than going out with edges no reader takes.
+  std::int64_t room = std::int64_t{RowWidth} - right - left;
+  if (room < kRowUnits) room = std::max<std::int64_t>(std::int64_t{RowWidth} - left, kRowUnits);
   RowCellCount_ = 0;
+  WordsCell_ = nullptr;
   for (TParagraph* cell = par; IsTableCell(cell); cell = cell->Next) {
     const TParObjectTable* object = FindTableObject(cell);
     if (HasBorder(cell) && !CopyInsideCell) BorderSides(cell->Border, true);
@@ -206,7 +244,7 @@ void TWPRTFWriter::RowDefinition(TParagraph* par) {
     const int start = object != nullptr ? object->CellLeft : 0;
     const int width = object != nullptr ? object->Width : 0;
     const std::int64_t share = start + width != 0 ? start + width : 1;
-    PutNumber("\\cellx", left + share * (RowWidth - right - left) / kRowUnits);
+    PutNumber("\\cellx", left + share * room / kRowUnits);
     RowCells_[static_cast<std::size_t>(std::min(RowCellCount_, kMaxRowCells - 1))] =
         TRowCell{cell->Border, cell->Shading, cell->ShadingColor, static_cast<std::uint8_t>(start),
                  static_cast<std::uint8_t>(width)};
@@ -378,6 +416,11 @@ void TWPRTFWriter::Numbering(TParagraph* par) {
 
 void TWPRTFWriter::ParagraphWords(const TParagraph& par) {
   Put(AlignWord(par.Align));
+  // Other readers keep the direction to the next \pard, which a paragraph after one need not write.
+  if (par.Flags & parRightToLeft)
+    Put("\\rtlpar");
+  else if (PrevPar != nullptr && (PrevPar->Flags & parRightToLeft))
+    Put("\\ltrpar");
   if (par.ParId > 0 || (PrevPar != nullptr && PrevPar->ParId > 0)) PutNumber("\\wpparid", par.ParId);
   if (par.Flags & parHidden) Put("\\wpparhide");
   if (par.Flags & parNoWordWrap) Put("\\wpparnowwrap");
@@ -420,8 +463,7 @@ std::uint8_t TWPRTFWriter::WriteParEnd() {
       Put("\\wprtf0");
       InRtfCode = false;
     }
-    Put("\\cell}");
-    LastRunHidden = false;
+    Put("\\cell");
     ResetAutomaticText();
     Put(EndsRow(&par) ? "\\row" : "");
     Put(kLineBreak);
@@ -432,7 +474,11 @@ std::uint8_t TWPRTFWriter::WriteParEnd() {
     }
     // A hidden last run would hide the paragraph mark too (and, where \plain keeps hidden text
     // hidden, the next paragraph).
-    Put(LastRunHidden ? "\\plain\\v0\\par" : "\\par");
+    if (LastRunHidden) {
+      Put("\\plain\\v0");
+      EndRunWords();
+    }
+    Put("\\par");
     LastRunHidden = false;
     ResetAutomaticText();
     Put(kLineBreak);
@@ -451,7 +497,9 @@ std::uint8_t TWPRTFWriter::WriteLineEnd() {
     Put(" ");
   }
   std::uint8_t result = Flush();
-  if (result == kWriteDone && (options & soHardLineBreaks) && CurLine->Next != nullptr && MoreParagraphs)
+  if (result == kWriteDone && (options & soHardLineBreaks) && CurLine->Next != nullptr && MoreParagraphs) {
+    EndRunWords();
     result = WriteOut("\\par ");
+  }
   return result;
 }

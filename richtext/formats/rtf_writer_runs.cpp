@@ -22,6 +22,8 @@ constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLineFeed = 10;
 constexpr std::uint8_t kLastDropped = 3;  // 0 to 3 are never text (1 stands for an object)
 constexpr int kDefaultHalfPoints = 20;
+// Runs whose words open a field or literal code: each writes its own.
+constexpr WrtStyle kRunsWithFields = afsIsInsertpoint | afsAutomatic | afsIsRTFCode;
 
 // A word of a field instruction. Readers end a word at a blank and take a backslash outside quotes
 // for the start of a switch, so such words go in quotes.
@@ -37,6 +39,7 @@ bool TWPRTFWriter::CloseInsertPointField(bool force) {
   if (!InsertFieldOpen && !InsertPointPlain) return false;
   if (!force && CurAttr != nullptr && (CurAttr->Style & afsAutomatic) && !SkipAutomaticText) return false;
   Put(InsertPointPlain ? "\\inaut0" : "}}");
+  EndRunWords();
   InsertPointPlain = false;
   InsertFieldOpen = false;
   AutomaticOpen = false;
@@ -95,6 +98,7 @@ std::uint8_t TWPRTFWriter::WriteAttributes() {
     Put("\\wprtf0");
     InRtfCode = false;
   }
+  if (RunWordsInForce(attr)) return kWriteDone;
   const char c = CurLine->Text[static_cast<std::size_t>(CurChar)];
   if (c != 0) CloseInsertPointField();
   Bookmarks(attr);
@@ -114,7 +118,14 @@ std::uint8_t TWPRTFWriter::WriteAttributes() {
   if (!SkipAutomaticText && automatic && !InsertFieldOpen && InsertPointPlain && !SkipInsertPoints)
     AutomaticTextWord(attr, "\\inaut");
   Delimit();
+  RunWords_ = attr;
+  RunWordsWritten_ = (attr.Style & kRunsWithFields) == 0 && !InsertFieldOpen && !InsertPointPlain;
   return Flush();
+}
+
+bool TWPRTFWriter::RunWordsInForce(const TAttr& attr) const {
+  return RunWordsWritten_ && (attr.Style & kRunsWithFields) == 0 && !InsertFieldOpen && !InsertPointPlain &&
+         SameRun(RunWords_, attr);
 }
 
 // Automatic text outside a merge field keeps its insert point's key: the insert-point word gives the
@@ -128,6 +139,7 @@ void TWPRTFWriter::AutomaticTextWord(const TAttr& attr, const char* word) {
 // text that follows it; the result stays open until a run that is not automatic text.
 void TWPRTFWriter::InsertPoint(const TAttr& attr) {
   CloseInsertPointField(true);
+  EndRunWords();
   std::string name;
   GetListItemName(RtfText->TagNames, attr.Tag, name);
   if (name.empty()) {
@@ -219,6 +231,7 @@ std::uint8_t TWPRTFWriter::WriteObject(std::uint16_t number, TWPObjectBase* obje
     placement = RtfText->FindObject(number);
   }
   if (placement == nullptr || placement->Object == nullptr) return kWriteDone;
+  EndRunWords();
   auto* field = dynamic_cast<TWPObjectField*>(placement->Object);
   if (field != nullptr && dynamic_cast<TWPTagField*>(field) == nullptr) {
     Put("{\\field{\\*\\fldinst{" + FieldWord(field->FieldName) + " " + FieldWord(field->FieldMask) + "}}}");
@@ -269,6 +282,7 @@ std::uint8_t TWPRTFWriter::PrivateObjectForm(TWPObject& object, const TTextObj& 
 std::uint8_t TWPRTFWriter::WriteFootnote(std::uint16_t number) {
   const TFootnoteRec* note = RtfText->FindFootnote(number);
   if (note == nullptr) return kWriteDone;
+  EndRunWords();
   // The character in the text is the footnote's; a reader takes it as the mark.
   const char own = CurLine->Text[static_cast<std::size_t>(CurChar)];
   const std::string mark = EscapeText(std::string_view(&own, 1));

@@ -24,13 +24,13 @@ constexpr WrtStyle kSpellMarks = afsMisSpelled | afsWasChecked;
 // The layout's marks of a pair's two bytes: a pair is written in one run, as one character.
 constexpr WrtStyle kPairMarks = afsDBCSOne | afsDBCSTwo;
 
-bool SameRun(const TAttr& a, const TAttr& b) {
+}  // namespace
+
+bool TWPTextWriter::SameRun(const TAttr& a, const TAttr& b) {
   if (a.Font != b.Font || a.Size != b.Size || a.Color != b.Color || a.BGColor != b.BGColor) return false;
   if (((a.Style ^ b.Style) & ~(kSpellMarks | kPairMarks)) != 0) return false;
   return (a.Style & afsBookmark) == 0 || a.Tag == b.Tag;
 }
-
-}  // namespace
 
 TWPTextWriter::TWPTextWriter() = default;
 

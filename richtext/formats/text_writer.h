@@ -65,6 +65,8 @@ class TWPTextWriter : public TWPCustomTextWriter {
   // Writes the bytes; 5 when the stream took fewer.
   std::uint8_t WriteOut(std::string_view bytes);
   std::uint8_t WriteStoreOptionEnd(bool wanted);
+  // Whether two attributes belong to one run: they differ at most in the spelling and pair marks.
+  static bool SameRun(const TAttr& a, const TAttr& b);
   // Characters from CurAttr on that belong to the same run, at most `limit`.
   int RunLength(int limit) const;
   bool Skipped(const TAttr& attr) const;

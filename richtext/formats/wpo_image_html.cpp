@@ -44,9 +44,7 @@ bool TWPOImage::ReadHTMLTag(std::string_view tagName, TWPCustomTextReader& reade
 std::string TWPOImage::AlignText() const {
   if (Document == nullptr) return "\"left\"";
   const TTextHeader& header = Document->Header;
-  const std::int64_t textWidth =
-      std::int64_t{header.GetPageWidth()} - header.GetLeftMargin() - header.GetRightMargin();
-  const std::int64_t rightRoom = textWidth - Record->XOffsetTW - WidthTW;
+  const std::int64_t rightRoom = std::int64_t{header.LayoutTextWidth()} - Record->XOffsetTW - WidthTW;
   return rightRoom < Record->XOffsetTW ? "\"right\"" : "\"left\"";
 }
 

@@ -84,6 +84,8 @@ enum TParFlag : std::uint32_t {
   parMergeStart = 0x10000,
   parMergeEnd = 0x20000,
   parHidden = 0x40000,
+  // The paragraph reads from the right. The page still lays it out from the left; files keep it.
+  parRightToLeft = 0x80000,
   parContainsFields = 0x100000,  // set by the paint layer: text fields stand in the paragraph
   parNoCharAttrChange = 0x400000,
 };

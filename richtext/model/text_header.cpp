@@ -65,6 +65,13 @@ void TTextHeader::ResetColors() {
   }
 }
 
+int TTextHeader::LayoutTextWidth() const {
+  // Sizes and margins from a file may each reach the 32-bit limits.
+  const std::int64_t width = std::int64_t{LayoutWidth_} - LeftMargin_ - RightMargin_;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(width, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void TTextHeader::Reset(bool keepFonts) {
   if (!keepFonts)
     for (int i = 1; i < kUsableFontSlots; ++i) Fonts_[i] = TFontEntry{};

@@ -118,6 +118,9 @@ class TTextHeader : public TPersistent {
   // The layout page: width and height as the paper lies (exchanged in landscape).
   int LayoutWidth() const { return LayoutWidth_; }
   int LayoutHeight() const { return LayoutHeight_; }
+  // The room between the left and right margins as the paper lies: what a table row, a fitted
+  // object or a web page's width is measured against.
+  int LayoutTextWidth() const;
 
   // Page sizes by paper-table index; indexes past the table mean custom paper.
   TWPPageSettings PageSize() const { return PageSize_; }

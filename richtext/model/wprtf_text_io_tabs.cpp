@@ -81,8 +81,7 @@ int TWPRTFTextIo::NextTabPosition(int x, TTabSet tabs) const {
   }
   const int step = DefaultTabTwips();
   const int next = (x / step + 1) * step;
-  const int textWidth = Header.LayoutWidth() - Header.GetLeftMargin() - Header.GetRightMargin();
-  return next > textWidth ? x : next;
+  return next > Header.LayoutTextWidth() ? x : next;
 }
 
 int TWPRTFTextIo::PriorTabPosition(int x, TTabSet tabs) const {

@@ -122,9 +122,7 @@ bool TWPCustomRtfEdit::RulerTabChanged(int Position, std::uint8_t Kind, bool Rem
       if (header.ResultTabs == 0) return false;
       doc.ChangeTabs(header.ResultTabs, true);
     } else {
-      const int textWidth = ScreenResMode_ == rm1440
-                                ? doc.WidthTW()
-                                : header.LayoutWidth() - header.GetLeftMargin() - header.GetRightMargin();
+      const int textWidth = ScreenResMode_ == rm1440 ? doc.WidthTW() : header.LayoutTextWidth();
       if (Position <= 0 || Position >= textWidth) return false;
       header.AddTabStop(Position, Kind);
       if (header.ResultTabs == 0) return false;

@@ -11,7 +11,7 @@ using namespace rtf;
 
 TEST(RtfControlWords, LookupFindsTheFirstEntryOfEveryWord) {
   const auto table = ControlWords();
-  ASSERT_EQ(table.size(), 280u);
+  ASSERT_EQ(table.size(), 283u);
   std::set<std::string_view> seen;
   for (const TControlWord& entry : table) {
     const TControlWord* found = FindControlWord(entry.Word);
@@ -43,6 +43,9 @@ TEST(RtfControlWords, WordsAndTheirMeaning) {
       {"headerl", kwDestination, dHeader, 108, true},
       {"bin", kwSpecial, sBinary, 0, false},
       {"\n", kwProperty, pPar, 0, false},
+      {"rtlpar", kwProperty, pRightToLeft, 1, true},
+      {"ltrpar", kwProperty, pRightToLeft, 0, true},
+      {"deff", kwProperty, pDefaultFont, 0, false},
   };
   for (const TCase& c : cases) {
     const TControlWord* entry = FindControlWord(c.Word);
@@ -52,7 +55,7 @@ TEST(RtfControlWords, WordsAndTheirMeaning) {
     EXPECT_EQ(entry->Default, c.Default) << c.Word;
     EXPECT_EQ(entry->UseDefault, c.UseDefault) << c.Word;
   }
-  for (const char* unknown : {"B", "rtf", "ansi", "deff", "u", "", "pla", "plainx"})
+  for (const char* unknown : {"B", "rtf", "ansi", "deflang", "u", "", "pla", "plainx"})
     EXPECT_EQ(FindControlWord(unknown), nullptr) << unknown;
 }
 

@@ -30,8 +30,8 @@ inline TRtfRead ReadRtf(std::string_view rtf, TLoadOptions options = 0, bool ext
 
 // The text of each paragraph with its runs of equal attributes: a run that differs from the plain
 // attribute is written [marks:text], marks holding b i u k (hyperlink) s (strike) h (hidden)
-// p (protected) ^ (super) _ (sub) r (RTF code) and fN zN cN gN (font, size other than the default, colour,
-// background).
+// p (protected) ^ (super) _ (sub) r (RTF code) and fN zN cN gN (font, size other than a default: the
+// document's 10 points or the 12 points RTF gives text that names no size, colour, background).
 inline std::string AttrMarks(const TAttr& a) {
   std::string marks;
   struct TBit {
@@ -44,7 +44,7 @@ inline std::string AttrMarks(const TAttr& a) {
   for (const TBit& b : kBits)
     if (a.Style & b.Bit) marks += b.Letter;
   if (a.Font != 0) marks += "f" + std::to_string(a.Font);
-  if (a.Size != 0 && a.Size != 10) marks += "z" + std::to_string(a.Size);
+  if (a.Size != 0 && a.Size != 10 && a.Size != 12) marks += "z" + std::to_string(a.Size);
   if (a.Color != 0) marks += "c" + std::to_string(a.Color);
   if (a.BGColor != 0) marks += "g" + std::to_string(a.BGColor);
   return marks;

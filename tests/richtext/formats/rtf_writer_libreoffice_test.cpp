@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <regex>
 
 #include "base/code_page.h"
@@ -208,6 +210,105 @@ TEST_F(LibreOfficeInterop, ALandscapePageGoesOutLyingWithAllItsLines) {
   const std::string odt = ReadFile(dir / "landscape.fodt");
   EXPECT_NE(odt.find("fo:page-width=\"11in\" fo:page-height=\"8.5in\""), std::string::npos);
   EXPECT_NE(odt.find("style:print-orientation=\"landscape\""), std::string::npos);
+}
+
+// The rows of the tables of a flat document as LibreOffice reads them: each cell's width in
+// hundredths of an inch (the widths of the columns it spans) and its text.
+std::vector<std::string> TableRows(const std::string& flat) {
+  static const std::regex kColumnStyle(
+      R"#(style:name="([^"]+)" style:family="table-column">\s*<style:table-column-properties style:column-width="([0-9.]+)in")#");
+  static const std::regex kTable(R"(<table:table [\s\S]*?</table:table>)");
+  static const std::regex kColumn(
+      R"#(<table:table-column table:style-name="([^"]+)"(?: table:number-columns-repeated="(\d+)")?)#");
+  static const std::regex kRow(R"(<table:table-row[\s\S]*?</table:table-row>)");
+  static const std::regex kCell(R"#(<table:table-cell([^>]*)>([\s\S]*?)</table:table-cell>)#");
+  static const std::regex kSpan(R"#(table:number-columns-spanned="(\d+)")#");
+  static const std::regex kTag(R"(<[^>]*>|\s)");
+  std::map<std::string, double> styleWidths;
+  for (auto it = std::sregex_iterator(flat.begin(), flat.end(), kColumnStyle); it != std::sregex_iterator();
+       ++it)
+    styleWidths[(*it)[1]] = std::stod((*it)[2]);
+  std::vector<std::string> rows;
+  for (auto table = std::sregex_iterator(flat.begin(), flat.end(), kTable); table != std::sregex_iterator();
+       ++table) {
+    const std::string text = table->str();
+    std::vector<double> columns;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kColumn); it != std::sregex_iterator();
+         ++it)
+      columns.insert(columns.end(), (*it)[2].matched ? std::stoul((*it)[2]) : 1u, styleWidths[(*it)[1]]);
+    for (auto row = std::sregex_iterator(text.begin(), text.end(), kRow); row != std::sregex_iterator();
+         ++row) {
+      const std::string cells = row->str();
+      std::string line;
+      std::size_t column = 0;
+      for (auto cell = std::sregex_iterator(cells.begin(), cells.end(), kCell);
+           cell != std::sregex_iterator(); ++cell) {
+        std::smatch span;
+        const std::string attributes = (*cell)[1];
+        const std::size_t spanned = std::regex_search(attributes, span, kSpan) ? std::stoul(span[1]) : 1;
+        double width = 0;
+        for (std::size_t i = column; i < column + spanned && i < columns.size(); ++i) width += columns[i];
+        column += spanned;
+        line += std::to_string(std::lround(width * 100)) + ":" +
+                std::regex_replace((*cell)[2].str(), kTag, "") + " ";
+      }
+      rows.push_back(line);
+    }
+  }
+  return rows;
+}
+
+// The rows of a landscape page, saved three times, open in LibreOffice as the file they were read
+// from does: the lying page's nine-inch row in three cells of three inches, the next row's cells
+// of an inch (LibreOffice carries the second row's last cell to the first one's edge).
+TEST_F(LibreOfficeInterop, RowsOfALyingPageKeepTheirWidths) {
+  const fs::path dir = FreshFolder("libreoffice-landscape-rows");
+  const std::string original =
+      "{\\rtf1\\ansi\\paperw15840\\paperh12240\\landscape\\margl1440\\margr1440\\margt1440\\margb1440"
+      "\\trowd\\trgaph108\\cellx4320\\cellx8640\\cellx12960\\pard\\intbl one\\cell two\\cell three\\cell\\row"
+      "\\trowd\\trgaph108\\cellx1440\\cellx2880\\cellx4320\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+      "\\pard end\\par}";
+  std::string saved = original;
+  for (int save = 0; save < 3; ++save) {
+    TWPRTFTextIo doc;
+    ASSERT_EQ(ReadWhole<TWPRtfReader>(doc, saved), kReadDone);
+    saved = WriteRtf(doc);
+  }
+  std::ofstream(dir / "original.rtf", std::ios::binary) << original;
+  std::ofstream(dir / "saved.rtf", std::ios::binary) << saved;
+  ASSERT_TRUE(ConvertAll({dir / "original.rtf", dir / "saved.rtf"}, "fodt", dir));
+  const std::vector<std::string> theirs = TableRows(ReadFile(dir / "original.fodt"));
+  ASSERT_EQ(theirs.size(), 2u);
+  EXPECT_EQ(theirs[0], "300:one 300:two 300:three ");
+  EXPECT_TRUE(theirs[1].starts_with("100:a 100:b ")) << theirs[1];
+  EXPECT_EQ(TableRows(ReadFile(dir / "saved.fodt")), theirs) << saved;
+}
+
+// Text that names no font, in a file whose default font is not its first, shows in LibreOffice in
+// the default font at 12 points after our save, as it does from the file itself.
+TEST_F(LibreOfficeInterop, TextThatNamesNoFontKeepsTheFilesDefaultFont) {
+  const fs::path dir = FreshFolder("libreoffice-default-font");
+  const std::string original =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 DejaVu Serif;}}\\deff1 \\pard\\plain Text\\par}";
+  TWPRTFTextIo doc;
+  ASSERT_EQ(ReadWhole<TWPRtfReader>(doc, original), kReadDone);
+  std::ofstream(dir / "saved.rtf", std::ios::binary) << WriteRtf(doc);
+  ASSERT_TRUE(Convert(dir / "saved.rtf", "fodt", dir, ""));
+  const std::string flat = ReadFile(dir / "saved.fodt");
+  // The style of the paragraph that holds the text, and of the span around it where there is one.
+  static const std::regex kText(
+      R"#(<text:p text:style-name="([^"]+)">(?:<text:span text:style-name="([^"]+)">)?Text<)#");
+  std::smatch text;
+  ASSERT_TRUE(std::regex_search(flat, text, kText)) << flat;
+  std::string look;
+  for (const std::string& style : {text[1].str(), text[2].str()}) {
+    if (style.empty()) continue;
+    const std::regex properties("style:name=\"" + style + "\"[\\s\\S]*?</style:style>");
+    std::smatch found;
+    if (std::regex_search(flat, found, properties)) look += found.str();
+  }
+  EXPECT_NE(look.find("style:font-name=\"DejaVu Serif\""), std::string::npos) << look;
+  EXPECT_NE(look.find("fo:font-size=\"12pt\""), std::string::npos) << look;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <regex>
 #include <span>
@@ -521,6 +522,51 @@ TEST(RtfWriterRoundTrip, LandscapePagesLieAcross) {
   }
 }
 
+// A row is measured against the page as it lies: a landscape letter page and an upright one, each
+// with an inch of margin, a row of the text's width on the lying page and a row of three inches,
+// keep every cell edge through any number of saves, and the text width of the lying page is the
+// one object fitting and web pages take.
+TEST(RtfWriterRoundTrip, RowsKeepTheirEdgesOnALyingPage) {
+  const std::string rows =
+      "\\margl1440\\margr1440\\margt1440\\margb1440"
+      "\\trowd\\trgaph108\\cellx4320\\cellx8640\\cellx12960\\pard\\intbl one\\cell two\\cell three\\cell\\row"
+      "\\trowd\\trgaph108\\cellx1440\\cellx2880\\cellx4320\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+      "\\pard after\\par}";
+  const char* const kEdges =
+      "trgaph108 trleft0 cellx4320 cellx8640 cellx12960 trgaph108 trleft0 cellx1440 cellx2880 cellx4320 ";
+  for (const char* page :
+       {"{\\rtf1\\paperw15840\\paperh12240\\landscape", "{\\rtf1\\landscape\\paperw12240\\paperh15840",
+        "{\\rtf1\\paperw12240\\paperh15840"}) {
+    std::string rtf = page + rows;
+    for (int save = 1; save <= 3; ++save) {
+      TWPRTFTextIo doc;
+      ASSERT_EQ(ReadWhole<TWPRtfReader>(doc, rtf), kReadDone) << page;
+      rtf = WriteRtf(doc);
+      EXPECT_EQ(RowWords(rtf), kEdges) << page << " save " << save << "\n" << rtf;
+    }
+    TWPRTFTextIo doc;
+    ReadWhole<TWPRtfReader>(doc, rtf);
+    EXPECT_EQ(doc.Header.LayoutTextWidth(), doc.Header.GetLandscape() ? 12960 : 9360) << page;
+  }
+}
+
+// A long row of plain cells is saved about as long as it was read: each cell's text and end, without
+// its paragraph's or run's words again.
+TEST(RtfWriterRoundTrip, ALongRowKeepsItsSize) {
+  constexpr int kCells = 2000;
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\trgaph108";
+  for (int i = 1; i <= kCells; ++i) rtf += "\\cellx" + std::to_string(i * 4);
+  rtf += "\\pard\\intbl\\plain\\f0\\fs24 ";
+  for (int i = 1; i <= kCells; ++i) rtf += "c" + std::to_string(i) + "\\cell ";
+  rtf += "\\row\\pard\\par}";
+  TWPRTFTextIo doc;
+  ASSERT_EQ(ReadWhole<TWPRtfReader>(doc, rtf), kReadDone);
+  const std::string written = WriteRtf(doc);
+  EXPECT_LE(written.size(), rtf.size() * 13 / 10) << written.substr(0, 2000);
+  const TRtfRead again = ReadRtf(written);
+  EXPECT_EQ(again.Text(), DumpChain(doc.FirstPar));
+}
+
 // A database band's merge text is written with its paragraph's merge mark, escaped, and comes back
 // in the band of the same paragraph; a band without text writes none.
 TEST(RtfWriterRoundTrip, MergeTextsOfDatabaseBands) {
@@ -631,6 +677,130 @@ TEST(RtfWriter, RunsAndEscapes) {
       doc.FirstPar->FirstLine->Attrs[i].Style = afsIsRTFCode;
   };
   EXPECT_NE(WrittenBody("\\{\\\\b x\\}", code).find("\\wprtf1 {\\b x}\\wprtf0"), std::string::npos);
+}
+
+// The words of a run and of a cell's paragraph are written where they change: not again where the
+// layout wrapped a line, where a record of a long paragraph ends, at the next paragraph or at the
+// next cell of a row; the document comes back the same.
+TEST(RtfWriter, WordsAreWrittenWhereTheyChange) {
+  struct TCase {
+    const char* Notation;
+    std::size_t RunWords;   // "\plain"
+    std::size_t CellWords;  // "\pard\intbl": a cell whose words differ from the cell's before
+  };
+  const TCase kCases[] = {
+      {"a long paragraph |wrapped by the |layout into lines", 1, 0},
+      {"one/two/three", 1, 0},
+      {"{B:bold |across}| a wrap/and plain", 2, 0},
+      {"<cell,next,w=85,l=0>c|2/<cell,prev,next,w=85,l=85>c|3/<cell,prev,w=85,l=170>c|4/after", 2, 0},
+      // The second row shares the first one's definition and the words of its last cell.
+      {"<cell,next,w=85,l=0>a/<cell,prev,next,w=85,l=85,li=360>b/<cell,prev,w=85,l=170>c/"
+       "<cell,next,w=85,l=0>d/<cell,prev,next,w=85,l=85>e/<cell,prev,w=85,l=170>f/end",
+       2, 2},
+  };
+  auto count = [](const std::string& text, std::string_view word) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+  };
+  auto withoutLineRecords = [](std::string dump) {
+    std::erase(dump, '|');
+    return WithoutTableKeys(dump);
+  };
+  for (const TCase& c : kCases) {
+    TWPRTFTextIo doc;
+    BuildDocument(doc, c.Notation);
+    const std::string rtf = WriteRtf(doc);
+    const std::string body = RtfBodyOf(rtf);
+    EXPECT_EQ(count(body, "\\plain"), c.RunWords) << c.Notation << "\n" << body;
+    EXPECT_EQ(count(body, "\\pard\\intbl"), c.CellWords) << c.Notation << "\n" << body;
+    const TRtfRead read = ReadRtf(rtf);
+    EXPECT_EQ(withoutLineRecords(read.Text()), withoutLineRecords(DumpChain(doc.FirstPar))) << body;
+    EXPECT_EQ(Runs(*read.Doc), Runs(doc)) << body;
+  }
+}
+
+// A paragraph read as reading from the right keeps the mark through saves; the paragraphs after it
+// read from the right too until a \pard, as in other readers, and one that reads from the left
+// after it says so.
+TEST(RtfWriterRoundTrip, ParagraphsReadingFromTheRightKeepTheirMark) {
+  struct TCase {
+    const char* Rtf;
+    const char* FromTheRight;  // per paragraph
+  };
+  const TCase kCases[] = {
+      {"{\\rtf1\\pard\\rtlpar one\\par\\pard two\\par}", "RL"},
+      {"{\\rtf1\\pard\\rtlpar one\\par two\\par\\pard\\ltrpar three\\par\\rtlpar four\\par}", "RRLR"},
+      {"{\\rtf1\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\rtlpar a\\cell b\\cell\\row\\pard c\\par}", "RRL"},
+  };
+  auto marks = [](const TWPRTFText& doc) {
+    std::string out;
+    for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
+      if (par->Next != nullptr || par->FirstLine->Length > 0)
+        out += (par->Flags & parRightToLeft) ? 'R' : 'L';
+    return out;
+  };
+  // The paragraphs of the saved body as other readers take their direction: from the right from
+  // \rtlpar to \ltrpar or \pard.
+  auto savedMarks = [](const std::string& rtf) {
+    static const std::regex kWord(R"(\\(rtlpar|ltrpar|pard|par|cell)(?![a-z]))");
+    std::string out;
+    bool right = false;
+    const std::string body = rtf.substr(rtf.find("{\\pard"));
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), kWord); it != std::sregex_iterator();
+         ++it) {
+      const std::string word = (*it)[1];
+      if (word == "par" || word == "cell")
+        out += right ? 'R' : 'L';
+      else
+        right = word == "rtlpar";
+    }
+    return out;
+  };
+  for (const TCase& c : kCases) {
+    std::string rtf = c.Rtf;
+    const TRtfRead first = ReadRtf(rtf);
+    EXPECT_EQ(marks(*first.Doc), c.FromTheRight) << c.Rtf;
+    for (int save = 1; save <= 2; ++save) {
+      rtf = WriteRtf(*ReadRtf(rtf).Doc);
+      EXPECT_EQ(savedMarks(rtf).substr(0, std::strlen(c.FromTheRight)), c.FromTheRight) << c.Rtf << "\n"
+                                                                                        << rtf;
+      EXPECT_EQ(marks(*ReadRtf(rtf).Doc), c.FromTheRight) << rtf;
+    }
+  }
+}
+
+// Text that names no font is in the file's default font and, naming no size either, in the format's
+// 12 points, whether the default is given before the font table or after it, with \plain or without;
+// the save names both.
+TEST(RtfWriterRoundTrip, TextThatNamesNoFontTakesTheFilesDefault) {
+  struct TCase {
+    const char* Rtf;
+    const char* Font;
+    int Size;
+  };
+  const TCase kCases[] = {
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 DejaVu Serif;}}\\deff1 \\plain Text\\par}", "DejaVu Serif",
+       12},
+      {"{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 DejaVu Serif;}} Text\\par}", "DejaVu Serif", 12},
+      {"{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 DejaVu Serif;}}\\plain\\f0 Text\\par}", "Arial", 12},
+      {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 DejaVu Serif;}}\\plain\\fs20 Text\\par}", "Arial",
+       10},
+  };
+  for (const TCase& c : kCases) {
+    std::string rtf = c.Rtf;
+    for (int save = 0; save <= 2; ++save) {
+      const TRtfRead read = ReadRtf(rtf);
+      const TAttr& attr = read.Doc->FirstPar->FirstLine->Attrs[0];
+      EXPECT_EQ(read.Doc->Header.Font(attr.Font).Name, c.Font) << rtf;
+      EXPECT_EQ(attr.Size, c.Size) << rtf;
+      rtf = WriteRtf(*read.Doc);
+      EXPECT_NE(
+          rtf.find("\\plain\\f" + std::to_string(attr.Font) + "\\fs" + std::to_string(c.Size * 2) + "\\cf0 "),
+          std::string::npos)
+          << rtf;
+    }
+  }
 }
 
 TEST(RtfWriter, HeadTablesAndInformation) {
