@@ -28,9 +28,12 @@ class TCharsetDecoder {
 
   // The bytes are the active code page's own: each is the document's byte for its character.
   bool Transparent() const;
-  // The Windows single-byte page the bytes are in; 0 for UTF-8, another set, or the active page
-  // taken as it is.
-  int WindowsSingleBytePage() const { return Utf8_ || Wide_ != nullptr || High_ == nullptr ? 0 : CodePage_; }
+  bool IsUtf8() const { return Utf8_; }
+  // The Windows page (single- or double-byte) the bytes are in; 0 for UTF-8, another set, or the
+  // active page taken as it is.
+  int WindowsPage() const { return Utf8_ || (Wide_ == nullptr && High_ == nullptr) ? 0 : CodePage_; }
+  // The set the bytes are in where it is no Windows page ("koi8-r"); null otherwise.
+  const THighHalf* NamedSet() const { return Utf8_ || CodePage_ != 0 ? nullptr : High_; }
   // Takes one byte of the text; true, with `out` set, when it completes a character.
   bool Feed(std::uint8_t byte, char32_t& out);
   bool Lossy() const { return Lossy_; }

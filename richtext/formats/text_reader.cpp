@@ -256,6 +256,12 @@ std::uint8_t TWPTextReader::HexToByte(const char* pair) {
 
 bool TWPTextReader::HandlePlainByte(std::uint8_t c) {
   StepProgress();
+  if (!LineEndSeen_ && (AfterCR_ || c == kLF)) {
+    LineEndSeen_ = true;
+    LineEnd_ = !AfterCR_ ? TTextEncoding::TLineEnd::Lf
+               : c == kLF ? TTextEncoding::TLineEnd::CrLf
+                          : TTextEncoding::TLineEnd::Cr;
+  }
   // A LF ends a paragraph unless it completes a CR LF pair.
   const bool pairedLF = c == kLF && AfterCR_;
   AfterCR_ = c == kCR;
@@ -266,6 +272,10 @@ bool TWPTextReader::HandlePlainByte(std::uint8_t c) {
 bool TWPTextReader::HandlePlainCodePoint(char32_t codePoint) {
   if (codePoint < kFirstNonAscii) return HandlePlainByte(static_cast<std::uint8_t>(codePoint));
   StepProgress();
+  if (AfterCR_ && !LineEndSeen_) {
+    LineEndSeen_ = true;
+    LineEnd_ = TTextEncoding::TLineEnd::Cr;
+  }
   AfterCR_ = false;
   if (codePoint != kByteOrderMark) AddCodePoint(codePoint);
   return false;
@@ -291,8 +301,12 @@ bool TWPTextReader::UnmarkedCharset(TTextEncoding& encoding) {
   Stream->SetPosition(start);
   if (const std::string_view declared = PageCharsetDeclaration(head);
       !declared.empty() && Decoder_.SetCharsetName(declared)) {
-    if (const int page = Decoder_.WindowsSingleBytePage(); page != 0)
-      encoding = {TTextEncoding::TKind::DeclaredPage, page};
+    encoding.CodePage = Decoder_.WindowsPage();
+    encoding.DeclaredSet = Decoder_.NamedSet();
+    if (Decoder_.IsUtf8())
+      encoding.Kind = TTextEncoding::TKind::Utf8;
+    else if (encoding.CodePage != 0 || encoding.DeclaredSet != nullptr)
+      encoding.Kind = TTextEncoding::TKind::DeclaredPage;
     return !Decoder_.Transparent();
   }
   if (!StreamHoldsUtf8Text(*Stream, false)) return false;
@@ -361,6 +375,8 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
     first = CurPar;
     CurPar->Flags |= parNeedsReformat;
     AfterCR_ = false;
+    LineEndSeen_ = false;
+    LineEnd_ = TTextEncoding::TLineEnd::CrLf;
     Decoder_.Reset();
     ResetScriptFonts();
     TProgressGauge gauge(*RtfText, stream.Position(), stream.Size());
@@ -370,6 +386,7 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
     const int b2 = b0 == 0xEF && b1 == 0xBB ? ReadByte() : -1;
     TTextEncoding encoding;
     if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
+      encoding.Kind = b0 == 0xFE ? TTextEncoding::TKind::Utf16BE : TTextEncoding::TKind::Utf16LE;
       ReadUtf16(b0 == 0xFE);
     } else if (b2 == 0xBF) {
       encoding.Kind = TTextEncoding::TKind::Utf8Marked;
@@ -385,6 +402,9 @@ int TWPTextReader::Parse(TStream& stream, TParagraph*& first) {
           if (HandlePlainByte(static_cast<std::uint8_t>(c))) break;
       }
     }
+    // A CR at the very end is a line end of its own.
+    if (AfterCR_ && !LineEndSeen_) LineEnd_ = TTextEncoding::TLineEnd::Cr;
+    encoding.LineEnd = LineEnd_;
     if (!InsertMode) Header->TextEncoding = encoding;
     if (Decoder_.Lossy() && Result == kReadDone) Result = kReadPartly;
     TrimLines();

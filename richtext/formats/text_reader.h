@@ -18,6 +18,7 @@
 // longer than its capacity or the line limit. A paragraph of any length is a chain of line records.
 //
 // The plain reader: CR, LF and CR LF each end a paragraph (a LF right after a CR belongs to it);
+// the first of them the text holds is the one its lines are written back with (TTextEncoding);
 // NUL bytes are skipped, since callers cut zero-terminated data themselves; a text that starts with a
 // UTF-16 or UTF-8 byte-order mark is decoded into the code pages of the document (characters no page
 // holds become "?", and the read answers "read only in part"); so is a web page in the character set
@@ -144,6 +145,9 @@ class TWPTextReader : public TWPCustomTextReader {
   bool EndsInOpenPair(std::uint8_t font) const;
 
   bool AfterCR_ = false;
+  // The first line end of the text, which the text's lines are written back with.
+  bool LineEndSeen_ = false;
+  TTextEncoding::TLineEnd LineEnd_ = TTextEncoding::TLineEnd::CrLf;
   // The further record ContinueInNewLine made last, and the buffers kept from the last one trimmed;
   // the buffers kept from the last paragraph's first record, trimmed, for the next paragraph's.
   const TLine* FollowLine_ = nullptr;

@@ -9,7 +9,6 @@
 #include "base/code_page.h"
 #include "base/double_byte_code_page.h"
 #include "base/stream.h"
-#include "richtext/formats/charset_decoder.h"
 #include "richtext/formats/progress_gauge.h"
 #include "richtext/formats/script_fonts.h"
 #include "richtext/model/wp_object_base.h"
@@ -73,20 +72,19 @@ void TWPTextWriter::Init() {
 
 std::uint8_t TWPTextWriter::WriteHead(TStream& stream) {
   Stream = &stream;
-  // Text read from a file goes back to a file in that file's encoding; a document of its own, and
-  // text for the clipboard, in the active code page where that holds it.
-  const TTextEncoding came = SavingToFile ? RtfText->Header.TextEncoding : TTextEncoding{};
-  DeclaredPage_ = came.Kind == TTextEncoding::TKind::DeclaredPage ? TCodePage::Find(came.CodePage) : nullptr;
-  const bool marked =
-      came.Kind == TTextEncoding::TKind::Utf8Marked ||
-      (came.Kind != TTextEncoding::TKind::Utf8 && DeclaredPage_ == nullptr && HoldsOtherScripts());
-  Utf8_ = marked || came.Kind == TTextEncoding::TKind::Utf8;
-  Deciding_ = !Utf8_ && DeclaredPage_ == nullptr;
+  // Text read from a file goes back to a file in that file's encoding and line ends; a document of
+  // its own, and text for the clipboard, in the active code page where that holds it.
+  TTextEncoding to = SavingToFile ? RtfText->Header.TextEncoding : TTextEncoding{};
+  if (to.Kind == TTextEncoding::TKind::ActivePage && HoldsOtherScripts())
+    to.Kind = TTextEncoding::TKind::Utf8Marked;
+  Encoder_ = TTextFileEncoder(to);
+  LineBreak_ = Encoder_.LineEnd();
+  Deciding_ = !Encoder_.TakesUtf8();
   HeldBytes_.clear();
   HeldUtf8_.clear();
   HeldCheck_ = {};
   PendingLead_.clear();
-  return marked ? WriteOut(kUtf8Mark) : kWriteDone;
+  return WriteOut(Encoder_.Mark());
 }
 
 bool TWPTextWriter::HoldsOtherScripts() const {
@@ -108,20 +106,22 @@ std::uint8_t TWPTextWriter::Hold(std::string_view bytes, std::string_view utf8) 
   const std::string_view held = HeldBytes_;
   for (const std::string_view mark :
        {kUtf8Mark, std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF")}) {
-    if (held.starts_with(mark)) {
-      Utf8_ = true;
-      return ReleaseHeld();
-    }
+    if (held.starts_with(mark)) return ReleaseHeld(true);
     if (mark.starts_with(held)) return kWriteDone;
   }
-  return utf8Yet ? kWriteDone : ReleaseHeld();
+  return utf8Yet ? kWriteDone : ReleaseHeld(false);
 }
 
-std::uint8_t TWPTextWriter::ReleaseHeld() {
+std::uint8_t TWPTextWriter::ReleaseHeld(bool likeAMark) {
   if (!Deciding_) return kWriteDone;
-  if (HeldCheck_.IsUtf8Text()) Utf8_ = true;
   Deciding_ = false;
-  const std::string bytes = Utf8_ ? std::string(kUtf8Mark) + HeldUtf8_ : HeldBytes_;
+  const bool utf8 = likeAMark || HeldCheck_.IsUtf8Text();
+  if (utf8) {
+    TTextEncoding marked = SavingToFile ? RtfText->Header.TextEncoding : TTextEncoding{};
+    marked.Kind = TTextEncoding::TKind::Utf8Marked;
+    Encoder_ = TTextFileEncoder(marked);
+  }
+  const std::string bytes = utf8 ? std::string(kUtf8Mark) + HeldUtf8_ : HeldBytes_;
   HeldBytes_.clear();
   HeldUtf8_.clear();
   return WriteOut(bytes);
@@ -130,8 +130,8 @@ std::uint8_t TWPTextWriter::ReleaseHeld() {
 std::uint8_t TWPTextWriter::WriteTail(TStream& stream) {
   Stream = &stream;
   if (const std::uint8_t result = WritePendingLead(); result != kWriteDone) return result;
-  if (const std::uint8_t result = ReleaseHeld(); result != kWriteDone) return result;
-  return NoNullChar ? kWriteDone : WriteOut(std::string_view("\0", 1));
+  if (const std::uint8_t result = ReleaseHeld(false); result != kWriteDone) return result;
+  return NoNullChar ? kWriteDone : WriteOut(Encoder_.Encode(std::string_view("\0", 1)));
 }
 
 std::uint8_t TWPTextWriter::WriteOut(std::string_view bytes) {
@@ -169,27 +169,7 @@ std::uint8_t TWPTextWriter::JoinPairs(std::string_view& text, std::string& joine
 
 std::uint8_t TWPTextWriter::WriteText(std::string_view text) {
   if (Deciding_) return Hold(text, AsUtf8(text));
-  if (DeclaredPage_ != nullptr) return WriteOut(InDeclaredPage(AsUtf8(text)));
-  return Utf8_ ? WriteOut(AsUtf8(text)) : WriteOut(text);
-}
-
-// A page declares its code page, so a character the page lacks is written as the page's own markup
-// writes it, a numeric character reference, which every browser shows as the character.
-std::string TWPTextWriter::InDeclaredPage(std::string_view utf8) const {
-  TCharsetDecoder decoder;
-  decoder.SetCharsetName("utf-8");
-  std::string out;
-  out.reserve(utf8.size());
-  for (const char c : utf8) {
-    char32_t codePoint = 0;
-    if (!decoder.Feed(static_cast<std::uint8_t>(c), codePoint)) continue;
-    char byte = '?';
-    if (codePoint <= 0xFFFF && DeclaredPage_->FromUnicode(static_cast<char16_t>(codePoint), byte))
-      out += byte;
-    else
-      out += "&#" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ";";
-  }
-  return out;
+  return Encoder_.TakesUtf8() ? WriteOut(Encoder_.Encode(AsUtf8(text))) : WriteOut(text);
 }
 
 std::uint8_t TWPTextWriter::WritePendingLead() {
@@ -200,7 +180,7 @@ std::uint8_t TWPTextWriter::WritePendingLead() {
 // Plain text in the code pages keeps the byte as it was; in UTF-8 it stands for no character.
 std::uint8_t TWPTextWriter::WriteLoneLead(std::string_view lead) {
   if (Deciding_) return Hold(lead, "?");
-  return WriteOut(Utf8_ || DeclaredPage_ != nullptr ? std::string_view("?") : lead);
+  return WriteOut(Encoder_.TakesUtf8() ? Encoder_.Encode("?") : std::string(lead));
 }
 
 std::string TWPTextWriter::AsUtf8(std::string_view text) const {
@@ -214,7 +194,7 @@ std::string TWPTextWriter::AsUtf8(std::string_view text) const {
 }
 
 std::uint8_t TWPTextWriter::WriteStoreOptionEnd(bool wanted) {
-  return wanted ? WriteOut(kLineBreak) : kWriteDone;
+  return wanted ? WriteOut(LineBreak_) : kWriteDone;
 }
 
 std::uint8_t TWPTextWriter::WriteLineEnd() {

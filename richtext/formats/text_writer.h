@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "base/utf8_text.h"
+#include "richtext/formats/text_file_encoder.h"
 #include "richtext/model/custom_text_writer.h"
 
-class TCodePage;
 class TWPObjectBase;
 
 // The base of every writer of this folder and the writer of plain ANSI text.
@@ -16,12 +16,13 @@ class TWPObjectBase;
 // Plain text is written in the active code page, as bytes. A document whose font table holds fonts
 // of other scripts (whose runs are in other code pages) is written as UTF-8 after its byte-order
 // mark instead, so that every letter reaches the file; the plain reader and other programs take the
-// mark for the encoding. A document read from a text file goes back in that file's encoding
-// (TTextHeader::TextEncoding): UTF-8 with or without the mark, or the code page a web page declared.
+// mark for the encoding. A document read from a text file goes back in that file's encoding, with
+// its line ends (TTextHeader::TextEncoding): UTF-8 with or without the mark, UTF-16, or the character
+// set a web page declared.
 //
 // WriteBody walks the range paragraph by paragraph and line by line, cuts each line into runs of
 // equal attributes and calls one virtual operation per event; the plain writer copies characters
-// and writes CR LF between paragraphs. Runs that differ only in the spelling marks are one run; a
+// and writes the file's line end (else CR LF) between paragraphs. Runs that differ only in the spelling marks are one run; a
 // change of bookmark splits a run. The first operation that answers non-zero ends the walk with
 // that answer, so a short write is never covered by later successful ones.
 class TWPTextWriter : public TWPCustomTextWriter {
@@ -88,19 +89,18 @@ class TWPTextWriter : public TWPCustomTextWriter {
   std::uint8_t WriteText(std::string_view text);
   // The characters of the current run in UTF-8, each in the code page of the run's font.
   std::string AsUtf8(std::string_view text) const;
-  // Characters given in UTF-8 in the page the text declared.
-  std::string InDeclaredPage(std::string_view utf8) const;
   // Keeps back the first bytes of plain output until it is clear whether they begin like a
   // byte-order mark, or whether they would all read as UTF-8 text, which a reader would take them
   // for: such output is written as UTF-8 after the mark instead, so it opens again as it was. Only
   // the bytes that reach the file count, not the characters that plain text leaves out or the line
   // ends it joins. Text in a code page stops being kept back at its first byte that is no UTF-8.
   std::uint8_t Hold(std::string_view bytes, std::string_view utf8);
-  // Writes what was kept back, as bytes or as UTF-8 after the mark, and ends the keeping.
-  std::uint8_t ReleaseHeld();
+  // Writes what was kept back, as bytes or as UTF-8 after the mark (also where the bytes begin
+  // `likeAMark`), and ends the keeping.
+  std::uint8_t ReleaseHeld(bool likeAMark);
 
-  bool Utf8_ = false;
-  const TCodePage* DeclaredPage_ = nullptr;  // the page a web page read as text declared
+  TTextFileEncoder Encoder_;
+  std::string LineBreak_ = std::string(kLineBreak);
   bool Deciding_ = false;
   std::string HeldBytes_;
   std::string HeldUtf8_;

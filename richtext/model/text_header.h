@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/code_page_tables.h"
 #include "base/persistent.h"
 #include "richtext/model/twips.h"
 #include "richtext/model/wp_types.h"
@@ -49,12 +50,16 @@ struct TTabEntry {
 };
 
 // The encoding of a plain text file: the active code page's bytes (or UTF-8 after a mark where
-// they hold other scripts, as the plain writer decides), UTF-8 with or without its mark, or a
-// Windows code page a web page declared.
+// they hold other scripts, as the plain writer decides), UTF-8 with or without its mark, UTF-16
+// after its mark, or the character set a web page declared (a Windows single- or double-byte page,
+// or an ISO or KOI8 set); and what ends its lines, as the first line end of the file was.
 struct TTextEncoding {
-  enum class TKind : std::uint8_t { ActivePage, Utf8, Utf8Marked, DeclaredPage };
+  enum class TKind : std::uint8_t { ActivePage, Utf8, Utf8Marked, Utf16LE, Utf16BE, DeclaredPage };
+  enum class TLineEnd : std::uint8_t { CrLf, Lf, Cr };
   TKind Kind = TKind::ActivePage;
-  int CodePage = 0;  // the declared page's number
+  int CodePage = 0;                        // the declared Windows page's number
+  const THighHalf* DeclaredSet = nullptr;  // the declared set that is no Windows page
+  TLineEnd LineEnd = TLineEnd::CrLf;
 };
 
 // The page settings of a document in twips with their device-unit copies, the defaults of new pages,

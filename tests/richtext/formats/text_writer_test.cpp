@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "base/code_page.h"
@@ -166,24 +169,41 @@ TEST(TextRoundTrip, TextStartingLikeAByteOrderMarkOpensAsItWas) {
   }
 }
 
-// A text file saved again is written in the encoding it was read in, byte for byte: UTF-8 with or
-// without its mark, a web page in the code page it declares, the active code page. Text for the
-// clipboard is the active page's (UTF-8 after the mark where it holds other scripts).
+// A text file saved again is written in the encoding it was read in, byte for byte, with its line
+// ends: UTF-8 with or without its mark, UTF-16 after its mark, a web page in the character set it
+// declares, the active code page. Text for the clipboard is the active page's (UTF-8 after the mark
+// where it holds other scripts). The editor reads in double-byte mode, where East Asian pages hold
+// text too.
 TEST(TextRoundTrip, ATextFileIsSavedInTheEncodingItCameIn) {
   using namespace std::string_literals;
   const TCodePageScope western(TCodePage::cpWestern);
   const std::string cyrillicPage =
       "<meta charset=windows-1251><p>\xD4\xF0\xE0\xED\xEA\xE5\xED\xF8\xF2\xE5\xE9\xED</p>\r\n";
+  const std::string cafe = "Chapter 17\xE2\x80\x94the end\xE2\x80\xA6 caf\xC3\xA9";
   const std::string texts[] = {
       "<html><body><p>17\xE2\x80\x94 caf\xC3\xA9 \xD0\x96</p></body></html>\r\n",
       cyrillicPage,
+      "<meta charset=windows-1251>\n<p>\xD4\xF0\xE0\xED\xEA\xE5\xED\xF8\xF2\xE5\xE9\xED</p>\n",
       "<?xml version=\"1.0\" encoding=\"windows-1253\"?><p>\xE1\xE2</p>",
       "\xEF\xBB\xBF"
       "caf\xC3\xA9\r\nx",
       "caf\xE9 \x93q\x94",
+      // Pages that declare UTF-8, in either form, with either line end; one with Cyrillic too.
+      "<html><head><meta charset=\"utf-8\"></head>\n<body><p>" + cafe + "</p></body></html>\n",
+      "<html><head><meta charset=\"utf-8\"></head>\r\n<body><p>" + cafe + "</p></body></html>\r\n",
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\r\n<p>" + cafe + "</p>\r\n",
+      "<meta charset=\"utf-8\">\n<p>" + cafe + " \xD0\x9C\xD0\xB8\xD1\x80</p>\n",
+      "caf\xC3\xA9\nline\n\n",
+      "one\rtwo\r",
+      "<meta charset=koi8-r>\n<p>\xF0\xD2\xC9\xD7\xC5\xD4</p>\n",
+      "<meta charset=shift_jis>\n<p>\x93\xFA\x96\x7B\x8C\xEA</p>\n",
+      "\xFF\xFE"
+      "c\0a\0f\0\xE9\0\n\0\x16\x04\n\0"s,
+      "\xFE\xFF\0x\0\r\0\n\x04\x16"s,
   };
   for (const std::string& text : texts) {
     TWPRTFText doc;
+    doc.DBCSMode = wpdb_Enabled;
     TWPTextReader reader;
     ASSERT_EQ(ReadDocument(doc, reader, text), kReadDone) << text;
     std::uint8_t result = kWriteFailed;
@@ -194,6 +214,43 @@ TEST(TextRoundTrip, ATextFileIsSavedInTheEncodingItCameIn) {
   TWPTextReader reader;
   ASSERT_EQ(ReadDocument(doc, reader, cyrillicPage), kReadDone);
   EXPECT_TRUE(WritePlain(doc).starts_with("\xEF\xBB\xBF")) << "the clipboard's text";
+}
+
+// Every plain text and web page the tests and benchmarks hold, read as the editor reads it and saved,
+// comes back byte for byte: its encoding, its mark and its line ends as they were. A page the HTML
+// reader's fuzz target starts from follows the byte that sets the target's switches. Left out: texts
+// with NUL bytes in a code page, which plain text skips, and a text whose lines end in more than one
+// way, whose lines all take the first line's end.
+TEST(TextRoundTrip, EveryTextFixtureIsSavedAsItWasRead) {
+  namespace fs = std::filesystem;
+  const fs::path source(KESTO_SOURCE_DIR);
+  const fs::path plainSeeds = source / "tests/fuzz/text_reader/seeds";
+  const fs::path htmlSeeds = source / "tests/fuzz/html_reader/seeds";
+  const fs::path folders[] = {source / "tests/apps/editor", source / "tests/richtext/formats/fixtures",
+                              plainSeeds, htmlSeeds, source / "tests/fuzz/embedded_objects/seeds",
+                              source.parent_path() / "shared/corpus"};
+  int files = 0;
+  for (const fs::path& folder : folders) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      const std::string extension = entry.path().extension().string();
+      // The plain reader's own seeds are plain texts, whatever their names.
+      if (extension != ".txt" && extension != ".html" && extension != ".htm" && folder != plainSeeds) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream read;
+      read << in.rdbuf();
+      const std::string bytes = folder == htmlSeeds ? read.str().substr(1) : read.str();
+      const bool wide = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+      if ((!wide && bytes.find('\0') != std::string::npos) || entry.path().filename() == "lines.txt") continue;
+      TWPRTFText doc;
+      doc.DBCSMode = wpdb_Enabled;
+      TWPTextReader reader;
+      ASSERT_EQ(ReadDocument(doc, reader, bytes), kReadDone) << entry.path();
+      std::uint8_t result = kWriteFailed;
+      EXPECT_TRUE(WritePlainText(doc, true, result, true) == bytes) << entry.path();
+      ++files;
+    }
+  }
+  EXPECT_GE(files, 10);
 }
 
 }  // namespace
