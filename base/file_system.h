@@ -25,6 +25,8 @@ std::string LinkedFileName(const std::string& fileName);
 // Moves `source` over `target`, replacing it in one step where the platform allows; raises
 // EInOutError on failure, leaving `target` as it was.
 void MoveFileOver(const std::string& source, const std::string& target);
+// How many names (hard links) the file has; 0 for a folder and for what cannot be examined.
+int FileNameCount(const std::string& fileName);
 // Size in bytes, or nothing when the file cannot be examined.
 std::optional<std::int64_t> FileSizeOf(const std::string& fileName);
 // The last-write time as a platform-neutral count (nanoseconds since an epoch of the platform's

@@ -1,6 +1,7 @@
 #include "base/safe_save.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <random>
 
@@ -17,6 +18,8 @@ constexpr int kTempNameAttempts = 100;
 constexpr std::string_view kTempInfix = ".~";
 constexpr std::string_view kTempExtension = ".tmp";
 constexpr int kTempDigits = 8;
+// The piece a save written in place copies at a time.
+constexpr std::int64_t kCopyBlock = 64 * 1024;
 
 bool IsTempNameOf(std::string_view candidate, std::string_view targetName) {
   const std::size_t prefix = targetName.size() + kTempInfix.size();
@@ -39,6 +42,36 @@ std::unique_ptr<TFileStream> CreateTempBeside(const std::string& fileName, std::
     if (!FileExists(tempName)) return std::make_unique<TFileStream>(tempName, TFileMode::fmCreate);
   }
   throw EFCreateError("Cannot create a temporary file beside \"" + fileName + "\"");
+}
+
+// Copies [from, to) of `source` to the same place in `target`.
+void CopyRange(TStream& source, TStream& target, std::int64_t from, std::int64_t to) {
+  std::array<char, kCopyBlock> block{};
+  source.SetPosition(from);
+  target.SetPosition(from);
+  for (std::int64_t at = from; at < to;) {
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(to - at, kCopyBlock));
+    if (source.Read(block.data(), want) != want || target.Write(block.data(), want) != want)
+      throw EWriteError("Cannot write the file in place");
+    at += static_cast<std::int64_t>(want);
+  }
+}
+
+// After a failed write past the old end: the file back at its old size, as far as the system lets.
+// The failure being reported is the write's, so a further one here adds nothing.
+void CutBack(TFileStream& written, const std::string& fileName, std::int64_t size) {
+  try {
+    written.Close();
+  } catch (const Exception&) {
+    // What could not be written is cut off below all the same.
+  }
+  try {
+    TFileStream file(fileName, TFileMode::fmOpenReadWrite);
+    file.SetSize(size);
+    file.Close(true);
+  } catch (const Exception&) {
+    // Left longer than it was, with the old content whole at its beginning.
+  }
 }
 
 }  // namespace
@@ -81,8 +114,32 @@ void TSafeSaveStream::Commit() {
   if (Committed_) return;
   // The new content must be on the disk before it replaces the old, or a crash could leave neither.
   Temp_->Close(true);
-  MoveFileOver(TempFileName_, FileName_);
+  if (FileNameCount(FileName_) > 1) {
+    WriteInPlace();
+    RemoveFile(TempFileName_);
+  } else {
+    MoveFileOver(TempFileName_, FileName_);
+  }
   Committed_ = true;
+}
+
+void TSafeSaveStream::WriteInPlace() {
+  TFileStream source(TempFileName_, TFileMode::fmOpenRead);
+  TFileStream target(FileName_, TFileMode::fmOpenReadWrite);
+  const std::int64_t newSize = source.Size();
+  const std::int64_t oldSize = target.Size();
+  try {
+    CopyRange(source, target, oldSize, newSize);
+    // All the room the new content needs is taken: its beginning only writes over the old.
+    target.Close(true);
+  } catch (const Exception&) {
+    CutBack(target, FileName_, oldSize);
+    throw;
+  }
+  TFileStream over(FileName_, TFileMode::fmOpenReadWrite);
+  CopyRange(source, over, 0, std::min(oldSize, newSize));
+  over.SetSize(newSize);
+  over.Close(true);
 }
 
 void SafeSaveFile(const std::string& fileName, std::string_view content) {

@@ -10,6 +10,13 @@
 // Writes a file without ever destroying the old one first: the new content goes to a temporary file
 // in the same folder, which replaces the original only when it is complete. A failure at any step
 // raises and leaves the original untouched; the temporary file is removed.
+//
+// A file with more than one name (hard links) stays one file for all of them: moving the new
+// content over one name would leave the others on the old content. Its complete new content is
+// copied over the file in place instead: first the part beyond the old end, which takes all the
+// room the save needs (a full disk fails there, and the file is cut back to what it was), then the
+// beginning, which only overwrites. Only a failure of the system in that last step can leave the
+// file part old, part new.
 class TSafeSaveStream : public TStream {
  public:
   explicit TSafeSaveStream(std::string fileName);  // throws EFCreateError
@@ -31,6 +38,9 @@ class TSafeSaveStream : public TStream {
   const std::string& TempFileName() const { return TempFileName_; }
 
  private:
+  // Copies the complete temporary file over the target's own content.
+  void WriteInPlace();
+
   std::string FileName_;
   std::string TempFileName_;
   std::unique_ptr<TFileStream> Temp_;

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,6 +58,11 @@ void MoveFileOver(const std::string& source, const std::string& target) {
   // rename replaces the target in one step, so a reader sees either the old or the new file.
   if (std::rename(source.c_str(), target.c_str()) != 0)
     throw EInOutError("Cannot replace file \"" + target + "\"");
+}
+
+int FileNameCount(const std::string& fileName) {
+  struct stat status {};
+  return ::stat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? static_cast<int>(status.st_nlink) : 0;
 }
 
 std::optional<std::int64_t> FileSizeOf(const std::string& fileName) {

@@ -71,6 +71,18 @@ std::string LinkedFileName(const std::string& fileName) {
   return WithoutLongPathPrefix(std::string_view(target).substr(0, length));
 }
 
+int FileNameCount(const std::string& fileName) {
+  HANDLE file = CreateFileA(fileName.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = GetFileInformationByHandle(file, &information) != 0;
+  CloseHandle(file);
+  return known && !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+             ? static_cast<int>(information.nNumberOfLinks)
+             : 0;
+}
+
 std::optional<std::int64_t> FileSizeOf(const std::string& fileName) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetAttributes(fileName, data)) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/exception.h"
+#include "base/file_system.h"
 #include "base/memory_stream.h"
 #include "tests/support/temp_folder.h"
 
@@ -92,6 +93,29 @@ TEST(SafeSave, LeftoverTemporaryFilesOfOneTargetAreRemoved) {
   std::vector<std::string> entries = folder.Entries();
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, expected);
+}
+
+// A file with two names stays one file through saves under either name, the new content shorter
+// or longer than the old; no temporary file is left.
+TEST(SafeSave, AFileWithTwoNamesStaysOneFile) {
+  TTempFolder folder;
+  const std::string names[] = {folder.File("a.txt"), folder.File("b.txt")};
+  SafeSaveFile(names[0], "original content");
+  try {
+    std::filesystem::create_hard_link(names[0], names[1]);
+  } catch (const std::filesystem::filesystem_error& refused) {
+    GTEST_SKIP() << "this system makes no hard links here: " << refused.what();
+  }
+  const std::string contents[] = {"new", std::string(200000, 'x') + "end", "", "last"};
+  for (std::size_t i = 0; i < std::size(contents); ++i) {
+    SafeSaveFile(names[i % 2], contents[i]);
+    EXPECT_EQ(ReadFile(names[0]), contents[i]) << i;
+    EXPECT_EQ(ReadFile(names[1]), contents[i]) << i;
+    EXPECT_EQ(FileNameCount(names[i % 2]), 2) << i;
+  }
+  std::vector<std::string> entries = folder.Entries();
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
 TEST(SafeSave, MissingFolderIsACreateError) {

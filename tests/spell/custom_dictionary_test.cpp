@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "base/byte_reader.h"
+#include "base/file_system.h"
 #include "base/safe_save.h"
 #include "spell/dictionary_save_lock.h"
 #include "tests/spell/custom_dictionary_words.h"
@@ -522,6 +523,26 @@ TEST_F(CustomDictionaryTest, SavingThroughALinkSavesTheFileItLeadsTo) {
     EXPECT_EQ(Content(file), (TWords{"I:alpha", "I:gamma"}));
     EXPECT_FALSE(fs::exists(TDictionarySaveLock::LockName(link)));
   }
+}
+
+// A dictionary with two names (hard links) is one file: a word saved through either name is in the
+// dictionary the other name opens.
+TEST_F(CustomDictionaryTest, ADictionaryWithTwoNamesStaysOneFile) {
+  const std::string first = MakeFile("first.adu");
+  const std::string second = Folder.File("second.adu");
+  try {
+    std::filesystem::create_hard_link(first, second);
+  } catch (const std::filesystem::filesystem_error& refused) {
+    GTEST_SKIP() << "this system makes no hard links here: " << refused.what();
+  }
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.SetFilename(second));
+  dictionary.AddIgnore("gamma");
+  ASSERT_TRUE(dictionary.Save());
+  const TWords expected{"A:teh=the", "E:beta", "I:alpha", "I:gamma"};
+  EXPECT_EQ(Content(first), expected);
+  EXPECT_EQ(Content(second), expected);
+  EXPECT_EQ(FileNameCount(first), 2);
 }
 
 // Saves killed before their temporary file replaced the dictionary leave it behind; the next save
