@@ -24,9 +24,16 @@ constexpr int kTraditionalChinese = 950;
 // has the letters of all of them but Thai, and for those Windows finds a font by itself.
 constexpr std::string_view kUnnamedFontScripts = "Arial";
 
-// The plain character that stands in for a typographic space, hyphen or minus sign a page lacks: each
-// of them reads as what it is, a blank or a hyphen, rather than as "?", as the platform's best-fit
-// mapping gives them. The character itself where it has none.
+// The no-break space every single-byte page holds stands in for the no-break spaces they lack (the
+// narrow and the figure space), so that what must not break a line still does not. The character
+// itself for any other.
+char32_t NoBreakStandIn(char32_t codePoint) {
+  return codePoint == 0x202F || codePoint == 0x2007 ? 0x00A0 : codePoint;
+}
+
+// The plain character that stands in for a typographic space, hyphen or minus sign no page holds:
+// each of them reads as what it is, a blank or a hyphen, rather than as "?", as the platform's
+// best-fit mapping gives them. The character itself where it has none.
 char32_t PlainStandIn(char32_t codePoint) {
   if ((codePoint >= 0x2000 && codePoint <= 0x200A) || codePoint == 0x202F || codePoint == 0x205F) return ' ';
   // Hyphens, the minus sign and the superscript and subscript minus.
@@ -130,6 +137,16 @@ int TScriptFonts::EastAsianPageOfTag(std::string_view tag) {
   return 0;
 }
 
+bool TScriptFonts::AnyPageHolds(char32_t codePoint) const {
+  std::string bytes;
+  for (const int page : TCodePage::kSingleBytePages)
+    if (BytesInPage(page, codePoint, bytes)) return true;
+  if (DoubleByte_)
+    for (const int page : TDoubleByteCodePage::kPages)
+      if (BytesInPage(page, codePoint, bytes)) return true;
+  return false;
+}
+
 int TScriptFonts::PageOfRun(const TTextHeader& header, std::uint8_t font) const {
   const int wide = DoubleByte_ ? DoubleByteCodePageOfCharset(header.Font(font).Charset) : 0;
   return wide != 0 ? wide : PageOfFont(header, font);
@@ -139,7 +156,8 @@ bool TScriptFonts::ByteIn(const TTextHeader& header, char32_t codePoint, std::ui
                           std::uint8_t& byte) {
   char c = kUnknown;
   const int page = PageOfFont(header, font);
-  const bool found = ByteInPage(page, codePoint, c) || ByteInPage(page, PlainStandIn(codePoint), c);
+  const bool found = ByteInPage(page, codePoint, c) || ByteInPage(page, NoBreakStandIn(codePoint), c) ||
+                     ByteInPage(page, PlainStandIn(codePoint), c);
   byte = static_cast<std::uint8_t>(c);
   return found;
 }
@@ -173,12 +191,22 @@ bool TScriptFonts::Place(TTextHeader& header, char32_t codePoint, std::uint8_t& 
   const bool elsewhere =
       OwnScriptFirst_ && !IsEastAsian(codePoint) && TDoubleByteCodePage::Find(runPage) != nullptr;
   if (!elsewhere && BytesInPage(runPage, codePoint, bytes)) return true;
-  // A blank or hyphen stays in the run's font: a font of another script for it alone would change
-  // the look for nothing.
-  if (const char32_t standIn = PlainStandIn(codePoint); standIn != codePoint) {
+  if (const char32_t noBreak = NoBreakStandIn(codePoint); noBreak != codePoint)
+    return Place(header, noBreak, font, bytes);
+  // A blank or hyphen that a page of the document holds (a Japanese font's U+2010) is kept there like
+  // a letter; one that no font can take it in stays in the run's font as its plain blank or hyphen.
+  const char32_t standIn = PlainStandIn(codePoint);
+  if (standIn != codePoint && AnyPageHolds(codePoint) && PlaceInAnotherPage(header, codePoint, font, bytes))
+    return true;
+  if (standIn != codePoint) {
     bytes.assign(1, static_cast<char>(standIn));
     return true;
   }
+  return PlaceInAnotherPage(header, codePoint, font, bytes);
+}
+
+bool TScriptFonts::PlaceInAnotherPage(TTextHeader& header, char32_t codePoint, std::uint8_t& font,
+                                      std::string& bytes) {
   bytes.assign(1, kUnknown);
   const int charset = header.Font(font).Charset;
   if (CodePageOfCharset(charset) == 0 && (!DoubleByte_ || DoubleByteCodePageOfCharset(charset) == 0))

@@ -19,8 +19,9 @@ const TDoubleByteCodePage* DoubleBytePageOfFont(const TWPRTFText& doc, std::uint
 // document has none yet: Greek text in an "Arial" run becomes an "Arial" run in the Greek set.
 // Among the pages that hold a character, the one chosen last comes first, so that the letters of
 // one word stay in one font. A precomposed Vietnamese letter is held as its letter and tone mark.
-// A typographic space or hyphen (em space, thin space, no-break hyphen) that the run's page lacks is
-// its plain blank or hyphen there.
+// A narrow or figure no-break space is the pages' no-break space. A typographic space or hyphen (em
+// space, thin space, U+2010, no-break hyphen) goes where a page holds it, like a letter; where none
+// does, it is its plain blank or hyphen in the run's font.
 //
 // In a document in double-byte mode the East Asian double-byte pages hold text too. A Chinese,
 // Japanese or Korean letter goes first into the page the text's language names, then into the one
@@ -56,6 +57,11 @@ class TScriptFonts {
 
  private:
   int PageOfRun(const TTextHeader& header, std::uint8_t font) const;
+  // Places the character in a font of the same name in another page that holds it; false, with "?",
+  // where none does or the run's font is no font of a page.
+  bool PlaceInAnotherPage(TTextHeader& header, char32_t codePoint, std::uint8_t& font, std::string& bytes);
+  // Whether a page the document may hold text in has the character.
+  bool AnyPageHolds(char32_t codePoint) const;
   bool TryPage(TTextHeader& header, int page, char32_t codePoint, std::uint8_t& font, std::string& bytes);
 
   bool DoubleByte_ = false;

@@ -14,6 +14,7 @@
 #include "richtext/formats/text_writer.h"
 #include "tests/richtext/formats/east_asian_lines.h"
 #include "tests/richtext/formats/html_round_trip.h"
+#include "tests/richtext/formats/plain_round_trip.h"
 #include "tests/richtext/formats/rtf_write.h"
 #include "tests/richtext/formats/script_letters.h"
 #include "tests/support/richtext/document_notation.h"
@@ -97,6 +98,34 @@ TEST(EastAsianText, OtherScriptsKeepTheirOwnFonts) {
     const TFontEntry& font = *fonts[static_cast<std::size_t>(letter.Byte)];
     EXPECT_EQ(font.Name, letter.Font) << letter.Byte;
     EXPECT_EQ(font.Charset, letter.Charset) << letter.Byte;
+  }
+}
+
+// A hyphen that a page of the document holds is kept in it like a letter, by every reader and
+// through a save, beside Latin text too (the Japanese page's U+2010); the narrow no-break space no
+// page holds is the no-break space, which still breaks no line.
+TEST(EastAsianText, HyphensAPageHoldsAreKeptAndNoBreakSpacesStayNoBreak) {
+  const std::string text = "a\u2010b \u65E5\u2010\u672C c\u202Fd";
+  const std::string kept = "a\u2010b \u65E5\u2010\u672C c\u00A0d";
+  struct TCase {
+    const char* Reader;
+    std::uint8_t (*Read)(TWPRTFText&, std::string_view);
+    std::string Input;
+  };
+  const TCase cases[] = {
+      {"RTF", ReadEastAsian<TWPRtfReader>,
+       "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset128 MS Gothic;}}\\f0 " +
+           RtfEscaped(text) + "}"},
+      {"HTML", ReadEastAsian<TWPHTMLReader>, "<meta charset=utf-8><p>" + text + "</p>"},
+      {"plain", ReadEastAsian<TWPTextReader>, text},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Reader);
+    TWPRTFText doc;
+    EXPECT_EQ(c.Read(doc, c.Input), kReadDone);
+    EXPECT_EQ(Letters(doc), kept);
+    std::uint8_t result = kWriteFailed;
+    EXPECT_EQ(WritePlainText(doc, true, result, true), c.Input == text ? kept : "\xEF\xBB\xBF" + kept);
   }
 }
 
