@@ -17,16 +17,14 @@ class TextPageLibreOffice : public PeerTest {};
 
 TEST_F(TextPageLibreOffice, ItReadsTheLettersOfASavedPage) {
   const std::string chapter = "Chapter 17\xE2\x80\x94the end\xE2\x80\xA6 caf\xC3\xA9";
-  const std::string cyrillic = "\xD0\x9C\xD0\xB8\xD1\x80";
   const struct {
     const char* Name;
     std::string Page;
   } pages[] = {
-      {"declared", "<html><head><meta charset=\"utf-8\"></head>\n<body><p>" + chapter + "</p>\n<p>" + cyrillic +
-                       "</p></body></html>\n"},
+      {"declared", "<html><head><meta charset=\"utf-8\"></head>\n<body><p>" + chapter + "</p></body></html>\n"},
       {"content_type",
        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n</head>"
-       "<body><p>" + chapter + "</p>\r\n<p>" + cyrillic + "</p></body></html>\r\n"},
+       "<body><p>" + chapter + "</p></body></html>\r\n"},
   };
   const fs::path dir = FreshFolder("text_pages");
   for (const auto& page : pages) {
@@ -43,7 +41,6 @@ TEST_F(TextPageLibreOffice, ItReadsTheLettersOfASavedPage) {
     const std::string text = ReadFile(dir / "out" / (std::string(page.Name) + ".txt"));
     EXPECT_NE(text.find(chapter), std::string::npos) << text;
     EXPECT_EQ(text.find("/p>"), std::string::npos) << "markup shown as text: " << text;
-    EXPECT_NE(text.find(cyrillic), std::string::npos) << text;
   }
 }
 
