@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string ReadFile(const std::string& path) {
+std::string SavedBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -28,16 +28,16 @@ struct TEncodingCase {
   std::string TypedBytes;  // the typed letters in the file's encoding
 };
 
-const std::string kChapter = "Chapter 17\xE2\x80\x94the end\xE2\x80\xA6 caf\xC3\xA9";
+const std::string kChapterLetters = "Chapter 17\xE2\x80\x94the end\xE2\x80\xA6 caf\xC3\xA9";
 
-const TEncodingCase kCases[] = {
-    {"page.html", "<html><head><meta charset=\"utf-8\"></head>\n<body><p>" + kChapter + "</p></body></html>\n",
+const TEncodingCase kTypedFileCases[] = {
+    {"page.html", "<html><head><meta charset=\"utf-8\"></head>\n<body><p>" + kChapterLetters + "</p></body></html>\n",
      L"d\u00E9j\u00E0 \u2014", "d\xC3\xA9j\xC3\xA0 \xE2\x80\x94"},
     {"crlf.htm",
      "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n</head><body><p>" +
-         kChapter + "</p></body></html>\r\n",
+         kChapterLetters + "</p></body></html>\r\n",
      L"d\u00E9j\u00E0", "d\xC3\xA9j\xC3\xA0"},
-    {"cyrillic.html", "<meta charset=\"utf-8\">\n<p>" + kChapter + " \xD0\x9C\xD0\xB8\xD1\x80</p>\n", L"\u0416 ok",
+    {"cyrillic.html", "<meta charset=\"utf-8\">\n<p>" + kChapterLetters + " \xD0\x9C\xD0\xB8\xD1\x80</p>\n", L"\u0416 ok",
      "\xD0\x96 ok"},
     {"page1251.html", "<meta charset=\"windows-1251\">\n<p>\xCC\xE8\xF0</p>\n", L"\u0416 ok", "\xC6 ok"},
     {"notes.txt", "caf\xC3\xA9\nline\n", L"\u00E9t\u00E9", "\xC3\xA9t\xC3\xA9"},
@@ -50,7 +50,7 @@ TEST(TextFileEncodings, ATypedFileIsSavedInItsEncodingWithItsMarkAndLineEnds) {
   const wintest::TDisplayLock display;
   TEditorProcess::ClearSettings();
   TTempFolder folder;
-  for (const TEncodingCase& c : kCases) {
+  for (const TEncodingCase& c : kTypedFileCases) {
     SCOPED_TRACE(c.Name);
     const std::string path = folder.File(c.Name);
     std::ofstream(path, std::ios::binary) << c.Content;
@@ -59,7 +59,7 @@ TEST(TextFileEncodings, ATypedFileIsSavedInItsEncodingWithItsMarkAndLineEnds) {
     editor.Keys({VK_CONTROL}, {VK_END});
     editor.TypeUnicode(c.Typed);
     editor.Keys({VK_CONTROL}, {'S'});
-    EXPECT_EQ(ReadFile(path), c.Content + c.TypedBytes);
+    EXPECT_EQ(SavedBytes(path), c.Content + c.TypedBytes);
     editor.Close();
     EXPECT_EQ(editor.WaitForExit(), 0u);
   }
