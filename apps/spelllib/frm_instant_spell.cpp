@@ -60,6 +60,8 @@ TfrmInstantSpell::TfrmInstantSpell(TComponent* owner) : TForm(owner) {
   CreateCommands();
   CreateMenus();
   CreateEditor();
+  // The page takes the keys as the window opens.
+  SetActiveControl(wprInstantSpell);
   FileDrag1 = new TFileDrag(this);
   FileDrag1->OnDrop = [this](TObject*) {
     if (FileDrag1->FileCount() < 1) return;

@@ -45,7 +45,7 @@ void TfrmInstantSpell::CreateCommands() {
   dxBarManager1->SetName("dxBarManager1");
   dxBarManager1->RegistryPath = InstantSpellToolbarsPath;
   TBarManager& bars = *dxBarManager1;
-  dxbbNewClear1 = MakeInstantSpellCommand(bars, {"dxbbNewClear1", "&New/Clear", scCtrl | 'N', ""},
+  dxbbNewClear1 = MakeInstantSpellCommand(bars, {"dxbbNewClear1", "&New/Clear", scCtrl | 'N', "WPI_New"},
                                           [this] { NewClear(); });
   dxbbOpen1 = MakeInstantSpellCommand(bars, {"dxbbOpen1", "&Open", scCtrl | 'O', "WPI_OPEN"},
                                       [this] { OpenWithDialog(); });
@@ -53,7 +53,7 @@ void TfrmInstantSpell::CreateCommands() {
     wprInstantSpell->Save();
     UpdateEditCommands();
   });
-  dxbbSaveAs1 = MakeInstantSpellCommand(bars, {"dxbbSaveAs1", "Save &As", scNone, ""}, [this] {
+  dxbbSaveAs1 = MakeInstantSpellCommand(bars, {"dxbbSaveAs1", "Save &As", scNone, "WPI_SAVEAS"}, [this] {
     std::string name;
     wprInstantSpell->SaveAs(name);
     UpdateEditCommands();
@@ -78,8 +78,9 @@ void TfrmInstantSpell::CreateCommands() {
                                        [this] { wprInstantSpell->PasteFromClipboard(); });
   dxbbDelete1 =
       MakeInstantSpellCommand(bars, {"dxbbDelete1", "D&elete", VK_DELETE, ""}, [this] { DeleteCommand(); });
-  dxbbSelectAll1 = MakeInstantSpellCommand(bars, {"dxbbSelectAll1", "Select &All", scCtrl | 'A', ""},
-                                           [this] { wprInstantSpell->SelectAll(); });
+  dxbbSelectAll1 =
+      MakeInstantSpellCommand(bars, {"dxbbSelectAll1", "Select &All", scCtrl | 'A', "WPI_SelAll"},
+                              [this] { wprInstantSpell->SelectAll(); });
   dxbbLexivet1 = MakeInstantSpellCommand(bars, {"dxbbLexivet1", "&Spell Check", VK_F7, "WPI_SPELL"},
                                          [this] { SpellCheck(); });
   dxbbActiveSpellModeIS = MakeInstantSpellCommand(

@@ -16,6 +16,7 @@
 #include "base/platform_services.h"
 #include "richtext/editor/file_commands.h"
 #include "richtext/editor/win/glyph_bar_button.h"
+#include "richtext/editor/win/wp_speed_button.h"
 #include "richtext/formats/format_classes.h"
 #include "tests/apps/spelllib/library_window_languages.h"
 #include "tests/support/temp_folder.h"
@@ -118,6 +119,23 @@ TEST_F(InstantSpellTest, TheWindowLooksRightInEveryLanguage) {
   ExpectOwnWordings(
       ExpectCaptionsAndLayoutInEveryLanguage(*window, "Divudur Ezeri", captions, commandCaptions), captions,
       "Divudur Ezeri", {{"File", {"Italian"}, "Italian names a file with the English word"}});
+}
+
+// The tool bar offers at a click what the File, Edit and Tools menus hold, each with its picture, but
+// the switches, closing and the edit commands the keys serve.
+TEST_F(InstantSpellTest, TheToolBarShowsTheFileEditAndSpellingCommandsWithTheirPictures) {
+  auto window = ShownWindow();
+  std::vector<std::string> shown;
+  for (const TBar* bar : window->dxBarManager1->Bars()) {
+    for (TBarItem* item : bar->ItemLinks) {
+      const auto* command = dynamic_cast<TGlyphBarButton*>(item);
+      if (command == nullptr || command->Button() == nullptr || !command->Button()->Visible()) continue;
+      EXPECT_FALSE(command->Button()->Glyph().Empty()) << item->Caption << " shows no picture";
+      shown.push_back(StripHotkey(item->Caption));
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"New/Clear", "Open", "Save", "Save As", "Print", "Cut", "Copy",
+                                             "Paste", "Select All", "Spell Check"}));
 }
 
 TEST_F(InstantSpellTest, TheTwoSwitchesAreReadAndWrittenWithTheirDefaults) {
