@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "apps/spelllib/data_spell.h"
 #include "apps/spelllib/lexivet_options.h"
@@ -71,6 +72,28 @@ class TCheckingScope {
   TfrmSpellViewer& Viewer_;
 };
 
+// The window goes out of sight as soon as the check has run to its end, while the spelling dialog still
+// has the keyboard: the dialog and the closing message are then the last of the library's windows to go,
+// and the window manager hands the keyboard back to the program the user worked in. Were the window to
+// go after them, the manager would first hand the keyboard to it and then lose it with it.
+class THiddenAtCompletion {
+ public:
+  THiddenAtCompletion(TWPKitVerbaSpell& spell, TfrmSpellViewer& viewer)
+      : Spell_(spell), Previous_(spell.OnCompleteCheck) {
+    Spell_.OnCompleteCheck = [this, &viewer](TObject* sender) {
+      if (Previous_) Previous_(sender);
+      viewer.Hide();
+    };
+  }
+  ~THiddenAtCompletion() { Spell_.OnCompleteCheck = std::move(Previous_); }
+  THiddenAtCompletion(const THiddenAtCompletion&) = delete;
+  THiddenAtCompletion& operator=(const THiddenAtCompletion&) = delete;
+
+ private:
+  TWPKitVerbaSpell& Spell_;
+  TNotifyEvent Previous_;
+};
+
 }  // namespace
 
 TViewerCheck::TViewerCheck(std::string_view options)
@@ -131,6 +154,7 @@ bool TViewerCheck::Check() {
   Viewer_->Show();
   const TLiveControlScope bound(spell, Editor());
   const TCheckingScope checking(*Viewer_);
+  const THiddenAtCompletion hidden(spell, *Viewer_);
   spell.CheckEditor(&Editor(), TWPKitVerbaSpell::cmWholeText);
   return spell.CheckCancelled;
 }

@@ -72,14 +72,19 @@ TSpellDialog::TSpellDialog(TComponent* AOwner) : TForm(AOwner) {
   }
   // Closing the window by its system menu or title bar cancels the check.
   OnCloseQuery = [this](TObject*, bool&) { DialogControl->Cancel(); };
+  // The fields go unusable with the buttons, and the form hands the keyboard to a usable control as it
+  // comes back, before they are usable again: the control the user was in takes it back after them.
   OnDeactivate = [this](TObject*) {
     Deactivated = true;
+    FocusBeforeDeactivation_ = ActiveControl();
     SetCommandsEnabled(false);
   };
   OnActivate = [this](TObject*) {
     if (!Deactivated) return;
     Deactivated = false;
     SetCommandsEnabled(true);
+    if (FocusBeforeDeactivation_ != nullptr && FocusBeforeDeactivation_->CanFocus())
+      SetActiveControl(FocusBeforeDeactivation_);
   };
 }
 

@@ -68,4 +68,6 @@ class TSpellDialog : public TForm {
   void Caption(TControl& Control, TSpellText TextId);
 
   int WordCodePage_ = 0;
+  // The control that had the keyboard when the form lost activation.
+  TWinControl* FocusBeforeDeactivation_ = nullptr;
 };
