@@ -97,7 +97,7 @@ void TWLForm::CreateRightPanel() {
 
   PreviousBut = PlaceSpeedButton(RightPanel, 8, 8, PanelButtonWidth, 23, "&Previous");
   PreviousBut->SetEnabled(false);
-  const char* const captions[] = {"&Nouns", "&Verbs", "&Adjectives", "Adve&rbs"};
+  const char* const captions[] = {"&Nouns", "&Verbs", "&Adjectives", "A&dverbs"};
   TSpeedButton** buttons[] = {&NounButton, &VerbButton, &AdjButton, &AdvButton};
   for (int section = 0; section < 4; ++section) {
     TSpeedButton* button = PlaceSpeedButton(RightPanel, 8, 0, PanelButtonWidth, 21, captions[section]);

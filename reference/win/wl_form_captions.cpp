@@ -11,7 +11,7 @@ void TWLForm::CreateTranslations() {
   siLangWLForm = new TLangTranslator(this);
 
   siLangWLForm->AddCaption(
-      LookupLab, {"L&ookup:", "S&l\xE5 op:", "V&erwijz:", "R&echercher:", "N&achschlagen:", "&Cerca:",
+      LookupLab, {"L&ookup:", "Sl\xE5 &op:", "V&erwijz:", "R&echercher:", "Na&chschlagen:", "C&erca:",
                   "C&onsultar:", "C&onsultar:", "R&eferencia:", "S&l\xE5 upp:"});
   siLangWLForm->AddCaption(NounButton,
                            {"&Nouns", "&Navneord", "&Zelfst. nw.", "&Noms", "&Gegenstandswort", "&Nome",
@@ -20,31 +20,31 @@ void TWLForm::CreateTranslations() {
                                         "&Verbo", "&Verbo", "&Verb"});
   siLangWLForm->AddCaption(AdjButton, {"&Adjectives", "&Adjektiv", "&Adjektiv", "&Adjectif", "&Adjektiv",
                                        "&Aggettivo", "&Adjetivo", "&Adjetivo", "&Adjetivo", "&Adjektiv"});
-  siLangWLForm->AddCaption(AdvButton, {"Adve&rbs", "A&dverbium", "Adve&rb", "A&dverbe", "&Adverb",
-                                       "Av&verbio", "A&dv\xE9rbio", "A&dv\xE9rbio", "Adver&bio", "Ad&verb"});
+  siLangWLForm->AddCaption(AdvButton, {"A&dverbs", "A&dverbium", "Adve&rb", "A&dverbe", "A&dverb",
+                                       "Avve&rbio", "A&dv\xE9rbio", "A&dv\xE9rbio", "Adver&bio", "A&dverb"});
   // A caption the program gave the Replace button stays whatever the language.
   siLangWLForm->AddText(CopyButton,
-                        {"&Replace", "&Erstat", "&Vervangen", "&Remplacer", "E&rsetzen", "&Sostituisci",
-                         "&Substituir", "&Substituir", "&Reemplazar", "&Ers\xE4tt"},
+                        {"&Replace", "&Erstat", "Verva&ngen", "&Remplacer", "E&rsetzen", "&Sostituisci",
+                         "Substitui&r", "Substitui&r", "&Reemplazar", "&Ers\xE4tt"},
                         [this](const std::string& text) {
                           CopyButton->SetCaption(CopyButtonCaption_.empty() ? text : CopyButtonCaption_);
                         });
-  siLangWLForm->AddCaption(PreviousBut, {"&Previous", "&Forrige", "&Vorige",
-                                         "Pr\xE9"
+  siLangWLForm->AddCaption(PreviousBut, {"&Previous", "&Forrige", "V&orige",
+                                         "&Pr\xE9"
                                          "c\xE9"
-                                         "&dent",
-                                         "&Vorherige", "&Precedente", "&Anterior", "&Anterior", "&Anterior",
+                                         "dent",
+                                         "V&orherige", "&Precedente", "A&nterior", "A&nterior", "An&terior",
                                          "&F\xF6reg\xE5"
                                          "ende"});
   siLangWLForm->AddCaption(CloseButton, {"&Close", "&Luk", "&Sluiten", "&Fermer",
                                          "&Schlie\xDF"
                                          "en",
-                                         "&Chiudi", "&Fechar", "&Fechar", "C&errar", "&St\xE4ng"});
-  siLangWLForm->AddCaption(HelpButton, {"&Help", "&Hj\xE6lp", "&Help", "&Aide", "&Hilfe", "&Guida", "Aj&uda",
-                                        "&Ajuda", "Ay&uda", "&Hj\xE4lp"});
+                                         "C&hiudi", "&Fechar", "&Fechar", "&Cerrar", "S&t\xE4ng"});
+  siLangWLForm->AddCaption(HelpButton, {"&Help", "&Hj\xE6lp", "&Help", "A&ide", "&Hilfe", "&Guida", "Aj&uda",
+                                        "Aj&uda", "Ay&uda", "&Hj\xE4lp"});
   siLangWLForm->AddCaption(SearchButton,
-                           {"&Lookup", "&Sl\xE5 op", "&Verwijz", "&Rechercher", "&Nachschlagen", "&Cerca",
-                            "&Consultar", "&Consultar", "&Referencia", "&Sl\xE5 upp"});
+                           {"&Lookup", "&Sl\xE5 op", "Ver&wijz", "Re&chercher", "&Nachschlagen", "&Cerca",
+                            "&Consultar", "&Consultar", "Re&ferencia", "Sl\xE5 &upp"});
   siLangWLForm->SetDispatcher(siLangDispatcher1);
   siLangDispatcher1->OnChangeLanguage = [this](TObject*) {
     FitCaptions();

@@ -107,7 +107,7 @@ TEST(SpellUIText, UntranslatedCellsAreExactlyTheEnglishOnes) {
       {ltRussian, {58}},
       {ltSpanish, {58}},
       {ltGerman, {34, 44, 58}},
-      {ltDutch, {30, 44, 58, 65}},
+      {ltDutch, {44, 58, 65}},
       {ltDanish, common},
       {ltItalian, common},
       {ltFrench, {7, 16, 23, 32, 38, 39, 44, 47, 50, 54, 58}},
@@ -169,9 +169,7 @@ TEST(SpellUIText, ButtonsOfOneDialogHaveTheirOwnAccessKeysInEveryLanguage) {
       for (std::size_t a = 0; a < dialog.Ids.size(); ++a) {
         for (std::size_t b = a + 1; b < dialog.Ids.size(); ++b) {
           const char shared = key(dialog.Ids[a], Column(language));
-          if (shared == 0 || shared != key(dialog.Ids[b], Column(language))) continue;
-          // Only a clash the English texts have themselves stays ("C&hange" and "&Help").
-          EXPECT_EQ(key(dialog.Ids[a], ltEnglish), key(dialog.Ids[b], ltEnglish))
+          EXPECT_TRUE(shared == 0 || shared != key(dialog.Ids[b], Column(language)))
               << dialog.Dialog << " dialog, language " << language << ": ids " << int(dialog.Ids[a])
               << " and " << int(dialog.Ids[b]) << " share their access key";
         }

@@ -29,39 +29,7 @@
 namespace {
 
 using wintest::ExpectGoodLayout;
-using wintest::TAllowedKeyClash;
 using wintest::TLayoutCase;
-
-// Captions that share a key as the forms are specified, kept as they are: the English texts of the
-// spelling forms, and the definitions window's own captions in its ten languages (the texts here are
-// code page 1252).
-const std::vector<TAllowedKeyClash> kAllowedClashes = {
-    {"Spelling dialog", {"C&hange", "&Help"}, "English captions as given"},
-    {"Options dialog", {"Ignore markup languages (&HTML, XML, etc)", "&Help"}, "English captions as given"},
-    {"Dictionary edit dialog", {"Add&ed Words", "&Excluded Words"}, "English tabs as given"},
-    {"Session dictionary edit dialog", {"&Ignore All", "&Ignore this word:"}, "English captions as given"},
-    {"Definitions window", {"Adve&rbs", "&Replace"}, "English captions as given"},
-    {"Definitions window", {"S&l\xE5 op:", "&Luk"}, "Danish captions as given"},
-    {"Definitions window", {"&Verkw.", "&Vervangen", "&Vorige", "&Verwijz"}, "Dutch captions as given"},
-    {"Definitions window", {"&Adjectif", "&Aide"}, "French captions as given"},
-    {"Definitions window",
-     {"A&dverbe",
-      "Pr\xE9"
-      "c\xE9"
-      "&dent"},
-     "French captions as given"},
-    {"Definitions window", {"&Remplacer", "&Rechercher"}, "French captions as given"},
-    {"Definitions window", {"N&achschlagen:", "&Adjektiv", "&Adverb"}, "German captions as given"},
-    {"Definitions window", {"&Verb", "&Vorherige"}, "German captions as given"},
-    {"Definitions window", {"&Cerca:", "&Chiudi", "&Cerca"}, "Italian captions as given"},
-    {"Definitions window", {"&Verbi", "Av&verbio"}, "Italian captions as given"},
-    {"Definitions window", {"&Substantivo", "&Substituir"}, "Portuguese captions as given"},
-    {"Definitions window", {"&Adjetivo", "&Anterior", "&Ajuda"}, "Portuguese and Spanish captions as given"},
-    {"Definitions window", {"R&eferencia:", "C&errar"}, "Spanish captions as given"},
-    {"Definitions window", {"&Reemplazar", "&Referencia"}, "Spanish captions as given"},
-    {"Definitions window", {"&Substantivet", "&St\xE4ng", "&Sl\xE5 upp"}, "Swedish captions as given"},
-    {"Definitions window", {"&Verb", "Ad&verb"}, "Swedish captions as given"},
-};
 
 // English captions as given whose key sits under a descender (French keeps the English group caption).
 const std::vector<std::string> kGivenDescenderKeys = {"I&gnore", " O&ptions: "};
@@ -69,7 +37,10 @@ const std::vector<std::string> kGivenDescenderKeys = {"I&gnore", " O&ptions: "};
 static_assert(wintest::kInterfaceLanguageCount == SpellLanguageCount);
 
 TLayoutCase Case(const std::string& form, int language) {
-  return {form, wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)], kAllowedClashes, false,
+  return {form,
+          wintest::kInterfaceLanguageNames[static_cast<std::size_t>(language)],
+          {},
+          false,
           kGivenDescenderKeys};
 }
 

@@ -92,36 +92,6 @@ std::vector<int> EnabledButtons(TWLForm& form) {
 
 const std::string kDefinitionsWindow = "Definitions window";
 
-// The window's captions come in these wordings in each language, access keys and all; the keys
-// they share are not ours to move.
-const std::vector<wintest::TAllowedKeyClash> kGivenKeyClashes = [] {
-  const std::vector<std::vector<std::string>> clashes = {
-      {"Adve&rbs", "&Replace"},
-      {"S&l\xE5 op:", "&Luk"},
-      {"&Verwijz", "&Vorige", "&Verkw.", "&Vervangen"},
-      {"&Adjectif", "&Aide"},
-      {"Pr\xE9"
-       "c\xE9"
-       "&dent",
-       "A&dverbe"},
-      {"&Rechercher", "&Remplacer"},
-      {"N&achschlagen:", "&Adjektiv", "&Adverb"},
-      {"&Vorherige", "&Verb"},
-      {"&Cerca:", "&Cerca", "&Chiudi"},
-      {"&Verbi", "Av&verbio"},
-      {"&Anterior", "&Adjetivo", "&Ajuda"},
-      {"&Substantivo", "&Substituir"},
-      {"R&eferencia:", "C&errar"},
-      {"&Referencia", "&Reemplazar"},
-      {"&Sl\xE5 upp", "&Substantivet", "&St\xE4ng"},
-      {"&Verb", "Ad&verb"},
-  };
-  std::vector<wintest::TAllowedKeyClash> allowed;
-  for (const std::vector<std::string>& captions : clashes)
-    allowed.push_back({kDefinitionsWindow, captions, "the window's captions are given in these wordings"});
-  return allowed;
-}();
-
 void StoreLanguage(int langID) {
   TRegistry registry;
   ASSERT_TRUE(registry.OpenKey(std::string(LanguageKey) + "\\" + LanguageOptionsKey, true));
@@ -446,14 +416,14 @@ TEST_F(WordLensTest, LanguageOfTheSuiteTranslatesTheCaptionsAndSwitchesThemLive)
   Lens.Caption = "Definitions";
   Run([&](TWLForm& f) {
     EXPECT_EQ(f.Caption(), "Definitions");
-    EXPECT_EQ(f.LookupLab->Caption(), "N&achschlagen:");
+    EXPECT_EQ(f.LookupLab->Caption(), "Na&chschlagen:");
     EXPECT_EQ(f.CloseButton->Caption(),
               "&Schlie\xDF"
               "en");
     EXPECT_EQ(f.NounButton->Caption(), "&Gegenstandswort");
     EXPECT_EQ(f.CopyButton->Caption(), "&Take");
     ApplyLanguage(0x0406, nullptr);
-    EXPECT_EQ(f.LookupLab->Caption(), "S&l\xE5 op:");
+    EXPECT_EQ(f.LookupLab->Caption(), "Sl\xE5 &op:");
     EXPECT_EQ(f.SearchButton->Caption(), "&Sl\xE5 op");
     EXPECT_EQ(f.HelpButton->Caption(), "&Hj\xE6lp");
     EXPECT_EQ(f.CopyButton->Caption(), "&Take");
@@ -475,21 +445,21 @@ TEST_F(WordLensTest, HeadingsTabsAndNotFoundNoticeFollowTheLanguage) {
     ClickTab(f, "Art von");
     EXPECT_EQ(f.CurrentRelation, rlTypeOf);
     EXPECT_EQ(SelectedTab(f), "Art von");
-    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "German", kGivenKeyClashes}, "type-of");
+    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "German", {}}, "type-of");
 
     ApplyLanguage(0x0C0A, nullptr);
     EXPECT_EQ(Headings(f)[0], "Sustantivo: dog");
     EXPECT_EQ(Tabs(f), (Words{"Sin\xF3nimos", "Tipo de", "Tipos"}));
     EXPECT_EQ(SelectedTab(f), "Tipo de") << "the relation shown stays";
     EXPECT_EQ(f.HighlightedLabel, &Number(f, 3)) << "the selected sense stays";
-    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "Spanish", kGivenKeyClashes}, "type-of");
+    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "Spanish", {}}, "type-of");
 
     f.LookUpWord("qwzx");
     EXPECT_EQ(Headings(f), (Words{"Palabra no encontrada: qwzx"}));
-    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "Spanish", kGivenKeyClashes}, "not-found");
+    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "Spanish", {}}, "not-found");
     ApplyLanguage(0x0407, nullptr);
     EXPECT_EQ(Headings(f), (Words{"Wort nicht gefunden: qwzx"}));
-    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "German", kGivenKeyClashes}, "not-found");
+    wintest::ExpectGoodLayout(f, {kDefinitionsWindow, "German", {}}, "not-found");
     ApplyLanguage(0x0409, nullptr);
     PressKey({VK_ESCAPE}, f.Handle());
   });
@@ -503,7 +473,7 @@ TEST_F(WordLensTest, WindowWithDefinitionsAndTabsFitsInEveryLanguage) {
       const TLanguageRow& row = LanguageTable[language];
       ApplyLanguage(row.LangID, nullptr);
       const char* name = wintest::kInterfaceLanguageNames[static_cast<std::size_t>(row.SpellLanguage)];
-      wintest::ExpectGoodLayout(f, {kDefinitionsWindow, name, kGivenKeyClashes});
+      wintest::ExpectGoodLayout(f, {kDefinitionsWindow, name, {}});
     }
     ApplyLanguage(0x0409, nullptr);
     PressKey({VK_ESCAPE}, f.Handle());
@@ -674,16 +644,16 @@ TEST(WLForm, CaptionsInEveryLanguageOfTheDispatcher) {
   };
   const Row rows[] = {
       {form.LookupLab,
-       {"L&ookup:", "S&l\xE5 op:", "V&erwijz:", "R&echercher:", "N&achschlagen:", "&Cerca:", "C&onsultar:",
+       {"L&ookup:", "Sl\xE5 &op:", "V&erwijz:", "R&echercher:", "Na&chschlagen:", "C&erca:", "C&onsultar:",
         "C&onsultar:", "R&eferencia:", "S&l\xE5 upp:"}},
       {form.AdvButton,
-       {"Adve&rbs", "A&dverbium", "Adve&rb", "A&dverbe", "&Adverb", "Av&verbio", "A&dv\xE9rbio",
-        "A&dv\xE9rbio", "Adver&bio", "Ad&verb"}},
+       {"A&dverbs", "A&dverbium", "Adve&rb", "A&dverbe", "A&dverb", "Avve&rbio", "A&dv\xE9rbio",
+        "A&dv\xE9rbio", "Adver&bio", "A&dverb"}},
       {form.CloseButton,
        {"&Close", "&Luk", "&Sluiten", "&Fermer",
         "&Schlie\xDF"
         "en",
-        "&Chiudi", "&Fechar", "&Fechar", "C&errar", "&St\xE4ng"}},
+        "C&hiudi", "&Fechar", "&Fechar", "&Cerrar", "S&t\xE4ng"}},
   };
   ASSERT_EQ(form.siLangDispatcher1->NumOfLanguages(), 10);
   for (int language = 1; language <= 10; ++language) {
