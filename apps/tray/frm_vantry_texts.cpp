@@ -2,6 +2,7 @@
 // list (code page 1252). Russian has no wording of its own and shows the first column.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -282,24 +283,14 @@ const std::vector<std::vector<std::string>> CaptionTexts = {
      "Stavningsalternativ"},
 };
 
-// Click actions named as the headings of their hot keys, worded the same.
-const std::array<std::pair<std::string_view, std::string_view>, 2> SameWording = {{
-    {"Thesaurus ClipBoard", "Thesaurus ClipBoard Hotkeys"},
-    {"Definitions ClipBoard", "Definitions Clipboard Hotkeys"},
-}};
-
 // The wordings of an English caption or hint, from the captions or the tree's entries; null when it has
 // none.
 const std::vector<std::string>* TextsOf(const std::string& caption) {
-  std::string_view english = caption;
-  for (const auto& [name, heading] : SameWording) {
-    if (english == name) english = heading;
-  }
   for (const std::vector<std::string>& texts : CaptionTexts) {
-    if (texts.front() == english) return &texts;
+    if (texts.front() == caption) return &texts;
   }
   for (const TPageTexts& page : PageTexts) {
-    if (page.Texts.front() == english) return &page.Texts;
+    if (page.Texts.front() == caption) return &page.Texts;
   }
   return nullptr;
 }
@@ -384,6 +375,27 @@ const std::vector<TMenuTexts> MenuTexts = {
       "Avsl&uta"}},
 };
 
+// Click actions that run an item of the tray menu read as that item, without its access key.
+const std::array<std::pair<std::string_view, std::string_view>, 2> MenuWording = {{
+    {"Thesaurus ClipBoard", "pmtThesaurusClip"},
+    {"Definitions ClipBoard", "pmtDefinitionsClip"},
+}};
+
+// The wordings of a click action; none when it has none.
+std::optional<std::vector<std::string>> ClickActionTexts(std::string_view caption) {
+  for (const auto& [action, item] : MenuWording) {
+    if (caption != action) continue;
+    for (const TMenuTexts& menu : MenuTexts) {
+      if (menu.Item != item) continue;
+      std::vector<std::string> texts;
+      for (const std::string& text : menu.Texts) texts.push_back(StripHotkey(text));
+      return texts;
+    }
+  }
+  if (const std::vector<std::string>* texts = TextsOf(std::string(caption))) return *texts;
+  return std::nullopt;
+}
+
 // The item of the menu (at any depth) with the name; null when there is none.
 TMenuItem* MenuItemNamed(TMenuItem& parent, std::string_view name) {
   for (int i = 0; i < parent.Count(); ++i) {
@@ -459,8 +471,8 @@ void TfrmVantry::CreateTranslations() {
         }
       });
   for (const TMouseActionEntry& action : MouseActionEntries()) {
-    const std::vector<std::string>* texts = TextsOf(std::string(action.Caption));
-    if (texts == nullptr) continue;
+    const std::optional<std::vector<std::string>> texts = ClickActionTexts(action.Caption);
+    if (!texts) continue;
     siLang1->AddText(this, *texts, [this, value = action.Value](const std::string& text) {
       ClickCaptions_[value] = text;
       FillClickCombos();

@@ -362,11 +362,19 @@ TEST_F(NimbetFormTest, TheOptionsTreeAndEveryPageLookRightInEveryLanguage) {
         EXPECT_EQ(f.pnlCaption->Caption(), node->Text());
         wintest::ExpectGoodLayout(f, {"Nimbet options", name, {}}, "page" + std::to_string(node->Data));
       }
+      // The click actions read as the tray menu's items that run the same.
+      if (name == "English") {
+        std::vector<std::string> actions;
+        for (int i = 0; i < f.cboSingle->Items().Count(); ++i) actions.push_back(f.cboSingle->Items()[i]);
+        EXPECT_EQ(actions, (std::vector<std::string>{"None", "Spell Check ClipBoard", "Thesaurus ClipBoard",
+                                                     "Definitions ClipBoard", "Editor", "Divudur Ezeri",
+                                                     "Spelling Options", "Options"}));
+      }
       if (name == "German") {
         EXPECT_EQ(f.Caption(), "Optionen");
         EXPECT_EQ(f.pmtPreferences->Caption, "&Optionen");
         EXPECT_EQ(f.cboSingle->Items()[0], "Keine");
-        EXPECT_EQ(f.cboDouble->Text(), "Thesaurus f\xFCr die Zwischenablage") << "the choice stays";
+        EXPECT_EQ(f.cboDouble->Text(), "Thesaurus f\xFCr Zwischenablage") << "the choice stays";
       }
     }
     ApplyLanguage(LanguageTable[0].LangID, nullptr);
