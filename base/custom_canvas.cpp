@@ -82,7 +82,9 @@ void TCustomCanvas::SetClipRegion(const TRect& /*rect*/, std::span<const TRect> 
 
 void TCustomCanvas::SetLogicalUnits(int /*unitsPerInch*/) {}
 
-int TCustomCanvas::UnitsPerInch() { return 0; }
+int TCustomCanvas::UnitsPerInch() {
+  return 0;
+}
 
 bool TCustomCanvas::CharWidths(std::array<int, 256>& /*widths*/) {
   return false;

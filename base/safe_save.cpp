@@ -19,7 +19,7 @@ constexpr std::string_view kTempInfix = ".~";
 constexpr std::string_view kTempExtension = ".tmp";
 constexpr int kTempDigits = 8;
 // The piece a save written in place copies at a time.
-constexpr std::int64_t kCopyBlock = 64 * 1024;
+constexpr std::int64_t kCopyBlock = std::int64_t{64} * 1024;
 
 bool IsTempNameOf(std::string_view candidate, std::string_view targetName) {
   const std::size_t prefix = targetName.size() + kTempInfix.size();

@@ -62,7 +62,8 @@ void MoveFileOver(const std::string& source, const std::string& target) {
 
 int FileNameCount(const std::string& fileName) {
   struct stat status {};
-  return ::stat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? static_cast<int>(status.st_nlink) : 0;
+  return ::stat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? static_cast<int>(status.st_nlink)
+                                                                           : 0;
 }
 
 std::optional<std::int64_t> FileSizeOf(const std::string& fileName) {

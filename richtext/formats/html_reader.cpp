@@ -197,7 +197,8 @@ void TWPHTMLReader::AddTextCodePoint(char32_t codePoint) {
     return;
   }
   // One the run's page lacks is left out rather than shown as "?": no letter of the page is lost.
-  if (std::uint8_t byte = 0; DrawsNothing(codePoint) && !TScriptFonts::ByteIn(*Header, codePoint, CurrentAttr.Font, byte))
+  if (std::uint8_t byte = 0;
+      DrawsNothing(codePoint) && !TScriptFonts::ByteIn(*Header, codePoint, CurrentAttr.Font, byte))
     return;
   // The title and text collected for an object keep no fonts: only the run's own page can hold it.
   // A title is no text of the document: a letter it lacks does not make the page read in part.

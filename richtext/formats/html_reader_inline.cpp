@@ -90,7 +90,8 @@ void TWPHTMLReader::FontAttributes(TAttr& attr) {
         static_cast<std::uint8_t>(Header->AddFontName(SameText(name, "courier") ? "Courier New" : name));
   }
   if (const char* color = GetAttribute("COLOR")) SetTextColor(attr, ColorIndex(color, last));
-  if (const char* background = GetAttribute("BGCOLOR")) SetBackgroundColor(attr, ColorIndex(background, last));
+  if (const char* background = GetAttribute("BGCOLOR"))
+    SetBackgroundColor(attr, ColorIndex(background, last));
   if (const char* size = GetAttribute("SIZE")) {
     const std::string_view value(size);
     const std::string_view trimmed = TrimLeft(value);

@@ -111,8 +111,9 @@ bool TWPHTMLReader::ApplyCharacterStyle(const std::vector<THtmlDeclaration>& sty
     if (d.Property == "font-weight") {
       std::string_view unit;
       const int weight = CssNumber(value, unit);
-      SetCssStyleBit(attr, afsBold,
-                  weight >= 0 ? weight >= kCssBoldWeight : SameText(value, "bold") || SameText(value, "bolder"));
+      SetCssStyleBit(
+          attr, afsBold,
+          weight >= 0 ? weight >= kCssBoldWeight : SameText(value, "bold") || SameText(value, "bolder"));
     } else if (d.Property == "font-style") {
       SetCssStyleBit(attr, afsItalic, SameText(value, "italic") || SameText(value, "oblique"));
     } else if (d.Property == "text-decoration" || d.Property == "text-decoration-line") {

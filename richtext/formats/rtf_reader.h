@@ -37,7 +37,7 @@ class TWPRtfReader : public TWPTextReader {
   // Deeper nesting than any real file has; groups past it are counted, not saved
   // (rtf_reader_deep_groups.cpp).
   static constexpr int kMaxGroupDepth = 3000;
-  static constexpr int kFontMapSize = 100;  // RTF font numbers 0..98 are mapped
+  static constexpr int kFontMapSize = 100;         // RTF font numbers 0..98 are mapped
   static constexpr int kFormatDefaultPoints = 12;  // text that sets no size, as RTF defines it
   static constexpr int kMaxCells = 50;
   static constexpr int kFirstLineRoom = 400;

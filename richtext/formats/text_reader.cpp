@@ -258,7 +258,7 @@ bool TWPTextReader::HandlePlainByte(std::uint8_t c) {
   StepProgress();
   if (!LineEndSeen_ && (AfterCR_ || c == kLF)) {
     LineEndSeen_ = true;
-    LineEnd_ = !AfterCR_ ? TTextEncoding::TLineEnd::Lf
+    LineEnd_ = !AfterCR_  ? TTextEncoding::TLineEnd::Lf
                : c == kLF ? TTextEncoding::TLineEnd::CrLf
                           : TTextEncoding::TLineEnd::Cr;
   }

@@ -22,9 +22,9 @@ class TWPObjectBase;
 //
 // WriteBody walks the range paragraph by paragraph and line by line, cuts each line into runs of
 // equal attributes and calls one virtual operation per event; the plain writer copies characters
-// and writes the file's line end (else CR LF) between paragraphs. Runs that differ only in the spelling marks are one run; a
-// change of bookmark splits a run. The first operation that answers non-zero ends the walk with
-// that answer, so a short write is never covered by later successful ones.
+// and writes the file's line end (else CR LF) between paragraphs. Runs that differ only in the spelling marks
+// are one run; a change of bookmark splits a run. The first operation that answers non-zero ends the walk
+// with that answer, so a short write is never covered by later successful ones.
 class TWPTextWriter : public TWPCustomTextWriter {
  public:
   TWPTextWriter();

@@ -45,6 +45,7 @@ class TPixelFontCanvas : public TRecordingCanvas {
   }
   int CharPixels() const { return std::max(1, (FontPixels() * 11 + 10) / 20); }
   int Logical(int pixels) const {
-    return static_cast<int>((static_cast<long long>(pixels) * Units() * 2 + PixelsPerInch) / (2LL * PixelsPerInch));
+    return static_cast<int>((static_cast<long long>(pixels) * Units() * 2 + PixelsPerInch) /
+                            (2LL * PixelsPerInch));
   }
 };

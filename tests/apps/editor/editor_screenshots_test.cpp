@@ -317,11 +317,11 @@ void SetOption(const char* name, int value) {
                   static_cast<DWORD>(text.size() + 1));
 }
 
-constexpr int kPrintLayout = 2;  // the stored layout mode of Print Layout
+constexpr int kPrintLayout = 2;    // the stored layout mode of Print Layout
 constexpr int kTallWindow = 1024;  // the screen's height
 
-// The editor started on the document in Print Layout at a zoom, its window as large as the screen, and a picture
-// of the window.
+// The editor started on the document in Print Layout at a zoom, its window as large as the screen, and a
+// picture of the window.
 struct TPrintLayoutShot {
   TPrintLayoutShot(const std::string& document, int zoom, const std::string& name) : Editor(document) {
     Window = Editor.Window();
@@ -383,7 +383,8 @@ TEST_F(EditorScreenshotTest, PrintLayoutsPagesAreThePreviewsAtEveryZoom) {
   for (const int zoom : {100, 81}) {
     SetOption("ZoomSetting", zoom);
     const TPrintLayoutShot shown(document, zoom, "KestoEditor-lying-pages");
-    ASSERT_NEAR(shown.Sheet.Height(), ZoomedPixels(12240, zoom), 2) << "the first page shows whole at " << zoom;
+    ASSERT_NEAR(shown.Sheet.Height(), ZoomedPixels(12240, zoom), 2)
+        << "the first page shows whole at " << zoom;
     shownLines.push_back(TextLinesOn(*shown.Shot, shown.Sheet));
   }
   TPrintLayoutShot editor(document, 100, "KestoEditor-lying-pages-before-preview");
@@ -410,7 +411,8 @@ TEST_F(EditorScreenshotTest, PrintLayoutsPagesAreThePreviewsAtEveryZoom) {
   ASSERT_GT(printed.Height(), 200) << "the preview shows the first page";
   const int printedLines = TextLinesOn(previewShot, printed);
   EXPECT_GT(printedLines, 20);
-  EXPECT_EQ(shownLines, (std::vector<int>{printedLines, printedLines})) << "lines on the first page at 100 and 81 per cent";
+  EXPECT_EQ(shownLines, (std::vector<int>{printedLines, printedLines}))
+      << "lines on the first page at 100 and 81 per cent";
   PostMessageA(preview, WM_CLOSE, 0, 0);
   editor.Editor.Settle();
 }

@@ -89,7 +89,8 @@ class PrintLayoutPagesTest : public ::testing::TestWithParam<int> {
     int page = -1;
     for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next)
       for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next) {
-        const std::string text = LineText(std::string(line->Text.get(), static_cast<std::size_t>(line->Length)));
+        const std::string text =
+            LineText(std::string(line->Text.get(), static_cast<std::size_t>(line->Length)));
         if (line->PageNumber == page || text.empty()) continue;
         page = line->PageNumber;
         starts.push_back(text);

@@ -26,7 +26,11 @@ constexpr TCharacterCase kCharacterCases[] = {
     {"<p>z &minus; 1</p>", "z \xE2\x88\x92 1", "z - 1", false},
     {"<p>10&#x207B;&sup3; and x&#8331;</p>", "10\xE2\x81\xBB\xC2\xB3 and x\xE2\x82\x8B", "10-\xC2\xB3 and x-",
      false},
-    {"<p>a\xE2\x88\x92" "b</p>", "a\xE2\x88\x92" "b", "a-b", false},
+    {"<p>a\xE2\x88\x92"
+     "b</p>",
+     "a\xE2\x88\x92"
+     "b",
+     "a-b", false},
     {"<p>q&#x200B;r&#8205;s\xE2\x80\x8Bt</p>", "q\xE2\x80\x8Br\xE2\x80\x8Ds\xE2\x80\x8Bt", "qrst", false},
     // A letter no code page holds is lost, and the page says so.
     {"<p>x&#x1F600;y</p>", "x\xF0\x9F\x98\x80y", "x?y", true},

@@ -30,7 +30,8 @@ constexpr TStyleCase kStyleCases[] = {
      "0[iu#0000FF:quoted]/0[b#000000:bold]/0[#000000:plain]"},
     {"<style>.P1 { font-size: 24pt; font-weight: bold } .P2 { text-align: center ! important; color: #f00 }\n"
      ".T1 { font-style: italic } .S { text-decoration: line-through }</style>"
-     "<h1 class=\"P1\" style=\"text-align: left\">Head</h1><p class=\"P2\">c <span class=\"T1\">it</span></p><p>x<span class=S>y</span>z</p>",
+     "<h1 class=\"P1\" style=\"text-align: left\">Head</h1><p class=\"P2\">c <span "
+     "class=\"T1\">it</span></p><p>x<span class=S>y</span>z</p>",
      "0[b#000000:Head]/1[#FF0000:c ][i#FF0000:it]/0[#000000:x][s#000000:y][#000000:z]"},
 };
 
@@ -72,7 +73,8 @@ TEST_F(HtmlStylesLibreOffice, StyledTextLooksAsLibreOfficeShowsIt) {
   ASSERT_TRUE(ConvertAll(pages, "rtf:Rich Text Format", dir / "out", "HTML (StarWriter)"));
   for (std::size_t i = 0; i < std::size(kStyleCases); ++i) {
     const TStyleCase& c = kStyleCases[i];
-    const std::string shown = LookOf(*ReadRtf(ReadFile(dir / "out" / ("case" + std::to_string(i) + ".rtf"))).Doc);
+    const std::string shown =
+        LookOf(*ReadRtf(ReadFile(dir / "out" / ("case" + std::to_string(i) + ".rtf"))).Doc);
     EXPECT_EQ(shown, c.Look) << "LibreOffice's reading of " << c.Html;
     EXPECT_EQ(LookOf(*ReadHtml(ReadFile(pages[i])).Doc), shown) << c.Html;
   }

@@ -144,9 +144,10 @@ TEST(RtfReader, UnicodeCharacters) {
       {TCodePage::cpWestern, "{\\rtf1 a\\u8209?b\\u8195?c\\u8201?d\\u8194?e}", "a-b c d e", kReadDone},
       {TCodePage::cpCyrillic, "{\\rtf1 \\u1055?\\u8209?\\u8195?\\u1088?}", "\xCF- \xF0", kReadDone},
       // The narrow and the figure no-break space are the page's no-break space.
-      {TCodePage::cpWestern, "{\\rtf1 a\\u8239?b\\u8199?c}", "a\xA0"
-                                                            "b\xA0"
-                                                            "c",
+      {TCodePage::cpWestern, "{\\rtf1 a\\u8239?b\\u8199?c}",
+       "a\xA0"
+       "b\xA0"
+       "c",
        kReadDone},
       // A letter and its combining mark are the precomposed letter where a page holds it.
       {TCodePage::cpWestern, "{\\rtf1 a\\u776?, \\u101?\\u769? O\\u771?}", "\xE4, \xE9 \xD5", kReadDone},

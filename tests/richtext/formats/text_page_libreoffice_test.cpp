@@ -21,10 +21,12 @@ TEST_F(TextPageLibreOffice, ItReadsTheLettersOfASavedPage) {
     const char* Name;
     std::string Page;
   } pages[] = {
-      {"declared", "<html><head><meta charset=\"utf-8\"></head>\n<body><p>" + chapter + "</p></body></html>\n"},
+      {"declared",
+       "<html><head><meta charset=\"utf-8\"></head>\n<body><p>" + chapter + "</p></body></html>\n"},
       {"content_type",
        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n</head>"
-       "<body><p>" + chapter + "</p></body></html>\r\n"},
+       "<body><p>" +
+           chapter + "</p></body></html>\r\n"},
   };
   const fs::path dir = FreshFolder("text_pages");
   for (const auto& page : pages) {

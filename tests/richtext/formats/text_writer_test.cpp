@@ -226,21 +226,26 @@ TEST(TextRoundTrip, EveryTextFixtureIsSavedAsItWasRead) {
   const fs::path source(KESTO_SOURCE_DIR);
   const fs::path plainSeeds = source / "tests/fuzz/text_reader/seeds";
   const fs::path htmlSeeds = source / "tests/fuzz/html_reader/seeds";
-  const fs::path folders[] = {source / "tests/apps/editor", source / "tests/richtext/formats/fixtures",
-                              plainSeeds, htmlSeeds, source / "tests/fuzz/embedded_objects/seeds",
+  const fs::path folders[] = {source / "tests/apps/editor",
+                              source / "tests/richtext/formats/fixtures",
+                              plainSeeds,
+                              htmlSeeds,
+                              source / "tests/fuzz/embedded_objects/seeds",
                               source.parent_path() / "shared/corpus"};
   int files = 0;
   for (const fs::path& folder : folders) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
       const std::string extension = entry.path().extension().string();
       // The plain reader's own seeds are plain texts, whatever their names.
-      if (extension != ".txt" && extension != ".html" && extension != ".htm" && folder != plainSeeds) continue;
+      if (extension != ".txt" && extension != ".html" && extension != ".htm" && folder != plainSeeds)
+        continue;
       std::ifstream in(entry.path(), std::ios::binary);
       std::stringstream read;
       read << in.rdbuf();
       const std::string bytes = folder == htmlSeeds ? read.str().substr(1) : read.str();
       const bool wide = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-      if ((!wide && bytes.find('\0') != std::string::npos) || entry.path().filename() == "lines.txt") continue;
+      if ((!wide && bytes.find('\0') != std::string::npos) || entry.path().filename() == "lines.txt")
+        continue;
       TWPRTFText doc;
       doc.DBCSMode = wpdb_Enabled;
       TWPTextReader reader;

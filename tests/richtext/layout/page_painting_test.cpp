@@ -102,7 +102,10 @@ TEST_F(PagePaintingTest, EveryPageIsPaintedAsHighAsItsPaperTheLastOneToo) {
     bool Landscape;
     int Zoom;
   } cases[] = {
-      {"a/b", false, 100}, {"a/b", true, 100}, {"a/b", false, 50}, {"a/b", true, 200},
+      {"a/b", false, 100},
+      {"a/b", true, 100},
+      {"a/b", false, 50},
+      {"a/b", true, 200},
       {"a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v", false, 100},  // the third page is the last
   };
   doc.Header.SetTopMargin(kLineHeight * kTwipsPerPixel);
