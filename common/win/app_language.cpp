@@ -4,6 +4,7 @@
 
 #include "base/ansi_string.h"
 #include "base/scoped_value.h"
+#include "common/language_names.h"
 #include "common/language_table.h"
 #include "common/language_type.h"
 #include "common/win/help_window_language.h"
@@ -158,8 +159,15 @@ void FillLanguageCombo(TComboBox* combo) {
   const std::string current = combo->Text();
   combo->Clear();
   int selected = -1;
+  // Each language is named in the interface language, as the rest of the window speaks.
+  const int active = dispatcher->ActiveLanguage();
+  const std::uint16_t interfaceLanguage =
+      active >= 1 && active <= dispatcher->NumOfLanguages()
+          ? LanguageIDFromName(dispatcher->LangNames[static_cast<std::size_t>(active - 1)])
+          : 0;
   for (const std::string& name : dispatcher->LangNames) {
-    const std::string display = LanguageDisplayName(name);
+    const std::string translated = LanguageNameIn(LanguageIDFromName(name), interfaceLanguage);
+    const std::string display = translated.empty() ? LanguageDisplayName(name) : translated;
     const int index = combo->AddItem(display, LanguageIDFromName(name));
     if (selected < 0 && AnsiSameText(display, current)) selected = index;
   }

@@ -1203,7 +1203,7 @@ TEST_F(EditorFormTest, TheOptionsDialogLooksRightOnEveryPageInEveryLanguage) {
       editortest::UseInterfaceLanguage(*Form->LangDispatcher, language);
       if (language == kGerman) {
         EXPECT_EQ(options->Caption(), "Optionen");
-        EXPECT_EQ(options->LanguageComboBox->Text(), "German (Germany)");
+        EXPECT_EQ(options->LanguageComboBox->Text(), "Deutsch (Deutschland)");
       }
       EXPECT_EQ(options->edMRULimit->Text(), "10");
       EXPECT_EQ(options->lbxFileTypes->Items().Count(), 4);

@@ -996,13 +996,27 @@ TEST_F(EditorProgramTest, OptionsAreStoredAtOnceAndUsedAfterARestart) {
                                       reinterpret_cast<LPARAM>(Extension)) != LB_ERR;
     EXPECT_TRUE(listed) << "the list shows the new association";
 
-    // German from the language list: the dialog follows at once.
+    // French, Swedish and then German from the language list: the dialog follows at once, and the
+    // list names the language chosen in that language.
     HWND languages = control("English (United States)");
     ASSERT_NE(languages, nullptr);
-    SendMessageA(languages, CB_SETCURSEL, 4, 0);
-    SendMessageA(GetParent(languages), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(languages), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(languages));
-    EXPECT_TRUE(TEditorProcess::ShowsText(options, "Abbrechen"));
+    const struct {
+      int Item;
+      const char* Name;
+      const char* Cancel;
+    } chosen[] = {{3,
+                   "Fran\xE7"
+                   "ais (France)",
+                   "Annuler"},
+                  {9, "Svenska", "Avbryt"},
+                  {4, "Deutsch (Deutschland)", "Abbrechen"}};
+    for (const auto& language : chosen) {
+      SendMessageA(languages, CB_SETCURSEL, language.Item, 0);
+      SendMessageA(GetParent(languages), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(languages), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(languages));
+      EXPECT_TRUE(TEditorProcess::ShowsText(options, language.Cancel)) << language.Name;
+      EXPECT_EQ(TFontLists::Text(languages), language.Name);
+    }
     SendMessageA(control("O&K"), BM_CLICK, 0, 0);
     editor.Settle();
     EXPECT_FALSE(IsWindow(options));

@@ -167,7 +167,9 @@ TEST_F(AppLanguageTest, ComboListsTheLanguagesAndChoosingOneSwitchesEverything) 
   combo->SetFocus();
   combo->SetItemIndex(0);
   wintest::PressKeys({{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}});
-  EXPECT_EQ(combo->Text(), "German (Germany)");
+  // The list now names the languages in German.
+  EXPECT_EQ(combo->Text(), "Deutsch (Deutschland)");
+  EXPECT_EQ(combo->Items()[0], "Englisch (USA)");
   EXPECT_EQ(form.Caption(), "Optionen");
   EXPECT_EQ(Offset, 200);
   EXPECT_EQ(Spell.Language, TSpellLanguageType::ltGerman);
@@ -175,7 +177,7 @@ TEST_F(AppLanguageTest, ComboListsTheLanguagesAndChoosingOneSwitchesEverything) 
 
   // A refill keeps the current entry; with the combo's events held off a choice does nothing.
   FillLanguageCombo(combo);
-  EXPECT_EQ(combo->Text(), "German (Germany)");
+  EXPECT_EQ(combo->Text(), "Deutsch (Deutschland)");
   ComboEventsEnabled = false;
   wintest::PressKey({VK_UP});
   ComboEventsEnabled = true;
