@@ -46,6 +46,9 @@ constexpr int Indent = 16;
 constexpr int RowWidth = PagesWidth - Indent - Margin;
 constexpr int CheckHeight = 17;
 constexpr int ComboHeight = 21;
+// The language list names the languages in the one chosen: the longest name, Spanish in Italian,
+// takes 220 pixels besides the list's arrow.
+constexpr int LanguageListWidth = 260;
 // One action's hot key: heading, label, the modifiers and key, the refused note.
 constexpr int ActionGroupHeight = 86;
 
@@ -159,7 +162,7 @@ void TfrmVantry::CreateGeneralPage(TPage& page) {
   chkAutoRun->SetCaption("&Automatically run at Windows Startup");
   chkAutoRun->OnClick = [this](TObject*) { AutoRunClicked(); };
   Heading(page, top + 48, "Default Language");
-  LanguageComboBox = ListCombo(page, Indent, top + 68, 220);
+  LanguageComboBox = ListCombo(page, Indent, top + 68, LanguageListWidth);
   LanguageComboBox->SetName("LanguageComboBox");
 }
 

@@ -345,8 +345,10 @@ TEST_F(NimbetFormTest, TheOptionsTreeAndEveryPageLookRightInEveryLanguage) {
     std::map<std::string, std::vector<std::string>> texts;
     for (std::size_t language = 0; language < wintest::kInterfaceLanguageCount; ++language) {
       const std::string name = wintest::kInterfaceLanguageNames[language];
+      // Chosen in the window's own list, which then names the languages in the one chosen.
       for (const TLanguageRow& row : LanguageTable)
-        if (static_cast<std::size_t>(row.SpellLanguage) == language) ApplyLanguage(row.LangID, nullptr);
+        if (static_cast<std::size_t>(row.SpellLanguage) == language)
+          ApplyLanguage(row.LangID, f.LanguageComboBox);
       texts[name] = wintest::InterfaceTextsOf(f);
       for (int i = 0; i < f.tvNav->Items().Count(); ++i)
         texts[name].push_back(f.tvNav->Items().Item(i)->Text());
@@ -360,7 +362,10 @@ TEST_F(NimbetFormTest, TheOptionsTreeAndEveryPageLookRightInEveryLanguage) {
         wintest::Pump();
         EXPECT_EQ(f.nbkPages->PageIndex(), node->Data);
         EXPECT_EQ(f.pnlCaption->Caption(), node->Text());
-        wintest::ExpectGoodLayout(f, {"Nimbet options", name, {}}, "page" + std::to_string(node->Data));
+        // The first page's only list is the languages': each of their names shows whole in it.
+        const bool listItemsFit = node->Data == 0;
+        wintest::ExpectGoodLayout(f, {"Nimbet options", name, {}, listItemsFit},
+                                  "page" + std::to_string(node->Data));
       }
       // The click actions read as the tray menu's items that run the same.
       if (name == "English") {
