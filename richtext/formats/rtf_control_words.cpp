@@ -5,7 +5,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 283;
+constexpr std::size_t kWordCount = 286;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -293,6 +293,9 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"rtlpar", 1, true, kwProperty, pRightToLeft},
     {"ltrpar", 0, true, kwProperty, pRightToLeft},
     {"deff", 0, false, kwProperty, pDefaultFont},
+    {"up", 6, false, kwProperty, pRaise},
+    {"dn", 6, false, kwProperty, pLower},
+    {"pagebb", 1, false, kwProperty, pPageBreakBefore},
 }};
 
 // The table's positions by a hash of their word, laid out when the program is compiled. Every

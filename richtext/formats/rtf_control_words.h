@@ -143,6 +143,9 @@ enum TProp : std::uint8_t {
   pShadingChosen,      // our own: the background colour chosen for it
   pRightToLeft,        // the paragraph reads from the right (1) or from the left (0)
   pDefaultFont,        // the font of text that names none
+  pRaise,              // letters raised by half points (0: back on the line), as superscript
+  pLower,              // letters lowered by half points (0: back on the line), as subscript
+  pPageBreakBefore,    // the paragraph starts a page
 };
 
 // Destination actions, as BeginDestination takes them.

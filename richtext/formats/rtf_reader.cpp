@@ -888,7 +888,8 @@ void TWPRtfReader::FontTableChar(int c) {
 void TWPRtfReader::ColorTableEntry() {
   int index = -1;
   const bool add = (Header->LoadOptions & loIgnoreColorTable) == 0;
-  if (Header->FindOrAddColor(RGBColor(Red_, Green_, Blue_), RtfText->ExtendedColorMode, index, add) &&
+  // A file's colours are its own: a near-standard dark red stays that red through a save.
+  if (Header->FindOrAddColor(RGBColor(Red_, Green_, Blue_), RtfText->ExtendedColorMode, index, add, true) &&
       index >= 0 && ColorCount_ < static_cast<int>(kColorMapSize)) {
     ColorMap[static_cast<std::size_t>(ColorCount_)] = index;
     if (Red_ == 255 && Green_ == 255 && Blue_ == 255) DefaultColors_.set(static_cast<std::size_t>(index));

@@ -259,7 +259,7 @@ class TWPRtfReader : public TWPTextReader {
   bool DoBorderProperty(int action, int value);
   bool DoTableProperty(int action, int value);
   bool DoNumberingProperty(int action, int value);
-  void DoShadingProperty(int action, int value);
+  void DoShadingProperty(int action, int value, bool cell);
   void SetBorderColor(TParBorder& border, std::uint8_t color);
   void SetBorderWordMetrics(TParBorder& border, int action, int value);
   void StoredLineBreak(int value);

@@ -53,7 +53,6 @@ TWPNumberStyle NumberStyleOf(int value) {
 }  // namespace
 
 int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
-  (void)word;
   if (Destination_ == dsSkip || action == pNone || action == pIgnored) return 0;
   if (Destination_ == dsListTable || Destination_ == dsListOverrides || Destination_ == dsLevelText) {
     ListTableWord(action, value);
@@ -99,6 +98,14 @@ int TWPRtfReader::DoProperty(std::string_view word, int action, int value) {
     if (Destination_ == dsFieldInstruction || Destination_ == dsBookmarkName || Destination_ == dsFootnote)
       return 0;
     if (Destination_ == dsBody) UnmarkedEnd_.ParagraphWord(CurLine, LinePos, Depth());
+    if (action == pShading || action == pShadingBack || action == pShadingFore || action == pShadingPercent ||
+        action == pShadingChosen) {
+      // The cell words (\clcbpat, ...) shade the cell being defined, and so do our own words, which
+      // follow them there; the others, in a cell's text too, its paragraph.
+      const bool ours = action == pShadingPercent || action == pShadingChosen;
+      DoShadingProperty(action, value, InTable_ && (ours || word.starts_with("cl")));
+      return 0;
+    }
     if (DoListProperty(action, value) || DoParagraphProperty(action, value) ||
         DoPageProperty(action, value) || DoBorderProperty(action, value) || DoTableProperty(action, value))
       return 0;
@@ -188,6 +195,14 @@ bool TWPRtfReader::DoCharacterProperty(int action, int value) {
     case pNoSuperSub:
       attr.Style &= ~(afsSuper | afsSub);
       break;
+    case pRaise:
+    case pLower:
+      // The letters stand off the line by the given height, which the model draws as superscript
+      // or subscript; a height of 0 puts them back on it. Raised as \super is.
+      if (action == pRaise && Destination_ != dsBody) break;
+      attr.Style &= ~(afsSuper | afsSub);
+      if (on) attr.Style |= action == pRaise ? afsSuper : afsSub;
+      break;
     case pInsertPoint:
       if (value <= 0) {
         attr.Style &= ~afsIsInsertpoint;
@@ -270,8 +285,8 @@ bool TWPRtfReader::DoParagraphProperty(int action, int value) {
       tmpl.Shading = tmpl.ShadingColor = 0;
       tmpl.NumberStyle = tmpl.NumberLevel = 0;
       tmpl.NumberStart = 1;
-      SetFlag(tmpl, parRightToLeft, false);
-      SetFlag(par, parRightToLeft, false);
+      SetFlag(tmpl, parRightToLeft | parSpacingMultiple, false);
+      SetFlag(par, parRightToLeft | parSpacingMultiple, false);
       ParList_ = ParListLevel_ = 0;
       par.Border = tmpl.Border;
       par.FirstIndent = par.LeftIndent = par.RightIndent = 0;
@@ -290,6 +305,10 @@ bool TWPRtfReader::DoParagraphProperty(int action, int value) {
       break;
     case pPage:
       PageBreak();
+      break;
+    case pPageBreakBefore:
+      // The paragraph's own; other producers give it again on every paragraph that starts a page.
+      SetFlag(par, parPageBreak, value != 0);
       break;
     case pKeep:
       if (!InTable_) par.Flags |= parKeep;
@@ -451,13 +470,6 @@ bool TWPRtfReader::DoBorderProperty(int action, int value) {
     case pBorderSpace:
     case pBorderColor:
       break;
-    case pShading:
-    case pShadingBack:
-    case pShadingFore:
-    case pShadingPercent:
-    case pShadingChosen:
-      DoShadingProperty(action, value);
-      return true;
     default:
       return false;
   }
@@ -536,14 +548,12 @@ void TWPRtfReader::SetBorderColor(TParBorder& border, std::uint8_t color) {
               : static_cast<std::uint8_t>((pair & 0xF0) | (color & 0x0F));
 }
 
-void TWPRtfReader::DoShadingProperty(int action, int value) {
-  const bool cell = InTable_;
+void TWPRtfReader::DoShadingProperty(int action, int value, bool cell) {
   TCellDef& def = CellCount_ < kMaxCells ? Cells_[static_cast<std::size_t>(CellCount_)] : SpareCell_;
   std::uint8_t& color = cell ? def.ShadingColor : CurPar->ShadingColor;
   std::uint8_t& shading = cell ? def.Shading : CurPar->Shading;
   if (action == pShading) {
     shading = static_cast<std::uint8_t>(std::clamp(kShadingFull - value / 100, 0, kShadingFull));
-    if (!cell) ParTemplate.ShadingColor = 0;
   } else if (action == pShadingPercent) {
     // Our own words after the colour shown: what the user chose, which other readers skip.
     shading = static_cast<std::uint8_t>(std::clamp(value, 0, kShadingFull));
@@ -566,8 +576,10 @@ void TWPRtfReader::DoShadingProperty(int action, int value) {
     if (!cell && shading == 0) shading = kShadingFull;
   }
   if (cell) return;
+  // The paragraphs after it take the colour too, whichever word came last: a colour given before
+  // \shading is still the paragraph's.
   ParTemplate.Shading = CurPar->Shading;
-  if (action != pShading) ParTemplate.ShadingColor = CurPar->ShadingColor;
+  ParTemplate.ShadingColor = CurPar->ShadingColor;
 }
 
 bool TWPRtfReader::DoNumberingProperty(int action, int value) {

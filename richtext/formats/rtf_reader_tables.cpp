@@ -159,8 +159,12 @@ void TWPRtfReader::EndCell() {
   TParagraph& par = *CurPar;
   par.Border = def.Border;
   if (par.Border.Flag != 0) par.Border.Flag |= kBorderCell;
-  par.ShadingColor = def.ShadingColor;
-  par.Shading = def.ShadingColor != 0 && def.Shading == 0 ? kShadingFull : def.Shading;
+  // A background the cell's text gives itself (as LibreOffice writes a header row's) shows where the
+  // cell has none of its own.
+  if (def.ShadingColor != 0 || par.ShadingColor == 0) {
+    par.ShadingColor = def.ShadingColor;
+    par.Shading = def.ShadingColor != 0 && def.Shading == 0 ? kShadingFull : def.Shading;
+  }
   ParTemplate.Border = par.Border;
   ParTemplate.Shading = par.Shading;
   ParTemplate.ShadingColor = par.ShadingColor;
@@ -197,6 +201,7 @@ void TWPRtfReader::TakeTemplate(TParagraph* par, bool cellEnd, const TParagraph&
   par->SpaceBefore = from.SpaceBefore;
   par->SpaceAfter = from.SpaceAfter;
   par->LineSpacing = from.LineSpacing;
+  par->Flags = (par->Flags & ~parSpacingMultiple) | (from.Flags & parSpacingMultiple);
   par->Shading = from.Shading;
   par->ShadingColor = from.ShadingColor;
   par->NumberStyle = from.NumberStyle;
@@ -221,8 +226,9 @@ void TWPRtfReader::EndParagraph(bool cellEnd) {
   RtfText->InsertParagraph(par, FirstLineRoom());
   ++ParNumber;
   par->Number = ParNumber;
-  // Reading from the right holds until a \pard, as other paragraph words do.
-  par->Flags = parNeedsReformat | (ParTemplate.Flags & parRightToLeft);
+  // Reading from the right and a spacing in lines hold until a \pard, as other paragraph words do:
+  // RichEdit gives its spacing once for a run of paragraphs.
+  par->Flags = parNeedsReformat | (ParTemplate.Flags & (parRightToLeft | parSpacingMultiple));
   par->EndAttr = CurrentAttr;
   CurPar = par;
   CurLine = par->FirstLine;

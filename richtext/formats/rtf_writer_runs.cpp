@@ -72,7 +72,11 @@ void TWPRTFWriter::CharacterWords(const TAttr& attr) {
   const std::uint8_t color = extended ? MappedColor(attr.Color) : TextColorOf(attr, false);
   const std::uint8_t back = extended ? MappedColor(attr.BGColor) : BackgroundColorOf(attr, false);
   PutNumber("\\cf", color);
-  if (back != 0) PutNumber("\\cb", back);
+  // Word and LibreOffice leave \cb aside and show \highlight; RichEdit and our reader read either.
+  if (back != 0) {
+    PutNumber("\\cb", back);
+    PutNumber("\\highlight", back);
+  }
   static constexpr struct {
     WrtStyle Bit;
     const char* Word;

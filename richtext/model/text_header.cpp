@@ -173,7 +173,7 @@ void TTextHeader::ClearFonts() {
   Fonts_.fill(TFontEntry{});
 }
 
-bool TTextHeader::FindOrAddColor(TColor color, bool mode256, int& index, bool add) {
+bool TTextHeader::FindOrAddColor(TColor color, bool mode256, int& index, bool add, bool exact) {
   index = -1;
   if (color == 0 || color == AutomaticColor) {
     index = 0;
@@ -198,7 +198,7 @@ bool TTextHeader::FindOrAddColor(TColor color, bool mode256, int& index, bool ad
       if (distance == 0) break;
     }
   }
-  if (index >= 0 && (!add || unused == 0 || best <= kColorCloseEnough)) {
+  if (index >= 0 && (!add || unused == 0 || best <= (exact ? 0 : kColorCloseEnough))) {
     Colors_[index].Used = true;
     return true;
   }

@@ -93,8 +93,9 @@ class TTextHeader : public TPersistent {
   // The colour-table entry for a colour: the nearest used entry when it is close enough, else a new
   // entry. False when a new colour does not fit; `index` then stays on the nearest entry. Without
   // `add` the nearest used entry is the answer whatever its distance (a reader told to ignore the
-  // file's colour table maps its colours onto the document's own).
-  bool FindOrAddColor(TColor color, bool mode256, int& index, bool add = true);
+  // file's colour table maps its colours onto the document's own). With `exact` only an equal
+  // colour is near enough while a free entry is left: a file's colours come back as they were.
+  bool FindOrAddColor(TColor color, bool mode256, int& index, bool add = true, bool exact = false);
   const TColorEntry& ColorEntry(int index) const { return Colors_.at(static_cast<std::size_t>(index)); }
   TColorEntry& ColorEntry(int index) { return Colors_.at(static_cast<std::size_t>(index)); }
   const TWPColorTable& ColorTable() const { return Colors_; }

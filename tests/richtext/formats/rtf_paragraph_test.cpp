@@ -100,7 +100,8 @@ TEST(RtfParagraphs, TabStopsReplaceInheritedOnes) {
 TEST(RtfParagraphs, BordersAndShading) {
   TRtfRead read = ReadRtf(
       "{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"
-      "\\box\\brdrw15\\brsp80\\brdrt\\brdrcf2 a\\par\\pard b\\par \\shading2500\\cbpat2 c}",
+      "\\box\\brdrw15\\brsp80\\brdrt\\brdrcf2 a\\par\\pard b\\par \\shading2500\\cbpat2 c\\par"
+      "\\pard\\cbpat2\\shading2500 d\\par}",
       0, true);
   const TParagraph* a = read.Doc->FirstPar;
   EXPECT_EQ(a->Border.Flag, 0x3D | 0x5);
@@ -112,6 +113,9 @@ TEST(RtfParagraphs, BordersAndShading) {
   EXPECT_EQ(a->Next->Border.Flag, 0);
   const TParagraph* c = a->Next->Next;
   EXPECT_EQ(c->Shading, 75);
+  // A colour given before the percentage stays the paragraph's.
+  EXPECT_EQ(c->Next->ShadingColor, red);
+  EXPECT_EQ(c->Next->Shading, 75);
   // Values too large for their byte are clamped, never wrapped.
   TRtfRead wide = ReadRtf("{\\rtf1 \\box\\brdrw300\\brsp99999 a}");
   EXPECT_EQ(wide.Doc->FirstPar->Border.Data[0], 255);
