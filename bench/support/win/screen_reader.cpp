@@ -44,14 +44,3 @@ const std::vector<std::uint32_t>& TScreenReader::Read(const RECT& area) {
   if (Bits_ != nullptr) std::copy_n(Bits_, Pixels_.size(), Pixels_.begin());
   return Pixels_;
 }
-
-bool ScreenChanged(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after,
-                   int pixels) {
-  if (before.size() != after.size()) return true;
-  int differing = 0;
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    // Only the colour: the fourth byte of a screen read is not defined.
-    if (((before[i] ^ after[i]) & 0xFFFFFF) != 0 && ++differing > pixels) return true;
-  }
-  return false;
-}

@@ -5,9 +5,10 @@
 
 #include "base/win/windows_api.h"
 
-// Reads what the display shows in a rectangle of the screen, as another program's user sees it:
-// the pixels as 32-bit BGRX, row by row. One bitmap serves every read of the same size, so
-// polling the screen costs the copy alone.
+// Reads a rectangle of the screen through the system's own drawing calls: the pixels as 32-bit
+// BGRX, row by row. One bitmap serves every read of the same size. Under Wine such a read costs
+// tens of milliseconds for a large area, taken from the processor it runs on; the start's small
+// probes use it, while paging is timed on the X display itself (see screen_paging.h).
 class TScreenReader {
  public:
   TScreenReader() = default;
@@ -29,8 +30,3 @@ class TScreenReader {
   int Height_ = 0;
   std::vector<std::uint32_t> Pixels_;
 };
-
-// Whether two reads of the same area differ in more than `pixels` pixels: a blinking caret or
-// a cursor drawn anew changes fewer, a scrolled text far more.
-bool ScreenChanged(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after,
-                   int pixels);

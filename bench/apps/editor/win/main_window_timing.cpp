@@ -3,9 +3,10 @@
 // text (a character, Enter, Backspace: a real key-down and key-up posted to the page's editor) is
 // timed twice: until the messages it caused, its paint included, are handled, and until the idle
 // pass the program runs once the queue is empty has ended as well, which is when the window's
-// commands and bars show the caret's state. Prints each figure beside a frame, and the calls to the
-// window system the keys made (scroll bars, invalidations, texts, menus) per key. Not a test: run
-// by hand.
+// commands and bars show the caret's state. Then Page Down from the document's start, timed the
+// same way. Prints each figure beside a frame, and the calls to the window system the keys made
+// (scroll bars, invalidations, status texts, window properties read, menus) per key, for the typing
+// keys and for Page Down apart. Not a test: run by hand.
 //
 //   main_window_timing [samples] [corpus file]
 #include <algorithm>
@@ -106,6 +107,23 @@ int main(int argc, char** argv) {
   met = PrintBenchFigure("any of these keys, with the idle pass", idle, kFrameMilliseconds, "") && met;
   std::printf("  calls to the window system, %d keys:\n", 4 * samples);
   calls.Print(4 * samples, "a key");
+  TParagraph* first = doc.ParagraphByIndex(0);
+  editor.TextAccess().PlaceCursor({first, first->FirstLine, 0});
+  Application.ProcessMessages();
+  form->ApplicationIdle();
+  std::vector<double> pageDown;
+  std::vector<double> pageDownIdle;
+  for (int n = 0; n < kWarmUp + samples; ++n) {
+    if (n == kWarmUp) calls.Reset();
+    const TKeyTimes paged = PressKey(*form, editor.Handle(), VK_NEXT);
+    if (n < kWarmUp) continue;
+    pageDown.push_back(paged.Handled);
+    pageDownIdle.push_back(paged.Idle);
+  }
+  met = PrintBenchFigure("Page Down, painted", pageDown, kFrameMilliseconds, "") && met;
+  met = PrintBenchFigure("Page Down, with the idle pass", pageDownIdle, kFrameMilliseconds, "") && met;
+  std::printf("  calls to the window system, %d Page Down:\n", samples);
+  calls.Print(samples, "a Page Down");
   editor.Modified = false;
   delete form;
   DeleteFileA(path.c_str());

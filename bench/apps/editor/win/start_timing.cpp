@@ -2,15 +2,19 @@
 // RTF) shows its main window, its document area painted and then the document's text, read back from
 // the screen, and how soon it pages through that text: the editor program and Wine's WordPad,
 // started in turn from this process, a few rounds each. Each start is timed from just before the
-// process is made. Once the text shows and the screen is still, 100 Page Down keys are typed at once,
-// timed to the document area's last change, and then single Page Down keys, each timed to the
-// moment the whole area shows the page the key ends on (and, the older figure, to the first change
-// of a band across its middle); then the program is ended (see screen_paging.h). Both windows come up at the
-// same place and size: each program restores the window it saved last, so both saved places are set before
-// every start (and stay so afterwards). Prints the medians and ranges of both, their ratios and the machine's
-// load. Not a test: run by hand under Wine, next to the editor program:
+// process is made. Once the text shows and the screen is still, the paging is timed on the X display
+// itself by a reader of the host (bench/display_paging, see screen_paging.h): 100 Page Down keys
+// typed at once, timed to the document area's first and last change, and then single Page Down keys,
+// each timed to the first change of the area and to the moment the whole area shows the page the key
+// ends on; then the program is ended. Both windows come up at the same place and size: each program
+// restores the window it saved last, so both saved places are set before every start (and stay so
+// afterwards). Prints the medians and ranges of both, their ratios and the machine's load. Not a test:
+// run by hand under Wine, next to the editor program, with the reader's command (pin it to a processor
+// of its own, e.g. "taskset -c 7 build/bench/bin/display_paging") and, to set each key beside another
+// timer, a file of the host that gets one line per key: program, round, when it was typed (ms of the
+// host's monotonic clock), shown, first change.
 //
-//   start_timing [rounds] [editor program] [corpus file]
+//   start_timing [rounds] [editor program] [corpus file] [reader command] [key log]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -166,7 +170,7 @@ double AreaPainted(const std::vector<TProbeRead>& reads) {
 }
 
 // Starts the command and watches the screen until its text shows (or the time runs out).
-TStartTimes TimeStart(const std::string& commandLine) {
+TStartTimes TimeStart(const std::string& commandLine, const std::string& readerCommand) {
   TStartTimes times;
   SaveWindowPlaces();
   STARTUPINFOA startup{};
@@ -219,7 +223,8 @@ TStartTimes TimeStart(const std::string& commandLine) {
     Sleep(kWindowPollMilliseconds);
   }
   times.Area = AreaPainted(probes);
-  if (times.Text >= 0) times.Paging = TimeScreenPaging(search.Found, process.dwThreadId, kSinglePageDowns);
+  if (times.Text >= 0)
+    times.Paging = TimeScreenPaging(search.Found, process.dwThreadId, kSinglePageDowns, readerCommand);
   TerminateProcess(process.hProcess, 0);
   WaitForSingleObject(process.hProcess, 10000);
   CloseHandle(process.hThread);
@@ -259,6 +264,9 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRounds;
   const std::string editor = argc > 2 ? argv[2] : "KestoEditor.exe";
   const std::string corpus = argc > 3 ? argv[3] : TimingCorpusPath();
+  const std::string reader =
+      argc > 4 ? argv[4] : "taskset -c 7 " KESTO_SOURCE_DIR "/build/bench/bin/display_paging";
+  FILE* keyLog = argc > 5 ? std::fopen(argv[5], "w") : nullptr;
   RegisterFormatClasses();
   const std::string document = WriteBenchRtf(ReadBenchProse(corpus), "kesto_start_timing.rtf");
   const struct {
@@ -268,13 +276,13 @@ int main(int argc, char** argv) {
                   {"WordPad", "\"" + std::string(kWordPad) + "\" \"" + document + "\""}};
   std::printf("start of the main window and of the text, then paging, %d rounds, load before: %s\n", rounds,
               MachineLoad().c_str());
-  std::vector<double> window[2], area[2], text[2], burst[2], shown[2], band[2];
+  std::vector<double> window[2], area[2], text[2], burstFirst[2], burst[2], shown[2], first[2], band[2];
   // Each round's ratio of the first painted document areas: a round's load weighs on both alike.
   std::vector<double> areaRatios;
   for (int round = 0; round < rounds; ++round) {
     double roundArea[2] = {-1, -1};
     for (int p = 0; p < 2; ++p) {
-      const TStartTimes times = TimeStart(programs[p].Command);
+      const TStartTimes times = TimeStart(programs[p].Command, reader);
       const TScreenPaging& paging = times.Paging;
       std::vector<double> singles = paging.Shown;
       std::printf(
@@ -289,8 +297,14 @@ int main(int argc, char** argv) {
       if (times.Window >= 0) window[p].push_back(times.Window);
       if (times.Area >= 0) area[p].push_back(times.Area);
       if (times.Text >= 0) text[p].push_back(times.Text);
+      if (paging.BurstFirst >= 0) burstFirst[p].push_back(paging.BurstFirst);
       if (paging.Burst >= 0) burst[p].push_back(paging.Burst);
       shown[p].insert(shown[p].end(), paging.Shown.begin(), paging.Shown.end());
+      for (double time : paging.FirstChange)
+        if (time >= 0) first[p].push_back(time);
+      for (std::size_t key = 0; keyLog != nullptr && key < paging.Typed.size(); ++key)
+        std::fprintf(keyLog, "%s %d %.3f %.2f %.2f\n", programs[p].Name, round + 1, paging.Typed[key],
+                     paging.Shown[key], paging.FirstChange[key]);
       for (double time : paging.BandChanged)
         if (time >= 0) band[p].push_back(time);
     }
@@ -299,27 +313,36 @@ int main(int argc, char** argv) {
   for (int p = 0; p < 2; ++p) PrintRow("main window visible", programs[p].Name, window[p]);
   for (int p = 0; p < 2; ++p) PrintRow("document area painted", programs[p].Name, area[p]);
   for (int p = 0; p < 2; ++p) PrintRow("document text visible", programs[p].Name, text[p]);
+  for (int p = 0; p < 2; ++p) PrintRow("100 Page Down, first change", programs[p].Name, burstFirst[p]);
   for (int p = 0; p < 2; ++p) PrintRow("100 Page Down, last change", programs[p].Name, burst[p]);
   for (int p = 0; p < 2; ++p) PrintPercentiles("one Page Down, its page shown", programs[p].Name, shown[p]);
+  for (int p = 0; p < 2; ++p) PrintPercentiles("one Page Down, first change", programs[p].Name, first[p]);
   for (int p = 0; p < 2; ++p)
     PrintPercentiles("one Page Down, band's first change", programs[p].Name, band[p]);
   const auto ratio = [](double ours, double theirs) { return theirs > 0 ? ours / theirs : 0; };
   const double windowRatio = ratio(Percentile(window[0], 50), Percentile(window[1], 50));
   const double areaRatio = Percentile(areaRatios, 50);
   const double textRatio = ratio(Percentile(text[0], 50), Percentile(text[1], 50));
+  const double burstFirstRatio = ratio(Percentile(burstFirst[0], 50), Percentile(burstFirst[1], 50));
   const double burstRatio = ratio(Percentile(burst[0], 50), Percentile(burst[1], 50));
+  const double firstRatio50 = ratio(Percentile(first[0], 50), Percentile(first[1], 50));
+  const double firstRatio99 = ratio(Percentile(first[0], 99), Percentile(first[1], 99));
   const double shownRatio50 = ratio(Percentile(shown[0], 50), Percentile(shown[1], 50));
   const double shownRatio99 = ratio(Percentile(shown[0], 99), Percentile(shown[1], 99));
   const double bandRatio50 = ratio(Percentile(band[0], 50), Percentile(band[1], 50));
   std::printf(
       "  ratios (ours / WordPad): window %.2f, document area %.2f (per-round median, target <= 0.8), text "
       "%.2f "
-      "(target <= 0.6), 100 Page Down %.2f, one Page Down shown p50 %.2f p99 %.2f (target <= 1.0), band p50 "
-      "%.2f; load after: %s\n",
-      windowRatio, areaRatio, textRatio, burstRatio, shownRatio50, shownRatio99, bandRatio50,
-      MachineLoad().c_str());
+      "(target <= 0.6), 100 Page Down first change %.2f (target <= 1.0) last change %.2f, one Page Down "
+      "shown p50 %.2f p99 %.2f (target <= 0.8), first change p50 %.2f p99 %.2f, band p50 %.2f; load after: "
+      "%s\n",
+      windowRatio, areaRatio, textRatio, burstFirstRatio, burstRatio, shownRatio50, shownRatio99,
+      firstRatio50, firstRatio99, bandRatio50, MachineLoad().c_str());
+  if (keyLog != nullptr) std::fclose(keyLog);
   DeleteFileA(document.c_str());
   const auto met = [](double r, double target) { return r > 0 && r <= target; };
-  return met(areaRatio, 0.8) && met(textRatio, 0.6) && met(shownRatio50, 1.0) && met(shownRatio99, 1.0) ? 0
-                                                                                                        : 1;
+  return met(areaRatio, 0.8) && met(textRatio, 0.6) && met(burstFirstRatio, 1.0) && met(shownRatio50, 0.8) &&
+                 met(shownRatio99, 0.8)
+             ? 0
+             : 1;
 }
