@@ -2,19 +2,48 @@
 
 #include <algorithm>
 
+#include "win/application.h"
 #include "win/form.h"
 #include "win/interface_text.h"
 #include "win/invalid_operation.h"
+#include "win/window_table.h"
 
 namespace {
+
 constexpr int ListItemHeight = 16;
+
+// A drop-down combo box's field, with the combo box that takes its messages (null once the combo box
+// let it go) and the field's own procedure. Found here rather than through the platform's subclass
+// list, which reads a window property for every message: the field gets several whenever the combo
+// box's text is set, as moving the caret sets a font list's.
+struct TFieldWindow {
+  TComboBox* Combo = nullptr;
+  WNDPROC Previous = nullptr;
+};
+
+// Outlives the program's other objects: a field may still get messages while it goes.
+TWindowTable<TFieldWindow>& FieldWindows() {
+  static auto* fields = new TWindowTable<TFieldWindow>();
+  return *fields;
 }
+
+LRESULT CallField(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC previous = FieldWindows().Find(field).Previous;
+  return previous != nullptr ? CallWindowProcW(previous, field, message, wParam, lParam)
+                             : DefWindowProcW(field, message, wParam, lParam);
+}
+
+}  // namespace
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), Items_(*this, ComboBoxMessages) {
   FallbackClassName_ = "COMBOBOX";
   SetColor(clWindow);
   SetTabStop(true);
   SetBounds(0, 0, 145, 21);
+}
+
+TComboBox::~TComboBox() {
+  ReleaseField();
 }
 
 void TComboBox::CreateParams(TCreateParams& params) {
@@ -49,13 +78,38 @@ void TComboBox::HookField() {
   info.cbSize = sizeof(info);
   if (Style_ != csDropDown || !GetComboBoxInfo(Handle_, &info) || info.hwndItem == nullptr) return;
   FieldText_.reset();
-  FieldHook_.Install(
-      info.hwndItem,
-      [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-        FieldTextMayChange(message);
-        return FieldMessage(message, wParam, lParam, result);
-      },
-      [this](UINT message, WPARAM, LPARAM) { FieldTextMayChange(message); });
+  Field_ = info.hwndItem;
+  FieldWindows().Set(Field_, {this, reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Field_, GWLP_WNDPROC))});
+  SetWindowLongPtrW(Field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TComboBox::FieldWndProc));
+}
+
+void TComboBox::ReleaseField() {
+  if (Field_ == nullptr) return;
+  const TFieldWindow entry = FieldWindows().Find(Field_);
+  if (IsWindow(Field_) &&
+      reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Field_, GWLP_WNDPROC)) == &TComboBox::FieldWndProc) {
+    SetWindowLongPtrW(Field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(entry.Previous));
+    FieldWindows().Erase(Field_);
+  } else if (IsWindow(Field_)) {
+    // A procedure installed over ours still calls it: from now on ours passes everything on.
+    FieldWindows().Set(Field_, {nullptr, entry.Previous});
+  }
+  Field_ = nullptr;
+  FieldText_.reset();
+}
+
+LRESULT CALLBACK TComboBox::FieldWndProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  bool handled = false;
+  if (TComboBox* combo = FieldWindows().Find(field).Combo) {
+    combo->FieldTextMayChange(message);
+    Application.Guard([&] { handled = combo->FieldMessage(message, wParam, lParam, result); });
+  }
+  if (!handled) result = CallField(field, message, wParam, lParam);
+  // The combo box may have let the field go while it handled the message.
+  if (TComboBox* combo = FieldWindows().Find(field).Combo) combo->FieldTextMayChange(message);
+  if (message == WM_NCDESTROY) FieldWindows().Erase(field);
+  return result;
 }
 
 void TComboBox::FieldTextMayChange(UINT message) {
@@ -72,7 +126,7 @@ void TComboBox::FieldTextMayChange(UINT message) {
 }
 
 std::string TComboBox::Text() const {
-  if (!FieldHook_.Installed()) return TWinControl::Text();
+  if (Field_ == nullptr) return TWinControl::Text();
   if (!FieldText_) FieldText_ = TWinControl::Text();
   return *FieldText_;
 }
@@ -80,7 +134,7 @@ std::string TComboBox::Text() const {
 bool TComboBox::FieldMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message != WM_CHAR) return false;
   // The library's handlers take characters as bytes of the system's code page.
-  const HWND field = FieldHook_.Window();
+  const HWND field = Field_;
   const bool wide = IsWindowUnicode(field) != FALSE;
   char key = static_cast<char>(wParam);
   if (wide) {
@@ -101,11 +155,16 @@ bool TComboBox::FieldMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     MultiByteToWideChar(CP_ACP, 0, &key, 1, &unit, 1);
     replaced = unit;
   }
-  result = DefSubclassProc(field, message, replaced, lParam);
+  result = CallField(field, message, replaced, lParam);
   return true;
 }
 
+// The combo box and its field draw a text set through the window themselves: painting all of the
+// combo box again as well would draw it twice, on every move of the caret that sets a font list.
+void TComboBox::TextChanged() {}
+
 void TComboBox::DestroyWnd() {
+  ReleaseField();
   Saved_ = std::make_unique<TStringList>();
   Saved_->Assign(Items_);
   SavedIndex_ = ItemIndex();

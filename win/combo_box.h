@@ -9,7 +9,6 @@
 #include "win/list_control_strings.h"
 #include "win/owner_draw.h"
 #include "win/win_control.h"
-#include "win/window_hook.h"
 
 // The owner-drawn styles are drop-down lists whose items the program draws (OnDrawItem) and, for
 // the variable one, measures (OnMeasureItem). Characters typed into the field of csDropDown pass
@@ -21,6 +20,7 @@ enum TComboBoxStyle { csDropDown, csDropDownList, csOwnerDrawFixed, csOwnerDrawV
 class TComboBox : public TWinControl {
  public:
   explicit TComboBox(TComponent* owner);
+  ~TComboBox() override;
 
   TListControlStrings& Items() { return Items_; }
   int ItemIndex();
@@ -67,14 +67,18 @@ class TComboBox : public TWinControl {
   void CreateWnd() override;
   void DestroyWnd() override;
   void CommandNotify(WORD code) override;
+  void TextChanged() override;
   int WindowHeight() const override;
   bool DrawItem(DRAWITEMSTRUCT& item) override;
   bool MeasureItem(MEASUREITEMSTRUCT& item) override;
   virtual void Change();
 
  private:
-  // The field is the system's own child window; its characters come through this hook.
+  // The field is the system's own child window; its messages come through FieldWndProc, which the
+  // field's procedure is replaced with.
   void HookField();
+  void ReleaseField();
+  static LRESULT CALLBACK FieldWndProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
   bool FieldMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // Any message but a read of the text or a paint may change it, before and while the field handles
   // it.
@@ -90,6 +94,6 @@ class TComboBox : public TWinControl {
   std::unique_ptr<TStringList> Saved_;
   int SavedIndex_ = -1;
   std::string LastText_;
-  TWindowHook FieldHook_;
+  HWND Field_ = nullptr;
   mutable std::optional<std::string> FieldText_;
 };

@@ -527,6 +527,35 @@ TEST_F(EditorCommandsTest, AKeySetsOnlyTheStatusTextsItChangesAndReadsNoWindowPr
   }
 }
 
+// Page Down into text of another font: the font lists show it, and still no window property is read,
+// the status bar sets the two texts that changed (line and position) and the font lists are not
+// painted whole on top of the text they draw themselves.
+TEST_F(EditorCommandsTest, PageDownIntoAnotherFontReadsNoWindowPropertyAndPaintsTheListsOnce) {
+  Form->FileNew();
+  TEditorClass& editor = *Form->ActiveEditor();
+  std::string lines;
+  for (int n = 0; n < 80; ++n) lines += "line\\par ";
+  editor.SetAsString(
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs20 top\\par\\f1\\fs28 " + lines + "}");
+  editor.Modified = false;
+  editor.SetSelection(0, 0);
+  editor.SetCaretPosition(0);
+  Form->UpdateControls();
+  Form->ApplicationIdle();
+  TWPTBCombo* sizes = Form->FormatToolBar->ShownList(ToolListTag::FontSize);
+  ASSERT_NE(sizes, nullptr);
+  ASSERT_NE(sizes->Text().find("10"), std::string::npos) << sizes->Text();
+  wintest::Pump();
+  const TSystemCallCounter calls;
+  wintest::PressKey({VK_NEXT}, editor.Handle());
+  Form->ApplicationIdle();
+  EXPECT_NE(sizes->Text().find("14"), std::string::npos)
+      << "the caret is in the larger font: " << sizes->Text();
+  EXPECT_EQ(calls[TSystemCall::PropertyRead], 0);
+  EXPECT_EQ(calls[TSystemCall::StatusTextSet], 2);
+  EXPECT_EQ(calls[TSystemCall::WholeWindowInvalid], 0);
+}
+
 // The Date/Time items insert their forms at the caret; the fourth ends its paragraph.
 TEST_F(EditorCommandsTest, DateAndTimeGoInAtTheCaret) {
   TEditorClass& editor = PageWithTwoSelected();
