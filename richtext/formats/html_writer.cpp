@@ -7,6 +7,7 @@
 #include "richtext/formats/html_shared_tables.h"
 #include "richtext/formats/script_fonts.h"
 #include "richtext/formats/wpo_html_text.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -269,6 +270,8 @@ std::uint8_t TWPHTMLWriter::WriteChars(int count) {
       out += ' ';
     } else if (b == kLineBreakByte) {
       out += "<br>\r\n";
+    } else if (const char16_t own = OwnNoBreakCharacter(c); own != 0) {
+      out += "&#" + std::to_string(static_cast<unsigned>(own)) + ';';
     } else if (b > kLastDroppedControl) {
       AppendHtmlEscaped(out, std::string_view(&c, 1), page);
     }

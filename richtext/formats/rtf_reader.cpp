@@ -31,6 +31,7 @@ constexpr int kNoGroup = 2;
 constexpr int kUnknownKind = 3;
 // More fallback bytes per character than any writer gives; a larger \uc is taken as this.
 constexpr int kMaxUnicodeFallback = 16;
+constexpr char32_t kNoBreakSpace = 0x00A0;
 constexpr std::size_t kMaxMergeText = 32000;  // as much as a line record holds
 constexpr int kUnicodeRange = 0x10000;
 constexpr int kBullet = 0x2022;
@@ -325,9 +326,13 @@ int TWPRtfReader::DoControlWord(std::string_view word, int value, bool given) {
     HexHigh_ = -1;
     return 0;
   }
-  // Escaped braces and the hard space go where the destination sends characters.
+  // Escaped braces go where the destination sends characters; the hard space is the no-break space
+  // of a page the run's font may take.
   if (word == "{" || word == "}") return DoSpecialChar(word[0]);
-  if (word == "~") return DoSpecialChar(' ');
+  if (word == "~") {
+    bool placed = false;
+    return PutCodePoint(kNoBreakSpace, placed);
+  }
   // Not in the table: the automatic footnote mark of other writers.
   if (word == "chftn") {
     if (Destination_ != dsSkip) FootnoteMarkWord();

@@ -7,6 +7,7 @@
 #include "richtext/formats/rtf_control_words.h"
 #include "richtext/formats/rtf_par_flags.h"
 #include "richtext/formats/rtf_reader.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
 #include "richtext/model/wprtf_text_io.h"
@@ -227,8 +228,7 @@ bool TWPRtfReader::DoCharacterProperty(int action, int value) {
       NoText_ = true;
       break;
     case pSpecialChar: {
-      // A no-break hyphen is a hyphen to every page.
-      static constexpr int kChars[] = {34, 34, 34, 39, 39, 150, 32, '-'};
+      static constexpr int kChars[] = {34, 34, 34, 39, 39, 150, 32, kNoBreakHyphen};
       if (value >= 1 && value <= 7) PutChar(kChars[value]);
       break;
     }

@@ -6,6 +6,7 @@
 #include "richtext/formats/rtf_anchor_words.h"
 #include "richtext/formats/rtf_writer.h"
 #include "richtext/formats/script_fonts.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wprtf_text_io.h"
 
@@ -214,6 +215,11 @@ std::uint8_t TWPRTFWriter::WriteChars(int count) {
         Put("\\par ");
       else if ((options & soHardLineBreaks) == 0)
         Put("\\line ");
+    } else if (c == kNoBreakHyphen) {
+      Put("\\_");
+    } else if (c == kNarrowNoBreakSpace) {
+      // The no-break space for readers that do not know the character.
+      Put("\\u8239\\'a0");
     } else if (b > kLastDropped) {
       static constexpr char kHex[] = "0123456789abcdef";
       Put("\\'");

@@ -6,6 +6,7 @@
 
 #include "base/code_page.h"
 #include "base/double_byte_code_page.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/text_header.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -187,6 +188,10 @@ bool TScriptFonts::TryPage(TTextHeader& header, int page, char32_t codePoint, st
 }
 
 bool TScriptFonts::Place(TTextHeader& header, char32_t codePoint, std::uint8_t& font, std::string& bytes) {
+  if (const char own = OwnNoBreakByte(codePoint); own != '\0') {
+    bytes.assign(1, own);
+    return true;
+  }
   const int runPage = PageOfRun(header, font);
   const bool elsewhere =
       OwnScriptFirst_ && !IsEastAsian(codePoint) && TDoubleByteCodePage::Find(runPage) != nullptr;

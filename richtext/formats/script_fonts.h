@@ -19,9 +19,10 @@ const TDoubleByteCodePage* DoubleBytePageOfFont(const TWPRTFText& doc, std::uint
 // document has none yet: Greek text in an "Arial" run becomes an "Arial" run in the Greek set.
 // Among the pages that hold a character, the one chosen last comes first, so that the letters of
 // one word stay in one font. A precomposed Vietnamese letter is held as its letter and tone mark.
-// A narrow or figure no-break space is the pages' no-break space. A typographic space or hyphen (em
-// space, thin space, U+2010, no-break hyphen) goes where a page holds it, like a letter; where none
-// does, it is its plain blank or hyphen in the run's font.
+// The no-break hyphen and the narrow no-break space are the document's own characters in the run's
+// font; a figure no-break space is the pages' no-break space. A typographic space or hyphen (em
+// space, thin space, U+2010) goes where a page holds it, like a letter; where none does, it is its
+// plain blank or hyphen in the run's font.
 //
 // In a document in double-byte mode the East Asian double-byte pages hold text too. A Chinese,
 // Japanese or Korean letter goes first into the page the text's language names, then into the one
@@ -48,7 +49,9 @@ class TScriptFonts {
   // to. False, with "?" and `font` unchanged, where no page holds it or the font table is full. A
   // symbol font keeps the active page's bytes, as its glyphs are not letters of a page.
   bool Place(TTextHeader& header, char32_t codePoint, std::uint8_t& font, std::string& bytes);
-  // The byte for `codePoint` in the page of font slot `font` alone; false, with "?", where it lacks it.
+  // The byte for `codePoint` in the page of font slot `font` alone, for text outside the document's
+  // lines (a title, a field's instruction): the no-break hyphen and the narrow no-break space are the
+  // page's hyphen and no-break space there. False, with "?", where it lacks it.
   static bool ByteIn(const TTextHeader& header, char32_t codePoint, std::uint8_t font, std::uint8_t& byte);
   // The precomposed letter that `byte`, a letter in the single-byte page of font slot `font`, is with
   // the combining mark `mark` ("a" with U+0308 is U+00E4); 0 where there is none that a page holds.

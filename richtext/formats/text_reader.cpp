@@ -8,6 +8,7 @@
 #include "base/scoped_value.h"
 #include "base/stream.h"
 #include "base/utf8_text.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -327,6 +328,10 @@ bool TWPTextReader::PlaceCodePoint(char32_t codePoint, std::uint8_t& font, std::
   bool placed = false;
   if (CurLine != nullptr && CurLine->Attrs != nullptr) {
     placed = ScriptFonts_.Place(*Header, codePoint, font, bytes);
+  } else if (const char own = OwnNoBreakByte(codePoint); own != '\0') {
+    // Lines without attributes are the document's lines too.
+    bytes.assign(1, own);
+    placed = true;
   } else {
     std::uint8_t byte = 0;
     placed = TScriptFonts::ByteIn(*Header, codePoint, font, byte);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "base/stream.h"
 #include "richtext/formats/progress_gauge.h"
 #include "richtext/formats/script_fonts.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/wp_object_base.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -22,6 +24,7 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr WrtStyle kSpellMarks = afsMisSpelled | afsWasChecked;
 // The layout's marks of a pair's two bytes: a pair is written in one run, as one character.
 constexpr WrtStyle kPairMarks = afsDBCSOne | afsDBCSTwo;
+constexpr char kOwnNoBreakBytes[] = {kNoBreakHyphen, kNarrowNoBreakSpace, '\0'};
 
 }  // namespace
 
@@ -168,8 +171,17 @@ std::uint8_t TWPTextWriter::JoinPairs(std::string_view& text, std::string& joine
 }
 
 std::uint8_t TWPTextWriter::WriteText(std::string_view text) {
-  if (Deciding_) return Hold(text, AsUtf8(text));
-  return Encoder_.TakesUtf8() ? WriteOut(Encoder_.Encode(AsUtf8(text))) : WriteOut(text);
+  // The document's own no-break characters are no byte of a page: a file in one gets the page's
+  // hyphen or no-break space, one in Unicode the characters themselves.
+  std::string inPage;
+  const bool ownChars = text.find_first_of(kOwnNoBreakBytes) != std::string_view::npos;
+  if (ownChars) {
+    inPage.resize(text.size());
+    std::transform(text.begin(), text.end(), inPage.begin(), InPageNoBreakByte);
+  }
+  const std::string_view bytes = ownChars ? std::string_view(inPage) : text;
+  if (Deciding_) return Hold(bytes, AsUtf8(text));
+  return Encoder_.TakesUtf8() ? WriteOut(Encoder_.Encode(AsUtf8(text))) : WriteOut(bytes);
 }
 
 std::uint8_t TWPTextWriter::WritePendingLead() {
@@ -184,13 +196,25 @@ std::uint8_t TWPTextWriter::WriteLoneLead(std::string_view lead) {
 }
 
 std::string TWPTextWriter::AsUtf8(std::string_view text) const {
-  if (const TDoubleByteCodePage* wide =
-          CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr)
-    return wide->ToUtf8(text);
-  const TCodePage* page =
+  const TDoubleByteCodePage* wide =
+      CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr;
+  const TCodePage* found =
       CurAttr != nullptr ? TCodePage::Find(CodePageOfCharset(RtfText->Header.Font(CurAttr->Font).Charset))
                          : nullptr;
-  return (page != nullptr ? *page : ActiveCodePage()).ToUtf8(text);
+  const TCodePage& page = found != nullptr ? *found : ActiveCodePage();
+  const auto inPage = [&](std::string_view part) {
+    return wide != nullptr ? wide->ToUtf8(part) : page.ToUtf8(part);
+  };
+  // The pages' bytes between the document's own characters, which no page holds.
+  std::string out;
+  for (std::size_t own = text.find_first_of(kOwnNoBreakBytes); !text.empty();
+       own = text.find_first_of(kOwnNoBreakBytes)) {
+    out += inPage(text.substr(0, own));
+    if (own == std::string_view::npos) break;
+    AppendUtf8(out, OwnNoBreakCharacter(text[own]));
+    text.remove_prefix(own + 1);
+  }
+  return out;
 }
 
 std::uint8_t TWPTextWriter::WriteStoreOptionEnd(bool wanted) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/code_page.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/paragraph.h"
 #include "richtext/model/text_header.h"
 #include "richtext/model/text_obj.h"
@@ -37,6 +38,7 @@ const TCodePage* PageOfFont(const TTextHeader& header, const TLine& line, int i)
 TBidiClass ClassAt(const TTextHeader& header, const TLine& line, int i) {
   const char c = line.Text[i];
   if (line.Attrs && (line.Attrs[i].Style & afsIsObject) && c == kObjectChar) return TBidiClass::Neutral;
+  if (const char16_t own = OwnNoBreakCharacter(c); own != 0) return BidiClassOf(own);
   if (static_cast<unsigned char>(c) < 0x80) return BidiClassOf(static_cast<char16_t>(c));
   // The pages of two-byte scripts hold no right-to-left text.
   const TCodePage* page = PageOfFont(header, line, i);

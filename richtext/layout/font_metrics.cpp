@@ -7,6 +7,7 @@
 #include "base/code_page.h"
 #include "richtext/layout/wprtf_text_paint.h"
 #include "richtext/model/mul_div.h"
+#include "richtext/model/no_break_chars.h"
 
 namespace {
 
@@ -162,6 +163,9 @@ void TWPRTFTextPaint::MeasureFontEntry(TCustomCanvas& device, const TDeviceScale
   if (attr.Style & afsItalic)
     entry.Widths['\''] = WPMulDiv(entry.Widths['\''], kItalicApostrophe, kItalicApostropheOf);
   entry.Widths[160] = entry.Widths[' '];
+  // The document's own no-break characters are as wide as what they are drawn as.
+  entry.Widths[static_cast<unsigned char>(kNoBreakHyphen)] = entry.Widths['-'];
+  entry.Widths[static_cast<unsigned char>(kNarrowNoBreakSpace)] = entry.Widths[160];
   entry.Widths[128] = entry.Widths['C'];
   entry.Height = static_cast<std::int16_t>(std::clamp(height, 1, 32767));
   entry.Base = static_cast<std::int16_t>(std::clamp(base, 0, 32767));

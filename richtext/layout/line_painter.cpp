@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "richtext/layout/line_advance.h"
 #include "richtext/layout/wprtf_text_paint.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/text_fields.h"
 
 namespace {
@@ -117,8 +118,9 @@ void TLinePainter::DrawMarks(TParagraph* par, TLine* line, const TLineFrame& fra
     const int w = Advances_[static_cast<std::size_t>(i)];
     const int left = Mixed_ ? Bidi_.Left(i) : x;
     const unsigned char c = static_cast<unsigned char>(line->Text[i]);
-    const bool dot = !IsSecondByte(line, i) && ((c == ' ' && (Doc_.ViewOptions & wpShowSPC)) ||
-                                                (c == 160 && (Doc_.ViewOptions & wpShowHardSPC)));
+    const bool dot = !IsSecondByte(line, i) &&
+                     ((c == ' ' && (Doc_.ViewOptions & wpShowSPC)) ||
+                      ((c == 160 || c == kNarrowNoBreakSpace) && (Doc_.ViewOptions & wpShowHardSPC)));
     if (editing && c == '\t' && (Doc_.ViewOptions & wpShowTAB)) {
       DrawTabArrow({left, frame.Text.Top, left + w, frame.Text.Bottom});
     } else if (editing && dot) {
@@ -255,7 +257,8 @@ void TLinePainter::DrawRun(TParagraph* par, TLine* line, const TLineFrame& frame
     // no room of their own go with it.
     const bool shaped = run.RightToLeft && !(line->Attrs[i].Style & Doc_.HiddenMask());
     if (w == 0 && !shaped) continue;
-    const unsigned char c = static_cast<unsigned char>(line->Text[i]);
+    // The document's own no-break characters are drawn as the page's hyphen and no-break space.
+    const auto c = static_cast<unsigned char>(InPageNoBreakByte(line->Text[i]));
     // A tab (or another control character) is room, not a glyph: drawn as a blank, a symbol font
     // the system lacks shows the face standing in for it as a box.
     if (c < ' ') {

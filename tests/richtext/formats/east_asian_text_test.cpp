@@ -103,10 +103,9 @@ TEST(EastAsianText, OtherScriptsKeepTheirOwnFonts) {
 
 // A hyphen that a page of the document holds is kept in it like a letter, by every reader and
 // through a save, beside Latin text too (the Japanese page's U+2010); the narrow no-break space no
-// page holds is the no-break space, which still breaks no line.
+// page holds is the document's own, which still breaks no line and is saved as it was.
 TEST(EastAsianText, HyphensAPageHoldsAreKeptAndNoBreakSpacesStayNoBreak) {
   const std::string text = "a\u2010b \u65E5\u2010\u672C c\u202Fd";
-  const std::string kept = "a\u2010b \u65E5\u2010\u672C c\u00A0d";
   struct TCase {
     const char* Reader;
     std::uint8_t (*Read)(TWPRTFText&, std::string_view);
@@ -123,9 +122,9 @@ TEST(EastAsianText, HyphensAPageHoldsAreKeptAndNoBreakSpacesStayNoBreak) {
     SCOPED_TRACE(c.Reader);
     TWPRTFText doc;
     EXPECT_EQ(c.Read(doc, c.Input), kReadDone);
-    EXPECT_EQ(Letters(doc), kept);
+    EXPECT_EQ(Letters(doc), text);
     std::uint8_t result = kWriteFailed;
-    EXPECT_EQ(WritePlainText(doc, true, result, true), c.Input == text ? kept : "\xEF\xBB\xBF" + kept);
+    EXPECT_EQ(WritePlainText(doc, true, result, true), c.Input == text ? text : "\xEF\xBB\xBF" + text);
   }
 }
 

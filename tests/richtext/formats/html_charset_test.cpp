@@ -55,10 +55,10 @@ TEST(HtmlCharsets, DeclaredCharacterSetsBecomeTheCodePage) {
       {TCodePage::cpCyrillic, "&#1055;&#x440; &eacute;", "\xCF\xF0 \xE9", kReadDone},
       {TCodePage::cpWestern, "<a href=\"x&#1055;\">link</a>", "linkx?", kReadPartly},
       {TCodePage::cpWestern, "&#233;&#x201C;&amp;&copy;", "\xE9\x93&\xA9", kReadDone},
-      // Every HTML 4 entity names its character; typographic spaces and hyphens no page holds are
-      // blanks and hyphens.
+      // Every HTML 4 entity names its character; typographic spaces no page holds are blanks, the
+      // no-break hyphen the document's own.
       {TCodePage::cpWestern, "&hellip;&trade;&euro;&emsp;&mdash;&bull;&lsquo;&#8209;&thinsp;&OElig;",
-       "\x85\x99\x80 \x97\x95\x91- \x8C", kReadDone},
+       "\x85\x99\x80 \x97\x95\x91\x1E \x8C", kReadDone},
       {TCodePage::cpCyrillic, "&alpha;&hellip;&ensp;&Omega;", "\xE1\x85 \xD9", kReadDone},
       {TCodePage::cpWestern, "&spades;&rArr;", "??", kReadPartly},
       // A letter and its combining mark are the precomposed letter where a page holds it.

@@ -9,6 +9,7 @@
 #include "base/memory_stream.h"
 #include "richtext/formats/text_reader.h"
 #include "richtext/formats/text_writer.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/wprtf_text.h"
 #include "tests/richtext/formats/double_byte_character.h"
 #include "tests/support/richtext/format_io.h"
@@ -30,7 +31,9 @@ inline std::vector<std::string> DocumentWords(const TWPRTFText& doc) {
           i += letter.Length - 1;
           continue;
         }
-        const char c = line->Text[static_cast<std::size_t>(i)];
+        // The document's own no-break characters are the page's hyphen and no-break space to a
+        // reader of plain text in a code page.
+        const char c = InPageNoBreakByte(line->Text[static_cast<std::size_t>(i)]);
         if (static_cast<unsigned char>(c) > ' ') {
           words.back() += SingleByteLetter(doc, attr, c);
         } else if (!words.back().empty()) {

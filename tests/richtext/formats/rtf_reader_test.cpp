@@ -27,13 +27,13 @@ TEST(RtfReader, GroupsTextAndEscapes) {
       {"{\\rtf1 a\\'e9b}",
        "a\xE9"
        "b"},
-      {"{\\rtf1 \\~x\\{\\}\\\\}", " x\\{\\}\\\\"},
+      {"{\\rtf1 \\~x\\{\\}\\\\}", "\xA0x\\{\\}\\\\"},
       {"{\\rtf1 a\\line b}", "a\nb"},
       {"{\\rtf1 a\\tab b}", "a\tb"},
       // A backslash before a line end is a paragraph break.
       {"{\\rtf1 a\\\r\nb\\\nc}", "a/b/c"},
       {"{\\rtf1 \\ldblquote x\\rdblquote \\lquote\\rquote}", "\"x\"''"},
-      {"{\\rtf1 \\endash\\emdash\\_\\enspace\\emspace}", "\x96\x96-  "},
+      {"{\\rtf1 \\endash\\emdash\\_\\enspace\\emspace}", "\x96\x96\x1E  "},
       // Unknown words are ignored; after \* their whole group goes.
       {"{\\rtf1 a{\\*\\unknown b}c{\\unknown d}e}", "acde"},
       {"{\\rtf1 a{\\*\\footnote b}c}", "{F1:a}c"},
@@ -140,12 +140,16 @@ TEST(RtfReader, UnicodeCharacters) {
       {TCodePage::cpCyrillic, "{\\rtf1 \\u1055\\'3f\\u1088\\'3f}", "\xCF\xF0", kReadDone},
       // A character beyond the first 65536 is one character, one "?" where no page holds it.
       {TCodePage::cpWestern, "{\\rtf1 a\\u-10179?\\u-9205?b}", "a?b", kReadPartly},
-      // Typographic spaces and hyphens no page holds are blanks and hyphens of the run's page.
-      {TCodePage::cpWestern, "{\\rtf1 a\\u8209?b\\u8195?c\\u8201?d\\u8194?e}", "a-b c d e", kReadDone},
-      {TCodePage::cpCyrillic, "{\\rtf1 \\u1055?\\u8209?\\u8195?\\u1088?}", "\xCF- \xF0", kReadDone},
-      // The narrow and the figure no-break space are the page's no-break space.
+      // Typographic spaces no page holds are blanks of the run's page; the no-break hyphen is the
+      // document's own in any page.
+      {TCodePage::cpWestern, "{\\rtf1 a\\u8209?b\\u8195?c\\u8201?d\\u8194?e}",
+       "a\x1E"
+       "b c d e",
+       kReadDone},
+      {TCodePage::cpCyrillic, "{\\rtf1 \\u1055?\\u8209?\\u8195?\\u1088?}", "\xCF\x1E \xF0", kReadDone},
+      // The narrow no-break space is the document's own, the figure space the page's no-break space.
       {TCodePage::cpWestern, "{\\rtf1 a\\u8239?b\\u8199?c}",
-       "a\xA0"
+       "a\x1F"
        "b\xA0"
        "c",
        kReadDone},

@@ -10,6 +10,7 @@
 #include "base/code_page.h"
 #include "base/double_byte_code_page.h"
 #include "common/unicode_text.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace script_letters {
@@ -30,6 +31,10 @@ inline std::string Letters(const TWPRTFText& doc) {
               wide->IsLeadByte(static_cast<unsigned char>(line->Text[i])) && i + 1 < line->Length ? 2 : 1;
           out += wide->ToUtf8(std::string_view(&line->Text[i], static_cast<std::size_t>(size)));
           i += size - 1;
+          continue;
+        }
+        if (const char16_t own = OwnNoBreakCharacter(line->Text[i]); own != 0) {
+          AppendUtf8(out, own);
           continue;
         }
         const TCodePage* page = attr != nullptr ? TCodePage::Find(CodePageOfCharset(charset)) : nullptr;

@@ -1,3 +1,4 @@
+#include "richtext/model/no_break_chars.h"
 #include "tests/richtext/layout/layout_fixture.h"
 
 namespace {
@@ -53,11 +54,15 @@ TEST_F(AttrFontsTest, SpecialCodesTakeTheWidthsOfTheirLookalikes) {
   canvas.Widths[' '] = 4;
   canvas.Widths['C'] = 9;
   canvas.Widths['\''] = 8;
+  canvas.Widths['-'] = 3;
   TAttr italic = Attr(1, 10, afsItalic);
   doc.SelectFont(italic);
   const TCharWidthTable& entry = doc.CurrentFontEntry();
   EXPECT_EQ(entry.Widths[160], 4);
   EXPECT_EQ(entry.Widths[128], 9);
+  // The document's own no-break characters measure as the hyphen and the no-break space.
+  EXPECT_EQ(entry.Widths[static_cast<unsigned char>(kNoBreakHyphen)], 3);
+  EXPECT_EQ(entry.Widths[static_cast<unsigned char>(kNarrowNoBreakSpace)], 4);
   EXPECT_EQ(entry.Widths['\''], 10) << "an italic apostrophe is a quarter wider";
   EXPECT_EQ(entry.Height, kLineHeight);
   EXPECT_EQ(entry.Base, TRecordingCanvas::Ascent);

@@ -78,6 +78,24 @@ TEST_F(LinePaintingTest, PaintedAdvancesAreTheCaretsAdvances) {
   }
 }
 
+// The document's own no-break hyphen and narrow no-break space are drawn as the page's hyphen and
+// no-break space; a line breaks at neither, only at the blank before.
+TEST_F(LinePaintingTest, NoBreakCharactersAreDrawnAsHyphenAndNoBreakSpaceAndEndNoLine) {
+  SetTextWidth(8);
+  Format(
+      "aa bb\x1E"
+      "cc\x1F"
+      "dd");
+  EXPECT_EQ(Dump(),
+            "^aa |bb\x1E"
+            "cc\x1F"
+            "dd");
+  Paint();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"aa ",
+                                               "bb-cc\xA0"
+                                               "dd"}));
+}
+
 TEST_F(LinePaintingTest, TheSelectionIsHighlightedExactlyOverItsCharacters) {
   SetTextWidth(40);
   Format("aa [bbb] cc");
