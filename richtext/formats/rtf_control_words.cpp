@@ -5,7 +5,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 286;
+constexpr std::size_t kWordCount = 291;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -108,6 +108,10 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"clbrdrb", 3, true, kwProperty, pBorder},
     {"clbrdrr", 4, true, kwProperty, pBorder},
     {"clmrg", 0, false, kwProperty, pCellMerge},
+    // A cell of a table inside a cell is a line of the outer cell: the model holds one level of
+    // table. The same text once more for readers without inner tables is left out.
+    {"nestcell", 0, false, kwChar, kLineBreakChar},
+    {"nonesttables", 0, false, kwDestination, dSkip},
     {"keepn", 0, false, kwProperty, pKeepNext},
     {"keep", 1, true, kwProperty, pKeep},
     {"clcbpat", 0, false, kwProperty, pShadingBack},
@@ -133,6 +137,9 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"brsp", 0, false, kwProperty, pBorderSpace},
     {"trgaph", 0, false, kwProperty, pRowGap},
     {"trleft", 0, false, kwProperty, pRowLeft},
+    {"trql", 0, true, kwProperty, pRowAlign},
+    {"trqc", 1, true, kwProperty, pRowAlign},
+    {"trqr", 2, true, kwProperty, pRowAlign},
     {"brdrcf", 0, false, kwProperty, pBorderColor},
     {"pntext", 0, false, kwDestination, dSkip},
     {"pntxta", 0, false, kwDestination, dNumberTextAfter},

@@ -74,6 +74,7 @@ enum TProp : std::uint8_t {
   pTrowd,
   pRowGap,
   pRowLeft,
+  pRowAlign,  // 0 left, 1 centred, 2 right
   pCellX,
   pCellMerge,
   pInTable,

@@ -382,6 +382,7 @@ class TWPRtfReader : public TWPTextReader {
   int RowLeft_ = 0;
   int RowGap_ = 0;
   int RowRight_ = 0;
+  int RowAlign_ = 0;  // 0 left, 1 centred, 2 right (\trql, \trqc, \trqr)
   std::int32_t TableKey_ = 0;
   std::string TableName_;
   bool TableDefined_ = false;   // a table definition was read for the next row

@@ -455,6 +455,14 @@ bool TWPRtfReader::DoPageProperty(int action, int value) {
   return true;
 }
 
+namespace {
+
+// The side a border word's family value names: 1 top, 2 left, 3 bottom, 4 right (0, a box, counts
+// as the top where one side is needed).
+constexpr TBorderSide kSideOfWord[] = {bsTop, bsTop, bsLeft, bsBottom, bsRight};
+
+}  // namespace
+
 TParBorder& TWPRtfReader::WorkBorder() {
   if (!InTable_) return CurPar->Border;
   CellBordersTouched_ = true;
@@ -517,8 +525,7 @@ bool TWPRtfReader::DoBorderProperty(int action, int value) {
 // without words of their own take (files often give them once, after the last side). After a box
 // it is every side's.
 void TWPRtfReader::SetBorderWordMetrics(TParBorder& border, int action, int value) {
-  static constexpr TBorderSide kSides[] = {bsTop, bsTop, bsLeft, bsBottom, bsRight};  // by BorderSide_
-  const TBorderSide side = kSides[std::clamp(BorderSide_, 0, 4)];
+  const TBorderSide side = kSideOfWord[std::clamp(BorderSide_, 0, 4)];
   const bool width = action == pBorderWidth;
   if (BorderSide_ < 1 || BorderSide_ > 4) {
     SetBorderMetrics(border, width ? value : border.Data[kBorderWidthByte],
@@ -533,19 +540,16 @@ void TWPRtfReader::SetBorderWordMetrics(TParBorder& border, int action, int valu
     border.Data[kBorderSpaceByte] = ClampByte(value / kBorderSpaceUnit);
 }
 
+// A colour after a side word is that side's; after a box, or with no side named, every side's, as
+// other programs draw a box of one colour.
 void TWPRtfReader::SetBorderColor(TParBorder& border, std::uint8_t color) {
-  // Sides in the order the record keeps them: left, top, right, bottom.
-  static constexpr int kSideSlot[] = {0, 1, 0, 3, 2};  // by BorderSide_: top, left, bottom, right
-  const int side = kSideSlot[std::clamp(BorderSide_, 0, 4)];
-  if (RtfText->ExtendedColorMode) {
-    border.Data[kBorderColorByte + side] = color;
+  const bool extended = RtfText->ExtendedColorMode;
+  if (BorderSide_ < 1 || BorderSide_ > 4) {
+    for (const TBorderSide side : {bsLeft, bsTop, bsRight, bsBottom})
+      SetBorderSideColor(border, side, color, extended);
     return;
   }
-  // Two bytes of nibbles: left and right, then top and bottom.
-  std::uint8_t& pair = border.Data[kBorderColorByte + (side == 1 || side == 3 ? 1 : 0)];
-  const bool high = side >= 2;
-  pair = high ? static_cast<std::uint8_t>((pair & 0x0F) | (color & 0x0F) << 4)
-              : static_cast<std::uint8_t>((pair & 0xF0) | (color & 0x0F));
+  SetBorderSideColor(border, kSideOfWord[BorderSide_], color, extended);
 }
 
 void TWPRtfReader::DoShadingProperty(int action, int value, bool cell) {

@@ -29,8 +29,16 @@ bool TWPRtfReader::RowNeedsDefinition() const {
   return TableFromFile_ || RowGap_ != 0 || RowLeft_ != 0 || RowRemainder() != 0;
 }
 
+// A centred or right-aligned row keeps the place it has on the page as an offset from the left
+// margin, where a left-aligned row's cells begin its gap to the left of it; only a row narrower
+// than the page moves.
 TWPRtfReader::TRowShape TWPRtfReader::RowShape() const {
-  return {RowRemainder(), std::max(0, RowLeft_), RowGap_};
+  const int left = std::max(0, RowLeft_);
+  const int remainder = RowRemainder();
+  if (RowAlign_ == 0 || remainder <= 0) return {remainder, left, RowGap_};
+  const int room = remainder + left;
+  const int moved = (RowAlign_ == 1 ? room / 2 : room) + RowGap_;
+  return {room - moved, moved, RowGap_};
 }
 
 void TWPRtfReader::UpdateTableDef() {
@@ -66,7 +74,7 @@ void TWPRtfReader::StartRow() {
   Cells_.fill({});
   CellIndex_ = 0;
   CellLeft_ = 0;
-  RowLeft_ = RowGap_ = RowRight_ = 0;
+  RowLeft_ = RowGap_ = RowRight_ = RowAlign_ = 0;
   if (TableDefined_ || !sameTable) TableFromFile_ = TableDefined_;
   RowFollowsRow_ = sameTable;
   if (!TableDefined_ && !sameTable) {
@@ -92,6 +100,9 @@ bool TWPRtfReader::DoTableProperty(int action, int value) {
       // Cells are measured from the row's true left edge (other programs move a row left by its gap);
       // the table keeps no negative offset.
       RowLeft_ = value;
+      break;
+    case pRowAlign:
+      RowAlign_ = value;
       break;
     case pCellX:
       if (RowOpen_ && CellCount_ < kMaxCells) {

@@ -24,6 +24,14 @@ bool HasBorder(const TParagraph* par) {
   return par != nullptr && (par->Border.Flag & kBorderSet) != 0;
 }
 
+// Paragraphs share a border group while their borders are the same; the mark that a paragraph
+// closes its group does not make its border another.
+bool SameBorder(const TParBorder& a, const TParBorder& b) {
+  TParBorder open = b;
+  open.Flag = static_cast<std::uint16_t>((open.Flag & ~kBorderClose) | (a.Flag & kBorderClose));
+  return a == open;
+}
+
 std::string_view AlignWord(TParAlign align) {
   switch (align) {
     case paralCenter:
@@ -152,7 +160,8 @@ void TWPRTFWriter::CloseGroupsBefore(const TParagraph& par) {
   TGroup* top = Top();
   if (top != nullptr && !CopyInsideCell &&
       (((top->Border.Flag & kBorderSet) &&
-        (!HasBorder(&par) || (PrevPar != nullptr && (PrevPar->Border.Flag & kBorderClose)))) ||
+        (!HasBorder(&par) || (PrevPar != nullptr && (PrevPar->Border.Flag & kBorderClose)) ||
+         (!cell && !SameBorder(top->Border, par.Border)))) ||
        (!top->TableGroup && cell))) {
     while (Groups_.size() > 1 && Top()->Kind != gkBorder && Top()->Kind != gkRow) {
       if (Top()->Brace) Put("}");
@@ -301,6 +310,7 @@ void TWPRTFWriter::ParagraphBorder(const TParagraph& par) {
   if (border.Flag & kBorderAllSides) {
     Put("\\brdrbtw\\box");
     BorderLine(border, bsTop);
+    if (const std::uint8_t color = BorderColor(border, bsTop); color != 0) PutNumber("\\brdrcf", color);
   } else {
     BorderSides(border, false);
   }
