@@ -101,7 +101,7 @@ void BM_LibreOfficeConvert(benchmark::State& state, const std::string& to) {
   fs::create_directories(out);
   const fs::path file = dir / "document.rtf";
   std::ofstream(file, std::ios::binary) << Document();
-  const std::string command = "soffice --headless -env:UserInstallation=file://" +
+  const std::string command = "bash " KESTO_SOURCE_DIR "/scripts/libreoffice.sh " +
                               (dir / "profile").string() + " --convert-to " + to + " --outdir " +
                               out.string() + " " + file.string() + " >/dev/null 2>&1";
   std::system(command.c_str());  // the first start sets the profile up; it is not timed

@@ -123,7 +123,7 @@ void BM_LibreOfficeConvertHtml(benchmark::State& state) {
   const fs::path file = dir / "document.html";
   const std::string page = Page(1);
   std::ofstream(file, std::ios::binary) << page;
-  const std::string command = "soffice --headless -env:UserInstallation=file://" +
+  const std::string command = "bash " KESTO_SOURCE_DIR "/scripts/libreoffice.sh " +
                               (dir / "profile").string() +
                               " --infilter=\"HTML (StarWriter)\" --convert-to txt --outdir " + dir.string() +
                               " " + file.string() + " >/dev/null 2>&1";

@@ -82,7 +82,7 @@ std::vector<std::string> LinesLibreOfficeReads(const std::filesystem::path& save
                              std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove(kReadBack / (name + ".txt"));
   constexpr int kConversionSeconds = 120;
-  display_input::RunOnHost("cd " + kReadBackHost + " && soffice --headless -env:UserInstallation=file://" +
+  display_input::RunOnHost("cd " + kReadBackHost + " && bash " KESTO_SOURCE_DIR "/scripts/libreoffice.sh " +
                                kReadBackHost + "/profile --convert-to 'txt:Text (encoded):UTF8' " + name +
                                ".rtf >/dev/null 2>&1",
                            kConversionSeconds);

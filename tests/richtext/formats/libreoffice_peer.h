@@ -71,8 +71,8 @@ inline bool Convert(const fs::path& input, const std::string& to, const fs::path
                     const std::string& inputFilter = "HTML (StarWriter)") {
   const fs::path profile = outDir.parent_path() / (outDir.filename().string() + "-profile");
   const std::string filter = inputFilter.empty() ? "" : " --infilter=\"" + inputFilter + "\"";
-  const std::string command = "soffice --headless -env:UserInstallation=file://" + profile.string() + filter +
-                              " --convert-to \"" + to + "\" --outdir " + outDir.string() + " " +
+  const std::string command = "bash " KESTO_SOURCE_DIR "/scripts/libreoffice.sh " + profile.string() +
+                              filter + " --convert-to \"" + to + "\" --outdir " + outDir.string() + " " +
                               input.string() + " >/dev/null 2>&1";
   return std::system(command.c_str()) == 0;
 }
