@@ -113,6 +113,8 @@ bool TWPRtfReader::DoTableProperty(int action, int value) {
       break;
     case pCellMerge:
       if (RowOpen_ && CellCount_ >= 1 && CellCount_ < kMaxCells) {
+        // The merged cell's own words go with it, not to the cell defined after it.
+        Cells_[static_cast<std::size_t>(CellCount_)] = {};
         ++Cells_[static_cast<std::size_t>(CellCount_ - 1)].Merge;
         --CellCount_;
       }

@@ -250,8 +250,17 @@ TEST_F(RtfTablesLibreOffice, BordersKeepTheirColours) {
   const std::string cells = std::string(kHead) + "\\trowd\\trgaph108" + cellSides +
                             "\\cellx3000\\clbrdrt\\brdrcf2\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\brdrcf3"
                             "\\cellx6000\\pard\\intbl a\\cell b\\cell\\row\\pard After\\par}";
+  // A cell merged into the one before it takes its borders along; the cell after it has none.
+  const std::string merged = std::string(kHead) + "\\trowd\\trgaph108\\clmgf" + cellSides + "\\cellx3000" +
+                             cellSides +
+                             "\\clmrg\\cellx6000\\cellx9000\\pard\\intbl a\\cell\\cell c\\cell\\row"
+                             "\\trowd\\trgaph108" +
+                             cellSides + "\\cellx3000" + cellSides +
+                             "\\cellx6000\\cellx9000"
+                             "\\pard\\intbl d\\cell e\\cell f\\cell\\row\\pard After\\par}";
   const std::vector<TCase> cases = {{"paragraph_borders", paragraphs.c_str()},
-                                    {"cell_borders", cells.c_str()}};
+                                    {"cell_borders", cells.c_str()},
+                                    {"merged_cell_borders", merged.c_str()}};
   const TReadings readings = ReadingsOf(cases, "rtf-border-colours", "fodt");
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].Name);
