@@ -219,6 +219,8 @@ void TWPHTMLReader::ListItem() {
     level.Style = wp_bullet;
     level.SetBefore(std::string(1, BulletChar));
     level.Font = static_cast<std::uint8_t>(Header->AddFontName(BulletFont));
+    // A nested list of bullets keeps its level in the lists a save writes.
+    level.Depth = static_cast<std::uint8_t>(ListDepth_);
     CurPar->NumberStyle = FindOrAddNumberStyle(RtfText->NumberStyles, level);
     CurPar->NumberLevel = 0;
   } else if (list.Kind >= wp_lg_a) {

@@ -89,10 +89,11 @@ void TWPRtfReader::ApplyListMarker() {
   if (marker.Style == wp_bullet) {
     marker.SetBefore(std::string(1, BulletChar));
     marker.Font = static_cast<std::uint8_t>(Header->AddFontName(BulletFont));
+    marker.Depth = static_cast<std::uint8_t>(ParListLevel_ + 1);
     style = FindOrAddNumberStyle(RtfText->NumberStyles, marker);
   } else if (marker.Style != wp_none) {
     // The depth tells which items a marker that shows the levels above its own takes their numbers
-    // from.
+    // from, and the level a save puts the item on.
     marker.Depth = static_cast<std::uint8_t>(ParListLevel_ + 1);
     for (int i = 0; i < kOutlineLevels && ParListLevel_ == 0 && level == 0; ++i) {
       const TNumberLevel& outline = RtfText->OutlineLevels[static_cast<std::size_t>(i)];

@@ -1,9 +1,9 @@
 #include "richtext/formats/rtf_writer_lists.h"
 
 #include <algorithm>
-#include <map>
 
 #include "richtext/formats/rtf_writer.h"
+#include "richtext/model/numbering_text.h"
 #include "richtext/model/paragraph.h"
 #include "richtext/model/wprtf_text.h"
 
@@ -37,60 +37,116 @@ std::string Hex(int byte) {
   return std::string("\\'") + kDigits[byte >> 4 & 0xF] + kDigits[byte & 0xF];
 }
 
+bool Counts(std::uint8_t style) {
+  return style != wp_bullet && style != wp_none;
+}
+
 }  // namespace
+
+// An item of `kind` showing `count` goes on in a level that has no items yet, or whose items have
+// its look and whose count other readers take on to it (none for a bullet).
+bool TRtfWrittenLists::GoesOn(const TLevel& level, std::uint16_t last, int kind, std::uint16_t count) {
+  if (level.Kind < 0) return true;
+  return level.Kind == kind && (count == 0 || count == (last == 0 ? level.Start : last + 1));
+}
+
+// A new list whose levels above `depth` keep the looks of the open one and count on from the
+// document's numbers.
+void TRtfWrittenLists::StartList(int depth, std::array<std::uint16_t, kLevels>& last) {
+  TList list;
+  for (int above = 0; above < depth && !Lists_.empty(); ++above) {
+    const auto at = static_cast<std::size_t>(above);
+    list.Levels[at] = Lists_.back().Levels[at];
+    list.Levels[at].Start = static_cast<std::uint16_t>(last[at] + 1);
+    last[at] = 0;
+  }
+  list.Deepest = depth;
+  Lists_.push_back(list);
+  last[static_cast<std::size_t>(depth)] = 0;
+}
 
 void TRtfWrittenLists::Plan(TWPRTFText& doc) {
   Lists_.clear();
   Items_.clear();
-  // The list each kind goes on in, and the last number its reader's count gave.
-  struct TOpen {
-    int List = 0;
-    std::uint16_t Last = 0;
-  };
-  std::map<int, TOpen> open;
+  // The count other readers give each level of the open list: the last number of its items, 0
+  // where the level starts again.
+  std::array<std::uint16_t, kLevels> last{};
   for (const TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
     const bool outline = par->NumberStyle == 0;
     if (outline && (par->NumberLevel < 1 || par->NumberLevel > kOutlineLevels)) continue;
-    const TNumberLevel* level = outline ? &doc.OutlineLevels[static_cast<std::size_t>(par->NumberLevel - 1)]
-                                        : doc.NumberStyles.GetStyle(par->NumberStyle);
-    if (level == nullptr) continue;
+    const TNumberLevel* look = outline ? &doc.OutlineLevels[static_cast<std::size_t>(par->NumberLevel - 1)]
+                                       : doc.NumberStyles.GetStyle(par->NumberStyle);
+    if (look == nullptr) continue;
     const int kind = outline ? kOutlineKind + par->NumberLevel : par->NumberStyle;
+    const int depth = std::min(ListDepthOf(doc, par), kLevels) - 1;
+    const auto at = static_cast<std::size_t>(depth);
     // An empty item counts nothing, a bullet shows no count.
-    const std::uint16_t count = level->Style == wp_bullet || level->Style == wp_none ? 0 : par->NumberCounter;
-    auto found = open.find(kind);
-    if (found == open.end() ||
-        (count != 0 &&
-         count != (found->second.Last == 0 ? Lists_[static_cast<std::size_t>(found->second.List - 1)].Start
-                                           : found->second.Last + 1))) {
-      Lists_.push_back(TList{*level, count != 0 ? count : std::uint16_t{1}});
-      found = open.insert_or_assign(kind, TOpen{static_cast<int>(Lists_.size()), 0}).first;
-    }
-    if (count != 0) found->second.Last = count;
-    Items_[par] = found->second.List;
+    const std::uint16_t count = Counts(look->Style) ? par->NumberCounter : 0;
+    if (Lists_.empty() || !GoesOn(Lists_.back().Levels[at], last[at], kind, count)) StartList(depth, last);
+    TList& list = Lists_.back();
+    TLevel& level = list.Levels[at];
+    if (level.Kind < 0) level = TLevel{*look, count != 0 ? count : std::uint16_t{1}, kind};
+    list.Deepest = std::max(list.Deepest, depth);
+    if (count != 0) last[at] = count;
+    std::fill(last.begin() + depth + 1, last.end(), std::uint16_t{0});
+    Items_[par] = TItem{static_cast<int>(Lists_.size()), depth};
   }
 }
+
+namespace {
+
+// A level of a list: its format, its start and its marker text, which is its length, the text
+// before the number, the places of the numbers of the levels above the marker shows, each followed
+// by the joint, the place of the level's own and the text after; each place is the level's number.
+std::string LevelWords(const TNumberLevel& look, std::uint16_t start, int depth,
+                       std::string (*escape)(std::string_view)) {
+  const bool number = Counts(look.Style);
+  const std::string before = look.Before();
+  const std::string after = look.After();
+  std::string text = escape(before);
+  std::string places;
+  std::size_t length = before.size();
+  const int above = number ? std::min<int>(look.Levels, depth) : 0;
+  for (int level = depth - above; number && level <= depth; ++level) {
+    places += Hex(static_cast<int>(std::min<std::size_t>(length + 1, 255)));
+    text += Hex(level);
+    ++length;
+    if (level < depth && look.Joint != 0) {
+      text += escape(std::string_view(&look.Joint, 1));
+      ++length;
+    }
+  }
+  length = std::min<std::size_t>(length + after.size(), 255);
+  std::string out = "{\\listlevel\\levelnfc" + std::to_string(FormatOf(look.Style)) +
+                    "\\leveljc0\\levelfollow0\\levelstartat" + std::to_string(start) + "{\\leveltext" +
+                    Hex(static_cast<int>(length)) + text + escape(after) + ";}{\\levelnumbers" + places +
+                    ";}";
+  if (look.Style == wp_bullet) out += "\\f" + std::to_string(look.Font);
+  return out + "\\fi-" + std::to_string(look.Indent) + "\\li" + std::to_string(look.Indent * (depth + 1)) +
+         "}";
+}
+
+}  // namespace
 
 std::string TRtfWrittenLists::Tables(std::string (*escape)(std::string_view)) const {
   // Our reader numbers the paragraphs by their paragraph numbering, which says more; the word
   // tells it the table only repeats it.
   std::string out = "{\\*\\listtable\\wplistsmirror";
   for (std::size_t n = 0; n < Lists_.size(); ++n) {
-    const TNumberLevel& level = Lists_[n].Level;
-    const bool number = level.Style != wp_bullet && level.Style != wp_none;
-    const std::string before = level.Before();
-    const std::string after = level.After();
+    const TList& list = Lists_[n];
     const std::string id = std::to_string(n + 1);
-    out += "{\\list\\listtemplateid" + id + "\\listsimple1{\\listlevel\\levelnfc" +
-           std::to_string(FormatOf(level.Style)) + "\\leveljc0\\levelfollow0\\levelstartat" +
-           std::to_string(Lists_[n].Start);
-    // The marker text: its length, the text before the number, the number's place, the text after.
-    const std::size_t length = std::min<std::size_t>(before.size() + (number ? 1 : 0) + after.size(), 255);
-    out += "{\\leveltext" + Hex(static_cast<int>(length)) + escape(before) + (number ? Hex(0) : "") +
-           escape(after) + ";}{\\levelnumbers" + (number ? Hex(static_cast<int>(before.size()) + 1) : "") +
-           ";}";
-    if (level.Style == wp_bullet) out += "\\f" + std::to_string(level.Font);
-    out += "\\fi-" + std::to_string(level.Indent) + "\\li" + std::to_string(level.Indent) + "}\\listid" + id +
-           "}";
+    out += "{\\list\\listtemplateid" + id + (list.Deepest == 0 ? "\\listsimple1" : "");
+    for (int depth = 0; depth <= list.Deepest; ++depth) {
+      const TLevel& level = list.Levels[static_cast<std::size_t>(depth)];
+      // A level no item of the list is on shows numbers of its own.
+      TNumberLevel look = level.Look;
+      if (level.Kind < 0) {
+        look.Style = wp_1;
+        look.SetAfter(".");
+      }
+      out += LevelWords(look, level.Start, depth, escape);
+    }
+    out += "\\listid" + id + "}";
   }
   out += "}{\\*\\listoverridetable";
   for (std::size_t n = 1; n <= Lists_.size(); ++n) {
@@ -106,7 +162,9 @@ std::string TRtfWrittenLists::Tables(std::string (*escape)(std::string_view)) co
 
 std::string TRtfWrittenLists::Words(const TParagraph* par) const {
   const auto found = Items_.find(par);
-  return found == Items_.end() ? std::string() : "\\ls" + std::to_string(found->second) + "\\ilvl0";
+  return found == Items_.end()
+             ? std::string()
+             : "\\ls" + std::to_string(found->second.List) + "\\ilvl" + std::to_string(found->second.Level);
 }
 
 void TWPRTFWriter::ListTables() {

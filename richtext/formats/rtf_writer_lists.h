@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -14,13 +15,16 @@ struct TParagraph;
 // numbering (\pn) is read by them as decimal numbers with no levels, so each paragraph also names a
 // list and a level (\ls, \ilvl) whose format, start and marker text give what the document shows.
 //
-// Each numbering style and each outline level is a list of one level (LibreOffice takes the last
-// paragraph of a file for the first level of its list whatever level it names); a list goes on
-// while the reader's count of it gives the document's numbers, and a new list of the same look
-// starts where the document's count starts again or jumps, at the number the document shows. A
-// marker shows its own number alone.
+// A list holds the items of nested lists on its levels, each level the look of the items at that
+// depth, its marker text joining the numbers of the levels above where the document's marker shows
+// them ("1.2."). Other readers count a level on from its last item and start it again under each
+// item of a level above; a list goes on while that count gives the document's numbers and the items
+// of a depth keep one look, and a new list starts where they do not, at the numbers the document
+// shows.
 class TRtfWrittenLists {
  public:
+  static constexpr int kLevels = 9;
+
   // Lays out the lists of the document's numbered paragraphs.
   void Plan(TWPRTFText& doc);
   bool Empty() const { return Lists_.empty(); }
@@ -30,11 +34,22 @@ class TRtfWrittenLists {
   std::string Words(const TParagraph* par) const;
 
  private:
-  struct TList {
-    TNumberLevel Level;
+  struct TLevel {
+    TNumberLevel Look;
     std::uint16_t Start = 1;
+    int Kind = -1;  // the numbering style or outline level the level's items have; -1 while it has none
   };
+  struct TList {
+    std::array<TLevel, kLevels> Levels;
+    int Deepest = 0;
+  };
+  struct TItem {
+    int List = 0;  // from 1
+    int Level = 0;
+  };
+  static bool GoesOn(const TLevel& level, std::uint16_t last, int kind, std::uint16_t count);
+  void StartList(int depth, std::array<std::uint16_t, kLevels>& last);
+
   std::vector<TList> Lists_;
-  // The list of each paragraph in one, from 1.
-  std::unordered_map<const TParagraph*, int> Items_;
+  std::unordered_map<const TParagraph*, TItem> Items_;
 };

@@ -94,14 +94,6 @@ const TNumberLevel* LevelOf(const TWPRTFText& doc, const TParagraph* par) {
   return doc.NumberStyles.GetStyle(par->NumberStyle);
 }
 
-// How deep the list of a numbered paragraph is nested, 1 for the outermost; 0 for a paragraph
-// without numbering, which ends the lists before it.
-int ListDepthOf(const TWPRTFText& doc, const TParagraph* par) {
-  if (par->NumberStyle == 0 && par->NumberLevel == 0) return 0;
-  const TNumberLevel* level = par->NumberStyle != 0 ? doc.NumberStyles.GetStyle(par->NumberStyle) : nullptr;
-  return level != nullptr ? std::max<int>(level->Depth, 1) : 1;
-}
-
 // The numbers of the items of the levels above `par`'s own that its marker shows, each followed by
 // the joint: each is the nearest item before it at that depth within the same list. A level with no
 // such item shows 1, as a list that has not counted yet.
@@ -125,6 +117,12 @@ std::string LevelsAbove(const TWPRTFText& doc, const TParagraph* par, const TNum
 }
 
 }  // namespace
+
+int ListDepthOf(const TWPRTFText& doc, const TParagraph* par) {
+  if (par->NumberStyle == 0 && par->NumberLevel == 0) return 0;
+  const TNumberLevel* level = par->NumberStyle != 0 ? doc.NumberStyles.GetStyle(par->NumberStyle) : nullptr;
+  return level != nullptr ? std::max<int>(level->Depth, 1) : 1;
+}
 
 std::string ParagraphNumberText(const TWPRTFText& doc, const TParagraph* par, bool outlineMode,
                                 const TNumberLevel*& used) {

@@ -18,6 +18,10 @@ std::string OutlineNumberText(const TParagraph* par);
 // can have.
 std::string NinesOfLength(int number);
 
+// How deep the list of a numbered paragraph is nested, 1 for the outermost; 0 for a paragraph
+// without numbering, which ends the lists before it.
+int ListDepthOf(const TWPRTFText& doc, const TParagraph* par);
+
 // The numbering text of a paragraph and the level record it used (null when none).
 std::string ParagraphNumberText(const TWPRTFText& doc, const TParagraph* par, bool outlineMode,
                                 const TNumberLevel*& used);
