@@ -69,6 +69,14 @@ void TRtfListTable::LevelTextChar(int c) {
     level->Text += static_cast<char>(c);
 }
 
+void TRtfListTable::LevelTextCodePoint(char32_t codePoint) {
+  if (TLevel* level = OpenLevel(); level != nullptr && level->Text.size() == 1) level->Shape = codePoint;
+}
+
+void TRtfListTable::LevelFont(int font) {
+  if (TLevel* level = OpenLevel()) level->Font = font;
+}
+
 void TRtfListTable::ListId(int id) {
   if (ListOpen_) ListsById_.emplace(id, Lists_.size() - 1);
 }
@@ -81,14 +89,27 @@ void TRtfListTable::OverrideNumber(int override) {
   if (Overrides_.size() < kMaxOverrides) Overrides_.emplace(override, OverrideListId_);
 }
 
-bool TRtfListTable::Marker(int override, int level, TNumberLevel& marker, std::uint16_t& start) const {
+const TRtfListTable::TLevel* TRtfListTable::Find(int override, int level) const {
   const auto named = Overrides_.find(override);
-  if (named == Overrides_.end()) return false;
+  if (named == Overrides_.end()) return nullptr;
   const auto list = ListsById_.find(named->second);
-  if (list == ListsById_.end()) return false;
+  if (list == ListsById_.end()) return nullptr;
   const TLevels& levels = Lists_[list->second];
-  if (level < 0 || level >= static_cast<int>(levels.size())) return false;
-  const TLevel& found = levels[static_cast<std::size_t>(level)];
+  if (level < 0 || level >= static_cast<int>(levels.size())) return nullptr;
+  return &levels[static_cast<std::size_t>(level)];
+}
+
+TRtfListTable::TBullet TRtfListTable::Bullet(int override, int level) const {
+  const TLevel* found = Find(override, level);
+  if (found == nullptr) return {};
+  const char32_t byte = found->Text.size() > 1 ? static_cast<std::uint8_t>(found->Text[1]) : 0;
+  return {found->Shape != 0 ? found->Shape : byte, found->Font};
+}
+
+bool TRtfListTable::Marker(int override, int level, TNumberLevel& marker, std::uint16_t& start) const {
+  const TLevel* defined = Find(override, level);
+  if (defined == nullptr) return false;
+  const TLevel& found = *defined;
   marker = TNumberLevel{};
   marker.Style = found.Style;
   start = found.Start;

@@ -30,6 +30,10 @@ class TRtfListTable {
   void LevelFormat(int nfc);
   void LevelStartAt(int start);
   void LevelTextChar(int c);
+  // A character of the marker text given by its code point, which a bullet's shape is.
+  void LevelTextCodePoint(char32_t codePoint);
+  // The file's number of the font a level's marker is drawn in.
+  void LevelFont(int font);
   void ListId(int id);
   // The override table: an override of list `listId` is numbered `override`.
   void OverrideListId(int listId);
@@ -44,15 +48,25 @@ class TRtfListTable {
   // from; false where the file defines none. A level without a marker (format "none") answers true
   // with style wp_none.
   bool Marker(int override, int level, TNumberLevel& marker, std::uint16_t& start) const;
+  // The character a bullet level draws, as a code point where the file gave one, else as its byte,
+  // and the file's number of its font (-1 for none); 0 where the file defines no such level.
+  struct TBullet {
+    char32_t Shape = 0;
+    int Font = -1;
+  };
+  TBullet Bullet(int override, int level) const;
 
  private:
   struct TLevel {
     std::uint8_t Style = wp_1;
     std::uint16_t Start = 1;
-    std::string Text;  // the marker text as the file gives it: a length, then characters and level places
+    std::string Text;    // the marker text as the file gives it: a length, then characters and level places
+    char32_t Shape = 0;  // the first character after the length, where the file gives its code point
+    int Font = -1;
   };
   using TLevels = std::vector<TLevel>;
   TLevel* OpenLevel();
+  const TLevel* Find(int override, int level) const;
 
   std::vector<TLevels> Lists_;
   bool ListOpen_ = false;

@@ -363,9 +363,10 @@ int TWPRtfReader::UnicodeChar(int value) {
   if (Destination_ == dsSkip) return 0;
   // Writers give characters above 32767 as negative numbers.
   int codePoint = value < 0 ? value + kUnicodeRange : value;
-  if (IsBulletGlyph(static_cast<char32_t>(codePoint))) codePoint = kBullet;
   // A marker text's character is no letter of the document: a bullet's shape no page holds is
-  // still a bullet.
+  // still a bullet, drawn as the list's level gives it.
+  if (Destination_ == dsLevelText) ListTable_.LevelTextCodePoint(static_cast<char32_t>(codePoint));
+  if (IsBulletGlyph(static_cast<char32_t>(codePoint))) codePoint = kBullet;
   if (Destination_ == dsLevelText) {
     ListTable_.LevelTextChar(codePoint > 0 && codePoint < kFirstNonAscii ? codePoint : '?');
     UnicodeSkip_ = UnicodeFallback_;

@@ -293,6 +293,7 @@ class TWPRtfReader : public TWPTextReader {
   void ListTableWord(int action, int value);
   bool DoListProperty(int action, int value);
   void ApplyListMarker();
+  void BulletLook(const TRtfListTable::TBullet& bullet, TNumberLevel& marker);
   void FontTableChar(int c);
   void NumberTextChar(int c);
   void AddTableDefinition();

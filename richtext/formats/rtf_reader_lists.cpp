@@ -1,4 +1,8 @@
 // Lists of the list table: the tables' words and the marker a paragraph takes from its list's level.
+#include <algorithm>
+
+#include "base/code_page.h"
+#include "richtext/formats/bullet_glyphs.h"
 #include "richtext/formats/rtf_control_words.h"
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/model/wp_defs.h"
@@ -50,6 +54,9 @@ void TWPRtfReader::ListTableWord(int action, int value) {
     case pListOverride:
       if (overrides) ListTable_.OverrideNumber(value);
       break;
+    case pFont:
+      if (!overrides) ListTable_.LevelFont(value);
+      break;
     case pListsMirror:
       ListTable_.MirrorNumbering();
       break;
@@ -69,7 +76,7 @@ bool TWPRtfReader::DoListProperty(int action, int value) {
   return true;
 }
 
-// Bullets are the document's bullet, as a class; a numbered first level with the look of one of
+// Bullets keep their shape; a numbered first level with the look of one of
 // the document's outline levels takes that level, so that the lists nested in it keep its count.
 // Other levels are numbering styles of their own, starting again where a list or a nested list
 // begins.
@@ -87,8 +94,7 @@ void TWPRtfReader::ApplyListMarker() {
   std::uint8_t style = 0;
   std::uint8_t level = 0;
   if (marker.Style == wp_bullet) {
-    marker.SetBefore(std::string(1, BulletChar));
-    marker.Font = static_cast<std::uint8_t>(Header->AddFontName(BulletFont));
+    BulletLook(ListTable_.Bullet(ParList_, ParListLevel_), marker);
     marker.Depth = static_cast<std::uint8_t>(ParListLevel_ + 1);
     style = FindOrAddNumberStyle(RtfText->NumberStyles, marker);
   } else if (marker.Style != wp_none) {
@@ -110,4 +116,35 @@ void TWPRtfReader::ApplyListMarker() {
       (style != 0 || level != 0) && (PreviousItem_.List != ParList_ || ParListLevel_ > PreviousItem_.Level);
   CurPar->Flags =
       starts ? CurPar->Flags | parNumberRestart : CurPar->Flags & ~std::uint32_t{parNumberRestart};
+}
+
+// A bullet level draws the character its marker text gives in its font where that is a symbol font
+// (Word's and LibreOffice's code from U+F000, or a byte) or a font of text (Courier's "o", a dash),
+// the Wingdings character with the look of a Unicode shape (LibreOffice's "▪"), and otherwise, for
+// the round ones, the editor's bullet.
+void TWPRtfReader::BulletLook(const TRtfListTable::TBullet& bullet, TNumberLevel& marker) {
+  constexpr char32_t kSymbolFontCodes = 0xF000;
+  constexpr char32_t kFirstNonAscii = 0x80;
+  const int slot = bullet.Font >= 0 && bullet.Font < kFontMapSize - 1
+                       ? FontMap_[static_cast<std::size_t>(bullet.Font)]
+                       : -1;
+  const TFontEntry* font = slot >= 0 && slot < kFontSlots ? &Header->Font(slot) : nullptr;
+  const bool symbolFont = font != nullptr && font->Charset == kSymbolCharset;
+  char32_t shape = bullet.Shape;
+  if (symbolFont && shape >= kSymbolFontCodes && shape <= kSymbolFontCodes + 0xFF) shape -= kSymbolFontCodes;
+  std::uint8_t character = 0;
+  int drawnIn = slot;
+  if (symbolFont && shape > ' ' && shape <= 0xFF) {
+    character = static_cast<std::uint8_t>(shape);
+  } else if (const std::uint8_t look = WingdingsBulletOf(shape); look != 0) {
+    character = look;
+    drawnIn = Header->AddFontName("Wingdings");
+  } else if (font != nullptr && !symbolFont && shape > ' ' && shape < kFirstNonAscii) {
+    character = static_cast<std::uint8_t>(shape);
+  } else {
+    character = static_cast<std::uint8_t>(BulletChar);
+    drawnIn = Header->AddFontName(BulletFont);
+  }
+  marker.SetBefore(std::string(1, static_cast<char>(character)));
+  marker.Font = static_cast<std::uint8_t>(std::clamp(drawnIn, 0, 255));
 }

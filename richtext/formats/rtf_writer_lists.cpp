@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/code_page.h"
 #include "richtext/formats/rtf_writer.h"
 #include "richtext/model/numbering_text.h"
 #include "richtext/model/paragraph.h"
@@ -85,7 +86,9 @@ void TRtfWrittenLists::Plan(TWPRTFText& doc) {
     if (Lists_.empty() || !GoesOn(Lists_.back().Levels[at], last[at], kind, count)) StartList(depth, last);
     TList& list = Lists_.back();
     TLevel& level = list.Levels[at];
-    if (level.Kind < 0) level = TLevel{*look, count != 0 ? count : std::uint16_t{1}, kind};
+    if (level.Kind < 0)
+      level = TLevel{*look, count != 0 ? count : std::uint16_t{1}, kind,
+                     look->Font < kFontSlots && doc.Header.Font(look->Font).Charset == kSymbolCharset};
     list.Deepest = std::max(list.Deepest, depth);
     if (count != 0) last[at] = count;
     std::fill(last.begin() + depth + 1, last.end(), std::uint16_t{0});
@@ -95,15 +98,25 @@ void TRtfWrittenLists::Plan(TWPRTFText& doc) {
 
 namespace {
 
+constexpr int kSymbolFontCodes = 0xF000;
+// RTF gives characters above 32767 as negative numbers.
+constexpr int kUnicodeRange = 0x10000;
+
 // A level of a list: its format, its start and its marker text, which is its length, the text
 // before the number, the places of the numbers of the levels above the marker shows, each followed
 // by the joint, the place of the level's own and the text after; each place is the level's number.
-std::string LevelWords(const TNumberLevel& look, std::uint16_t start, int depth,
+std::string LevelWords(const TNumberLevel& look, bool symbolFont, std::uint16_t start, int depth,
                        std::string (*escape)(std::string_view)) {
   const bool number = Counts(look.Style);
   const std::string before = look.Before();
   const std::string after = look.After();
+  // A symbol font's character is given as Word gives it, by the code from U+F000 that readers of
+  // Unicode take it for, the byte following for the others.
   std::string text = escape(before);
+  if (symbolFont && before.size() == 1) {
+    const int byte = static_cast<std::uint8_t>(before[0]);
+    text = "\\u" + std::to_string(kSymbolFontCodes + byte - kUnicodeRange) + Hex(byte);
+  }
   std::string places;
   std::size_t length = before.size();
   const int above = number ? std::min<int>(look.Levels, depth) : 0;
@@ -144,7 +157,7 @@ std::string TRtfWrittenLists::Tables(std::string (*escape)(std::string_view)) co
         look.Style = wp_1;
         look.SetAfter(".");
       }
-      out += LevelWords(look, level.Start, depth, escape);
+      out += LevelWords(look, level.SymbolFont, level.Start, depth, escape);
     }
     out += "\\listid" + id + "}";
   }

@@ -38,6 +38,7 @@ class TRtfWrittenLists {
     TNumberLevel Look;
     std::uint16_t Start = 1;
     int Kind = -1;  // the numbering style or outline level the level's items have; -1 while it has none
+    bool SymbolFont = false;  // its marker is drawn in a symbol font
   };
   struct TList {
     std::array<TLevel, kLevels> Levels;

@@ -21,14 +21,15 @@ std::unique_ptr<TWPRTFTextIo> ReadNumbered(std::string_view text) {
   return doc;
 }
 
-// Each paragraph's marker, "*" for a bullet, "/" between paragraphs; with `withText`, each marker
-// followed by a blank and the paragraph's text.
+// Each paragraph's marker, "*" for a bullet of any shape, "/" between paragraphs; with `withText`, each
+// marker followed by a blank and the paragraph's text.
 inline std::string Markers(TWPRTFTextIo& doc, bool withText = false) {
   std::string out;
   for (TParagraph* par = doc.FirstPar; par != nullptr; par = par->Next) {
     if (par != doc.FirstPar) out += '/';
     const std::string marker = doc.GetNumberText(par);
-    out += marker == std::string(1, BulletChar) ? "*" : marker;
+    const bool bullet = doc.LastNumberLevel != nullptr && doc.LastNumberLevel->Style == wp_bullet;
+    out += bullet ? "*" : marker;
     if (!withText) continue;
     if (!marker.empty()) out += ' ';
     for (const TLine* line = par->FirstLine; line != nullptr; line = line->Next)

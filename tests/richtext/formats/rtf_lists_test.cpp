@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/ansi_string.h"
 #include "richtext/formats/html_reader.h"
 #include "richtext/formats/rtf_reader.h"
 #include "tests/richtext/formats/list_markers.h"
@@ -162,6 +163,51 @@ TEST(RtfLists, WrittenListTableGivesTheDocumentsMarkers) {
     const std::unique_ptr<TWPRTFTextIo> back = ReadNumbered<TWPRtfReader>(rtf);
     EXPECT_EQ(Markers(*back, true), Markers(*doc, true)) << page;
     EXPECT_EQ(back->NumberStyles.Count(), doc->NumberStyles.Count()) << page;
+  }
+}
+
+// A bullet level draws the shape the file gives it in our page, after our save and for readers of
+// the list table we write alone: a symbol font's character as it is, a Unicode shape as the
+// Wingdings character of its look, a letter of a font of text as that letter; round bullets are the
+// editor's own.
+TEST(RtfLists, BulletsKeepTheirShapes) {
+  const struct {
+    const char* Level;  // the level's font and marker text
+    const char* Drawn;  // the character drawn, null for the editor's bullet
+    const char* Font;
+  } kCases[] = {
+      {"\\f4{\\leveltext\\'01\\u9642 ?;}", "\xA7", "Wingdings"},   // LibreOffice's small square
+      {"\\f4{\\leveltext\\'01\\u9702 ?;}", "\xA1", "Wingdings"},   // its white bullet
+      {"\\f3{\\leveltext\\'01\\u-3929 ?;}", "\xA7", "Wingdings"},  // Word's small square
+      {"\\f3{\\leveltext\\'01\\'d8;}", "\xD8", "Wingdings"},       // an arrowhead as a byte
+      {"\\f1{\\leveltext\\'01\\u-3913 ?;}", "\xB7", "Symbol"},     // Word's round bullet
+      {"\\f2{\\leveltext\\'01o;}", "o", "Courier New"},            // Word's second level
+      {"\\f4{\\leveltext\\'01\\u8226 ?;}", nullptr, nullptr},      // LibreOffice's round bullet
+  };
+  for (const auto& c : kCases) {
+    const std::string rtf =
+        std::string(
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset2 Symbol;}{\\f2 Courier "
+            "New;}{\\f3\\fcharset2 Wingdings;}{\\f4 OpenSymbol;}}{\\*\\listtable{\\list"
+            "{\\listlevel\\levelnfc23") +
+        c.Level +
+        "{\\levelnumbers;}\\fi-360\\li720}\\listid1}}{\\*\\listoverridetable{\\listoverride"
+        "\\listid1\\listoverridecount0\\ls1}}\\pard\\ls1\\ilvl0 item\\par}";
+    const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPRtfReader>(rtf);
+    const std::string saved = WriteRtf(*doc);
+    std::string tableOnly = WithoutGroups(WithoutGroups(saved, "{\\*\\pn "), "{\\pntext");
+    tableOnly.erase(tableOnly.find("\\wplistsmirror"), std::string_view("\\wplistsmirror").size());
+    const std::string drawn = c.Drawn != nullptr ? c.Drawn : std::string(1, BulletChar);
+    const std::string font = c.Font != nullptr ? c.Font : BulletFont;
+    for (const auto& [read, how] : {std::pair{ReadNumbered<TWPRtfReader>(rtf), "read"},
+                                    std::pair{ReadNumbered<TWPRtfReader>(saved), "saved"},
+                                    std::pair{ReadNumbered<TWPRtfReader>(tableOnly), "its list table"}}) {
+      EXPECT_EQ(read->GetNumberText(read->FirstPar), drawn) << how << ": " << c.Level;
+      ASSERT_NE(read->LastNumberLevel, nullptr) << how << ": " << c.Level;
+      // Font names are matched as Windows does, case ignored.
+      EXPECT_PRED2(AnsiSameText, read->Header.Font(read->LastNumberLevel->Font).Name, font)
+          << how << ": " << c.Level;
+    }
   }
 }
 
