@@ -5,7 +5,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 291;
+constexpr std::size_t kWordCount = 293;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -269,6 +269,10 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"wpspecialhf", 0, false, kwProperty, pSpecialHF},
     {"object", 0, false, kwProperty, pIgnored},
     {"result", 0, false, kwProperty, pIgnored},
+    // A picture for readers of shapes, and the same picture for the others after it: the first is
+    // read, as the picture the file's program stored.
+    {"shppict", 0, false, kwProperty, pIgnored},
+    {"nonshppict", 0, false, kwDestination, dSkip},
     {"objupdate", 1, true, kwProperty, pIgnored},
     {"objdata", 0, false, kwDestination, dObjData},
     {"objclass", 0, false, kwDestination, dObjClass},

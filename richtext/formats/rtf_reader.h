@@ -207,6 +207,7 @@ class TWPRtfReader : public TWPTextReader {
   bool DoPictureProperty(int action, int value);
   void ReadPicture();
   // The object's record, null when the document has no room for one.
+  static void KeepPictureForOtherReaders(TWPObjectBase& object);
   TTextObj* PlacePicture(std::unique_ptr<TWPObjectBase> object, const TRtfPictureState& picture);
   // A record of the given size for the object, with the picture's anchor, offsets and wrap mode;
   // null when the document has no room for one (the caller still owns a new object then).

@@ -6,6 +6,7 @@
 #include "richtext/formats/rtf_control_words.h"
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/model/special_text_property.h"
+#include "richtext/model/wp_object.h"
 #include "richtext/model/wprtf_text.h"
 
 using namespace rtf;
@@ -149,9 +150,18 @@ void TWPRtfReader::ReadPicture() {
     std::unique_ptr<TWPObjectBase> object = TClassRegistry::Global().Create<TWPObjectBase>(className);
     auto* reader = dynamic_cast<TWPRtfPictureObject*>(object.get());
     if (reader == nullptr || !reader->ReadRTFPicture(*picture)) return;
+    KeepPictureForOtherReaders(*object);
     PlacePicture(std::move(object), *picture);
   } catch (const std::exception&) {
   }
+}
+
+// A picture that came as a picture of RTF is saved as one again, which every reader shows, beside
+// the object's own form: saved in that form alone, other programs lost it.
+void TWPRtfReader::KeepPictureForOtherReaders(TWPObjectBase& object) {
+  if (auto* picture = dynamic_cast<TWPObject*>(&object);
+      picture != nullptr && picture->WriteRTFMode == wobOnlyStandard)
+    picture->WriteRTFMode = wobBoth;
 }
 
 TTextObj* TWPRtfReader::PlacePicture(std::unique_ptr<TWPObjectBase> object, const TRtfPictureState& picture) {
