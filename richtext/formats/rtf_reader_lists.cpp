@@ -125,22 +125,25 @@ void TWPRtfReader::ApplyListMarker() {
 void TWPRtfReader::BulletLook(const TRtfListTable::TBullet& bullet, TNumberLevel& marker) {
   constexpr char32_t kSymbolFontCodes = 0xF000;
   constexpr char32_t kFirstNonAscii = 0x80;
+  constexpr char32_t kSymbolFontSize = 0x100;
   const int slot = bullet.Font >= 0 && bullet.Font < kFontMapSize - 1
                        ? FontMap_[static_cast<std::size_t>(bullet.Font)]
                        : -1;
   const TFontEntry* font = slot >= 0 && slot < kFontSlots ? &Header->Font(slot) : nullptr;
   const bool symbolFont = font != nullptr && font->Charset == kSymbolCharset;
   char32_t shape = bullet.Shape;
-  if (symbolFont && shape >= kSymbolFontCodes && shape <= kSymbolFontCodes + 0xFF) shape -= kSymbolFontCodes;
+  if (symbolFont && shape >= kSymbolFontCodes && shape < kSymbolFontCodes + kSymbolFontSize)
+    shape -= kSymbolFontCodes;
+  // Any character of a symbol font, a letter or sign of a font of text.
+  const bool fontsOwn =
+      font != nullptr && shape > ' ' && shape < (symbolFont ? kSymbolFontSize : kFirstNonAscii);
   std::uint8_t character = 0;
   int drawnIn = slot;
-  if (symbolFont && shape > ' ' && shape <= 0xFF) {
+  if (fontsOwn) {
     character = static_cast<std::uint8_t>(shape);
   } else if (const std::uint8_t look = WingdingsBulletOf(shape); look != 0) {
     character = look;
     drawnIn = Header->AddFontName("Wingdings");
-  } else if (font != nullptr && !symbolFont && shape > ' ' && shape < kFirstNonAscii) {
-    character = static_cast<std::uint8_t>(shape);
   } else {
     character = static_cast<std::uint8_t>(BulletChar);
     drawnIn = Header->AddFontName(BulletFont);
