@@ -1,11 +1,18 @@
 #include "win/memo.h"
 
+#include "base/scoped_value.h"
+
 namespace {
 constexpr char LineBreak[] = "\r\n";
 }
 
 TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), Lines_(std::make_unique<TMemoStrings>(*this)) {
   SetBounds(0, 0, 185, 89);
+}
+
+// The window goes while this is still a memo, so that it is emptied first (see DestroyWnd).
+TMemo::~TMemo() {
+  DestroyHandle();
 }
 
 void TMemo::CreateParams(TCreateParams& params) {
@@ -15,6 +22,19 @@ void TMemo::CreateParams(TCreateParams& params) {
   if (WordWrap_) params.Style &= ~static_cast<DWORD>(ES_AUTOHSCROLL);
   if (ScrollBars_ == ssVertical || ScrollBars_ == ssBoth) params.Style |= WS_VSCROLL;
   if (ScrollBars_ == ssHorizontal || ScrollBars_ == ssBoth) params.Style |= WS_HSCROLL;
+}
+
+// Wine's multi-line edit control keeps the layout of its text's lines when its window is destroyed
+// (some hundred bytes a window), which a window that opens and closes many memos gathers for good; it
+// frees them when the text goes. The text itself is already kept for a window made again.
+void TMemo::DestroyWnd() {
+  const TScopedValue<bool> emptying(Emptying_, true);
+  SendMessageA(Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+}
+
+// Emptying the window on its way out is no change the program makes to the text.
+void TMemo::Change() {
+  if (!Emptying_) TCustomEdit::Change();
 }
 
 void TMemo::SetWordWrap(bool value) {

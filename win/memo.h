@@ -31,6 +31,9 @@ class TMemoStrings : public TStrings {
 class TMemo : public TCustomEdit {
  public:
   explicit TMemo(TComponent* owner);
+  ~TMemo() override;
+  TMemo(const TMemo&) = delete;
+  TMemo& operator=(const TMemo&) = delete;
 
   TStrings& Lines() { return *Lines_; }
   bool WordWrap() const { return WordWrap_; }
@@ -46,9 +49,12 @@ class TMemo : public TCustomEdit {
 
  protected:
   void CreateParams(TCreateParams& params) override;
+  void DestroyWnd() override;
+  void Change() override;
 
  private:
   std::unique_ptr<TMemoStrings> Lines_;
+  bool Emptying_ = false;
   bool WordWrap_ = true;
   TScrollStyle ScrollBars_ = ssNone;
 };

@@ -161,9 +161,10 @@ void TWinControl::Detach() {
 void TWinControl::DestroyHandle() {
   if (!Handle_) return;
   for (TWinControl* control : TabList_) control->DestroyHandle();
+  // Kept before the control's own farewell, which may empty the window.
+  Text_ = Text();
   DestroyWnd();
   // Our messages stop here: what the window still gets while it goes is the platform's.
-  Text_ = Text();
   HWND window = Handle_;
   Detach();
   DestroyWindow(window);

@@ -88,6 +88,46 @@ TEST_F(ControlsTest, MemoLinesFollowTheText) {
   EXPECT_THROW(memo->Lines().Get(2), EStringListError);
 }
 
+// The bytes the process's own heap hands out, where the platform's controls keep their data.
+std::size_t ProcessHeapInUse() {
+  std::size_t inUse = 0;
+  PROCESS_HEAP_ENTRY entry{};
+  HeapLock(GetProcessHeap());
+  while (HeapWalk(GetProcessHeap(), &entry))
+    if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) inUse += entry.cbData;
+  HeapUnlock(GetProcessHeap());
+  return inUse;
+}
+
+// A window that makes and closes memos all day (the definitions window makes one per sense) keeps nothing
+// of them; a memo made again keeps its text, and its window going is no change of the text.
+TEST_F(ControlsTest, MemosLeaveNothingBehindAndKeepTheirTextWhenMadeAgain) {
+  constexpr char Text[] =
+      "A domesticated carnivorous mammal that typically has a long snout, an acute sense of smell and a "
+      "barking, howling or whining voice";
+  Form.Show();
+  const auto makeAndClose = [this, &Text] {
+    auto* memo = Make<TMemo>(&Form, 8, 8, 150, 80);
+    memo->SetText(Text);
+    memo->Update();
+    delete memo;
+  };
+  makeAndClose();
+  const std::size_t before = ProcessHeapInUse();
+  for (int i = 0; i < 100; ++i) makeAndClose();
+  EXPECT_LT(ProcessHeapInUse(), before + 1024) << "from " << before;
+
+  auto* memo = Make<TMemo>(&Form, 8, 8, 150, 80);
+  memo->SetText(Text);
+  int changes = 0;
+  memo->OnChange = [&changes](TObject*) { ++changes; };
+  memo->SetWordWrap(false);
+  EXPECT_EQ(memo->Text(), Text);
+  EXPECT_NE(GetWindowLongA(memo->Handle(), GWL_STYLE) & ES_AUTOHSCROLL, 0);
+  delete memo;
+  EXPECT_EQ(changes, 0);
+}
+
 TEST_F(ControlsTest, CheckBoxAndListBoxReportClicks) {
   auto* check = Make<TCheckBox>(&Form, 8, 8, 120, 17);
   check->SetCaption("&Wrap");
