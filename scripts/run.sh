@@ -8,14 +8,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export KESTO_BUILD_ROOT=${KESTO_BUILD_ROOT:-$root/build}
 
 bash "$root/scripts/setup.sh"
-# Only what the editor needs: the data compilers and the data they make in the native tree, then the
+# Only what the editor needs: the data compilers and the data they make in a tree of their own,
+# unsanitized (the native test tree's sanitized tools are slower to build and to run), then the
 # editor, its data and its help in the Windows tree (and, for the picture, the program that takes
 # it). The tests and the other programs wait for the test command.
 data=(data_American_adm data_Thesaurus_adt data_Definitions_kdd data_ToolbarGlyphs_res)
-bash "$root/scripts/build.sh" native "${data[@]}"
+bash "$root/scripts/build.sh" data "${data[@]}"
 shown=(KestoEditor "${data[@]}" data_help_files)
 [ -n "${DISPLAY:-}" ] || shown+=(editor_window_shot)
-bash "$root/scripts/build.sh" win64 "${shown[@]}"
+KESTO_HOST_DATA_DIR="$KESTO_BUILD_ROOT/data/bin" bash "$root/scripts/build.sh" win64 "${shown[@]}"
 
 bin="$KESTO_BUILD_ROOT/win64/bin"
 if [ ! -f "$bin/KestoEditor.exe" ]; then

@@ -36,14 +36,6 @@ class THeldKeys {
 
 }  // namespace
 
-void Pump() {
-  for (int round = 0; round < 4; ++round) Application.ProcessMessages();
-}
-
-HDC PixelDC(HWND window) {
-  return GetDCEx(window, nullptr, DCX_CACHE);
-}
-
 void PressKey(TKey key, HWND target) {
   THeldKeys held(key.Shift, key.Alt);
   if (target == nullptr) target = GetFocus();
