@@ -154,6 +154,7 @@ bool TApplication::PreTranslateMessage(MSG& msg) {
 }
 
 void TApplication::Idle() {
+  MouseIdle();
   bool done = true;
   if (OnIdle) {
     // The handler may replace itself while it runs.
@@ -199,6 +200,24 @@ void TApplication::SetMouseControl(TControl* control) {
   MouseControl_ = control;
   if (old != nullptr) old->MouseLeave();
   if (control != nullptr) control->MouseEnter();
+}
+
+// A control that appears under a mouse at rest (the page of a document just opened, where the page
+// the user clicked was) gets no mouse move, yet the hint is that of what the mouse points at now.
+// Only our own controls count: the mouse leaving them is told by the leave message, and over a
+// window of ours that is no control (a tip, a menu) the control below it keeps the hint.
+void TApplication::MouseIdle() {
+  POINT cursor{};
+  if (GetCapture() != nullptr || !GetCursorPos(&cursor)) return;
+  const HWND window = WindowFromPoint(cursor);
+  if (window == nullptr || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return;
+  TWinControl* under = TWinControl::FindControl(window);
+  if (under == nullptr) return;
+  POINT local = cursor;
+  ScreenToClient(under->Handle(), &local);
+  // As a mouse move finds it: a control drawn on the window's own surface, or the window.
+  TControl* child = under->ControlAtPos({static_cast<int>(local.x), static_cast<int>(local.y)});
+  SetMouseControl(child != nullptr && dynamic_cast<TWinControl*>(child) == nullptr ? child : under);
 }
 
 void TApplication::ForgetControl(TControl* control) {

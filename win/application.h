@@ -147,6 +147,7 @@ class TApplication : public TComponent {
   bool ProcessMessage();
   bool PreTranslateMessage(MSG& msg);
   void Idle();
+  void MouseIdle();
 
   void ApplyIcon();
 
