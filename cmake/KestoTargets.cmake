@@ -123,13 +123,16 @@ if(CMAKE_CROSSCOMPILING)
   set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/wine-displays.json)
 endif()
 
-# kesto_test(name SOURCES ... [LIBS ...] [DISPLAY]): a GoogleTest program. Starting a program costs
-# more than most of its cases (a sanitized process maps its shadow memory, a Wine one its prefix), so
-# ctest runs each program once and the program's own report (KESTO_TEST_REPORT_DIR/name.xml) lists
-# the cases; run one case with the program's --gtest_filter. DISPLAY marks programs that show windows,
-# which ctest runs one at a time on each display.
+# kesto_test(name SOURCES ... [LIBS ...] [DISPLAY] [SHARDS n]): a GoogleTest program. Starting a
+# program costs more than most of its cases (a sanitized process maps its shadow memory, a Wine one its
+# prefix), so ctest runs each program once and the program's own report (KESTO_TEST_REPORT_DIR/name.xml)
+# lists the cases; run one case with the program's --gtest_filter. DISPLAY marks programs that show
+# windows, which ctest runs one at a time on each display. SHARDS splits a program whose cases take
+# much longer than the others' into n ctest entries, name.1of<n> and on, each running every n-th case
+# with a report of its own, so that they can run side by side on the displays. The names of the
+# program's ctest entries are left in <name>_TESTS.
 function(kesto_test name)
-  cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY" "SHARDS" "SOURCES;LIBS" ${ARGN})
   set(display_resource)
   if(ARG_DISPLAY)
     set(display_resource RESOURCE_GROUPS display:1)
@@ -143,14 +146,30 @@ function(kesto_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kesto_test_main)
   kesto_program_memory(${name})
   kesto_precompiled_headers(${name} tests)
-  set(report ${KESTO_TEST_REPORT_DIR}/${name}.xml)
+  set(report_dir ${KESTO_TEST_REPORT_DIR})
   if(CMAKE_CROSSCOMPILING)
     # Wine's drive Z: is the host's root.
-    set(report Z:${report})
+    set(report_dir Z:${report_dir})
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${report}
-           WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${display_resource})
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${report_dir}/${name}.xml
+             WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ${display_resource})
+    set(${name}_TESTS ${name} PARENT_SCOPE)
+    return()
+  endif()
+  set(tests)
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test ${name}.${number}of${ARG_SHARDS})
+    add_test(NAME ${test} COMMAND ${name} --gtest_output=xml:${report_dir}/${test}.xml
+             WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 1200 ${display_resource}
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    list(APPEND tests ${test})
+  endforeach()
+  set(${name}_TESTS ${tests} PARENT_SCOPE)
 endfunction()
 
 # kesto_fuzzer(name SOURCES ... [LIBS ...] [OPTIONS ...]): a libFuzzer target with the address
