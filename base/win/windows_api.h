@@ -12,6 +12,8 @@
 // The common controls need the base declarations above.
 #include <commctrl.h>
 #include <richedit.h>
+// The process's memory figures, which the tests that watch for growth read.
+#include <psapi.h>
 // The shell's declarations (win/windows_shell_api.h) and the COM servers' ones (<olectl.h>, in
 // win/com/) are as big again as all of the above; only the few sources that use them include them.
 

@@ -13,6 +13,7 @@
 #include "richtext/formats/bullet_glyphs.h"
 #include "richtext/formats/charset_decoder.h"
 #include "richtext/formats/rtf_control_words.h"
+#include "richtext/model/no_break_chars.h"
 #include "richtext/model/par_object_table.h"
 #include "richtext/model/wp_defs.h"
 #include "richtext/model/wprtf_text.h"
@@ -860,6 +861,11 @@ bool TWPRtfReader::BytesAsTheyAre() const {
 }
 
 int TWPRtfReader::FileChar(int c) {
+  // The document's own no-break characters come only from the words that name them (\_, \u8209,
+  // \u8239): the same bytes in a file, raw or as \'1e, are control bytes of no text, which a
+  // double-byte page would otherwise take as the second half of a letter.
+  if (UnicodeSkip_ == 0 && Destination_ != dsLevelText && (c == kNoBreakHyphen || c == kNarrowNoBreakSpace))
+    return 0;
   // The fallback bytes after a \u character are skipped, whatever they would decode to.
   // A marker text's bytes are only looked at for its level places and the ASCII around them.
   if (UnicodeSkip_ > 0 || c < kFirstNonAscii || Destination_ == dsLevelText || BytesAsTheyAre())

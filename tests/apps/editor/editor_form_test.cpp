@@ -256,6 +256,9 @@ TEST_F(EditorFormTest, TheFontListFillsWhenTheUserFirstReachesIt) {
     form->FileNew();
     wintest::Pump();
     TWPTBCombo& names = *form->FormatToolBar->List(ToolListTag::FontName);
+    // A list that drops under the mouse picks the name the mouse points at, as it should; the mouse,
+    // wherever the programs before left it, rests above the list here, out of its way.
+    SetCursorPos(0, 0);
     const std::string caretFont = form->ActiveEditor()->GetModeControl().FontName();
     ASSERT_FALSE(caretFont.empty());
     EXPECT_EQ(names.Text(), caretFont);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/tray/frm_vantry.h"
+#include "base/win/windows_api.h"
 #include "reference/win/thes_dialog.h"
 #include "reference/win/wl_form.h"
 #include "tests/support/win/dialog_answers.h"
@@ -17,9 +18,6 @@
 #include "tests/support/win/win_test_support.h"
 #include "win/registry.h"
 #include "win/screen.h"
-
-// <psapi.h> after the platform's own declarations.
-#include <psapi.h>
 
 namespace {
 
