@@ -3,13 +3,13 @@
 
 #include "base/ansi_string.h"
 #include "base/double_byte_code_page.h"
+#include "richtext/formats/rtf_link_field.h"
 #include "richtext/formats/rtf_reader.h"
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wprtf_text.h"
 
 namespace {
 
-constexpr std::size_t kMaxInstruction = 399;
 constexpr int kBookmarkPending = 32000;  // the index of a bookmark whose name is still being read
 constexpr std::size_t kMaxBookmarkName = 255;
 
@@ -55,7 +55,7 @@ void TWPRtfReader::StartFieldInstruction() {
 }
 
 void TWPRtfReader::InstructionChar(int c) {
-  if (Instruction_.size() >= kMaxInstruction) return;
+  if (Instruction_.size() >= rtf_link::kMaxInstruction) return;
   if (InstructionQuoted_) {
     if (c == '"') InstructionQuoted_ = false;
   } else if (c == '"') {

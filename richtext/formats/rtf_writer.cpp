@@ -75,6 +75,8 @@ void TWPRTFWriter::Init() {
   InSpecialText = false;
   RestartGroups_ = false;
   RunWordsWritten_ = false;
+  LinkFieldOpen_ = HiddenBeforeLink_ = false;
+  LinkAddressLength_ = LinkAddressLeft_ = 0;
   WordsCell_ = nullptr;
   for (int i = 0; i < 256; ++i) ColorMap[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
 }

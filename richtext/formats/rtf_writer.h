@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +170,24 @@ class TWPRTFWriter : public TWPTextWriter {
   // After anything that may end the words in force (a paragraph's start and end, a field, an
   // object, a footnote), the next run writes its own.
   void EndRunWords() { RunWordsWritten_ = false; }
+
+  // Hyperlinks (rtf_writer_links.cpp). A link's text followed by its address as hidden text, as the
+  // readers leave a link, goes out as the result of a field other programs follow, and the address
+  // goes into the field's instruction instead of the text.
+  // The address after the link text that starts at the current character, within the paragraph
+  // and the range written; none when the text is not followed by hidden text or holds a field,
+  // object or footnote of its own.
+  struct TLinkAddress {
+    std::string Text;
+    TAttr Attr;  // of its first character
+  };
+  std::optional<TLinkAddress> LinkAddressAhead() const;
+  void OpenLinkField();
+  void CloseLinkField();
+  // Whether the run is all address the closed field holds, which goes out neither as words nor text.
+  bool SkipsLinkAddress(const TAttr& attr);
+  // The characters of a run's start that are the closed field's address, which WriteChars drops.
+  int TakeLinkAddress(int count);
   std::uint8_t PrivateObjectForm(TWPObject& object, const TTextObj& placement);
 
   // Collects output; Flush writes it.
@@ -186,5 +205,9 @@ class TWPRTFWriter : public TWPTextWriter {
   TAttr RunWords_{};                       // the run whose words were written last
   bool RunWordsWritten_ = false;
   bool RestartGroups_ = false;  // the paragraph before left properties no group holds
+  bool LinkFieldOpen_ = false;
+  bool HiddenBeforeLink_ = false;  // LastRunHidden where the link field opened, which its close restores
+  int LinkAddressLength_ = 0;
+  int LinkAddressLeft_ = 0;  // characters of the closed field's address still to leave out
   std::string Buf_;
 };

@@ -83,8 +83,9 @@ void TWPRTFWriter::CharacterWords(const TAttr& attr) {
     const char* Word;
   } kWords[] = {{afsBold, "\\b"},  {afsUnderline, "\\ul"}, {afsHyperLink, "\\uldb"},  {afsSuper, "\\super"},
                 {afsSub, "\\sub"}, {afsItalic, "\\i"},     {afsStrikeOut, "\\strike"}};
+  // A link field's result is a link to every reader, ours included, so the look of one is left out.
   for (const auto& word : kWords)
-    if (attr.Style & word.Bit) Put(word.Word);
+    if ((attr.Style & word.Bit) && !(word.Bit == afsHyperLink && LinkFieldOpen_)) Put(word.Word);
   if ((attr.Style & afsProtected) && !ClipboardCopy) Put("\\shad");
   // Not every reader ends hidden text at \plain, so the first shown run after hidden ones says so.
   const bool hidden = (attr.Style & afsHidden) != 0;
@@ -103,10 +104,13 @@ std::uint8_t TWPRTFWriter::WriteAttributes() {
     Put("\\wprtf0");
     InRtfCode = false;
   }
+  if (LinkFieldOpen_ && (attr.Style & afsHyperLink) == 0) CloseLinkField();
+  if (LinkAddressLeft_ > 0 && SkipsLinkAddress(attr)) return kWriteDone;
   if (RunWordsInForce(attr)) return kWriteDone;
   const char c = CurLine->Text[static_cast<std::size_t>(CurChar)];
   if (c != 0) CloseInsertPointField();
   Bookmarks(attr);
+  if (!LinkFieldOpen_ && (attr.Style & afsHyperLink)) OpenLinkField();
   Put("\\plain");
   ResetAutomaticText();
   const bool automatic = (attr.Style & afsAutomatic) != 0 && !SkipAutomaticText;
@@ -174,6 +178,11 @@ void TWPRTFWriter::InsertPoint(const TAttr& attr) {
 
 std::uint8_t TWPRTFWriter::WriteChars(int count) {
   if (count <= 0) return kWriteDone;
+  if (const int address = TakeLinkAddress(count); address > 0) {
+    const TScopedValue<std::int32_t> at(CurChar, CurChar + address);
+    const TScopedValue<const TAttr*> attr(CurAttr, CurAttr + address);
+    return WriteChars(count - address);
+  }
   const bool rtfCode = InRtfCode;
   const bool cell = (CurPar->Flags & parInTable) != 0;
   const TStoreOptions options = RtfText->Header.StoreOptions;

@@ -1,0 +1,124 @@
+// Hyperlinks of other programs' RTF as LibreOffice reads them, before and after our read and save: a
+// link other programs follow stays one, to the same address, with the same text and no address
+// shown; a script address stays the text it was, which nothing follows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/richtext/formats/libreoffice_peer.h"
+#include "tests/richtext/formats/rtf_fixture.h"
+#include "tests/richtext/formats/rtf_write.h"
+
+namespace {
+
+using namespace libreoffice_peer;
+using RtfLinksLibreOffice = PeerTest;
+
+struct TLink {
+  std::string Instruction, Result;
+};
+
+struct TLinkCase {
+  const char* Name;
+  std::vector<TLink> Links;  // in one paragraph, a paragraph without links after it
+  bool Followable;
+};
+
+std::string Rtf(const TLinkCase& c) {
+  std::string rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}{\\colortbl;\\red0\\green0\\blue255;}\\pard See";
+  for (const TLink& link : c.Links)
+    rtf += " {\\field{\\*\\fldinst{" + link.Instruction + "}}{\\fldrslt{" + link.Result + "}}} and";
+  return rtf + " more.\\par\\pard Last\\par}";
+}
+
+const std::vector<TLinkCase>& Cases() {
+  static const std::vector<TLinkCase> cases = {
+      // LibreOffice's way; a result of two runs.
+      {"web",
+       {{"HYPERLINK \"http://example.com/a?b=1&c=2\" ", "\\ul\\cf1 the page"},
+        {"HYPERLINK \"https://example.org/x#part\"", "{\\ul mail }{\\b\\ul here}"}},
+       true},
+      // A path with backslashes, an address with braces, one with a letter beyond ASCII.
+      {"paths",
+       {{"HYPERLINK \"C:\\\\dir\\\\file.doc\"", "file"},
+        {"HYPERLINK \"mailto:a@b.example?subject=\\{x\\}\"", "mail"},
+        {"HYPERLINK \"http://example.com/caf\\'e9\"", "caf\\'e9"}},
+       true},
+      // An address longer than any the reader kept before.
+      {"long", {{"HYPERLINK \"http://example.com/" + std::string(900, 'q') + "\"", "long"}}, true},
+      // Scripts stay text, whatever their case and blanks.
+      {"script",
+       {{"HYPERLINK \"javascript:alert(1)\"", "click"},
+        {"HYPERLINK \" JavaScript:alert(2)\"", "this"},
+        {"HYPERLINK \"vbscript:msgbox\"", "that"}},
+       false},
+  };
+  return cases;
+}
+
+// The links of a flat document LibreOffice wrote, each address with the text inside its element,
+// and the text of its paragraphs as they show, hidden spans left out.
+class TFlatLinks {
+ public:
+  explicit TFlatLinks(const std::string& flat) {
+    static const std::regex kHiddenStyle(
+        "<style:style style:name=\"([^\"]*)\"[^>]*>\\s*<style:text-properties [^>]*text:display=\"none\"");
+    static const std::regex kLink("<text:a [^>]*xlink:href=\"([^\"]*)\"[^>]*>(.*?)</text:a>");
+    static const std::regex kParagraph("<text:p[^>]*>(.*?)</text:p>");
+    std::string body = flat.substr(std::min(flat.find("<office:body>"), flat.size()));
+    for (auto it = std::sregex_iterator(flat.begin(), flat.end(), kHiddenStyle); it != std::sregex_iterator();
+         ++it)
+      body = std::regex_replace(
+          body, std::regex("<text:span text:style-name=\"" + (*it)[1].str() + "\">[^<]*</text:span>"), "");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), kLink); it != std::sregex_iterator(); ++it)
+      Links.push_back(Unescaped((*it)[1].str()) + " <- " + TextOf((*it)[2].str()));
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), kParagraph); it != std::sregex_iterator();
+         ++it)
+      Paragraphs.push_back(TextOf((*it)[1].str()));
+  }
+
+  std::vector<std::string> Links, Paragraphs;
+
+ private:
+  static std::string TextOf(const std::string& xml) {
+    static const std::regex kTag("<[^>]*>");
+    return Unescaped(std::regex_replace(xml, kTag, ""));
+  }
+  static std::string Unescaped(std::string text) {
+    for (std::size_t at = text.find("&amp;"); at != std::string::npos; at = text.find("&amp;", at + 1))
+      text.erase(at + 1, 4);
+    return text;
+  }
+};
+
+TEST_F(RtfLinksLibreOffice, LinksStayLinksToTheSameAddressWithTheSameText) {
+  const fs::path dir = FreshFolder("rtf-links");
+  std::vector<fs::path> files;
+  for (const TLinkCase& c : Cases()) {
+    const std::string rtf = Rtf(c);
+    files.push_back(dir / (std::string(c.Name) + "-theirs.rtf"));
+    std::ofstream(files.back(), std::ios::binary) << rtf;
+    TRtfRead read = ReadRtf(rtf, 0, true);
+    const std::string saved = WriteRtf(*read.Doc);
+    files.push_back(dir / (std::string(c.Name) + "-ours.rtf"));
+    std::ofstream(files.back(), std::ios::binary) << saved;
+    // Our reader reads the save as it read the file: the link's text, and its address hidden.
+    EXPECT_EQ(Runs(*ReadRtf(saved, 0, true).Doc), Runs(*read.Doc)) << c.Name;
+  }
+  ASSERT_TRUE(ConvertAll(files, "fodt", dir / "out"));
+  for (const TLinkCase& c : Cases()) {
+    const std::string name = c.Name;
+    const TFlatLinks theirs(ReadFile(dir / "out" / (name + "-theirs.fodt")));
+    const TFlatLinks ours(ReadFile(dir / "out" / (name + "-ours.fodt")));
+    ASSERT_FALSE(theirs.Links.empty()) << name;
+    EXPECT_EQ(ours.Links, c.Followable ? theirs.Links : std::vector<std::string>{}) << name;
+    EXPECT_EQ(ours.Paragraphs, theirs.Paragraphs) << name;
+  }
+}
+
+}  // namespace
