@@ -5,11 +5,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tests/apps/editor/desktop_session.h"
 #include "tests/apps/editor/editor_process.h"
 #include "tests/apps/editor/window_pixels.h"
 #include "tests/support/temp_folder.h"
@@ -94,9 +94,7 @@ TEST(BorderLines, AreAsThickAsTheirWidthsAndACellRowIsAWholeGrid) {
   const wintest::TDisplayLock display;
   TTempFolder folder;
   TEditorProcess::ClearSettings();
-  const std::string path = folder.File("borders.rtf");
-  std::ofstream(path, std::ios::binary) << Document();
-  TEditorProcess editor("\"" + path + "\"");
+  desktop_session::TEditorOnDocument editor(folder.File("borders.rtf"), Document());
   const HWND window = editor.Window();
   const HWND view = editor.ActiveEditor();
   ASSERT_NE(view, nullptr);

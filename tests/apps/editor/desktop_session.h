@@ -1,12 +1,50 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
 #include "base/win/windows_api.h"
 #include "tests/apps/editor/display_input.h"
 #include "tests/apps/editor/editor_process.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/win/win_test_support.h"
 
-// What the tests of the real editor on a display with a window manager share: whether the manager
-// manages the editor's windows, a click into the page, and the pause a user takes to read a window.
+// What the tests of the real editor on a display share: the editor started on a document the test
+// wrote, and, with a window manager, the session itself, whether the manager manages the editor's
+// windows, a click into the page and the pause a user takes to read a window.
 namespace desktop_session {
+
+// A test of the real editor on a display with a window manager, as on a user's desktop: the display
+// to itself with the manager on it, the editor's first start (its settings removed before and after)
+// and a folder for the documents it opens.
+class TDesktopTest : public ::testing::Test {
+ protected:
+  TDesktopTest() { TEditorProcess::ClearSettings(); }
+  ~TDesktopTest() override { TEditorProcess::ClearSettings(); }
+
+  const wintest::TDisplayLock Display;
+  const display_input::TWindowManager WindowManager;
+  TTempFolder Folder;
+};
+
+// The editor started on a document as the test wrote it: `text` is written to the file at `path`,
+// the program started on it (in `folder` when one is given) and its main window waited for.
+class TEditorOnDocument : public TEditorProcess {
+ public:
+  TEditorOnDocument(const std::string& path, const std::string& text, const std::string& folder = {})
+      : TEditorProcess(WrittenArgument(path, text), folder) {
+    Window();
+  }
+
+ private:
+  // The file is complete before the program starts; its path is quoted as a command line names it.
+  static std::string WrittenArgument(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+    return "\"" + path + "\"";
+  }
+};
 
 // Whether the window manager manages the editor's windows (frames, places and focuses them, as on a
 // user's desktop) or leaves them to Wine, for as long as it lives; the display's own choice after.

@@ -23,16 +23,9 @@ std::string SavedText(const std::string& path) {
   return text.str();
 }
 
-class EditorKeyboardTest : public ::testing::Test {
+class EditorKeyboardTest : public desktop_session::TDesktopTest {
  protected:
-  EditorKeyboardTest() { TEditorProcess::ClearSettings(); }
-  ~EditorKeyboardTest() override { TEditorProcess::ClearSettings(); }
-
   void TypeAfterEachWindow(bool managed);
-
-  const wintest::TDisplayLock Display;
-  const display_input::TWindowManager WindowManager;
-  TTempFolder Folder;
 };
 
 // Each dialog, message box and word-tool window is opened and closed with keys, and a letter typed
@@ -48,9 +41,7 @@ TEST_F(EditorKeyboardTest, TypingRightAfterAWindowClosesReachesThePage) {
 void EditorKeyboardTest::TypeAfterEachWindow(bool managed) {
   const std::string mode = managed ? "managed" : "unmanaged";
   const std::string path = Folder.File("typed-" + mode + ".txt");
-  std::ofstream(path, std::ios::binary) << "recieve ";
-  TEditorProcess editor("\"" + path + "\"");
-  editor.Window();
+  desktop_session::TEditorOnDocument editor(path, "recieve ");
   desktop_session::ClickPage(editor);
   struct TCase {
     const char* Name;
@@ -98,10 +89,7 @@ void EditorKeyboardTest::TypeAfterEachWindow(bool managed) {
 // The print preview opens where and as large as the user left the last one.
 TEST_F(EditorKeyboardTest, PrintPreviewReopensWhereItWasLeft) {
   const desktop_session::TManagedWindows windows(false);
-  const std::string path = Folder.File("previewed.txt");
-  std::ofstream(path, std::ios::binary) << "a page to preview";
-  TEditorProcess editor("\"" + path + "\"");
-  editor.Window();
+  desktop_session::TEditorOnDocument editor(Folder.File("previewed.txt"), "a page to preview");
   desktop_session::ClickPage(editor);
   display_input::Keys("alt+f v");
   const HWND first = editor.WaitForForm("Print-Preview");
@@ -138,10 +126,8 @@ TEST_F(EditorKeyboardTest, TypingRightAfterAPageClosesReachesThePageShown) {
   const desktop_session::TManagedWindows windows(true);
   const std::string base = Folder.File("base.txt");
   const std::string closed = Folder.File("closed.txt");
-  std::ofstream(base, std::ios::binary) << "base ";
   std::ofstream(closed, std::ios::binary) << "closed ";
-  TEditorProcess editor("\"" + base + "\"");
-  editor.Window();
+  desktop_session::TEditorOnDocument editor(base, "base ");
   {
     // A second start hands its document over: the page to close after the question.
     TEditorProcess second("\"" + closed + "\"");
@@ -205,9 +191,7 @@ TEST_F(EditorKeyboardTest, TypingRightAfterAPageClosesReachesThePageShown) {
 TEST_F(EditorKeyboardTest, AWindowTheUserOpensIsActiveAndTakesTheKeys) {
   const desktop_session::TManagedWindows windows(true);
   const std::string path = Folder.File("answered.txt");
-  std::ofstream(path, std::ios::binary) << "happy recieve ";
-  TEditorProcess editor("\"" + path + "\"");
-  editor.Window();
+  desktop_session::TEditorOnDocument editor(path, "happy recieve ");
   struct TCase {
     const char* Name;
     const char* OpenKeys;

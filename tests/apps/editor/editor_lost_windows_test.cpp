@@ -3,7 +3,6 @@
 // again brings it to the front with the keys in its text field.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "tests/apps/editor/desktop_session.h"
@@ -44,24 +43,15 @@ std::string FieldText(HWND dialog) {
   return text;
 }
 
-class EditorLostWindowsTest : public ::testing::Test {
+class EditorLostWindowsTest : public desktop_session::TDesktopTest {
  protected:
-  EditorLostWindowsTest() { TEditorProcess::ClearSettings(); }
-  ~EditorLostWindowsTest() override { TEditorProcess::ClearSettings(); }
-
-  const wintest::TDisplayLock Display;
-  const display_input::TWindowManager WindowManager;
   const desktop_session::TManagedWindows Managed{true};
-  TTempFolder Folder;
 };
 
 // Each dialog is used, moved over the page and the text clicked beside it: it still shows above the
 // main window. Its key then brings it to the front, active, its text field taking what is typed.
 TEST_F(EditorLostWindowsTest, FindAndReplaceStayAboveTheWindowAndComeBackToTheFront) {
-  const std::string path = Folder.File("searched.txt");
-  std::ofstream(path, std::ios::binary) << "one two one three";
-  TEditorProcess editor("\"" + path + "\"");
-  editor.Window();
+  desktop_session::TEditorOnDocument editor(Folder.File("searched.txt"), "one two one three");
   desktop_session::ClickPage(editor);
   const struct {
     const char* Keys;
@@ -118,9 +108,7 @@ TEST_F(EditorLostWindowsTest, SaveAsSaysTheFileOrFolderIsGoneAndProposesTheDocum
     const std::string folder = Folder.File(c.Folder);
     CreateDirectoryA(folder.c_str(), nullptr);
     const std::string path = folder + "\\letter.txt";
-    std::ofstream(path, std::ios::binary) << "a letter";
-    TEditorProcess editor("\"" + path + "\"", Folder.Path());
-    editor.Window();
+    desktop_session::TEditorOnDocument editor(path, "a letter", Folder.Path());
     DeleteFileA(path.c_str());
     if (c.FolderGone) RemoveDirectoryA(folder.c_str());
     display_input::Keys("ctrl+shift+alt+s");

@@ -1,10 +1,10 @@
 // The Format tool bar's size list of the real editor follows what Undo and Redo do to the text.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 
+#include "tests/apps/editor/desktop_session.h"
 #include "tests/apps/editor/editor_process.h"
 #include "tests/apps/editor/font_lists.h"
 #include "tests/support/temp_folder.h"
@@ -38,10 +38,8 @@ TEST_F(FontSizeListTest, TheSizeListShowsTheSizeTheTextHasAfterUndoAndRedo) {
        "24"},
   };
   for (const TCase& c : cases) {
-    const std::string path = Folder.File("sizes.rtf");
-    std::ofstream(path, std::ios::binary)
-        << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 one two three\\par}";
-    TEditorProcess editor("\"" + path + "\"");
+    desktop_session::TEditorOnDocument editor(
+        Folder.File("sizes.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 one two three\\par}");
     TFontLists lists(editor);
     const HWND sizes = lists.WithText("10");
     ASSERT_NE(sizes, nullptr) << lists.Texts();

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/apps/editor/desktop_session.h"
 #include "tests/apps/editor/editor_process.h"
 #include "tests/apps/editor/window_pixels.h"
 #include "tests/support/temp_folder.h"
@@ -103,10 +103,7 @@ TEST(RightToLeftLines, AreDrawnAsThePlatformDrawsThemWithTheCaretAtEachLettersEd
   const wintest::TDisplayLock display;
   TTempFolder folder;
   TEditorProcess::ClearSettings();
-  const std::string path = folder.File("right-to-left.rtf");
-  std::ofstream(path, std::ios::binary) << kDocument;
-  TEditorProcess editor("\"" + path + "\"");
-  editor.Window();
+  desktop_session::TEditorOnDocument editor(folder.File("right-to-left.rtf"), kDocument);
   HWND window = editor.Window();
   HWND view = editor.ActiveEditor();
   ASSERT_NE(view, nullptr);

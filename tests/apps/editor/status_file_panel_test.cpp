@@ -15,15 +15,9 @@
 
 namespace {
 
-class StatusFilePanelTest : public ::testing::Test {
+class StatusFilePanelTest : public desktop_session::TDesktopTest {
  protected:
-  StatusFilePanelTest() { TEditorProcess::ClearSettings(); }
-  ~StatusFilePanelTest() override { TEditorProcess::ClearSettings(); }
-
-  const wintest::TDisplayLock Display;
-  const display_input::TWindowManager WindowManager;
   const desktop_session::TManagedWindows Managed{true};
-  TTempFolder Folder;
 };
 
 std::string FilePanel(TEditorProcess& editor) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/apps/editor/desktop_session.h"
 #include "tests/apps/editor/editor_process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/win_test_support.h"
@@ -61,9 +62,7 @@ TEST(TextFileEncodings, ATypedFileIsSavedInItsEncodingWithItsMarkAndLineEnds) {
   for (const TEncodingCase& c : kTypedFileCases) {
     SCOPED_TRACE(c.Name);
     const std::string path = folder.File(c.Name);
-    std::ofstream(path, std::ios::binary) << c.Content;
-    TEditorProcess editor("\"" + path + "\"");
-    editor.Window();
+    desktop_session::TEditorOnDocument editor(path, c.Content);
     editor.Keys({VK_CONTROL}, {VK_END});
     editor.TypeUnicode(c.Typed);
     editor.Keys({VK_CONTROL}, {'S'});
