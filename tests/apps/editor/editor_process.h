@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/win/windows_api.h"
+#include "tests/support/win/keyboard_input.h"
 #include "tests/support/win/run_program.h"
 
 // The real KestoEditor.exe started for a test, driven from outside as a user would: its keys and
@@ -69,21 +69,7 @@ class TEditorProcess {
   // Presses keys as the keyboard does, on whichever window has the keyboard now: what a user's
   // typing reaches without a click first.
   void Press(std::initializer_list<WORD> held, std::initializer_list<WORD> pressed) {
-    std::vector<INPUT> inputs;
-    auto add = [&inputs](WORD key, bool up) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = key;
-      input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-      inputs.push_back(input);
-    };
-    for (WORD key : held) add(key, false);
-    for (WORD key : pressed) {
-      add(key, false);
-      add(key, true);
-    }
-    for (auto key = std::rbegin(held); key != std::rend(held); ++key) add(*key, true);
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    PressCombination(held, pressed);
     Settle();
   }
 

@@ -19,6 +19,7 @@
 #include "tests/apps/editor/stored_language.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/dialog_driver.h"
+#include "tests/support/win/keyboard_input.h"
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 
@@ -829,11 +830,7 @@ TEST_F(EditorProgramTest, HelpShowsTheContentsAndF1InTheOptionsShowsTheirPage) {
   HWND options = editor.WaitForForm("Options");
   ASSERT_NE(options, nullptr);
   SetForegroundWindow(options);
-  INPUT f1[2] = {};
-  f1[0].type = f1[1].type = INPUT_KEYBOARD;
-  f1[0].ki.wVk = f1[1].ki.wVk = VK_F1;
-  f1[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, f1, sizeof(INPUT));
+  PressCombination({}, {VK_F1});
   EXPECT_TRUE(WaitForHelpPage(help, "Options")) << HelpPageText(help);
   EXPECT_EQ(editor.ShownForm("KestoEditor Help"), help) << "the same window shows the page";
   PostMessageA(options, WM_CLOSE, 0, 0);

@@ -21,10 +21,10 @@
 #include "common/win/app_language.h"
 #include "reference/win/thes_dialog.h"
 #include "reference/win/wl_form.h"
-#include "tests/apps/tray/keyboard_input.h"
 #include "tests/support/win/foreign_program.h"
 #include "tests/support/win/interface_languages.h"
 #include "tests/support/win/interface_texts.h"
+#include "tests/support/win/keyboard_input.h"
 #include "tests/support/win/layout_check.h"
 #include "tests/support/win/mouse.h"
 #include "tests/support/win/win_test_support.h"
@@ -239,7 +239,7 @@ TEST_F(NimbetFormTest, OptionsChangesAreStoredAndUsedAfterARestart) {
     looked = true;
     dialog->Close();
   });
-  PressCombination({VK_CONTROL, VK_SHIFT}, VK_ADD);
+  PressCombination({VK_CONTROL, VK_SHIFT}, {VK_ADD});
   for (int round = 0; round < 20 && !looked; ++round) {
     wintest::Pump();
     Sleep(50);

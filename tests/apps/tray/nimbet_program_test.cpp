@@ -11,9 +11,9 @@
 
 #include "base/win/windows_api.h"
 #include "tests/apps/editor/display_input.h"
-#include "tests/apps/tray/keyboard_input.h"
 #include "tests/apps/tray/nimbet_process.h"
 #include "tests/support/win/foreign_program.h"
+#include "tests/support/win/keyboard_input.h"
 #include "tests/support/win/run_program.h"
 #include "tests/support/win/win_test_support.h"
 
@@ -170,7 +170,7 @@ TEST_F(NimbetProgramTest, TheOptionsHelpButtonAndF1ShowTheOptionsPageOfTheHelp) 
       {"F1",
        [](HWND options) {
          SetForegroundWindow(options);
-         PressCombination({}, VK_F1);
+         PressCombination({}, {VK_F1});
        }},
   };
   StoreClicks(OptionsAction, NoAction);
@@ -278,7 +278,7 @@ TEST_F(NimbetProgramTest, TheSpellingHotKeyCorrectsTheWordSelectedInNotepad) {
   SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("I recieve it."));
   SendMessageA(edit, EM_SETSEL, 2, 9);
   SetForegroundWindow(GetAncestor(edit, GA_ROOT));
-  PressCombination({VK_CONTROL, VK_MENU}, VK_F7);
+  PressCombination({VK_CONTROL, VK_MENU}, {VK_F7});
   HWND change = nullptr;
   for (int attempt = 0; attempt < 200 && change == nullptr; ++attempt) {
     change = ButtonOfProcess(nimbet.ProcessId(), "C&hange");
@@ -303,7 +303,7 @@ TEST_F(NimbetProgramTest, AMissingLibraryShowsTheErrorBoxAndTheProgramGoesOn) {
   SetClipboardData(CF_TEXT, text);
   CloseClipboard();
   for (int press = 0; press < 2; ++press) {
-    PressCombination({VK_CONTROL, VK_MENU}, VK_F10);
+    PressCombination({VK_CONTROL, VK_MENU}, {VK_F10});
     HWND box = WaitForCaption(nimbet.ProcessId(), "Kestoria");
     ASSERT_NE(box, nullptr) << "no error box, press " << press;
     char shown[512] = {};

@@ -24,21 +24,6 @@ namespace {
 using namespace libreoffice_peer;
 using HtmlLibreOfficeInterop = PeerTest;
 
-std::string HtmlEscaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else
-      out += c;
-  }
-  return out;
-}
-
 // Every fifth word bold, every seventh italic in red, every eleventh underlined, every thirteenth
 // larger.
 std::string RichlyFormatted(const std::string& text) {

@@ -22,24 +22,9 @@ namespace {
 using namespace libreoffice_peer;
 using LibreOfficeInterop = PeerTest;
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else
-      out += c;
-  }
-  return out;
-}
-
 // Every fifth word bold, every seventh italic, every eleventh underlined.
 std::string Formatted(const std::string& text) {
-  std::istringstream words(Escaped(text));
+  std::istringstream words(HtmlEscaped(text));
   std::string word, out;
   for (int i = 1; words >> word; ++i) {
     if (i % 5 == 0) word = "<b>" + word + "</b>";
@@ -57,19 +42,19 @@ std::string BuildDocument(const std::vector<std::string>& paragraphs) {
     const std::string& p = paragraphs[i];
     switch (i % 6) {
       case 0:
-        html +=
-            "<h" + std::to_string(1 + i / 6 % 3) + ">" + Escaped(p.substr(0, p.find(' ', 30))) + "</h1>\n";
+        html += "<h" + std::to_string(1 + i / 6 % 3) + ">" + HtmlEscaped(p.substr(0, p.find(' ', 30))) +
+                "</h1>\n";
         html += "<p>" + Formatted(p) + "</p>\n";
         break;
       case 1:
-        html +=
-            "<ul><li>" + Escaped(p.substr(0, 50)) + "</li><li>" + Formatted(p.substr(50)) + "</li></ul>\n";
+        html += "<ul><li>" + HtmlEscaped(p.substr(0, 50)) + "</li><li>" + Formatted(p.substr(50)) +
+                "</li></ul>\n";
         break;
       case 2:
-        html += "<ol><li>" + Escaped(p) + "</li><li>second</li></ol>\n";
+        html += "<ol><li>" + HtmlEscaped(p) + "</li><li>second</li></ol>\n";
         break;
       case 3: {
-        std::istringstream words(Escaped(p));
+        std::istringstream words(HtmlEscaped(p));
         std::string word;
         html += "<table border=\"1\">";
         for (int row = 0; row < 3; ++row) {
@@ -84,7 +69,7 @@ std::string BuildDocument(const std::vector<std::string>& paragraphs) {
         html +=
             "<p style=\"text-align:center\"><span style=\"color:#c00000;font-size:14pt;font-family:Courier "
             "New\">" +
-            Escaped(p) + "</span></p>\n";
+            HtmlEscaped(p) + "</span></p>\n";
         break;
       default:
         html += "<p>" + Formatted(p) + "</p>\n";

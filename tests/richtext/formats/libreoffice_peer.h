@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "richtext/model/wprtf_text.h"
@@ -46,6 +47,22 @@ inline std::vector<std::string> CorpusParagraphs(const std::string& file, std::s
     paragraph.clear();
   }
   return paragraphs;
+}
+
+// The corpus text as the text of an HTML page: its markup characters as references.
+inline std::string HtmlEscaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
 }
 
 // A test that works with LibreOffice: skipped where it is not installed. Each keeps its documents in

@@ -14,6 +14,7 @@
 #include "richtext/model/text_fields.h"
 #include "richtext/model/wp_object.h"
 #include "tests/richtext/formats/rtf_writer_fixture.h"
+#include "tests/richtext/formats/short_stream.h"
 
 namespace {
 
@@ -976,15 +977,6 @@ TEST(RtfWriter, TextFieldObjects) {
 }
 
 TEST(RtfWriter, FirstFailedWriteIsTheResult) {
-  class TShortStream : public TMemoryStream {
-   public:
-    std::size_t Write(const void* buffer, std::size_t count) override {
-      const std::size_t n = std::min(count, Room);
-      Room -= n;
-      return TMemoryStream::Write(buffer, n);
-    }
-    std::size_t Room = 0;
-  };
   TWPRTFTextIo doc;
   BuildDocument(doc, "a/b/c");
   const std::size_t full = WriteRtf(doc).size();
@@ -993,8 +985,7 @@ TEST(RtfWriter, FirstFailedWriteIsTheResult) {
     writer.RtfText = &doc;
     writer.FromPar = doc.FirstPar;
     writer.NoNullChar = true;
-    TShortStream stream;
-    stream.Room = room;
+    TShortStream stream(room);
     writer.Init();
     std::uint8_t status = writer.WriteHead(stream);
     if (status == kWriteDone) status = writer.WriteBody(stream);

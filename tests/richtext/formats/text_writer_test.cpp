@@ -11,6 +11,7 @@
 #include "base/memory_stream.h"
 #include "richtext/formats/text_reader.h"
 #include "tests/richtext/formats/plain_round_trip.h"
+#include "tests/richtext/formats/short_stream.h"
 #include "tests/support/richtext/document_notation.h"
 #include "tests/support/richtext/format_io.h"
 
@@ -97,24 +98,13 @@ TEST(TextWriter, SelectionEndingInsideAParagraphHasNoLineEnd) {
   EXPECT_EQ(stream.View(), "bc\r\nde");
 }
 
-// A stream that takes only `room` bytes.
-class TShortStream : public TMemoryStream {
- public:
-  std::size_t Write(const void* buffer, std::size_t count) override {
-    const std::size_t n = std::min(count, room);
-    room -= n;
-    return TMemoryStream::Write(buffer, n);
-  }
-  std::size_t room = 3;
-};
-
 TEST(TextWriter, FirstShortWriteEndsTheWalk) {
   TWPRTFText doc;
   BuildDocument(doc, "abcdef/gh/ij");
   TWPTextWriter writer;
   writer.RtfText = &doc;
   writer.FromPar = doc.FirstPar;
-  TShortStream stream;
+  TShortStream stream(3);
   EXPECT_EQ(writer.WriteBody(stream), kWriteFailed);
   EXPECT_EQ(stream.View(), "abc");
   TWPTextWriter nothing;
