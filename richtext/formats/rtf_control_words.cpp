@@ -5,7 +5,7 @@
 namespace rtf {
 namespace {
 
-constexpr std::size_t kWordCount = 293;
+constexpr std::size_t kWordCount = 295;
 
 // A backslash before a line end is a paragraph break, as RTF defines it. The information group is
 // read for the title, subject and comment it holds; its other parts are skipped.
@@ -108,6 +108,8 @@ constexpr std::array<TControlWord, kWordCount> kTable = {{
     {"clbrdrb", 3, true, kwProperty, pBorder},
     {"clbrdrr", 4, true, kwProperty, pBorder},
     {"clmrg", 0, false, kwProperty, pCellMerge},
+    {"clvmgf", 1, true, kwProperty, pCellMergeDown},
+    {"clvmrg", 2, true, kwProperty, pCellMergeDown},
     // A cell of a table inside a cell is a line of the outer cell: the model holds one level of
     // table. The same text once more for readers without inner tables is left out.
     {"nestcell", 0, false, kwChar, kLineBreakChar},

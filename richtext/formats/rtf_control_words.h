@@ -147,6 +147,7 @@ enum TProp : std::uint8_t {
   pRaise,              // letters raised by half points (0: back on the line), as superscript
   pLower,              // letters lowered by half points (0: back on the line), as subscript
   pPageBreakBefore,    // the paragraph starts a page
+  pCellMergeDown,      // the cell starts cells merged down a column (1) or is merged into the one above (2)
 };
 
 // Destination actions, as BeginDestination takes them.

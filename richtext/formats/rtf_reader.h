@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/picture_format.h"
@@ -19,9 +20,10 @@
 #include "richtext/model/text_obj.h"
 #include "richtext/model/wp_list.h"
 
+class TParObjectTable;
 namespace rtf {
 struct TControlWord;
-}
+}  // namespace rtf
 
 // Reads RTF into the document: the byte loop, control words (rtf_control_words.h), groups and their
 // saved state, destinations, and the character, paragraph, tab, border, shading, page and table
@@ -138,6 +140,7 @@ class TWPRtfReader : public TWPTextReader {
     std::uint8_t Shading = 0;
     int Merge = 0;
     int Right = 0;
+    std::uint8_t MergeDown = 0;  // as \clvmgf and \clvmrg give it
   };
 
   void ReadLoop();
@@ -277,6 +280,8 @@ class TWPRtfReader : public TWPTextReader {
   // A character of the cell's name or comment.
   void CellTextChar(int c);
   const TCellDef& CurrentCell() const;
+  static constexpr std::uint8_t kMergeDownFirst = 1, kMergeDownContinued = 2;
+  void MergeDown(const TCellDef& def, TParagraph& par, TParObjectTable& cell);
   // The cell's width in 255ths of the row, from the left position reached so far.
   int CellWidth(const TCellDef& def) const;
   void EndRow();
@@ -379,6 +384,8 @@ class TWPRtfReader : public TWPTextReader {
   int CellCount_ = 0;
   std::array<TCellDef, kMaxCells> Cells_{};
   TCellDef SpareCell_;  // takes the words of cells past the last one
+  // The first cell of each column's open merge down the column, by the cell's left edge.
+  std::vector<std::pair<std::uint8_t, TParagraph*>> MergeDownStarts_;
   int CellIndex_ = 0;
   int CellLeft_ = 0;  // 255ths of the row reached so far
   int RowLeft_ = 0;

@@ -77,6 +77,7 @@ void TWPRtfReader::StartRow() {
   RowLeft_ = RowGap_ = RowRight_ = RowAlign_ = 0;
   if (TableDefined_ || !sameTable) TableFromFile_ = TableDefined_;
   RowFollowsRow_ = sameTable;
+  if (!sameTable) MergeDownStarts_.clear();
   if (!TableDefined_ && !sameTable) {
     TableName_.clear();
     TableKey_ = AddTableDef(*RtfText, TableName_, 0, 0, 0);
@@ -118,6 +119,10 @@ bool TWPRtfReader::DoTableProperty(int action, int value) {
         ++Cells_[static_cast<std::size_t>(CellCount_ - 1)].Merge;
         --CellCount_;
       }
+      break;
+    case pCellMergeDown:
+      if (RowOpen_ && CellCount_ < kMaxCells)
+        Cells_[static_cast<std::size_t>(CellCount_)].MergeDown = static_cast<std::uint8_t>(value);
       break;
     case pInTable: {
       const TCellDef& def = CurrentCell();
@@ -186,12 +191,33 @@ void TWPRtfReader::EndCell() {
   cell->CellLeft = static_cast<std::uint8_t>(CellLeft_);
   cell->TableKey = RowNeedsDefinition() ? TableKey_ : 0;
   cell->Width = static_cast<std::uint8_t>(std::min(width, kRowShares - CellLeft_));
+  MergeDown(def, par, *cell);
   CellLeft_ = std::min(kRowShares, CellLeft_ + width);
   par.RightIndent = std::max<std::int16_t>(par.RightIndent, 0);
   par.Flags |= parInTable | parCellHasNext;
   if (CellIndex_ > 0) par.Flags |= parCellHasPrev;
   if (CellIndex_ < CellCount_ - 1) ++CellIndex_;
   EndParagraph(true);
+}
+
+// Cells merged down a column are the model's cells spanning rows: the first counts the rows below it
+// that merge into it, each of which is a covered cell. A column is told by the cell's left edge.
+void TWPRtfReader::MergeDown(const TCellDef& def, TParagraph& par, TParObjectTable& cell) {
+  constexpr std::uint8_t kCovered = 0xF, kMostRowsBelow = 0xE;
+  const auto start = std::find_if(MergeDownStarts_.begin(), MergeDownStarts_.end(),
+                                  [&](const auto& open) { return open.first == cell.CellLeft; });
+  if (def.MergeDown == kMergeDownContinued && start != MergeDownStarts_.end()) {
+    if (TParObjectTable* first = FindTableObject(start->second); first != nullptr) {
+      const int below = first->Span >> 4;
+      if (below < kMostRowsBelow)
+        first->Span = static_cast<std::uint8_t>((first->Span & 0x0F) | (below + 1) << 4);
+    }
+    cell.Span = static_cast<std::uint8_t>((cell.Span & 0x0F) | kCovered << 4);
+    return;
+  }
+  if (start != MergeDownStarts_.end()) MergeDownStarts_.erase(start);
+  if (def.MergeDown == kMergeDownFirst && MergeDownStarts_.size() < kMaxCells)
+    MergeDownStarts_.emplace_back(cell.CellLeft, &par);
 }
 
 void TWPRtfReader::EndRow() {

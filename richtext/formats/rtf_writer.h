@@ -98,6 +98,7 @@ class TWPRTFWriter : public TWPTextWriter {
     std::uint8_t ShadingColor = 0;
     std::uint8_t Left = 0;
     std::uint8_t Width = 0;
+    std::uint8_t Span = 0;
     friend bool operator==(const TRowCell&, const TRowCell&) = default;
   };
 
@@ -140,6 +141,7 @@ class TWPRTFWriter : public TWPTextWriter {
   bool RowChanged(TParagraph* par) const;
   void TableDefinition(const TParObjectTable* cell);
   void RowDefinition(TParagraph* par);
+  void MergeDownWord(std::uint8_t span);
   void BorderLine(const TParBorder& border, TBorderSide side);
   void BorderSides(const TParBorder& border, bool cell);
   void ParagraphBorder(const TParagraph& par);

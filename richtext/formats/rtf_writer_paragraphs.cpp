@@ -203,9 +203,12 @@ bool TWPRTFWriter::RowChanged(TParagraph* par) const {
   for (TParagraph* cell = par; IsTableCell(cell); cell = cell->Next) {
     if (n >= RowCellCount_) return true;
     const TParObjectTable* object = FindTableObject(cell);
-    const TRowCell now{cell->Border, cell->Shading, cell->ShadingColor,
+    const TRowCell now{cell->Border,
+                       cell->Shading,
+                       cell->ShadingColor,
                        object != nullptr ? object->CellLeft : std::uint8_t{0},
-                       object != nullptr ? object->Width : std::uint8_t{0}};
+                       object != nullptr ? object->Width : std::uint8_t{0},
+                       object != nullptr ? object->Span : std::uint8_t{0}};
     if (!(now == RowCells_[static_cast<std::size_t>(std::min(n, kMaxRowCells - 1))])) return true;
     ++n;
     if (EndsRow(cell)) break;
@@ -223,6 +226,16 @@ void TWPRTFWriter::TableDefinition(const TParObjectTable* cell) {
   Put(" ");
   Put(EscapeText(def->Name));
   Put("}");
+}
+
+// A cell spanning rows starts cells merged down its column; each cell it covers is merged into it.
+void TWPRTFWriter::MergeDownWord(std::uint8_t span) {
+  constexpr int kCovered = 0xF;
+  const int rowsBelow = span >> 4;
+  if (rowsBelow == kCovered)
+    Put("\\clvmrg");
+  else if (rowsBelow > 0)
+    Put("\\clvmgf");
 }
 
 void TWPRTFWriter::RowDefinition(TParagraph* par) {
@@ -253,10 +266,16 @@ void TWPRTFWriter::RowDefinition(TParagraph* par) {
     const int start = object != nullptr ? object->CellLeft : 0;
     const int width = object != nullptr ? object->Width : 0;
     const std::int64_t share = start + width != 0 ? start + width : 1;
+    const std::uint8_t span = object != nullptr ? object->Span : 0;
+    MergeDownWord(span);
     PutNumber("\\cellx", left + share * room / kRowUnits);
     RowCells_[static_cast<std::size_t>(std::min(RowCellCount_, kMaxRowCells - 1))] =
-        TRowCell{cell->Border, cell->Shading, cell->ShadingColor, static_cast<std::uint8_t>(start),
-                 static_cast<std::uint8_t>(width)};
+        TRowCell{cell->Border,
+                 cell->Shading,
+                 cell->ShadingColor,
+                 static_cast<std::uint8_t>(start),
+                 static_cast<std::uint8_t>(width),
+                 span};
     ++RowCellCount_;
     if (Buf_.size() > kFlushSize) Flush();
     if (EndsRow(cell)) break;

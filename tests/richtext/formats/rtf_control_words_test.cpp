@@ -11,7 +11,7 @@ using namespace rtf;
 
 TEST(RtfControlWords, LookupFindsTheFirstEntryOfEveryWord) {
   const auto table = ControlWords();
-  ASSERT_EQ(table.size(), 293u);
+  ASSERT_EQ(table.size(), 295u);
   std::set<std::string_view> seen;
   for (const TControlWord& entry : table) {
     const TControlWord* found = FindControlWord(entry.Word);

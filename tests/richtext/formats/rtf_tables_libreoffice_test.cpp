@@ -157,7 +157,7 @@ std::vector<std::string> Borders(const TFlatDocument& doc) {
 
 struct TTableShape {
   double Left = 0, Width = 0;  // inches from the left margin
-  std::string Spans;           // the columns each cell spans, rows apart
+  std::string Spans;  // the columns each cell spans ("v" and the rows of a cell spanning rows), rows apart
 };
 
 std::vector<TTableShape> TableShapes(const TFlatDocument& doc) {
@@ -170,7 +170,9 @@ std::vector<TTableShape> TableShapes(const TFlatDocument& doc) {
       if (!tables.empty()) tables.back().Spans += "/";
     } else if (tag.starts_with("<table:table-cell")) {
       const std::string span = TFlatDocument::Attribute(tag, "table:number-columns-spanned");
-      if (!tables.empty()) tables.back().Spans += span.empty() ? "1" : span;
+      const std::string rows = TFlatDocument::Attribute(tag, "table:number-rows-spanned");
+      if (!tables.empty())
+        tables.back().Spans += (span.empty() ? "1" : span) + (rows.empty() ? "" : "v" + rows);
     } else {
       const std::string style = TFlatDocument::Attribute(tag, "table:style-name");
       TTableShape shape;
@@ -287,11 +289,20 @@ TEST_F(RtfTablesLibreOffice, TablesKeepTheirWidthPlaceAndSpans) {
       "\\trowd\\clmgf\\cellx3000\\clmrg\\cellx6000\\cellx9000\\pard\\intbl b1\\cell\\cell b3\\cell\\row"
       "\\trowd\\cellx3000\\cellx9000\\pard\\intbl c1\\cell c2\\cell\\row"
       "\\trowd\\cellx9000\\pard\\intbl d\\cell\\row\\pard After\\par}";
-  const std::vector<TCase> cases = {{"narrow", narrow.c_str()},
-                                    {"centred", centred.c_str()},
-                                    {"right", right.c_str()},
-                                    {"offset", offset.c_str()},
-                                    {"spans", spans.c_str()}};
+  // Cells merged down a column: over three rows in the first, over the last two in the second.
+  const std::string down =
+      std::string(kHead) +
+      "\\trowd\\trgaph108\\clvmgf\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl tall\\cell a2\\cell "
+      "a3\\cell\\row"
+      "\\trowd\\trgaph108\\clvmrg\\cellx3000\\clvmgf\\cellx6000\\cellx9000\\pard\\intbl\\cell b2\\cell "
+      "b3\\cell\\row"
+      "\\trowd\\trgaph108\\clvmrg\\cellx3000\\clvmrg\\cellx6000\\cellx9000\\pard\\intbl\\cell\\cell "
+      "c3\\cell\\row"
+      "\\trowd\\trgaph108\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl d1\\cell d2\\cell d3\\cell\\row"
+      "\\pard After\\par}";
+  const std::vector<TCase> cases = {{"narrow", narrow.c_str()}, {"centred", centred.c_str()},
+                                    {"right", right.c_str()},   {"offset", offset.c_str()},
+                                    {"spans", spans.c_str()},   {"merged_down", down.c_str()}};
   const TReadings readings = ReadingsOf(cases, "rtf-table-shapes", "fodt");
   // A cell's edge moves by at most a 255th of the row.
   constexpr double kEdgeInches = 0.03;
