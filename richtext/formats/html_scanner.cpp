@@ -47,6 +47,7 @@ void THtmlTagScanner::Start(bool keepText) {
   Closing_ = false;
   KeepText_ = keepText;
   Quoted_ = false;
+  InApostrophes_ = false;
   ValueStarted_ = false;
   Comment_ = true;
   Fed_ = 0;
@@ -105,6 +106,7 @@ void THtmlTagScanner::NextSlot() {
   }
   State_ = tsAttrName;
   Quoted_ = false;
+  InApostrophes_ = false;
   ValueStarted_ = false;
 }
 
@@ -121,6 +123,16 @@ void THtmlTagScanner::AttrNameChar(char c) {
 
 void THtmlTagScanner::ValueChar(char c) {
   TSlot* slot = Current();
+  // A value that begins with an apostrophe runs to the next one, blanks and double quotes its own
+  // (href='a "b" c').
+  if (InApostrophes_ || (c == '\'' && !ValueStarted_ && !Quoted_)) {
+    if (c == '\'')
+      InApostrophes_ = !InApostrophes_;
+    else if (slot != nullptr)
+      Append(slot->Value, c, kMaxAttributeText);
+    ValueStarted_ = true;
+    return;
+  }
   if (c == '"') {
     Quoted_ = !Quoted_;
     ValueStarted_ = true;

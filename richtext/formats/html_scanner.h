@@ -62,6 +62,7 @@ class THtmlTagScanner {
   bool Closing_ = false;
   bool KeepText_ = false;
   bool Quoted_ = false;
+  bool InApostrophes_ = false;
   bool ValueStarted_ = false;
   bool Comment_ = true;
   bool Lossy_ = false;
