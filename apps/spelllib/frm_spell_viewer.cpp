@@ -109,6 +109,7 @@ void TfrmSpellViewer::CreateTranslations() {
 void TfrmSpellViewer::SetChecking(bool checking) {
   WPRichText1->SetEnabled(!checking);
   WPRichText1->SetAcceptFiles(!checking);
+  SetEnabled(!checking);
 }
 
 void TfrmSpellViewer::DoShow() {

@@ -22,7 +22,9 @@ class TfrmSpellViewer : public TForm {
   TLangDispatcher* siLangDispatcher1;
 
   // While a check runs, the text changes only by the engine's replacements: the user can neither
-  // type nor drop files into it.
+  // type nor drop files into it. Nor can the window be activated then: the spelling dialog beside it
+  // asks the questions, and a window manager that hands the keyboard to this window, the first of the
+  // two to show, has it passed on to the dialog.
   void SetChecking(bool checking);
 
   // Moves and sizes the window as asked when that rectangle has a size and shows on a screen; a

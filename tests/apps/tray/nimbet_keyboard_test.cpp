@@ -3,7 +3,10 @@
 // opens takes the keys at once, and when it is done the program the user worked in has them back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/win/windows_api.h"
@@ -39,7 +42,9 @@ class TManagedPrograms {
   TManagedPrograms& operator=(const TManagedPrograms&) = delete;
 
  private:
-  static constexpr const char* Programs[] = {"Nimbet.exe", "notepad.exe", "wordpad.exe"};
+  // Wine's shell (explorer) shows the tray icons in a window of its own; a shell reads the setting as it
+  // starts.
+  static constexpr const char* Programs[] = {"Nimbet.exe", "notepad.exe", "wordpad.exe", "explorer.exe"};
 };
 
 // Hot keys the display passes on (it keeps Ctrl+Alt with an F-key to itself), pressed with xdotool's names.
@@ -237,6 +242,105 @@ TEST_F(NimbetKeyboardTest, TheSpellingDialogAClickOnTheTrayIconOpensTakesTheKeys
   ReadWindow(dialog);
   display_input::Keys("Escape");
   EXPECT_TRUE(Closes(dialog)) << "Escape does not reach the dialog";
+}
+
+// A desktop of the window station for one test, with a shell of its own. The shell starts when a program
+// first shows a window there, so it reads the settings the test made before: its tray is framed and
+// activated by the window manager, as on a user's desktop. The display's own shell started with the test
+// program, before the test could make its windows managed.
+class TOwnDesktop {
+ public:
+  TOwnDesktop() : Desktop_(CreateDesktopA(Name, nullptr, nullptr, 0, GENERIC_ALL, nullptr)) {}
+  ~TOwnDesktop() {
+    if (Desktop_ != nullptr) CloseDesktop(Desktop_);
+  }
+  TOwnDesktop(const TOwnDesktop&) = delete;
+  TOwnDesktop& operator=(const TOwnDesktop&) = delete;
+
+  // Runs `body` on a thread of the desktop, whose window searches see the desktop's windows.
+  void Run(const std::function<void()>& body) const {
+    ASSERT_NE(Desktop_, nullptr) << "no desktop (error " << GetLastError() << ")";
+    std::thread([&] {
+      if (SetThreadDesktop(Desktop_)) {
+        body();
+      } else {
+        ADD_FAILURE() << "the test cannot work on its desktop (error " << GetLastError() << ")";
+      }
+    }).join();
+  }
+
+  static constexpr char Name[] = "KestoShellTray";
+
+ private:
+  HDESK Desktop_;
+};
+
+// The shell's tray, once it shows its icons and the window manager has placed it where the display
+// shows it: its client area's top left corner (Windows' view) lies where the display's window of the
+// tray lies (a framed window) or where its frame's does (a window without a frame); null when it does
+// not show in time.
+HWND PlacedShellTray() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const HWND tray = FindWindowA(nullptr, "Wine System Tray");
+    if (tray != nullptr && IsWindowVisible(tray)) {
+      const std::string file = display_input::HostFileName("tray-place");
+      // The display keeps the window of the first shell's tray too, out of sight.
+      display_input::RunOnHost(
+          "xwininfo -id $(xdotool search --onlyvisible --name '^Wine System Tray$' | head -n 1) | "
+          "awk '/Absolute upper-left/{print $4}' > " +
+          file);
+      int x = -1;
+      int y = -1;
+      if (FILE* read = std::fopen(("Z:" + file).c_str(), "rb")) {
+        if (std::fscanf(read, "%d %d", &x, &y) != 2) x = -1;
+        std::fclose(read);
+      }
+      DeleteFileA(("Z:" + file).c_str());
+      RECT frame{};
+      GetWindowRect(tray, &frame);
+      POINT client{0, 0};
+      ClientToScreen(tray, &client);
+      if ((x == client.x && y == client.y) || (x == frame.left && y == frame.top)) return tray;
+    }
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+// A click of the pointer on the program's icon in the shell's tray, each button the tray takes for a click
+// action (the right one opens the menu), opens the clipboard check's spelling dialog with the keys: Escape
+// cancels the check. Which window the window manager activates after the click on the shell's window was
+// a race the dialog often lost, so each button clicks a few times.
+TEST_F(NimbetKeyboardTest, TheSpellingDialogAPointerClickOnTheTrayIconOpensTakesTheKeys) {
+  Clipboard().SetAsText("Thier words.");
+  const TOwnDesktop desktop;
+  desktop.Run([] {
+    TNimbetProcess nimbet({}, TOwnDesktop::Name);
+    ASSERT_NE(nimbet.MainWindow(), nullptr);
+    const HWND tray = PlacedShellTray();
+    ASSERT_NE(tray, nullptr) << "the shell shows no tray";
+    // The tray shows its icons as squares of its client area's height, the first at the left.
+    RECT client{};
+    GetClientRect(tray, &client);
+    POINT icon{client.bottom / 2, client.bottom / 2};
+    ClientToScreen(tray, &icon);
+    constexpr int Attempts = 4;
+    for (const char* button : {"1", "2"}) {
+      for (int attempt = 0; attempt < Attempts; ++attempt) {
+        SCOPED_TRACE(std::string("button ") + button + ", click " + std::to_string(attempt + 1));
+        display_input::RunOnHost("xdotool mousemove " + std::to_string(icon.x) + " " +
+                                 std::to_string(icon.y) + " click " + button);
+        HWND dialog = WaitForWindow(nimbet.ProcessId(), "Spelling", "C&hange");
+        ASSERT_NE(dialog, nullptr);
+        ReadWindow(dialog);
+        display_input::Keys("Escape");
+        ASSERT_TRUE(Closes(dialog)) << "Escape does not reach the dialog";
+        // The check is over, and the tray takes clicks again, once the library's windows are gone.
+        for (int wait = 0; wait < 100 && WaitForCaption(nimbet.ProcessId(), "Spelling", 0) != nullptr; ++wait)
+          Sleep(50);
+      }
+    }
+  });
 }
 
 // The Divudur Ezeri window takes the letters typed as it opens, and asks to save them in a box captioned as

@@ -168,10 +168,15 @@ inline std::string Output(const std::string& commandLine) {
 // One start of the program, ended with the test when it still runs.
 class TNimbetProcess {
  public:
-  // Started in `folder` when one is given, else in the test's.
-  explicit TNimbetProcess(const std::string& folder = {}) {
+  // Started in `folder` when one is given, else in the test's; on the desktop named `desktop` when one
+  // is given, else on the test's.
+  explicit TNimbetProcess(const std::string& folder = {}, const std::string& desktop = {}) {
     const std::string program = ProgramFolder() + "\\Nimbet.exe";
-    const wintest::TStartOptions options{program.c_str(), folder.empty() ? nullptr : folder.c_str()};
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.lpDesktop = const_cast<char*>(desktop.c_str());
+    const wintest::TStartOptions options{program.c_str(), folder.empty() ? nullptr : folder.c_str(), false,
+                                         desktop.empty() ? nullptr : &startup};
     if (const DWORD error = wintest::StartProcess("Nimbet.exe", Process_, options); error != ERROR_SUCCESS)
       ADD_FAILURE() << "could not start " << program << " (error " << error << ")";
   }
