@@ -278,9 +278,10 @@ class TOwnDesktop {
 // The shell's tray, once it shows its icons and the window manager has placed it where the display
 // shows it: its client area's top left corner (Windows' view) lies where the display's window of the
 // tray lies (a framed window) or where its frame's does (a window without a frame); null when it does
-// not show in time.
+// not show within ten seconds.
 HWND PlacedShellTray() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  constexpr DWORD Patience = 10000;
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < Patience;) {
     const HWND tray = FindWindowA(nullptr, "Wine System Tray");
     if (tray != nullptr && IsWindowVisible(tray)) {
       const std::string file = display_input::HostFileName("tray-place");
