@@ -128,6 +128,7 @@ int TWPRtfReader::Parse(TStream& stream, TParagraph*& first) {
   first = CurPar;
   FirstPar_ = CurPar;
   Groups_.clear();
+  OuterFields_.clear();
   EndedPars_.clear();
   DeepGroups_ = 0;
   DeepSkipFrom_ = 0;
@@ -516,6 +517,8 @@ int TWPRtfReader::PopGroup() {
     EndStyleEntry();
     StartStyleEntry();
   }
+  // A field inside another's result ends with its group, in the outer result's destination.
+  if (!OuterFields_.empty() && OuterFields_.back().Depth == Groups_.size()) EndInnerField();
   if (Destination_ != group.Destination)
     if (const int result = EndDestination(Destination_); result != 0) return result;
   if (Destination_ == dsFieldInstruction) FieldAttr_ = CurrentAttr;
@@ -592,10 +595,7 @@ int TWPRtfReader::BeginDestination(int action, int value) {
       firstOnly(Header->Databases, dsDatabases);
       break;
     case dField:
-      if (rich) {
-        Destination_ = dsFieldResult;
-        Field_ = fkOther;
-      }
+      if (rich) StartField();
       break;
     case dFieldInstruction:
       if (rich) StartFieldInstruction();
@@ -693,9 +693,7 @@ int TWPRtfReader::EndDestination(std::uint8_t destination) {
       EndFieldInstruction();
       break;
     case dsFieldResult:
-      if (Field_ == fkTextField) PlaceTextField();
-      if (Field_ == fkHyperlink) EndHyperlink();
-      Field_ = fkNone;
+      EndField();
       break;
     case dsBookmarkName:
       EndBookmarkName();

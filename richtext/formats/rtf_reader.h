@@ -188,6 +188,23 @@ class TWPRtfReader : public TWPTextReader {
   // fkTextField: a text field object goes into the text unless the field brings a result.
   // fkHyperlink: the result is the link's text, the target follows it hidden.
   enum TFieldKind : std::uint8_t { fkNone, fkMerge, fkDropResult, fkOther, fkTextField, fkHyperlink };
+  // A field's result may hold fields of its own (a page number in a link's text): the outer field's
+  // state waits while they are read.
+  struct TOuterField {
+    std::size_t Depth = 0;  // of the inner field's group
+    TFieldKind Kind = fkNone;
+    TAttr Attr;
+    std::string LinkTarget;
+    bool LinkShown = false;
+    std::string TextFieldName, TextFieldMask;
+    std::uint16_t MergeKey = 0;
+    bool MergeFirst = false, MergeTrail = false;
+    std::string Display;
+    std::size_t DisplayPos = 0;
+  };
+  void StartField();
+  void EndField();
+  void EndInnerField();
   void StartFieldInstruction();
   void InstructionChar(int c);
   void EndFieldInstruction();
@@ -438,6 +455,7 @@ class TWPRtfReader : public TWPTextReader {
   std::string TextFieldMask_;
   std::string LinkTarget_;
   bool LinkShown_ = false;  // the hyperlink's result brought text
+  std::vector<TOuterField> OuterFields_;
 
   // Picture being read.
   std::unique_ptr<TRtfPictureState> Picture_;

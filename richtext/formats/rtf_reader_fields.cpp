@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kBookmarkPending = 32000;  // the index of a bookmark whose name is still being read
 constexpr std::size_t kMaxBookmarkName = 255;
+// Fields held deeper in results are read as if they stood alone, the outer result ending with them.
+constexpr std::size_t kMaxNestedFields = 16;
 
 bool StartsWithText(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && CompareText(text.substr(0, prefix.size()), prefix) == 0;
@@ -45,6 +47,38 @@ std::string_view FirstWord(std::string_view text) {
 }
 
 }  // namespace
+
+void TWPRtfReader::StartField() {
+  if (Destination_ == dsFieldResult && Field_ != fkNone && OuterFields_.size() < kMaxNestedFields)
+    OuterFields_.push_back({Groups_.size(), Field_, FieldAttr_, LinkTarget_, LinkShown_, TextFieldName_,
+                            TextFieldMask_, MergeKey_, MergeFirst_, MergeTrail_, FieldDisplay_,
+                            FieldDisplayPos_});
+  Destination_ = dsFieldResult;
+  Field_ = fkOther;
+}
+
+void TWPRtfReader::EndField() {
+  if (Field_ == fkTextField) PlaceTextField();
+  if (Field_ == fkHyperlink) EndHyperlink();
+  Field_ = fkNone;
+}
+
+void TWPRtfReader::EndInnerField() {
+  EndField();
+  TOuterField& outer = OuterFields_.back();
+  Field_ = outer.Kind;
+  FieldAttr_ = outer.Attr;
+  LinkTarget_ = std::move(outer.LinkTarget);
+  LinkShown_ = outer.LinkShown;
+  TextFieldName_ = std::move(outer.TextFieldName);
+  TextFieldMask_ = std::move(outer.TextFieldMask);
+  MergeKey_ = outer.MergeKey;
+  MergeFirst_ = outer.MergeFirst;
+  MergeTrail_ = outer.MergeTrail;
+  FieldDisplay_ = std::move(outer.Display);
+  FieldDisplayPos_ = outer.DisplayPos;
+  OuterFields_.pop_back();
+}
 
 void TWPRtfReader::StartFieldInstruction() {
   Instruction_.clear();

@@ -32,6 +32,13 @@ TEST(RtfFields, HyperlinksSymbolsAndUnknownFields) {
       "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt {\\b shown}}}."
       "{\\field{\\*\\fldinst HYPERLINK http://y }{\\fldrslt }}}");
   EXPECT_EQ(Runs(*link.Doc), "[bk:shown][h:http://x].[k:http://y]");
+  // A field in a link's text leaves the rest of the text and the address to the link.
+  TRtfRead nested = ReadRtf(
+      "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt see "
+      "{\\field{\\*\\fldinst HYPERLINK \"http://in\"}{\\fldrslt in}} and {\\field{\\*\\fldinst "
+      "PAGE}{\\fldrslt 3}} here}}"
+      " end}");
+  EXPECT_EQ(Runs(*nested.Doc), "[k:see in][h:http://in][k: and ]\x01[k: here][h:http://x] end");
   TRtfRead symbol =
       ReadRtf("{\\rtf1 {\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\" \\\\s 10}{\\fldrslt x}}}");
   const TAttr& attr = symbol.Doc->FirstPar->FirstLine->Attrs[0];
