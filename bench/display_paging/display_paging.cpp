@@ -9,7 +9,7 @@
 // Waits until the area is still, types 100 Page Down at once and times the area's last change, then
 // types single Page Down keys and times each. Writes one line per figure to the result file:
 //   read <ms one read of the area costs>
-//   burst <first change> <last change>
+//   burst <first change> <last change> <when it was typed, ms of the system's monotonic clock>
 //   key <when it was typed, ms of the system's monotonic clock> <shown> <first change> <band changed>
 // each time in ms from its keys; -1 where nothing showed. Ends with "done".
 //
@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
       std::vector<TFrame> frames =
           screen.ReadUntilStill(burst, &before, kBurstStillMilliseconds, kGiveUpMilliseconds);
       const TKeyShown burstShown = KeyShown(before, frames, screen.Width());
-      std::fprintf(result, "burst %.2f %.2f\n", burstShown.FirstChange, burstShown.LastChange);
+      std::fprintf(result, "burst %.2f %.2f %.3f\n", burstShown.FirstChange, burstShown.LastChange,
+                   MonotonicMilliseconds(burst));
       before = frames.back().Ink;
       for (int n = 0; n < singles; ++n) {
         const TClock::time_point start = TClock::now();

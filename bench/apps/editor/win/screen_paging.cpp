@@ -84,9 +84,10 @@ void ReadResult(const std::string& path, TScreenPaging& paging) {
     double c = -1;
     double d = -1;
     if (std::sscanf(line, "read %lf", &a) == 1) paging.ReadMilliseconds = a;
-    if (std::sscanf(line, "burst %lf %lf", &a, &b) == 2) {
+    if (std::sscanf(line, "burst %lf %lf %lf", &a, &b, &c) == 3) {
       paging.BurstFirst = a;
       paging.Burst = b;
+      paging.BurstTyped = c;
     }
     if (std::sscanf(line, "key %lf %lf %lf %lf", &a, &b, &c, &d) == 4) {
       paging.Typed.push_back(a);

@@ -21,6 +21,8 @@ struct TScreenPaging {
   // showed.
   double BurstFirst = -1;
   double Burst = -1;
+  // When the burst was typed, in milliseconds of the host's monotonic clock (see Typed).
+  double BurstTyped = -1;
   // From each single Page Down to the first read in which the area shows the page the key ends on:
   // its text as it stands once the area is still again, not the first erased or half-drawn picture.
   std::vector<double> Shown;

@@ -12,7 +12,8 @@
 // run by hand under Wine, next to the editor program, with the reader's command (pin it to a processor
 // of its own, e.g. "taskset -c 7 build/bench/bin/display_paging") and, to set each key beside another
 // timer, a file of the host that gets one line per key: program, round, when it was typed (ms of the
-// host's monotonic clock), shown, first change.
+// host's monotonic clock), shown, first change; and one per burst: program, round, "burst", when it
+// was typed, first change, last change.
 //
 //   start_timing [rounds] [editor program] [corpus file] [reader command] [key log]
 #include <algorithm>
@@ -302,6 +303,9 @@ int main(int argc, char** argv) {
       shown[p].insert(shown[p].end(), paging.Shown.begin(), paging.Shown.end());
       for (double time : paging.FirstChange)
         if (time >= 0) first[p].push_back(time);
+      if (keyLog != nullptr && paging.BurstTyped >= 0)
+        std::fprintf(keyLog, "%s %d burst %.3f %.2f %.2f\n", programs[p].Name, round + 1, paging.BurstTyped,
+                     paging.BurstFirst, paging.Burst);
       for (std::size_t key = 0; keyLog != nullptr && key < paging.Typed.size(); ++key)
         std::fprintf(keyLog, "%s %d %.3f %.2f %.2f\n", programs[p].Name, round + 1, paging.Typed[key],
                      paging.Shown[key], paging.FirstChange[key]);
