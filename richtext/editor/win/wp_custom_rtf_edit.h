@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "richtext/editing/wprtf_text_input.h"
+#include "richtext/editor/win/painted_handover.h"
 #include "richtext/editor/win/reference_printer.h"
 #include "richtext/editor/win/wp_custom_rtf_edit_print.h"
 #include "richtext/layout/caret.h"
@@ -558,6 +559,7 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
 
  private:
   friend class TWPEditHost;
+  TPaintedHandover PaintedHandover_;
   // Holds the document's painting off (its paint lock) for a scope and gives back the state found.
   class TPaintSuspension {
    public:

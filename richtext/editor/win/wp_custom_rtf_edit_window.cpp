@@ -176,7 +176,11 @@ void TWPCustomRtfEdit::HandleKillFocus() {
 bool TWPCustomRtfEdit::DoKeyDown(unsigned short& key, TShiftState shift) {
   if (TWPCustomRtfEditPrint::DoKeyDown(key, shift) || key == 0) return true;
   const TKeyCommand command = KeyCommand(key, shift, KeyContextOf(Document(), CtrlTabPressed != nullptr));
-  return RunKeyCommand(command, *Text_, *InputHost_);
+  const bool consumed = RunKeyCommand(command, *Text_, *InputHost_);
+  // The key may have painted the window itself (a page scrolled into view): shown before the keys
+  // that wait behind it are handled.
+  PaintedHandover_.AfterKey();
+  return consumed;
 }
 
 bool TWPCustomRtfEdit::DoKeyPress(char& key) {

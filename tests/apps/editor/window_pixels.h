@@ -40,8 +40,8 @@ struct TPixels {
   }
 };
 
-// A context's pixels through a 32-bit picture of its size.
-inline TPixels Read(HDC source, int width, int height) {
+// A context's pixels from (left, top) on through a 32-bit picture of the size read.
+inline TPixels Read(HDC source, int width, int height, int left = 0, int top = 0) {
   TPixels pixels{width, height, std::vector<DWORD>(static_cast<std::size_t>(width * height))};
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -49,7 +49,7 @@ inline TPixels Read(HDC source, int width, int height) {
   HDC memory = CreateCompatibleDC(source);
   HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+  BitBlt(memory, 0, 0, width, height, source, left, top, SRCCOPY);
   GdiFlush();
   std::copy_n(static_cast<const DWORD*>(bits), pixels.Bits.size(), pixels.Bits.begin());
   SelectObject(memory, old);
