@@ -178,7 +178,7 @@ void TWPRTFWriter::InsertPoint(const TAttr& attr) {
 
 std::uint8_t TWPRTFWriter::WriteChars(int count) {
   if (count <= 0) return kWriteDone;
-  if (const int address = TakeLinkAddress(count); address > 0) {
+  if (const int address = LinkAddressLeft_ > 0 ? TakeLinkAddress(count) : 0; address > 0) {
     const TScopedValue<std::int32_t> at(CurChar, CurChar + address);
     const TScopedValue<const TAttr*> attr(CurAttr, CurAttr + address);
     return WriteChars(count - address);
