@@ -206,6 +206,7 @@ class TWPRtfReader : public TWPTextReader {
   void EndField();
   void EndInnerField();
   void StartFieldInstruction();
+  std::string LinkAddress(std::string_view instruction) const;
   void InstructionChar(int c);
   void EndFieldInstruction();
   void ReadField();
@@ -444,6 +445,8 @@ class TWPRtfReader : public TWPTextReader {
   std::string Instruction_;
   bool InstructionQuoted_ = false;
   bool InstructionSwitch_ = false;
+  bool SwitchLetterNext_ = false;                  // a backslash began a switch just before
+  std::size_t PlaceSwitchAt_ = std::string::npos;  // where the instruction's \l switch stood
   TAttr FieldAttr_;
   TFieldKind Field_ = fkNone;
   std::string FieldDisplay_;  // what a reference field shows in place of its result

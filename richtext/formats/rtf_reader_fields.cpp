@@ -84,6 +84,8 @@ void TWPRtfReader::StartFieldInstruction() {
   Instruction_.clear();
   InstructionQuoted_ = false;
   InstructionSwitch_ = false;
+  SwitchLetterNext_ = false;
+  PlaceSwitchAt_ = std::string::npos;
   FieldAttr_ = CurrentAttr;
   Destination_ = dsFieldInstruction;
 }
@@ -96,10 +98,18 @@ void TWPRtfReader::InstructionChar(int c) {
     InstructionQuoted_ = true;
   } else if (c == '\\') {
     InstructionSwitch_ = true;
+    SwitchLetterNext_ = true;
+    return;
   } else if (c <= ' ') {
     InstructionSwitch_ = false;
   }
-  if (InstructionSwitch_ || (Instruction_.empty() && c <= ' ')) return;
+  if (InstructionSwitch_) {
+    // A link's place in a document (\l) is the word after the switch.
+    if (SwitchLetterNext_ && c == 'l') PlaceSwitchAt_ = Instruction_.size();
+    SwitchLetterNext_ = false;
+    return;
+  }
+  if (Instruction_.empty() && c <= ' ') return;
   Instruction_ += static_cast<char>(c);
 }
 
@@ -116,7 +126,7 @@ void TWPRtfReader::ReadField() {
     StartMergeField(FirstWord(instruction.substr(11)));
   } else if (StartsWithText(instruction, "HYPERLINK ")) {
     Field_ = fkHyperlink;
-    LinkTarget_ = FirstWord(instruction.substr(10));
+    LinkTarget_ = LinkAddress(instruction);
     LinkShown_ = false;
   } else if (StartsWithText(instruction, "SYMBOL ")) {
     Field_ = fkDropResult;
@@ -126,6 +136,19 @@ void TWPRtfReader::ReadField() {
   } else {
     StartTextField(instruction);
   }
+}
+
+// The address of a HYPERLINK field: its first word, and the place its \l switch names after a "#"
+// (a bookmark of this document alone, or a place in the other one).
+std::string TWPRtfReader::LinkAddress(std::string_view instruction) const {
+  constexpr std::size_t kAfterKeyword = 10;
+  if (PlaceSwitchAt_ == std::string::npos || PlaceSwitchAt_ < kAfterKeyword ||
+      PlaceSwitchAt_ > instruction.size())
+    return std::string(FirstWord(instruction.substr(kAfterKeyword)));
+  std::string address(FirstWord(instruction.substr(kAfterKeyword, PlaceSwitchAt_ - kAfterKeyword)));
+  if (const std::string_view place = FirstWord(instruction.substr(PlaceSwitchAt_)); !place.empty())
+    address += "#" + std::string(place);
+  return address;
 }
 
 // Any other field is a text field object, which computes its text when shown. A field whose text

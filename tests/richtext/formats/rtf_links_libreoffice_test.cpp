@@ -48,6 +48,11 @@ const std::vector<TLinkCase>& Cases() {
         {"HYPERLINK \"mailto:a@b.example?subject=\\{x\\}\"", "mail"},
         {"HYPERLINK \"http://example.com/caf\\'e9\"", "caf\\'e9"}},
        true},
+      // Word's links to a place: in this document, and in another one.
+      {"places",
+       {{"HYPERLINK \\\\l \"here\"", "in here"},
+        {"HYPERLINK \"http://example.com/p\" \\\\l \"part\"", "there"}},
+       true},
       // An address longer than any the reader kept before.
       {"long", {{"HYPERLINK \"http://example.com/" + std::string(900, 'q') + "\"", "long"}}, true},
       // Scripts stay text, whatever their case and blanks.
