@@ -51,7 +51,7 @@ class TVerbaSpell3 : public TVerbaSpell3Base {
   void ShowSpellDialog() override;
   void CloseSpellDialog() override;
   void PromptCurrentWord() override;
-  // The end message never shows over a dialog that is about to close.
+  // The dialog about to close goes once the end message shows over it.
   void ShowEndMessage() override;
   void ShowConfigDialog(TComponent* AOwner) override;
   void ShowCustomDictionariesDialog(TComponent* AOwner) override;

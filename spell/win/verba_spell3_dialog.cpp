@@ -17,6 +17,14 @@ bool HasArea(const TScreenRect& R) {
   return R != NoScreenRect && R != TScreenRect{};
 }
 
+constexpr UINT_PTR kHideUnderEndMessage = 1;
+
+// Hides the spelling dialog once the closing message over it waits for its answer.
+void CALLBACK HideUnderEndMessage(HWND dialog, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(dialog, timer);
+  if (auto* form = dynamic_cast<TCustomForm*>(TWinControl::FindControl(dialog))) form->Hide();
+}
+
 }  // namespace
 
 // ---- Showing and closing -----------------------------------------------------------------------
@@ -92,11 +100,20 @@ void TVerbaSpell3::CloseSpellDialog() {
   SpellDialogForm = nullptr;
 }
 
+// The dialog goes as the closing message comes up, not before it: hidden first, it would leave a moment
+// with none of the check's windows shown, in which a window manager hands the keyboard to the program
+// below; the message coming up then could show with the display's keyboard on it and the system's on that
+// program, and the Enter that answers it be lost. A timer on the dialog fires once the message box waits
+// for its answer; without a message it never fires, and the dialog is hidden as the check ends.
 void TVerbaSpell3::ShowEndMessage() {
+  TCustomForm* closing = CloseDialogAtEnd ? SpellDialog() : nullptr;
+  const HWND dialog = closing != nullptr && closing->Visible() ? closing->Handle() : nullptr;
+  if (dialog != nullptr) SetTimer(dialog, kHideUnderEndMessage, USER_TIMER_MINIMUM, &HideUnderEndMessage);
+  TVerbaSpell3Base::ShowEndMessage();
+  if (dialog != nullptr && IsWindow(dialog)) KillTimer(dialog, kHideUnderEndMessage);
   if (CloseDialogAtEnd) {
     if (TCustomForm* form = SpellDialog()) form->Hide();
   }
-  TVerbaSpell3Base::ShowEndMessage();
 }
 
 // ---- The form's events -------------------------------------------------------------------------
