@@ -130,9 +130,9 @@ TEST_F(SpellDialogTest, ARussianComponentSaysInCyrillicThatAnEnglishWordHasNoSug
   Check();
 }
 
-// The end-of-check message shows once the dialog has closed, over the program's own window: a
+// The end-of-check message comes up over the dialog, which goes while the message waits for its answer: a
 // component that speaks Russian in a Western program shows it in Cyrillic all the same.
-TEST_F(SpellDialogTest, TheEndOfCheckMessageOfARussianComponentShowsCyrillicAfterItsDialogClosed) {
+TEST_F(SpellDialogTest, TheEndOfCheckMessageOfARussianComponentShowsCyrillicAsItsDialogCloses) {
   ASSERT_EQ(InterfaceCodePage(), TCodePage::cpWestern);
   Spell.OnShowEndMessage = nullptr;
   Spell.UILanguage = Lang::ltRussian;
@@ -140,7 +140,12 @@ TEST_F(SpellDialogTest, TheEndOfCheckMessageOfARussianComponentShowsCyrillicAfte
   std::vector<std::wstring> shown;
   bool dialogGone = false;
   wintest::TDialogDriver driver([&](HWND box) {
-    dialogGone = Dialog() == nullptr || !IsWindowVisible(Dialog()->Handle());
+    const auto hidden = [&] { return Dialog() == nullptr || !IsWindowVisible(Dialog()->Handle()); };
+    for (int wait = 0; wait < 200 && !hidden(); ++wait) {
+      Application.ProcessMessages();
+      Sleep(10);
+    }
+    dialogGone = hidden();
     shown = wintest::ShownTexts(box);
     wintest::PressButton(box, IDOK);
   });
