@@ -434,9 +434,7 @@ TEST_F(EditorCommandsTest, TheParagraphDialogsPreviewIsLaidOutAtItsOwnSizeWhenIt
   editor.SetZooming(150);
   bool shown = false;
   wintest::WhenIdle([&] {
-    TWPParagraphProp* dialog = nullptr;
-    for (int i = 0; i < Screen.FormCount() && dialog == nullptr; ++i)
-      dialog = dynamic_cast<TWPParagraphProp*>(Screen.Forms(i));
+    auto* dialog = wintest::FindForm<TWPParagraphProp>();
     ASSERT_NE(dialog, nullptr);
     shown = true;
     wintest::Pump();

@@ -975,14 +975,6 @@ TEST_F(EditorFormTest, TheStatusBarHoldsTheCaretNumbersOfAThousandPageDocument) 
   SwitchLanguage(*Form->LangDispatcher, 0);
 }
 
-template <class TDialog>
-TDialog* OpenDialog() {
-  for (int i = 0; i < Screen.FormCount(); ++i) {
-    if (auto* form = dynamic_cast<TDialog*>(Screen.Forms(i))) return form;
-  }
-  return nullptr;
-}
-
 // The highlight drop-down opens below its button with None, its list's "(None)", the sixteen colours
 // and More Colors... in the interface language; a picture of the window with the open drop-down is left for
 // English, German and Russian.
@@ -1121,7 +1113,7 @@ TEST_F(EditorFormTest, TheAboutBoxShowsTheEditorInEveryLanguage) {
     editortest::UseInterfaceLanguage(*Form->LangDispatcher, language);
     bool shown = false;
     wintest::WhenIdle([&] {
-      TfrmAbout* about = OpenDialog<TfrmAbout>();
+      TfrmAbout* about = wintest::FindForm<TfrmAbout>();
       ASSERT_NE(about, nullptr);
       shown = true;
       if (language == kGerman) {
@@ -1140,7 +1132,7 @@ TEST_F(EditorFormTest, TheAboutBoxShowsTheEditorInEveryLanguage) {
     Form->About();
     EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[language];
     wintest::Pump();
-    EXPECT_EQ(OpenDialog<TfrmAbout>(), nullptr) << "the box is freed when it closes";
+    EXPECT_EQ(wintest::FindForm<TfrmAbout>(), nullptr) << "the box is freed when it closes";
   }
   SetInterfaceCodePage(1252);
 }
@@ -1154,7 +1146,7 @@ TEST_F(EditorFormTest, TheCharacterTableShowsTheDocumentsFontInEveryLanguage) {
     editortest::UseInterfaceLanguage(*Form->LangDispatcher, language);
     bool shown = false;
     wintest::WhenIdle([&] {
-      TfrmCharacter* table = OpenDialog<TfrmCharacter>();
+      TfrmCharacter* table = wintest::FindForm<TfrmCharacter>();
       ASSERT_NE(table, nullptr);
       shown = true;
       if (language == kGerman) {
@@ -1182,7 +1174,7 @@ TEST_F(EditorFormTest, TheCharacterTableShowsTheDocumentsFontInEveryLanguage) {
     Form->InsertCharacter();
     EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[language];
     wintest::Pump();
-    EXPECT_EQ(OpenDialog<TfrmCharacter>(), nullptr) << "the dialog is freed when it closes";
+    EXPECT_EQ(wintest::FindForm<TfrmCharacter>(), nullptr) << "the dialog is freed when it closes";
   }
   SetInterfaceCodePage(1252);
   EXPECT_EQ(Form->ActiveEditor()->TabCaption, "untitled1") << "Cancel inserts nothing";
@@ -1200,7 +1192,7 @@ TEST_F(EditorFormTest, TheOptionsDialogLooksRightOnEveryPageInEveryLanguage) {
     ApplyLanguage(LangIdOf(language), nullptr);
     bool shown = false;
     wintest::WhenIdle([&] {
-      TfrmOptions* options = OpenDialog<TfrmOptions>();
+      TfrmOptions* options = wintest::FindForm<TfrmOptions>();
       ASSERT_NE(options, nullptr);
       shown = true;
       editortest::UseInterfaceLanguage(*Form->LangDispatcher, language);
@@ -1223,7 +1215,7 @@ TEST_F(EditorFormTest, TheOptionsDialogLooksRightOnEveryPageInEveryLanguage) {
     Form->GeneralOptions();
     EXPECT_TRUE(shown) << wintest::kInterfaceLanguageNames[language];
     wintest::Pump();
-    EXPECT_EQ(OpenDialog<TfrmOptions>(), nullptr) << "the dialog is freed when it closes";
+    EXPECT_EQ(wintest::FindForm<TfrmOptions>(), nullptr) << "the dialog is freed when it closes";
   }
   ApplyLanguage(0x0409, nullptr);
   EXPECT_EQ(Form->Settings().MruLimit, 9) << "Cancel keeps the settings";
@@ -1235,7 +1227,7 @@ TEST_F(EditorFormTest, TheOptionsDialogLooksRightOnEveryPageInEveryLanguage) {
 TEST_F(EditorFormTest, OptionsConfirmedApplyAtOnceAndAreStored) {
   Form->FileNew();
   wintest::WhenIdle([&] {
-    TfrmOptions* options = OpenDialog<TfrmOptions>();
+    TfrmOptions* options = wintest::FindForm<TfrmOptions>();
     ASSERT_NE(options, nullptr);
     options->chkStatusBar->SetChecked(false);
     options->cmbTabPos->SetItemIndex(1);

@@ -32,19 +32,9 @@
 #include "win/clipboard.h"
 #include "win/help_window.h"
 #include "win/registry.h"
-#include "win/screen.h"
 #include "win/timer.h"
 
 namespace {
-
-template <class TFormClass>
-TFormClass* ShownForm() {
-  for (int i = 0; i < Screen.FormCount(); ++i) {
-    if (auto* form = dynamic_cast<TFormClass*>(Screen.Forms(i)); form != nullptr && form->Visible())
-      return form;
-  }
-  return nullptr;
-}
 
 // Picks an item of a list combo as the user's click in its list does.
 void PickItem(TComboBox& combo, const std::string& text) {
@@ -234,7 +224,7 @@ TEST_F(NimbetFormTest, OptionsChangesAreStoredAndUsedAfterARestart) {
   Clipboard().SetAsText("happy");
   bool looked = false;
   wintest::WhenIdle([&] {
-    TThesDialog* dialog = ShownForm<TThesDialog>();
+    TThesDialog* dialog = wintest::FindForm<TThesDialog>(true);
     ASSERT_NE(dialog, nullptr);
     looked = true;
     dialog->Close();
@@ -399,7 +389,7 @@ TEST_F(NimbetFormTest, AboutShowsTheProgramsNameAndVersion) {
   Start();
   bool seen = false;
   wintest::WhenIdle([&] {
-    TfrmAbout* about = ShownForm<TfrmAbout>();
+    TfrmAbout* about = wintest::FindForm<TfrmAbout>(true);
     ASSERT_NE(about, nullptr);
     seen = true;
     EXPECT_EQ(about->lblAppTitle->Caption(), "Kestoria v4.0");
@@ -419,7 +409,7 @@ TEST_F(NimbetFormTest, AHotKeyWhileAToolRunsIsDroppedAndTheIconShowsTheWork) {
   Clipboard().SetAsText("  happy ");
   int dialogs = 0;
   const std::function<void()> answer = [&] {
-    TThesDialog* dialog = ShownForm<TThesDialog>();
+    TThesDialog* dialog = wintest::FindForm<TThesDialog>(true);
     ASSERT_NE(dialog, nullptr);
     ++dialogs;
     EXPECT_EQ(dialog->LookupCombo->Text(), "happy") << "blanks around the clipboard's word are cut";
@@ -452,7 +442,7 @@ TEST_F(NimbetFormTest, DefinitionsOfALongClipboardTextOpenWithAnEmptyWord) {
     Clipboard().SetAsText(c.Clipboard);
     bool seen = false;
     wintest::WhenIdle([&] {
-      TWLForm* window = ShownForm<TWLForm>();
+      TWLForm* window = wintest::FindForm<TWLForm>(true);
       ASSERT_NE(window, nullptr);
       seen = true;
       EXPECT_EQ(window->KeyWord->Text(), c.LookedUp);
@@ -493,7 +483,7 @@ TEST_F(NimbetFormTest, TheThesaurusReplacesTheWordSelectedInWordpad) {
     wintest::Pump();
     bool shown = false;
     wintest::WhenIdle([&] {
-      TThesDialog* dialog = ShownForm<TThesDialog>();
+      TThesDialog* dialog = wintest::FindForm<TThesDialog>(true);
       if (dialog == nullptr) return;
       shown = true;
       EXPECT_EQ(dialog->LookupCombo->Text(), "happy");
@@ -528,7 +518,7 @@ TEST_F(NimbetFormTest, DefinitionsOfTheWordSelectedInWordpadPasteOnlyAChoice) {
     bool shown = false;
     std::string chosen = "dog";
     wintest::WhenIdle([&] {
-      TWLForm* window = ShownForm<TWLForm>();
+      TWLForm* window = wintest::FindForm<TWLForm>(true);
       ASSERT_NE(window, nullptr);
       shown = true;
       EXPECT_EQ(window->KeyWord->Text(), "dog");

@@ -17,18 +17,8 @@
 #include "tests/support/win/run_program.h"
 #include "tests/support/win/win_test_support.h"
 #include "win/registry.h"
-#include "win/screen.h"
 
 namespace {
-
-template <class TFormClass>
-TFormClass* ShownTool() {
-  for (int i = 0; i < Screen.FormCount(); ++i) {
-    if (auto* form = dynamic_cast<TFormClass*>(Screen.Forms(i)); form != nullptr && form->Visible())
-      return form;
-  }
-  return nullptr;
-}
 
 // The process's committed private memory, as the system's task list shows it. Wine leaves the
 // PrivateUsage field empty; PagefileUsage holds the same figure there and on Windows.
@@ -92,13 +82,13 @@ TEST_F(NimbetMemoryTest, TwoHundredWordToolActionsEndWhereTheyBegan) {
   HWND edit = notepad.FindControl("Edit");
   ASSERT_NE(edit, nullptr);
   const auto chooseGlad = [] {
-    TThesDialog* dialog = ShownTool<TThesDialog>();
+    TThesDialog* dialog = wintest::FindForm<TThesDialog>(true);
     ASSERT_NE(dialog, nullptr);
     dialog->ReplaceEdit->SetText("glad");
     mouse::Click(*dialog->ReplaceButton);
   };
   const auto closeDefinitions = [] {
-    TWLForm* window = ShownTool<TWLForm>();
+    TWLForm* window = wintest::FindForm<TWLForm>(true);
     ASSERT_NE(window, nullptr);
     EXPECT_GT(window->Synonyms->Items().Count(), 0) << "nothing was looked up";
     window->Close();

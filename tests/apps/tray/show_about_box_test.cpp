@@ -10,16 +10,8 @@
 #include "tests/support/win/win_test_support.h"
 #include "tests/support/win/window_shot.h"
 #include "win/lang/lang_dispatcher.h"
-#include "win/screen.h"
 
 namespace {
-
-TfrmAbout* OpenAboutForm() {
-  for (int i = 0; i < Screen.FormCount(); ++i) {
-    if (auto* form = dynamic_cast<TfrmAbout*>(Screen.Forms(i))) return form;
-  }
-  return nullptr;
-}
 
 // Every control that shows lies inside the client area and clear of every other one that shows.
 void ExpectTidyLayout(TfrmAbout& form, const std::string& layout) {
@@ -49,7 +41,7 @@ TEST(AboutBox, BothLayoutsShowTheirPartsAndAPicture) {
     wintest::TWatchdog watchdog;
     bool seen = false;
     wintest::WhenIdle([&] {
-      TfrmAbout* form = OpenAboutForm();
+      TfrmAbout* form = wintest::FindForm<TfrmAbout>();
       ASSERT_NE(form, nullptr);
       seen = true;
       EXPECT_EQ(form->Caption(), "About");
@@ -81,7 +73,7 @@ TEST(AboutBox, BothLayoutsShowTheirPartsAndAPicture) {
                  "https://quillmere.example");
     EXPECT_TRUE(seen);
     wintest::Pump();
-    EXPECT_EQ(OpenAboutForm(), nullptr) << "the dialog is freed when it closes";
+    EXPECT_EQ(wintest::FindForm<TfrmAbout>(), nullptr) << "the dialog is freed when it closes";
   }
 }
 
@@ -91,7 +83,7 @@ TEST(AboutBox, TheCaptionFollowsEveryLanguageOfTheSuite) {
   wintest::TWatchdog watchdog;
   TLangDispatcher languages(nullptr);
   wintest::WhenIdle([&] {
-    TfrmAbout* form = OpenAboutForm();
+    TfrmAbout* form = wintest::FindForm<TfrmAbout>();
     ASSERT_NE(form, nullptr);
     for (int language = 1; language <= languages.NumOfLanguages(); ++language) {
       languages.SetActiveLanguage(language);

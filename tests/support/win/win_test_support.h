@@ -9,6 +9,7 @@
 #include "base/platform_services.h"
 #include "base/win/windows_api.h"
 #include "win/application.h"
+#include "win/screen.h"
 
 // Drives windows the way a user's keyboard does: key-down and key-up messages posted to the
 // window with the focus, translated into characters by the message loop, with Shift, Ctrl and
@@ -32,6 +33,17 @@ void WhenIdle(std::function<void()> action);
 
 // Handles every waiting message, a few rounds so that posted follow-ups are handled too.
 void Pump();
+
+// The first of the program's open forms that is a `TFormClass` (with `shownOnly`, the first that
+// shows), or null: the dialog a command opened, found from inside its modal loop.
+template <class TFormClass>
+TFormClass* FindForm(bool shownOnly = false) {
+  for (int i = 0; i < Screen.FormCount(); ++i) {
+    auto* form = dynamic_cast<TFormClass*>(Screen.Forms(i));
+    if (form != nullptr && (!shownOnly || form->Visible())) return form;
+  }
+  return nullptr;
+}
 
 // A context on `window`'s client area that reads it in pixels, as the screen shows it: one from the
 // system's cache, since a window with a context of its own (the editor control keeps its layout
