@@ -55,6 +55,10 @@ std::string HostFileName(const char* kind) {
 // Runs a command of the host and waits until `done` shows (Wine's handle of a host program never
 // signals its end), `giveUp` at most.
 bool RunOnHost(const std::string& command, const std::string& done, double giveUp) {
+  // Wine numbers processes per wineserver, so an earlier run, stopped before it cleaned up, may have
+  // left this run's file behind: a mark already there would end the wait before the command ran.
+  const std::string seen = "Z:" + done;
+  DeleteFileA(seen.c_str());
   std::string line = "/bin/sh -c \"" + command + "; touch " + done + "\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -63,7 +67,6 @@ bool RunOnHost(const std::string& command, const std::string& done, double giveU
     return false;
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  const std::string seen = "Z:" + done;
   const TClock::time_point start = TClock::now();
   while (GetFileAttributesA(seen.c_str()) == INVALID_FILE_ATTRIBUTES) {
     if (Milliseconds(TClock::now() - start) > giveUp) return false;
@@ -113,6 +116,7 @@ TScreenPaging TimeScreenPaging(HWND mainWindow, DWORD threadId, int singles,
   const RECT area = ScreenArea(target);
   paging.Area = {area.right - area.left, area.bottom - area.top};
   const std::string result = HostFileName("display-paging");
+  DeleteFileA(("Z:" + result).c_str());
   const std::string command = readerCommand + " " + std::to_string(area.left) + " " +
                               std::to_string(area.top) + " " + std::to_string(paging.Area.cx) + " " +
                               std::to_string(paging.Area.cy) + " " + std::to_string(singles) + " " + result;
