@@ -21,6 +21,8 @@ class TPlatformSeam {
   using TValue = typename TSeam::TValue;
 
   static const TValue& Current() { return Override() ? *Override() : Default(); }
+  // Whether a test's TOverride answers now instead of the program's service.
+  static bool Overridden() { return Override().has_value(); }
 
   // Installs the platform's own service for the whole run. Only for a platform library's defaults.
   class TPlatformDefault {

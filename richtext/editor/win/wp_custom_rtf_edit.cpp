@@ -79,7 +79,7 @@ void TWPCustomRtfEdit::HookDocument() {
   doc.CanChangeHook = [this] { return CanModify(); };
   doc.HideCaretHook = [this] {
     const bool shown = Caret_->GetShown();
-    if (HandleAllocated() && Focused()) Caret_->SetShown(false);
+    if (HasKeyboardFocus()) Caret_->SetShown(false);
     return shown;
   };
   doc.ShowCaretHook = [this] { ShowCaretUnlessSelecting(); };
@@ -107,7 +107,7 @@ void TWPCustomRtfEdit::HookDocument() {
 
 void TWPCustomRtfEdit::ShowCaretUnlessSelecting() {
   TWPRTFTextInput& doc = Document();
-  if (!HandleAllocated() || doc.CaretSuppressed || !Focused()) return;
+  if (doc.CaretSuppressed || !HasKeyboardFocus()) return;
   if (doc.HasSelection() || doc.MarkedCellCount > 0) return;
   Caret_->SetShown(true);
 }

@@ -583,6 +583,10 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   bool HandleWheel(WPARAM wParam, LPARAM lParam);
   void HandleSetFocus();
   void HandleKillFocus();
+  // Whether the keyboard is on the control's window, as its focus messages told it. The caret asks
+  // on every keystroke, several times, and asking the system is a round trip to it on some
+  // platforms; the control's own window is the only one of it that takes the focus.
+  bool HasKeyboardFocus() const { return KeyboardFocus_ && HandleAllocated(); }
   // The one change a refused Changing stops: `edit` answers whether it changed anything. Under the
   // format lock it runs unannounced, and unasked when `unaskedWhileLocked` (the program's own
   // insertions). An edit `atCursor` changed the text from the cursor's paragraph on; the positions
@@ -748,6 +752,7 @@ class TWPCustomRtfEdit : public TWPCustomRtfEditPrint {
   // Runs one of the class library's mouse or click events; true when the control lost the focus
   // meanwhile, in which case the event goes no further.
   bool RunMouseHandler(const std::function<void()>& handler);
+  bool KeyboardFocus_ = false;
   bool InMouseHandler_ = false;
   bool FocusLostInHandler_ = false;
   bool MouseSuppressed_ = false;

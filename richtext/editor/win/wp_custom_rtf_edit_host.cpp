@@ -38,7 +38,7 @@ bool TWPEditHost::HasWindow() const {
 }
 
 bool TWPEditHost::Focused() const {
-  return Control_.Focused();
+  return Control_.HasKeyboardFocus();
 }
 
 std::uintptr_t TWPEditHost::WindowHandle() const {

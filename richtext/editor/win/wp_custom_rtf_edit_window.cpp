@@ -54,6 +54,7 @@ void TWPCustomRtfEdit::CreateWnd() {
 void TWPCustomRtfEdit::DestroyWnd() {
   TWPRTFTextInput& doc = Document();
   Caret_->SetShown(false);
+  KeyboardFocus_ = false;
   // No window to paint on: the document keeps its text and layout until the next window.
   doc.SetPaintMode(doc.PaintMode | PaintModeBit::NoCanvas);
   HDC dc = Canvas_.Handle();
@@ -107,12 +108,14 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HandleWheel(wParam, lParam)) return 0;
       break;
     case WM_SETFOCUS: {
+      KeyboardFocus_ = true;
       const LRESULT result = TWPCustomRtfEditPrint::WndProc(message, wParam, lParam);
       HandleSetFocus();
       UpdateEditState();
       return result;
     }
     case WM_KILLFOCUS:
+      KeyboardFocus_ = false;
       HandleKillFocus();
       break;
     case WM_GETDLGCODE:
@@ -163,7 +166,7 @@ LRESULT TWPCustomRtfEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TWPCustomRtfEdit::HandleSetFocus() {
-  if (!HandleAllocated() || (ComponentState & csDesigning) || !Focused()) return;
+  if ((ComponentState & csDesigning) || !HasKeyboardFocus()) return;
   Caret_->SetActive(true);
   ShowCaretAtCursor();
 }
