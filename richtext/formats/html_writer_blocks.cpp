@@ -270,8 +270,10 @@ std::uint8_t TWPHTMLWriter::WriteParStart() {
   const bool numbered = CurPar->NumberStyle != 0 || CurPar->NumberLevel != 0;
   if (!numbered && OpenLists > 0) {
     // A paragraph under an item's text is more of that item: the lists around the item stay open.
+    // An empty last paragraph writes no block, so what it writes would join the item's text.
     while (OpenLists > 0 && CurPar->LeftIndent < ListIndent) CloseInnerList(out);
-    if (IsTableCell(CurPar) || CurPar->LeftIndent <= 0) CloseLists(out);
+    const bool emptyLast = CurPar->Next == nullptr && ParagraphIsEmpty(CurPar);
+    if (IsTableCell(CurPar) || CurPar->LeftIndent <= 0 || emptyLast) CloseLists(out);
   }
   if (IsTableCell(CurPar))
     TableCell(out, ColumnSpan());

@@ -551,6 +551,18 @@ void TWPRtfReader::TakeTemplateAtFileEnd() {
     TakeTemplate(CurPar, false, ParTemplate);
   else if (UnmarkedEnd_.Settled())
     TakeTemplate(CurPar, false, Settled_);
+  else if (CurPar != FirstPar_ && !InTable_)
+    DropInheritedNumbering();
+}
+
+// The file's last paragraph mark ends its last paragraph, so nothing follows it in other readers. Our
+// page keeps an empty paragraph there as it does after any last mark, but one that only took the
+// numbering of the item before it would show one more item nobody wrote; it loses its number as an
+// empty item does by Backspace. An empty end that names its list again stays an item.
+void TWPRtfReader::DropInheritedNumbering() {
+  CurPar->NumberStyle = 0;
+  CurPar->NumberLevel = 0;
+  CurPar->NumberCounter = 0;
 }
 
 int TWPRtfReader::Depth() const {

@@ -289,6 +289,8 @@ class TWPRtfReader : public TWPTextReader {
   void TakeTemplate(TParagraph* par, bool cellEnd, const TParagraph& from);
   // The last paragraph's properties at the end of the file, when no paragraph mark ended it.
   void TakeTemplateAtFileEnd();
+  // The empty paragraph after the file's last mark, when nothing was read into it.
+  void DropInheritedNumbering();
   int Depth() const;  // the number of open groups
   void EndParagraph(bool cellEnd);
   void PageBreak();

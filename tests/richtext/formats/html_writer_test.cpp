@@ -192,4 +192,22 @@ TEST(HtmlRoundTrip, WrittenParagraphsComeBackWithoutAnyMore) {
   }
 }
 
+// An empty last paragraph under an item's text writes no block of its own: the page ends the list
+// before it, or its font would join the item's text. It is the empty end an RTF file leaves after
+// its last item, and what Backspace in an empty last item leaves.
+TEST(HtmlRoundTrip, AnEmptyEndUnderAnItemAddsNothingToIt) {
+  static const char* const kEndings[] = {"\\par}", "\\par\\pard\\li709}"};
+  for (const char* ending : kEndings) {
+    const std::string rtf =
+        std::string(
+            "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}"
+            "{\\levelnumbers\\'01;}}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1"
+            "\\listoverridecount0\\ls1}}\\pard\\ls1\\ilvl0\\fi-283\\li709 a\\par b") +
+        ending;
+    const TRtfRead read = ReadRtf(rtf);
+    const std::string html = WriteHtml(*read.Doc);
+    EXPECT_EQ(PlainText(*ReadHtml(html).Doc), "a/b") << ending << "\n" << BodyOf(html);
+  }
+}
+
 }  // namespace

@@ -86,6 +86,15 @@ constexpr TLevelCase kCases[] = {
      "\\pard\\ls1\\ilvl0 square\\par\\pard\\ls1\\ilvl1 oh\\par\\pard\\ls1\\ilvl2 dot\\par"
      "\\pard\\ls1\\ilvl0 square again\\par\\pard End\\par}",
      true},
+    // A file whose last mark ends an item of a list of two levels: nothing follows it, no item either.
+    {"ends-in-list",
+     "{\\*\\listtable{\\list\\listtemplateid1"
+     "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li720}"
+     "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}"
+     "\\fi-360\\li1440}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+     "\\pard\\ls1\\ilvl0 One\\par\\pard\\ls1\\ilvl1 Two\\par\\pard\\ls1\\ilvl1 Three\\par"
+     "\\pard\\ls1\\ilvl0 Four\\par}",
+     true},
 };
 
 // LibreOffice's text of a file: its lines as it indents them, without the empty ones.

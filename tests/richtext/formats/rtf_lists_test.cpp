@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/ansi_string.h"
+#include "base/memory_stream.h"
 #include "richtext/formats/html_reader.h"
 #include "richtext/formats/rtf_reader.h"
 #include "tests/richtext/formats/list_markers.h"
@@ -115,6 +116,45 @@ TEST(RtfLists, ParagraphNumberingStartsWhereItsGroupSays) {
     EXPECT_EQ(Markers(*doc, true), c.Items) << c.Body;
     EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), true), c.Items) << c.Body;
   }
+}
+
+// The last paragraph mark of a file ends its last paragraph: the nothing after it is our page's
+// empty last paragraph, as in every other file, not one more item of the list it follows. An item
+// the author wrote, empty or not, keeps its marker, and so does an empty end that names its list
+// again, as our own save writes an empty last item.
+TEST(RtfLists, TheEmptyEndAfterTheLastMarkIsNoItem) {
+  const TListCase cases[] = {
+      {"\\pard\\ls4\\ilvl0 x\\par\\ls4\\ilvl0 y\\par}", "1. x/2. y/"},
+      {"\\pard\\ls4\\ilvl0 x\\par\\ls4\\ilvl1 y\\par }", "1. x/1.1. y/"},
+      {ListItemRtf(1, 0, "a") + ListItemRtf(1, 1, "b") + "}", "* a/* b/"},
+      {"{\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta .}}a\\par b\\par}", "3. a/4. b/"},
+      // An empty item the author wrote, in the middle and at the end: it counts nothing.
+      {"\\pard\\ls4\\ilvl0 x\\par\\par y\\par\\par}", "1. x/1. /2. y/2. /"},
+      {"\\pard\\ls4\\ilvl0 x\\par\\ls4\\ilvl1 y\\par\\ls4\\ilvl1 }", "1. x/1.1. y/1.1. "},
+      // Endings that are no empty end of a list.
+      {"\\pard\\ls4\\ilvl0 x\\par\\ls4\\ilvl1 y\\par\\pard z\\par}", "1. x/1.1. y/z/"},
+      {"\\pard\\ls4\\ilvl0 x\\par\\ls4\\ilvl1 y}", "1. x/1.1. y"},
+      {"\\pard\\ls4\\ilvl0 x\\par\\ls4\\ilvl0 {\\b y}}", "1. x/2. y"},
+      {"\\pard\\ls4\\ilvl0 x\\par\\trowd\\cellx2000\\pard\\intbl a\\cell\\row}", "1. x/a/"},
+  };
+  for (const TListCase& c : cases) {
+    const std::string rtf = std::string(kListTables) + c.Body;
+    const std::unique_ptr<TWPRTFTextIo> doc = ReadNumbered<TWPRtfReader>(rtf);
+    EXPECT_EQ(Markers(*doc, true), c.Items) << c.Body;
+    EXPECT_EQ(Markers(*ReadNumbered<TWPRtfReader>(WriteRtf(*doc)), true), c.Items) << c.Body;
+  }
+}
+
+// Pasted amid a paragraph, the list's last mark ends its last item; the text after the cursor goes
+// on in the paragraph the paste leaves, which is no item of the pasted list.
+TEST(RtfLists, APastedListEndsAtItsLastMark) {
+  TWPRTFTextIo doc;
+  doc.Header.AddFontName("Times New Roman");
+  BuildDocument(doc, "abc^def");
+  TMemoryStream clipboard{std::string(kListTables) + "\\pard\\ls4\\ilvl0 x\\par\\ls4\\ilvl1 y\\par}"};
+  TWPRtfReader reader;
+  doc.ReadWithReader(&clipboard, &reader);
+  EXPECT_EQ(Markers(doc, true), "abcx/1.1. y/def");
 }
 
 // The text without the groups that start with `start`, braces matched.
