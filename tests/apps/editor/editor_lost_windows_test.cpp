@@ -8,6 +8,7 @@
 #include "tests/apps/editor/desktop_session.h"
 #include "tests/apps/editor/display_input.h"
 #include "tests/apps/editor/editor_process.h"
+#include "tests/apps/editor/window_pixels.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/win/dialog_driver.h"
 #include "tests/support/win/win_test_support.h"
@@ -19,19 +20,16 @@ namespace {
 // The share of a window's client area that the screen shows in the dialogs' face colour: near all
 // of it where the dialog shows, little where the white page covers it.
 double FaceShare(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  const HDC screen = GetDC(nullptr);
+  const TPixels shown = ReadShown(window);
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const DWORD faceBits =
+      (static_cast<DWORD>(GetRValue(face)) << 16) | (GetGValue(face) << 8) | GetBValue(face);
   int inFace = 0;
   int probed = 0;
   constexpr int Step = 4;
-  for (int y = 0; y < client.bottom; y += Step)
-    for (int x = 0; x < client.right; x += Step, ++probed)
-      if (GetPixel(screen, origin.x + x, origin.y + y) == face) ++inFace;
-  ReleaseDC(nullptr, screen);
+  for (int y = 0; y < shown.Height; y += Step)
+    for (int x = 0; x < shown.Width; x += Step, ++probed)
+      if ((shown.Bits[static_cast<std::size_t>(y * shown.Width + x)] & 0xFFFFFF) == faceBits) ++inFace;
   return probed > 0 ? static_cast<double>(inFace) / probed : 0.0;
 }
 

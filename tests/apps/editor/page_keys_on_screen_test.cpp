@@ -11,19 +11,6 @@
 
 namespace {
 
-// What the display shows of a window's client area, read from the screen: the user's picture, not
-// the one the program painted and has not handed over yet.
-TPixels ShownOnScreen(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  POINT corner{0, 0};
-  ClientToScreen(window, &corner);
-  HDC screen = GetDC(nullptr);
-  TPixels pixels = Read(screen, client.right, client.bottom, corner.x, corner.y);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
-
 int InkDifference(const TPixels& a, const TPixels& b) {
   const RECT all{0, 0, a.Width, a.Height};
   const auto inkA = a.Ink(all);
@@ -108,7 +95,7 @@ TEST_F(PageKeysOnScreenTest, APageDownShowsItsPageBeforeTheKeysAfterItAreHandled
   ASSERT_NE(page, nullptr);
   THeldClipboard clipboard;
   editor.Settle();
-  const TPixels before = ShownOnScreen(page);
+  const TPixels before = ReadShown(page);
   // The editor's thread stands still while the messages go in, so none of them finds it idle.
   HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(page, nullptr));
   ASSERT_NE(thread, nullptr);
@@ -120,9 +107,9 @@ TEST_F(PageKeysOnScreenTest, APageDownShowsItsPageBeforeTheKeysAfterItAreHandled
   ResumeThread(thread);
   CloseHandle(thread);
   TPixels held;
-  ASSERT_TRUE(clipboard.WaitForPaste([&] { held = ShownOnScreen(page); })) << "the editor never pasted";
+  ASSERT_TRUE(clipboard.WaitForPaste([&] { held = ReadShown(page); })) << "the editor never pasted";
   editor.Settle();
-  const TPixels after = ShownOnScreen(page);
+  const TPixels after = ReadShown(page);
   const int moved = InkDifference(before, after);
   ASSERT_GT(moved, 500) << "Page Down showed no other page";
   // A caret is all that may differ.

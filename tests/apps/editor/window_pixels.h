@@ -66,3 +66,16 @@ inline TPixels ReadWindow(HWND window) {
   ReleaseDC(window, dc);
   return pixels;
 }
+
+// What the display shows of a window's client area, read from the screen: the user's picture, not
+// the one the program painted and has not handed over yet.
+inline TPixels ReadShown(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT corner{0, 0};
+  ClientToScreen(window, &corner);
+  HDC screen = GetDC(nullptr);
+  TPixels pixels = Read(screen, client.right, client.bottom, corner.x, corner.y);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
