@@ -46,10 +46,6 @@ constexpr char PositionWord[] = "Pos";
 constexpr char CapsLockWord[] = "Cap";
 constexpr char NumLockWord[] = "Num";
 
-bool KeyToggled(int key) {
-  return (GetKeyState(key) & 1) != 0;
-}
-
 // The widest text of a panel in any language, measured on the canvas.
 int WidestText(TCanvas& canvas, std::size_t panel) {
   const auto widestOf = [&canvas](auto&& texts) {
@@ -112,8 +108,11 @@ void TfrmKestoEditor::UpdateCaretPanels() {
 }
 
 void TfrmKestoEditor::UpdateLockKeyPanels() {
-  StatusBar->Panels()[spCapsLock].SetText(KeyToggled(VK_CAPITAL) ? CapsLockWord : "");
-  StatusBar->Panels()[spNumLock].SetText(KeyToggled(VK_NUMLOCK) ? NumLockWord : "");
+  // Both keys in one question to the window system: this runs on every key.
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  StatusBar->Panels()[spCapsLock].SetText((keys[VK_CAPITAL] & 1) != 0 ? CapsLockWord : "");
+  StatusBar->Panels()[spNumLock].SetText((keys[VK_NUMLOCK] & 1) != 0 ? NumLockWord : "");
 }
 
 void TfrmKestoEditor::TranslateStatusBar() {

@@ -19,10 +19,7 @@ void TCaret::SetActive(bool value) {
 
 void TCaret::SetDisabled(bool value) {
   Disabled = value;
-  if (!value) return;
-  System_.Destroy();
-  Created = false;
-  Shown = false;
+  if (value) Release();
 }
 
 void TCaret::SetBounds(int x, int y, int height, int width) {
@@ -31,22 +28,16 @@ void TCaret::SetBounds(int x, int y, int height, int width) {
   height = ToPixels(height);
   width = ToPixels(width);
   if (width <= 0) width = 1;
-  bool hidden = false;
-  if (Shown && height != Height) {
-    SetShown(false);
-    hidden = true;
-    if (height <= 3) height = kMinShownHeight;
-  }
-  if (Shown && width != Width) {
-    SetShown(false);
-    hidden = true;
-  }
+  if (Shown && height != Height && height <= 3) height = kMinShownHeight;
+  const bool resized = height != Height || width != Width;
   X = x;
   Y = y;
   Height = height;
   Width = width;
-  UpdatePosition();
-  if (hidden) SetShown(true);
+  if (Shown && resized)
+    SetShown(true);
+  else
+    UpdatePosition();
 }
 
 void TCaret::SetWidth(int width) {
@@ -54,35 +45,49 @@ void TCaret::SetWidth(int width) {
   if (width <= 0) width = 1;
   if (width == Width) return;
   Width = width;
-  if (Created) {
-    System_.Destroy();
-    Created = false;
-    CreateSystemCaret();
-  }
+  if (Shown) SetShown(true);
 }
 
 void TCaret::SetShown(bool value) {
   if (!CanShow()) return;
-  if (value) {
-    // The focus is asked once for the whole show: each question is a round trip to the window
-    // system on some platforms, and every key shows the caret.
-    if (!Control->Focused()) return;
-    if (CanCreate()) Created = System_.Create(Window, Width, Height);
-    if (!Created) return;
-    System_.SetPosition(X, Y);
-    System_.Show(Window);
-    Shown = true;
+  if (!value) {
+    if (Shown) System_.Hide(Window);
+    Shown = false;
     return;
   }
+  // The focus is asked once for the whole show: each question is a round trip to the window
+  // system on some platforms, and every key shows the caret.
+  if (!Control->Focused()) return;
+  // A new caret starts hidden.
+  const bool made = !Created || SystemWidth_ != Width || SystemHeight_ != Height;
+  if (made) CreateSystemCaret();
+  if (!Created) return;
+  MoveSystemCaret();
+  if (made || !Shown) System_.Show(Window);
+  Shown = true;
+}
+
+void TCaret::Release() {
+  if (Created) System_.Destroy();
   Created = false;
-  System_.Destroy();
   Shown = false;
 }
 
 void TCaret::UpdatePosition() {
-  if (Created && Active && Control != nullptr && Control->Focused()) System_.SetPosition(X, Y);
+  if (Created && Active && Control != nullptr && Control->Focused()) MoveSystemCaret();
 }
 
 void TCaret::CreateSystemCaret() {
-  if (CanCreate() && Control->Focused()) Created = System_.Create(Window, Width, Height);
+  Created = CanCreate() && System_.Create(Window, Width, Height);
+  SystemWidth_ = Width;
+  SystemHeight_ = Height;
+  SystemPlaced_ = false;
+}
+
+void TCaret::MoveSystemCaret() {
+  if (SystemPlaced_ && SystemX_ == X && SystemY_ == Y) return;
+  System_.SetPosition(X, Y);
+  SystemX_ = X;
+  SystemY_ = Y;
+  SystemPlaced_ = true;
 }

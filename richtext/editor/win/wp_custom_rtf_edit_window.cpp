@@ -53,7 +53,7 @@ void TWPCustomRtfEdit::CreateWnd() {
 
 void TWPCustomRtfEdit::DestroyWnd() {
   TWPRTFTextInput& doc = Document();
-  Caret_->SetShown(false);
+  Caret_->Release();
   KeyboardFocus_ = false;
   // No window to paint on: the document keeps its text and layout until the next window.
   doc.SetPaintMode(doc.PaintMode | PaintModeBit::NoCanvas);
@@ -172,7 +172,7 @@ void TWPCustomRtfEdit::HandleSetFocus() {
 }
 
 void TWPCustomRtfEdit::HandleKillFocus() {
-  Caret_->SetShown(false);
+  Caret_->Release();
   if (InMouseHandler_) FocusLostInHandler_ = true;
 }
 

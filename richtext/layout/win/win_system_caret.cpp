@@ -14,6 +14,10 @@ void TWinSystemCaret::Show(std::uintptr_t window) {
   ShowCaret(reinterpret_cast<HWND>(window));
 }
 
+void TWinSystemCaret::Hide(std::uintptr_t window) {
+  HideCaret(reinterpret_cast<HWND>(window));
+}
+
 void TWinSystemCaret::SetPosition(int x, int y) {
   SetCaretPos(x, y);
 }

@@ -8,5 +8,6 @@ class TWinSystemCaret : public TSystemCaret {
   bool Create(std::uintptr_t window, int width, int height) override;
   void Destroy() override;
   void Show(std::uintptr_t window) override;
+  void Hide(std::uintptr_t window) override;
   void SetPosition(int x, int y) override;
 };

@@ -35,8 +35,14 @@ class TEditorProcess {
     return folder.substr(0, folder.find_last_of('\\'));
   }
 
-  // The settings the editor keeps, removed so each test starts as a first start.
-  static void ClearSettings() { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Quillmere\\KestoEditor"); }
+  // The settings the editor keeps, removed so each test starts as a first start; with them the
+  // folders the system's file dialogs remember by program, which open a dialog where an earlier
+  // run saved rather than in the folder the program proposes.
+  static void ClearSettings() {
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Quillmere\\KestoEditor");
+    RegDeleteTreeA(HKEY_CURRENT_USER,
+                   "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\LastVisitedMRU");
+  }
 
   // The main window, once the program has made it and handles its messages.
   HWND Window() {

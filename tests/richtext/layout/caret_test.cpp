@@ -27,6 +27,7 @@ struct TFakeSystemCaret : TSystemCaret {
   }
   void Destroy() override { Calls.push_back("destroy"); }
   void Show(std::uintptr_t) override { Calls.push_back("show"); }
+  void Hide(std::uintptr_t) override { Calls.push_back("hide"); }
   void SetPosition(int x, int y) override {
     Calls.push_back("at " + std::to_string(x) + "," + std::to_string(y));
   }
@@ -61,6 +62,42 @@ TEST_F(CaretTest, MovingAShownCaretKeepsIt) {
   ShowCaret();
   caret.SetBounds(10, 20, caret.Height, caret.Width);
   EXPECT_EQ(system.Calls, (std::vector<std::string>{"at 10,20"}));
+}
+
+// Every key and every paint hides and shows the caret, and making one costs several round trips
+// to the window system: the system caret stays while the control has the focus and is made anew only
+// for a new size; losing the focus destroys it.
+TEST_F(CaretTest, OnlyANewSizeOrTheFocusLostMakesTheSystemCaretAnew) {
+  using TCalls = std::vector<std::string>;
+  struct TCase {
+    const char* Name;
+    void (*Change)(TCaret&);
+    TCalls Expected;
+  } cases[] = {
+      {"hidden and shown", [](TCaret& c) { c.SetShown(false), c.SetShown(true); }, {"hide", "show"}},
+      {"shown again, placed again", [](TCaret& c) { c.SetShown(true), c.SetBounds(0, 0, 16, 3); }, {}},
+      {"moved while hidden",
+       [](TCaret& c) { c.SetShown(false), c.SetBounds(5, 6, 16, 3), c.SetShown(true); },
+       {"hide", "at 5,6", "show"}},
+      {"resized while shown", [](TCaret& c) { c.SetBounds(5, 6, 20, 3); }, {"create 3x20", "at 5,6", "show"}},
+      {"resized while hidden",
+       [](TCaret& c) { c.SetShown(false), c.SetBounds(5, 6, 20, 2), c.SetShown(true); },
+       {"hide", "at 5,6", "create 2x20", "at 5,6", "show"}},
+      {"new width", [](TCaret& c) { c.SetWidth(2); }, {"create 2x16", "at 0,0", "show"}},
+      {"focus lost",
+       [](TCaret& c) { c.Release(), c.SetShown(true); },
+       {"destroy", "create 3x16", "at 0,0", "show"}},
+  };
+  for (const TCase& c : cases) {
+    TFakeSystemCaret fresh;
+    TCaret subject(&control, fresh);
+    subject.SetActive(true);
+    subject.SetShown(true);
+    fresh.Calls.clear();
+    c.Change(subject);
+    EXPECT_EQ(fresh.Calls, c.Expected) << c.Name;
+    EXPECT_TRUE(subject.GetShown()) << c.Name;
+  }
 }
 
 TEST_F(CaretTest, ResizingAShownCaretMakesItAnew) {
