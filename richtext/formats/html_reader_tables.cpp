@@ -18,7 +18,6 @@ constexpr std::uint16_t kLeftSide = 0x11;
 constexpr std::uint16_t kRightSide = 0x21;
 constexpr std::int16_t kCellSpaceBefore = 57;
 constexpr std::int16_t kCellIndent = 100;
-constexpr std::uint8_t kCoveredCell = 0xF0;
 constexpr std::uint32_t kCellFlags = parInTable | parCellHasPrev | parCellHasNext;
 constexpr std::size_t kScanChunk = 1 << 16;
 
@@ -263,7 +262,7 @@ void TWPHTMLReader::PlainCell(bool covered) {
   TParObjectTable* cell = GetTableObject(CurPar);
   cell->Width = static_cast<std::uint8_t>(CellWidth_);
   cell->CellLeft = static_cast<std::uint8_t>(CellLeft_);
-  cell->Span = covered ? kCoveredCell : 0;
+  cell->Span = covered ? CellSpan(0, kCoveredRows) : 0;
   ++CellIndex_;
   if (Columns_ >= 2 && CellIndex_ < Columns_) CurPar->Flags |= parCellHasNext;
   CellLeft_ = std::min(kRowShares, CellLeft_ + CellWidth_);
@@ -292,9 +291,8 @@ void TWPHTMLReader::CellOpen(bool header) {
     rows = std::clamp(AttributeNumber(rowspan, kMaxRowSpan), 1, kMaxRowSpan);
   const int first = CellIndex_;
   CellIndex_ += columns;
-  std::uint8_t span = static_cast<std::uint8_t>(columns - 1);
+  const std::uint8_t span = CellSpan(columns - 1, rows - 1);
   if (rows > 1) {
-    span = static_cast<std::uint8_t>(span | (rows - 1) << 4);
     for (int col = first; col < CellIndex_; ++col)
       RowSpans_[static_cast<std::size_t>(col)] = static_cast<std::uint8_t>(rows - 1);
     if (TableBorder_) CurPar->Border.Flag = kSpannedCell;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::uint8_t kCoveredHalf = 0xF;
 constexpr std::int16_t kParagraphSpacing = 5;
 constexpr int kRuleMaxSize = 10;
 
@@ -82,7 +81,7 @@ void TWPHTMLWriter::CloseLists(std::string& out) {
 int TWPHTMLWriter::ColumnSpan() const {
   const TParObjectTable* cell = CellOf(CurPar);
   if (cell == nullptr) return 1;
-  if ((cell->Span & 0xF) != 0) return (cell->Span & 0xF) + 1;
+  if (ColumnsRight(cell->Span) != 0) return ColumnsRight(cell->Span) + 1;
   const TParObjectTable* next = IsTableCell(CurPar->Next) ? CellOf(CurPar->Next) : nullptr;
   return next != nullptr && !FirstOfRow(CurPar->Next) && next->Width * 2 == cell->Width ? 2 : 1;
 }
@@ -119,11 +118,11 @@ void TWPHTMLWriter::TableCell(std::string& out, int colSpan) {
   }
   const TParObjectTable* cell = CellOf(CurPar);
   const std::uint8_t span = cell != nullptr ? cell->Span : 0;
-  if ((span >> 4) == kCoveredHalf) return;
+  if (IsCoveredCell(span)) return;
   const int width = cell != nullptr ? cell->Width : kRowShares;
   out += "<td WIDTH=\"" + std::to_string(width * 100 / kRowShares) + "%\"";
   if (colSpan > 1) out += " COLSPAN=" + std::to_string(colSpan);
-  if (span > 15) out += " ROWSPAN=" + std::to_string((span >> 4) + 1);
+  if (RowsBelow(span) > 0) out += " ROWSPAN=" + std::to_string(RowsBelow(span) + 1);
   if (CurPar->ShadingColor != 0) {
     const int color = RtfText->ExtendedColorMode ? CurPar->ShadingColor : CurPar->ShadingColor >> 4;
     out += " BGCOLOR=" + ColorText(color);

@@ -203,16 +203,14 @@ void TWPRtfReader::EndCell() {
 // Cells merged down a column are the model's cells spanning rows: the first counts the rows below it
 // that merge into it, each of which is a covered cell. A column is told by the cell's left edge.
 void TWPRtfReader::MergeDown(const TCellDef& def, TParagraph& par, TParObjectTable& cell) {
-  constexpr std::uint8_t kCovered = 0xF, kMostRowsBelow = 0xE;
   const auto start = std::find_if(MergeDownStarts_.begin(), MergeDownStarts_.end(),
                                   [&](const auto& open) { return open.first == cell.CellLeft; });
   if (def.MergeDown == kMergeDownContinued && start != MergeDownStarts_.end()) {
     if (TParObjectTable* first = FindTableObject(start->second); first != nullptr) {
-      const int below = first->Span >> 4;
-      if (below < kMostRowsBelow)
-        first->Span = static_cast<std::uint8_t>((first->Span & 0x0F) | (below + 1) << 4);
+      const int below = RowsBelow(first->Span);
+      if (below < kMostRowsBelow) first->Span = CellSpan(ColumnsRight(first->Span), below + 1);
     }
-    cell.Span = static_cast<std::uint8_t>((cell.Span & 0x0F) | kCovered << 4);
+    cell.Span = CellSpan(ColumnsRight(cell.Span), kCoveredRows);
     return;
   }
   if (start != MergeDownStarts_.end()) MergeDownStarts_.erase(start);

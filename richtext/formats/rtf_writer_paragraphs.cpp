@@ -230,11 +230,9 @@ void TWPRTFWriter::TableDefinition(const TParObjectTable* cell) {
 
 // A cell spanning rows starts cells merged down its column; each cell it covers is merged into it.
 void TWPRTFWriter::MergeDownWord(std::uint8_t span) {
-  constexpr int kCovered = 0xF;
-  const int rowsBelow = span >> 4;
-  if (rowsBelow == kCovered)
+  if (IsCoveredCell(span))
     Put("\\clvmrg");
-  else if (rowsBelow > 0)
+  else if (RowsBelow(span) > 0)
     Put("\\clvmgf");
 }
 

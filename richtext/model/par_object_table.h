@@ -8,6 +8,26 @@
 // A cell whose third byte passes this refuses typing, with a beep.
 constexpr std::uint8_t kFullCellSpan = 239;
 
+// A cell's span byte holds two counts: in its low half the cells to its right that were joined
+// into it, in its high half the rows below whose cells merge into it. A high half of kCoveredRows
+// marks a cell that a cell above covers; such a byte passes kFullCellSpan, so it takes no typing.
+constexpr int kMostColumnsRight = 0xF;
+constexpr int kCoveredRows = 0xF;
+constexpr int kMostRowsBelow = kCoveredRows - 1;
+constexpr int ColumnsRight(std::uint8_t span) {
+  return span & 0x0F;
+}
+constexpr int RowsBelow(std::uint8_t span) {
+  return span >> 4;
+}
+constexpr bool IsCoveredCell(std::uint8_t span) {
+  return RowsBelow(span) == kCoveredRows;
+}
+// Each count is kept within its half.
+constexpr std::uint8_t CellSpan(int columnsRight, int rowsBelow) {
+  return static_cast<std::uint8_t>((columnsRight & 0x0F) | (rowsBelow & 0x0F) << 4);
+}
+
 // A paragraph object with a rectangle.
 class TParRectObject : public TParObject {
  public:
@@ -29,7 +49,7 @@ class TParObjectTable : public TParRectObject {
  public:
   std::uint8_t Width = 0;
   std::uint8_t CellLeft = 0;
-  std::uint8_t Span = 0;  // merged cells; above kFullCellSpan the cell refuses editing
+  std::uint8_t Span = 0;  // merged cells (see CellSpan); above kFullCellSpan the cell refuses editing
   std::string CellName;
   std::string CellComment;
   std::int32_t CellValue = 0;

@@ -58,7 +58,8 @@ TParagraph* SplitCell(TWPRTFText& doc, TParagraph* par, bool moveText) {
     cell->CellLeft = 0;
     cell->TableKey = AddTableDef(doc, {}, 0, 0, 0);
   }
-  if (cell->Span > 0) --cell->Span;
+  if (ColumnsRight(cell->Span) > 0)
+    cell->Span = CellSpan(ColumnsRight(cell->Span) - 1, RowsBelow(cell->Span));
   const int width = cell->Width;
   const int kept = width / 2;
   cell->Width = static_cast<std::uint8_t>(kept);
@@ -104,7 +105,8 @@ TParagraph* MergeCellWithNext(TWPRTFText& doc, TParagraph* cell) {
   // than the room right of this cell's place.
   table->Width =
       static_cast<std::uint8_t>(std::min(kRowShares - table->CellLeft, table->Width + nextTable->Width));
-  if (table->Span < UINT8_MAX) ++table->Span;
+  if (ColumnsRight(table->Span) < kMostColumnsRight)
+    table->Span = CellSpan(ColumnsRight(table->Span) + 1, RowsBelow(table->Span));
   cell->Flags |= parNeedsReformat;
   Unlink(next);
   doc.FreeParagraph(next);

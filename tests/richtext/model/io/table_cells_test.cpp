@@ -57,6 +57,12 @@ TEST(TableCellsTest, SplittingHalvesTheShareAndMakesLoneParagraphsACell) {
        "<cell,next,bf=65,w=127,l=0,key=1>xy/<cell,prev,bf=65,w=128,l=127,key=1>^"},
       {"<cell,w=255,l=0,span=2>a^b", [](TWPRTFTextIo& d) { SplitCell(d, d.FirstPar, true); },
        "<cell,next,w=127,l=0,span=1>/<cell,prev,w=128,l=127>a^b"},
+      // A cell with rows merged into it from below (the span's high half) keeps them: a split takes a
+      // cell only from those joined on its right.
+      {"<cell,w=255,l=0,span=17>a^b", [](TWPRTFTextIo& d) { SplitCell(d, d.FirstPar, true); },
+       "<cell,next,w=127,l=0,span=16>/<cell,prev,w=128,l=127>a^b"},
+      {"<cell,w=255,l=0,span=16>a^b", [](TWPRTFTextIo& d) { SplitCell(d, d.FirstPar, true); },
+       "<cell,next,w=127,l=0,span=16>/<cell,prev,w=128,l=127>a^b"},
       // Marked cells are split where they are and unmarked; the cursor stays.
       {kTwoByTwo,
        [](TWPRTFTextIo& d) {
@@ -76,6 +82,19 @@ TEST(TableCellsTest, CombiningJoinsTextsAndSharesOfMarkedNeighbours) {
          d.CombineCells();
        },
        "<cell,mark,w=255,l=0,span=1>^ab|cd"},
+      // The rows merged into a cell from below stay; the count of joined cells stops at its most.
+      {"<cell,next,w=85,l=0,span=16>^ab/<cell,prev,w=170,l=85>cd",
+       [](TWPRTFTextIo& d) {
+         MarkBlock(d, 0, 1);
+         d.CombineCells();
+       },
+       "<cell,mark,w=255,l=0,span=17>^ab|cd"},
+      {"<cell,next,w=85,l=0,span=31>^ab/<cell,prev,w=170,l=85>cd",
+       [](TWPRTFTextIo& d) {
+         MarkBlock(d, 0, 1);
+         d.CombineCells();
+       },
+       "<cell,mark,w=255,l=0,span=31>^ab|cd"},
       // The row's last cell alone goes into the cell on its left.
       {"<cell,next,w=128,l=0>a/<cell,prev,w=127,l=128>^b", [](TWPRTFTextIo& d) { d.CombineCells(); },
        "<cell,w=255,l=0,span=1>^a|b"},
