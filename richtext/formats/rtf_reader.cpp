@@ -521,7 +521,7 @@ int TWPRtfReader::PopGroup() {
   if (!OuterFields_.empty() && OuterFields_.back().Depth == Groups_.size()) EndInnerField();
   if (Destination_ != group.Destination)
     if (const int result = EndDestination(Destination_); result != 0) return result;
-  if (Destination_ == dsFieldInstruction) FieldAttr_ = CurrentAttr;
+  if (Destination_ == dsFieldInstruction) Field_.Attr = CurrentAttr;
   CurrentAttr = group.Attr;
   CopyParagraphImage(ParTemplate, group.Template);
   if (NumberGroup_ && static_cast<int>(Groups_.size()) == NumberGroupDepth_ && group.Destination == dsBody)

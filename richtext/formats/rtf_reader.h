@@ -190,17 +190,24 @@ class TWPRtfReader : public TWPTextReader {
   enum TFieldKind : std::uint8_t { fkNone, fkMerge, fkDropResult, fkOther, fkTextField, fkHyperlink };
   // A field's result may hold fields of its own (a page number in a link's text): the outer field's
   // state waits while they are read.
-  struct TOuterField {
-    std::size_t Depth = 0;  // of the inner field's group
+  // What the reader keeps of the field whose result it reads; a field inside that result puts it
+  // aside until it ends.
+  struct TFieldState {
     TFieldKind Kind = fkNone;
     TAttr Attr;
-    std::string LinkTarget;
-    bool LinkShown = false;
-    std::string TextFieldName, TextFieldMask;
-    std::uint16_t MergeKey = 0;
-    bool MergeFirst = false, MergeTrail = false;
-    std::string Display;
+    std::string Display;  // what a reference field shows in place of its result
     std::size_t DisplayPos = 0;
+    std::uint16_t MergeKey = 0;
+    bool MergeFirst = false;
+    bool MergeTrail = false;  // the next byte of the result finishes its first letter, a pair
+    std::string TextFieldName;
+    std::string TextFieldMask;
+    std::string LinkTarget;
+    bool LinkShown = false;  // the hyperlink's result brought text
+  };
+  struct TOuterField {
+    std::size_t Depth = 0;  // of the inner field's group
+    TFieldState State;
   };
   void StartField();
   void EndField();
@@ -449,17 +456,7 @@ class TWPRtfReader : public TWPTextReader {
   bool InstructionSwitch_ = false;
   bool SwitchLetterNext_ = false;                  // a backslash began a switch just before
   std::size_t PlaceSwitchAt_ = std::string::npos;  // where the instruction's \l switch stood
-  TAttr FieldAttr_;
-  TFieldKind Field_ = fkNone;
-  std::string FieldDisplay_;  // what a reference field shows in place of its result
-  std::size_t FieldDisplayPos_ = 0;
-  std::uint16_t MergeKey_ = 0;
-  bool MergeFirst_ = false;
-  bool MergeTrail_ = false;  // the next byte of the result finishes its first letter, a pair
-  std::string TextFieldName_;
-  std::string TextFieldMask_;
-  std::string LinkTarget_;
-  bool LinkShown_ = false;  // the hyperlink's result brought text
+  TFieldState Field_;
   std::vector<TOuterField> OuterFields_;
 
   // Picture being read.

@@ -49,34 +49,21 @@ std::string_view FirstWord(std::string_view text) {
 }  // namespace
 
 void TWPRtfReader::StartField() {
-  if (Destination_ == dsFieldResult && Field_ != fkNone && OuterFields_.size() < kMaxNestedFields)
-    OuterFields_.push_back({Groups_.size(), Field_, FieldAttr_, LinkTarget_, LinkShown_, TextFieldName_,
-                            TextFieldMask_, MergeKey_, MergeFirst_, MergeTrail_, FieldDisplay_,
-                            FieldDisplayPos_});
+  if (Destination_ == dsFieldResult && Field_.Kind != fkNone && OuterFields_.size() < kMaxNestedFields)
+    OuterFields_.push_back({Groups_.size(), Field_});
   Destination_ = dsFieldResult;
-  Field_ = fkOther;
+  Field_.Kind = fkOther;
 }
 
 void TWPRtfReader::EndField() {
-  if (Field_ == fkTextField) PlaceTextField();
-  if (Field_ == fkHyperlink) EndHyperlink();
-  Field_ = fkNone;
+  if (Field_.Kind == fkTextField) PlaceTextField();
+  if (Field_.Kind == fkHyperlink) EndHyperlink();
+  Field_.Kind = fkNone;
 }
 
 void TWPRtfReader::EndInnerField() {
   EndField();
-  TOuterField& outer = OuterFields_.back();
-  Field_ = outer.Kind;
-  FieldAttr_ = outer.Attr;
-  LinkTarget_ = std::move(outer.LinkTarget);
-  LinkShown_ = outer.LinkShown;
-  TextFieldName_ = std::move(outer.TextFieldName);
-  TextFieldMask_ = std::move(outer.TextFieldMask);
-  MergeKey_ = outer.MergeKey;
-  MergeFirst_ = outer.MergeFirst;
-  MergeTrail_ = outer.MergeTrail;
-  FieldDisplay_ = std::move(outer.Display);
-  FieldDisplayPos_ = outer.DisplayPos;
+  Field_ = std::move(OuterFields_.back().State);
   OuterFields_.pop_back();
 }
 
@@ -86,7 +73,7 @@ void TWPRtfReader::StartFieldInstruction() {
   InstructionSwitch_ = false;
   SwitchLetterNext_ = false;
   PlaceSwitchAt_ = std::string::npos;
-  FieldAttr_ = CurrentAttr;
+  Field_.Attr = CurrentAttr;
   Destination_ = dsFieldInstruction;
 }
 
@@ -115,21 +102,21 @@ void TWPRtfReader::InstructionChar(int c) {
 
 void TWPRtfReader::ReadField() {
   std::string_view instruction = SkipBlanks(Instruction_);
-  Field_ = fkOther;
-  FieldDisplay_.clear();
-  FieldDisplayPos_ = 0;
+  Field_.Kind = fkOther;
+  Field_.Display.clear();
+  Field_.DisplayPos = 0;
   if (StartsWithText(instruction, "REF ")) {
     const std::string_view name = FirstWord(instruction.substr(4));
-    FieldDisplay_ = std::string(name) + ">";
+    Field_.Display = std::string(name) + ">";
     StartMergeField(name);
   } else if (StartsWithText(instruction, "MERGEFIELD ")) {
     StartMergeField(FirstWord(instruction.substr(11)));
   } else if (StartsWithText(instruction, "HYPERLINK ")) {
-    Field_ = fkHyperlink;
-    LinkTarget_ = LinkAddress(instruction);
-    LinkShown_ = false;
+    Field_.Kind = fkHyperlink;
+    Field_.LinkTarget = LinkAddress(instruction);
+    Field_.LinkShown = false;
   } else if (StartsWithText(instruction, "SYMBOL ")) {
-    Field_ = fkDropResult;
+    Field_.Kind = fkDropResult;
     ReadSymbolField(SkipBlanks(instruction.substr(7)));
   } else if (StartsWithText(instruction, "INCLUDEPICTURE ") || StartsWithText(instruction, "IMPORT ")) {
     ReadPictureField(instruction.substr(instruction.find(' ')));
@@ -156,32 +143,32 @@ std::string TWPRtfReader::LinkAddress(std::string_view instruction) const {
 // program) keeps that result as text instead, so no text is lost; whether one comes is known only
 // when the field's group ends.
 void TWPRtfReader::StartTextField(std::string_view instruction) {
-  TextFieldName_ = TakeWord(instruction);
-  TextFieldMask_ = TakeWord(instruction);
-  if (TextFieldName_.empty()) return;
-  if (!TWPObjectField::IsBuiltinName(TextFieldName_)) {
-    Field_ = fkTextField;
+  Field_.TextFieldName = TakeWord(instruction);
+  Field_.TextFieldMask = TakeWord(instruction);
+  if (Field_.TextFieldName.empty()) return;
+  if (!TWPObjectField::IsBuiltinName(Field_.TextFieldName)) {
+    Field_.Kind = fkTextField;
     return;
   }
-  Field_ = fkDropResult;
+  Field_.Kind = fkDropResult;
   PlaceTextField();
 }
 
 // Each field of a name shares the one object named after it; every occurrence has its own record.
 void TWPRtfReader::PlaceTextField() {
-  const std::string objectName = "#" + TextFieldName_ + "FIELD";
+  const std::string objectName = "#" + Field_.TextFieldName + "FIELD";
   const TTextObj* named = RtfText->FindObjectByName(objectName);
   TWPObjectField* object = named != nullptr ? dynamic_cast<TWPObjectField*>(named->Object) : nullptr;
   std::unique_ptr<TWPObjectField> made;
   if (object == nullptr) {
     made = std::make_unique<TWPObjectField>();
     made->ObjName = objectName;
-    made->FieldName = TextFieldName_;
-    made->FieldMask = TextFieldMask_;
+    made->FieldName = Field_.TextFieldName;
+    made->FieldMask = Field_.TextFieldMask;
     object = made.get();
   }
   const TAttr saved = CurrentAttr;
-  CurrentAttr = FieldAttr_;
+  CurrentAttr = Field_.Attr;
   if (AddPlacement(object, kAnchorInText) != nullptr) static_cast<void>(made.release());
   CurrentAttr = saved;
 }
@@ -190,10 +177,10 @@ void TWPRtfReader::PlaceTextField() {
 // do; a link without a result shows its target instead, so it stays visible.
 void TWPRtfReader::EndHyperlink() {
   const TAttr saved = CurrentAttr;
-  CurrentAttr.Style |= LinkShown_ ? afsHidden : afsHyperLink;
-  for (char c : LinkTarget_) PutChar(static_cast<std::uint8_t>(c));
+  CurrentAttr.Style |= Field_.LinkShown ? afsHidden : afsHyperLink;
+  for (char c : Field_.LinkTarget) PutChar(static_cast<std::uint8_t>(c));
   CurrentAttr = saved;
-  LinkTarget_.clear();
+  Field_.LinkTarget.clear();
 }
 
 void TWPRtfReader::ReadPictureField(std::string_view rest) {
@@ -205,17 +192,17 @@ void TWPRtfReader::ReadPictureField(std::string_view rest) {
   // The field's result is the picture written for programs that do not follow the link: it goes
   // when the linked one is there, and stands in for it otherwise.
   if (!ReadLinkedPicture(fileName)) return;
-  Field_ = fkDropResult;
+  Field_.Kind = fkDropResult;
   ObjectRead_ = true;
 }
 
 void TWPRtfReader::StartMergeField(std::string_view name) {
   std::int32_t key = FindListItemKey(RtfText->TagNames, name);
   if (key == 0) key = RtfText->TagNames.AddNamed(name, {});
-  MergeKey_ = static_cast<std::uint16_t>(std::clamp<std::int32_t>(key, 0, 0xFFFF));
-  Field_ = fkMerge;
-  MergeFirst_ = true;
-  MergeTrail_ = false;
+  Field_.MergeKey = static_cast<std::uint16_t>(std::clamp<std::int32_t>(key, 0, 0xFFFF));
+  Field_.Kind = fkMerge;
+  Field_.MergeFirst = true;
+  Field_.MergeTrail = false;
 }
 
 void TWPRtfReader::ReadSymbolField(std::string_view rest) {
@@ -236,40 +223,40 @@ void TWPRtfReader::ReadSymbolField(std::string_view rest) {
 }
 
 void TWPRtfReader::FieldResultChar(int c) {
-  switch (Field_) {
+  switch (Field_.Kind) {
     case fkDropResult:
       return;
     case fkHyperlink: {
       const TAttr saved = CurrentAttr;
       CurrentAttr.Style |= afsHyperLink;
-      LinkShown_ = true;
+      Field_.LinkShown = true;
       PutChar(c);
       CurrentAttr = saved;
       return;
     }
     case fkTextField:
-      Field_ = fkOther;
+      Field_.Kind = fkOther;
       PutChar(c);
       return;
     case fkMerge: {
       const TAttr saved = CurrentAttr;
-      CurrentAttr.Tag = MergeKey_;
-      if (MergeFirst_ || MergeTrail_) {
+      CurrentAttr.Tag = Field_.MergeKey;
+      if (Field_.MergeFirst || Field_.MergeTrail) {
         CurrentAttr.Style = (CurrentAttr.Style | afsIsInsertpoint) & ~afsAutomatic;
-        if (!FieldDisplay_.empty()) c = '<';
+        if (!Field_.Display.empty()) c = '<';
         // The insert point is the result's first letter: a pair's second byte belongs to it too.
         const TDoubleByteCodePage* wide = DoubleBytePageOfFont(*RtfText, CurrentAttr.Font);
-        MergeTrail_ = MergeFirst_ && FieldDisplay_.empty() && wide != nullptr &&
-                      wide->IsLeadByte(static_cast<unsigned char>(c));
-        MergeFirst_ = false;
+        Field_.MergeTrail = Field_.MergeFirst && Field_.Display.empty() && wide != nullptr &&
+                            wide->IsLeadByte(static_cast<unsigned char>(c));
+        Field_.MergeFirst = false;
       } else {
         CurrentAttr.Style = (CurrentAttr.Style | afsAutomatic) & ~afsIsInsertpoint;
-        if (!FieldDisplay_.empty()) {
-          if (FieldDisplayPos_ >= FieldDisplay_.size()) {
+        if (!Field_.Display.empty()) {
+          if (Field_.DisplayPos >= Field_.Display.size()) {
             CurrentAttr = saved;
             return;
           }
-          c = static_cast<unsigned char>(FieldDisplay_[FieldDisplayPos_++]);
+          c = static_cast<unsigned char>(Field_.Display[Field_.DisplayPos++]);
         }
       }
       PutChar(c);
@@ -284,7 +271,7 @@ void TWPRtfReader::FieldResultChar(int c) {
 
 void TWPRtfReader::EndFieldInstruction() {
   const TAttr saved = CurrentAttr;
-  CurrentAttr = FieldAttr_;
+  CurrentAttr = Field_.Attr;
   ReadField();
   CurrentAttr = saved;
 }
