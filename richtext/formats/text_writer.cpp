@@ -26,6 +26,32 @@ constexpr WrtStyle kSpellMarks = afsMisSpelled | afsWasChecked;
 constexpr WrtStyle kPairMarks = afsDBCSOne | afsDBCSTwo;
 constexpr char kOwnNoBreakBytes[] = {kNoBreakHyphen, kNarrowNoBreakSpace, '\0'};
 
+// A lead byte of a double-byte page takes the next byte of its run as its trail, whatever it is, as
+// the page's layout reads it. With one of the document's own no-break bytes there the pair stands for
+// no letter: it is written as the page shows such a pair, "?", rather than as the lone lead byte and
+// a hyphen, which a reader would take for another letter. `text` itself where it holds no such pair.
+std::string_view UnknownForNoBreakTrails(std::string_view text, const TDoubleByteCodePage& page,
+                                         std::string& replaced) {
+  const auto isLead = [&page](char c) { return page.IsLeadByte(static_cast<unsigned char>(c)); };
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < text.size() && !found; ++i)
+    if (isLead(text[i])) found = OwnNoBreakCharacter(text[++i]) != 0;
+  if (!found) return text;
+  replaced.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i + 1 < text.size() && isLead(text[i])) {
+      if (OwnNoBreakCharacter(text[i + 1]) != 0)
+        replaced += '?';
+      else
+        replaced.append(text.substr(i, 2));
+      ++i;
+      continue;
+    }
+    replaced += text[i];
+  }
+  return replaced;
+}
+
 }  // namespace
 
 bool TWPTextWriter::SameRun(const TAttr& a, const TAttr& b) {
@@ -149,6 +175,10 @@ std::uint8_t TWPTextWriter::WriteChars(int count) {
   std::string_view text(CurLine->Text.get() + CurChar, static_cast<std::size_t>(count));
   std::string joined;
   if (const std::uint8_t result = JoinPairs(text, joined); result != kWriteDone) return result;
+  std::string replaced;
+  if (const TDoubleByteCodePage* wide =
+          CurAttr != nullptr ? DoubleBytePageOfFont(*RtfText, CurAttr->Font) : nullptr)
+    text = UnknownForNoBreakTrails(text, *wide, replaced);
   return WriteText(text);
 }
 
